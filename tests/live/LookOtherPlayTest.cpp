@@ -2,12 +2,18 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/RankProtocol.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/lookOther/LookOtherController.h"
 #include "zelgame/lookOther/model/LookOtherDefine.h"
 #include "zelgame/lookOther/model/LookOtherModel.h"
 #include "zelgame/lookOther/view/LookOtherView.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/props/model/vo/PropsVo.h"
+#include "zelgame/rank/RankController.h"
+#include "zelgame/rank/model/RankDefine.h"
+#include "zelgame/rank/model/RankModel.h"
+#include "zelgame/rank/view/RankView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 
@@ -26,10 +32,13 @@ TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
     gm("level 60");
     RawPlayer other(server, "second");
     other.gm("strength 3 6");
+    other.gm("pet 101");
     advance(1s);
     LookOtherController::get().lookOther(other.id());
     advanceUntil([] { return game().ui().isOpened<LookOtherView>(); });
     EXPECT_EQ(looked().roleBaseInfo().name, "second");
+    ASSERT_FALSE(looked().rolePetInfo().empty());
+    EXPECT_FALSE(looked().isOpenReincarnation()) << "below the level of reincarnation the rebirth sets stay hidden";
     ASSERT_TRUE(looked().getStrengLevelByPos(3)) << "the stored strengthening goes with the record";
     EXPECT_EQ(looked().getStrengLevelByPos(3)->str, 6);
     EXPECT_FALSE(looked().getStrengLevelByPos(4)) << "a slot never strengthened has no entry";
@@ -54,8 +63,51 @@ TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
     for (const OtherPet& other : looked().rolePetInfo()) hasXinfa = hasXinfa || other.pet->getLearnSkillByIndex(1);
     EXPECT_TRUE(hasXinfa) << "and its pets wear xinfa";
 
+    other.gm("level 70");
+    advance(1s);
+    LookOtherController::get().lookOther(other.id());
+    advanceUntil([&] { return game().ui().isOpened<LookOtherView>() && looked().roleBaseInfo().id == other.id(); });
+    EXPECT_TRUE(looked().isOpenReincarnation());
+
     LookOtherController::get().lookOther("nobody");
     advanceUntil([this] { return showsText("没有找到该玩家"); });
+}
+
+// The preview of each board opens the lookup of the bot of the row on that board's page, with what the row shows.
+TEST_F(LookOtherPlay, ABotLookedAtFromTheBoardsHasTheStepsAndTheCompanionOfItsRows) {
+    using namespace RankDefine;
+    gm("level 45");
+    const std::pair<int, int> pages[] = {{Mount, LookOtherDefine::LookTab::Ride},
+                                         {Wing, LookOtherDefine::LookTab::Plume},
+                                         {Girl, LookOtherDefine::LookTab::Pet}};
+    for (const auto& [board, page] : pages) {
+        SCOPED_TRACE(board);
+        RankController::get().openEnter(board);
+        advanceUntil([board] { return RankController::getModel().findRankList(board) != nullptr; });
+        const auto list = RankController::getModel().findRankList(board);
+        const auto row = std::ranges::find_if(
+            *list, [](const RankEntry& entry) { return entry.player_id != MainPlayData::get().getPlayerId(); });
+        ASSERT_NE(row, list->end());
+        const int position = static_cast<int>(row - list->begin());
+        if (position > 0) click(fmt::format("lvRank/{}", position));
+        click("previewBox");
+        advanceUntil(
+            [&] { return game().ui().isOpened<LookOtherView>() && looked().roleBaseInfo().id == row->player_id; });
+        const auto& frame = *game().ui().findView<LookOtherView>();
+        EXPECT_EQ(nth(frame.getTabData(), frame.getSelectPageIndex()).id, page);
+        if (board == Mount) EXPECT_EQ(looked().roleRideInfo()->step, row->rank_value);
+        if (board == Wing) EXPECT_EQ(looked().roleWingsInfo()->step, row->rank_value);
+        if (board == Girl) {
+            const auto pet = std::ranges::find_if(
+                looked().rolePetInfo(), [&](const OtherPet& other) { return other.pet->getId() == row->pet_id; });
+            ASSERT_NE(pet, looked().rolePetInfo().end());
+            EXPECT_EQ(pet->pet->getFight(), row->rank_value);
+            EXPECT_EQ(pet->reincarnation_count, row->pet_reincarnation);
+        }
+        game().ui().close<LookOtherView>();
+        game().ui().close<RankView>();
+        advance(0.5s);
+    }
 }
 
 }  // namespace

@@ -8,19 +8,19 @@
 #include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/world/BotStanding.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MountProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/gemstone.h"
 #include "schema/item_data.h"
-#include "schema/pet_cfg.h"
-#include "schema/skill.h"
 #include "texts/lookOther.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/mount/model/constData/MountDefine.h"
-#include "zelgame/pet/model/constData/PetConst.h"
 
 namespace dev {
 namespace {
@@ -29,17 +29,10 @@ using namespace AttributeConsts;
 using MountDefine::MOUNT_TYPE::TYPE_XY;
 using MountDefine::MOUNT_TYPE::TYPE_ZQ;
 
-constexpr int BOT_MOUNT_STEPS = 9;
-constexpr int BOT_WING_STEPS = 7;
-constexpr int BOT_PETS = 2;
-constexpr int FIGHTING = 2;
-constexpr int FREE = 1;
 constexpr int WORN_POSITIONS = 8;
 constexpr int MAX_STRENGTHENING = 15;
 constexpr int LEVELS_PER_GEM_LEVEL = 20;
-constexpr int BOT_XINFA = 3;
-constexpr int NORMAL_XINFA = 2;
-constexpr int REBIRTH_XINFA = 4;
+constexpr int PET_DANS = 6;
 
 /// The kept strengthening levels above 0, by worn position.
 std::vector<OfflineIntensifyRecord> intensifyOf(Character& character) {
@@ -80,20 +73,6 @@ std::vector<OfflineStoneRecord> botStones(int level) {
         if (row.level == gemLevel) return {{.pos = 1, .stone_list = {row.id}}};
     }
     return {};
-}
-
-/// The first xinfa of the skill table in the first slots of a set, at a level that follows the seed.
-std::vector<PetSkillEntry> botXinfa(int seed, bool reborn) {
-    std::vector<PetSkillEntry> skills;
-    int slot = 0;
-    for (const SkillRow& skill : ConfigManager::getSkill()) {
-        if (skill.pet_skill_type <= 0 || skill.pet_skill_type == PetConst::GodXFType) continue;
-        if (++slot > BOT_XINFA) break;
-        const int level = 1 + (seed + slot) % 5;
-        skills.push_back({.id = skill.id, .type = NORMAL_XINFA, .pos = slot, .level = level});
-        if (reborn) skills.push_back({.id = skill.id, .type = REBIRTH_XINFA, .pos = slot, .level = level});
-    }
-    return skills;
 }
 
 RideInfoRecord rideOf(Character& character, int type, int fightAttribute) {
@@ -154,13 +133,14 @@ Lookups::Records Lookups::ofCharacter(Character& character) {
                     .ride = rideOf(character, TYPE_ZQ, RIDE_FIGHT),
                     .wings = rideOf(character, TYPE_XY, WINGS_FIGHT),
                     .pets = PetStore::petsOf(character)};
-    for (PetRecord& pet : records.pets) pet.is_open_reincarnation = 1;
+    const int isReincarnationOpen = Progress::isOpen(character, FuncId::Pet_Reincarnation) ? 1 : 0;
+    for (PetRecord& pet : records.pets) pet.is_open_reincarnation = isReincarnationOpen;
     return records;
 }
 
 Lookups::Records Lookups::ofBot(Actor& bot) {
     const MapPlayerRecord& looks = *bot.as<MapPlayerRecord>();
-    const int seed = static_cast<int>(std::hash<std::string>{}(bot.id) % 1000);
+    const int seed = BotStanding::seedOf(bot.id);
     const std::int64_t level = looks.level;
     Records records{.base = {.id = bot.id,
                              .name = looks.name.value_or(""),
@@ -178,31 +158,21 @@ Lookups::Records Lookups::ofBot(Actor& bot) {
                                            {.type = UPDATE_CRITICAL_DAMAGE, .value = 5000}},
                              .stone_info = botStones(looks.level),
                              .eq_item = botEquipment(bot.id, looks.level)},
-                    .ride = {.step = 1 + seed % BOT_MOUNT_STEPS,
+                    .ride = {.step = BotStanding::mountStep(bot.id),
                              .type = TYPE_ZQ,
                              .inner_num = seed % 5,
                              .apti_num = seed % 7,
                              .add_apti_num = 4,
                              .attr_list = {{.type = UPDATE_ATTACK, .value = 300}, {.type = RIDE_FIGHT, .value = 4000}}},
-                    .wings = {.step = 1 + seed % BOT_WING_STEPS,
+                    .wings = {.step = BotStanding::wingStep(bot.id),
                               .type = TYPE_XY,
                               .inner_num = seed % 4,
                               .attr_list = {{.type = UPDATE_CRITICAL_DAMAGE, .value = 1500},
                                             {.type = WINGS_FIGHT, .value = 3000}}}};
-    const auto& rows = conf(table::pet_cfg).rows();
-    for (int index = 0; index < BOT_PETS && !rows.empty(); ++index) {
-        const PetCfgRow& row = rows[static_cast<std::size_t>(seed + index) % rows.size()];
-        records.pets.push_back({.id = bot.id + "0" + std::to_string(index + 1),
-                                .tid = row.id,
-                                .name = row.name,
-                                .level = looks.level,
-                                .star = row.color,
-                                .state = index == 0 ? FIGHTING : FREE,
-                                .attr_list = {{.type = PET_FIGHT, .value = level * 600 - index * 100}},
-                                .reincarnation_count = index == 0 ? 1 : 0,
-                                .skills = botXinfa(seed + index, index == 0),
-                                .dan_used_num = seed % 6,
-                                .is_open_reincarnation = 1});
+    records.pets = BotStanding::petsOf(bot.id, looks);
+    for (PetRecord& pet : records.pets) {
+        pet.dan_used_num = seed % PET_DANS;
+        pet.is_open_reincarnation = 1;
     }
     for (const ItemRecord& piece : records.base.eq_item)
         records.base.intensify.push_back({.pos = piece.pos, .str = (seed + piece.pos) % MAX_STRENGTHENING});

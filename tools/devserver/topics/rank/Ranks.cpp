@@ -11,6 +11,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/world/BotStanding.h"
 #include "devserver/topics/world/World.h"
 #include "schema/mount_step.h"
 #include "schema/pet_cfg.h"
@@ -43,6 +44,19 @@ RankEntry with(RankEntry entry, std::int64_t value, int modelId = 0) {
     return entry;
 }
 
+/// The entry of the pet board for the companion of the most fight power, none without companions.
+std::optional<RankEntry> bestPetOf(const RankEntry& base, const std::vector<PetRecord>& pets) {
+    const auto best = std::ranges::max_element(
+        pets, {}, [](const PetRecord& pet) { return PetStore::attributeOf(pet, AttributeConsts::PET_FIGHT); });
+    if (best == pets.end()) return std::nullopt;
+    RankEntry pet = with(base, PetStore::attributeOf(*best, AttributeConsts::PET_FIGHT), best->tid);
+    pet.pet_id = best->id;
+    pet.pet_name = best->name;
+    pet.pet_color = best->star;
+    pet.pet_reincarnation = best->reincarnation_count;
+    return pet;
+}
+
 int lastStep(const Table<MountStepRow>& steps) {
     return static_cast<int>(steps.rows().size());
 }
@@ -70,17 +84,7 @@ Ranks::Ranked Ranks::rankedOf(Character& character) {
             .cloth = data.dress, .ride = data.ride, .weapon = data.weapon, .wing = data.wing, .title = data.title_id}};
     ranked.level.flyup_times = data.flyup_times;
     ranked.level.flyup_level = data.flyup_level;
-    const auto& pets = PetStore::petsOf(character);
-    const auto best = std::ranges::max_element(
-        pets, {}, [](const PetRecord& pet) { return PetStore::attributeOf(pet, AttributeConsts::PET_FIGHT); });
-    if (best != pets.end()) {
-        RankEntry pet = with(base, PetStore::attributeOf(*best, AttributeConsts::PET_FIGHT), best->tid);
-        pet.pet_id = best->id;
-        pet.pet_name = best->name;
-        pet.pet_color = best->star;
-        pet.pet_reincarnation = best->reincarnation_count;
-        ranked.pet = pet;
-    }
+    ranked.pet = bestPetOf(base, PetStore::petsOf(character));
     return ranked;
 }
 
@@ -88,26 +92,16 @@ Ranks::Ranked Ranks::rankedOf(Actor& bot) {
     const MapPlayerRecord& looks = *bot.as<MapPlayerRecord>();
     const RankEntry base = entryOf(bot.id, looks.name.value_or(""), looks.level, looks.vip, looks.avatar,
                                    looks.guild_name, looks.suffix_title_id);
-    // A bot's standing follows from its number, so that the boards stay the same from one request to the next.
-    const int seed = static_cast<int>(std::hash<std::string>{}(bot.id) % 1000);
-    const auto& petRows = conf(table::pet_cfg).rows();
     Ranked ranked{.fight = with(base, looks.fight, looks.dress),
                   .level = with(base, looks.level, looks.dress),
-                  .mount = with(base, 1 + seed % lastStep(conf(table::horse))),
-                  .wing = with(base, 1 + seed % lastStep(conf(table::wing_data))),
+                  .mount = with(base, BotStanding::mountStep(bot.id)),
+                  .wing = with(base, BotStanding::wingStep(bot.id)),
                   .figure = {.cloth = looks.dress,
                              .ride = looks.ride,
                              .weapon = looks.weapon,
                              .wing = looks.wing,
                              .title = looks.title_id}};
-    if (!petRows.empty()) {
-        const PetCfgRow& row = petRows[static_cast<std::size_t>(seed) % petRows.size()];
-        RankEntry pet = with(base, std::int64_t{looks.level} * 600 + seed, row.id);
-        pet.pet_id = bot.id + "01";
-        pet.pet_name = row.name;
-        pet.pet_reincarnation = seed % 3;
-        ranked.pet = pet;
-    }
+    ranked.pet = bestPetOf(base, BotStanding::petsOf(bot.id, looks));
     return ranked;
 }
 
