@@ -1,13 +1,21 @@
+#include <array>
+
 #include <fmt/format.h>
 
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "protocol/ChargeProtocol.h"
+#include "protocol/PetProtocol.h"
+#include "protocol/ShopProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/firstpay/FirstPayController.h"
 #include "zelgame/firstpay/model/FirstPayModel.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/shop/ShopController.h"
 #include "zelgame/shop/model/ShopModel.h"
@@ -24,6 +32,8 @@ using namespace ShopDefine;
 constexpr int POTION = 5050001;
 constexpr int CHAIN_ITEM = 2010001;
 constexpr int CHAIN_FIRST = 1004;
+constexpr int CHAIN_SECOND = 1005;
+constexpr int CHAIN_LAST = 1006;
 
 // Over real sockets, so that a cut connection is one.
 class ShopPlay : public AgainstServer {
@@ -31,6 +41,9 @@ protected:
     ShopPlay() : AgainstServer(Link::Sockets) {}
 
     std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
+    std::int64_t balanceOf(RawPlayer& player, int attribute) {
+        return server.topic<dev::Players>().get(player.character(), attribute);
+    }
 
     void buySelected(int count = 1) {
         for (int at = 1; at < count; ++at) click("btnPlus");
@@ -73,6 +86,31 @@ TEST_F(ShopPlay, PotionsAndAChainAreBoughtForGoldAndFameFallsShort) {
     click("btnBuy");
     EXPECT_TRUE(showsText("声望不足"));
     EXPECT_TRUE(game().ui().isOpened("TipHowToBeRich"));
+}
+
+// The shop lists a chain's first stage, and each later one once those before it are sold out: a stage asked for
+// ahead of its turn is refused and costs nothing.
+TEST_F(ShopPlay, AChainsStageIsSoldOnlyOnceTheStagesBeforeItAreSoldOut) {
+    RawPlayer buyer(server, "buyer");
+    buyer.gm("gold 1000");
+    const auto buy = [&](int goods) {
+        buyer.send(CS_SHOP_BUY{.goods_id = goods, .item_id = CHAIN_ITEM, .count = 1});
+        const auto answers = buyer.received<SC_SHOP_BUY>();
+        return answers.empty() ? -1 : answers.back().result;
+    };
+    const auto items = [&] { return server.topic<dev::Bag>().count(buyer.session(), CHAIN_ITEM); };
+    EXPECT_EQ(buy(CHAIN_LAST), 0);
+    EXPECT_EQ(buy(CHAIN_SECOND), 0);
+    EXPECT_EQ(balanceOf(buyer, AttributeConsts::UPDATE_GOLD), 1000);
+    EXPECT_EQ(items(), 0);
+
+    EXPECT_EQ(buy(CHAIN_FIRST), 1);
+    EXPECT_EQ(buy(CHAIN_LAST), 0) << "the second stage has room left";
+    EXPECT_EQ(buy(CHAIN_SECOND), 1);
+    EXPECT_EQ(buy(CHAIN_SECOND), 1);
+    EXPECT_EQ(buy(CHAIN_LAST), 1);
+    EXPECT_EQ(items(), 4);
+    EXPECT_EQ(balanceOf(buyer, AttributeConsts::UPDATE_GOLD), 1000 - 20 - 2 * 30 - 40);
 }
 
 TEST_F(ShopPlay, ADailyLimitComesBackWithANewDay) {

@@ -272,6 +272,7 @@ void Shop::onBuy(Session& session, const CS_SHOP_BUY& request) {
     const auto refuse = [&] { session.send(SC_SHOP_BUY{.goods_id = request.goods_id, .result = 0}); };
     if (isLocked(session)) return refuse();
     if (!goods || !isOffered(*goods) || request.count <= 0) return refuse();
+    if (!isReached(*session.character, *goods)) return refuse();
     const ShopGoodsRecord& record = goods->record;
     std::int64_t& count = bought(*session.character, record.id);
     if (record.max_buy > 0 && count + request.count > record.max_buy) return refuse();
@@ -289,6 +290,17 @@ void Shop::onBuy(Session& session, const CS_SHOP_BUY& request) {
 std::int64_t Shop::roomOf(Character& character, const Goods& goods) {
     if (goods.record.max_buy <= 0) return std::numeric_limits<std::int64_t>::max();
     return std::max<std::int64_t>(0, goods.record.max_buy - bought(character, goods.record.id));
+}
+
+// A chain that leads back on itself ends the walk at the goods asked for.
+bool Shop::isReached(Character& character, const Goods& goods) {
+    bool isReached = true;
+    followChain(find(goods.record.buy_front), [&](const Goods& stage) -> Ptr<const Goods> {
+        if (&stage == &goods) return nullptr;
+        isReached = roomOf(character, stage) == 0;
+        return isReached ? find(stage.record.buy_front) : nullptr;
+    });
+    return isReached;
 }
 
 // The goods that the client shows for the item, moved along its chain past the stages whose limit is used up, as the

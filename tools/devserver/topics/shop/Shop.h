@@ -102,6 +102,8 @@ private:
     std::vector<Purse::Price> pricesOf(const Split& split) const;
     /// What is left of a goods' limit for a character; no end for goods without one.
     std::int64_t roomOf(Character& character, const Goods& goods);
+    /// Whether the shop offers a stage of a chain yet: every stage before it is sold out to the character.
+    bool isReached(Character& character, const Goods& goods);
     Ptr<const Goods> quickGoods(Character& character, int itemTid, int payType);
     bool isOffered(const Goods& goods) const;
     std::int64_t nowPrice(const ShopGoodsRecord& record) const;
