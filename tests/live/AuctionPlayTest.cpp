@@ -136,3 +136,26 @@ TEST_F(AuctionPlay, TheRecordsTheDividendAndItsRankingShowWhatTheServerKeeps) {
     EXPECT_TRUE(isOpen<AuctionPreviewView>());
     inspect<AuctionPreviewView>();
 }
+
+// Both auctions follow the territory war: a player below its level bids and buys nothing, whatever he sends.
+TEST_F(AuctionPlay, BelowTheTerritoryWarsLevelNoBidIsTaken) {
+    RawPlayer novice(server, "novice");  // at level 30
+    novice.gm("gold 5000");
+    novice.gm("guildjoin 1 5");
+    advance(1s);
+    ASSERT_FALSE(auctions().getAucGoodsInfo(1).empty());
+    const auctionVo guildLot = firstLot();
+    const auctionVo serverLot = auctions().getAucGoodsInfo(1).front();
+    const std::int64_t gold = goldOf(novice.character());
+    novice.send(CS_AUCTION_BID{0, guildLot.index, 0, AuctionBids::nextBid(guildLot)});
+    novice.send(CS_AUCTION_BID{1, serverLot.index, 1, serverLot.maxPrice});
+    advance(0.5s);
+    EXPECT_EQ(goldOf(novice.character()), gold);
+    EXPECT_EQ(firstLot().curPrice, guildLot.curPrice);
+    EXPECT_TRUE(auctions().getGoodsInfoByIndex(1, serverLot.index)) << "the lot is not bought";
+
+    novice.gm("level 50");
+    novice.send(CS_AUCTION_BID{0, guildLot.index, 0, AuctionBids::nextBid(guildLot)});
+    advance(0.5s);
+    EXPECT_EQ(goldOf(novice.character()), gold - AuctionBids::nextBid(guildLot)) << "at the war's level it is taken";
+}

@@ -52,6 +52,14 @@ protected:
         }
         return 0;
     }
+    /// A sword that a second player lists.
+    std::int64_t listSword(RawPlayer& seller) {
+        seller.gm("level 60");
+        seller.gm(fmt::format("item {} 1", SWORD));
+        seller.send(CS_SALE_ADDNEW{.item_id = stackOf(seller.character(), SWORD), .count = 1, .total = PRICE});
+        const auto listed = seller.received<SC_SALE_ADDNEW>();
+        return listed.empty() ? 0 : listed.back().good.index;
+    }
     /// Jumps both ends' clock, as if the time had passed.
     void passTime(double seconds) {
         clock.advance(seconds);
@@ -200,6 +208,7 @@ TEST_F(MarketPlay, GoldAndItemsAreConservedThroughRepeatedTapsAndACutConnection)
 TEST_F(MarketPlay, PiecesOfOtherRollsAreListedApartAndComeBackAsTheyWere) {
     constexpr int PIECE = 10010004;  // companion equipment, rolled when made
     RawPlayer seller(server, "roller");
+    seller.gm("level 60");
     seller.gm(fmt::format("item {} 2", PIECE));
     std::vector<ItemRecord*> pieces;
     for (ItemRecord& item : dev::Bag::items(seller.character())) {
@@ -235,6 +244,7 @@ TEST_F(MarketPlay, PiecesOfOtherRollsAreListedApartAndComeBackAsTheyWere) {
 TEST_F(MarketPlay, ARefinedPieceReachesItsBuyerWhole) {
     constexpr int PIECE = 10010004;  // companion equipment
     RawPlayer seller(server, "smith");
+    seller.gm("level 60");
     seller.gm(fmt::format("item {} 2", PIECE));
     std::vector<ItemRecord*> pieces;
     for (ItemRecord& item : dev::Bag::items(seller.character())) {
@@ -270,6 +280,7 @@ TEST_F(MarketPlay, ARefinedPieceReachesItsBuyerWhole) {
 // A listing cannot carry a time limit: a timed stack is refused, and a listing of the rest leaves it out.
 TEST_F(MarketPlay, ATimedItemIsNotListed) {
     RawPlayer seller(server, "timer");
+    seller.gm("level 60");
     dev::Bag& bag = server.topic<dev::Bag>();
     bag.give(seller.session(), {{.tid = STONE, .num = 2, .deadline = server.wholeNow() + 3600}}, 0);
     seller.gm(fmt::format("item {} 3", STONE));
@@ -286,4 +297,59 @@ TEST_F(MarketPlay, ATimedItemIsNotListed) {
     seller.send(CS_SALE_ADDNEW{.item_id = stackOfTime(false), .count = 3, .total = 10});
     EXPECT_EQ(seller.received<SC_SALE_ADDNEW>().size(), 1U);
     EXPECT_EQ(bag.count(seller.session(), STONE), 2);
+}
+
+// Two buyers' requests for one listing reach the server together: one takes it, the other is refused and pays
+// nothing, and the seller is paid once.
+TEST_F(MarketPlay, OfTwoBuyersAtOnceOneGetsTheListingAndTheOtherPaysNothing) {
+    RawPlayer seller(server, "seller");
+    RawPlayer rival(server, "rival");
+    rival.gm("level 60");
+    rival.gm("gold 5000");
+    const std::int64_t index = listSword(seller);
+    ASSERT_NE(index, 0);
+    MarketController::get().openEnter();
+    advance(1s);
+    ASSERT_EQ(market().getCurTypeGoodDatas().size(), 1U);
+    dev::Character& self = *session().character;
+    const std::int64_t selfGold = goldOf(self);
+    const std::int64_t rivalGold = goldOf(rival.character());
+    const std::int64_t sellerGold = goldOf(seller.character());
+
+    click("btnBuy");
+    click("btn_sure");
+    rival.send(CS_SALE_BUY{.index = index});
+    advance(1s);
+    const std::int64_t rivalSwords = server.topic<dev::Bag>().count(rival.session(), SWORD);
+    ASSERT_EQ(held(SWORD) + rivalSwords, 1) << "one sword, to one of them";
+    const bool isRivals = rivalSwords == 1;
+    EXPECT_EQ(goldOf(self), isRivals ? selfGold : selfGold - PRICE);
+    EXPECT_EQ(goldOf(rival.character()), isRivals ? rivalGold - PRICE : rivalGold);
+    EXPECT_EQ(goldOf(seller.character()), sellerGold + PRICE) << "the seller is paid once";
+    EXPECT_TRUE(server.topic<dev::Market>().store().all().empty());
+    EXPECT_EQ(market().getDealRecordByType(DealBuy).size(), isRivals ? 0U : 1U);
+    EXPECT_EQ(rival.received<SC_SALE_UPDATE_RECORD>().size(), isRivals ? 1U : 0U);
+}
+
+// Below the market's level the server neither lists nor sells, whatever the client sends.
+TEST_F(MarketPlay, BelowTheMarketsLevelNothingIsListedOrBought) {
+    RawPlayer seller(server, "seller");
+    const std::int64_t index = listSword(seller);
+    ASSERT_NE(index, 0);
+    RawPlayer novice(server, "novice");  // at level 30
+    novice.gm("gold 5000");
+    novice.gm(fmt::format("item {} 5", STONE));
+    const std::int64_t gold = goldOf(novice.character());
+    novice.send(CS_SALE_BUY{.index = index});
+    novice.send(CS_SALE_ADDNEW{.item_id = stackOf(novice.character(), STONE), .count = 1, .total = 10});
+    EXPECT_EQ(goldOf(novice.character()), gold);
+    EXPECT_EQ(server.topic<dev::Bag>().count(novice.session(), SWORD), 0);
+    EXPECT_EQ(server.topic<dev::Bag>().count(novice.session(), STONE), 5);
+    EXPECT_TRUE(novice.received<SC_SALE_ADDNEW>().empty());
+    ASSERT_EQ(server.topic<dev::Market>().store().all().size(), 1U) << "the sword is still for sale";
+
+    novice.gm("level 40");
+    novice.send(CS_SALE_BUY{.index = index});
+    EXPECT_EQ(server.topic<dev::Bag>().count(novice.session(), SWORD), 1) << "at the market's level it is sold";
+    EXPECT_EQ(goldOf(novice.character()), gold - PRICE);
 }

@@ -253,6 +253,29 @@ TEST_F(ShopPlay, TheAwakeningShopRefreshesForFreeThenByTokenThenForGoldAndSells)
 
 namespace {
 
+// The awakening shop opens with the companions' awakening: a player below its level buys and refreshes nothing.
+TEST_F(ShopPlay, TheAwakeningShopSellsNothingBelowTheAwakeningsLevel) {
+    RawPlayer novice(server, "novice");  // at level 30
+    for (const char* money : {"gold 1000", "bindgold 1000", "soul 1000"}) novice.gm(money);
+    const auto stock = [&] { return novice.character().kept<SC_AWAKEN_SHOP_PANEL>(); };
+    const auto before = stock();
+    ASSERT_FALSE(before.goods.empty());
+    const auto balances = [&] {
+        using namespace AttributeConsts;
+        return std::array{balanceOf(novice, UPDATE_GOLD), balanceOf(novice, UPDATE_BIND_GOLD), balanceOf(novice, SOUL)};
+    };
+    const auto paid = balances();
+    for (const AwakenGoodsRecord& goods : before.goods) novice.send(CS_AWAKEN_SHOP_BUY{goods.id});
+    novice.send(CS_AWAKEN_SHOP_REFRESH{});
+    EXPECT_EQ(stock(), before) << "nothing bought, no refresh spent";
+    EXPECT_EQ(balances(), paid);
+    EXPECT_TRUE(novice.received<SC_AWAKEN_SHOP_BUY>().empty());
+
+    novice.gm("level 60");
+    novice.send(CS_AWAKEN_SHOP_BUY{before.goods.front().id});
+    EXPECT_EQ(stock().goods.front().status, 1) << "at the awakening's level it is sold";
+}
+
 TEST_F(ShopPlay, ACreditDuringACutConnectionArrivesWithTheResume) {
     const std::int64_t gold = MainPlayData::get().gold;
     const std::string order =

@@ -71,7 +71,10 @@ RawPlayer& RoadTaker::wayfarer() {
 
 RawPlayer& RoadTaker::trader(std::size_t which) {
     auto& trader = _traders.at(which);
-    if (!trader) trader.emplace(server, TRADER_NAMES.at(which));
+    if (!trader) {
+        trader.emplace(server, TRADER_NAMES.at(which));
+        trader->gm("level 60");  // the market opens at its level
+    }
     return *trader;
 }
 

@@ -13,10 +13,13 @@
 #include "devserver/topics/mail/Mail.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
+#include "texts/common.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -187,6 +190,9 @@ void Auctions::onBid(Session& session, const CS_AUCTION_BID& request) {
     if (request.kind != GUILD && request.kind != SERVER) return session.refuse(CS_AUCTION_BID::ID, NOT_OPEN_TEXT);
     Kind& kind = _kinds.at(static_cast<std::size_t>(request.kind));
     if (kind.state != Open) return session.refuse(CS_AUCTION_BID::ID, NOT_OPEN_TEXT);
+    // Both auctions follow the territory war: below its level no bid is taken.
+    if (!Progress::isOpen(*session.character, FuncOpenDefine::FuncId::AreaWar))
+        return session.refuse(CS_AUCTION_BID::ID, text::FunctionNotOpen);
     const std::string& self = session.character->id();
     if (request.kind == GUILD && !_server.topic<Guilds>().isInGuild(self))
         return session.refuse(CS_AUCTION_BID::ID, GUILD_ONLY_TEXT);

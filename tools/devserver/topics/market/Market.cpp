@@ -9,12 +9,15 @@
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "platform/ui/rich/Markup.h"
 #include "schema/item_data.h"
+#include "texts/common.h"
 #include "texts/setting.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/market/model/MarketDefine.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
@@ -207,6 +210,11 @@ void Market::onMyOwn(Session& session, const CS_SALE_MYOWN&) {
     sendOwn(session);
 }
 
+// Below the market's level nothing is listed or bought, whatever the client asks.
+bool Market::isClosed(Session& session) {
+    return !Progress::isOpen(*session.character, FuncOpenDefine::FuncId::Market);
+}
+
 // The safety lock guards listing and buying: the client is asked for the password.
 bool Market::isLocked(Session& session) {
     return _server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::Market);
@@ -219,6 +227,7 @@ Ptr<MarketListing> Market::ownListing(Session& session, std::int64_t index) {
 
 void Market::onAddNew(Session& session, const CS_SALE_ADDNEW& request) {
     if (isLocked(session)) return session.refuse(CS_SALE_ADDNEW::ID, text::LockMustBeOpened);
+    if (isClosed(session)) return session.refuse(CS_SALE_ADDNEW::ID, text::FunctionNotOpen);
     Character& seller = *session.character;
     const auto chosen = Bag::find(seller, request.item_id);
     if (!chosen || !isSellable(*chosen)) return session.refuse(CS_SALE_ADDNEW::ID, CANNOT_SELL_TEXT);
@@ -328,6 +337,7 @@ void Market::recordDeal(const std::string& playerId, int type, const MarketListi
 
 void Market::onBuy(Session& session, const CS_SALE_BUY& request) {
     if (isLocked(session)) return session.refuse(CS_SALE_BUY::ID, text::LockMustBeOpened);
+    if (isClosed(session)) return session.refuse(CS_SALE_BUY::ID, text::FunctionNotOpen);
     const auto found = _store.find(request.index);
     if (!found || !found->isLive(_server.wholeNow())) return session.refuse(CS_SALE_BUY::ID, SOLD_OR_GONE_TEXT);
     if (found->record.seller_id == session.character->id()) return session.refuse(CS_SALE_BUY::ID, OWN_LISTING_TEXT);

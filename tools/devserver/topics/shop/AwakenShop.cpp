@@ -4,7 +4,10 @@
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
+#include "texts/common.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -42,6 +45,11 @@ int attributeOf(int priceType) {
 
 int shortageOf(int priceType) {
     return priceType == GOLD ? GOLD_SHORT : priceType == BIND_GOLD ? BIND_GOLD_SHORT : SOUL_SHORT;
+}
+
+/// The shop sells only to those whose companions can awaken.
+bool isClosedTo(Character& character) {
+    return !Progress::isOpen(character, FuncOpenDefine::FuncId::PetAwaken);
 }
 
 }  // namespace
@@ -94,6 +102,7 @@ void AwakenShop::onNewDay(std::int64_t) {
 
 // A free refresh first, then a token, then gold.
 void AwakenShop::onRefresh(Session& session, const CS_AWAKEN_SHOP_REFRESH&) {
+    if (isClosedTo(*session.character)) return session.refuse(CS_AWAKEN_SHOP_REFRESH::ID, text::FunctionNotOpen);
     SC_AWAKEN_SHOP_PANEL& stock = stockOf(*session.character);
     Bag& bag = _server.topic<Bag>();
     if (stock.free_left > 0) {
@@ -107,6 +116,7 @@ void AwakenShop::onRefresh(Session& session, const CS_AWAKEN_SHOP_REFRESH&) {
 }
 
 void AwakenShop::onBuy(Session& session, const CS_AWAKEN_SHOP_BUY& request) {
+    if (isClosedTo(*session.character)) return session.refuse(CS_AWAKEN_SHOP_BUY::ID, text::FunctionNotOpen);
     SC_AWAKEN_SHOP_PANEL& stock = stockOf(*session.character);
     const auto found = std::ranges::find(stock.goods, request.goods_id, &AwakenGoodsRecord::id);
     if (found == stock.goods.end() || found->status == 1)
