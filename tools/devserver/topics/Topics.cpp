@@ -103,6 +103,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/setting/PlayerSettings.h"
 #include "devserver/topics/shop/AwakenShop.h"
 #include "devserver/topics/shop/CyclePay.h"
 #include "devserver/topics/shop/InvestPlans.h"
@@ -181,6 +182,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Smithy>();
     server.addTopic<Exchanges>();
     server.addTopic<Characters>();
+    server.addTopic<PlayerSettings>();
     server.addTopic<Tasks>();
     // After the tasks, whose hand-ins count in its ways.
     server.addTopic<Treasure>();

@@ -1,0 +1,88 @@
+// The settings window's requests against the development server: a portrait from the picker is kept with the
+// character, and feedback is taken as often and in the form that the feedback page allows, and no other way.
+#include <string>
+#include <vector>
+
+#include "core/base/EventBus.h"
+#include "devserver/topics/session/Players.h"
+#include "live/support/Playing.h"
+#include "protocol/SettingProtocol.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/setting/SettingEvents.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
+#include "zelgame/setting/view/SettingView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The man's portraits in the picker, from the first.
+constexpr int THIRD_PORTRAIT = 1003;
+constexpr int PORTRAIT_OF_VIP3 = 1005;
+constexpr int PICKER_THIRD = 2;
+constexpr int PICKER_VIP3 = 4;
+
+std::string repeated(std::string_view text, int times) {
+    std::string whole;
+    for (int i = 0; i < times; ++i) whole += text;
+    return whole;
+}
+
+}  // namespace
+
+class SettingsPlay : public AgainstServer {
+protected:
+    SettingsPlay() : AgainstServer(Link::Sockets) {}
+    static int shownPortrait() { return MainPlayData::get().avatar; }
+    int storedPortrait() { return dev::baseData(session()).avatar; }
+    void pickPortrait(int position) {
+        click("pbAvatarBg");
+        click(fmt::format("pgvList/{}", position));
+    }
+};
+
+TEST_F(SettingsPlay, APortraitFromThePickerIsKeptWithTheCharacterAndOnlyThoseHeMayHaveAreTaken) {
+    open<SettingView>();
+    pickPortrait(PICKER_THIRD);
+    advanceUntil([] { return shownPortrait() == THIRD_PORTRAIT; });
+    EXPECT_EQ(storedPortrait(), THIRD_PORTRAIT);
+    click("pgvList/" + std::to_string(PICKER_VIP3));
+    advance(1s);
+    EXPECT_TRUE(showsText("VIP3可使用该头像"));
+
+    // What the picker never asks for: a woman's portrait, one above his VIP level, and ones that are not there.
+    for (const int portrait : {2001, PORTRAIT_OF_VIP3, 4242, 0}) sendNetMsg(CS_UPDATE_AVATAR{portrait});
+    advance(1s);
+    EXPECT_EQ(storedPortrait(), THIRD_PORTRAIT);
+    EXPECT_EQ(shownPortrait(), THIRD_PORTRAIT);
+
+    gm("vip 3");
+    click("pgvList/" + std::to_string(PICKER_VIP3));
+    advanceUntil([] { return shownPortrait() == PORTRAIT_OF_VIP3; });
+    returnToLogin();
+    logIn("first");
+    EXPECT_EQ(shownPortrait(), PORTRAIT_OF_VIP3);
+}
+
+TEST_F(SettingsPlay, FeedbackIsTakenOnceInItsIntervalAndOnlyOfAKindAndALengthThatThePageSends) {
+    std::vector<int> answers;
+    const Owner listening;
+    EventBus::get().addEventListener<Event::SettingAdviseSubmitReturn>(
+        &listening, [&answers](const Event::SettingAdviseSubmitReturn& answer) { answers.push_back(answer.result); });
+    open<SettingView>(SettingDefine::TabAdvise);
+    type("ebInput", "任务列表的字再大一些就好了");
+    click("btnSubmit");
+    advanceUntil([this] { return showsText("提交成功"); });
+
+    sendNetMsg(CS_SUBMIT_ADVICE{.kind = 1, .content = "再说一句"});
+    advance(std::chrono::seconds(SettingDefine::AdviseSubmitInterval));
+    sendNetMsg(CS_SUBMIT_ADVICE{.kind = 3, .content = "不知何种"});
+    sendNetMsg(CS_SUBMIT_ADVICE{.kind = 1, .content = ""});
+    sendNetMsg(CS_SUBMIT_ADVICE{.kind = 1, .content = repeated("字", SettingDefine::AdviseWordNum + 1)});
+    sendNetMsg(CS_SUBMIT_ADVICE{.kind = 2, .content = repeated("字", SettingDefine::AdviseWordNum)});
+    advanceUntil([&answers] { return answers.size() == 6; });
+    constexpr int ACCEPTED = 0;
+    constexpr int REFUSED = 1;
+    constexpr int TOO_SOON = 2;
+    EXPECT_EQ(answers, (std::vector{ACCEPTED, TOO_SOON, REFUSED, REFUSED, REFUSED, ACCEPTED}));
+}
