@@ -57,6 +57,10 @@ protected:
 };
 
 TEST_F(SafetyLockPlay, AWrongPasswordUnlocksNothingAndTheLockOutlivesALogin) {
+    sendNetMsg(
+        CS_SET_SAFE_PASSWORD{.password = PASSWORD, .question_id = QUESTION, .answer = "一二三四五六七八九十百千万"});
+    advance(1s);
+    EXPECT_FALSE(lock().hasSafetyLockPwd()) << "an answer longer than its box takes is refused";
     engage();
     EXPECT_EQ(lock().getLockQuesId(), QUESTION);
     sendNetMsg(CS_UNLOCK{"246802"});

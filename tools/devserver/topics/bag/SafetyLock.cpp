@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/managers/ConfigManager.h"
+#include "platform/base/Utf8.h"
 #include "platform/net/Md5.h"
 #include "schema/safe_lock.h"
 
@@ -15,6 +16,8 @@ constexpr int ON = 1;
 /// A password is six to eight digits, as the client's number pad takes it.
 constexpr std::size_t SHORTEST_PASSWORD = 6;
 constexpr std::size_t LONGEST_PASSWORD = 8;
+/// In characters, as the answer boxes take it.
+constexpr std::size_t LONGEST_ANSWER = 12;
 
 SC_SAFE_LOCK_DATA& stateOf(Character& character) {
     return character.kept<SC_SAFE_LOCK_DATA>();
@@ -76,7 +79,8 @@ void SafetyLock::onSet(Session& session, const CS_SET_SAFE_PASSWORD& request) {
     Character& character = *session.character;
     SC_SAFE_LOCK_DATA& state = stateOf(character);
     const bool isQuestion = conf(table::safe_lock_question_cfg).find(request.question_id) != nullptr;
-    if (state.has_password == ON || !isPassword(request.password) || !isQuestion || request.answer.empty())
+    const bool isAnswer = !request.answer.empty() && Utf8::length(request.answer) <= LONGEST_ANSWER;
+    if (state.has_password == ON || !isPassword(request.password) || !isQuestion || !isAnswer)
         return session.send(SC_SET_SAFE_PASSWORD{REFUSED});
     secretsOf(character) = {.password = digestOf(character, request.password),
                             .question_id = request.question_id,
