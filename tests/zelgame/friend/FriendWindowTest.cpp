@@ -107,6 +107,19 @@ TEST_F(FriendWindow, ThePartnersLinesStartAtTheChatSidesLeftAndTheOwnEndAtItsRig
     EXPECT_NEAR(widget("lvPrivateChat/1/headBox").getWorldBoundingBox().x, theirs.x, ALIGNED);
 }
 
+TEST_F(FriendWindow, AChatOpenedFromElsewhereClearsItsRowsRedDotWhileAnotherConversationStaysUnread) {
+    from("11", "在吗");
+    from("12", "我是白鹤");
+    open<FriendView>();
+    ASSERT_TRUE(isVisible("lvRecent/0/redPot"));
+    ASSERT_TRUE(isVisible("lvRecent/1/redPot"));
+    FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
+    advance(1s);
+    EXPECT_FALSE(isVisible("lvRecent/0/redPot")) << "the conversation on the chat side is read";
+    EXPECT_TRUE(isVisible("lvRecent/1/redPot"));
+    EXPECT_TRUE(isVisible("titleRecent/redPot"));
+}
+
 TEST_F(FriendWindow, AChatWithABlacklistedPlayerShowsTheNoticeOnly) {
     FriendController::get().openChatView({.friendId = "13", .friendName = "恶客"});
     advance(1s);

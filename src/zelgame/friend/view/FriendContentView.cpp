@@ -290,6 +290,8 @@ void FriendContentView::chatToFriend(const ChatPartner& partner) {
     _ui.right->setState(1);
     _ui.right.state2.partnerName->setText(partner.friendName);
     _chat->refreahPrivateChatListStep();
+    // The conversation is read now, also when the chat was opened from elsewhere than its row.
+    friendFlagChange();
 }
 
 void FriendContentView::chatToBlack() {
