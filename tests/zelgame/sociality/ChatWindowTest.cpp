@@ -246,6 +246,25 @@ TEST_F(ChatWindow, AListKeepsTwentyOneRows) {
     EXPECT_EQ(view<SocialityView>().getListViewByChannel(ChannelType::WORLD)->getItemCount(), MessageRows::MOST_ROWS);
 }
 
+TEST_F(ChatWindow, ARowThatShowedAPlayingVoiceComesBackStillWhenItIsReusedForAnotherVoice) {
+    line(2, "83", "", 0, 1);
+    openChat();
+    chooseTab(1);
+    advance(0.5s);
+    // The voice is still on its way when the lines come.
+    http.isHeld = true;
+    click("world/0/wtVoiceBar");
+    const auto list = view<SocialityView>().getListViewByChannel(ChannelType::WORLD);
+    const auto played = list->getItem(0);
+    ASSERT_GT(layout::ChatRow{played}.templateChat.voiceModule.wtVoiceBar.chatvoicewave->getNumberOfRunningActions(),
+              0);
+    for (int number = 0; number < MessageRows::MOST_ROWS; ++number) line(2, fmt::format("7{}", number), "", 0, 1);
+    ASSERT_EQ(list->getItem(list->getItemCount() - 1), played);
+    const auto wave = layout::ChatRow{played}.templateChat.voiceModule.wtVoiceBar.chatvoicewave;
+    EXPECT_EQ(wave->getNumberOfRunningActions(), 0) << "the newest voice shows no other's playing";
+    EXPECT_EQ(wave->getAlpha(), 1);
+}
+
 TEST_F(ChatWindow, ARowThatShowedASystemLineTakesTheHeightOfTheBubbleItShowsNext) {
     openChat();
     for (int number = 0; number < MessageRows::MOST_ROWS; ++number)

@@ -65,6 +65,8 @@ layout::ChatRow MessageRows::takeRow(Ptr<zel::ListView> list, RowKind kind) {
         // A time or system line set the row's height; a player's line wraps its bubble instead.
         widget->useNaturalSize();
         widget->editBox().width = _pattern->getBox().width;
+        // Nothing of the line it showed goes on: a voice that was playing there is shown still.
+        showStopVoice(layout::ChatRow{widget}.templateChat.voiceModule.wtVoiceBar);
     } else {
         widget = list->addItem(_pattern->clone());
         const layout::ChatRow fresh{widget};
