@@ -6,6 +6,9 @@
 
 void definePetFightModule(ModuleRow& row) {
     row.controller<PetFightController>();
-    row.view<PetFightView>({.style = UIDefine::FULLSCREEN, .hideHud = true, .noCloseOther = true});
+    row.view<PetFightView>({.style = UIDefine::FULLSCREEN,
+                            .disableFullScreenMasterCurrencyUI = true,
+                            .hideHud = true,
+                            .noCloseOther = true});
     row.view<PetFightReportEndView>({.style = UIDefine::NONE, .order = UIDefine::UI_ORDER_TIP});
 }

@@ -11,6 +11,7 @@
 #include "zelgame/petFight/model/vo/PFBaseVo.h"
 #include "zelgame/petFight/turnPlayer/TurnPlayer.h"
 #include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/topCurrency/view/TopCurrencyView.h"
 
 namespace {
 
@@ -234,6 +235,24 @@ TEST_F(TurnPlayback, ShowsAFormationSkillAndASubstituteWalkingInMidFight) {
     advance(0.2s);
     inspect<PetFightView>("substitute");
     EXPECT_EQ(textOf("labelFuryDefend"), "40");
+}
+
+// The battle deals in copper: the currency bar shows over it, and the strip of names, fury and rounds stands clear.
+TEST_F(TurnPlayback, TheCurrencyBarShowsOverTheBattleAndCoversNoneOfItsStrip) {
+    play(duel({attack(1, 1, 0, {hurt(2, 300)})}));
+    advance(100ms);
+    ASSERT_TRUE(isOpen<TopCurrencyView>());
+    const engine::Rect bar = widget("bar").getDerivedRect();
+    for (const std::string_view part : {"roundNum", "labPlayerName", "labEnemyName", "furyBarAttack", "furyBarDefend",
+                                        "labelTitle", "wtLevelReward"}) {
+        const auto shown = findWidget(part);
+        if (shown) EXPECT_FALSE(shown->getDerivedRect().intersects(bar)) << part;
+    }
+    EXPECT_FALSE(widget("btnClose").getDerivedRect().intersects(bar));
+    inspect<PetFightView>("with-the-bar");
+    PetFightController::get().closeFightView();
+    advance(100ms);
+    EXPECT_FALSE(isOpen<TopCurrencyView>());
 }
 
 TEST(BattleFinalHealth, SumsEveryHurtOfTheStartersAndPassesOverSubstitutes) {
