@@ -15,6 +15,7 @@
 #include "schema/pet_cfg.h"
 #include "schema/pet_draw.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPetData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/view/HudView.h"
@@ -142,6 +143,28 @@ TEST_F(Companions, APetAtItsMastersLevelTakesNoBookAndSaysWhy) {
     sendNetMsg(CS_PET_USE_BY_TID{.pet_id = pet->getId(), .tid = BOOK, .count = 1});
     advanceUntil([] { return BagModel::get().getCntByItemTId(BOOK) == 4; });
     advanceUntil([pet] { return pet->getExp() > 0 || pet->getLevel() > 20; });
+}
+
+// The fighting pet's life comes only with its whole record: when a level raises it, the record, the pet on the field
+// and the HUD's plate show the new figure.
+TEST_F(Companions, TheFightingPetsLifeFollowsItsFiguresOnTheFieldAndInItsRecord) {
+    constexpr int BOOK = 2070001;
+    gm("level 20");
+    gm("pet 101");
+    gm("level 60");
+    gm(fmt::format("item {} 5", BOOK));
+    advanceUntil([] { return MainPetData::get().id != "0" && BagModel::get().getCntByItemTId(BOOK) == 5; });
+    const Pet pet = PetModel::get().getFightPet();
+    ASSERT_LT(pet->getLevel(), 60) << "a pet below its master's level takes the books";
+    const auto life = [pet] { return pet->getAttrByKey(AttributeConsts::UPDATE_MAX_HP); };
+    const std::int64_t before = life();
+    ASSERT_EQ(MainPetData::get().max_hp, before);
+
+    sendNetMsg(CS_PET_USE_BY_TID{.pet_id = pet->getId(), .tid = BOOK, .count = 5});
+    advanceUntil([&] { return life() > before; });
+    advanceUntil([&] { return MainPetData::get().max_hp == life(); });
+    advanceUntil([&] { return SceneModel::get().getPet(pet->getId()) != nullptr; });
+    EXPECT_EQ(SceneModel::get().getPet(pet->getId())->getMaxHp(), life()) << "the pet on the field";
 }
 
 TEST_F(Companions, ThePetThatIsOutFollowsItsMasterAndFightsBesideIt) {

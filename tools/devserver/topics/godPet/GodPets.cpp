@@ -260,7 +260,7 @@ void GodPets::applyGains(Session& session, PetRecord& pet, const GodPetRecord& r
             values.push_back({gain.type, PetStore::attributeOf(pet, gain.type) + gain.value});
     }
     values.push_back({PET_GOD_STEP, record.step});
-    PetStore::updateAttrs(session, pet, values);
+    _server.topic<PetStore>().updateAttrs(session, pet, values);
     _server.topic<Players>().refreshStrength(session);
     session.send(SC_UPDATE_GOD_PET{record});
 }

@@ -79,7 +79,7 @@ AttrEntry PetRebirth::aptitudeOf(const PetRecord& pet) {
 void PetRebirth::sendStrength(Session& session, PetRecord& pet, std::vector<AttrUpdateEntry> changed) {
     const auto grown = PetStore::grownAttributes(session, pet);
     changed.insert(changed.end(), grown.begin(), grown.end());
-    PetStore::updateAttrs(session, pet, changed);
+    _server.topic<PetStore>().updateAttrs(session, pet, changed);
     if (pet.state == PetConst::PetState::Combine) _server.topic<Players>().refreshStrength(session);
 }
 

@@ -110,7 +110,8 @@ void PetRefining::onRefine(Session& session, const CS_PET_EQUIP_REFINE& request)
     takeFeed(session, request);
     raise(*worn, feed->exp, cap);
     session.send(SC_PET_UPDATE_EQUIP{.pet_id = pet->id, .operate = REFINED_PIECE, .item = *worn});
-    PetStore::updateAttrs(session, *pet, PetStore::grownAttributes(session, *pet), REFINE_SHOWN_DIFFERENCES);
+    _server.topic<PetStore>().updateAttrs(session, *pet, PetStore::grownAttributes(session, *pet),
+                                          REFINE_SHOWN_DIFFERENCES);
 }
 
 }  // namespace dev

@@ -12,6 +12,7 @@
 #include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetRefining.h"
 #include "devserver/topics/pet/PetSavvy.h"
+#include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/pet/SpellArrays.h"
 #include "devserver/topics/pet/StarPulse.h"
 #include "devserver/topics/session/Players.h"
@@ -110,6 +111,7 @@ std::int64_t PetStore::valueOf(const std::vector<AttrUpdateEntry>& values, int t
 }
 
 void PetStore::updateAttrs(Session& session, PetRecord& pet, const std::vector<AttrUpdateEntry>& values, int reason) {
+    const std::int64_t lifeBefore = attributeOf(pet, AttributeConsts::UPDATE_MAX_HP);
     for (const AttrUpdateEntry& value : values) {
         const auto found = std::ranges::find(pet.attr_list, value.type, &AttrUpdateEntry::type);
         if (found == pet.attr_list.end()) {
@@ -126,6 +128,8 @@ void PetStore::updateAttrs(Session& session, PetRecord& pet, const std::vector<A
         return std::ranges::find(FIGHTER_RECORD_ATTRS, value.type) != std::end(FIGHTER_RECORD_ATTRS);
     });
     if (!ofFighter.empty()) session.send(SC_PET_UPDATEATTR{ofFighter});
+    // Its life comes only with the whole record, which also shows the pet again on the field at its new figures.
+    if (attributeOf(pet, AttributeConsts::UPDATE_MAX_HP) != lifeBefore) _server.topic<Pets>().showFighter(session);
 }
 
 // A pet grows from its template's values by its aptitude at every level past the first, and its power with them.

@@ -42,8 +42,7 @@ public:
     /// What the pet's talents at their levels add to its own figures when it fights in a turn-based battle.
     static std::vector<AttrEntry> talentGainsInBattle(const PetRecord& pet);
     /// Stores the values in the pet's record and tells the client; reason 8 has the client show the differences.
-    static void updateAttrs(Session& session, PetRecord& pet, const std::vector<AttrUpdateEntry>& values,
-                            int reason = 0);
+    void updateAttrs(Session& session, PetRecord& pet, const std::vector<AttrUpdateEntry>& values, int reason = 0);
 
     /// Gives back what a pet that leaves the roster wore: every piece of its equipment of each kind to the bag as it
     /// was worn, and its xinfa to the depot; and takes it out of the formations.

@@ -159,7 +159,7 @@ bool PetTraining::gainExp(Session& session, PetRecord& pet, std::int64_t gain) {
 void PetTraining::sendStrength(Session& session, PetRecord& pet, std::vector<AttrUpdateEntry> changed) {
     const auto grown = PetStore::grownAttributes(session, pet);
     changed.insert(changed.end(), grown.begin(), grown.end());
-    PetStore::updateAttrs(session, pet, changed, SHOWN_DIFFERENCES);
+    _server.topic<PetStore>().updateAttrs(session, pet, changed, SHOWN_DIFFERENCES);
 }
 
 void PetTraining::onPutOn(Session& session, const CS_PUT_ON_EQUIP& request) {

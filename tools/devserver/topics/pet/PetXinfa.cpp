@@ -81,8 +81,8 @@ bool wearsKindElsewhere(const PetRecord& pet, Slot slot, int petSkillType) {
 }
 
 /// The pet's figures with what its xinfa are worth now, sent ahead of the change that has its tab read them.
-void sendWorth(Session& session, PetRecord& pet) {
-    PetStore::updateAttrs(session, pet, PetStore::grownAttributes(session, pet));
+void sendWorth(PetStore& store, Session& session, PetRecord& pet) {
+    store.updateAttrs(session, pet, PetStore::grownAttributes(session, pet));
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ void PetXinfa::onPutOn(Session& session, const CS_PET_SKILL_PUT_ON& request) {
         pet->skills.push_back(
             {.id = request.skill_id, .type = slot->kind(), .pos = slot->number, .level = request.level});
     }
-    sendWorth(session, *pet);
+    sendWorth(_server.topic<PetStore>(), session, *pet);
     session.send(SC_PET_UPDATE_SKILL{.pet_id = pet->id,
                                      .operate = XINFA_PUT_ON,
                                      .skill_id = request.skill_id,
@@ -167,7 +167,7 @@ void PetXinfa::onTakeOff(Session& session, const CS_PET_SKILL_GET_OFF& request) 
     const PetSkillEntry taken = *worn;
     std::erase(pet->skills, taken);
     PetStore::changeDepot(session, taken.id, taken.level, 1);
-    sendWorth(session, *pet);
+    sendWorth(_server.topic<PetStore>(), session, *pet);
     session.send(SC_PET_UPDATE_SKILL{.pet_id = pet->id,
                                      .operate = XINFA_TAKEN_OFF,
                                      .skill_id = taken.id,
@@ -186,7 +186,7 @@ void PetXinfa::onLevelUp(Session& session, const CS_PET_SKILL_LV_UP& request) {
     const auto next = xinfaLevelRow(worn->id, worn->level + 1);
     if (!next || !_server.topic<Purse>().spend(session, UPDATE_NIMBUS, next->skill_lv_up_exp)) return;
     ++worn->level;
-    sendWorth(session, *pet);
+    sendWorth(_server.topic<PetStore>(), session, *pet);
     session.send(SC_PET_UPDATE_SKILL{.pet_id = pet->id,
                                      .operate = LEVEL_CHANGED,
                                      .skill_id = worn->id,

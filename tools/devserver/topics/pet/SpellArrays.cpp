@@ -53,7 +53,7 @@ void SpellArrays::onRaise(Session& session, const CS_SPELL_ARRAY_UP_LV& request)
     if (!_server.topic<Bag>().take(session, row->item, row->num))
         return session.refuse(CS_SPELL_ARRAY_UP_LV::ID, text::NotEnoughMaterial);
     state = {.id = next->id, .step = next->step, .level = next->level};
-    PetStore::updateAttrs(session, *pet, PetStore::grownAttributes(session, *pet));
+    _server.topic<PetStore>().updateAttrs(session, *pet, PetStore::grownAttributes(session, *pet));
     session.send(SC_SPELL_ARRAY_UP_LV_RETURN{.info = state, .pet_id = pet->id});
 }
 
