@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "core/utils/Lang.h"
 #include "devserver/topics/team/Teams.h"
@@ -135,6 +136,7 @@ TEST_F(TeamPlay, MatchingFindsAPlaceOrLeadsATeamThatBotsJoinAndBotsAnswerTheCall
     team().reqTeamMatching(2);
     advanceUntil([] { return store().isHasTeam(); });
     EXPECT_EQ(store().getTeamTarget(), 2);
+    EXPECT_EQ(store().getMinLv(), TeamDefine::TeamMissionMinLV) << "a ring team, whoever founded it";
     advanceUntil([] { return store().getTeamMemberNum() == 3; });
 
     if (!team().isSelfLeader()) return;  // a bot's open ring team took the client in
@@ -257,6 +259,13 @@ TEST_F(TeamPlay, TheServerRefusesTeamRequestsThatNoWindowSends) {
     EXPECT_EQ(teams.teamOf(raider.id())->mission, 2);
     EXPECT_EQ(teams.teamOf(raider.id())->minLv, 50);
     EXPECT_EQ(teams.teamOf(raider.id())->maxLv, TeamDefine::TeamMaxLv);
+    // The ring's teams take no one under its least level, whatever the request names.
+    for (const auto& [first, second, lowest, highest] : {std::tuple{10, 120, 50, 120}, {0, 30, 50, 50}}) {
+        raider.send(CS_TEAM_REVISE_MISSION{.mission = TeamDefine::ManyRing, .min_lv = first, .max_lv = second});
+        advance(0.5s);
+        EXPECT_EQ(teams.teamOf(raider.id())->minLv, lowest) << first;
+        EXPECT_EQ(teams.teamOf(raider.id())->maxLv, highest) << second;
+    }
 
     const auto notices = [&] {
         return std::ranges::count_if(raider.received<SC_CHAT_SYSTEM>(), [](const SC_CHAT_SYSTEM& line) {

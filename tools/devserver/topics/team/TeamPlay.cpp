@@ -28,7 +28,6 @@ constexpr float BESIDE_LEADER = 80;
 constexpr float FOLLOW_SLACK = 120;
 constexpr int GATHER_CALL = 1;
 constexpr int LEADER_POSITION = 2;
-constexpr int RING_LOWEST_LEVEL = TeamDefine::TeamMissionMinLV;
 constexpr int FIELD_MAP = 102;
 /// A bot leader goes between the village and the field this often, so that a player can follow him across maps.
 constexpr double TRIP_PAUSE_LEAST = 30;
@@ -64,8 +63,7 @@ void Teams::foundBotTeams() {
     const std::vector<std::string> bots = freeBots();
     for (std::size_t index = 0; index < bots.size(); index += BOT_LEADS_EVERY) {
         const int mission = (index / BOT_LEADS_EVERY) % 2 == 0 ? TeamDefine::Free : TeamDefine::ManyRing;
-        const int lowest = mission == TeamDefine::ManyRing ? RING_LOWEST_LEVEL : TeamDefine::TeamMinLv;
-        ServerTeam& team = found(bots[index], mission, std::min(lowest, levelOf(bots[index])), TeamDefine::TeamMaxLv);
+        ServerTeam& team = found(bots[index], mission, TeamDefine::TeamMinLv, TeamDefine::TeamMaxLv);
         team.autoAgree = index % 2 == 0 ? 1 : 0;
         // Every other bot team has a second member, so that the hall shows teams of one and of two.
         if (index + 1 < bots.size() && (index / BOT_LEADS_EVERY) % 2 == 1) join(team, bots[index + 1]);

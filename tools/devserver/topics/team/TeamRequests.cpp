@@ -19,28 +19,13 @@ bool isTarget(int mission) {
 /// invitation window counts, which counts in whole seconds.
 constexpr double INVITE_AGAIN_AFTER = 14;
 
-struct LevelBounds {
-    int min = 0;
-    int max = TeamDefine::TeamMaxLv;
-};
-
-/// The bounds a request asks for, within the levels there are, the lower first.
-LevelBounds boundsOf(int first, int second) {
-    // A player under level ten asks for a lowest level of 0.
-    constexpr int LOWEST = 0;
-    const int low = std::clamp(std::min(first, second), LOWEST, TeamDefine::TeamMaxLv);
-    const int high = std::clamp(std::max(first, second), LOWEST, TeamDefine::TeamMaxLv);
-    return {low, high};
-}
-
 }  // namespace
 
 void Teams::onCreateTeam(Session& session, const CS_CREATE_TEAM& request) {
     const std::string& self = session.character->id();
     if (teamOf(self)) return session.refuse(CS_CREATE_TEAM::ID, text::AlreadyInTeam);
     if (!isTarget(request.mission)) return;
-    const LevelBounds bounds = boundsOf(request.min_lv, request.max_lv);
-    found(self, request.mission, bounds.min, bounds.max);
+    found(self, request.mission, request.min_lv, request.max_lv);
 }
 
 void Teams::onList(Session& session, const CS_TEAM_LIST& request) {
@@ -181,10 +166,7 @@ void Teams::onAutoAgree(Session& session, const CS_TEAM_AUTO_AGREE& request) {
 void Teams::onReviseMission(Session& session, const CS_TEAM_REVISE_MISSION& request) {
     const auto team = teamOf(session.character->id());
     if (!team || team->leaderId() != session.character->id() || !isTarget(request.mission)) return;
-    const LevelBounds bounds = boundsOf(request.min_lv, request.max_lv);
-    team->mission = request.mission;
-    team->minLv = bounds.min;
-    team->maxLv = bounds.max;
+    team->setTarget(request.mission, request.min_lv, request.max_lv);
     tellTeam(*team, SC_TEAM_REVISE_MISSION{.mission = team->mission, .min_lv = team->minLv, .max_lv = team->maxLv});
 }
 

@@ -27,6 +27,14 @@ Ptr<TeamPlace> ServerTeam::place(const std::string& playerId) {
     return found == members.end() ? nullptr : &*found;
 }
 
+void ServerTeam::setTarget(int target, int firstLevel, int secondLevel) {
+    // A player under level ten asks for a lowest level of 0; the ring's teams take no one under its own least level.
+    const int lowest = target == TeamDefine::ManyRing ? TeamDefine::TeamMissionMinLV : 0;
+    mission = target;
+    minLv = std::clamp(std::min(firstLevel, secondLevel), lowest, TeamDefine::TeamMaxLv);
+    maxLv = std::clamp(std::max(firstLevel, secondLevel), lowest, TeamDefine::TeamMaxLv);
+}
+
 bool ServerTeam::isFull() const {
     return static_cast<int>(members.size()) >= TeamDefine::MAX_MEMBER;
 }
@@ -225,7 +233,8 @@ void Teams::tellTeamChange(const std::string& playerId) {
 
 ServerTeam& Teams::found(const std::string& leaderId, int mission, int minLv, int maxLv) {
     const std::int64_t id = ++_lastTeamId;
-    ServerTeam& team = _teams[id] = {.id = id, .mission = mission, .minLv = minLv, .maxLv = maxLv};
+    ServerTeam& team = _teams[id] = {.id = id};
+    team.setTarget(mission, minLv, maxLv);
     team.members.push_back({.id = leaderId, .joined = _server.wholeNow(), .follow = 1});
     _matching.erase(leaderId);
     if (const auto session = _server.playerOf(leaderId)) session->send(infoOf(team));

@@ -43,6 +43,8 @@ struct ServerTeam {
 
     const std::string& leaderId() const { return members.front().id; }
     Ptr<TeamPlace> place(const std::string& playerId);
+    /// Takes a target and the level bounds asked for, the lower first, within the levels that the target offers.
+    void setTarget(int target, int firstLevel, int secondLevel);
     bool isFull() const;
 };
 
