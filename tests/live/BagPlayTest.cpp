@@ -264,18 +264,20 @@ TEST_F(BagKeeps, AnItemThatMayNotBeDestroyedStays) {
     EXPECT_EQ(heldIn(player, SWORD), 0);
 }
 
-// A book of xinfa experience gives its experience, and the double-experience charm doubles what monsters give.
+// A book of skill experience fills the pool that the companions' talents are raised with, not the xinfa's, and the
+// double-experience charm doubles what monsters give.
 TEST_F(BagKeeps, AnExperienceBookAndACharmGiveWhatTheySay) {
+    using namespace AttributeConsts;
     constexpr int EXP_BOOK = 1140001;
     constexpr int CHARM = 5010001;
-    const auto nimbus = [&] {
-        return server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_NIMBUS);
-    };
+    const auto pool = [&](int kind) { return server.topic<dev::Players>().get(player.session(), kind); };
     give(EXP_BOOK, 2);
     give(CHARM, 1);
-    const std::int64_t before = nimbus();
+    const std::int64_t skillExp = pool(EQUIP_SKILL_EXP);
+    const std::int64_t xinfaExp = pool(UPDATE_NIMBUS);
     use(EXP_BOOK, 2);
-    EXPECT_EQ(nimbus() - before, 2 * *ConfigManager::getItemData(EXP_BOOK)->effect_param.begin());
+    EXPECT_EQ(pool(EQUIP_SKILL_EXP) - skillExp, 2 * *ConfigManager::getItemData(EXP_BOOK)->effect_param.begin());
+    EXPECT_EQ(pool(UPDATE_NIMBUS), xinfaExp);
     EXPECT_EQ(server.topic<dev::ExpBonuses>().killRateOf(player.character()), 0);
     use(CHARM, 1);
     EXPECT_EQ(server.topic<dev::ExpBonuses>().killRateOf(player.character()), 1);

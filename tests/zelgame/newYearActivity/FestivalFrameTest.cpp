@@ -261,7 +261,7 @@ TEST_F(FestivalFrame, TheBeastPageListsItsAwardsAndItsChallengeLeadsToTheBossFam
     // Text numbers read as numbers; an award without a template is left out.
     EXPECT_EQ(FestivalBeast::currentAwards().size(), 2U);
     EXPECT_TRUE(showsText("大烟花"));
-    EXPECT_TRUE(showsText("心法经验书"));
+    EXPECT_TRUE(showsText("技能经验书"));
     advance(std::chrono::milliseconds(200));  // the beast's figure loads
     inspect<NewYearActivityBeastView>();
     click("btnChallenge");

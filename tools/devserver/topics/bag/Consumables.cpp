@@ -20,7 +20,8 @@ constexpr double HEALING_INTERVAL = 5;
 constexpr int HEALINGS_TO_FULL = 5;
 constexpr int EXP_PILL = 1040003;
 constexpr int COPPER_POUCH = 1060005;
-constexpr int XINFA_EXP_BOOK = 1140001;
+/// The companions' skill experience, which their talents are raised with, as a book in the bag.
+constexpr int SKILL_EXP_BOOK = 1140001;
 
 std::int64_t parameterOf(const ItemDataRow& item, int position) {
     const auto value = findNth(item.effect_param, position);
@@ -111,8 +112,8 @@ void Consumables::apply(Session& session, const ItemDataRow& item, std::int64_t 
         used = fillPool<SC_PET_DRUG_BAG>(session, count, first, ConfigManager::getSystemParam(param::PetBloodCapacity));
     } else if (item.id == EXP_PILL || item.id == COPPER_POUCH) {
         _bag.give(session, item.id == EXP_PILL ? PropsDefine::IDItemExp : Currency::Copper, first * count);
-    } else if (item.id == XINFA_EXP_BOOK) {
-        _server.topic<Players>().add(session, AttributeConsts::UPDATE_NIMBUS, first * count);
+    } else if (item.id == SKILL_EXP_BOOK) {
+        _server.topic<Players>().add(session, AttributeConsts::EQUIP_SKILL_EXP, first * count);
     }
     if (used < count) _bag.handBack(session, item.id, count - used);
     if (used > 0) _bag.used.emit(session, item, used);
