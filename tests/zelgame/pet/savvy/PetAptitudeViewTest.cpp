@@ -1,5 +1,6 @@
 #include "protocol/PetSavvyProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "support/PictureLook.h"
 #include "texts/common.h"
 #include "texts/pet_savvy.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -49,6 +50,11 @@ TEST_F(PetSavvyPage, OpeningAsksForEverySlotAndStartsOnTheChosenPetsSlot) {
     EXPECT_EQ(textOf("labIntimacy"), "320");
     EXPECT_TRUE(isVisible("labIntimacyAdd"));
     EXPECT_EQ(textOf("labIntimacyAdd"), "+10");
+    // The chosen slot's ring leaves its step's plate to be read.
+    EXPECT_EQ(textOf("petCell_2/labGrade"), "1阶");
+    EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), widget("petCell_2/imgChosen"),
+                                           textFrameOf("petCell_2/labGrade")),
+              0);
 }
 
 TEST_F(PetSavvyPage, AnUnfittedPetStartsOnTheFirstSlotAndASlotWithoutARecordCannotBeChosen) {
