@@ -5,6 +5,7 @@
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_growth.h"
+#include "schema/pet_tables.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
@@ -190,8 +191,10 @@ TEST_F(PetModelRules, GiftsArePaidInExperienceOrItemsAndLeadTheirPage) {
     EXPECT_EQ(pets().getTelantDataByColor(4)->front().tid, 108);
 }
 
-TEST_F(PetModelRules, SavvyWaitsForTheStepAndPillsNeedAnActivePetOfQuality) {
-    pets().initPetInfoList({pet("a", FITTED, 4, 1, 2), pet("free", FREE, 4), pet("plain", FIGHTING, 3)});
+TEST_F(PetModelRules, SavvyWaitsForTheStepAndPillsNeedAnActiveRebornPetOfQuality) {
+    PetRecord reborn = pet("a", FITTED, 4, 1, 2);
+    reborn.reincarnation_count = 1;
+    pets().initPetInfoList({reborn, pet("free", FREE, 4), pet("plain", FIGHTING, 3)});
     stockBag(2380001, 99);
     pets().updatePetAptitudeList({{.pos = 2, .lv = 23, .step = 1, .fight = 7}, {.pos = 3, .lv = 1, .step = 1}});
     EXPECT_EQ(pets().isCanPetSavvyLv(), 2);
@@ -204,8 +207,10 @@ TEST_F(PetModelRules, SavvyWaitsForTheStepAndPillsNeedAnActivePetOfQuality) {
     stockBag(PetConst::PET_DAN_NEED_ITEM_ID, 1);
     EXPECT_TRUE(pets().getIsCanNeedItem("a"));
     EXPECT_FALSE(pets().getIsCanNeedItem("free") || pets().getIsCanNeedItem("plain"));
-    pets().updatePetDanInfo("a", 5, 0, 0);
+    pets().updatePetDanInfo("a", conf(table::reincarnation_cfg).find(1)->dan_limit, 0, 0);
     EXPECT_FALSE(pets().getIsCanNeedItem("a"));
+    pets().initPetInfoList({pet("young", FIGHTING, 4)});
+    EXPECT_FALSE(pets().getIsCanNeedItem("young")) << "pills wait for the first reincarnation, as its page says";
 }
 
 TEST_F(PetModelRules, AGoalOfNothingIsReached) {
