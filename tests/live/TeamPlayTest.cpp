@@ -8,7 +8,9 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "texts/common.h"
 #include "texts/team.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
@@ -130,6 +132,33 @@ TEST_F(TeamPlay, AFollowerFliesAfterHisLeaderToAnotherMap) {
     other.send(CS_MAP_ENTER{});
     advanceUntil([] { return MainPlayData::get().mapId == FIELD_MAP; });
     advanceUntil([this] { return isInGame(); });
+}
+
+// A copy is left only by its own way: a member who stands on one is neither told of his leader's flights nor flown
+// out to him when he asks.
+TEST_F(TeamPlay, AMemberOnACopyStaysThereWhenHeAsksToFlyToHisLeader) {
+    RawPlayer member(server, "second");
+    member.send(CS_MAP_ENTER{});
+    advance(1s);
+    inviteAndAccept(member);
+    member.send(CS_TEAM_FOLLOW_STATE{.state = 1});
+    dev::World& world = server.topic<dev::World>();
+    world.enterCopy(member.session(), FIELD_MAP, member.id(), world.entranceOf(FIELD_MAP));
+    member.send(CS_MAP_ENTER{});
+    advance(0.5s);
+    const auto onTheCopy = world.find(member.id())->place();
+    ASSERT_NE(world.find(member.id())->copy, 0);
+
+    member.forget();
+    sendNetMsg(CS_MAP_FLYMAP{.map_id = THIRD_MAP});
+    advanceUntil([] { return MainPlayData::get().mapId == THIRD_MAP; });
+    advance(1s);
+    EXPECT_TRUE(member.received<SC_LEADER_FLY>().empty());
+    member.send(CS_FLY_TO_LEADER{.map_id = THIRD_MAP});
+    advance(1s);
+    EXPECT_EQ(world.find(member.id())->place(), onTheCopy);
+    ASSERT_FALSE(member.received<SC_SYS_ERROR>().empty());
+    EXPECT_EQ(member.received<SC_SYS_ERROR>().back().text_id, text::NotInsideDungeon);
 }
 
 TEST_F(TeamPlay, MatchingFindsAPlaceOrLeadsATeamThatBotsJoinAndBotsAnswerTheCall) {

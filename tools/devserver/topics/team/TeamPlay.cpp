@@ -9,6 +9,7 @@
 #include "devserver/topics/world/World.h"
 #include "platform/ui/rich/Markup.h"
 #include "schema/team_cfg.h"
+#include "texts/common.h"
 #include "texts/team.h"
 #include "zelgame/team/TeamDefine.h"
 
@@ -36,10 +37,11 @@ constexpr float ARRIVAL_SPREAD = 150;
 
 using Attr = TeamDefine::TeamerAttrType;
 
-/// A copy (a dungeon's, a guild's home, an arena's) is entered only by its own way: while the leader stands on one,
-/// his followers are neither called nor flown after him, and wait where they are until he comes out.
-bool isOnACopy(const Actor& leader) {
-    return leader.copy != 0;
+/// A copy (a dungeon's, a guild's home, an arena's) is entered and left only by its own way: while the leader stands
+/// on one, his followers are neither called nor flown after him, and wait where they are until he comes out; a member
+/// who stands on one is not flown out to his leader.
+bool isOnACopy(const Actor& actor) {
+    return actor.copy != 0;
 }
 
 std::string targetName(int mission) {
@@ -204,6 +206,8 @@ void Teams::botAnswersGather(ServerTeam& team, const std::string& botId) {
 void Teams::onFlyToLeader(Session& session, const CS_FLY_TO_LEADER&) {
     const auto team = teamOf(session.character->id());
     if (!team) return;
+    const auto self = world().actorOf(session);
+    if (self && isOnACopy(*self)) return session.refuse(CS_FLY_TO_LEADER::ID, text::NotInsideDungeon);
     const auto leader = world().find(team->leaderId());
     if (!leader || isOnACopy(*leader)) return;
     world().changeMap(session, leader->mapId, world().randomPointNear(leader->mapId, leader->position, BESIDE_LEADER));
@@ -245,6 +249,8 @@ void Teams::leaderArrived(ServerTeam& team, const Actor& leader) {
     const SC_LEADER_FLY fly{.map_id = leader.mapId, .x = leader.point().x, .y = leader.point().y};
     for (const TeamPlace& member : team.members) {
         if (member.follow == 0 || member.id == leader.id) continue;
+        const auto standing = world().find(member.id);
+        if (standing && isOnACopy(*standing)) continue;
         if (const auto follower = _server.playerOf(member.id)) follower->send(fly);
         // A bot that follows goes along at once, as a client does when it is told of the flight.
         const auto bot = botOf(member.id);
