@@ -1,6 +1,7 @@
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/base/Numbers.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/RankProtocol.h"
 #include "zelgame/global/MainPlayData.h"
