@@ -123,6 +123,27 @@ TEST_F(BondBox, ASkippedDrawSendsOnceAndPresentsTheServersSlot) {
     EXPECT_TRUE(model().slotOf(1)->isGet());
 }
 
+TEST_F(BondBox, OnlyTheRunningLightAndTheNewResultAreLit) {
+    receiveBoard({5}, 0, 5);
+    ASSERT_TRUE(isOpen<LotteryBoxView>());
+    EXPECT_TRUE(isVisible("pgvList/4/imgSelect")) << "the slot drawn last";
+    click("btnFreeDraw");
+    advance(0.15s);
+    EXPECT_FALSE(isVisible("pgvList/4/imgSelect")) << "the light starts with the board dark";
+    EXPECT_TRUE(isVisible("pgvList/5/imgSelect")) << "on the slot after the one drawn last";
+    receive(SC_TREASURE_BOX_DRAW{.index = 7, .added_wish = 10, .next_price = 0, .next_wish = 10});
+    advanceUntil([this] { return isOpen<LotteryGetView>(); });
+    click("btnConfirm");
+    advance(2s);
+    ASSERT_FALSE(view<LotteryBoxView>().isDrawing());
+    click("wtSkip");
+    click("btnFreeDraw");
+    receive(SC_TREASURE_BOX_DRAW{.index = 9, .added_wish = 10, .next_price = 0, .next_wish = 10});
+    advanceUntil([this] { return isOpen<LotteryGetView>(); });
+    EXPECT_FALSE(isVisible("pgvList/6/imgSelect")) << "a skipped draw puts out the result before";
+    EXPECT_TRUE(isVisible("pgvList/8/imgSelect"));
+}
+
 TEST_F(BondBox, TheLastUndrawnSlotIsDrawnAndShownTheSkipWayAndARefusalFreesTheBoard) {
     receiveBoard({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 9, 10);
     ASSERT_TRUE(isOpen<LotteryBoxView>());

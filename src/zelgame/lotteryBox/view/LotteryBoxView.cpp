@@ -220,6 +220,12 @@ void LotteryBoxView::highlight(int slot, bool isOn) const {
     if (const auto cell = cellOf(slot)) layout::LottryBox::Item{cell}.imgSelect->setVisible(isOn);
 }
 
+// The slot drawn last is lit too, though it is no longer on the light's ring.
+void LotteryBoxView::clearHighlights() const {
+    for (const auto& [index, cell] : _ui.pgvList->getVisitItems())
+        layout::LottryBox::Item{cell}.imgSelect->setVisible(false);
+}
+
 void LotteryBoxView::onSlotAdd(const zel::ItemEvent& event) {
     const auto& slots = bond().getTreasureItem();
     if (event.index >= countOf(slots)) return;
@@ -293,7 +299,7 @@ void LotteryBoxView::sendDraw() {
 }
 
 void LotteryBoxView::startLight() {
-    for (const int slot : _ring) highlight(slot, false);
+    clearHighlights();
     if (_isDrawing) return TipController::get().showMsgOnNode(lang(STILL_DRAWING));
     if (_ring.empty()) return TipController::get().showMsgOnNode(lang(NOTHING_LEFT));
     _isDrawing = true;
@@ -332,7 +338,7 @@ void LotteryBoxView::onDrawBack(const Event::LotteryBoxDrawBack& event) {
     }
     _resultSlot = event.index;
     if (_isSkipping || _lightTimer == 0) {
-        for (const int slot : _ring) highlight(slot, false);
+        clearHighlights();
         present(false);
     }
 }
@@ -386,7 +392,7 @@ void LotteryBoxView::onFreed() {
     _steps.dropCallbacks();
     if (_lightTimer != 0) killTimer(std::exchange(_lightTimer, 0));
     game().audio().stopEffect(std::exchange(_drawSound, {}));
-    for (const int slot : _ring) highlight(slot, false);
+    clearHighlights();
 }
 
 void LotteryBoxView::onSkip() {

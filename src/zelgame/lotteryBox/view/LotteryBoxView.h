@@ -66,6 +66,7 @@ private:
     void resume();
     Ptr<zel::Widget> cellOf(int slot) const;
     void highlight(int slot, bool isOn) const;
+    void clearHighlights() const;
 
     std::unique_ptr<BondWishBar> _wish;
     BondShowcase _showcase{_ui.wtModel, _ui.petStar};
