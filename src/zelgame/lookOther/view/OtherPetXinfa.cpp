@@ -257,11 +257,13 @@ void OtherPetXinfa::animateToNormal() {
                                slot->runAction(action::spawn({action::moveTo(A, _restPositions.at(slot.get())),
                                                               action::fadeTo(A, engine::OPAQUE)}));
                            }
-                           _ui.wtModel->runAction(action::sequence(
-                               {action::delay(A), action::call({*_switching, [this] {
-                                                                    resetSlots();
-                                                                    panelOf(PetConst::NormalXF).root->setVisible(true);
-                                                                }})}));
+                           _ui.wtModel->runAction(
+                               action::sequence({action::delay(A),
+                                                 action::call({*_switching, [this] {
+                                                                   resetSlots();
+                                                                   panelOf(PetConst::RebirthXF).root->setVisible(false);
+                                                                   panelOf(PetConst::NormalXF).root->setVisible(true);
+                                                               }})}));
                        }})}));
 }
 
