@@ -4,6 +4,7 @@
 #include "platform/base/Numbers.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/RankProtocol.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lookOther/LookOtherController.h"
 #include "zelgame/lookOther/model/LookOtherDefine.h"
@@ -43,6 +44,13 @@ TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
     ASSERT_TRUE(looked().getStrengLevelByPos(3)) << "the stored strengthening goes with the record";
     EXPECT_EQ(looked().getStrengLevelByPos(3)->str, 6);
     EXPECT_FALSE(looked().getStrengLevelByPos(4)) << "a slot never strengthened has no entry";
+    const PlayerBaseData& held = dev::baseData(other.character());
+    const std::pair<int, std::int64_t> figures[] = {{AttributeConsts::UPDATE_ATTACK, held.attack},
+                                                    {AttributeConsts::UPDATE_HIT, held.hit},
+                                                    {AttributeConsts::UPDATE_FIGHT_LEVEL, held.battle_lv},
+                                                    {AttributeConsts::UPDATE_MAX_SHIELD, held.shield_max}};
+    for (const auto& [type, value] : figures)
+        EXPECT_EQ(looked().getAttrByKey(type), value) << "attribute " << type << " as his own window shows it";
 
     game().ui().close<LookOtherView>();
     advanceUntil([] { return !SceneController::getAllPlayersVoList().empty(); });

@@ -88,14 +88,42 @@ RideInfoRecord rideOf(Character& character, int type, int fightAttribute) {
                           {.type = fightAttribute, .value = power}}};
 }
 
+/// The figures the player's own character window shows, as the server holds them.
 std::vector<AttrEntry> attributesOf(const PlayerBaseData& data) {
-    return {{.type = UPDATE_ATTACK, .value = data.attack},
-            {.type = UPDATE_DEFENSE, .value = data.defense},
-            {.type = UPDATE_MAX_HP, .value = data.max_hp},
-            {.type = UPDATE_HIT, .value = data.level * 12},
-            {.type = UPDATE_EVADE, .value = data.level * 9},
-            {.type = UPDATE_CRITICAL, .value = data.level * 7},
-            {.type = UPDATE_FIGHT_LEVEL, .value = data.level / 10 + 1}};
+    const std::pair<int, std::int64_t> figures[] = {{UPDATE_ATTACK, data.attack},
+                                                    {UPDATE_DEFENSE, data.defense},
+                                                    {UPDATE_MAX_HP, data.max_hp},
+                                                    {UPDATE_HIT, data.hit},
+                                                    {UPDATE_EVADE, data.evade},
+                                                    {UPDATE_CRITICAL, data.critical},
+                                                    {UPDATE_TENACITY, data.tenacity},
+                                                    {UPDATE_CRITICAL_DAMAGE, data.critical_damage},
+                                                    {UPDATE_DEEPEN_DAMAGE, data.deepen_damage},
+                                                    {UPDATE_REDUCE_DAMAGE, data.reduce_damage},
+                                                    {UPDATE_CRITICAL_REDUCE, data.critical_reduce},
+                                                    {ICE_ACK, data.ice_ack},
+                                                    {ICE_DEF, data.ice_def},
+                                                    {FIRE_ACK, data.fire_ack},
+                                                    {FIRE_DEF, data.fire_def},
+                                                    {POISON_ACK, data.poison_ack},
+                                                    {POISON_DEF, data.poison_def},
+                                                    {THUNDER_ACK, data.thunder_ack},
+                                                    {THUNDER_DEF, data.thunder_def},
+                                                    {GOD_SUPPRESS, data.holy_ack},
+                                                    {GOD_DEFENSE, data.holy_def},
+                                                    {HOLY_ATTACK, data.sacred_attack},
+                                                    {BLOCK_PROMT, data.resist_advance},
+                                                    {SKILL_HIT, data.skill_hit},
+                                                    {UPDATE_FIGHT_LEVEL, data.battle_lv},
+                                                    {PLAYER_SHIELD, data.shield_max},
+                                                    {UPDATE_MAX_SHIELD, data.shield_max},
+                                                    {SHIELD_DEFEND_RATE, data.shield_reduce},
+                                                    {SHIELD_REDUCE_SCALE, data.shield_reduce_scale.value_or(0)},
+                                                    {SHIELD_RECOVERY_FIX, data.shield_recover_base},
+                                                    {SHIELD_RECOVERY_RATE, data.shield_recover_pro}};
+    std::vector<AttrEntry> entries;
+    for (const auto& [type, value] : figures) entries.push_back({.type = type, .value = value});
+    return entries;
 }
 
 }  // namespace
