@@ -144,6 +144,17 @@ TEST_F(BondBox, OnlyTheRunningLightAndTheNewResultAreLit) {
     EXPECT_TRUE(isVisible("pgvList/8/imgSelect"));
 }
 
+TEST_F(BondBox, ClosingTheBoardWhileTheLightRunsLeavesTheBoxUndrawn) {
+    receiveBoard();
+    click("btnFreeDraw");
+    advance(1s);
+    game().ui().close<LotteryBoxView>();
+    advance(3s);
+    EXPECT_TRUE(sent<CS_TREASURE_BOX_DRAW>().empty());
+    receiveBoard();
+    EXPECT_FALSE(view<LotteryBoxView>().isDrawing()) << "an opening starts free";
+}
+
 TEST_F(BondBox, TheLastUndrawnSlotIsDrawnAndShownTheSkipWayAndARefusalFreesTheBoard) {
     receiveBoard({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 9, 10);
     ASSERT_TRUE(isOpen<LotteryBoxView>());

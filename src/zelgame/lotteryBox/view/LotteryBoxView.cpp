@@ -11,7 +11,6 @@
 #include "core/ui/QualityLooks.h"
 #include "core/ui/UI.h"
 #include "core/ui/UIUtil.h"
-#include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Utility.h"
 #include "platform/base/Numbers.h"
@@ -48,8 +47,6 @@ constexpr int WISH_GAIN = 19901;
 constexpr int ASK_GOLD = 19902;
 constexpr int WISH_SHORT = 19903;
 constexpr int MATERIAL_SHORT = 19904;
-constexpr int STILL_DRAWING = 19905;
-constexpr int NOTHING_LEFT = 19906;
 constexpr int TIME_LEFT = 19911;
 constexpr int DRAWS_COUNT = 19915;
 constexpr int ALL_DRAWN = 19918;
@@ -58,7 +55,6 @@ constexpr int NO_OTHER_BOX = 19920;
 constexpr int NEXT_BOX = 19922;
 constexpr int NO_BOX = 19923;
 constexpr auto EXPIRED = "情缘宝盒已过期，不能抽奖";
-constexpr auto DRAW_SOUND = "ui_qybh";
 // Pages of the board's state containers.
 constexpr int DRAW_CONTROLS = 0;
 constexpr int FINISHED = 1;
@@ -70,11 +66,6 @@ constexpr int PAID_PRICE = 1;
 constexpr int NO_PRICE = 2;
 constexpr engine::Color AFFORDABLE = engine::Color::hex(0x00af11);
 constexpr engine::Color UNAFFORDABLE = engine::Color::hex(0xff1e1e);
-constexpr double BLINK_SECONDS = 0.2;
-constexpr int BLINKS = 4;
-constexpr double LIGHT_MARK_DELAY = 1;
-constexpr double SKIP_MARK_DELAY = 0.2;
-constexpr engine::Vec2 RESULT_OFFSET{20, 0};
 
 LotteryBoxModel& bond() {
     return LotteryBoxController::getModel();
@@ -124,15 +115,14 @@ void LotteryBoxView::addAllGlobalEventHandler() {
         refreshMaterial();
     });
     addGlobalEventHandler<Event::BagRefresh>(&LotteryBoxView::refreshMaterial);
-    addGlobalEventHandler<Event::LotteryBoxDrawFreed>(&LotteryBoxView::onFreed);
+    addGlobalEventHandler<Event::LotteryBoxDrawFreed>([this] { _draw.free(); });
     addGlobalEventHandler<Event::Reconnect>(&LotteryBoxView::resume);
     addGlobalEventHandler<Event::EnterGameEnd>(&LotteryBoxView::resume);
 }
 
 void LotteryBoxView::active() {
-    _isDrawing = false;
+    _draw.end();
     _isSkipping = true;
-    _resultSlot.reset();
     _drawsPerBox = drawsPerBox();
     _bagPosition = LotteryBoxController::get().getBoxIndexInBag();
     _nextBoxPlace = 0;
@@ -148,10 +138,8 @@ void LotteryBoxView::active() {
 
 void LotteryBoxView::deactive() {
     _expiry.stop();
-    if (_lightTimer != 0) killTimer(std::exchange(_lightTimer, 0));
-    _steps.dropCallbacks();
+    _draw.stop();
     _wish->stop();
-    game().audio().stopEffect(std::exchange(_drawSound, {}));
     _showcase.stop();
     enableUpdate(false);
 }
@@ -172,8 +160,9 @@ void LotteryBoxView::refreshDrawView() {
 
 void LotteryBoxView::refreshDrawState() {
     const auto undrawn = bond().undrawn();
-    _ring = BondRing::ringOf(undrawn);
-    _ringStart = BondRing::startOf(_ring, bond().getLastIndex());
+    auto ring = BondRing::ringOf(undrawn);
+    const int start = BondRing::startOf(ring, bond().getLastIndex());
+    _draw.setRing(std::move(ring), start);
     _drawsDone = countOf(bond().getTreasureItem()) - countOf(undrawn);
     const bool hasBox = bond().getBoxId() != 0;
     const auto& state = _ui.drawState;
@@ -208,22 +197,6 @@ void LotteryBoxView::refreshDrawState() {
     const auto& cost = state.wt10.lab_goldInfo.glodCost;
     cost->setText(price);
     cost->setTextColor(player.bindGold >= price || player.gold >= price ? AFFORDABLE : UNAFFORDABLE);
-}
-
-Ptr<zel::Widget> LotteryBoxView::cellOf(int slot) const {
-    for (const auto& [index, cell] : _ui.pgvList->getVisitItems())
-        if (index + 1 == slot) return cell;
-    return nullptr;
-}
-
-void LotteryBoxView::highlight(int slot, bool isOn) const {
-    if (const auto cell = cellOf(slot)) layout::LottryBox::Item{cell}.imgSelect->setVisible(isOn);
-}
-
-// The slot drawn last is lit too, though it is no longer on the light's ring.
-void LotteryBoxView::clearHighlights() const {
-    for (const auto& [index, cell] : _ui.pgvList->getVisitItems())
-        layout::LottryBox::Item{cell}.imgSelect->setVisible(false);
 }
 
 void LotteryBoxView::onSlotAdd(const zel::ItemEvent& event) {
@@ -280,123 +253,41 @@ void LotteryBoxView::drawWithCurrency() {
     const std::int64_t price = bond().getGoldCost();
     const MainPlayData& player = MainPlayData::get();
     if (player.bindGold < price && player.gold < price) return UIUtil::openGoldNotEnoughTipsView();
-    if (!_isSkipping) return startLight();
-    if (_isDrawing) return TipController::get().showMsgOnNode(lang(STILL_DRAWING));
-    _isDrawing = true;
-    sendDraw();
+    _draw.draw(_isSkipping);
 }
 
 void LotteryBoxView::onFreeDraw() {
     if (_isTimedOut) return TipController::get().showMsgOnNode(EXPIRED);
-    if (!_isSkipping) return startLight();
-    if (_isDrawing) return TipController::get().showMsgOnNode(lang(STILL_DRAWING));
-    _isDrawing = true;
-    sendDraw();
-}
-
-void LotteryBoxView::sendDraw() {
-    LotteryBoxController::get().csTreasureBoxDraw(bond().getBoxId());
-}
-
-void LotteryBoxView::startLight() {
-    clearHighlights();
-    if (_isDrawing) return TipController::get().showMsgOnNode(lang(STILL_DRAWING));
-    if (_ring.empty()) return TipController::get().showMsgOnNode(lang(NOTHING_LEFT));
-    _isDrawing = true;
-    // With one slot left there is nothing to run round: it is drawn and shown the skip way.
-    if (_ring.size() == 1) return sendDraw();
-    _drawSound = game().audio().playEffect(DRAW_SOUND);
-    _lightPlace = 0;
-    _lightSteps = 0;
-    if (_lightTimer != 0) killTimer(_lightTimer);
-    _lightTimer = setTimer(LIGHT_STEP, &LotteryBoxView::lightStep);
-    game().timer().delayCallback(LIGHT_REQUEST_DELAY, {_steps, [this] { sendDraw(); }});
-}
-
-void LotteryBoxView::lightStep() {
-    if (_lightPlace > 0) highlight(nth(_ring, _lightPlace), false);
-    _lightPlace = _lightPlace == 0 ? _ringStart : _lightPlace % countOf(_ring) + 1;
-    const int slot = nth(_ring, _lightPlace);
-    highlight(slot, true);
-    ++_lightSteps;
-    if (_resultSlot == slot) {
-        killTimer(std::exchange(_lightTimer, 0));
-        return present(true);
-    }
-    if (_lightSteps < LIGHT_STEPS) return;
-    killTimer(std::exchange(_lightTimer, 0));
-    // The light has run out without the result: it is shown the skip way once it comes, or now.
-    if (_resultSlot) present(false);
+    _draw.draw(_isSkipping);
 }
 
 void LotteryBoxView::onDrawBack(const Event::LotteryBoxDrawBack& event) {
     // A slot that is not on the board asks for the board again and ends the drawing.
     if (!bond().slotOf(event.index)) {
-        _isDrawing = false;
-        if (_lightTimer != 0) killTimer(std::exchange(_lightTimer, 0));
+        _draw.free();
         return LotteryBoxController::get().csTresureBoxInfo(bond().getBoxId());
     }
-    _resultSlot = event.index;
-    if (_isSkipping || _lightTimer == 0) {
-        clearHighlights();
-        present(false);
-    }
-}
-
-void LotteryBoxView::present(bool isLight) {
-    const int slot = *_resultSlot;
-    highlight(slot, true);
-    const auto markDrawn = [this, slot] {
-        bond().markDrawn(slot);
-        const auto cell = cellOf(slot);
-        if (!cell) return finishPresent(slot);
-        layout::LottryBox::Item{cell}.isGetWidget->setVisible(true);
-        WidgetEffects::addEffectRo(
-            cell, RESULT_EFFECT,
-            {.offset = RESULT_OFFSET, .once = true, .remove = true, .onDone = {_steps, [this, slot] {
-                                                                                   finishPresent(slot);
-                                                                               }}});
-    };
-    if (!isLight) {
-        game().timer().delayCallback(SKIP_MARK_DELAY, {_steps, markDrawn});
-        return;
-    }
-    game().audio().stopEffect(std::exchange(_drawSound, {}));
-    for (int blink = 1; blink <= BLINKS; ++blink) {
-        game().timer().delayCallback(BLINK_SECONDS * blink,
-                                     {_steps, [this, slot, blink] { highlight(slot, blink % 2 == 0); }});
-    }
-    game().timer().delayCallback(LIGHT_MARK_DELAY, {_steps, markDrawn});
+    _draw.onResult(event.index, _isSkipping);
 }
 
 void LotteryBoxView::finishPresent(int slot) {
     refreshDrawState();
     _ui.rlblGetWish->setText("<text align='center'>" + lang(WISH_GAIN, bond().getAddWish()) + "</text>");
     const TreasureItemVo* drawn = bond().slotOf(slot);
-    const auto cell = cellOf(slot);
+    const auto cell = _draw.cellOf(slot);
     const auto layer = game().scene().uiEffectLayer.get();
     if (cell && layer) {
         _wish->fly(layer, cell->getDerivedPosition(), _ui.wishWidget.pbWishBar->getDerivedPosition(),
-                   [this] { _isDrawing = false; });
+                   [this] { _draw.end(); });
     } else {
         refreshWish();
-        _isDrawing = false;
+        _draw.end();
     }
     if (drawn) LotteryBoxController::get().openMaterialGetView(drawn->getRewardItem(), true);
-    _resultSlot.reset();
-}
-
-void LotteryBoxView::onFreed() {
-    if (!_isDrawing) return;
-    _isDrawing = false;
-    _steps.dropCallbacks();
-    if (_lightTimer != 0) killTimer(std::exchange(_lightTimer, 0));
-    game().audio().stopEffect(std::exchange(_drawSound, {}));
-    clearHighlights();
 }
 
 void LotteryBoxView::onSkip() {
-    if (_isDrawing) return TipController::get().showMsgOnNode(lang(STILL_DRAWING));
+    if (_draw.isDrawing()) return TipController::get().showMsgOnNode(lang(BondDrawLight::STILL_DRAWING));
     _isSkipping = !_isSkipping;
     _ui.wtSkip.check->setVisible(_isSkipping);
 }
@@ -410,7 +301,7 @@ void LotteryBoxView::onNextBox() {
         if (item->getType() == BagDefine::ItemType::QingYuanBox && item->getTreasureBoxFlag() != BoxState::EMPTY)
             candidates.push_back(static_cast<int>(position) + 1);
     }
-    if (_isDrawing) return TipController::get().showMsgOnNode(lang(STILL_DRAWING));
+    if (_draw.isDrawing()) return TipController::get().showMsgOnNode(lang(BondDrawLight::STILL_DRAWING));
     const bool hasDrawsLeft = !bond().undrawn().empty() && _drawsDone < _drawsPerBox;
     const auto choice = BondNextBox::choose(candidates, _bagPosition, _nextBoxPlace, hasDrawsLeft);
     _nextBoxPlace = choice.place;
@@ -472,6 +363,6 @@ void LotteryBoxView::startExpiry() {
 
 // The board asks for its own box again: the box's place in the bag moves as draws bring items in front of it.
 void LotteryBoxView::resume() {
-    _isDrawing = false;
+    _draw.end();
     LotteryBoxController::get().csTresureBoxInfo(bond().getBoxId());
 }

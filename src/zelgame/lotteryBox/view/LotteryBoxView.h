@@ -7,12 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/Audio.h"
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/LottryBox.h"
-#include "platform/base/Owner.h"
 #include "zelgame/common/CountedCountdown.h"
+#include "zelgame/lotteryBox/view/BondDrawLight.h"
 #include "zelgame/lotteryBox/view/BondShowcase.h"
 #include "zelgame/lotteryBox/view/BondWishBar.h"
 
@@ -25,20 +23,15 @@ struct ItemEvent;
 
 class LotteryBoxView : public View<layout::LottryBox> {
 public:
-    static constexpr int RESULT_EFFECT = 70117;
-    static constexpr double LIGHT_STEP = 0.1;
-    static constexpr int LIGHT_STEPS = 90;
-    static constexpr double LIGHT_REQUEST_DELAY = 3;
-
     using View::View;
 
     void active();
     void deactive() override;
     /// A later board of the same window: slots, wish-gain line, counters, buttons and expiry.
     void refreshDrawView();
-    bool isDrawing() const { return _isDrawing; }
+    bool isDrawing() const { return _draw.isDrawing(); }
     bool isSkipping() const { return _isSkipping; }
-    const std::vector<int>& ring() const { return _ring; }
+    const std::vector<int>& ring() const { return _draw.ring(); }
 
 private:
     void onCreate() override;
@@ -50,42 +43,26 @@ private:
     void refreshWish();
     void refreshMaterial();
     void onPaidDraw();
-    void onFreeDraw();
     void drawWithCurrency();
-    void startLight();
-    void lightStep();
-    void sendDraw();
+    void onFreeDraw();
     void onDrawBack(const Event::LotteryBoxDrawBack& event);
-    void present(bool isLight);
     void finishPresent(int slot);
-    void onFreed();
     void onSkip();
     void onNextBox();
     void toggleWays();
     void startExpiry();
     void resume();
-    Ptr<zel::Widget> cellOf(int slot) const;
-    void highlight(int slot, bool isOn) const;
-    void clearHighlights() const;
 
     std::unique_ptr<BondWishBar> _wish;
     BondShowcase _showcase{_ui.wtModel, _ui.petStar};
-    std::vector<int> _ring;
-    int _ringStart = 1;
+    BondDrawLight _draw{_ui.pgvList, [this](int slot) { finishPresent(slot); }};
     int _drawsDone = 0;
     int _drawsPerBox = 0;
-    bool _isDrawing = false;
     bool _isSkipping = false;
     bool _isTimedOut = false;
-    std::optional<int> _resultSlot;
-    int _lightPlace = 0;
-    int _lightSteps = 0;
-    TimerId _lightTimer = 0;
     int _bagPosition = 0;
     int _nextBoxPlace = 0;
     std::int64_t _boxEndTime = 0;
     CountedCountdown _expiry{*this};
-    Audio::Handle _drawSound{};
-    Owner _steps;
     std::vector<Weak<zel::Widget>> _wayRows;
 };
