@@ -1,3 +1,4 @@
+#include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -35,6 +36,7 @@ TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
     RawPlayer other(server, "second");
     other.gm("strength 3 6");
     other.gm("pet 101");
+    other.gm("mountstep 1 6");
     advance(1s);
     LookOtherController::get().lookOther(other.id());
     advanceUntil([] { return game().ui().isOpened<LookOtherView>(); });
@@ -51,6 +53,13 @@ TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
                                                     {AttributeConsts::UPDATE_MAX_SHIELD, held.shield_max}};
     for (const auto& [type, value] : figures)
         EXPECT_EQ(looked().getAttrByKey(type), value) << "attribute " << type << " as his own window shows it";
+    const SC_CONSUME_ATTR mount = server.topic<dev::Mounts>().attributesOf(other.character(), 1);
+    ASSERT_TRUE(looked().roleRideInfo() && !mount.cur_attr.empty());
+    EXPECT_EQ(looked().roleRideInfo()->step, 6);
+    const auto& ride = looked().roleRideInfo()->attrList;
+    EXPECT_EQ(LookOtherModel::getAttrByKeyInList(ride, AttributeConsts::RIDE_FIGHT), mount.power);
+    for (const MountAttrRecord& attr : mount.cur_attr)
+        EXPECT_EQ(LookOtherModel::getAttrByKeyInList(ride, attr.type), attr.value) << "as his mount page shows it";
 
     game().ui().close<LookOtherView>();
     advanceUntil([] { return !SceneController::getAllPlayersVoList().empty(); });

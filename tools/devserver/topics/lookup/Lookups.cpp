@@ -75,19 +75,6 @@ std::vector<OfflineStoneRecord> botStones(int level) {
     return {};
 }
 
-RideInfoRecord rideOf(Character& character, int type, int fightAttribute) {
-    const SC_CONSUME_INFO& kept = character.kept<SC_CONSUME_INFO>(type);
-    const std::int64_t power = std::int64_t{kept.step} * 1500;
-    return {.step = kept.step,
-            .type = type,
-            .inner_num = kept.innerNum.value_or(0),
-            .apti_num = kept.aptiNum.value_or(0),
-            .attr_list = {{.type = UPDATE_ATTACK, .value = kept.step * 120},
-                          {.type = UPDATE_DEFENSE, .value = kept.step * 80},
-                          {.type = UPDATE_MAX_HP, .value = kept.step * 900},
-                          {.type = fightAttribute, .value = power}}};
-}
-
 /// The figures the player's own character window shows, as the server holds them.
 std::vector<AttrEntry> attributesOf(const PlayerBaseData& data) {
     const std::pair<int, std::int64_t> figures[] = {{UPDATE_ATTACK, data.attack},
@@ -164,6 +151,24 @@ Lookups::Records Lookups::ofCharacter(Character& character) {
     const int isReincarnationOpen = Progress::isOpen(character, FuncId::Pet_Reincarnation) ? 1 : 0;
     for (PetRecord& pet : records.pets) pet.is_open_reincarnation = isReincarnationOpen;
     return records;
+}
+
+// As the player's own mount or wing page shows it: the server's attributes of the kind, its power and pill caps.
+RideInfoRecord Lookups::rideOf(Character& character, int type, int fightAttribute) {
+    const Mounts& mounts = _server.topic<Mounts>();
+    const SC_CONSUME_INFO& kept = character.kept<SC_CONSUME_INFO>(type);
+    const SC_CONSUME_ATTR attributes = mounts.attributesOf(character, type);
+    const auto [extraGrowth, extraAptitude] = mounts.extraPillCaps(character, type);
+    RideInfoRecord ride{.step = kept.step,
+                        .type = type,
+                        .inner_num = kept.innerNum.value_or(0),
+                        .apti_num = kept.aptiNum.value_or(0),
+                        .add_inner_num = extraGrowth,
+                        .add_apti_num = extraAptitude};
+    for (const MountAttrRecord& attr : attributes.cur_attr)
+        ride.attr_list.push_back({.type = attr.type, .value = attr.value});
+    ride.attr_list.push_back({.type = fightAttribute, .value = attributes.power});
+    return ride;
 }
 
 Lookups::Records Lookups::ofBot(Actor& bot) {

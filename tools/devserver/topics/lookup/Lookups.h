@@ -31,6 +31,7 @@ private:
     std::optional<Records> recordsOf(const std::string& playerId);
     Records ofCharacter(Character& character);
     Records ofBot(Actor& bot);
+    RideInfoRecord rideOf(Character& character, int type, int fightAttribute);
 };
 
 }  // namespace dev

@@ -170,11 +170,15 @@ void Mounts::sendState(Session& session, int type) {
 }
 
 void Mounts::sendAttributes(Session& session, int type) {
-    SC_CONSUME_INFO& record = recordOf(*session.character, type);
+    session.send(attributesOf(*session.character, type));
+}
+
+SC_CONSUME_ATTR Mounts::attributesOf(Character& character, int type) const {
+    SC_CONSUME_INFO& record = recordOf(character, type);
     Attributes extra;
     extra[GROWTH_PILL_GIVES.first] += GROWTH_PILL_GIVES.second * record.innerNum.value_or(0);
     extra[APTITUDE_PILL_GIVES.first] += APTITUDE_PILL_GIVES.second * record.aptiNum.value_or(0);
-    for (const ActFigureRecord& figure : _server.topic<ActFigures>().unexpired(*session.character, type)) {
+    for (const ActFigureRecord& figure : _server.topic<ActFigures>().unexpired(character, type)) {
         if (const auto level = ActFigures::levelOf(type, figure.figure_id, figure.stren_lv)) {
             for (const FigureAttribute& attr : level->attr) extra[attr.type] += attr.value;
         }
@@ -194,7 +198,14 @@ void Mounts::sendAttributes(Session& session, int type) {
         const Attributes later = withExtra(*row);
         reply.next_attr_info.push_back({step, powerOf(later), recordsOf(later)});
     }
-    session.send(reply);
+    return reply;
+}
+
+std::pair<int, int> Mounts::extraPillCaps(Character& character, int type) const {
+    const auto row = rowOf(type, stepOf(character, type));
+    if (!row) return {};
+    const auto [growth, aptitude] = pillCaps(character, type, *row);
+    return {growth - row->max_inner, aptitude - row->max_apti};
 }
 
 void Mounts::onStep(Session& session, const CS_CONSUME_STEP& request) {

@@ -23,6 +23,10 @@ public:
     void showFigure(Session& session, int type, int figure);
     /// The step a character's mount or wings have reached; 0 before the first.
     static int stepOf(Character& character, int type) { return recordOf(character, type).step; }
+    /// What the kind gives now and at each later step, with its pills and the owned figures that have not run out.
+    SC_CONSUME_ATTR attributesOf(Character& character, int type) const;
+    /// The growth and aptitude pills that the owned figures allow beyond the step's own caps.
+    std::pair<int, int> extraPillCaps(Character& character, int type) const;
 
 private:
     void onInfo(Session& session, const CS_CONSUME_INFO& request);
