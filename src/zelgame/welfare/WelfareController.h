@@ -7,6 +7,7 @@
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 
+class BaseView;
 class WelfareModel;
 struct SC_NDAYS_PAY_DATA;
 struct SC_UPDATE_BULLETIN;
@@ -20,7 +21,8 @@ public:
     /// page of the window offered, the exchange.
     void openEnter(int page) { openAt(page); }
     void openEnter() override { openAt(std::nullopt); }
-    void openBeauties() { notYetBuilt(); }
+    /// The welfare window at the page of the four pets, or nothing while that page is not offered.
+    Ptr<BaseView> openBeauties() { return notYetBuilt(Ptr<BaseView>{}); }
     void openSevenDay() { notYetBuilt(); }
     /// The recharge feedback frame at its N-days tab.
     void openNDaysPay();

@@ -17,6 +17,7 @@
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
 #include "zelgame/towerPVP/view/TowerPVPEnterView.h"
+#include "zelgame/welfare/view/WelfareView.h"
 
 namespace {
 
@@ -176,6 +177,17 @@ TEST_F(RankActivities, TheLinksCarryTheRankTypeToTheTowerAndShowTheLeastGrownPet
     ASSERT_TRUE(isOpen<PetNatureView>());
     EXPECT_EQ(view<PetNatureView>().getPetVo()->getId(), "young");
     EXPECT_TRUE(isVisible("levelupneed")) << "the exp books open over the growth page";
+}
+
+TEST_F(RankActivities, TheExchangeButtonHidesNoWindowBehindItWhileThePetsPageIsNotOffered) {
+    listTheTypes(2);
+    open<WelfareView>();
+    ASSERT_TRUE(OpenActivityController::get().openPromtRankView(1));
+    step();
+    click("btn_duiihuan");
+    step();
+    EXPECT_TRUE(game().ui().getOpenedUI("WelfareView")) << "the welfare window stays in sight";
+    EXPECT_TRUE(game().ui().getOpenedUI("OpenActivityPromtRankContentView"));
 }
 
 }  // namespace

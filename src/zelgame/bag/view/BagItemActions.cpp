@@ -105,8 +105,10 @@ void goToFeatureOf(const PropsVo& item) {
     if (PropsController::get().usePropGuide(item, BAG_WINDOW) || goToComposing(item)) return;
     const bool isBeautiesChip = item.itemTid == BEAUTIES_CHIP;
     if (isBeautiesChip && WelfareController::get().isBeautiesOpen() &&
-        FuncOpenController::get().isFuncOpen(FuncId::Beauties, false))
-        return WelfareController::get().openBeauties();
+        FuncOpenController::get().isFuncOpen(FuncId::Beauties, false)) {
+        WelfareController::get().openBeauties();
+        return;
+    }
     PropsController::get().openGetWayLink({.id = isBeautiesChip ? BagDefine::Source::Pet211 : item.getUicode(),
                                            .itemTid = item.itemTid,
                                            .itemId = item.itemId,

@@ -93,9 +93,9 @@ void OpenActivityPromtRankContentView::bindAllEvents() {
         controller.sendRankActivityPanel(_lookType);
         game().ui().open("OpenActivityPromtRankListView", {}, {_lookType});
     });
+    // The pets' page stands in front of this window, which comes back when it closes.
     const auto toBeauties = [this] {
-        WelfareController::get().openBeauties();
-        setFrontView("WelfareView");
+        if (const auto welfare = WelfareController::get().openBeauties()) welfare->setFrontView(getName());
     };
     bindEvent(_ui.btn_duiihuan, toBeauties);
     bindEvent(_ui.wtModel, toBeauties);

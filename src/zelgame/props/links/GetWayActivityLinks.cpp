@@ -58,8 +58,7 @@ Ptr<BaseView> openGirlLoop(int loop) {
 Ptr<BaseView> openFourBeauties() {
     if (exchangesPets()) return PetExchangeController::get().openView();
     if (GameData::get().getOpenDays() > LAST_BEAUTIES_DAY) return openGirlLoop(LoopTwo);
-    WelfareController::get().openBeauties();
-    return nullptr;
+    return WelfareController::get().openBeauties();
 }
 
 void openYueShengRank() {
