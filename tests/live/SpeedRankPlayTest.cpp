@@ -23,6 +23,7 @@ constexpr int FIGHT_RISE = 10;
 constexpr int PET_BOSS_RACE = 5;
 constexpr int PRIMARY_EXP = 2050001;
 constexpr int CLAIMABLE = 3;
+constexpr int BOUND_GOLD = 10002;
 
 class SpeedRankPlay : public AgainstServer {
 protected:
@@ -92,6 +93,34 @@ TEST_F(SpeedRankPlay, ARivalClimbsPastTheClientWhoReadsTheListOpensHisMenuAndCla
     advanceUntil([this] { return isOpen<OpenServerRankAwardTipsView>(); });
     EXPECT_EQ(static_cast<int>(ranks().getRankAwardList().front().daily_award.size()), ranks().getActivityTime());
     inspect<OpenServerRankAwardTipsView>("daily holders");
+    gm("cycleend");
+}
+
+TEST_F(SpeedRankPlay, FromTheCalcTimeTheBracketsPayThePlaceHeldThenAndNoOther) {
+    gm("cycle 2");
+    advanceUntil([] { return ranks().getRankType() == FIGHT_RISE; });
+    RawPlayer rival(server, "rival");
+    advance(0.5s);
+    rival.gm("counter 2 90000");
+    gm("counter 2 50000");
+    advance(0.5s);
+    gm("speedcalc");
+    advanceUntil(
+        [] { return ranks().getRankAwardList().size() > 1 && ranks().getRankAwardList().at(1).state == CLAIMABLE; });
+    const auto goldOf = [this](int sort) {
+        const auto before = BagController::getModel().getCntByItemTId(BOUND_GOLD);
+        OpenServerRankController::get().reqCSSpeedRankAward(FIGHT_RISE, sort);
+        advance(1s);
+        if (isOpen<GetItemView>()) close<GetItemView>();
+        return BagController::getModel().getCntByItemTId(BOUND_GOLD) - before;
+    };
+    EXPECT_EQ(goldOf(2), 500) << "places 2 and 3";
+
+    gm("counter 2 500000");  // after the calc time he would lead
+    OpenServerRankController::get().reqCSSpeedRankPanel();
+    advance(1s);
+    EXPECT_EQ(ranks().getSelfRank(), 2) << "where he stood at the calc time";
+    EXPECT_EQ(goldOf(1), 0) << "the first place";
     gm("cycleend");
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/utils/Time.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/EndStanding.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
@@ -26,6 +27,8 @@ constexpr int RACE_TYPES[]{3, 5, 7, 10, 12};
 constexpr const char* START_FIGHT = "speedRank/startFight";
 constexpr const char* MAX_FIGHT = "speedRank/maxFight";
 constexpr const char* RACE_START = "speedRank/raceStart";
+/// The sort under which a player's standing at the calc time is kept.
+constexpr int END_STANDING = 0;
 
 namespace SpeedRowState {
 constexpr int Counting = 0;
@@ -172,8 +175,13 @@ SC_SPEED_RANK_PANEL SpeedRanks::panelOf(Session& session) {
     Character& character = *session.character;
     const auto list = standings(*race);
     const auto mine = std::ranges::find(list, &character, &Standing::character);
-    const int rank = mine == list.end() ? 0 : mine->entry.rank;
-    const std::int64_t own = ownValue(character, *race);
+    // From the calc time on, the brackets pay where the player stood then.
+    EndStanding standing{.place = mine == list.end() ? 0 : mine->entry.rank, .value = ownValue(character, *race)};
+    if (_server.wholeNow() >= calcTime(race->type)) {
+        standing = standingAtEnd(character, claimKey(race->type, END_STANDING), standing);
+    }
+    const int rank = standing.place;
+    const std::int64_t own = standing.value;
     const std::int64_t start = fightAtStart(character);
     const auto running = _server.topic<Cycles>().running();
     const int days = running ? static_cast<int>((running->endTime - running->startTime) / Time::DAY) : 0;

@@ -1,7 +1,8 @@
 // The speed ranks of the activity cycle: one race for each of the cycle's race kinds that runs, each a row of a file
 // (its measure, brackets, extra awards, target and showcase). Races rank the values that other topics keep: the
 // limit dungeon's furthest stage, the pet boss ranking, each guild's best goddess wave, and the rise of fight power.
-// Claims open at the kind's calc time; at each server midnight the bracket holders of the day are recorded.
+// Claims open at the kind's calc time and pay where the player stood then; at each server midnight the bracket holders
+// of the day are recorded.
 #pragma once
 
 #include <map>
