@@ -41,8 +41,8 @@ struct Band {
     std::int64_t gold = 0;
 };
 constexpr std::array<Band, 4> RANK_BANDS{{{1, 1, 500}, {2, 3, 300}, {4, 10, 200}, {11, 20, 100}}};
-/// A target-only type's value bands.
-constexpr std::array<std::array<std::int64_t, 2>, 3> VALUE_BANDS{{{1000, 1999}, {2000, 4999}, {5000, BIG}}};
+/// A target-only type's value bands, the best first, as the window numbers its rows.
+constexpr std::array<std::array<std::int64_t, 2>, 3> VALUE_BANDS{{{5000, BIG}, {2000, 4999}, {1000, 1999}}};
 
 /// The counter that a rank type measures.
 int counterOf(int type) {
