@@ -20,7 +20,9 @@
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
 #include "zelgame/newYearActivity/view/FestivalDiscountShopView.h"
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
+#include "zelgame/newYearActivity/view/FestivalHappyRollView.h"
 #include "zelgame/newYearActivity/view/FestivalRevelryView.h"
+#include "zelgame/newYearActivity/view/HappyRollWindows.h"
 #include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityLotteryView.h"
@@ -269,6 +271,21 @@ TEST_F(FestivalPlay, ARowThatCostsCopperIsExchangedForThePlayersCopper) {
     EXPECT_EQ(held(fireTid_two), fireworks + 1);
     EXPECT_EQ(held(KIT), 0);
     EXPECT_EQ(MainPlayData::get().getCopper(), 0);
+}
+
+// The wheel's page leads to its rank awards, which name the server's first player by happy value, and to its logs.
+TEST_F(FestivalPlay, TheWheelsPageLeadsToItsRankAwardsWithTheFirstPlayerAndToItsLogs) {
+    gm("festival 1 0");
+    auto& wheel = NewYearActivityController::getModel().happyRoll();
+    advanceUntil([&wheel] { return !wheel.rankAwards().empty(); });
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalHappyRoll);
+    advanceUntil([this] { return isOpen<FestivalHappyRollView>(); });
+    click("btnRankAward");
+    advanceUntil([this] { return isOpen<HappyRollRankAwardView>() && showsText("当前第一：花间酒"); });
+    inspect<HappyRollRankAwardView>("live");
+    game().ui().close<HappyRollRankAwardView>();
+    click("btnMoreLogs");
+    advanceUntil([this] { return isOpen<HappyRollLogView>(); });
 }
 
 }  // namespace

@@ -353,6 +353,11 @@ TEST_F(FestivalHappyRoll, TheAwardWindowShowsTheFreeRollOrTheMoneyAndItsCountDow
 
 TEST_F(FestivalHappyRoll, TheLogWindowKeepsAnEarlyUpdateAndTheRankWindowNamesTheTopPlayerAsTyped) {
     configure();
+    openPage();
+    click("btnMoreLogs");
+    ASSERT_TRUE(isOpen<HappyRollLogView>());
+    close<HappyRollLogView>();
+    close<FestivalActivityView>();
     open<HappyRollLogView>();
     EXPECT_EQ(view<HappyRollLogView>().selectedPage(), 1);
     EXPECT_FALSE(sent<CS_HAPPY_ROLL_LOG>().empty());
@@ -362,8 +367,13 @@ TEST_F(FestivalHappyRoll, TheLogWindowKeepsAnEarlyUpdateAndTheRankWindowNamesThe
     inspect<HappyRollLogView>();
     close<HappyRollLogView>();
 
+    // The page asks for the ranking as it opens the window, which names the first player once the ranking comes.
+    openPage();
+    click("btnRankAward");
+    ASSERT_TRUE(isOpen<HappyRollRankAwardView>());
+    EXPECT_EQ(sent<CS_HAPPY_ROLL_RANK>().size(), 1U);
+    EXPECT_FALSE(showsText("榜首"));
     receive(SC_HAPPY_ROLL_RANK{.list = {{.rank = 1, .player_name = "<b>榜首</b>", .happy_value = 900}}});
-    open<HappyRollRankAwardView>();
     EXPECT_TRUE(showsText("当前第一：&lt;b&gt;榜首")) << "the name shows as it was typed";
     EXPECT_TRUE(showsText("第2-5名"));
     EXPECT_TRUE(showsText("需要的欢乐值:200"));

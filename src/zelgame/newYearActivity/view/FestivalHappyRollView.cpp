@@ -27,6 +27,7 @@
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
 #include "zelgame/newYearActivity/view/FestivalCells.h"
 #include "zelgame/newYearActivity/view/HappyRollLines.h"
+#include "zelgame/newYearActivity/view/HappyRollWindows.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/tip/TipController.h"
 
@@ -67,6 +68,11 @@ void FestivalHappyRollView::bindAllEvents() {
     bindEvent(_ui.ServerPage, [this] { switchLog(SERVER_LOG); });
     bindEvent(_ui.gvRanklist, zel::ItemAdd, &FestivalHappyRollView::onLogAdd);
     bindEvent(_ui.btnClose, &FestivalHappyRollView::closeFrame);
+    bindEvent(_ui.btnRankAward, [] {
+        OperateActivityController::get().csHappyRollRank();
+        game().ui().open<HappyRollRankAwardView>();
+    });
+    bindEvent(_ui.btnMoreLogs, [] { game().ui().open<HappyRollLogView>(); });
 }
 
 void FestivalHappyRollView::addAllGlobalEventHandler() {

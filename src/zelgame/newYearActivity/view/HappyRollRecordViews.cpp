@@ -72,12 +72,20 @@ void HappyRollLogView::onRowAdd(const zel::ItemEvent& event) {
 }
 
 void HappyRollRankAwardView::onCreate() {
-    _ui.pgvAward->reset(countOf(recordWheel().rankAwards()));
+    drawRows();
 }
 
 void HappyRollRankAwardView::bindAllEvents() {
     bindEvent(_ui.btnClose, [this] { close(); });
     bindEvent(_ui.pgvAward, zel::ItemAdd, &HappyRollRankAwardView::onRowAdd);
+}
+
+void HappyRollRankAwardView::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::HappyRollRanksUpdate>(&HappyRollRankAwardView::drawRows);
+}
+
+void HappyRollRankAwardView::drawRows() {
+    _ui.pgvAward->reset(countOf(recordWheel().rankAwards()));
 }
 
 // The top band names the ranking's first player, whose name shows as it was typed.

@@ -67,7 +67,8 @@ private:
     std::array<std::vector<HappyRollLog>, 2> _logs;
 };
 
-/// One row a band of ranks, set when the window is made; a row reads the model as it is drawn.
+/// One row a band of ranks; a row reads the model as it is drawn, and the ranking that the wheel's page asks for
+/// draws them again when it comes, with the name of its first player.
 class HappyRollRankAwardView : public View<layout::SpringSpinDetial> {
 public:
     using View::View;
@@ -77,5 +78,7 @@ public:
 private:
     void onCreate() override;
     void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+    void drawRows();
     void onRowAdd(const zel::ItemEvent& event);
 };
