@@ -151,6 +151,8 @@ TEST_F(FestivalLotteryPage, WithoutChancesACardSendsNothingAndAnEarlyClaimSaysHo
     advance(std::chrono::milliseconds(300));
     click("wtCard2/scLuckCard02/imgClosedCard");
     EXPECT_TRUE(sent<CS_FESTIVAL_DRAW>().empty());
+    advance(std::chrono::milliseconds(80));
+    EXPECT_EQ(widget("wtCard2/scLuckCard02/imgClosedCard").getScale(), 1) << "a card does not swell when pressed";
     advanceUntil([this] { return showsText("抽奖次数不足"); });
     click("btnGift");
     EXPECT_TRUE(sent<CS_FESTIVAL_DRAW_AWARD>().empty());
