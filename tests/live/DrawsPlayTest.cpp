@@ -307,6 +307,22 @@ TEST_F(DrawsPlay, ANewUserDrawsFreeThenTenActivatesTheSuperBoxAndReRollsItsGirl)
     expectBagsAgree();
 }
 
+TEST_F(DrawsPlay, ADrawsSlotsStayGatheredBehindItsResultAndTheGaugeCountsWhenTheLightsArrive) {
+    openGirlBox();
+    const std::string before = textOf("conLotteryCount/imgBg/lblDesc");
+    click("btnOnce");
+    advanceUntil([this] { return isOpen<BeautyLotteryDrawAwardView>(); });
+    advance(1.5s);
+    EXPECT_FALSE(isVisible("conItem1")) << "the slots gathered for the result stay so";
+    EXPECT_EQ(textOf("conLotteryCount/imgBg/lblDesc"), before) << "the count waits for the lights";
+    putNoticeAway();
+    click("btnConfirm");
+    advance(0.2s);
+    EXPECT_TRUE(isVisible("conItem1")) << "they fly back as the result closes";
+    advance(1s);
+    EXPECT_NE(textOf("conLotteryCount/imgBg/lblDesc"), before) << "the lights brought the new count";
+}
+
 TEST_F(DrawsPlay, TheDestinyProgressStopsAtItsTotalWhereTheTitleTurnsAndItsAwardComesOnce) {
     constexpr int SUPER_AWARD = 10037, TOTAL = 50;
     const auto superAwards = [this] { return server.topic<dev::Bag>().count(session(), SUPER_AWARD); };

@@ -208,9 +208,10 @@ void GirlBoxes::onDraw(Session& session, const CS_BEAUTY_BOX_LOTTERY& request) {
     record(session, character.kept<SC_GET_LOTTERY_LOG_RETURN>().logDataList, _girlServerLog, won);
     // Should this answer be lost, the next resume sends everything again instead of drawing twice.
     _server.topic<Accounts>().requireFullResume(character);
+    // The answer carries the free draw left; a panel now would redraw the window behind its result, putting back the
+    // slots that gathered for it and the count that the flight to the gauge is to bring.
     session.send(SC_BEAUTY_BOX_LOTTERY_RETURN{.onceFreeCount = freeDraws(character, GIRL_FREE_DAY),
                                               .awardDataList = awardsOf(won)});
-    sendPanel(session);
     sendTimes(session);
 }
 
