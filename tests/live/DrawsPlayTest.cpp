@@ -334,10 +334,15 @@ TEST_F(DrawsPlay, TheDestinyProgressStopsAtItsTotalWhereTheTitleTurnsAndItsAward
     click("btnOne");
     advanceUntil([this] { return isOpen<DestinyGiftSuccessView>(); });
     EXPECT_EQ(textOf("lab6"), "再抽一次") << "one draw, whose super award went to the bag beside it";
-    confirmRingResult();
+    putNoticeAway();
+    click("btnShop");
+    advance(0.3s);
+    inspect<DestinyGiftView>("progress flight");
+    advance(0.9s);
+    inspect<DestinyGiftView>("title burst");
     EXPECT_EQ(number("destiny.progress"), TOTAL);
     EXPECT_EQ(superAwards(), before + 1) << "the total gives the super award";
-    advance(2s);
+    advance(4s);
     EXPECT_EQ(widget<zel::Picturebox>("imgTitle").getPictureName(), "img_word010_dgb.png") << "the title turned";
     EXPECT_FALSE(isVisible("wtBar")) << "a full progress shows no bar";
     advance(2s);
