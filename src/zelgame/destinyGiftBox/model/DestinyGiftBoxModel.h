@@ -77,6 +77,9 @@ public:
     /// A free draw of the destiny box, or its fragments can be exchanged.
     bool isRedOnFunc() const;
     bool checkNineDayTreasureRed() const { return _nineDay.board().hasFreeDraw(); }
+    /// Whether the player's gold pays a draw of the type, of the destiny box and of the nine-day treasure.
+    bool checkHasGold(int drawType) const { return _destiny.board().canPay(drawType); }
+    bool checkGold(int drawType) const { return _nineDay.board().canPay(drawType); }
     static bool isRedOnSuiPian();
     static bool isRedNineDayTreasureOnSuiPian();
 

@@ -177,7 +177,7 @@ void DestinyGiftView::onLock(const Event::SetDestinyBoxBtnState& event) {
 void DestinyGiftView::draw(int drawType) {
     const RingBoard& board = destiny().board();
     if (destiny().getDrawStateLock()) return;
-    if (board.canPay(drawType)) {
+    if (DestinyGiftBoxController::getModel().checkHasGold(drawType)) {
         destiny().setCurDrawType(drawType);
         startGather();
     } else {

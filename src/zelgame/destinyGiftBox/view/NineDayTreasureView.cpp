@@ -190,7 +190,7 @@ void NineDayTreasureView::countDownToEnd() {
 }
 
 void NineDayTreasureView::draw(int drawType) {
-    if (!nineDay().board().canPay(drawType)) return UIUtil::openGoldNotEnoughTipsView();
+    if (!DestinyGiftBoxController::getModel().checkGold(drawType)) return UIUtil::openGoldNotEnoughTipsView();
     const int replies = nineDay().getReplyCount();
     if (!DestinyGiftBoxController::get().reqNineDayTreasure(drawType)) return;
     _drawType = drawType;

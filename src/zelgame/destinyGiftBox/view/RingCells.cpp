@@ -49,7 +49,7 @@ void RingCells::gatherAtOnce() {
     _moves.dropCallbacks();
     for (const auto& cell : _cells) {
         cell->stopAllActions();
-        cell->setPosition(CENTRE);
+        cell->setPosition(CENTER_POS);
         cell->setVisible(false);
     }
 }
@@ -71,7 +71,7 @@ void RingCells::gather(double seconds, std::function<void()> onLast) {
     for (int number = 1; number <= COUNT; ++number) {
         const auto cell = nth(_cells, number);
         cell->stopAllActions();
-        std::vector<engine::Action> steps{moveTo(seconds, CENTRE)};
+        std::vector<engine::Action> steps{moveTo(seconds, CENTER_POS)};
         // A hidden cell runs no more actions, so the last one calls before it hides.
         if (number == COUNT) steps.push_back(call({_moves, onLast}));
         steps.push_back(hide());

@@ -29,7 +29,7 @@ public:
     static constexpr int FIRST_SUPER = 13;
     static constexpr int SECOND_SUPER = 14;
     /// Where the cells gather, in the board's space.
-    static constexpr engine::Vec2 CENTRE{400, 218};
+    static constexpr engine::Vec2 CENTER_POS{400, 218};
 
     /// `cells` from ring cell 1 to 12, then the two super-award cells; `holders` are where their items go.
     RingCells(std::array<Ptr<zel::Widget>, COUNT> cells, std::array<Ptr<zel::Widget>, COUNT> holders);
