@@ -19,6 +19,7 @@
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/tip/TipController.h"
+#include "zelgame/welfare/model/constData/WelfareDefine.h"
 
 using namespace DestinyGiftBoxDefine;
 
@@ -253,7 +254,7 @@ void DestinyGiftView::showPreview() {
     const auto& preview = _ui.conSuperArwad;
     RingCells::showPreview(preview, PREVIEW_CELLS);
     preview->setAlpha(0);
-    preview->runAction(engine::action::fadeIn(PREVIEW_FADE_SECONDS));
+    preview->runAction(engine::action::fadeIn(WelfareDefine::PreviewFadeInTime));
 }
 
 void DestinyGiftView::onPreviewAdd(const zel::ItemEvent& event) {

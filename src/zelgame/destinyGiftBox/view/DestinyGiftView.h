@@ -28,7 +28,6 @@ public:
     static constexpr double FLY_OUT_SECONDS = 0.2;
     static constexpr double RED_DOT_DELAY = 1.2;
     static constexpr int FLIGHT_ICONS = 3;
-    static constexpr double PREVIEW_FADE_SECONDS = 0.3;
 
     using UnFullScreenViewMaster::UnFullScreenViewMaster;
 

@@ -15,6 +15,9 @@ constexpr int Exchange = 2;
 constexpr int InvestPlan = 3;
 constexpr int Hundred = 4;
 
+/// Seconds in which a preview of awards fades in.
+constexpr double PreviewFadeInTime = 0.3;
+
 /// The welfare window's pages that can be shown now, in their order.
 TabList offeredPages();
 
