@@ -18,6 +18,7 @@
 #include "zelgame/beautyLottery/view/BeautyLotteryView.h"
 #include "zelgame/beautyLottery/view/SuperLotteryView.h"
 #include "zelgame/destinyGiftBox/DestinyGiftBoxController.h"
+#include "zelgame/destinyGiftBox/model/DestinyGiftBoxModel.h"
 #include "zelgame/destinyGiftBox/view/DestinyGiftSuccessView.h"
 #include "zelgame/destinyGiftBox/view/DestinyGiftView.h"
 #include "zelgame/destinyGiftBox/view/NineDayTreasureView.h"
@@ -351,6 +352,9 @@ TEST_F(DrawsPlay, TheDestinyProgressStopsAtItsTotalWhereTheTitleTurnsAndItsAward
     EXPECT_EQ(number("destiny.progress"), TOTAL) << "the progress stays at its total";
     EXPECT_EQ(superAwards(), before + 1) << "and its award came once";
     expectBagsAgree();
+    gm("destinybox 10");
+    advance(1s);
+    EXPECT_EQ(DestinyGiftBoxController::getModel().destiny().getCurProgress(), 0) << "a new run of the box counts anew";
 }
 
 /// A player below the super box's level, whose box a game master opened.

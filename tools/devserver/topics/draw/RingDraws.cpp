@@ -34,6 +34,8 @@ constexpr int RING_SECONDS_A_MINUTE = 60;
 constexpr int RING_GOLD_SHORT = 19961;
 constexpr int NOT_RUNNING = 20100;
 constexpr auto DESTINY_PROGRESS = "destiny.progress";
+/// The run of the destiny box that the progress counts toward.
+constexpr auto DESTINY_RUN = "destiny.run";
 
 RingDraws::Activity activityOf(const nlohmann::json& row, std::string key, int functionId) {
     RingDraws::Activity activity{.key = std::move(key),
@@ -141,7 +143,7 @@ void RingDraws::sendPanel(Session& session, Activity& activity) {
                                           .one_price = priceOf(character, activity, DRAW_ONE),
                                           .ten_price = priceOf(character, activity, DRAW_TEN),
                                           .end_time = endTime,
-                                          .progress = static_cast<int>(character.number(DESTINY_PROGRESS)),
+                                          .progress = static_cast<int>(destinyProgress(character)),
                                           .total_progress = activity.totalProgress});
         return;
     }
@@ -206,7 +208,7 @@ void RingDraws::onDestinyDraw(Session& session, const CS_DESTINY_BOX_DRAW& reque
     const auto awards = drawFrom(session, _destiny, request.draw_type, CS_DESTINY_BOX_DRAW::ID);
     if (!awards) return;
     Character& character = *session.character;
-    std::int64_t& progress = character.number(DESTINY_PROGRESS);
+    std::int64_t& progress = destinyProgress(character);
     const std::int64_t before = progress;
     progress = progressAfter(before, request.draw_type == DRAW_ONE ? 1 : TEN_TIMES);
     // The super award goes to the bag beside the draw: the success window shows as many prizes as were drawn, and so
@@ -217,6 +219,16 @@ void RingDraws::onDestinyDraw(Session& session, const CS_DESTINY_BOX_DRAW& reque
                                      .price = priceOf(character, _destiny, request.draw_type),
                                      .awards = *awards,
                                      .progress = static_cast<int>(progress)});
+}
+
+std::int64_t& RingDraws::destinyProgress(Character& character) const {
+    std::int64_t& run = character.number(DESTINY_RUN);
+    std::int64_t& progress = character.number(DESTINY_PROGRESS);
+    if (run != _destiny.endTime) {
+        run = _destiny.endTime;
+        progress = 0;
+    }
+    return progress;
 }
 
 std::int64_t RingDraws::progressAfter(std::int64_t progress, std::int64_t draws) const {
@@ -266,7 +278,7 @@ void RingDraws::addGmCommands() {
     });
     gm.add("抽奖", "天命礼盒的进度设为N", "destinyprogress 45",
            [this](Session& session, const Gm::Arguments& arguments) {
-               session.character->number(DESTINY_PROGRESS) = progressAfter(0, std::max(arguments.get(0, 0), 0));
+               destinyProgress(*session.character) = progressAfter(0, std::max(arguments.get(0, 0), 0));
                sendPanel(session, _destiny);
            });
     gm.add("抽奖", "天命礼盒与九天宝藏的随机种子设为N", "ringseed 1", [this](Session&, const Gm::Arguments& arguments) {

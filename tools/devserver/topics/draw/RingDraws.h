@@ -1,8 +1,8 @@
 // The destiny gift box and the nine-day treasure of the development server: each runs for a period from its file,
 // sends its board at entry while it runs and its finish at the end. The first draw of each kind a day is free, then
 // the file's price; prizes come from the board by weight, the super list on a rare roll. The destiny box's progress
-// rises with each draw up to its total, where it stays and gives its super award once. Each keeps the player's log and
-// everyone's treasures.
+// rises with each draw up to its total, where it stays and gives its super award once in each run of the box. Each
+// keeps the player's log and everyone's treasures.
 #pragma once
 
 #include <deque>
@@ -56,6 +56,8 @@ private:
     bool isRunning(Session& session, const Activity& activity) const;
     std::int64_t priceOf(Character& character, const Activity& activity, int drawType) const;
     std::string freeKey(const Activity& activity, int drawType) const;
+    /// The character's destiny progress in this run of the box; a new run counts anew.
+    std::int64_t& destinyProgress(Character& character) const;
     /// The destiny progress after `draws` more, held at the total.
     std::int64_t progressAfter(std::int64_t progress, std::int64_t draws) const;
     /// Checks, takes the price, gives the prizes and logs them; empty, and nothing taken, when it cannot be paid.
