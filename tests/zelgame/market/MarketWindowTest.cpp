@@ -88,6 +88,25 @@ TEST_F(MarketWindow, CategoriesSubTabsAndFiltersAskTheServerOnceEach) {
     EXPECT_TRUE(textOf("wtColor/wtClosed/rlName").find(lang(text::MarketColorFilter)) != std::string::npos);
 }
 
+// Back on the sub tab whose query is still in force, nothing is asked and the filters show what still filters it.
+TEST_F(MarketWindow, ASubTabChosenAgainShowsTheFilterStillInForce) {
+    openMarket();
+    click("tab1");
+    click("sub1");
+    click("wtColor");
+    click("lvOptions/2");
+    ASSERT_EQ(model().getCurTypeInfo().color, 3);
+    click("tab1");  // collapsed and expanded again, with no sub tab marked: nothing is asked
+    click("tab1");
+    click("sub1");
+    EXPECT_EQ(sent<CS_SALE_SEARCH_TAG>().size(), 2U);
+    EXPECT_EQ(model().getCurTypeInfo().color, 3);
+    EXPECT_TRUE(textOf("wtColor/wtClosed/rlName").find(MarketModel::getColorName(3)) != std::string::npos);
+    click("sub2");
+    EXPECT_TRUE(textOf("wtColor/wtClosed/rlName").find(MarketModel::getColorName(0)) != std::string::npos)
+        << "a new sub-category starts unfiltered";
+}
+
 TEST_F(MarketWindow, TheRebornCategoryCountsReincarnationsAndKeepsColourGrey) {
     openMarket();
     click("tab6");

@@ -58,15 +58,15 @@ void MarketFilters::switchOff() {
     hideDropDown();
 }
 
-void MarketFilters::switchOn(int categoryId) {
-    const Selector level = selectorOf(LevelType);
-    level.widget->setGrayEnabled(false);
-    level.widget->setTouchEnabled(true);
+void MarketFilters::switchOn(int categoryId, int color, int level) {
+    const Selector levelSelector = selectorOf(LevelType);
+    levelSelector.widget->setGrayEnabled(false);
+    levelSelector.widget->setTouchEnabled(true);
     const bool isReborn = categoryId == RebornEquip;
-    const Selector color = selectorOf(ColorType);
-    color.widget->setGrayEnabled(isReborn);
-    color.widget->setTouchEnabled(!isReborn);
-    refreshSelected(0, 0);
+    const Selector colorSelector = selectorOf(ColorType);
+    colorSelector.widget->setGrayEnabled(isReborn);
+    colorSelector.widget->setTouchEnabled(!isReborn);
+    refreshSelected(color, level);
 }
 
 void MarketFilters::hideDropDown() {

@@ -16,8 +16,9 @@ public:
     void build();
     /// Both selectors grey and untouchable, with their captions.
     void switchOff();
-    /// Both at value 0 for the category; the colour stays grey in the reincarnation category.
-    void switchOn(int categoryId);
+    /// Both showing the values in force for the category (0 for a new sub-category); the colour stays grey in the
+    /// reincarnation category.
+    void switchOn(int categoryId, int color = 0, int level = 0);
     void hideDropDown();
 
 private:

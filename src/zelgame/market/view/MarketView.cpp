@@ -144,13 +144,17 @@ void MarketView::onSortTitleClicked(int title) {
 
 // ---- Categories
 
+// A sub tab of the query's own search type asks nothing again: its filters show the values still in force.
 void MarketView::onSubTab(int categoryId, int position) {
+    const int searchType = marketModel().getSubTabSearchType(categoryId, position);
+    const MarketQuery& query = marketModel().getCurTypeInfo();
+    const bool isInForce = searchType == query.searchType;
     if (hasFilters(categoryId)) {
-        _filters.switchOn(categoryId);
+        _filters.switchOn(categoryId, isInForce ? query.color : 0, isInForce ? query.level : 0);
     } else {
         _filters.switchOff();
     }
-    marketModel().switchSubTab(marketModel().getSubTabSearchType(categoryId, position));
+    marketModel().switchSubTab(searchType);
 }
 
 // ---- Goods
