@@ -158,4 +158,11 @@ TEST_F(AuctionPlay, BelowTheTerritoryWarsLevelNoBidIsTaken) {
     novice.send(CS_AUCTION_BID{0, guildLot.index, 0, AuctionBids::nextBid(guildLot)});
     advance(0.5s);
     EXPECT_EQ(goldOf(novice.character()), gold - AuctionBids::nextBid(guildLot)) << "at the war's level it is taken";
+
+    gm("auction 0 1");  // the guild auction closes and waits for its next round: its lots go to their holders
+    advance(0.5s);
+    const std::int64_t settled = goldOf(novice.character());
+    novice.send(CS_AUCTION_BID{0, guildLot.index, 1, guildLot.maxPrice});
+    advance(0.5s);
+    EXPECT_EQ(goldOf(novice.character()), settled) << "no bid once the auction has closed";
 }
