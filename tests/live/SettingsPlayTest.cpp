@@ -1,11 +1,14 @@
 // The settings window's requests against the development server: a portrait from the picker is kept with the
-// character, and feedback is taken as often and in the form that the feedback page allows, and no other way.
+// character, the battle page asks for an attack mode from level thirty, and feedback is taken as often and in the form
+// that the feedback page allows; the server takes nothing else of them.
 #include <string>
 #include <vector>
 
+#include "core/GameConsts.h"
 #include "core/base/EventBus.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "protocol/PlayerProtocol.h"
 #include "protocol/SettingProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/setting/SettingEvents.h"
@@ -35,6 +38,7 @@ protected:
     SettingsPlay() : AgainstServer(Link::Sockets) {}
     static int shownPortrait() { return MainPlayData::get().avatar; }
     int storedPortrait() { return dev::baseData(session()).avatar; }
+    int storedMode() { return dev::baseData(session()).pk_mode; }
     void pickPortrait(int position) {
         click("pbAvatarBg");
         click(fmt::format("pgvList/{}", position));
@@ -85,4 +89,26 @@ TEST_F(SettingsPlay, FeedbackIsTakenOnceInItsIntervalAndOnlyOfAKindAndALengthTha
     constexpr int REFUSED = 1;
     constexpr int TOO_SOON = 2;
     EXPECT_EQ(answers, (std::vector{ACCEPTED, TOO_SOON, REFUSED, REFUSED, REFUSED, ACCEPTED}));
+}
+
+TEST_F(SettingsPlay, TheBattlePageAsksForAModeFromLevelThirtyAndTheServerTakesOnlyTheModesThereAre) {
+    open<SettingView>(SettingDefine::Attack);
+    click("wtMode2");
+    advance(1s);
+    EXPECT_TRUE(showsText("30级后才能切换攻击模式"));
+    EXPECT_EQ(storedMode(), GameConsts::PK_MODE_PEACE);
+    close<SettingView>();
+
+    gm("level 30");
+    advance(2s);
+    open<SettingView>(SettingDefine::Attack);
+    click("wtMode2");
+    advanceUntil([] { return MainPlayData::get().pkMode == GameConsts::PK_MODE_FORECE; });
+    EXPECT_EQ(storedMode(), GameConsts::PK_MODE_FORECE);
+    EXPECT_TRUE(isVisible("wtMode2/wt2"));
+    // Modes that no row asks for.
+    for (const int mode : {-1, 4, 42}) sendNetMsg(CS_PLAYER_CHANGE_PKMODE{mode});
+    advance(1s);
+    EXPECT_EQ(storedMode(), GameConsts::PK_MODE_FORECE);
+    EXPECT_EQ(MainPlayData::get().pkMode, GameConsts::PK_MODE_FORECE);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameConsts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Numbers.h"
@@ -207,7 +208,12 @@ void Combat::onRelive(Session& session, const CS_PLAYER_RELIVE& request) {
     relived.emit(session, *player);
 }
 
+// The game's own switches (the boss family's, the field's, the royale's) ask as the player does, so only the mode
+// itself is checked.
 void Combat::onChangePkMode(Session& session, const CS_PLAYER_CHANGE_PKMODE& request) {
+    if (request.pk_mode < GameConsts::PK_MODE_PEACE || request.pk_mode > GameConsts::PK_MODE_CUSTOM) {
+        return log_info("{} asked for attack mode {}, which there is not", session.character->id(), request.pk_mode);
+    }
     _server.topic<Players>().set(session, AttributeConsts::UPDATE_PK_MODE, request.pk_mode);
 }
 
