@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/utils/Utility.h"
+#include "devserver/topics/session/Players.h"
 #include "platform/base/Numbers.h"
 #include "protocol/SysProtocol.h"
 
@@ -33,6 +34,11 @@ std::optional<std::string> firstNonNumber(const std::vector<std::string>& words)
         if (!parseNumber(words[index])) return words[index];
     }
     return std::nullopt;
+}
+
+/// Every new character is one here; the console's commands are only for those whose record says so.
+bool isGameMaster(Session& session) {
+    return baseData(session).gm > 0;
 }
 
 }  // namespace
@@ -79,12 +85,15 @@ Gm::Outcome Gm::execute(Session& session, std::string_view line) {
 
 void Gm::onList(Session& session, const CS_GM_LIST&) {
     SC_GM_LIST list;
+    if (!isGameMaster(session)) return session.send(list);
     for (const Command& command : _commands)
         list.commands.push_back({command.tab, command.description, command.example});
     session.send(list);
 }
 
 void Gm::onCommand(Session& session, const CS_GM_COMMAND& request) {
+    if (!isGameMaster(session))
+        return log_info("{} is no game master, and may not run {}", session.character->id(), request.command);
     switch (execute(session, request.command)) {
         case Outcome::Done: return session.send(SC_GM_COMMAND{"指令已执行"});
         case Outcome::Refused: return session.send(SC_GM_COMMAND{_refusal});

@@ -1,0 +1,49 @@
+// The GM console against the development server: the server's commands by group, one picked, changed and sent from
+// the HUD's button; and a character whose record names him no game master gets no command and runs none.
+#include "devserver/topics/session/Players.h"
+#include "live/support/Playing.h"
+#include "protocol/SysProtocol.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/gm/GmController.h"
+#include "zelgame/gm/model/GmModel.h"
+#include "zelgame/gm/view/GmView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool hasCommands() {
+    return !GmController::getModel().commandIndex2Key.empty();
+}
+
+}  // namespace
+
+class GmConsolePlay : public AgainstServer {
+protected:
+    GmConsolePlay() : AgainstServer(Link::Sockets) {}
+};
+
+TEST_F(GmConsolePlay, ACommandPickedFromItsGroupIsSentAsChangedAndOnlyAGameMasterRunsAny) {
+    advanceUntil(hasCommands);
+    click("btnGm");
+    advanceUntil([this] { return isOpen<GmView>(); });
+    const std::string& firstGroup = GmController::getModel().commandIndex2Key.front();
+    EXPECT_EQ(textOf("lvTab/0"), firstGroup);
+    click("gvCommands/1");
+    EXPECT_EQ(textOf("tbText"), GmController::getModel().commands.at(firstGroup).at(1).eg);
+    type("tbText", "gold 500");
+    click("btnSubmit");
+    advanceUntil([] { return MainPlayData::get().gold == 500; });
+    EXPECT_TRUE(saidInSystemChannel("指令已执行"));
+    close<GmView>();
+
+    dev::baseData(session()).gm = 0;
+    sendNetMsg(CS_GM_COMMAND{"gold 500"});
+    advance(1s);
+    EXPECT_EQ(dev::baseData(session()).gold, 500) << "a player's command runs nothing";
+    returnToLogin();
+    logIn("first");
+    advance(2s);
+    EXPECT_FALSE(hasCommands());
+    EXPECT_FALSE(isVisible("btnGm"));
+}
