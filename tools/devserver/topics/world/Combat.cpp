@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "core/GameConsts.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
+#include "params/scene_control.h"
 #include "platform/base/Numbers.h"
 #include "protocol/MapProtocol.h"
 #include "schema/monster.h"
 #include "schema/skill.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 
@@ -29,6 +33,7 @@ constexpr int FULL_ANGER = 100;
 constexpr int ANGER_A_KILL = 10;
 /// One who moves further than this has broken off gathering.
 constexpr float GATHER_LEEWAY = 60;
+constexpr int REVIVE_POTION = 18010001;
 
 bool isGatherable(Actor& actor) {
     const auto monster = actor.as<MapMonsterRecord>();
@@ -169,6 +174,7 @@ void Combat::onDeath(Actor& killer, Actor& dead) {
         SC_PLAYER_DEAD report{.attacker_id = killer.id, .attacker_name = nameOf(killer), .dead_type = kind};
         playerDying.emit(killer, dead, report);
         dead.session->send(report);
+        _deaths[dead.session->character->id()] = report;
     }
     if (!dead.as<MapMonsterRecord>()) return fell.emit(creditedWith(killer), dead);
     if (const auto session = killer.session) {
@@ -197,6 +203,11 @@ Vec2 Combat::revivePointOf(const Actor& dead) {
 void Combat::onRelive(Session& session, const CS_PLAYER_RELIVE& request) {
     const auto player = _world.actorOf(session);
     if (!player || player->isAlive()) return;
+    if (request.relive_type == IN_PLACE && !payForReviveInPlace(session)) {
+        session.refuse(CS_PLAYER_RELIVE::ID, text::NotEnoughGold);
+        if (const auto death = findIn(_deaths, session.character->id())) session.send(*death);
+        return;
+    }
     if (request.relive_type != IN_PLACE) player->position = revivePointOf(*player);
     const auto [x, y] = player->point();
     PlayerBaseData& data = baseData(session);
@@ -206,6 +217,12 @@ void Combat::onRelive(Session& session, const CS_PLAYER_RELIVE& request) {
     session.send(SC_PLAYER_RELIVE{x, y, data.hp, request.relive_type});
     _world.broadcast(player->place(), SC_MAP_PLAYER_RELIVE{player->id, x, y, data.hp, request.relive_type}, &session);
     relived.emit(session, *player);
+}
+
+bool Combat::payForReviveInPlace(Session& session) {
+    if (_server.topic<Bag>().take(session, REVIVE_POTION, 1)) return true;
+    const int gold = ConfigManager::getSystemParam(param::ReliveGoldCost);
+    return _server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, gold);
 }
 
 // The game's own switches (the boss family's, the field's, the royale's) ask as the player does, so only the mode

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,8 @@ private:
     void onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request);
     void onXpSkill(Session& session, const CS_XP_BATTLE& request);
     void onRelive(Session& session, const CS_PLAYER_RELIVE& request);
+    /// A revive in place costs a revive potion, or gold where the bag holds none; false when neither is there.
+    bool payForReviveInPlace(Session& session);
     void onChangePkMode(Session& session, const CS_PLAYER_CHANGE_PKMODE& request);
 
     void gather(Actor& player, Actor& thing, int skillId);
@@ -58,6 +61,9 @@ private:
     void onDeath(Actor& killer, Actor& dead);
     /// A pet's blow is its master's: what it fells is his kill.
     Actor& creditedWith(Actor& killer);
+
+    /// Each dead player's last report, told again when his revive is refused, so that his revive window comes back.
+    std::map<std::string, SC_PLAYER_DEAD> _deaths;
     Vec2 revivePointOf(const Actor& dead);
 
     World& _world;

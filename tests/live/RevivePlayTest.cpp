@@ -1,0 +1,63 @@
+// The revive window against the development server: a revive in place takes a revive potion, or gold where the bag
+// holds none, and one that neither pays for is refused, and the window comes back.
+#include <fmt/format.h>
+
+#include "devserver/topics/session/Players.h"
+#include "live/support/Playing.h"
+#include "protocol/MapProtocol.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/relive/view/ReliveView.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/tip/view/TipDialogView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int REVIVE_POTION = 18010001;
+/// What a revive in place costs without a potion.
+constexpr std::int64_t REVIVE_GOLD = 10;
+constexpr int IN_PLACE = 1;
+
+bool isDead() {
+    return MainPlayerStateUtil::getPlayerIsDied();
+}
+
+}  // namespace
+
+class RevivePlay : public AgainstServer {
+protected:
+    RevivePlay() : AgainstServer(Link::Sockets) {}
+    void die() {
+        gm("die");
+        advanceUntil([this] { return isOpen<ReliveView>(); });
+    }
+    std::int64_t gold() { return dev::baseData(session()).gold; }
+};
+
+TEST_F(RevivePlay, ARevivalInPlaceTakesAPotionOrGoldAndOneThatNeitherPaysIsRefused) {
+    gm(fmt::format("gold {}", REVIVE_GOLD + 5));
+    die();
+    click("btn_relivenow");
+    click("btn_sure");
+    advanceUntil([] { return !isDead(); });
+    EXPECT_EQ(gold(), 5);
+
+    gm(fmt::format("item {} 1", REVIVE_POTION));
+    die();
+    click("btn_relivenow");
+    advanceUntil([] { return !isDead(); });
+    EXPECT_EQ(BagModel::get().getCntByItemTId(REVIVE_POTION), 0);
+    EXPECT_EQ(gold(), 5) << "the potion paid";
+
+    // Five gold and no potion: a request that the window would not send.
+    die();
+    close<ReliveView>();
+    sendNetMsg(CS_PLAYER_RELIVE{.relive_type = IN_PLACE});
+    advanceUntil([this] { return isOpen<ReliveView>(); });
+    EXPECT_TRUE(isDead());
+    EXPECT_EQ(gold(), 5);
+    click("btn_relivepoint");
+    advanceUntil([] { return !isDead(); });
+}
