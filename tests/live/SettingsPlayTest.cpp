@@ -1,6 +1,7 @@
 // The settings window's requests against the development server: a portrait from the picker is kept with the
-// character, the battle page asks for an attack mode from level thirty, and feedback is taken as often and in the form
-// that the feedback page allows; the server takes nothing else of them.
+// character, the battle page asks for an attack mode from level thirty, the system page's return to the city keeps its
+// cooldown, and feedback is taken as often and in the form that the feedback page allows; the server takes nothing else
+// of them.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/base/EventBus.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "protocol/MapProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SettingProtocol.h"
 #include "zelgame/global/MainPlayData.h"
@@ -111,4 +113,33 @@ TEST_F(SettingsPlay, TheBattlePageAsksForAModeFromLevelThirtyAndTheServerTakesOn
     advance(1s);
     EXPECT_EQ(storedMode(), GameConsts::PK_MODE_FORECE);
     EXPECT_EQ(MainPlayData::get().pkMode, GameConsts::PK_MODE_FORECE);
+}
+
+TEST_F(SettingsPlay, TheReturnToTheCityTakesThePlayerHomeOnceInItsCooldownAndNeverWhileDead) {
+    constexpr int FIELD = 102;
+    constexpr int CITY = 101;
+    const auto standsOn = [this](int mapId) {
+        return [this, mapId] { return dev::baseData(session()).map_id == mapId; };
+    };
+    const auto arrived = [] { return !game().ui().isOpened("LoadingView"); };
+    gm(fmt::format("map {}", FIELD));
+    advanceUntil(standsOn(FIELD));
+    advanceUntil(arrived);
+    open<SettingView>();
+    click("btnReturnCity");
+    advanceUntil(standsOn(CITY));
+    EXPECT_FALSE(isOpen<SettingView>());
+
+    // Requests that the client holds back for the ten seconds.
+    gm(fmt::format("map {}", FIELD));
+    advanceUntil(standsOn(FIELD));
+    advanceUntil(arrived);
+    sendNetMsg(CS_MAP_RETURN{});
+    advance(2s);
+    EXPECT_TRUE(standsOn(FIELD)());
+    advance(10s);
+    gm("die");
+    sendNetMsg(CS_MAP_RETURN{});
+    advance(2s);
+    EXPECT_TRUE(standsOn(FIELD)()) << "the dead go nowhere";
 }

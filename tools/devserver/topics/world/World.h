@@ -153,6 +153,8 @@ private:
         Vec2 returnPoint;
     };
     std::map<std::string, CopyVisit> _visits;
+    /// When each player last returned to the city, in server seconds.
+    std::map<std::string, double> _returns;
     /// Copy numbers by map and owner.
     std::map<std::pair<int, std::string>, int> _copies;
     int _lastCopy = 0;

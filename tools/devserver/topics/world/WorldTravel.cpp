@@ -1,5 +1,6 @@
 // The players' side of World: their coming and going, and their moves.
 #include <algorithm>
+#include <cmath>
 
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -265,9 +266,17 @@ void World::onFly(Session& session, const CS_MAP_FLYMAP& request) {
     changeMap(session, request.map_id, place);
 }
 
+// The cooldown that the answer tells is held here too; within it the answer tells what is left of it.
 void World::onReturn(Session& session, const CS_MAP_RETURN&) {
+    const auto actor = actorOf(session);
+    if (!actor || !actor->isAlive()) return;
+    double& last = _returns[session.character->id()];
+    if (const double left = last + RETURN_COOLDOWN - _server.now(); last > 0 && left > 0) {
+        return session.send(SC_MAP_RETURN{static_cast<int>(std::ceil(left))});
+    }
+    last = _server.now();
     session.send(SC_MAP_RETURN{RETURN_COOLDOWN});
-    if (actorOf(session)) changeMap(session, HOME_MAP, entranceOf(HOME_MAP));
+    changeMap(session, HOME_MAP, entranceOf(HOME_MAP));
 }
 
 void World::onMove(Session& session, const CS_MAP_PLAYERMOVE& request) {
