@@ -14,6 +14,7 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
+#include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/friend/view/ReceiveGift.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
@@ -308,6 +309,62 @@ TEST_F(FriendCapsPlay, TwoRequestsAtTheLastFreePlaceMakeOneFriendAndAFullBlackli
     EXPECT_EQ(blacks.size(), CAP);
     EXPECT_TRUE(holdsFriend(me(), friendOne)) << "a refused blacklisting keeps the friend";
     EXPECT_FALSE(FriendController::getModel().isInBlackList(friendOne));
+}
+
+}  // namespace
+
+namespace {
+
+// Private lines between the client and two other players over the wire: strangers who write become recent contacts
+// once the server says who they are, and the chat opened from one's player menu reads his conversation alone.
+class PrivateChatPlay : public AgainstServer {
+protected:
+    PrivateChatPlay() : AgainstServer(Link::Sockets) {}
+
+    static FriendModel& friends() { return FriendController::getModel(); }
+
+    static std::string rowOf(const std::string& playerId, std::string_view part) {
+        return fmt::format("lvRecent/friend{}/{}", playerId, part);
+    }
+};
+
+TEST_F(PrivateChatPlay, TwoStrangersLinesLightTheirRowsAndTheChatOpenedFromTheMenuReadsOnlyItsOwn) {
+    RawPlayer first(server, "second");
+    RawPlayer other(server, "third");
+    advance(0.5s);
+    const std::string self = MainPlayData::get().getPlayerId();
+    first.send(CS_CHAT{.channel = 7, .content = "在吗", .target_id = self});
+    other.send(CS_CHAT{.channel = 7, .content = "你好", .target_id = self});
+    advanceUntil([&] { return friends().getRecentVoById(first.id()) && friends().getRecentVoById(other.id()); });
+    FriendController::get().openEnter();
+    advance(0.5s);
+    ASSERT_TRUE(isVisible(rowOf(first.id(), "redPot")));
+    ASSERT_TRUE(isVisible(rowOf(other.id(), "redPot")));
+
+    FriendController::get().ShowFriendOperationView(
+        {.playerId = first.id(), .playerName = "second", .btnList = {PlayerBtnFunction::PrivateChat}});
+    step();
+    click("item1");
+    advance(1s);
+    EXPECT_EQ(textOf("partnerName"), "second");
+    EXPECT_TRUE(showsText("在吗"));
+    EXPECT_FALSE(isVisible(rowOf(first.id(), "redPot"))) << "the conversation on the chat side is read";
+    EXPECT_TRUE(isVisible(rowOf(other.id(), "redPot")));
+    EXPECT_TRUE(isVisible(rowOf(first.id(), "choice")));
+
+    // The partner's next line shows at once, and the answer reaches him alone.
+    advance(6.5s);
+    first.send(CS_CHAT{.channel = 7, .content = "我在落霞原", .target_id = self});
+    advanceUntil([this] { return showsText("我在落霞原"); });
+    type("inputText", "马上到");
+    click("send");
+    const auto heard = [](RawPlayer& player) {
+        return std::ranges::any_of(player.received<SC_CHAT>(),
+                                   [](const SC_CHAT& line) { return line.message.content == "马上到"; });
+    };
+    advanceUntil([&] { return heard(first); });
+    EXPECT_FALSE(heard(other));
+    EXPECT_FALSE(isVisible(rowOf(first.id(), "redPot")));
 }
 
 }  // namespace
