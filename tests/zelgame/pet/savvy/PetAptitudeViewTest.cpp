@@ -52,6 +52,8 @@ TEST_F(PetSavvyPage, OpeningAsksForEverySlotAndStartsOnTheChosenPetsSlot) {
     EXPECT_EQ(textOf("labIntimacyAdd"), "+10");
     // The chosen slot's ring leaves its step's plate to be read.
     EXPECT_EQ(textOf("petCell_2/labGrade"), "1阶");
+    for (const std::string_view empty : {"petCell_3/labGrade", "petCell_4/labGrade"})
+        EXPECT_FALSE(isVisible(empty)) << "an empty slot shows no plate";
     EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), widget("petCell_2/imgChosen"),
                                            textFrameOf("petCell_2/labGrade")),
               0);

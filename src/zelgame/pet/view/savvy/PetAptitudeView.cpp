@@ -133,7 +133,8 @@ void PetAptitudeView::refreshCell(int pos) {
             PetLooks::hidePetHead(cell.head);
             cell.barStar->setValue(0);
             cell.labName->setText("");
-            cell.labGrade->setText("");
+            // The step stands on a plate, which an empty slot does not show.
+            cell.labGrade->setVisible(false);
             cell.labSavvy->setText("");
         }
         UIUtil::setRedDocVisible(cell.redDot, model().hasSavvyRedDot(pos));

@@ -31,6 +31,7 @@ void showSlot(const SlotParts& parts, const PetInfoVo& pet, int step) {
     PetLooks::showQualityLook(pet, {.name = parts.name, .stars = parts.stars, .head = parts.head});
     parts.slot->setState(stepState(step));
     parts.grade->setText(lang(text::StepN, step));
+    parts.grade->setVisible(true);
 }
 
 int stepState(int step) {
