@@ -358,6 +358,8 @@ TEST_F(AwakeningShop, RefreshesOneAtATimeAndBuysByCurrency) {
     step();
     inspect<PetAwakingShopView>("free");
     EXPECT_FALSE(isVisible("gdStock/2/box2"));
+    EXPECT_EQ(widget("gdStock/2/box1").getDerivedRect().x, widget("gdStock/0/box1").getDerivedRect().x)
+        << "the last row's goods stand in their columns";
     EXPECT_LE(widget("gdStock/1/box1/soldOut").getDerivedRect().top(),
               widget("gdStock/1/box1/priceArea").getDerivedRect().y)
         << "the sold-out mark stands under the price";
