@@ -7,6 +7,7 @@
 #include "protocol/PetBossProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/openServerRank/OpenServerRankController.h"
@@ -23,7 +24,6 @@ constexpr int FIGHT_RISE = 10;
 constexpr int PET_BOSS_RACE = 5;
 constexpr int PRIMARY_EXP = 2050001;
 constexpr int CLAIMABLE = 3;
-constexpr int BOUND_GOLD = 10002;
 
 class SpeedRankPlay : public AgainstServer {
 protected:
@@ -108,11 +108,11 @@ TEST_F(SpeedRankPlay, FromTheCalcTimeTheBracketsPayThePlaceHeldThenAndNoOther) {
     advanceUntil(
         [] { return ranks().getRankAwardList().size() > 1 && ranks().getRankAwardList().at(1).state == CLAIMABLE; });
     const auto goldOf = [this](int sort) {
-        const auto before = BagController::getModel().getCntByItemTId(BOUND_GOLD);
+        const auto before = BagController::getModel().getCntByItemTId(BagDefine::VirtualItem::BindGold);
         OpenServerRankController::get().reqCSSpeedRankAward(FIGHT_RISE, sort);
         advance(1s);
         if (isOpen<GetItemView>()) close<GetItemView>();
-        return BagController::getModel().getCntByItemTId(BOUND_GOLD) - before;
+        return BagController::getModel().getCntByItemTId(BagDefine::VirtualItem::BindGold) - before;
     };
     EXPECT_EQ(goldOf(2), 500) << "places 2 and 3";
 
