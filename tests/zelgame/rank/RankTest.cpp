@@ -128,6 +128,8 @@ TEST_F(Leaderboards, EachBoardShowsItsColumnsAndAnEmptyOneIsNotAskedAgain) {
     open<RankView>();
     EXPECT_TRUE(isVisible("emptyPanel"));
     EXPECT_TRUE(sent<CS_RANK_LIST>().empty()) << "an empty board is not asked for again";
+    EXPECT_TRUE(isVisible("myRow")) << "the own row stays under an empty board";
+    EXPECT_EQ(textOf("myValue"), std::to_string(MainPlayData::get().getFight()));
     inspect<RankView>("empty");
     const std::pair<int, const char*> boards[] = {{1, "level"}, {2, "pet"}, {3, "mount"}, {4, "wing"}};
     for (const auto& [tab, name] : boards) {

@@ -160,14 +160,12 @@ void RankView::showList() {
         if (!stored) RankController::get().csGetRankList(_board);
         _ui.emptyPanel->setVisible(true);
         _ui.rightPanel->setVisible(false);
-        _ui.myRow->setVisible(false);
         _list.reset();
         _ui.lvRank->reset(0);
         return;
     }
     _ui.emptyPanel->setVisible(false);
     _ui.rightPanel->setVisible(true);
-    _ui.myRow->setVisible(true);
     _list = stored;
     _ui.lvRank->reset(static_cast<int>(_list->size()));
     _ui.lvRank->jumpToTop();
