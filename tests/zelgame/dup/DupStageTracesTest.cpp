@@ -179,6 +179,13 @@ TEST_F(DupStageTraces, TheGuideDungeonShowsItsBossesHealthAndReturnAndLeavesFree
     click("btnExit");
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
     inspectCollapsed<DupBossFamilyTraceView>("btnClose");
+    // Slid out, the body leaves the screen whole and its side column stands in it.
+    const auto part = [](std::string_view path) {
+        return game().ui().findView<DupBossFamilyTraceView>()->getChildByPath(path)->getDerivedRect();
+    };
+    EXPECT_LE(part("panel/content").right(), 0);
+    EXPECT_GE(part("panel/wt4/btnShow").x, 0);
+    EXPECT_GE(part("panel/wt4/wtTitleTag").x, 0);
 }
 
 TEST_F(DupStageTraces, TheGuideDungeonsPanelDrawsTheBossesListedBeforeItOpened) {

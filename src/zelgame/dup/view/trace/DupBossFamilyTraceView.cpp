@@ -50,7 +50,8 @@ constexpr int GRAVESTONE = 20;
 constexpr engine::Vec2 GRAVE_OFFSET{100, 100};
 constexpr double ARRIVAL = 100;
 constexpr double HP_PERCENT = 100;
-constexpr float EXIT_BUTTON_SHARE = 1.8F;
+/// The body slides out in this long.
+constexpr double SLIDE_SECONDS = 0.3;
 constexpr auto NO_TIMES = "#ff5656";
 constexpr auto TIMES = "#37ff9f";
 using GuideDefine::GUIDE_ID::BOSS_FAMILY;
@@ -74,7 +75,7 @@ void DupBossFamilyTraceView::onCreate() {
     content.listHolder.redDot->setVisible(false);
     content.btnAddTimes->setVisible(false);
     content.mapName->setState(0);
-    _slide.emplace(_ui.panel);
+    _slide.emplace(_ui.panel, SLIDE_SECONDS);
     _ui.panel.wt4.wtTitleTag.rlabTitle->setText("<text align=center>魔窟一层</text>");
     _setGiftOwer = false;
     _arrow.configure({.textId = text::GuideBeatTheBoss}, TraceArrow::Gate::Idle);
@@ -233,7 +234,9 @@ void DupBossFamilyTraceView::showDrops(std::size_t index) {
 void DupBossFamilyTraceView::shrink(bool hide) {
     const auto& wt4 = _ui.panel.wt4;
     if (hide) {
-        const float offset = _ui.panel->getWidth() - EXIT_BUTTON_SHARE * wt4.btnExit2->getWidth();
+        // The whole body goes, and the side column with the way back and out stands where the panel began.
+        const float offset =
+            Ptr<zel::Widget>(wt4)->getDerivedRect().x - Ptr<zel::Widget>(_ui.panel)->getDerivedRect().x;
         _slide->slideOut(offset, {whileOpen(), [this] {
                                       const auto& wt4 = _ui.panel.wt4;
                                       for (const Ptr<zel::Widget> shown :
