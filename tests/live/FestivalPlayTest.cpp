@@ -14,6 +14,7 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/newYearActivity/NewYearActivityController.h"
+#include "zelgame/newYearActivity/model/FestivalLottery.h"
 #include "zelgame/newYearActivity/model/FestivalMall.h"
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
@@ -169,6 +170,30 @@ TEST_F(FestivalPlay, ACardIsTurnedOncePerTapEvenAcrossACutConnectionAndTheDrawAw
     ASSERT_EQ(lottery.shownAccAward()->need_times, 3);
     click("btnGift");
     advanceUntil([&lottery] { return lottery.shownAccAward()->need_times == 6; });
+}
+
+// The ninth card's prize shows though the server's panel of the new deal comes at once, and the cards are dealt anew.
+TEST_F(FestivalPlay, TheNinthCardShowsItsPrizeAndTheCardsAreDealtAnew) {
+    gm("festival 1 0");
+    gm("festivaldeal");
+    gm("festivaldraws 9");
+    auto& lottery = NewYearActivityController::getModel().lottery();
+    advanceUntil([&lottery] { return lottery.drawsLeft() == 9; });
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::NewYearLottery);
+    advanceUntil([this] { return isOpen<NewYearActivityLotteryView>(); });
+    advance(3.5s);
+    advanceUntil([this] { return !view<NewYearActivityLotteryView>().isDealing(); });
+    advance(0.5s);
+    for (int position = 1; position <= FestivalLottery::CARD_COUNT; ++position) {
+        click(fmt::format("wtCard{0}/scLuckCard0{0}/imgClosedCard", position));
+        advanceUntil([&lottery, position] { return lottery.drawsLeft() == FestivalLottery::CARD_COUNT - position; });
+        advance(0.8s);
+    }
+    EXPECT_TRUE(lottery.isResetCards()) << "the server dealt anew";
+    EXPECT_FALSE(textOf("wtCard9/scLuckCard09/wtFace/labName").empty());
+    advanceUntil([this] { return isVisible("wtCard9/scLuckCard09/imgClosedCard"); });
+    advanceUntil([this] { return !view<NewYearActivityLotteryView>().isDealing(); });
+    EXPECT_EQ(lottery.panel().total_draws, FestivalLottery::CARD_COUNT);
 }
 
 TEST_F(FestivalPlay, ACartFilledLineByLineIsBoughtAtItsTier) {

@@ -161,6 +161,20 @@ TEST_F(FestivalLotteryPage, WithoutChancesACardSendsNothingAndAnEarlyClaimSaysHo
     EXPECT_EQ(lastSent<CS_FESTIVAL_DRAW_AWARD>().need_times, 6);
 }
 
+// The server deals anew after the ninth card, and that panel, naming no card, comes before the ninth card's turn ends.
+TEST_F(FestivalLotteryPage, TheNinthCardTurnsUpWhatItGaveThoughTheNewDealsPanelCameFirst) {
+    std::vector<FestivalDrawCard> eight;
+    for (int position = 1; position <= FestivalLottery::CARD_COUNT - 1; ++position)
+        eight.push_back({.pos = position, .item_tid = CARD_PILL, .item_num = 1});
+    panel(1, eight);
+    openPage();
+    receive(SC_FESTIVAL_DRAW{.pos = 9, .item_tid = CARD_KIT, .item_num = 2, .item_bind = 1});
+    panel(0, {});
+    advance(std::chrono::milliseconds(750));
+    EXPECT_NE(textOf("wtCard9/scLuckCard09/wtFace/labName").find("福字"), std::string::npos);
+    EXPECT_TRUE(showsText("恭喜获得")) << "and says so";
+}
+
 TEST_F(FestivalLotteryPage, APageOpenedWithNoCardUpDealsAndATurnCutShortByClosingNeverDraws) {
     receive(SC_SEND_FESTIVAL_DRAW_LOG{.personal = {logRecord(1, 1000, "<b>我</b>")},
                                       .server = {logRecord(2, 1000, "<font color=red>坏</font>")}});

@@ -137,8 +137,8 @@ void NewYearActivityLotteryView::showCards() {
         card->stopAllActions();
         card->setPosition(nth(_places, position));
         card->setVisible(true);
-        if (lottery().card(position)) {
-            showFace(position);
+        if (const auto card = lottery().card(position)) {
+            showFace(position, *card);
         } else {
             looksOf(position)->setState(FACE_DOWN);
             looksOf(position)->getChild("imgClosedCard")->setEnabled(true);
@@ -147,15 +147,13 @@ void NewYearActivityLotteryView::showCards() {
     if (lottery().isResetCards()) deal();
 }
 
-void NewYearActivityLotteryView::showFace(int position) {
+void NewYearActivityLotteryView::showFace(int position, const RewardRecord& card) {
     const auto looks = looksOf(position);
     looks->setState(FACE_UP);
     const Face face{looks->getChild("wtFace")};
     face.imgCheck->setVisible(false);
-    const auto card = lottery().card(position);
-    if (!card) return;
-    FestivalCells::show(face.wtIcon, *card);
-    face.labName->setText(qualityColoredItemName(card->tid));
+    FestivalCells::show(face.wtIcon, card);
+    face.labName->setText(qualityColoredItemName(card.tid));
 }
 
 void NewYearActivityLotteryView::deal() {
@@ -200,19 +198,21 @@ void NewYearActivityLotteryView::press(int position) {
     NewYearActivityController::get().csFestivalDraw(position);
 }
 
+// The card is taken as it turns: the ninth card's panel, which deals anew and names no card, comes before the turn
+// ends.
 void NewYearActivityLotteryView::onLotterySuccess(const Event::LotterySuccess& event) {
     const int position = event.pos;
+    const auto turned = lottery().card(position);
+    if (!turned) return;
     const auto looks = looksOf(position);
     looks->setState(CARD_TURNING);
     WidgetEffects::addEffect(looks, TURN_EFFECT, {.once = true, .remove = true});
     const bool isHearsay = event.isHearsay == 1;
     game().timer().delayCallback(
-        TURN_SECONDS, {*_delays, [this, position, isHearsay] {
-                           showFace(position);
-                           if (const auto card = lottery().card(position)) {
-                               TipController::get().showMsgOnNode(
-                                   lang(text::FestivalLotteryGot, qualityColoredItemName(card->tid, false), card->num));
-                           }
+        TURN_SECONDS, {*_delays, [this, position, isHearsay, card = *turned] {
+                           showFace(position, card);
+                           TipController::get().showMsgOnNode(
+                               lang(text::FestivalLotteryGot, qualityColoredItemName(card.tid, false), card.num));
                            if (isHearsay)
                                WidgetEffects::addEffect(looksOf(position), HEARSAY_EFFECT,
                                                         {.once = true, .remove = true});

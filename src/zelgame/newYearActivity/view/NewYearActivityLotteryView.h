@@ -37,7 +37,7 @@ private:
     Ptr<zel::Widget> cardOf(int position) const;
     Ptr<zel::StateContainer> looksOf(int position) const;
     void showCards();
-    void showFace(int position);
+    void showFace(int position, const RewardRecord& card);
     void deal();
     void dealNext();
     void gather(bool thenRebuild);
