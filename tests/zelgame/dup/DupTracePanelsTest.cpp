@@ -236,6 +236,12 @@ TEST_F(DupTracePanels, TheExpPanelCountsItsExperienceUpAndAsksBeforeLeavingWithT
     clickIn<DupExpTraceView>("btnHide");
     advance(1s);
     inspect<DupExpTraceView>("collapsed");
+    // Slid aside, the panel keeps its left edge as what it shows of itself grows: the tag and the way out in view.
+    const auto part = [](std::string_view path) {
+        return game().ui().findView<DupExpTraceView>()->getChildByPath(path)->getDerivedRect();
+    };
+    EXPECT_GE(part("panel/wtTitleTag").x, 0);
+    EXPECT_GE(part("panel/wt9/btnQuit").x, 0);
 }
 
 TEST_F(DupTracePanels, TheExpPanelTakesAHeldPillAndOffersAMissingOneForBoundGold) {
