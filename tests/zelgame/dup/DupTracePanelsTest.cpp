@@ -118,6 +118,11 @@ TEST_F(DupTracePanels, APassedRunsArrowWaitsForAClearScreenAndFollowsTheSlideOnt
     EXPECT_FALSE(isVisible("btnQuit"));
     EXPECT_EQ(arrowTarget(), findWidget("exitNode"));
     inspect<DupStoryTraceView>("collapsed");
+    const auto part = [](std::string_view path) {
+        return game().ui().findView<DupStoryTraceView>()->getChildByPath(path)->getDerivedRect();
+    };
+    EXPECT_LE(part("panel/body").right(), 0) << "nothing of the body peeks out beside the tab";
+    EXPECT_NEAR(part("panel/btnNode").x, 4, 1) << "where the panel began";
 
     DupStoryTraceView& panel = *game().ui().findView<DupStoryTraceView>();
     panel.active();

@@ -142,14 +142,15 @@ void DupStoryTraceView::toggle() {
         return _slide->slideBack({whileOpen(), [this] { updateGuideArrow(TraceArrow::BOTTOM); }});
     }
     const float width = panel()->getWidth();
-    _slide->slideOut(width, {whileOpen(), [this, tab, width] {
-                                 tab->setVisible(true);
-                                 // Before the quit button hides: taking the arrow off shows its button again.
-                                 updateGuideArrow(TraceArrow::SIDE);
-                                 _ui.panel.body.imgTitle.btnQuit->setVisible(false);
-                                 // So far back that the tab stands at the screen's edge.
-                                 _slide->slideOut(width - tab->getWidth());
-                             }});
+    _slide->slideOut(width,
+                     {whileOpen(), [this, tab] {
+                          tab->setVisible(true);
+                          // Before the quit button hides: taking the arrow off shows its button again.
+                          updateGuideArrow(TraceArrow::SIDE);
+                          _ui.panel.body.imgTitle.btnQuit->setVisible(false);
+                          // So far back that the tab stands where the panel began, at the screen's edge.
+                          _slide->slideOut(Ptr<zel::Widget>(tab)->getDerivedRect().x - panel()->getDerivedRect().x);
+                      }});
 }
 
 void DupStoryTraceView::onShowArrow() {
