@@ -45,6 +45,7 @@ TEST_F(StageScreen, AwakeningStagesAndDreamsHaveTheirOwnBackgrounds) {
     play(FightSetup::petAwaken(3));
     EXPECT_EQ(background(), "jpg/img_turnbattlescene_Ice.jpg");
     EXPECT_EQ(textOf("rlabTipsText"), "15回合内击败全部敌人");
+    EXPECT_FALSE(widget("wtPlayTips").getDerivedRect().intersects(widget("topBar").getDerivedRect()));
     play(FightSetup::dreamland({pet(1, 4)}, 3));
     EXPECT_EQ(background(), "jpg/img_turnbattlescene_Thunder.jpg");
 }
@@ -52,6 +53,14 @@ TEST_F(StageScreen, AwakeningStagesAndDreamsHaveTheirOwnBackgrounds) {
 TEST_F(StageScreen, TheChaptersRewardOpensThePetCardsTip) {
     play(FightSetup::dungeon(3));
     ASSERT_TRUE(isVisible("wtLevelReward"));
+    // What a stage adds stands clear of the currency bar, of the strip of names, fury and rounds under it, and of the
+    // skip button.
+    advanceUntil([this] { return isVisible("btnSkip"); });
+    inspect<PetFightView>("dungeon");
+    for (const std::string_view added : {"wtLevelReward", "scFightType"}) {
+        for (const std::string_view part : {"bar", "topBar", "btnSkip"})
+            EXPECT_FALSE(widget(added).getDerivedRect().intersects(widget(part).getDerivedRect())) << added << part;
+    }
     click("wtLevelReward");
     EXPECT_TRUE(isOpen<TipSeniorPetShowView>()) << "a card of the third step has the senior tip";
 }
