@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include "core/base/EventBus.h"
+#include "core/utils/Time.h"
+#include "devserver/topics/schedule/ServerClock.h"
 #include "live/support/Playing.h"
 #include "support/NamePlate.h"
 #include "zelgame/hud/view/HudView.h"
@@ -10,6 +13,8 @@
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropUse.h"
+#include "zelgame/task/TaskEvents.h"
+#include "zelgame/task/trace/HudTaskView.h"
 
 namespace {
 
@@ -61,6 +66,29 @@ TEST_F(HudPlay, AtTheLastLevelEveryActivityButtonStandsClearOfTheOthersTheTarget
         }
     }
     game().ui().close<PropUse>();
+}
+
+class HudAfterADayAway : public AgainstServer {
+protected:
+    HudAfterADayAway() : AgainstServer(Link::Sockets) {}
+};
+
+TEST_F(HudAfterADayAway, TheTaskTraceShowsWhenTheTaskListComesWithThePlayersData) {
+    gm("level 20");
+    returnToLogin();
+    // A new day while the player is away: his next entry renews the day's bounty chain, and the server sends the task
+    // list among the player's data, before there is a HUD.
+    server.topic<dev::ServerClock>().jumpTo(Time::getNextDayZeroTime(server.wholeNow()));
+    advance(1s);
+    bool cameBeforeTheHud = false;
+    const Owner listening;
+    EventBus::get().addEventListener<Event::TaskInit>(&listening,
+                                                      [&] { cameBeforeTheHud = !game().ui().findView<HudView>(); });
+    logIn("first");
+    ASSERT_TRUE(cameBeforeTheHud);
+    advance(1s);
+    ASSERT_TRUE(isOpen<HudTaskView>());
+    inspect<HudView>("task-list-before-the-hud");
 }
 
 }  // namespace

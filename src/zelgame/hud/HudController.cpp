@@ -98,6 +98,9 @@ void HudController::onEnterGameEnd() {
     showMiddleRunning();
     showTopLeft();
     showTopRight();
+    // The first map of the entry was entered before there was a HUD to arrange for it, and the task list may have
+    // come before that: both are caught up with here.
+    onMapChange();
 }
 
 void HudController::onLoadGameSceneComplete() {

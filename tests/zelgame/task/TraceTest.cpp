@@ -1,3 +1,4 @@
+#include "core/GameHooks.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/WidgetManager.h"
 #include "protocol/PropsProtocol.h"
@@ -248,6 +249,28 @@ TEST_F(Trace, ABootTapFliesWithoutTeachingTheBootAgain) {
     advance(1s);
     click("taskPanel_6/title");
     EXPECT_TRUE(isVisible("flyGuideNode/guideArrows"));
+}
+
+/// A server that renews a daily task chain at the entry sends the task list among the player's data, before the
+/// HUD is there to trace it.
+class TraceOfAnEarlyList : public Trace {
+protected:
+    void sendFeatureData() override {
+        Trace::sendFeatureData();
+        receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0)}});
+    }
+};
+
+TEST_F(TraceOfAnEarlyList, IsTracedOnceTheHudIsUpAndAgainAfterAReturnToLogin) {
+    const auto expectTraced = [this](const char* entry) {
+        ASSERT_TRUE(isOpen<HudTaskView>()) << entry;
+        EXPECT_TRUE(isVisible("taskPanel_1")) << entry;
+    };
+    expectTraced("first entry");
+    game().hooks().doBackLogin();
+    advance(1s);
+    enterGame();
+    expectTraced("second entry");
 }
 
 }  // namespace
