@@ -261,6 +261,30 @@ TEST_F(Guides, ABubbleThatWouldLeaveTheScreenGoesToTheOtherSideOfItsTarget) {
     EXPECT_LT(bubble.x + bubble.width, place.x + place.width / 2) << "it points at the target from its left";
 }
 
+// A window that is still coming in when the bubble is made: its side is the one that fits where the window comes to
+// rest, not where the window stood at that moment.
+TEST_F(Guides, ABubbleMadeWhileItsWindowComesInTakesTheSideThatFitsWhereTheWindowStops) {
+    const auto window = zel::WidgetManager::get().getRootWidget()->createChild("arrivingWindow");
+    window->setAnchorPoint(0, 0);
+    window->setSize({400, 200});
+    window->setOrder(UIDefine::UI_ORDER_HUD);
+    window->setDerivedPosition({-300, 200});
+    const auto target = window->createChild<zel::Button>("guideTarget");
+    target->setAnchorPoint(0.5F, 0.5F);
+    target->setSize({120, 60});
+    target->setPosition({340, 100});
+    const auto arrow = guide().createGuideArrow(target, "点击领取", Dir::RIGHT);
+    const auto bubble = [&] { return arrow->getPointer()->getChild("bg")->getDerivedRect(); };
+    ASSERT_GT(bubble().x, target->getDerivedRect().x) << "at the screen's left edge it stands at the target's right";
+
+    window->setDerivedPosition({600, 200});
+    advance(100ms);
+    const engine::Rect place = target->getDerivedRect();
+    EXPECT_LT(bubble().x + bubble().width, place.x + place.width / 2) << "at rest it points from the target's left";
+    EXPECT_GT(bubble().y + bubble().height, place.y) << "beside the target, not above it";
+    EXPECT_LT(bubble().y, place.y + place.height);
+}
+
 // As a window's close button at the screen's top right corner: below it the bubble runs a little past the right
 // edge, above it it would stand off the screen.
 TEST_F(Guides, ABubbleThatFitsOnNoSideTakesTheOneThatLeavesTheLeastOfItOff) {

@@ -57,6 +57,13 @@ int oppositeOf(int dir) {
     }
 }
 
+/// A timer's interval that calls it every frame.
+constexpr double EVERY_FRAME = 0;
+
+bool isSamePlace(const engine::Rect& one, const engine::Rect& other) {
+    return one.x == other.x && one.y == other.y && one.width == other.width && one.height == other.height;
+}
+
 /// How much of the widget's area lies off the screen.
 float areaOffScreen(zel::Widget& widget) {
     const engine::Rect box = widget.getDerivedRect();
@@ -97,7 +104,10 @@ Ptr<zel::Picturebox> addPicture(Ptr<zel::Widget> parent, std::string name, const
 }  // namespace
 
 GuideArrowView::GuideArrowView(GuideArrowOptions options)
-    : _options(std::move(options)), _target(_options.parentNode), _secondsLeft(_options.cdTime) {
+    : _options(std::move(options)),
+      _target(_options.parentNode),
+      _askedSide{_options.Dir, _options.arrowPos},
+      _secondsLeft(_options.cdTime) {
     if (_options.callback) createMask();
     initGuideClick();
     createArrow();
@@ -105,6 +115,7 @@ GuideArrowView::GuideArrowView(GuideArrowOptions options)
 
 GuideArrowView::~GuideArrowView() {
     if (_countdown) game().timer().killTimer(_countdown);
+    if (_settleCheck) game().timer().killTimer(_settleCheck);
 }
 
 void GuideArrowView::createMask() {
@@ -196,6 +207,7 @@ void GuideArrowView::createArrow() {
     updateLayout();
 
     if (_options.isAuto && !_countdown) _countdown = game().timer().setTimer(1, {*this, [this] { refreshCD(); }});
+    if (!_settleCheck) _settleCheck = game().timer().setTimer(EVERY_FRAME, {*this, [this] { followCarrier(); }});
 }
 
 std::string GuideArrowView::labelText() const {
@@ -214,7 +226,8 @@ void GuideArrowView::updateLayout() {
 void GuideArrowView::chooseSide() {
     namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
     _isSideChosen = true;
-    const Side own{_options.Dir, _options.arrowPos};
+    _measuredPlace = _group->getParentWidget()->getDerivedRect();
+    const Side own = _askedSide;
     // A bubble that would run off the screen goes to the other side of its target; where it would lie there over the
     // cell beside the target, as in a row of goods, it goes above or below the target instead.
     const std::array<Side, 4> sides{own, Side{oppositeOf(own.dir), own.pos}, Side{Dir::TOP, Dir::RIGHT},
@@ -236,6 +249,16 @@ void GuideArrowView::chooseSide() {
         if (!onScreen) onScreen = side;
     }
     choose(onScreen.value_or(leastOff));
+}
+
+void GuideArrowView::followCarrier() {
+    const auto group = _group.get();
+    const auto carrier = group ? group->getParentWidget() : nullptr;
+    if (!carrier) return game().timer().killTimer(std::exchange(_settleCheck, 0));
+    const engine::Rect place = carrier->getDerivedRect();
+    if (isSamePlace(place, _measuredPlace)) return game().timer().killTimer(std::exchange(_settleCheck, 0));
+    _isSideChosen = false;
+    updateLayout();
 }
 
 void GuideArrowView::choose(Side side) {

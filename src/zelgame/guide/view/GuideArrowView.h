@@ -8,6 +8,7 @@
 
 #include "core/Timer.h"
 #include "platform/base/Owner.h"
+#include "platform/engine/math/Geometry.h"
 #include "platform/ui/Widget.h"
 
 struct GuideArrowLayout;
@@ -72,6 +73,9 @@ private:
     };
     void updateLayout();
     void chooseSide();
+    /// Chooses the side again while the widget that carries the bubble still moves, as in a window that slides or
+    /// grows in: a side fits or not where it comes to rest.
+    void followCarrier();
     void choose(Side side);
     /// With the guide's head, when it shows.
     float bubbleAreaOffScreen() const;
@@ -89,6 +93,11 @@ private:
     TimerId _countdown = 0;
     /// Whether the bubble's side was chosen, which may differ from the one asked so as to stay on the screen.
     bool _isSideChosen = false;
+    /// The side the caller asked for, from which every choice starts.
+    Side _askedSide;
+    /// Where the carrier stood when the side was chosen, checked every frame until it stands still.
+    engine::Rect _measuredPlace;
+    TimerId _settleCheck = 0;
     int _secondsLeft = 0;
     bool _isCleared = false;
 };
