@@ -38,6 +38,13 @@ protected:
         step();
     }
     static OpenServerRankModel& ranks() { return OpenServerRankController::getModel(); }
+    /// The rival's fight rises by 90,000 and the client's by 50,000: the rival leads the board.
+    void riseBehind(RawPlayer& rival) {
+        advance(0.5s);
+        rival.gm("counter 2 90000");
+        gm("counter 2 50000");
+        advance(0.5s);
+    }
     void openFromTheHud() {
         advanceUntil([this] { return isVisible("btnTopSpeedRank"); });
         advance(1s);  // the buttons of its line slide to their places
@@ -50,10 +57,7 @@ TEST_F(SpeedRankPlay, ARivalClimbsPastTheClientWhoReadsTheListOpensHisMenuAndCla
     gm("cycle 2");
     advanceUntil([] { return ranks().getRankType() == FIGHT_RISE; });
     RawPlayer rival(server, "rival");
-    advance(0.5s);
-    rival.gm("counter 2 90000");
-    gm("counter 2 50000");
-    advance(0.5s);
+    riseBehind(rival);
 
     openFromTheHud();
     advanceUntil([] { return ranks().getNo1Name() == "rival"; });
@@ -100,10 +104,7 @@ TEST_F(SpeedRankPlay, FromTheCalcTimeTheBracketsPayThePlaceHeldThenAndNoOther) {
     gm("cycle 2");
     advanceUntil([] { return ranks().getRankType() == FIGHT_RISE; });
     RawPlayer rival(server, "rival");
-    advance(0.5s);
-    rival.gm("counter 2 90000");
-    gm("counter 2 50000");
-    advance(0.5s);
+    riseBehind(rival);
     gm("speedcalc");
     advanceUntil(
         [] { return ranks().getRankAwardList().size() > 1 && ranks().getRankAwardList().at(1).state == CLAIMABLE; });
