@@ -113,8 +113,12 @@ TEST_F(LookOtherPlay, ABotLookedAtFromTheBoardsHasTheStepsAndTheCompanionOfItsRo
             [&] { return game().ui().isOpened<LookOtherView>() && looked().roleBaseInfo().id == row->player_id; });
         const auto& frame = *game().ui().findView<LookOtherView>();
         EXPECT_EQ(nth(frame.getTabData(), frame.getSelectPageIndex()).id, page);
-        if (board == Mount) EXPECT_EQ(looked().roleRideInfo()->step, row->rank_value);
-        if (board == Wing) EXPECT_EQ(looked().roleWingsInfo()->step, row->rank_value);
+        if (board == Mount) {
+            EXPECT_EQ(looked().roleRideInfo()->step, row->rank_value);
+        }
+        if (board == Wing) {
+            EXPECT_EQ(looked().roleWingsInfo()->step, row->rank_value);
+        }
         if (board == Girl) {
             const auto pet = std::ranges::find_if(
                 looked().rolePetInfo(), [&](const OtherPet& other) { return other.pet->getId() == row->pet_id; });

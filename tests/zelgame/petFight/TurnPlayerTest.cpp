@@ -246,7 +246,9 @@ TEST_F(TurnPlayback, TheCurrencyBarShowsOverTheBattleAndCoversNoneOfItsStrip) {
     for (const std::string_view part : {"roundNum", "labPlayerName", "labEnemyName", "furyBarAttack", "furyBarDefend",
                                         "labelTitle", "wtLevelReward"}) {
         const auto shown = findWidget(part);
-        if (shown) EXPECT_FALSE(shown->getDerivedRect().intersects(bar)) << part;
+        if (shown) {
+            EXPECT_FALSE(shown->getDerivedRect().intersects(bar)) << part;
+        }
     }
     EXPECT_FALSE(widget("btnClose").getDerivedRect().intersects(bar));
     inspect<PetFightView>("with-the-bar");
