@@ -1,3 +1,4 @@
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "protocol/MailProtocol.h"
@@ -14,6 +15,8 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/mail/view/MailView.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/view/MessageRows.h"
 #include "zelgame/topCurrency/view/TopCurrencyView.h"
 
 using namespace std::chrono_literals;
@@ -259,4 +262,33 @@ TEST_F(FriendWindow, ThePrivateEmotePanelRaisesTheWindowAndATouchBesideItTakesIt
     advance(0.5s);
     EXPECT_FALSE(isOpen<FriendChatLookView>());
     EXPECT_TRUE(view<TopCurrencyView>().getGoldIcon()->isVisibleInTree());
+}
+
+TEST_F(FriendWindow, ALongConversationReplaysOnlyTheRowsTheListKeeps) {
+    constexpr int LINES = 100;
+    constexpr int LAST_ROW = MessageRows::MOST_ROWS - 1;
+    struct Case {
+        int gapBefore;
+        int firstLineRow;
+    };
+    // A gap before the 21st line from the end puts that line's time row among the rows the list drops; a gap one line
+    // later makes its time row the first that the list keeps.
+    for (const auto& [gapBefore, firstLineRow] : {Case{79, 0}, Case{80, 1}}) {
+        SCOPED_TRACE(gapBefore);
+        SocialityController::get().deleltOnePlayerChatInfo("11");
+        for (int line = 0; line < LINES; ++line) {
+            if (line == gapBefore) clock.advance(MessageRows::TIME_ROW_GAP);
+            from("11", fmt::format("第{}句", line));
+        }
+        FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
+        // The window's wait of 0.3 s, then a replay step for each row that the list keeps.
+        advance(1.2s);
+        ASSERT_EQ(widget<zel::ListView>("lvPrivateChat").getItemCount(), MessageRows::MOST_ROWS);
+        EXPECT_THAT(textOf(fmt::format("lvPrivateChat/{}/content", LAST_ROW)), testing::HasSubstr("第99句"));
+        EXPECT_THAT(textOf(fmt::format("lvPrivateChat/{}/content", firstLineRow)),
+                    testing::HasSubstr(fmt::format("第{}句", gapBefore)));
+        EXPECT_EQ(isVisible("lvPrivateChat/0/time"), firstLineRow == 1);
+        EXPECT_EQ(textOf("messagetips"), "100条未读消息") << "the lines passed over are counted as met";
+        close<FriendView>();
+    }
 }

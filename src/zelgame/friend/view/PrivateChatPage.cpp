@@ -1,6 +1,7 @@
 #include "zelgame/friend/view/PrivateChatPage.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/ChatVoiceUtil.h"
 #include "core/GameMode.h"
@@ -103,7 +104,19 @@ void PrivateChatPage::refreahPrivateChatListStep() {
         partnerBook().setHasNewPrivatChat(false);
     partnerBook().lastChatTime = 0;
     _ui.right.state2.messagetips->setVisible(false);
+    skipLinesTheListDrops();
     if (!_replay.empty()) timerId = game().timer().setTimer(REPLAY_INTERVAL, {this, [this] { replayStep(); }});
+}
+
+void PrivateChatPage::skipLinesTheListDrops() {
+    std::vector<std::int64_t> times;
+    for (const ChatVo& line : _replay) times.push_back(line.receiveTime);
+    const auto kept = MessageRows::keptLinesOf(times, partnerBook().lastChatTime);
+    const auto skipped = _replay.begin() + static_cast<std::ptrdiff_t>(kept.first);
+    const auto unread = std::count_if(_replay.begin(), skipped, [](const ChatVo& line) { return line.hasNoRead; });
+    _replay.erase(_replay.begin(), skipped);
+    partnerBook().lastChatTime = kept.lastTime;
+    if (unread > 0) countUnread(static_cast<int>(unread));
 }
 
 void PrivateChatPage::replayStep() {
@@ -114,13 +127,17 @@ void PrivateChatPage::replayStep() {
     ChatVo next = std::move(_replay.front());
     _replay.pop_front();
     if (next.hasNoRead) {
-        ++unReadNumber;
-        const auto& tips = _ui.right.state2.messagetips;
-        tips->setText(lang(text::UnreadLines, unReadNumber));
-        tips->setVisible(unReadNumber >= FriendDefine::MAX_UNREAD_NUM);
+        countUnread(1);
         next.hasNoRead = false;
     }
     addOnePrivateChatItem(next);
+}
+
+void PrivateChatPage::countUnread(int lines) {
+    unReadNumber += lines;
+    const auto& tips = _ui.right.state2.messagetips;
+    tips->setText(lang(text::UnreadLines, unReadNumber));
+    tips->setVisible(unReadNumber >= FriendDefine::MAX_UNREAD_NUM);
 }
 
 void PrivateChatPage::addOneContentMsg(const ChatVo& message) {

@@ -18,7 +18,7 @@ class SpeakGesture;
 
 class PrivateChatPage : public Owner {
 public:
-    /// The message list is emptied when it shows this many more than it keeps.
+    /// A replayed line comes in a step this long.
     static constexpr double REPLAY_INTERVAL = 0.03;
 
     PrivateChatPage(BaseView& view, const layout::FriendContent& ui, std::function<void(const std::string&)> onHead);
@@ -27,7 +27,7 @@ public:
     void setPartner(std::optional<ChatPartner> partner) { _partner = std::move(partner); }
     const std::optional<ChatPartner>& getPartner() const { return _partner; }
 
-    /// Replays the partner's conversation, a line a step.
+    /// Replays the partner's conversation, a line a step, from the first line whose rows the list keeps.
     void refreahPrivateChatListStep();
     void addOneContentMsg(const ChatVo& message);
     void inputFace(const std::string& code);
@@ -39,7 +39,12 @@ public:
 
 private:
     void addOnePrivateChatItem(const ChatVo& message);
+    /// The lines before those whose rows the list keeps are only counted: a long conversation takes no longer to
+    /// replay than the rows it leaves.
+    void skipLinesTheListDrops();
     void replayStep();
+    /// Unread lines met in the replay.
+    void countUnread(int lines);
     void onSendClicked();
     bool sendMsg(const std::string& text);
     void changeInputModel(bool voice);

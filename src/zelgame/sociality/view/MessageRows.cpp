@@ -1,6 +1,7 @@
 #include "zelgame/sociality/view/MessageRows.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
@@ -91,6 +92,26 @@ void MessageRows::forget(Ptr<zel::ListView> list) {
         _kinds.erase(item.get());
     }
     list->clearItems();
+}
+
+MessageRows::KeptLines MessageRows::keptLinesOf(std::span<const std::int64_t> receiveTimes, std::int64_t lastTime) {
+    const std::int64_t start = lastTime;
+    // The last time row's time before each line, and whether the line opens with a time row of its own.
+    std::vector<std::int64_t> timeBefore;
+    std::vector<bool> isTimed;
+    for (const std::int64_t time : receiveTimes) {
+        timeBefore.push_back(lastTime);
+        isTimed.push_back(time - lastTime >= TIME_ROW_GAP);
+        if (isTimed.back()) lastTime = time;
+    }
+    int rows = 0;
+    for (std::size_t line = receiveTimes.size(); line-- > 0;) {
+        // When the line's row is the oldest that the list keeps, its time row is not kept: a last time row at the
+        // line's own time leaves it out.
+        if (++rows == MOST_ROWS) return {line, isTimed[line] ? receiveTimes[line] : timeBefore[line]};
+        if (isTimed[line] && ++rows == MOST_ROWS) return {line, timeBefore[line]};
+    }
+    return {0, start};
 }
 
 void MessageRows::addTimeRowIfDue(Ptr<zel::ListView> list, std::int64_t receiveTime, std::int64_t& lastTime) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -45,7 +46,19 @@ public:
         std::function<void(Ptr<zel::Widget> bar, const ChatVo&)> onVoice;
     };
 
+    /// Where a run of lines starts to leave rows in a list that is emptied before them.
+    struct KeptLines {
+        /// Every line before it only makes rows that later lines reuse.
+        std::size_t first = 0;
+        /// The last time row's time for the line there: from it on, adding the lines leaves the rows and the time
+        /// that adding all of them would.
+        std::int64_t lastTime = 0;
+    };
+
     MessageRows(layout::ChatRow pattern, BubbleSizes sizes, Hooks hooks);
+
+    /// For lines received at these times, `lastTime` being the time of the last time row before them.
+    static KeptLines keptLinesOf(std::span<const std::int64_t> receiveTimes, std::int64_t lastTime);
 
     /// A time row when the line comes long enough after the last one; `lastTime` keeps the last.
     void addTimeRowIfDue(Ptr<zel::ListView> list, std::int64_t receiveTime, std::int64_t& lastTime);
