@@ -6,6 +6,7 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
@@ -23,6 +24,7 @@
 #include "zelgame/mail/model/MailModel.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/sociality/view/MessageRows.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/model/TeamModel.h"
 #include "zelgame/team/view/TeamInviteUI.h"
@@ -365,6 +367,31 @@ TEST_F(PrivateChatPlay, TwoStrangersLinesLightTheirRowsAndTheChatOpenedFromTheMe
     advanceUntil([&] { return heard(first); });
     EXPECT_FALSE(heard(other));
     EXPECT_FALSE(isVisible(rowOf(first.id(), "redPot")));
+}
+
+TEST_F(PrivateChatPlay, ALongConversationShowsItsLastLinesAsSoonAsItsChatOpens) {
+    RawPlayer partner(server, "second");
+    advance(0.5s);
+    const std::string self = MainPlayData::get().getPlayerId();
+    constexpr int LINES = 40;
+    // The server takes a private line a player sends every 6 s.
+    constexpr double SEND_GAP = 6.1;
+    for (int line = 0; line < LINES; ++line) {
+        clock.advance(SEND_GAP);
+        partner.send(CS_CHAT{.channel = 7, .content = fmt::format("第{}句", line), .target_id = self});
+        step();
+    }
+    advanceUntil([&] {
+        const auto chat = SocialityController::getModel().privateChats().find(partner.id());
+        return chat && std::ssize(chat->messages) == LINES;
+    });
+
+    FriendController::get().openChatView({.friendId = partner.id(), .friendName = "second"});
+    // The window's wait of 0.3 s, then a replay step for each row that the list keeps.
+    advance(1.2s);
+    EXPECT_EQ(widget<zel::ListView>("lvPrivateChat").getItemCount(), MessageRows::MOST_ROWS);
+    EXPECT_TRUE(showsText("第39句"));
+    EXPECT_EQ(textOf("messagetips"), "40条未读消息");
 }
 
 }  // namespace
