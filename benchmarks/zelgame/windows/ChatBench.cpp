@@ -1,16 +1,25 @@
 // The cost of a long chat history through the real path: lines decoded, filtered, stored and laid out in the chat
-// window and the HUD strip, without rasterising.
+// window, the HUD strip and the friends page's private chat, without rasterising.
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "Bench.h"
 #include "protocol/ChatProtocol.h"
 #include "support/InWorld.h"
+#include "zelgame/friend/FriendController.h"
+#include "zelgame/friend/view/FriendView.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/sociality/SocialityController.h"
 
 namespace {
 
 constexpr int SENDERS = 200;
 constexpr int SAMPLE_LINES = 50;
+constexpr int SHORT_CONVERSATION = 30;
+constexpr int LONG_CONVERSATION = 600;
+constexpr int REPLAY_ROUNDS = 5;
 
 double residentMb() {
     std::ifstream status("/proc/self/status");
@@ -67,6 +76,48 @@ private:
     int _lines = 0;
 };
 
+/// A conversation with one partner, which the friends page replays each time its chat opens.
+class BenchPrivateChat : public InGame {
+public:
+    explicit BenchPrivateChat(int lines) : _lastLine(fmt::format("第{}句 ", lines - 1)) {
+        InGame::SetUp();
+        for (int line = 0; line < lines; ++line) {
+            receive(SC_CHAT{.message = {.channel = 7,
+                                        .from_id = PARTNER,
+                                        .from_name = "青竹",
+                                        .from_lvl = 30,
+                                        .from_avatar = 1001,
+                                        .to_id = MainPlayData::get().playerId,
+                                        .content = lineOf(line)}});
+        }
+    }
+
+    /// From the chat's opening to its last line on the page, in the quickest of a few rounds.
+    double msUntilShown() {
+        std::vector<double> times;
+        for (int round = 0; round < REPLAY_ROUNDS; ++round) {
+            times.push_back(bench::millisecondsOf([this] {
+                FriendController::get().openChatView({.friendId = PARTNER, .friendName = "青竹"});
+                advanceUntil([this] { return showsText(_lastLine); });
+            }));
+            close<FriendView>();
+        }
+        return std::ranges::min(times);
+    }
+
+private:
+    static constexpr char PARTNER[] = "2001";
+
+    static std::string lineOf(int line) {
+        return fmt::format("第{}句 今晚一起去落霞原打怪吧/{:03}", line, line % 152 + 1);
+    }
+
+    void TestBody() override {}
+
+    /// What only the last line shows.
+    std::string _lastLine;
+};
+
 }  // namespace
 
 BENCH_FIGURE(chat_history_memory_growth, bench::atMost(1.05)) {
@@ -83,4 +134,9 @@ BENCH_FIGURE(chat_append_growth, bench::atMost(1.2)) {
     const double early = chat.msPerLine();
     chat.takeLines(9900);
     return chat.msPerLine() / early;
+}
+
+BENCH_FIGURE(private_replay_growth, bench::atMost(1.2)) {
+    const double longer = BenchPrivateChat(LONG_CONVERSATION).msUntilShown();
+    return longer / BenchPrivateChat(SHORT_CONVERSATION).msUntilShown();
 }
