@@ -45,6 +45,8 @@ TEST_F(GemWindow, OpeningChoosesTheFirstRedSlotAndItsReplaceableHole) {
     EXPECT_EQ(window().chosenPosition(), 3);
     EXPECT_EQ(window().chosenHole(), 4);
     EXPECT_TRUE(isVisible("pgv1")) << "the bag's gems for the hole";
+    EXPECT_FALSE(widget("wt4/info").getDerivedRect().intersects(widget("wt4/Icon").getDerivedRect()))
+        << "the hole's caption stands over the gem";
     inspect<CharacterView>("gems");
     click("ware");
     EXPECT_EQ(lastSent<CS_GEM_STONE_PUT_ON>().tid, gemOf(4, 2));
