@@ -2,7 +2,10 @@
 #include "core/GameScene.h"
 #include "platform/ui/BitmapLabel.h"
 #include "platform/ui/Label.h"
+#include "platform/engine/loop/Director.h"
 #include "support/Heard.h"
+#include "support/PictureLook.h"
+#include "support/TextLook.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/view/CharacterView.h"
@@ -33,6 +36,12 @@ TEST_F(PetPictures, TheLevelUpEffectFloatsOverTheWindowThatAskedForIt) {
     control().playLvupEffect(gains, "HolyShieldView");
     advance(1200ms);
     inspect<HolyShieldView>("levelup");
+    // Its ground hides the window's lines that it stands over, so that the two never read as one.
+    for (const char* line : {"labAttributeName", "labVaule"}) {
+        auto& label = widget<zel::Label>(line);
+        const engine::Rect text = TextLook::drawnTextFrame(label);
+        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), label, text), 0) << line << " shows through";
+    }
     EXPECT_EQ(effectNode(1)->getChild<zel::BitmapLabel>("blab3")->getText(), "+1500");
     EXPECT_EQ(effectNode(1)->getChild<zel::BitmapLabel>("blabTxt")->getText(),
               getAttrDes(UPDATE_DEEPEN_DAMAGE) + "+15%");
