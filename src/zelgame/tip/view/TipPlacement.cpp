@@ -11,3 +11,10 @@ void placeOnScreen(zel::Widget& panel, engine::Vec2 corner) {
     panel.setDerivedPosition({std::max(0.0F, std::min(corner.x, screen.width - size.width)),
                               std::max(0.0F, std::min(corner.y, screen.height - size.height))});
 }
+
+void placeBeside(zel::Widget& panel, engine::Rect area) {
+    constexpr float GAP = 8;
+    const engine::Size size = panel.getSize();
+    const float left = area.x - GAP - size.width;
+    placeOnScreen(panel, {left >= 0 ? left : area.right() + GAP, area.y + (area.height - size.height) / 2});
+}

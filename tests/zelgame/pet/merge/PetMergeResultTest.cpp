@@ -75,6 +75,8 @@ TEST_F(MergeResult, TheFateListShowsOnlyKnownAttributesAboveZeroWithTheirGains) 
     receive(SC_PET_MERGE_PREVIEW{merged, {}});
     click("btnFate");
     ASSERT_TRUE(isOpen<PetFateAttrView>());
+    EXPECT_FALSE(widget("panel").getDerivedRect().intersects(widget("btnFate").getDerivedRect()))
+        << "the list stands over the button that opened it";
     inspect<PetFateAttrView>();
     EXPECT_EQ(widget<zel::ListView>("lvAttrs").getItemCount(), 2);
     EXPECT_EQ(textOf("lvAttrs/0/labValue"), "50");

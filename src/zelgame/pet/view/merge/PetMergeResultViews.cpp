@@ -20,6 +20,7 @@
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/props/PropsController.h"
+#include "zelgame/tip/view/TipPlacement.h"
 
 namespace {
 
@@ -249,6 +250,10 @@ void PetMergeResultView::startOpenAction() {
 
 void PetFateAttrView::active(const PetRecord& preview, const Pet& main) {
     refreshPgvAttr(preview, main);
+}
+
+void PetFateAttrView::standBeside(engine::Rect button) {
+    placeBeside(*_ui.panel, button);
 }
 
 void PetFateAttrView::refreshPgvAttr(const PetRecord& preview, const Pet& main) {

@@ -24,6 +24,7 @@
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/view/merge/PetMergeResultViews.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/tip/TipController.h"
@@ -94,7 +95,10 @@ void PetMergeView::bindAllEvents() {
     });
     bindEvent(_ui.btnChangeHead, &PetMergeView::onBtnChangeHead);
     bindEvent(_ui.preview.btnFate, [this] {
-        if (voMerge && _pair.main) game().ui().open("PetFateAttrView", {}, {*voMerge, _pair.main});
+        if (!voMerge || !_pair.main) return;
+        game().ui().open("PetFateAttrView", {}, {*voMerge, _pair.main});
+        if (const auto fates = game().ui().findView<PetFateAttrView>())
+            fates->standBeside(_ui.preview.btnFate->getDerivedRect());
     });
     bindEvent(_ui.btnHelp,
               [this] { TipController::get().showHelp(lang(text::MergeHelp), _ui.btnHelp->getDerivedPosition()); });
