@@ -50,6 +50,22 @@ TEST_F(SettingWindow, TheSystemPageSavesEachChange) {
     inspect<SettingView>("avatars");
 }
 
+TEST_F(SettingWindow, AtVipZeroTheNameStandsUnderTheServersNameWithTheBadgeBesideIt) {
+    const auto middleOf = [this](std::string_view path) {
+        const engine::Rect shown = widget(path).getDerivedRect();
+        return shown.x + shown.width / 2;
+    };
+    open<SettingView>();
+    EXPECT_FLOAT_EQ(middleOf("labPlayerName"), middleOf("labServerName"));
+    EXPECT_LT(widget("pbVip").getDerivedRect().right(), widget("labPlayerName").getDerivedRect().x);
+
+    receive(SC_VIP_INFO{.level = 3});
+    step();
+    const engine::Rect badge = widget("pbVip").getDerivedRect();
+    EXPECT_FLOAT_EQ((badge.x + widget("labPlayerName").getDerivedRect().right()) / 2, middleOf("labServerName"))
+        << "above VIP 0 the badge and the name are centred together";
+}
+
 TEST_F(SettingWindow, OnlyLearnedSkillsCanBeSwitchedForAutoBattle) {
     SkillController::getModel().setSkillList({});
     fireGlobalEvent(Event::MainPlayerSkillInit{{{.id = SkillController::getModel().getSkillIdByPos(2), .level = 1}}});

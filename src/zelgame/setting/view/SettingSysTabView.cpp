@@ -59,7 +59,7 @@ void SettingSysTabView::active() {
     _ui.wtMask.wtEffect->setSelected(static_cast<bool>(settings.getValue(SettingDefine::MaskEffect)));
     showAvatar();
     showVipBadge();
-    _ui.wtPlayer.labPlayerName->setText(MainPlayData::get().playerName);
+    _ui.wtPlayer.wtName.labPlayerName->setText(MainPlayData::get().playerName);
     _ui.wtPlayer.labServerName->setText(LoginController::get().getServerName());
 }
 
@@ -92,7 +92,13 @@ void SettingSysTabView::showAvatar() {
 }
 
 void SettingSysTabView::showVipBadge() {
-    _ui.wtPlayer.pbVip->setPictureName(VipDefine::VipIcons(VipController::getModel().getVipLv()));
+    const int level = VipController::getModel().getVipLv();
+    const auto& line = _ui.wtPlayer.wtName;
+    line.pbVip->setPictureName(VipDefine::VipIcons(level));
+    // At level 0 the name stands where the server's name stands, and the badge keeps beside it.
+    const float shift = level == 0 ? -(line.pbVip->getWidth() + line->getBox().gap.x) / 2 : 0;
+    line.pbVip->setOffset({shift, 0});
+    line.labPlayerName->setOffset({shift, 0});
 }
 
 void SettingSysTabView::onPlayerUpdate(const Event::PlayerDataUpdateCached& update) {
