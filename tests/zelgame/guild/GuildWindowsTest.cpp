@@ -1,5 +1,6 @@
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/PlayerProtocol.h"
+#include "support/TextLook.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -75,6 +76,9 @@ TEST_F(GuildWindows, TheNotJoinedWindowListsGuildsAndShowsTheChosenOnesBulletinA
     EXPECT_EQ(widget("wt3").getDerivedRect().intersection(hint), hint) << "the hint lay across the frame's border";
     EXPECT_EQ(textOf("lvGuild/0/Label_fight"), "1.2亿");
     EXPECT_EQ(textOf("lvGuild/1/Label_fight"), "1亿");
+    // A fight written out in full, up to nine digits, keeps the row's size of letters.
+    const float letters = TextLook::drawnTextFrame(widget<zel::Label>("lvGuild/2/Label_level")).height;
+    EXPECT_FLOAT_EQ(TextLook::drawnTextFrame(widget<zel::Label>("lvGuild/2/Label_fight")).height, letters);
     EXPECT_TRUE(isVisible("lvGuild/0/select_box"));
     EXPECT_EQ(widget<zel::RichLabel>("guildNotice").getPlainText(), "<font color='#ff0000'>招人</font>")
         << "typed markup shows as typed";
