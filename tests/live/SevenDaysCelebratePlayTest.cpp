@@ -56,6 +56,14 @@ protected:
         advanceUntil([this] { return isOpen<SevenDaysCelebrateView>(); });
         advance(0.2s);
     }
+    /// Asks for a promotion rank's row, shown claimable or not, and gives what the bag gained of the item.
+    std::int64_t claimRankRow(int type, int sort, int tid) {
+        const auto before = held(tid);
+        OpenActivityController::get().reqRankActivityAward(type, sort);
+        advance(1s);
+        closeGains();
+        return held(tid) - before;
+    }
 };
 
 TEST_F(SevenDaysCelebratePlay, ANewServersCelebrationIsClaimedExchangedAndGoneAfterTheSeventhDay) {
@@ -197,13 +205,7 @@ TEST_F(SevenDaysCelebratePlay, APromotionRankPaysNothingBeforeItsStartAndOnlyThe
     auto& controller = OpenActivityController::get();
     const auto& ranks = OpenActivityController::getModel().rankActivities();
     advanceUntil([&ranks] { return !ranks.getRankActivityTabTypeList().empty(); });
-    const auto claimed = [this, &controller](int type, int sort, int tid) {
-        const auto before = held(tid);
-        controller.reqRankActivityAward(type, sort);
-        advance(1s);
-        closeGains();
-        return held(tid) - before;
-    };
+    const auto claimed = [this](int type, int sort, int tid) { return claimRankRow(type, sort, tid); };
 
     controller.sendRankActivityPanel(2);
     advanceUntil([&ranks] { return !ranks.getRankActivityPanelInfoByType(2).isEmpty(); });
@@ -223,6 +225,32 @@ TEST_F(SevenDaysCelebratePlay, APromotionRankPaysNothingBeforeItsStartAndOnlyThe
     advance(1s);
     EXPECT_EQ(ranks.getRankActivityPanelInfoByType(1).self_rank, 1) << "where he stood at the end";
     for (const int sort : {2, 3, 4}) EXPECT_EQ(claimed(1, sort, BOUND_GOLD), 0) << "band " << sort;
+}
+
+// The activities close with their eighth day: every type has ended by then, so that its places can still be
+// claimed, and after the close nothing is paid, not even what was earned.
+TEST_F(SevenDaysCelebratePlay, EveryPromotionRanksPlacesAreClaimedOnTheLastDayAndNothingAfterTheClose) {
+    constexpr int LAST_TYPE = 8;
+    constexpr int TYPE_BEFORE = 7;
+    constexpr int TARGET_ROW = 5;
+    gm("counter 27 9999");  // the measures of the two types, above everyone's
+    gm("counter 28 9999");
+    gm("rankfill 5");
+    const auto& ranks = OpenActivityController::getModel().rankActivities();
+    advanceUntil([&ranks] { return !ranks.getRankActivityTabTypeList().empty(); });
+
+    gm("openday 8");
+    advanceUntil([&ranks] {
+        const auto& awards = ranks.getRankActivityPanelInfoByType(LAST_TYPE).rank_awards;
+        return awards.contains(1) && awards.at(1).state == RankActivityRankAwardState::CanGet;
+    });
+    EXPECT_TRUE(OpenActivityController::getModel().isOpenActivityPromtRankOpen());
+    EXPECT_EQ(claimRankRow(LAST_TYPE, 1, BOUND_GOLD), 500) << "the last type has ended on the last day";
+
+    gm("openday 9");
+    advanceUntil([] { return !OpenActivityController::getModel().isOpenActivityPromtRankOpen(); });
+    EXPECT_EQ(claimRankRow(TYPE_BEFORE, 1, BOUND_GOLD), 0) << "a first place earned, asked for after the close";
+    EXPECT_EQ(claimRankRow(LAST_TYPE, TARGET_ROW, MIDDLE_EXP_BOOK), 0) << "a target reached, after the close";
 }
 
 }  // namespace

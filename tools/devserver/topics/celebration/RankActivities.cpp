@@ -17,6 +17,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "schema/rank_activity_cfg.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
 
 namespace dev {
 namespace {
@@ -203,8 +204,10 @@ void RankActivities::onRank(Session& session, const CS_RANK_ACTIVITY_RANK& reque
     session.send(reply);
 }
 
-// A row the panel shows as claimable pays once; the next panel shows it claimed.
+// A row the panel shows as claimable pays once; the next panel shows it claimed. The activities close with their
+// last day, and what was not claimed by then is gone with them.
 void RankActivities::onAward(Session& session, const CS_RANK_ACTIVITY_AWARD& request) {
+    if (_server.topic<ServerDays>().openDay(*session.character) > OpenActivityDefine::RankActivityLastDay) return;
     const auto panel = panelOf(session, request.type);
     const auto row = std::ranges::find(panel.rank_awards, request.sort, &RankAwardRow::sort);
     if (row == panel.rank_awards.end() || row->state != RowState::CanGet) return;
