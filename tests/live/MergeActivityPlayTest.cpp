@@ -268,7 +268,36 @@ TEST_F(MergeActivityPlay, APaymentIsRebatedOnBothPagesOfTheMergePayRebate) {
 
 class MergeActivityWithBots : public MergeActivityPlay {
 protected:
+    static constexpr int SPENDING_CONTEST = 8;
+    static constexpr int PLACE_AWARD = 2620001;
+
     MergeActivityWithBots() : MergeActivityPlay(2) {}
+
+    static MergeRankActivityModel& rush() { return MergeRankActivityController::getModel(); }
+    static int stateOfPlace(int sort) {
+        for (const auto& row : rush().getMergeRankActivityPanelVo(SPENDING_CONTEST).rank_awards) {
+            if (row.sort == sort) return row.state;
+        }
+        return -1;
+    }
+    /// Asks for a place of the spending contest and gives what the bag gained of its award.
+    std::int64_t claimPlace(int sort) {
+        const auto before = BagController::getModel().getCntByItemTId(PLACE_AWARD);
+        MergeRankActivityController::get().reqMergeRankActivityAward(SPENDING_CONTEST, sort);
+        advance(1s);
+        closeGains();
+        return BagController::getModel().getCntByItemTId(PLACE_AWARD) - before;
+    }
+    /// Merged a day ago, with more bought in the shops while the spending contest ran than either bot spends; then
+    /// the evening of the eighth day, after the contest's noon end, when the first place is his to claim.
+    void spendMostAndSeeTheContestEnd() {
+        gm("openday 9");
+        gm("mergeday 1 1");
+        advanceUntil([] { return rush().isMergeRankActivityOpen(); });
+        ASSERT_TRUE(server.topic<dev::Purse>().pay(session(), {{AttributeConsts::UPDATE_GOLD, 7000}}, {}, 0));
+        gm("mergeday 8 1");
+        advanceUntil([] { return stateOfPlace(1) == MergeRankActivityDefine::AwardClaimable; });
+    }
 };
 
 TEST_F(MergeActivityWithBots, WhatTheGameMasterHasTheBotsSpendRaisesTheirPlacesInTheConsumeRanking) {
@@ -294,37 +323,21 @@ TEST_F(MergeActivityWithBots, WhatTheGameMasterHasTheBotsSpendRaisesTheirPlacesI
 }
 
 TEST_F(MergeActivityWithBots, ARushRankPaysThePlaceHeldAtItsEndOnceWhateverTheOthersSpendAfterIt) {
-    constexpr int SPENDING_CONTEST = 8;
-    constexpr int PLACE_AWARD = 2620001;
-    gm("openday 9");
-    gm("mergeday 1 1");
-    auto& rush = MergeRankActivityController::getModel();
-    advanceUntil([&rush] { return rush.isMergeRankActivityOpen(); });
-    // Bought in the shops while the contest ran: more than either bot spends.
-    ASSERT_TRUE(server.topic<dev::Purse>().pay(session(), {{AttributeConsts::UPDATE_GOLD, 7000}}, {}, 0));
-    const auto stateOf = [&rush](int sort) {
-        for (const auto& row : rush.getMergeRankActivityPanelVo(SPENDING_CONTEST).rank_awards) {
-            if (row.sort == sort) return row.state;
-        }
-        return -1;
-    };
-    const auto claimed = [this](int sort) {
-        const auto before = BagController::getModel().getCntByItemTId(PLACE_AWARD);
-        MergeRankActivityController::get().reqMergeRankActivityAward(SPENDING_CONTEST, sort);
-        advance(1s);
-        closeGains();
-        return BagController::getModel().getCntByItemTId(PLACE_AWARD) - before;
-    };
-
-    gm("mergeday 8 1");  // the evening of the eighth day, after the contest's noon end
-    advanceUntil([&stateOf] { return stateOf(1) == MergeRankActivityDefine::AwardClaimable; });
-    EXPECT_EQ(claimed(1), 3) << "the first place";
+    spendMostAndSeeTheContestEnd();
+    EXPECT_EQ(claimPlace(1), 3) << "the first place";
 
     gm("mergebotspend 20000");
     MergeRankActivityController::get().reqMergeRankActivityPanel(SPENDING_CONTEST);
     advance(1s);
-    EXPECT_EQ(rush.getMergeRankActivityPanelVo(SPENDING_CONTEST).self_rank, 1) << "where he stood at the end";
-    EXPECT_EQ(claimed(3), 0) << "the third place, where the bots' later spending would put him";
+    EXPECT_EQ(rush().getMergeRankActivityPanelVo(SPENDING_CONTEST).self_rank, 1) << "where he stood at the end";
+    EXPECT_EQ(claimPlace(3), 0) << "the third place, where the bots' later spending would put him";
+}
+
+TEST_F(MergeActivityWithBots, APlaceLeftUnclaimedPaysNothingOnceTheRushRanksHaveClosed) {
+    spendMostAndSeeTheContestEnd();
+    gm("mergeday 9 1");
+    advanceUntil([] { return !rush().isMergeRankActivityOpen(); });
+    EXPECT_EQ(claimPlace(1), 0) << "the first place he held, asked for after the close";
 }
 
 }  // namespace

@@ -105,9 +105,13 @@ bool MergeRushRanks::hasEnded(const Contest& contest) const {
 }
 
 // The rush ranks run from the first merge day to the day after the last.
-void MergeRushRanks::onEntry(Session& session) {
+bool MergeRushRanks::isOpen() const {
     const int day = _server.topic<ServerMerge>().mergeDay();
-    if (day < 1 || day > ServerMerge::ACTIVITY_DAYS + 1) return;
+    return day >= 1 && day <= ServerMerge::ACTIVITY_DAYS + 1;
+}
+
+void MergeRushRanks::onEntry(Session& session) {
+    if (!isOpen()) return;
     SC_MERGE_RANK_ACTIVITY_TYPE_LIST types;
     SC_MERGE_RANK_ACTIVITY_STATE states;
     for (const auto& contest : _contests) {
@@ -248,9 +252,10 @@ void MergeRushRanks::onRank(Session& session, const CS_MERGE_RANK_ACTIVITY_RANK&
     session.send(list);
 }
 
+// What was not claimed by the close is gone with the rush ranks.
 void MergeRushRanks::onAward(Session& session, const CS_MERGE_RANK_ACTIVITY_AWARD& request) {
     const auto contest = contestOf(request.type);
-    if (!contest) return;
+    if (!contest || !isOpen()) return;
     const auto panel = panelOf(*contest, session);
     const auto row = std::ranges::find(panel.awards, request.sort, &MergeRankAwardRecord::sort);
     if (row == panel.awards.end() || row->state != AwardClaimable) return;

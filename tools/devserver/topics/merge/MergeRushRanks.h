@@ -53,6 +53,8 @@ private:
 
     Ptr<const Contest> contestOf(int type) const;
     MergeRankStateRecord stateOf(const Contest& contest) const;
+    /// From the first merge day to the day after the last.
+    bool isOpen() const;
     bool isRunning(const Contest& contest) const;
     bool hasEnded(const Contest& contest) const;
     std::int64_t valueOf(const Contest& contest, const std::string& playerId, Ptr<Character> character) const;
