@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "common/TempFolder.h"
 #include "core/utils/Time.h"
 #include "live/support/Playing.h"
 #include "platform/ui/StatePicture.h"
@@ -62,6 +63,30 @@ TEST_F(ActivityHallPlay, AJumpToAMomentGoneByMovesNotTheClockAndTheConsoleSaysWh
     advanceUntil([] { return saidInSystemChannel("时钟只能向前拨"); });
     EXPECT_LT(server.wholeNow() - before, Time::MINUTE) << "the clock went nowhere but on";
     EXPECT_EQ(Time::toDate(clientTime()).hour, 16);
+}
+
+/// A server that keeps what it saves in a folder of its own.
+struct ClockFolder {
+    TempFolder folder;
+};
+
+class SavedClockPlay : private ClockFolder, public AgainstServer {
+protected:
+    SavedClockPlay() : AgainstServer(Link::Sockets, {.dataFolder = folder.path()}) {}
+
+    const std::string& folderPath() const { return folder.path(); }
+};
+
+// The characters keep the days that the moved clock brought them, so a server started again on their data goes on
+// from the moved time, never back to a day they have already seen.
+TEST_F(SavedClockPlay, AServerStartedAgainOnItsDataGoesOnFromTheTimeTheGameMasterMovedItTo) {
+    const std::int64_t before = server.wholeNow();
+    gm("newday");
+    gm("clock 600");
+    advanceUntil([before] { return GameData::get().getServerTime() >= before + 10 * Time::HOUR; });
+    const std::int64_t moved = server.wholeNow();
+    const dev::Server again(clock, files, {.dataFolder = folderPath()});
+    EXPECT_GE(again.wholeNow(), moved);
 }
 
 TEST_F(ActivityHallPlay, TheClockJumpsToTheQuizWhichIsAnnouncedThenRunsAndTheClientKeepsTheServersTime) {

@@ -1,12 +1,14 @@
 #include "devserver/server/Server.h"
 
 #include "core/managers/TableStore.h"
+#include "devserver/server/SavedFile.h"
 #include "platform/base/Process.h"
 
 namespace dev {
 namespace {
 
 constexpr double SAVE_INTERVAL = 10;
+constexpr const char* CLOCK_FILE = "clock.store";
 
 }  // namespace
 
@@ -18,7 +20,19 @@ Server::Server(const Clock& clock, const FileSystem& files, ServerOptions option
       _random(_options.seed),
       _characters(_options.dataFolder),
       _canned(programFolder() + "../devserver/protocol", programFolder() + "../devserver/replies") {
+    loadClockShift();
     addAllTopics(*this);
+}
+
+void Server::jumpClock(std::int64_t seconds) {
+    _clockShift += std::max<std::int64_t>(seconds, 0);
+    SavedFile::save(_options.dataFolder, CLOCK_FILE, {{"shift", _clockShift}});
+}
+
+void Server::loadClockShift() {
+    SavedFile::load(_options.dataFolder, CLOCK_FILE, [this](const nlohmann::json& saved) {
+        _clockShift = std::max<std::int64_t>(saved.at("shift").get<std::int64_t>(), 0);
+    });
 }
 
 Server::~Server() {

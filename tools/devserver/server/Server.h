@@ -76,8 +76,9 @@ public:
     /// The server time, in seconds since 1970: the machine's clock, and the jumps a game master made.
     double now() const { return _clock.unixSeconds() + static_cast<double>(_clockShift); }
     std::int64_t wholeNow() const { return static_cast<std::int64_t>(now()); }
-    /// Only forward; ServerClock tells the players.
-    void jumpClock(std::int64_t seconds) { _clockShift += std::max<std::int64_t>(seconds, 0); }
+    /// Only forward; ServerClock tells the players. Saved in the data folder: the characters keep the days that a
+    /// jump brought them, so a restart on their data goes on from the moved time.
+    void jumpClock(std::int64_t seconds);
     Random& random() { return _random; }
     CharacterStore& characters() { return _characters; }
     /// Shared with the web port, whose threads place the pay orders.
@@ -137,6 +138,7 @@ private:
 
     void dispatch(Session& session, const ZV::Frame& request);
     void runDueCallbacks();
+    void loadClockShift();
 
     const Clock& _clock;
     std::int64_t _clockShift = 0;
