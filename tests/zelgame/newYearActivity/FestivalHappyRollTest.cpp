@@ -172,7 +172,7 @@ protected:
     FestivalHappyRollView& page() { return view<FestivalHappyRollView>(); }
 };
 
-TEST_F(FestivalHappyRoll, TheStateIsKeptAsSentAndAReturnToLoginForgetsAllOfIt) {
+TEST_F(FestivalHappyRoll, TheStateIsKeptAsSentAndAReturnToLoginForgetsWhatWasThePlayersOwn) {
     std::vector<RewardRecord> seventeen = wheelCells();
     seventeen.push_back({.tid = WHEEL_PILL, .num = 9});
     SC_HAPPY_ROLL_CFG tooMany = wheelConfig();
@@ -195,12 +195,16 @@ TEST_F(FestivalHappyRoll, TheStateIsKeptAsSentAndAReturnToLoginForgetsAllOfIt) {
     EXPECT_EQ(rollState().selfRollLogs().size(), 2U) << "every entry is kept, repeats too";
     EXPECT_EQ(NewYearActivityController::get().getNewYearActivityBtnIsShowRed(), false);
 
+    receive(SC_HAPPY_ROLL_INFO{.free_times = 2, .happy_value = 300, .today_times = 5, .got_active_awards = {1}});
     LoginController::get().doBackLogin();
     EXPECT_EQ(rollState().happyValue(), 0);
     EXPECT_EQ(rollState().dailyRollTimes(), 0);
-    EXPECT_TRUE(rollState().items().empty()) << "the configuration too, until the server sends it again";
+    EXPECT_EQ(rollState().freeTimes(), 0);
+    EXPECT_FALSE(NewYearActivityController::getModel().isRedOnHappyRoll()) << "no free roll of the account before";
     EXPECT_TRUE(rollState().selfRollLogs().empty());
-    EXPECT_FALSE(rollState().isActiveAwardClaimed(5));
+    EXPECT_FALSE(rollState().isActiveAwardClaimed(1));
+    EXPECT_EQ(rollState().items().size(), 16U) << "the wheel's configuration stays until the server sends it again";
+    EXPECT_EQ(rollState().costOf(FestivalWheel::TEN_TIMES).gold, TEN_COST);
 }
 
 TEST_F(FestivalHappyRoll, BothButtonsSendOneRollUntilItsAnswerARefusalOrAResume) {

@@ -39,6 +39,14 @@ void FestivalWheel::initPlayer(const SC_HAPPY_ROLL_INFO& info) {
     for (const int need : info.got_active_awards) claim(need);
 }
 
+void FestivalWheel::forgetPlayer() {
+    initPlayer({});
+    _rollAwardItems.clear();
+    _selfRollLogs.clear();
+    _srvRollLogs.clear();
+    _rollLatch.release();
+}
+
 void FestivalWheel::appendLogs(const std::vector<HappyRollLog>& own, const std::vector<HappyRollLog>& server) {
     _selfRollLogs.insert(_selfRollLogs.end(), own.begin(), own.end());
     _srvRollLogs.insert(_srvRollLogs.end(), server.begin(), server.end());

@@ -93,8 +93,10 @@ public:
     /// Held from a roll's request until its answer, the server's error for it, or a resume.
     RequestLatch& rollLatch() { return _rollLatch; }
 
-    /// Everything, the configuration too, until the server sends it again.
-    void reset() { *this = {}; }
+    /// At a return to login, what was the player's own goes: his free rolls, rolls today, happy value, claimed awards,
+    /// last draw, both logs and a roll in flight, so that the next account starts from none of it. The wheel's
+    /// configuration and the ranking are the server's and stay until it sends them again.
+    void forgetPlayer();
 
 private:
     std::int64_t _rollOnceGold = 0;

@@ -26,7 +26,7 @@ void NewYearActivityModel::initData() {
     _discountShopData.reset();
     initLotteryData();
     _revelryData.reset();
-    _happyRoll.reset();
+    _happyRoll.forgetPlayer();
 }
 
 void NewYearActivityModel::initLotteryData() {
