@@ -116,6 +116,17 @@ TEST_F(DupEntryPages, PassedFloorsBelowTheNextAreSweptAndAFinishedTowerSelectsIt
     EXPECT_FALSE(isVisible("lvTower/0/wtStage3/imgDanger"));
 }
 
+TEST_F(DupEntryPages, AFloorsRecommendedPowerReadsInsideItsPlate) {
+    towerPanel(FIRST, 0);
+    open<DupView>(DupDefine::PressureType);
+    for (const std::string stage : {"lvTower/1/wtStage1", "lvTower/1/wtStage4"}) {
+        const engine::Rect plate = widget(stage + "/imgBase").getDerivedRect();
+        const engine::Rect power = textFrameOf(stage + "/labPower");
+        EXPECT_GE(power.y, plate.y) << stage;
+        EXPECT_LE(power.top(), plate.top()) << stage;
+    }
+}
+
 TEST_F(DupEntryPages, ACellShowsItsFloorsAwardBesideItAndOnTheLeftInTheScreensRightThird) {
     towerPanel(7003, 7002);
     open<DupView>(DupDefine::PressureType);
