@@ -126,6 +126,13 @@ TEST_F(DiceTreasureHunt, AThrowWalksTheAvatarAndClaimsEachGridItEnters) {
     EXPECT_TRUE(view<DiceTreasureHuntView>().isDiceEnabled());
 }
 
+TEST_F(DiceTreasureHunt, TheFreeThrowsRedDotLeavesTheDiceCaptionToBeRead) {
+    receiveBoard(0);
+    openBoard();
+    ASSERT_TRUE(isVisible("btnDice/redDocNotice"));
+    EXPECT_FALSE(widget("btnDice/redDocNotice").getDerivedRect().intersects(textFrameOf("btnDice")));
+}
+
 TEST_F(DiceTreasureHunt, AnEncounterAtTheEndOfAWalkShowsItsPanelAndTheLastGridItsResult) {
     std::vector<int> boxes = plainBoard();
     boxes.at(1) = ENCOUNTER_BOX;
