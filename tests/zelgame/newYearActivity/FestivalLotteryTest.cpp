@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Picturebox.h"
 #include "protocol/NewYearActivityProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -25,6 +26,7 @@ using namespace OperateActivityDefine;
 
 constexpr int CARD_PILL = 1040001;
 constexpr int CARD_KIT = 32330002;
+constexpr std::string_view CARD_BACK = "img_festivalCardBack.png";
 
 FestivalLottery& lottery() {
     return NewYearActivityController::getModel().lottery();
@@ -36,6 +38,16 @@ FestivalDrawAccAward accAward(int need, int state) {
 
 FestivalDrawLog logRecord(int id, std::int64_t time, std::string name = "花间酒") {
     return {.id = id, .time = time, .player_name = std::move(name), .item_tid = CARD_PILL, .item_num = 1};
+}
+
+/// The widget of a card that draws its face-down picture.
+Ptr<zel::Widget> cardBackOf(zel::Widget& widget) {
+    const auto* box = dynamic_cast<const zel::Picturebox*>(&widget);
+    if (widget.getBackground() == CARD_BACK || (box && box->getPictureName() == CARD_BACK)) return Ptr(&widget);
+    for (const auto& child : widget.getWidgets()) {
+        if (const auto back = cardBackOf(*child)) return back;
+    }
+    return {};
 }
 
 class FestivalLotteryPage : public InGame {
@@ -159,6 +171,21 @@ TEST_F(FestivalLotteryPage, WithoutChancesACardSendsNothingAndAnEarlyClaimSaysHo
     panel(0, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}}, {accAward(6, 1)});
     click("btnGift");
     EXPECT_EQ(lastSent<CS_FESTIVAL_DRAW_AWARD>().need_times, 6);
+}
+
+TEST_F(FestivalLotteryPage, AFaceDownCardShowsItsBackOverTheWholeCard) {
+    panel(2, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}});
+    openPage();
+    advance(std::chrono::milliseconds(300));
+    for (int position = 2; position <= FestivalLottery::CARD_COUNT; ++position) {
+        zel::Widget& card = widget("wtCard" + std::to_string(position));
+        const auto back = cardBackOf(card);
+        ASSERT_TRUE(back) << "card " << position;
+        const engine::Size drawn = back->getDerivedRect().size();
+        const engine::Size whole = card.getDerivedRect().size();
+        EXPECT_EQ(drawn.width, whole.width) << "card " << position;
+        EXPECT_EQ(drawn.height, whole.height) << "card " << position;
+    }
 }
 
 // The server deals anew after the ninth card, and that panel, naming no card, comes before the ninth card's turn ends.
