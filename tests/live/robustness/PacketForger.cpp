@@ -51,11 +51,7 @@ std::string protocolFolder() {
 
 PacketForger::PacketForger(std::uint64_t seed) : _random(seed), _schemas({protocolFolder()}) {
     for (const codegen::PacketSchema& packet : _schemas.packets()) {
-        if (packet.isFromServer()) {
-            _serverPackets.push_back(packet);
-        } else {
-            _requestIds.push_back(packet.id);
-        }
+        (packet.isFromServer() ? _serverPackets : _clientPackets).push_back(packet);
     }
     learnFromTables();
 }
@@ -83,10 +79,12 @@ std::unique_ptr<PacketForger::Message> PacketForger::newMessage(const codegen::P
 
 void PacketForger::overhear(std::string_view bytes) {
     _overheard.append(bytes);
-    while (const auto frame = _overheard.next()) {
-        const auto message = newMessage(*_schemas.findPacket(frame->id));
-        if (message->ParseFromString(frame->body)) learn(*message);
-    }
+    while (const auto frame = _overheard.next()) overhear(*frame);
+}
+
+void PacketForger::overhear(const ZV::Frame& frame) {
+    const auto message = newMessage(*_schemas.findPacket(frame.id));
+    if (message->ParseFromString(frame.body)) learn(*message);
 }
 
 void PacketForger::learn(const Message& message) {
@@ -163,7 +161,7 @@ std::int64_t PacketForger::number(const std::string& field, double extremeShare)
     constexpr int SMALL = 8;
     if (chance(extremeShare)) return pick(EXTREME_NUMBERS);
     // A refusal reaches the controller of the request it names, and only a request's id gets there.
-    if (field == REQUEST_FIELD && !_requestIds.empty() && chance(REQUEST_CHANCE)) return pick(_requestIds);
+    if (field == REQUEST_FIELD && !_clientPackets.empty() && chance(REQUEST_CHANCE)) return pick(_clientPackets).id;
     if (const auto seen = findIn(_numbers, field); seen && chance(0.7)) return pick(*seen);
     return chance(0.6) ? static_cast<std::int64_t>(_random() % SMALL) : pick(pick(_tableKeys));
 }

@@ -21,8 +21,11 @@ public:
     explicit PacketForger(std::uint64_t seed);
 
     const std::vector<codegen::PacketSchema>& serverPackets() const { return _serverPackets; }
-    /// Learns ids and other values from what a real server sends.
+    const std::vector<codegen::PacketSchema>& clientPackets() const { return _clientPackets; }
+    /// Learns ids and other values from what a real server sends to the client.
     void overhear(std::string_view bytes);
+    /// The same from one packet, of the client or of any other player on the server.
+    void overhear(const ZV::Frame& frame);
     std::string forge(const codegen::PacketSchema& packet, Kind kind);
 
 private:
@@ -46,11 +49,10 @@ private:
     codegen::SchemaSet _schemas;
     google::protobuf::DynamicMessageFactory _factory;
     std::vector<codegen::PacketSchema> _serverPackets;
+    std::vector<codegen::PacketSchema> _clientPackets;
     ZV::FrameReader _overheard;
     /// Values seen, by the name of their field.
     std::map<std::string, std::vector<std::int64_t>> _numbers;
     std::map<std::string, std::vector<std::string>> _texts;
     std::vector<std::vector<std::int64_t>> _tableKeys;
-    /// The ids of the client's requests, which a refusal names.
-    std::vector<std::int64_t> _requestIds;
 };

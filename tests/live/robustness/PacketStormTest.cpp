@@ -3,7 +3,6 @@
 // At the end it prints how many packets it sent, in how many frames, how often it opened or closed a window and
 // entered afresh, and the errors the packets made the client log, by kind.
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -20,6 +19,7 @@
 #endif
 #endif
 
+#include "live/robustness/ErrorKinds.h"
 #include "live/robustness/PacketForger.h"
 #include "live/support/Playing.h"
 #include "platform/base/Process.h"
@@ -82,7 +82,7 @@ protected:
         ++frames;
         step(random.chance(LONG_FRAME_CHANCE) ? LONG_FRAME : FRAME);
         EXPECT_LT(processorSeconds() - started, NEARLY_HANGS) << "a frame after the storm nearly hangs the client";
-        tally(takeErrors());
+        errorKinds.add(takeErrors());
         takeWarnings();
     }
 
@@ -94,7 +94,7 @@ protected:
     }
 
     void enterAfresh() {
-        tally(takeErrors());
+        errorKinds.add(takeErrors());
         ++entries;
         returnToLogin();
         // An unlocked button that is still in flight blocks touches until it lands.
@@ -103,33 +103,11 @@ protected:
         for (const std::string& error : takeErrors()) ADD_FAILURE() << "after the return to login: " << error;
     }
 
-    /// Errors differ by their numbers and the values they quote; the start of the wording is their kind.
-    void tally(const std::vector<std::string>& errors) {
-        constexpr std::size_t KIND_LENGTH = 80;
-        for (const std::string& error : errors) {
-            std::string kind;
-            for (const char c : std::string_view(error).substr(0, std::min(error.find('\n'), KIND_LENGTH))) {
-                const bool isDigit = std::isdigit(static_cast<unsigned char>(c));
-                if (!isDigit || !kind.ends_with('#')) kind += isDigit ? '#' : c;
-            }
-            ++errorKinds[kind];
-        }
-    }
-
     void report(int rounds) const {
-        constexpr int MOST_KINDS_SHOWN = 40;
-        std::vector<std::pair<int, std::string>> kinds;
-        int errors = 0;
-        for (const auto& [kind, count] : errorKinds) {
-            kinds.emplace_back(count, kind);
-            errors += count;
-        }
-        std::ranges::sort(kinds, std::greater{});
-        std::cout << "storm: seed " << seed << ", " << rounds << " rounds, " << sent << " hostile packets, " << errors
-                  << " errors logged of " << kinds.size() << " kinds; " << frames << " frames, " << windowsToggled
-                  << " windows opened or closed, " << entries << " entries afresh\n";
-        for (const auto& [count, kind] : kinds | std::views::take(MOST_KINDS_SHOWN))
-            std::cout << "  " << count << " x " << kind << "\n";
+        std::cout << "storm: seed " << seed << ", " << rounds << " rounds, " << sent << " hostile packets, "
+                  << errorKinds.total() << " errors logged of " << errorKinds.kinds() << " kinds; " << frames
+                  << " frames, " << windowsToggled << " windows opened or closed, " << entries << " entries afresh\n";
+        errorKinds.print(std::cout);
         reportSlowest();
     }
 
@@ -152,7 +130,7 @@ protected:
     std::int64_t frames = 0;
     std::int64_t windowsToggled = 0;
     std::int64_t entries = 0;
-    std::map<std::string, int> errorKinds;
+    ErrorKinds errorKinds;
     /// The longest handling of each packet, in seconds of the processor.
     std::map<std::string, double> slowest;
 

@@ -1,7 +1,9 @@
 // A second player on the same server, who speaks the wire by hand.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -14,8 +16,11 @@
 
 class RawPlayer {
 public:
-    RawPlayer(dev::Server& server, const std::string& account) : _server(server) {
-        _session = server.open({[this](const std::string& bytes) { _reader.append(bytes); }, [] {}});
+    /// Each packet that the server sends him goes to `overheard`, when given, and is not kept for `received`.
+    using Overheard = std::function<void(const ZV::Frame&)>;
+    RawPlayer(dev::Server& server, const std::string& account, Overheard overheard = {})
+        : _server(server), _overheard(std::move(overheard)) {
+        _session = server.open({[this](const std::string& bytes) { hear(bytes); }, [] {}});
         send(CS_ACCOUNT_LOGIN{.server_id = 1, .account = account});
         send(CS_CREATE_PLAYER{.name = account, .sex = 1});
         // The naming rule refuses a long name, and no character would be made for the account.
@@ -25,8 +30,9 @@ public:
     }
     /// The player of an account that has its character already, back on line.
     struct Returning {};
-    RawPlayer(dev::Server& server, const std::string& account, Returning) : _server(server) {
-        _session = server.open({[this](const std::string& bytes) { _reader.append(bytes); }, [] {}});
+    RawPlayer(dev::Server& server, const std::string& account, Returning, Overheard overheard = {})
+        : _server(server), _overheard(std::move(overheard)) {
+        _session = server.open({[this](const std::string& bytes) { hear(bytes); }, [] {}});
         send(CS_ACCOUNT_LOGIN{.server_id = 1, .account = account});
         const auto character = server.characters().findByAccount(account);
         ensure(static_cast<bool>(character), fmt::format("no character for \"{}\" to come back to", account));
@@ -40,6 +46,10 @@ public:
     void send(const Packet& packet) {
         if (const Ptr<dev::Session> session = _session)
             _server.receive(*session, ZV::encodeFrame(Packet::ID, ZV::encode(packet)));
+    }
+    /// A request of any kind, as its bytes.
+    void sendEncoded(int packetId, std::string_view body) {
+        if (const Ptr<dev::Session> session = _session) _server.receive(*session, ZV::encodeFrame(packetId, body));
     }
     /// What the server has sent of one kind since the last call.
     template <class Packet>
@@ -64,7 +74,14 @@ public:
     dev::Session& session() const { return *Ptr<dev::Session>(_session); }
 
 private:
+    void hear(const std::string& bytes) {
+        _reader.append(bytes);
+        if (!_overheard) return;
+        while (const auto frame = _reader.next()) _overheard(*frame);
+    }
+
     dev::Server& _server;
+    Overheard _overheard;
     Weak<dev::Session> _session;
     ZV::FrameReader _reader;
     std::vector<ZV::Frame> _frames;

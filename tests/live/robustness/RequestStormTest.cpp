@@ -1,0 +1,200 @@
+// Every request of the schemas, in hostile forms and any order, from one player into the development server, while
+// another plays beside him in a live client. The raider knows the ids that the server has told either of them, so he
+// asks for what the other owns as well as for what no one does. The server may refuse and log why; but the other
+// player loses no money, item or pet, the raider never holds less than nothing nor makes himself a game master, and
+// both can enter afresh without an error.
+// VELMIRA_SEED chooses the storm, and VELMIRA_LENGTH how many times each request comes in each form. At the end it
+// prints how many requests went in, and the errors that the server logged, by kind.
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
+#include "live/robustness/ErrorKinds.h"
+#include "live/robustness/PacketForger.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/PetProtocol.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace {
+
+/// What a player holds that another's requests must never take: his money, his bag and his pets.
+struct Holdings {
+    /// The gold, the bound gold and the copper.
+    std::array<std::int64_t, 3> money{};
+    std::map<ItemId, std::int64_t> items;
+    std::set<std::string> pets;
+
+    static Holdings of(dev::Server& server, dev::Character& character) {
+        const auto& players = server.topic<dev::Players>();
+        Holdings held{.money = {players.get(character, AttributeConsts::UPDATE_GOLD),
+                                players.get(character, AttributeConsts::UPDATE_BIND_GOLD),
+                                players.get(character, AttributeConsts::UPDATE_COPPER)}};
+        for (const ItemRecord& item : dev::Bag::items(character)) held.items[item.id] += item.count;
+        for (const PetRecord& pet : character.kept<SC_PET_LIST>().pets) held.pets.insert(pet.id);
+        return held;
+    }
+
+    /// What was held before and is gone or less now, in words; empty when nothing is.
+    std::string lossesSince(const Holdings& before) const {
+        static constexpr std::array<const char*, 3> MONEY_NAMES{"gold", "bound gold", "copper"};
+        std::string lost;
+        for (std::size_t kind = 0; kind < money.size(); ++kind) {
+            if (money.at(kind) < before.money.at(kind))
+                lost += fmt::format(" {} {} → {};", MONEY_NAMES.at(kind), before.money.at(kind), money.at(kind));
+        }
+        for (const auto& [id, count] : before.items) {
+            const std::int64_t now = items.contains(id) ? items.at(id) : 0;
+            if (now < count) lost += fmt::format(" item {} {} → {};", id, count, now);
+        }
+        for (const std::string& pet : before.pets) {
+            if (!pets.contains(pet)) lost += fmt::format(" pet {};", pet);
+        }
+        return lost;
+    }
+
+    /// What no one can hold: less than nothing, or a stack of none.
+    std::string impossible() const {
+        std::string wrong;
+        for (const std::int64_t amount : money) {
+            if (amount < 0) wrong += fmt::format(" money {};", amount);
+        }
+        for (const auto& [id, count] : items) {
+            if (count <= 0) wrong += fmt::format(" item {} x {};", id, count);
+        }
+        return wrong;
+    }
+};
+
+class RequestStorm : public AgainstServer {
+protected:
+    using Kind = PacketForger::Kind;
+
+    RequestStorm() : AgainstServer(Link::Memory, {.bots = BOTS, .marketListings = MARKET_LISTINGS}) {
+        serverWrote.connect({_listening, [this](std::string_view bytes) { forger.overhear(bytes); }});
+    }
+
+    /// The other player has everything open and plenty to lose; the raider has everything open too, and is then
+    /// no game master any more.
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("all");
+        advance(SETTLING);
+        comeInAsRaider();
+        raider->gm("all");
+        dev::baseData(raider->character()).gm = 0;
+        advance(SETTLING);
+        takeErrors();
+    }
+
+    /// What the server answers the raider teaches the forger too.
+    RawPlayer::Overheard overhearing() {
+        return [this](const ZV::Frame& frame) {
+            ++answers;
+            forger.overhear(frame);
+        };
+    }
+
+    void comeInAsRaider() {
+        raider.emplace(server, RAIDER, overhearing());
+        raiderId = raider->id();
+    }
+
+    void sendRound() {
+        std::vector<std::pair<const codegen::PacketSchema*, Kind>> round;
+        for (const auto& packet : forger.clientPackets()) {
+            for (const Kind kind : {Kind::Empty, Kind::Extreme, Kind::Plausible, Kind::Tampered})
+                round.emplace_back(&packet, kind);
+        }
+        std::ranges::shuffle(round, std::mt19937_64(random.next()));
+        for (const auto& [packet, kind] : round) {
+            // A request may end his session, as a login again does: he comes back on line as a player would.
+            if (!server.playerOf(raiderId)) comeBack();
+            const std::int64_t answersBefore = answers;
+            raider->sendEncoded(packet->id, forger.forge(*packet, kind));
+            ++sent;
+            if (answers > answersBefore) answered.insert(packet->name());
+            errorKinds.add(takeErrors());
+            if (random.chance(FRAME_CHANCE)) step(random.chance(LONG_FRAME_CHANCE) ? LONG_FRAME : FRAME);
+        }
+        advance(SETTLING);
+        errorKinds.add(takeErrors());
+    }
+
+    void comeBack() {
+        ++comebacks;
+        raider.reset();
+        raider.emplace(server, RAIDER, RawPlayer::Returning{}, overhearing());
+    }
+
+    void report(int rounds) const {
+        std::cout << "requests: seed " << seed << ", " << rounds << " rounds, " << sent << " hostile requests of "
+                  << forger.clientPackets().size() << " kinds, " << answers << " packets in answer to "
+                  << answered.size() << " kinds, " << errorKinds.total() << " errors logged of " << errorKinds.kinds()
+                  << " kinds; " << comebacks << " times back on line\n";
+        errorKinds.print(std::cout);
+    }
+
+    dev::Character& victim() { return *session().character; }
+
+    /// The client goes back to the login screen and in again as that account.
+    void enterAfresh(const std::string& account) {
+        returnToLogin();
+        advance(SETTLING);
+        logIn(account);
+        advance(SETTLING);
+        for (const std::string& error : takeErrors())
+            ADD_FAILURE() << "entering afresh as \"" << account << "\": " << error;
+    }
+
+    static constexpr const char* RAIDER = "raider";
+    static constexpr std::chrono::duration<double> SETTLING{2};
+    const int seed = numberFromEnvironment("VELMIRA_SEED", 1);
+    Random random{static_cast<std::uint64_t>(seed)};
+    PacketForger forger{static_cast<std::uint64_t>(seed)};
+    std::optional<RawPlayer> raider;
+    std::string raiderId;
+    std::int64_t sent = 0;
+    std::int64_t answers = 0;
+    int comebacks = 0;
+    /// The kinds of request that the server answered at least once.
+    std::set<std::string> answered;
+    ErrorKinds errorKinds;
+
+private:
+    static constexpr int BOTS = 4;
+    static constexpr int MARKET_LISTINGS = 20;
+    static constexpr double FRAME_CHANCE = 1.0 / 16;
+    static constexpr double LONG_FRAME_CHANCE = 0.2;
+    static constexpr double LONG_FRAME = 0.2;
+
+    Owner _listening;
+};
+
+TEST_F(RequestStorm, NothingOfAnotherIsTakenAndBothEnterAfresh) {
+    int rounds = 0;
+    for (int left = numberFromEnvironment("VELMIRA_LENGTH", 1); left > 0 && !HasFailure(); --left, ++rounds) {
+        const Holdings before = Holdings::of(server, victim());
+        sendRound();
+        EXPECT_EQ(Holdings::of(server, victim()).lossesSince(before), "") << "the other player lost";
+        if (!server.playerOf(raiderId)) comeBack();
+        EXPECT_EQ(Holdings::of(server, raider->character()).impossible(), "") << "the raider holds";
+        EXPECT_EQ(dev::baseData(raider->character()).gm, 0) << "the raider made himself a game master";
+        enterAfresh("first");
+        std::cout << "requests: seed " << seed << ", round " << rounds + 1 << " done, " << sent << " requests"
+                  << std::endl;
+    }
+    // The raider's own record, whatever his requests left in it, is one that a client can enter with.
+    raider.reset();
+    enterAfresh(RAIDER);
+    report(rounds);
+}
+
+}  // namespace
