@@ -32,16 +32,5 @@ void giveMainPlayerAGuildLine() {
 
 engine::Rect mainPlayerPlate() {
     const auto plate = mainPlayerTitle();
-    if (!plate) return {};
-    engine::Rect box;
-    const auto add = [&box](const auto& part) {
-        if (!part || !part->isVisible()) return;
-        const engine::Rect shown = part->getWorldBoundingBox();
-        box = box.isEmpty() ? shown : box.united(shown);
-    };
-    const TitleElements& parts = plate->getElements();
-    add(parts.nameLabel), add(parts.masterLabel), add(parts.guildLabel), add(parts.nameBgImg), add(parts.title);
-    add(parts.fameLabel), add(parts.zhuanshenTitle), add(parts.playerFlyupIcon), add(parts.convoyIcon);
-    if (parts.hpBarRo) add(parts.hpBarRo->getNode());
-    return box;
+    return plate ? plate->getShownBox() : engine::Rect{};
 }

@@ -28,6 +28,7 @@
 #include "zelgame/scene/utils/SceneUtil.h"
 #include "zelgame/scene/view/FlyTextUtil.h"
 #include "zelgame/scene/view/NewYearSnow.h"
+#include "zelgame/scene/view/PlateRoom.h"
 #include "zelgame/scene/view/camera/CameraControl.h"
 #include "zelgame/scene/view/map/MapPoisonView.h"
 #include "zelgame/scene/view/map/MapView.h"
@@ -42,6 +43,7 @@ struct SceneViewOfRun : PerRun<SceneViewOfRun> {
 constexpr double FAST_LOADING_TIME = 8;
 constexpr int FAST_LOADING_TAG = 1;
 constexpr unsigned FRAMES_PER_LINK_UPDATE = 4;
+constexpr unsigned FRAMES_PER_PLATE_CHECK = 6;
 // The wait before the main player lands on a new map.
 constexpr double LANDING_DELAY = 0.15;
 constexpr double LANDING_DELAY_AFTER_LOADING = 1.3;
@@ -110,6 +112,7 @@ void SceneView::update(double dt) {
     updateEveryFrameObjects(dt);
     if (isEvenFrame) updateSecondFrameObjects(2 * dt);
     if (frame % FRAMES_PER_LINK_UPDATE == 0) reposLinks();
+    if (frame % FRAMES_PER_PLATE_CHECK == 0) PlateRoom::update(getAllPlayers(), getAllPets());
 
     // After the objects: a camera that is a frame behind makes the main player tremble when frames are uneven.
     const bool isResized = _watcherId != 0 && _watchedSize != visibleSize();

@@ -159,6 +159,21 @@ TEST_F(Players, AfterImagesStayBehindAndFade) {
     EXPECT_EQ(figures(), before);
 }
 
+TEST_F(Players, ACompanionsPlateGivesWayToAPlayersWhileTheyOverlap) {
+    see(playerRecord("2", near(300, 0)));
+    const ActorSo& pet = see(petRecord("5", "2", near(10, 0)));
+    advance(300ms);
+    const auto plate = [](const BaseSo& so) { return FigureUtil::titleOf(so); };
+    ASSERT_TRUE(plate(pet)->getShownBox().intersects(plate(hero())->getShownBox()));
+    EXPECT_FALSE(plate(pet)->isShown()) << "the companion's name lies over the player's";
+    EXPECT_TRUE(plate(hero())->isShown());
+    screenshot("companion-on-player");
+
+    place(pet, near(-250, 0));
+    advance(300ms);
+    EXPECT_TRUE(plate(pet)->isShown()) << "clear of the player, it shows again";
+}
+
 TEST_F(Players, AGatheringOfAllWhoLookLikePlayersIsDrawn) {
     MapPlayerRecord lady = rider("2", near(220, 20));
     lady.guild_id = "9";

@@ -249,6 +249,15 @@ void TitleRo::fadeOut(double seconds) {
     if (!isDestroyed()) getNode()->runAction(engine::action::fadeOut(seconds));
 }
 
+void TitleRo::giveWay(bool yields) {
+    constexpr int OPAQUE = 255;
+    if (!isDestroyed()) getNode()->setOpacity(yields ? 0 : OPAQUE);
+}
+
+bool TitleRo::isShown() const {
+    return !isDestroyed() && getNode()->isVisibleInTree() && getNode()->getOpacity() > 0;
+}
+
 void TitleRo::updatePosition() {
     using namespace BattleConsts;
     if (isDestroyed()) return;

@@ -76,6 +76,11 @@ public:
 
     void updatePosition();
     void fadeOut(double seconds);
+    /// Hidden while it gives way to a plate that it would lie over.
+    void giveWay(bool yields);
+    /// Whether anything of it shows on the screen, and where.
+    bool isShown() const;
+    engine::Rect getShownBox() const { return _elements.shownBox(); }
     bool notFlip() const override { return true; }
     const TitleElements& getElements() const { return _elements; }
 

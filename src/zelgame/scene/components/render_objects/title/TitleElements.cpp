@@ -61,6 +61,22 @@ float stack(const Element& element, float top, float gap = 0) {
 
 }  // namespace
 
+engine::Rect TitleElements::shownBox() const {
+    engine::Rect box;
+    const auto add = [&box](const auto& part) {
+        if (!part || !part->isVisible()) return;
+        const engine::Rect shown = part->getWorldBoundingBox();
+        if (shown.isEmpty()) return;
+        box = box.isEmpty() ? shown : box.united(shown);
+    };
+    add(nameLabel), add(masterLabel), add(guildLabel), add(nameBgImg), add(title), add(fameLabel);
+    add(zhuanshenTitle), add(petAwakenLabel), add(petGodStepTitle), add(playerFlyupIcon), add(bossOwnTag);
+    add(convoyIcon);
+    if (hpBarRo) add(hpBarRo->getNode());
+    if (shieldBarRo) add(shieldBarRo->getNode());
+    return box;
+}
+
 void TitleElements::placeBubble(Vec2 foot) const {
     const Vec2 position = foot + Vec2(BUBBLE_SHIFT, BUBBLE_RISE);
     place(dialogBgImg, position);

@@ -30,6 +30,9 @@ struct TitleElements {
     Weak<engine::Node> npcMarkHolder;
     Weak<engine::Sprite> npcQuestionMarkImg;
 
+    /// Where its lines stand in the world, the bubble left out; empty when none shows.
+    engine::Rect shownBox() const;
+
     void layOutHero() const;
     void layOutPet(int nameOffsetY) const;
     // `base` is where the plate begins, from its origin.
