@@ -7,10 +7,13 @@
 
 #include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/InGame.h"
+#include "support/TextLook.h"
 #include "zelgame/destinyGiftBox/DestinyGiftBoxController.h"
 #include "zelgame/destinyGiftBox/DestinyGiftBoxEvents.h"
 #include "zelgame/destinyGiftBox/model/DestinyGiftBoxModel.h"
@@ -287,7 +290,11 @@ TEST_F(RingDraw, TheDrawAgainPriceReadsOnItsButtonWhetherTheGoldCoversItOrNot) {
         MainPlayData::get().gold = gold;
         DestinyGiftBoxController::get().openDestinyGiftSuccessView({.awardDataList = prizes(1), .needGold = 100});
         advance(0.5s);
-        EXPECT_GE(contrastOf("onceAgainShopBtn/lab7"), READABLE_CONTRAST) << "with " << gold << " gold";
+        // By its own colour, not only by its rim, as the other prices of the game read.
+        const auto& price = widget<zel::Label>("onceAgainShopBtn/lab7");
+        EXPECT_GE(TextLook::contrastOf(price, game().director().captureFrame(), TextLook::Rim::Ignored),
+                  READABLE_CONTRAST)
+            << "with " << gold << " gold";
         inspect<DestinyGiftSuccessView>(gold == 100 ? "price covered" : "price short");
         close<DestinyGiftSuccessView>();
         step();
