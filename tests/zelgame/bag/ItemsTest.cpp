@@ -152,6 +152,29 @@ TEST_F(Items, EveryTemplateHasACellThatCanBeFilledAgain) {
     EXPECT_FALSE(isVisible("award2"));
 }
 
+TEST_F(Items, ALongCountStaysInItsCellAndClearOfTheBindLockWhereThereIsRoom) {
+    const auto root = open<ExampleView>().getRootWidget();
+    root->destroyAllChildren();
+    const auto row = root->createChild("row", "Row");
+    struct Case {
+        float side;
+        int count;
+        bool besideTheLock;
+    };
+    // In the smallest cells a count of four figures cannot also leave the lock free; it still stays in its cell.
+    for (const auto [side, count, besideTheLock] : {Case{40, 6000, false}, Case{44, 1500, false}, Case{64, 5000, true},
+                                                    Case{64, 12'999, true}, Case{88, 5000, true}, Case{88, 3, true}}) {
+        AwardCells::show(row, std::vector<RewardRecord>{{RUBY, count, 1}}, {.size = side});
+        step();
+        const engine::Rect cell = widget("award1").getDerivedRect();
+        const engine::Rect words = textFrameOf("award1/lblCnt");
+        EXPECT_GE(words.x, cell.x) << side << " " << count;
+        EXPECT_LE(words.right(), cell.right()) << side << " " << count;
+        if (besideTheLock)
+            EXPECT_FALSE(words.intersects(widget("award1/imgLock").getDerivedRect())) << side << " " << count;
+    }
+}
+
 TEST_F(Items, ALayoutsOwnPlacesTakeTheKnownRewardsInOrderAndThePlacesLeftAreEmptiedOrHidden) {
     const auto root = open<ExampleView>().getRootWidget();
     root->destroyAllChildren();

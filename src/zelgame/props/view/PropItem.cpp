@@ -25,6 +25,9 @@ constexpr int REBORN_FRAME = 7;
 constexpr float ARROW_BOB = 10;
 constexpr double ARROW_BOB_SECONDS = 0.5;
 constexpr engine::Color DIMMED{0.5F, 0.5F, 0.5F, 1};
+/// The least share of its size that a label shrinks a line to when it is given less room.
+constexpr float SMALLEST_TEXT_SCALE = 0.7F;
+constexpr float COUNT_BESIDE_LOCK_GAP = 2;
 
 /// The cell's widgets, looked up once.
 const layout::PropItemCell& widgetsOf(const Weak<zel::Widget>& root) {
@@ -45,6 +48,17 @@ Ptr<zel::Widget> findOrMakeCell(zel::Widget& parent, const PropItemOptions& opti
     }
     if (options.pos) cell->setPosition(*options.pos);
     return cell;
+}
+
+/// The count shrinks to its room at the foot of a cell this wide: beside the bind lock where it can still be read
+/// there, and over the lock only in a cell too small for both.
+void placeCount(float cellWidth, const layout::PropItemCell::LayerContent& ui) {
+    zel::Label& count = *ui.lblCnt;
+    const float beside = ui.imgLock->getBox().margin.left + ui.imgLock->getSize().width + COUNT_BESIDE_LOCK_GAP;
+    const float room = cellWidth - count.getBox().margin.right - beside;
+    const bool fitsBeside = count.getTextSize().width * SMALLEST_TEXT_SCALE <= room;
+    const float left = ui.imgLock->isVisible() && fitsBeside ? beside : count.getBox().margin.right;
+    if (count.getBox().margin.left != left) count.editBox().margin.left = left;
 }
 
 bool hasQualityBackground(const PropsVo& item) {
@@ -102,6 +116,7 @@ void PropItem::showMarks() const {
     ui.imgLock->setVisible(item.ifBind());
     ui.lblCnt->setText(UIUtil::toChangeNumber(item.cnt));
     ui.lblCnt->setVisible(!_options.notShowCnt && item.cnt > 1);
+    placeCount(_root->getSize().width, ui);
     ui.imgLimitTime->setVisible(!_options.notShowLimit && item.itemTid == BagDefine::BAG_PETSKILLCHIP_ITEM_ID &&
                                 item.getIsLimitTime());
     ui.imgReborn->setVisible(item.getType() == BagDefine::ItemType::PetRebornEquip);
