@@ -6,6 +6,7 @@
 #include "core/GameMode.h"
 #include "core/managers/TimerManager.h"
 #include "zelgame/bag/BagEvents.h"
+#include "zelgame/drama/DramaEvents.h"
 #include "zelgame/firstpay/FirstPayEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -65,6 +66,9 @@ void GetPropNotificationController::listen() {
     bus.addEventListener<MAIN_PLAYER_FLY_END>(&_stay, show);
     bus.addEventListener<HIDE_GET_PROP_NOTIFI>(&_stay, hide);
     bus.addEventListener<SHOW_GET_PROP_NOTIFI>(&_stay, show);
+    // A story hides the HUD; the card stands aside with it.
+    bus.addEventListener<EnterDrama>(&_stay, hide);
+    bus.addEventListener<ExitDrama>(&_stay, show);
     bus.addEventListener<BagRefresh>(&_stay, [this](const BagRefresh& change) { onBagRefreshHandler(change); });
     bus.addEventListener<PlayerLevel>(&_stay, [this] { onPlayerLevelChangeHandler(); });
     bus.addEventListener<PetStateChange>(&_stay, recheckPets);

@@ -1,10 +1,13 @@
 #include "WithGains.h"
 #include "protocol/PlayerProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/drama/DramaController.h"
+#include "zelgame/drama/DramaEvents.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/moduleNotifi/GetPropNotificationController.h"
+#include "zelgame/props/view/PropUse.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 
 using namespace std::chrono_literals;
@@ -21,6 +24,36 @@ TEST_F(GainPrompts, AWaitingItemIsNotQueuedAgainAndLeavesWithItsLastUnit) {
     EXPECT_EQ(offered(), std::vector{GIFT});
     receive(SC_BAG_UPDATE{.bag_kind = 1, .deletions = {{.id = 1, .tid = GIFT, .num = 1}}});
     EXPECT_TRUE(offered().empty());
+}
+
+TEST_F(GainPrompts, TheCardStandsAsideWhileAStoryPlays) {
+    const auto cardShows = [] {
+        const auto card = game().ui().findView<PropUse>();
+        return card && card->getRootWidget()->isVisible();
+    };
+    const auto story = [](bool plays) {
+        DramaController::get().setIsInDrama(plays);
+        plays ? fireGlobalEvent(Event::EnterDrama{1}) : fireGlobalEvent(Event::ExitDrama{1});
+    };
+    gain(1, GIFT);
+    step();
+    ASSERT_TRUE(cardShows());
+    story(true);
+    EXPECT_FALSE(cardShows());
+    story(false);
+    EXPECT_TRUE(cardShows());
+
+    // A card that a gain opens during a story waits hidden for its end.
+    receive(SC_BAG_UPDATE{.bag_kind = 1, .deletions = {{.id = 1, .tid = GIFT, .num = 1}}});
+    advance(100ms);
+    ASSERT_FALSE(isOpen<PropUse>());
+    story(true);
+    gain(2, GIFT);
+    step();
+    ASSERT_TRUE(isOpen<PropUse>());
+    EXPECT_FALSE(cardShows());
+    story(false);
+    EXPECT_TRUE(cardShows());
 }
 
 TEST_F(GainPrompts, ABoundStrongerPieceTakesTheWeakerOnesPlace) {

@@ -12,6 +12,7 @@
 #include "zelgame/changeAppearance/model/ChangeAppearanceModel.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
+#include "zelgame/drama/DramaController.h"
 #include "zelgame/equipGem/EquipGemController.h"
 #include "zelgame/equipGem/model/EquipGemModel.h"
 #include "zelgame/global/GameData.h"
@@ -86,7 +87,10 @@ void ItemPrompts::tryShowNotificationView() {
     if (GameData::get().isExamineCreateView()) return;
     const auto popup = game().ui().findView<PropUse>();
     if (!_waitNotifiList.entries.empty() && !ModuleNotificationController::getModel().checkInNotTipScene()) {
-        (popup ? popup : game().ui().open<PropUse>())->setNotifiQueue(_waitNotifiList);
+        const auto card = popup ? popup : game().ui().open<PropUse>();
+        card->setNotifiQueue(_waitNotifiList);
+        // It shows when the story ends.
+        if (!popup && DramaController::get().isInDrama()) card->setVisible(false);
     } else if (popup) {
         popup->delayClose();
     }
