@@ -9,6 +9,7 @@
 
 #include "codegen/schema/RandomMessage.h"
 #include "platform/base/Files.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Process.h"
 
 namespace {
@@ -123,6 +124,11 @@ std::string PacketForger::forge(const codegen::PacketSchema& packet, Kind kind) 
     return body;
 }
 
+std::string PacketForger::describe(const codegen::PacketSchema& packet, std::string_view body) {
+    const auto message = newMessage(packet);
+    return message->ParseFromString(std::string(body)) ? message->ShortDebugString() : "unreadable";
+}
+
 void PacketForger::fill(Message& message, int depth, double extremeShare) {
     for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
         const Field& field = *message.GetDescriptor()->field(i);
@@ -157,9 +163,17 @@ void PacketForger::addValue(Message& message, const Field& field, int depth, dou
     }
 }
 
+std::optional<std::string> PacketForger::favoured(const std::string& field) {
+    constexpr double FAVOURED_CHANCE = 0.5;
+    const bool namesAPlayer = field.ends_with("id") || field.ends_with("ids");
+    if (_favoured.empty() || !namesAPlayer || !chance(FAVOURED_CHANCE)) return std::nullopt;
+    return pick(_favoured);
+}
+
 std::int64_t PacketForger::number(const std::string& field, double extremeShare) {
     constexpr int SMALL = 8;
     if (chance(extremeShare)) return pick(EXTREME_NUMBERS);
+    if (const auto id = favoured(field)) return parseInteger(*id).value_or(0);
     // A refusal reaches the controller of the request it names, and only a request's id gets there.
     if (field == REQUEST_FIELD && !_clientPackets.empty() && chance(REQUEST_CHANCE)) return pick(_clientPackets).id;
     if (const auto seen = findIn(_numbers, field); seen && chance(0.7)) return pick(*seen);
@@ -168,6 +182,7 @@ std::int64_t PacketForger::number(const std::string& field, double extremeShare)
 
 std::string PacketForger::text(const std::string& field, double extremeShare) {
     if (chance(extremeShare)) return pick(extremeTexts());
+    if (const auto id = favoured(field)) return *id;
     // Most texts are ids, and an actor's id goes by many field names.
     const auto seen = findIn(_texts, _texts.contains(field) && chance(0.6) ? field : "id");
     return seen && chance(0.9) ? pick(*seen) : std::to_string(_random() % 100);

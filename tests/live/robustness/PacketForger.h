@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ public:
     /// The same from one packet, of the client or of any other player on the server.
     void overhear(const ZV::Frame& frame);
     std::string forge(const codegen::PacketSchema& packet, Kind kind);
+    /// A forged packet's fields, in one line.
+    std::string describe(const codegen::PacketSchema& packet, std::string_view body);
+    /// The ids of the players at hand, which the ids of players in forged packets are most often.
+    void favour(std::vector<std::string> playerIds) { _favoured = std::move(playerIds); }
 
 private:
     using Message = google::protobuf::Message;
@@ -39,6 +44,8 @@ private:
     void addValue(Message& message, const Field& field, int depth, double extremeShare);
     std::int64_t number(const std::string& field, double extremeShare);
     std::string text(const std::string& field, double extremeShare);
+    /// One of the favoured ids, now and then, for a field that names a player.
+    std::optional<std::string> favoured(const std::string& field);
     bool chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
     template <class List>
     auto pick(const List& list) {
@@ -55,4 +62,5 @@ private:
     std::map<std::string, std::vector<std::int64_t>> _numbers;
     std::map<std::string, std::vector<std::string>> _texts;
     std::vector<std::vector<std::int64_t>> _tableKeys;
+    std::vector<std::string> _favoured;
 };

@@ -1,8 +1,9 @@
 // Every request of the schemas, in hostile forms and any order, from one player into the development server, while
-// another plays beside him in a live client. The raider knows the ids that the server has told either of them, so he
-// asks for what the other owns as well as for what no one does. The server may refuse and log why; but the other
-// player loses no money, item or pet, the raider never holds less than nothing nor makes himself a game master, and
-// both can enter afresh without an error.
+// another plays beside him in a live client. The other leads the team and the guild that the raider is a plain member
+// of, and the raider knows the ids that the server has told either of them, so he asks for what the other owns and
+// commands as well as for what no one does. The server may refuse and log why; but after no request has the other
+// player lost money, an item or a pet, or the lead of his team or his guild, or the raider risen in the guild; the
+// raider never holds less than nothing nor makes himself a game master, and both can enter afresh without an error.
 // VELMIRA_SEED chooses the storm, and VELMIRA_LENGTH how many times each request comes in each form. At the end it
 // prints how many requests went in, and the errors that the server logged, by kind.
 #include <algorithm>
@@ -15,12 +16,17 @@
 #include <fmt/format.h>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/guild/GuildRules.h"
+#include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/team/Teams.h"
 #include "live/robustness/ErrorKinds.h"
 #include "live/robustness/PacketForger.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/GuildProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/TeamProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace {
@@ -89,6 +95,8 @@ protected:
         advance(SETTLING);
         comeInAsRaider();
         raider->gm("all");
+        // Within the levels that a team takes.
+        raider->gm(fmt::format("level {}", HIGHEST_LEVEL));
         dev::baseData(raider->character()).gm = 0;
         advance(SETTLING);
         takeErrors();
@@ -105,8 +113,10 @@ protected:
     void comeInAsRaider() {
         raider.emplace(server, RAIDER, overhearing());
         raiderId = raider->id();
+        forger.favour({raiderId, session().character->id()});
     }
 
+    /// Each request is looked at alone: the other player may get back after it what it took.
     void sendRound() {
         std::vector<std::pair<const codegen::PacketSchema*, Kind>> round;
         for (const auto& packet : forger.clientPackets()) {
@@ -114,18 +124,104 @@ protected:
                 round.emplace_back(&packet, kind);
         }
         std::ranges::shuffle(round, std::mt19937_64(random.next()));
+        const Holdings before = Holdings::of(server, victim());
         for (const auto& [packet, kind] : round) {
             // A request may end his session, as a login again does: he comes back on line as a player would.
             if (!server.playerOf(raiderId)) comeBack();
+            if (!raidersGuild() || !raidersTeam()) takeTheRaiderIn();
             const std::int64_t answersBefore = answers;
-            raider->sendEncoded(packet->id, forger.forge(*packet, kind));
+            const std::string body = forger.forge(*packet, kind);
+            raider->sendEncoded(packet->id, body);
             ++sent;
             if (answers > answersBefore) answered.insert(packet->name());
             errorKinds.add(takeErrors());
+            if (const std::string broken = brokenRules(before); !broken.empty()) {
+                ADD_FAILURE() << packet->name() << " { " << forger.describe(*packet, body) << " }:" << broken;
+                return;
+            }
             if (random.chance(FRAME_CHANCE)) step(random.chance(LONG_FRAME_CHANCE) ? LONG_FRAME : FRAME);
         }
         advance(SETTLING);
         errorKinds.add(takeErrors());
+        EXPECT_EQ(brokenRules(before), "") << "as the server went on";
+    }
+
+    /// What the raider's requests took from the other player, or gave the raider that only the other may give,
+    /// in words; empty when nothing.
+    std::string brokenRules(const Holdings& before) {
+        std::string broken = Holdings::of(server, victim()).lossesSince(before);
+        if (!isMasterOfAGuild()) broken += " the other player lost his guild;";
+        if (!leadsATeam()) broken += " the other player lost the lead of his team;";
+        if (const auto place = raidersGuild(); place && place->guild_job != dev::GuildRules::MEMBER)
+            broken += fmt::format(" the raider rose to rank {} of the guild;", place->guild_job);
+        return broken;
+    }
+
+    /// The other player founds a guild and a team, or leads them still; the raider cannot take them from him.
+    void leadAGuildAndATeam() {
+        dev::Session& leader = session();
+        if (!isMasterOfAGuild()) {
+            server.answerAsAsked(leader, CS_QUIT_GUILD{});
+            server.answerAsAsked(leader, CS_CREATE_GUILD{.name = GUILD, .kind = GOLD_KIND});
+        }
+        if (!leadsATeam()) {
+            server.answerAsAsked(leader, CS_TEAM_DELETE{.player_id = leader.character->id()});
+            server.answerAsAsked(leader, CS_CREATE_TEAM{.mission = FREE_TARGET, .min_lv = 1, .max_lv = HIGHEST_LEVEL});
+        }
+        ASSERT_TRUE(isMasterOfAGuild() && leadsATeam());
+    }
+
+    /// The raider asks into the other's guild and team, and is taken in as a plain member; again whenever his
+    /// requests have taken him out.
+    void takeTheRaiderIn() {
+        dev::Session& leader = session();
+        if (!raidersGuild()) {
+            if (const auto joined = guilds().guildOf(raiderId)) leaveGuild(*joined);
+            raider->send(CS_APPLY_GUILD{.guild_id = guilds().guildOf(leader.character->id())->record.id});
+            server.answerAsAsked(leader, CS_AGREE_GUILD_APPLY{.player_ids = {raiderId}});
+        }
+        if (!raidersTeam()) {
+            raider->send(CS_TEAM_DELETE{.player_id = raiderId});
+            raider->send(CS_TEAM_APPLY{.team_id = teams().teamOf(leader.character->id())->id});
+            server.answerAsAsked(leader, CS_TEAM_AGREE_APPLY{.player_id = raiderId});
+        }
+        ++takenIn;
+    }
+
+    dev::GuildStore& guilds() { return server.topic<dev::Guilds>().store(); }
+    dev::Teams& teams() { return server.topic<dev::Teams>(); }
+
+    /// The raider's place in the other's guild; none when he is not in it.
+    Ptr<GuildMemberRecord> raidersGuild() {
+        const auto guild = guilds().guildOf(session().character->id());
+        return guild ? guild->member(raiderId) : nullptr;
+    }
+
+    /// The raider's place in the other's team; none when he is not in it.
+    Ptr<dev::TeamPlace> raidersTeam() {
+        const auto team = teams().teamOf(session().character->id());
+        return team ? team->place(raiderId) : nullptr;
+    }
+
+    /// A master hands his guild to another member first, when it has one.
+    void leaveGuild(dev::Guild& guild) {
+        const auto heir = std::ranges::find_if(
+            guild.members, [this](const GuildMemberRecord& member) { return member.player_id != raiderId; });
+        if (heir != guild.members.end()) raider->send(CS_MASTER_DEMISE{.player_id = heir->player_id});
+        raider->send(CS_QUIT_GUILD{});
+    }
+
+    bool isMasterOfAGuild() {
+        const std::string& id = session().character->id();
+        const auto guild = guilds().guildOf(id);
+        const auto master = guild ? guild->master() : nullptr;
+        return master && master->player_id == id;
+    }
+
+    bool leadsATeam() {
+        const std::string& id = session().character->id();
+        const auto team = teams().teamOf(id);
+        return team && team->leaderId() == id;
     }
 
     void comeBack() {
@@ -138,7 +234,8 @@ protected:
         std::cout << "requests: seed " << seed << ", " << rounds << " rounds, " << sent << " hostile requests of "
                   << forger.clientPackets().size() << " kinds, " << answers << " packets in answer to "
                   << answered.size() << " kinds, " << errorKinds.total() << " errors logged of " << errorKinds.kinds()
-                  << " kinds; " << comebacks << " times back on line\n";
+                  << " kinds; " << comebacks << " times back on line, " << takenIn
+                  << " times taken into the other's guild and team\n";
         errorKinds.print(std::cout);
     }
 
@@ -155,6 +252,10 @@ protected:
     }
 
     static constexpr const char* RAIDER = "raider";
+    static constexpr const char* GUILD = "守家帮";
+    static constexpr int GOLD_KIND = 2;
+    static constexpr int FREE_TARGET = 1;
+    static constexpr int HIGHEST_LEVEL = 200;
     static constexpr std::chrono::duration<double> SETTLING{2};
     const int seed = numberFromEnvironment("VELMIRA_SEED", 1);
     Random random{static_cast<std::uint64_t>(seed)};
@@ -164,6 +265,8 @@ protected:
     std::int64_t sent = 0;
     std::int64_t answers = 0;
     int comebacks = 0;
+    /// How often the raider was taken into the other's guild and team.
+    int takenIn = 0;
     /// The kinds of request that the server answered at least once.
     std::set<std::string> answered;
     ErrorKinds errorKinds;
@@ -181,9 +284,9 @@ private:
 TEST_F(RequestStorm, NothingOfAnotherIsTakenAndBothEnterAfresh) {
     int rounds = 0;
     for (int left = numberFromEnvironment("VELMIRA_LENGTH", 1); left > 0 && !HasFailure(); --left, ++rounds) {
-        const Holdings before = Holdings::of(server, victim());
+        leadAGuildAndATeam();
+        if (HasFailure()) break;
         sendRound();
-        EXPECT_EQ(Holdings::of(server, victim()).lossesSince(before), "") << "the other player lost";
         if (!server.playerOf(raiderId)) comeBack();
         EXPECT_EQ(Holdings::of(server, raider->character()).impossible(), "") << "the raider holds";
         EXPECT_EQ(dev::baseData(raider->character()).gm, 0) << "the raider made himself a game master";
