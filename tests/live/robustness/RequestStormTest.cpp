@@ -26,6 +26,7 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "protocol/TeamProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -37,6 +38,12 @@ struct Holdings {
     std::array<std::int64_t, 3> money{};
     std::map<ItemId, std::int64_t> items;
     std::set<std::string> pets;
+
+    static constexpr std::array<const char*, 3> MONEY_NAMES{"gold", "bound gold", "copper"};
+
+    static std::int64_t countOf(const std::map<ItemId, std::int64_t>& items, ItemId id) {
+        return items.contains(id) ? items.at(id) : 0;
+    }
 
     static Holdings of(dev::Server& server, dev::Character& character) {
         const auto& players = server.topic<dev::Players>();
@@ -50,20 +57,38 @@ struct Holdings {
 
     /// What was held before and is gone or less now, in words; empty when nothing is.
     std::string lossesSince(const Holdings& before) const {
-        static constexpr std::array<const char*, 3> MONEY_NAMES{"gold", "bound gold", "copper"};
         std::string lost;
         for (std::size_t kind = 0; kind < money.size(); ++kind) {
             if (money.at(kind) < before.money.at(kind))
                 lost += fmt::format(" {} {} → {};", MONEY_NAMES.at(kind), before.money.at(kind), money.at(kind));
         }
         for (const auto& [id, count] : before.items) {
-            const std::int64_t now = items.contains(id) ? items.at(id) : 0;
+            const std::int64_t now = countOf(items, id);
             if (now < count) lost += fmt::format(" item {} {} → {};", id, count, now);
         }
         for (const std::string& pet : before.pets) {
             if (!pets.contains(pet)) lost += fmt::format(" pet {};", pet);
         }
         return lost;
+    }
+
+    /// Every difference from what was held before, in words; empty when there is none.
+    std::string changesSince(const Holdings& before) const {
+        std::string changed;
+        for (std::size_t kind = 0; kind < money.size(); ++kind) {
+            if (money.at(kind) != before.money.at(kind))
+                changed += fmt::format(" {} {} → {};", MONEY_NAMES.at(kind), before.money.at(kind), money.at(kind));
+        }
+        std::set<ItemId> ids;
+        for (const auto* held : {&items, &before.items}) {
+            for (const auto& [id, count] : *held) ids.insert(id);
+        }
+        for (const ItemId id : ids) {
+            const std::int64_t was = countOf(before.items, id), is = countOf(items, id);
+            if (was != is) changed += fmt::format(" item {} {} → {};", id, was, is);
+        }
+        if (pets != before.pets) changed += fmt::format(" pets {} → {};", before.pets.size(), pets.size());
+        return changed;
     }
 
     /// What no one can hold: less than nothing, or a stack of none.
@@ -107,6 +132,9 @@ protected:
         return [this](const ZV::Frame& frame) {
             ++answers;
             forger.overhear(frame);
+            SC_SYS_ERROR refusal;
+            if (frame.id == SC_SYS_ERROR::ID && ZV::decode(frame.body, refusal) && refusal.packet_id == asking)
+                isRefused = true;
         };
     }
 
@@ -131,11 +159,17 @@ protected:
             if (!raidersGuild() || !raidersTeam()) takeTheRaiderIn();
             const std::int64_t answersBefore = answers;
             const std::string body = forger.forge(*packet, kind);
+            const Holdings raidersBefore = Holdings::of(server, raider->character());
+            asking = packet->id;
+            isRefused = false;
             raider->sendEncoded(packet->id, body);
             ++sent;
             if (answers > answersBefore) answered.insert(packet->name());
             errorKinds.add(takeErrors());
-            if (const std::string broken = brokenRules(before); !broken.empty()) {
+            if (isRefused) ++refused;
+            std::string broken = brokenRules(before);
+            if (isRefused && server.playerOf(raiderId)) broken += changesOfARefusal(raidersBefore);
+            if (!broken.empty()) {
                 ADD_FAILURE() << packet->name() << " { " << forger.describe(*packet, body) << " }:" << broken;
                 return;
             }
@@ -144,6 +178,12 @@ protected:
         advance(SETTLING);
         errorKinds.add(takeErrors());
         EXPECT_EQ(brokenRules(before), "") << "as the server went on";
+    }
+
+    /// What a refused request changed of what the raider holds, in words.
+    std::string changesOfARefusal(const Holdings& before) {
+        const std::string changed = Holdings::of(server, raider->character()).changesSince(before);
+        return changed.empty() ? changed : " refused, and yet what the raider holds changed:" + changed;
     }
 
     /// What the raider's requests took from the other player, or gave the raider that only the other may give,
@@ -232,10 +272,10 @@ protected:
 
     void report(int rounds) const {
         std::cout << "requests: seed " << seed << ", " << rounds << " rounds, " << sent << " hostile requests of "
-                  << forger.clientPackets().size() << " kinds, " << answers << " packets in answer to "
-                  << answered.size() << " kinds, " << errorKinds.total() << " errors logged of " << errorKinds.kinds()
-                  << " kinds; " << comebacks << " times back on line, " << takenIn
-                  << " times taken into the other's guild and team\n";
+                  << forger.clientPackets().size() << " kinds (" << refused << " refused), " << answers
+                  << " packets in answer to " << answered.size() << " kinds, " << errorKinds.total()
+                  << " errors logged of " << errorKinds.kinds() << " kinds; " << comebacks << " times back on line, "
+                  << takenIn << " times taken into the other's guild and team\n";
         errorKinds.print(std::cout);
     }
 
@@ -265,6 +305,10 @@ protected:
     std::int64_t sent = 0;
     std::int64_t answers = 0;
     int comebacks = 0;
+    /// The request in flight, and whether the server has said no to it.
+    int asking = 0;
+    bool isRefused = false;
+    std::int64_t refused = 0;
     /// How often the raider was taken into the other's guild and team.
     int takenIn = 0;
     /// The kinds of request that the server answered at least once.
