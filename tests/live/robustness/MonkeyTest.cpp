@@ -1,15 +1,16 @@
 // Random taps, drags, keys and typed text on a logged-in client, with cuts of the connection and starts again over a
 // damaged data folder: the preferences, the private settings and the cached chat voices. The player climbs a few
 // levels at a time at first, so that functions open one by one with their guides, and the server's clock moves on now
-// and then, so that the events of the day begin and end under the taps. At each start the server's days go on, through
-// its opening week and then the weeks after its merges, so that the celebrations of both come within reach. Other
-// players walk the world (bots), sell on the market, call their sales out in the chat and buy there (traders), and
-// ask him into a team or his guild (a companion and a wayfarer); with everything unlocked the player changes guild now
-// and then, into a guild of the territory war or one he founds and takes applicants into, goes into the war when it
-// runs and takes a war cart there, and now and then buys or sells on the market, follows a sale called out in the
-// chat to the market, teams up one of several ways or claims the war's gift. While he climbs he asks into the hall's
-// teams, whose levels he leaves behind. VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at
-// the end it prints what it did, and which windows it never opened and which requests it never sent.
+// and then, so that the events of the day (and, with everything unlocked, festivals and draws that run for a while)
+// begin and end under the taps. At each start the server's days go on, through its opening week and then the weeks
+// after its merges, so that the celebrations of both come within reach. Other players walk the world (bots), sell on
+// the market, call their sales out in the chat and buy there (traders), and ask him into a team or his guild (a
+// companion and a wayfarer); with everything unlocked the player changes guild now and then, into a guild of the
+// territory war or one he founds and takes applicants into, goes into the war when it runs and takes a war cart
+// there, and now and then buys or sells on the market, follows a sale called out in the chat to the market, teams up
+// one of several ways or claims the war's gift. While he climbs he asks into the hall's teams, whose levels he leaves
+// behind. VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it
+// did, and which windows it never opened and which requests it never sent.
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -103,8 +104,8 @@ protected:
         std::cout << "monkey: seed " << seed << ", " << done.taps << " taps, " << done.drags << " drags, " << done.keys
                   << " keys, " << done.texts << " texts typed, " << done.waits << " waits, " << done.cuts
                   << " cuts of the connection, " << done.restarts << " starts over damaged files, " << done.clockMoves
-                  << " moves of the server's clock, " << roadsTaken << " roads taken (" << roadsEnded
-                  << " to their end)" << std::endl;
+                  << " moves of the server's clock, " << done.offers << " offers begun or ended, " << roadsTaken
+                  << " roads taken (" << roadsEnded << " to their end)" << std::endl;
     }
 
     /// The windows that the run never opened and the requests that it never sent, of all that the client has.
@@ -147,6 +148,18 @@ protected:
         const bool isInside = enterTheTerritoryWar();
         tellTheRoad("into the territory war", isInside);
         if (isInside) tellTheRoad("to a war cart", rideAWarCart());
+    }
+
+    /// With everything open, now and then the server's schedule brings one of the offers that run for a while, a
+    /// festival or a draw, or ends it: their buttons come to the HUD, where the taps find them.
+    void scheduleAnOffer() {
+        static const std::vector<std::string> OFFERS{"festival 1 10", "festival 0 10", "festival -1 10",
+                                                     "superbox 30",   "superbox 0",    "destinybox 30",
+                                                     "destinybox 0",  "ninedaybox 30", "ninedaybox 0"};
+        ++done.offers;
+        const std::string& line = random.pick(OFFERS);
+        std::cout << "monkey: the server's schedule: " << line << std::endl;
+        command(line);
     }
 
     /// Now and then one of the roads of the market, the chat's calls, the team and the war's gift, from the climb on.
@@ -414,7 +427,8 @@ private:
     };
 
     struct Counts {
-        std::int64_t taps = 0, drags = 0, keys = 0, texts = 0, waits = 0, cuts = 0, restarts = 0, clockMoves = 0;
+        std::int64_t taps = 0, drags = 0, keys = 0, texts = 0, waits = 0, cuts = 0, restarts = 0, clockMoves = 0,
+                     offers = 0;
     };
 
     struct Reach {
@@ -599,6 +613,7 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
     constexpr int FIRST_CLIMB = 2;
     constexpr int ALL_UNLOCKED = FIRST_CLIMB + (HIGHEST_OPENING - 1) / LEVELS_A_BOUT;
     constexpr double CLOCK_CHANCE = 0.3;
+    constexpr double OFFER_CHANCE = 0.2;
     const int bouts = numberFromEnvironment("VELMIRA_LENGTH", 3) * 1000 / ACTS_A_BOUT;
     for (int bout = 0; bout < bouts && !HasFailure(); ++bout) {
         // A newcomer at first, then a player climbing through the levels at which most functions open, then one
@@ -615,6 +630,7 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
             // The traders put up again what the move has outlasted.
             tradersListAnew();
         }
+        if (bout > ALL_UNLOCKED && random.chance(OFFER_CHANCE)) scheduleAnOffer();
         if (bout >= FIRST_CLIMB) maybeTakeARoad();
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
