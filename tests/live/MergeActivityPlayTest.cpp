@@ -191,6 +191,31 @@ TEST_F(MergeActivityPlay, AWarFoughtToItsEndInTheMergeDaysEarnsTheTerritoryPages
     EXPECT_FALSE(merge().isRedOnMergeTerritory());
 }
 
+// The merge window goes with the seventh day, and what its pages had earned goes with it.
+TEST_F(MergeActivityPlay, WhatTheMergePagesLeftUnclaimedPaysNothingAfterTheMergeDays) {
+    constexpr int JOIN_AWARD_PILL = 1060005;
+    constexpr int INVEST_DAY_ITEM = 2030001;
+    const auto held = [](int tid) { return BagModel::get().getCntByItemTId(tid); };
+    gm("openday 9");
+    gm("mergeday 1 1");
+    advanceUntil([] { return MergeActivityController::get().isOpen(); });
+    gm("mergejoin");  // as a territory war fought to its end would
+    advanceUntil([] { return merge().isRedOnMergeTerritory(); });
+    MergeActivityController::get().csMergeInvestBuy();
+    advanceUntil([] { return merge().getMergeInvestData().isBuy; });
+
+    gm("mergeday 8 1");
+    advanceUntil([] { return GameData::get().getMergeDays() == 8; });
+    const auto pills = held(JOIN_AWARD_PILL);
+    const auto items = held(INVEST_DAY_ITEM);
+    sendNetMsg(CS_MERGE_TERRITORY_AWARD{});
+    MergeActivityController::get().csMergeInvestAward(1, Merge::MergeInvestNormalType);
+    advance(1s);
+    closeGains();
+    EXPECT_EQ(held(JOIN_AWARD_PILL), pills) << "the territory page's award";
+    EXPECT_EQ(held(INVEST_DAY_ITEM), items) << "the plan's first day";
+}
+
 TEST_F(MergeActivityPlay, AMergePetIsExchangedOnceFromThePetGroupButton) {
     gm("openday 9");
     gm("mergeday 2 1");

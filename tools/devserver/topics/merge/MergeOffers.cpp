@@ -125,12 +125,12 @@ void MergeOffers::onInvestBuy(Session& session, const CS_MERGE_INVEST_BUY&) {
     session.send(investOf(*session.character));
 }
 
-// A bought plan's day from its merge day on; the VIP award also from the day's VIP level.
+// A bought plan's day from its merge day on, while the merge days last; the VIP award also from the day's VIP level.
 void MergeOffers::onInvestAward(Session& session, const CS_MERGE_INVEST_AWARD& request) {
     const ServerMerge& merge = _server.topic<ServerMerge>();
     Character& character = *session.character;
     const auto day = std::ranges::find(_investAwards, request.day, &MergeInvestDayAward::day);
-    if (character.number(offerKey(merge, BOUGHT_KEY)) == 0 || day == _investAwards.end() ||
+    if (!merge.isActivityTime() || character.number(offerKey(merge, BOUGHT_KEY)) == 0 || day == _investAwards.end() ||
         day->day > merge.mergeDay()) {
         return;
     }

@@ -247,8 +247,9 @@ void MergeStandings::grantJoinAward(Session& session) {
 }
 
 void MergeStandings::onTerritoryAward(Session& session, const CS_MERGE_TERRITORY_AWARD&) {
-    std::int64_t& state = session.character->number(mergeKey(_server.topic<ServerMerge>(), JOIN_KEY));
-    if (state != JOIN_CLAIMABLE) return;
+    const ServerMerge& merge = _server.topic<ServerMerge>();
+    std::int64_t& state = session.character->number(mergeKey(merge, JOIN_KEY));
+    if (!merge.isActivityTime() || state != JOIN_CLAIMABLE) return;
     state = JOIN_CLAIMED;
     _server.topic<Bag>().give(session, _joinAward, BagDefine::SourceType::MERGE_TERRITORY_AWARD);
     session.send(SC_MERGE_TERRITORY_AWARD{});
