@@ -45,36 +45,7 @@ protected:
     dev::World& world() { return server.topic<dev::World>(); }
     dev::Dungeons& dungeons() { return server.topic<dev::Dungeons>(); }
 
-    void arrive(RawPlayer& player) {
-        player.send(CS_MAP_ENTER{});
-        advance(0.1s);
-    }
-
-    int applyFor(RawPlayer& player, int dupId) {
-        player.send(CS_DUP_APPLY{.dup_id = dupId});
-        advance(0.1s);
-        return player.received<SC_DUP_APPLY>().back().result;
-    }
-
-    /// The foes, or the things to gather, of the player's place.
-    std::vector<Ptr<dev::Actor>> monstersOf(RawPlayer& player, bool gatherables = false) {
-        const auto place = world().actorOf(player.session())->place();
-        auto actors = world().actorsOn(place);
-        std::erase_if(actors, [gatherables](const auto actor) {
-            const auto monster = actor->template as<MapMonsterRecord>();
-            return !monster || (monster->type == BattleConsts::MONSTER_TYPE_COLLECT) != gatherables;
-        });
-        return actors;
-    }
-
-    void kill(RawPlayer& player, dev::Actor& monster) {
-        const std::string id = monster.id;
-        monster.hp = 1;
-        for (int tries = 0; tries < 20 && world().find(id); ++tries) {
-            player.send(CS_BATTLE_SKILL{.skill_id = STRIKE, .target_ids = {id}});
-            advance(0.1s);
-        }
-    }
+    void kill(RawPlayer& player, dev::Actor& monster) { AgainstServer::kill(player, monster, STRIKE); }
 
     std::int64_t copperOf(RawPlayer& player) { return server.topic<dev::Bag>().count(player.session(), COPPER); }
 

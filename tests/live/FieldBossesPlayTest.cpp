@@ -33,10 +33,6 @@ protected:
     dev::World& world() { return server.topic<dev::World>(); }
     static const RegionBossRow& row() { return *ConfigManager::getExtraterritorialBossConfig(FIELD_BOSS); }
 
-    void arrive(RawPlayer& player) {
-        player.send(CS_MAP_ENTER{});
-        advance(0.1s);
-    }
     void toField(RawPlayer& player) {
         player.gm("level 45");
         player.gm("gold 1000");
@@ -45,25 +41,9 @@ protected:
         advance(0.1s);
         arrive(player);
     }
-    int applyFor(RawPlayer& player, int payFlag = 0) {
-        player.send(CS_DUP_APPLY{.dup_id = FIELD_BOSS, .pay_flag = payFlag});
-        advance(0.1s);
-        return player.received<SC_DUP_APPLY>().back().result;
-    }
-    std::vector<Ptr<dev::Actor>> monstersOf(RawPlayer& player) {
-        auto actors = world().actorsOn(world().actorOf(player.session())->place());
-        std::erase_if(actors, [](const auto actor) { return !actor->template as<MapMonsterRecord>(); });
-        return actors;
-    }
+    int applyForTheBoss(RawPlayer& player, int payFlag = 0) { return applyFor(player, FIELD_BOSS, payFlag); }
     void killAll(RawPlayer& player) {
-        for (const auto monster : monstersOf(player)) {
-            const std::string id = monster->id;
-            monster->hp = 1;
-            for (int tries = 0; tries < 20 && world().find(id); ++tries) {
-                player.send(CS_BATTLE_SKILL{.skill_id = FIELD_BOSS_STRIKE, .target_ids = {id}});
-                advance(0.1s);
-            }
-        }
+        for (const auto monster : monstersOf(player)) kill(player, *monster, FIELD_BOSS_STRIKE);
     }
     static int enteredOf(RawPlayer& player) {
         const auto list = player.received<SC_REFRESH_BOSS>().back().boss_list;
@@ -88,7 +68,7 @@ TEST_F(FieldBossesPlay, TwoPlayersFightOneCopyTheSecondJoiningTheWaveWhereItStan
     advance(1.1s);
     ASSERT_TRUE(isOpen(first));
 
-    EXPECT_EQ(applyFor(first), dev::FieldBosses::TicketsShort) << "an ordinary place takes tickets";
+    EXPECT_EQ(applyForTheBoss(first), dev::FieldBosses::TicketsShort) << "an ordinary place takes tickets";
     const std::int64_t before = gold(first);
     first.send(CS_DUP_REGION_BUY{.dup_id = FIELD_BOSS});
     advance(0.1s);
@@ -96,7 +76,7 @@ TEST_F(FieldBossesPlay, TwoPlayersFightOneCopyTheSecondJoiningTheWaveWhereItStan
     EXPECT_EQ(gold(first), before - row().price.at(0).cost);
     EXPECT_EQ(first.received<SC_DUP_MULTI_REGION_PANEL>().back().ticket_list.front().times, 1);
     ASSERT_EQ(tickets(first), row().key_num);
-    ASSERT_EQ(applyFor(first), dev::Dungeons::Granted);
+    ASSERT_EQ(applyForTheBoss(first), dev::Dungeons::Granted);
     EXPECT_EQ(tickets(first), 0) << "the entry takes the tickets";
     EXPECT_EQ(enteredOf(second), 1) << "everyone hears of the place taken";
     arrive(first);
@@ -106,13 +86,13 @@ TEST_F(FieldBossesPlay, TwoPlayersFightOneCopyTheSecondJoiningTheWaveWhereItStan
 
     // Without tickets, an extra place costs its price and the next ticket's.
     const std::int64_t secondsGold = gold(second);
-    ASSERT_EQ(applyFor(second, 1), dev::Dungeons::Granted);
+    ASSERT_EQ(applyForTheBoss(second, 1), dev::Dungeons::Granted);
     EXPECT_EQ(gold(second), secondsGold - row().extra_price - row().price.at(0).cost);
     arrive(second);
     EXPECT_EQ(world().actorOf(second.session())->place(), world().actorOf(first.session())->place()) << "one copy";
     EXPECT_EQ(second.received<SC_DUP_REGION_MULTI_TRACE>().back().wave_index, 2) << "joined where the fight stands";
     EXPECT_TRUE(monstersOf(second).empty());
-    EXPECT_EQ(applyFor(second), dev::Dungeons::AlreadyInside);
+    EXPECT_EQ(applyForTheBoss(second), dev::Dungeons::AlreadyInside);
 
     advance(11s);
     const auto& secondWave = ConfigManager::getDupCfg(FIELD_BOSS)->mission_list.at(1).mon_list;
@@ -127,7 +107,7 @@ TEST_F(FieldBossesPlay, TwoPlayersFightOneCopyTheSecondJoiningTheWaveWhereItStan
     EXPECT_FALSE(isOpen(late)) << "a fallen boss is closed until its next opening";
     late.gm("item 34010001 1");
     advance(0.1s);
-    EXPECT_EQ(applyFor(late), dev::FieldBosses::Closed);
+    EXPECT_EQ(applyForTheBoss(late), dev::FieldBosses::Closed);
     const auto entered = first.received<SC_DUP_MULTI_REGION_PANEL>().back().entered_list;
     EXPECT_EQ(std::ranges::find(entered, FIELD_BOSS, &BossEnteredRecord::dup_id)->is_entered, 1);
 }

@@ -19,12 +19,6 @@ protected:
     /// The owners of the copies removed; a member, since players also leave at the end of the test.
     std::vector<std::string> removed;
 
-    /// Enters the map that the server has sent the player to, as a client does.
-    void arrive(RawPlayer& player) {
-        player.send(CS_MAP_ENTER{});
-        advance(0.1s);
-    }
-
     void enterCopy(RawPlayer& player, const std::string& owner) {
         world().enterCopy(player.session(), FIELD_MAP, owner, world().entranceOf(FIELD_MAP));
         arrive(player);

@@ -53,10 +53,6 @@ protected:
         return game().ui().findView("DupMultiPlayerView").as<DupMultiPlayerView>();
     }
     dev::World& world() { return server.topic<dev::World>(); }
-    void arrive(RawPlayer& player) {
-        player.send(CS_MAP_ENTER{});
-        advance(0.1s);
-    }
     /// The client and the second player reach the rooms' level, and he stands beside the client.
     void bothAtTheRoomsLevel(RawPlayer& leader) {
         gm("level 40");

@@ -139,11 +139,6 @@ protected:
         }
         return true;
     }
-    /// As a client does once the server has moved it.
-    void arrive(RawPlayer& player) {
-        player.send(CS_MAP_ENTER{});
-        advance(0.1s);
-    }
 };
 
 TEST_F(PeakCompetitionPlay, TwoPlayersAndBotsGoFromTheNoticeThroughThePreparationAndTheBattleRoyaleToTheirResults) {

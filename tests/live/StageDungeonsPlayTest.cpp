@@ -30,29 +30,8 @@ protected:
 
     dev::World& world() { return server.topic<dev::World>(); }
 
-    void arrive(RawPlayer& player) {
-        player.send(CS_MAP_ENTER{});
-        advance(0.1s);
-    }
-    int applyFor(RawPlayer& player, int dupId) {
-        player.send(CS_DUP_APPLY{.dup_id = dupId});
-        advance(0.1s);
-        return player.received<SC_DUP_APPLY>().back().result;
-    }
-    std::vector<Ptr<dev::Actor>> monstersOf(RawPlayer& player) {
-        auto actors = world().actorsOn(world().actorOf(player.session())->place());
-        std::erase_if(actors, [](const auto actor) { return !actor->template as<MapMonsterRecord>(); });
-        return actors;
-    }
     void killAll(RawPlayer& player) {
-        for (const auto monster : monstersOf(player)) {
-            const std::string id = monster->id;
-            monster->hp = 1;
-            for (int tries = 0; tries < 20 && world().find(id); ++tries) {
-                player.send(CS_BATTLE_SKILL{.skill_id = STRIKE, .target_ids = {id}});
-                advance(0.1s);
-            }
-        }
+        for (const auto monster : monstersOf(player)) kill(player, *monster, STRIKE);
     }
     void leave(RawPlayer& player) {
         player.send(CS_DUP_EXIT{});

@@ -11,7 +11,12 @@
 #include "core/mvc/BaseView.h"
 #include "core/sdk/Sdk.h"
 #include "core/utils/Lang.h"
+#include "devserver/topics/world/World.h"
+#include "live/support/RawPlayer.h"
 #include "platform/base/Numbers.h"
+#include "protocol/BattleProtocol.h"
+#include "protocol/DupProtocol.h"
+#include "protocol/MapProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "texts/common.h"
 #include "zelgame/charge/ChargeController.h"
@@ -21,6 +26,7 @@
 #include "zelgame/login/LoginController.h"
 #include "zelgame/login/view/LoginView.h"
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 
@@ -220,6 +226,37 @@ dev::Session& AgainstServer::session() {
     const auto own = findSession();
     if (!own) throw std::out_of_range("the client has no session on the server");
     return *own;
+}
+
+void AgainstServer::arrive(RawPlayer& player) {
+    player.send(CS_MAP_ENTER{});
+    advance(0.1s);
+}
+
+int AgainstServer::applyFor(RawPlayer& player, int dupId, int payFlag) {
+    player.send(CS_DUP_APPLY{.dup_id = dupId, .pay_flag = payFlag});
+    advance(0.1s);
+    return player.received<SC_DUP_APPLY>().back().result;
+}
+
+std::vector<Ptr<dev::Actor>> AgainstServer::monstersOf(RawPlayer& player, bool gatherables) {
+    dev::World& world = server.topic<dev::World>();
+    auto actors = world.actorsOn(world.actorOf(player.session())->place());
+    std::erase_if(actors, [gatherables](const auto actor) {
+        const auto monster = actor->template as<MapMonsterRecord>();
+        return !monster || (monster->type == BattleConsts::MONSTER_TYPE_COLLECT) != gatherables;
+    });
+    return actors;
+}
+
+void AgainstServer::kill(RawPlayer& player, dev::Actor& monster, int skillId) {
+    const dev::World& world = server.topic<dev::World>();
+    const std::string id = monster.id;
+    monster.hp = 1;
+    for (int tries = 0; tries < 20 && world.find(id); ++tries) {
+        player.send(CS_BATTLE_SKILL{.skill_id = skillId, .target_ids = {id}});
+        advance(0.1s);
+    }
 }
 
 std::optional<FrontTab> frontTabOf(std::string_view page) {

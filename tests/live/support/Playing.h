@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/managers/TableStore.h"
 #include "devserver/server/Server.h"
@@ -33,6 +34,11 @@ protected:
     static std::string chargeCellOf(const std::string& itemId);
 };
 
+class RawPlayer;
+namespace dev {
+struct Actor;
+}
+
 /// The server runs in this process, on the client's stepped clock.
 class AgainstServer : public Playing {
 protected:
@@ -52,6 +58,16 @@ protected:
     dev::Session& session();
     /// The same, or none while the client has no session (after a cut).
     Ptr<dev::Session> findSession() const;
+
+    // What a second player who speaks the wire by hand does in the world.
+    /// Enters the map that the server has sent the player to, as a client does.
+    void arrive(RawPlayer& player);
+    /// The server's answer to the player's asking to enter a dungeon.
+    int applyFor(RawPlayer& player, int dupId, int payFlag = 0);
+    /// The foes, or the things to gather, of the player's place.
+    std::vector<Ptr<dev::Actor>> monstersOf(RawPlayer& player, bool gatherables = false);
+    /// Leaves the monster one point of life and strikes it with the skill until it is gone.
+    void kill(RawPlayer& player, dev::Actor& monster, int skillId);
 
 private:
     class MemoryTransport;
