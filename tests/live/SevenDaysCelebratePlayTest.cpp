@@ -244,8 +244,21 @@ TEST_F(SevenDaysCelebratePlay, EveryPromotionRanksPlacesAreClaimedOnTheLastDayAn
         const auto& awards = ranks.getRankActivityPanelInfoByType(LAST_TYPE).rank_awards;
         return awards.contains(1) && awards.at(1).state == RankActivityRankAwardState::CanGet;
     });
-    EXPECT_TRUE(OpenActivityController::getModel().isOpenActivityPromtRankOpen());
-    EXPECT_EQ(claimRankRow(LAST_TYPE, 1, BOUND_GOLD), 500) << "the last type has ended on the last day";
+    click("btnPromtRank");
+    advanceUntil([this] { return isOpen<OpenActivityPromtRankContentView>(); });
+    click("btnLise/7");  // the last tab: the types run in the table's order
+    advanceUntil([this] { return view<OpenActivityPromtRankContentView>().getLookType() == LAST_TYPE; });
+    advance(0.5s);
+    inspect<OpenActivityPromtRankContentView>("last day");
+    const auto gold = held(BOUND_GOLD);
+    click("pgvListAward/0/btn_lingqu");
+    advanceUntil([&ranks] {
+        return ranks.getRankActivityPanelInfoByType(LAST_TYPE).rank_awards.at(1).state ==
+               RankActivityRankAwardState::HasGet;
+    });
+    closeGains();
+    EXPECT_EQ(held(BOUND_GOLD), gold + 500) << "the last type has ended on the last day";
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
 
     gm("openday 9");
     advanceUntil([] { return !OpenActivityController::getModel().isOpenActivityPromtRankOpen(); });
