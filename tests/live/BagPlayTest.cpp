@@ -20,8 +20,10 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/moduleNotifi/GetPropNotificationController.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/props/view/PropUse.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
@@ -136,6 +138,26 @@ class BagUsesOverSockets : public BagPlay {
 protected:
     BagUsesOverSockets() : BagPlay(Link::Sockets) {}
 };
+
+// The starter gift waits in the bag from the start, and every level offers it again on the quick-use card until the
+// player opens it there.
+TEST_F(BagUsesOverSockets, TheStarterGiftsCardComesBackAtEachLevelUntilTheGiftIsOpenedFromIt) {
+    const auto showsTheGift = [this] {
+        const auto& waiting = GetPropNotificationController::get().getQueue().entries;
+        return isOpen<PropUse>() && !waiting.empty() && waiting.front().data->getTid() == STARTER_GIFT;
+    };
+    advanceUntil(showsTheGift);
+    click("btnClose");
+    advanceUntil([this] { return !isOpen<PropUse>(); });
+    gm(fmt::format("level {}", MainPlayData::get().getLevel() + 1));
+    advanceUntil(showsTheGift);
+
+    click("btnUse");
+    advanceUntil([] { return !holds(STARTER_GIFT) && holds(POTION); });
+    gm(fmt::format("level {}", MainPlayData::get().getLevel() + 1));
+    advance(2s);
+    EXPECT_FALSE(showsTheGift());
+}
 
 // A book of xinfa arrives in the client's depot.
 TEST_F(BagUsesOverSockets, AXinfaBookUsedFromTheBagArrivesInTheDepot) {
