@@ -1,4 +1,5 @@
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/petFight/BattleReports.h"
 #include "zelgame/petFight/PetFightController.h"
 #include "zelgame/petFight/view/PetFightView.h"
@@ -39,6 +40,26 @@ TEST_F(StageScreen, TitlesComeFromTheStageTablesOfEachMode) {
         EXPECT_EQ(isVisible("wtLevelReward"), stage.levelReward);
         EXPECT_EQ(isVisible("wtPlayTips"), stage.tips);
     }
+}
+
+// The title's box stands over the round's count; its text draws as much on either side of that middle.
+TEST_F(StageScreen, EachFightsTitleStandsOverTheMiddleOfTheStrip) {
+    for (const FightSetup& setup :
+         {FightSetup::pvp(), FightSetup::dungeon(25), FightSetup::dreamland({pet(1, 4)}, 2)}) {
+        play(setup);
+        SCOPED_TRACE(textOf("labelTitle"));
+        zel::Widget& title = widget("labelTitle");
+        const engine::Rect box = title.getDerivedRect();
+        ASSERT_NEAR(box.center().x, widget("roundNum").getDerivedRect().center().x, 1);
+        const float half = box.width / 2;
+        const int left = PictureLook::pixelsDrawnOver(game().director(), title, {box.x, box.y, half, box.height});
+        const int right =
+            PictureLook::pixelsDrawnOver(game().director(), title, {box.x + half, box.y, half, box.height});
+        ASSERT_GT(left + right, 0);
+        EXPECT_NEAR(left, right, (left + right) / 4);
+    }
+    play(FightSetup::pvp());
+    inspect<PetFightView>("arena");
 }
 
 TEST_F(StageScreen, AwakeningStagesAndDreamsHaveTheirOwnBackgrounds) {
