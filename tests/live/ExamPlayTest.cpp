@@ -27,6 +27,8 @@ protected:
     ExamPlay() : AgainstServer(Link::Sockets) {}
 
     static ExamModel& quiz() { return ExamController::getModel(); }
+    /// The side of the question's right answer: the bank gives it first, unless the question shows its answers swapped.
+    static int rightSide() { return quiz().posChange == 1 ? 2 : 1; }
     /// Another player stands in one of the two zones, off the hall's middle.
     static bool someoneStandsInAZone() {
         const std::string self = SceneQueries::getMainPlayerVo()->getId();
@@ -77,9 +79,8 @@ TEST_F(ExamPlay, APlayerWalksIntoAZoneIsJudgedAndSettlesWithTheRoom) {
     advanceUntil(someoneStandsInAZone);  // the room's bots walk to their answers
     click("btnGotoA");
     advanceUntil([] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == 29; });
-    EXPECT_TRUE(quiz().rightPos == 1 || quiz().rightPos == 2);
-    EXPECT_EQ(quiz().answerResult == 1, quiz().rightPos == 1) << "standing in A is right exactly when A is marked";
-    EXPECT_EQ(quiz().rightPos, quiz().posChange == 1 ? 2 : 1) << "the right answer is the one the bank gives first";
+    EXPECT_EQ(quiz().rightPos, 1) << "the result is marked on the side the player stands on";
+    EXPECT_EQ(quiz().answerResult == 1, rightSide() == 1) << "standing in A is right exactly when A is the answer";
     EXPECT_FALSE(quiz().rankList.empty()) << "the room's bots stand in the list";
 
     const auto& hallRecord = PlayHallController::getModel().getActivityInfoById(PlayHallDefine::ActivityIdList::Exam);
@@ -103,10 +104,11 @@ TEST_F(ExamPlay, APlayerWhoStaysInHisZoneAnswersTheNextQuestionsFromThere) {
     for (int left = 28; left > 0; --left) {
         advanceUntil([left] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == left; });
         const int question = ExamModel::QuestionCount - left;
-        ASSERT_EQ(quiz().answerResult == 1, quiz().rightPos == 1) << "question " << question << ", standing in A";
-        if (quiz().rightPos == 1) break;
+        ASSERT_EQ(quiz().rightPos, 1) << "question " << question << ", standing in A";
+        ASSERT_EQ(quiz().answerResult == 1, rightSide() == 1) << "question " << question << ", standing in A";
+        if (rightSide() == 1) break;
     }
-    EXPECT_EQ(quiz().rightPos, 1) << "no question of the room had its answer in A";
+    EXPECT_EQ(rightSide(), 1) << "no question of the room had its answer in A";
 }
 
 TEST_F(ExamPlay, AZoneClaimedFromOutsideItIsNoAnswer) {
@@ -118,9 +120,28 @@ TEST_F(ExamPlay, AZoneClaimedFromOutsideItIsNoAnswer) {
         advanceUntil([left] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == left - 1; });
         const int question = ExamModel::QuestionCount - left + 1;
         ASSERT_EQ(quiz().answerResult, 0) << "question " << question << ", answered from outside both zones";
-        if (quiz().rightPos == 1) break;
+        ASSERT_EQ(quiz().rightPos, 0) << "question " << question << ": no side bears a mark";
+        if (rightSide() == 1) break;
     }
-    EXPECT_EQ(quiz().rightPos, 1) << "no question of the room had its answer in A";
+    EXPECT_EQ(rightSide(), 1) << "no question of the room had its answer in A";
+}
+
+// A wrong answer is crossed where the player stood, not on the right answer, which would read as the wrong one.
+TEST_F(ExamPlay, TheJudgeMarksTheAnswerThePlayerStoodOn) {
+    enterUnannounced();
+    advanceUntil([] { return quiz().state == ExamRecord::Asking; });
+    click("btnGotoA");
+    for (int left = ExamModel::QuestionCount - 1; left > 0; --left) {
+        advanceUntil([left] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == left; });
+        if (rightSide() == 2) break;
+    }
+    ASSERT_EQ(rightSide(), 2) << "no question of the room had its answer in B";
+    ASSERT_EQ(quiz().answerResult, 0);
+    EXPECT_TRUE(isVisible("wtChoice1/imgCross"));
+    EXPECT_FALSE(isVisible("wtChoice1/imgCheck"));
+    EXPECT_FALSE(isVisible("wtChoice2/imgCross")) << "the right answer bears no cross";
+    EXPECT_FALSE(isVisible("wtChoice2/imgCheck"));
+    inspect<ExamView>("crossed");
 }
 
 }  // namespace

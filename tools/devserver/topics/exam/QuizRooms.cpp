@@ -300,7 +300,9 @@ void QuizRooms::judge(Room& room) {
                                                  .add_score = added,
                                                  .add_exp = exp,
                                                  .is_luck = &entrant == lucky ? 1 : 0,
-                                                 .right_pos = markedSide,
+                                                 // The player's own side bears his check or cross; one who
+                                                 // stood in neither zone sees no mark.
+                                                 .right_pos = entrant.choice,
                                                  .wait_end = waitEnd});
     }
     sendStandings(room);
