@@ -72,6 +72,18 @@ TEST_F(DupLimitPanel, WithNoStagePassedTheFirstIsChosenAndEntered) {
     EXPECT_FALSE(isOpen<DupLimitView>());
 }
 
+TEST_F(DupLimitPanel, AStagesAwardsStandCentredUnderItsCaption) {
+    panel(FIRST, 0, 0);
+    openPanel();
+    const std::string awards = "slot1/firstAwards/award";
+    ASSERT_TRUE(isVisible(awards + "1"));
+    int last = 1;
+    while (isVisible(awards + std::to_string(last + 1))) ++last;
+    const float left = widget(awards + "1").getDerivedRect().x;
+    const float right = widget(awards + std::to_string(last)).getDerivedRect().right();
+    EXPECT_NEAR((left + right) / 2, widget("slot1").getDerivedRect().center().x, 1) << last << " awards";
+}
+
 TEST_F(DupLimitPanel, WithEveryStagePassedTheLastIsRepeatedAfterTheQuestionAndTheJumpStays) {
     panel(0, LAST);
     openPanel();
