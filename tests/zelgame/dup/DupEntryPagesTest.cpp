@@ -160,6 +160,8 @@ TEST_F(DupEntryPages, TheAdvancePageStandsOverTheLobbyAndStartsOnlyWhileRunsAreL
     ASSERT_TRUE(isOpen<DupPushView>());
     EXPECT_TRUE(isOpen<DupView>());
     inspect<DupPushFrameView>("no runs");
+    EXPECT_NEAR(textFrameOf("lab1").x, widget("pgvItemList/award1").getDerivedRect().x, 2)
+        << "the awards' caption stands over the start of their row";
     EXPECT_TRUE(widget("btnStart").isGrayEnabled());
     click("btnStart");
     EXPECT_TRUE(showsText("今日进阶秘境挑战次数已用完"));
