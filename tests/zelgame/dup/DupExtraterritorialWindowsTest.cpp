@@ -72,6 +72,8 @@ TEST_F(DupExtraterritorialWindows, TheRankAwardsGiveEachRankItsAwardsAndLowerRan
     boss().openDropAwardPreviewView(1);
     step();
     inspect<DupExtraterritorialBossDropAwardView>();
+    EXPECT_NEAR(textFrameOf("labDesc").x, widget("lvAward/award1").getDerivedRect().x, 2)
+        << "the caption stands over the start of the awards";
     EXPECT_EQ(ExtraterritorialWarController::getModel().getBossDifficulty(99), 1) << "no field boss's dungeon";
 }
 

@@ -43,6 +43,8 @@ TEST_F(DupVipPage, EachCardShowsItsVipLooksAndStateAndOnlyEnterableOrSweepableOn
     panel({{BRONZE, Sweepable, 20}, {SILVER, Spent, 60}, {GOLD, Enterable, 120}, {TOP, NotReached, 180}});
     openPage();
     inspect<DupView>("vip");
+    EXPECT_NEAR(textFrameOf("Label_80").x, widget("pgAward/0").getDerivedRect().x, 2)
+        << "the awards' caption stands over the start of their row";
     EXPECT_EQ(view<DupVipView>().getSelectedPosition(), 1);
     EXPECT_EQ(pageOf("PagedGridView_84/0"), 1) << "sweep";
     EXPECT_EQ(pageOf("PagedGridView_84/1"), 2) << "reset";
