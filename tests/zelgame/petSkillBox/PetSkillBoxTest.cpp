@@ -1,11 +1,17 @@
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 
 #include "platform/base/Preferences.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/MainPlayData.h"
@@ -19,6 +25,7 @@
 #include "zelgame/petSkillBox/view/PetSkillBoxView.h"
 #include "zelgame/petSkillBox/view/PetSkillGainView.h"
 #include "zelgame/petSkillBox/view/PetSkillStoneShopView.h"
+#include "zelgame/petSkillBox/view/SkillBoxLooks.h"
 
 using namespace std::chrono_literals;
 
@@ -34,6 +41,40 @@ std::vector<SkillBoxRecord> ladderAt(int current) {
     std::vector<SkillBoxRecord> boxes;
     for (int box = 1; box <= 5; ++box) boxes.push_back({.index = box, .state = box == current ? 2 : box < current});
     return boxes;
+}
+
+/// A glow under the letters still shows through their smoothed edges.
+constexpr double ONLY_THE_EDGES = 0.4;
+
+/// Of the pixels that a title's letters draw, the share that its glow changes: what the glow lays over the letters
+/// rather than under them.
+double shareOfTheLettersUnderTheGlow(engine::Director& director, zel::Widget& title) {
+    const auto letters = std::ranges::find_if(title.getWidgets(), [](auto child) { return child->getName().empty(); });
+    const auto glow = title.getChild("effect" + std::to_string(SkillBoxLooks::TITLE_EFFECT));
+    if (letters == title.getWidgets().end() || !glow) return 1;
+    const engine::Image shown = director.captureFrame();
+    (*letters)->setVisible(false);
+    const engine::Image bare = director.captureFrame();
+    (*letters)->setVisible(true);
+    glow->setVisible(false);
+    const engine::Image unlit = director.captureFrame();
+    glow->setVisible(true);
+    const auto differ = [](const engine::Pixel& one, const engine::Pixel& other, int least) {
+        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > least;
+    };
+    constexpr int A_STROKE = 90;
+    constexpr int A_TINT = 24;
+    const engine::PixelRect part = PictureLook::pixelsOf((*letters)->getDerivedRect(), shown);
+    int drawn = 0;
+    int tinted = 0;
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        for (int x = part.x; x < part.x + part.width; ++x) {
+            if (!differ(shown.at(x, y), bare.at(x, y), A_STROKE)) continue;
+            ++drawn;
+            tinted += differ(shown.at(x, y), unlit.at(x, y), A_TINT);
+        }
+    }
+    return drawn == 0 ? 1 : static_cast<double>(tinted) / drawn;
 }
 
 class SkillBoxes : public InGame {
@@ -278,6 +319,7 @@ TEST_F(SkillBoxes, AGainWindowHoldsTheFlightsBackUntilItConfirmsItself) {
     opened(1, ORANGE_XINFA, 4, 5);
     ASSERT_TRUE(isOpen<PetSkillGainView>());
     inspect<PetSkillGainView>();
+    EXPECT_LT(shareOfTheLettersUnderTheGlow(game().director(), widget("wtTitle")), ONLY_THE_EDGES) << "the title reads";
     EXPECT_EQ(textOf("labName"), "守心真诀卷");
     advance(29.5s);
     EXPECT_TRUE(isOpen<PetSkillGainView>());
@@ -332,6 +374,7 @@ TEST_F(SkillBoxes, SuperOpenSendsTheColoursOnceAndShowsItsResult) {
     EXPECT_FALSE(isVisible("rowChip"));
     advance(1s);
     inspect<PetSkillBoxSuccessView>();
+    EXPECT_LT(shareOfTheLettersUnderTheGlow(game().director(), widget("wtTitle")), ONLY_THE_EDGES) << "the title reads";
 }
 
 TEST_F(SkillBoxes, ASuperOpenThatGivesNothingAsksForStones) {

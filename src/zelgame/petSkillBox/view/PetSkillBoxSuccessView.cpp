@@ -76,7 +76,7 @@ void PetSkillBoxSuccessView::active() {
     _cells = expandCells();
     _oneByOne = true;
     _cellTimers.dropCallbacks();
-    WidgetEffects::addEffect(_ui.wtTitle, TITLE_EFFECT);
+    WidgetEffects::addEffect(_ui.wtTitle, TITLE_EFFECT, {.order = UNDER_THE_TITLE});
     _ui.labTips->setText(
         lang(model().checkSkillWarehouseIsFull() ? text::SuperOpenDepotFullTips : text::SuperOpenResultTips));
     _ui.pgItems->setTouchEnabled(_cells.empty());

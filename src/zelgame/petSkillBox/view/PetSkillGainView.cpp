@@ -67,7 +67,7 @@ void SkillGainWindow<Self, Layout>::start(Callback<> callBack) {
         [this](std::int64_t left) { this->_ui.labTime->setText(lang(text::ConfirmsInSeconds, left)); },
         [this] { confirm(); });
     checkGuide();
-    WidgetEffects::addEffect(this->_ui.wtTitle, TITLE_EFFECT);
+    WidgetEffects::addEffect(this->_ui.wtTitle, TITLE_EFFECT, {.order = UNDER_THE_TITLE});
     WidgetEffects::addEffect(this->_ui.wtSkill, APPEAR_EFFECT, {.once = true, .remove = true});
 }
 

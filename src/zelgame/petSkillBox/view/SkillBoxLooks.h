@@ -8,6 +8,8 @@ class PetSkillBoxModel;
 namespace SkillBoxLooks {
 
 constexpr int TITLE_EFFECT = 70140;
+/// The title's glow lies under its words, which a glow over them washes out.
+constexpr int UNDER_THE_TITLE = -1;
 constexpr int APPEAR_EFFECT = 70072;
 
 inline PetSkillBoxModel& model() {
