@@ -336,6 +336,9 @@ TEST_F(SkillBoxes, ChipsOfALowSkillOpenTheChipWindowUnlessItWasTicked) {
     opened(1, GREEN_XINFA, 1, 3);
     ASSERT_TRUE(isOpen<PetSkillPartGainView>());
     inspect<PetSkillPartGainView>();
+    const engine::Rect hint = textFrameOf("labHint");
+    const engine::Rect chip = widget("wtItem").getDerivedRect();
+    EXPECT_NEAR(hint.x + hint.width / 2, chip.x + chip.width / 2, 2) << "the hint stands centred under the chip";
     click("cbNotice");
     click("btnSure");
     EXPECT_TRUE(model()._isNotice);
