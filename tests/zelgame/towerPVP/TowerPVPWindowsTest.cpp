@@ -138,6 +138,7 @@ TEST_F(TowerPVPWindows, TheRankingShowsTheOwnLineAndNoChampionWhileTheFightGoesO
     EXPECT_EQ(textOf("wtMine/lb_myrank"), "未上榜");
     EXPECT_EQ(widget("pgv1/1/imgbg").getWidth(), widget("pgv1/1").getWidth()) << "the shade covers its row";
     EXPECT_FALSE(isVisible("simgChampionlogo")) << "the fight still runs";
+    EXPECT_EQ(textOf("dialogTitle"), "通天塔排行") << "under the title bar of the game's other lists";
     inspect<TowerPVPRankView>();
 }
 
