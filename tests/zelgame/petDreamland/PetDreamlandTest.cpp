@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/StatePicture.h"
 #include "platform/ui/rich/RichLabel.h"
@@ -255,6 +261,45 @@ TEST_F(PetDreamland, WhileItRunsTheRankButtonStandsAboveTheAwardPreview) {
     EXPECT_EQ(widget("scRank").getDerivedRect().intersection(button), button)
         << "the button ran out of its panel onto the award preview's caption";
     inspect<PetDreamlandView>("running");
+}
+
+// The boss's flash is a light round the figure: the corners of the square that it fills are left to the window, where
+// the frame that runs round a cell or a button would stand.
+TEST_F(PetDreamland, TheFlashOnTheBossLeavesTheCornersOfItsSquareClear) {
+    receivePets(7);
+    receive(SC_PET_DREAMLAND_INFO{.boss_hp = 600, .boss_hp_max = 1000, .formation = formation({"p1"})});
+    controller().openEnter();
+    advance(1s);
+    constexpr int FLASH = 70224;
+    auto& flash = widget("effect" + std::to_string(FLASH));
+    const engine::Image shown = game().director().captureFrame();
+    flash.setVisible(false);
+    const engine::Image unlit = game().director().captureFrame();
+    flash.setVisible(true);
+    constexpr int NOTICED = 24;
+    const auto lit = [&](int x, int y) {
+        const engine::Pixel& one = shown.at(x, y);
+        const engine::Pixel& other = unlit.at(x, y);
+        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > NOTICED;
+    };
+    int left = shown.width, right = -1, top = shown.height, bottom = -1;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            if (!lit(x, y)) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GT(right, left) << "the flash shows";
+    constexpr double CORNER = 0.14;
+    const int side = static_cast<int>((right - left) * CORNER);
+    for (const auto& [x0, y0] :
+         {std::pair{left, top}, {right - side, top}, {left, bottom - side}, {right - side, bottom - side}}) {
+        int inCorner = 0;
+        for (int y = y0; y <= y0 + side; ++y) {
+            for (int x = x0; x <= x0 + side; ++x) inCorner += lit(x, y);
+        }
+        EXPECT_EQ(inCorner, 0) << "the corner at " << x0 << ", " << y0;
+    }
 }
 
 TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
