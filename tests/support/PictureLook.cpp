@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/Image.h"
@@ -22,25 +23,54 @@ engine::PixelRect pixelsOf(engine::Rect area, const engine::Image& screen) {
     return {left, top, right - left, bottom - top};
 }
 
-int pixelsDrawnOver(engine::Director& director, zel::Widget& widget, engine::Rect area) {
-    const engine::Image with = director.captureFrame();
-    widget.setVisible(false);
-    const engine::Image without = director.captureFrame();
-    widget.setVisible(true);
+namespace {
 
-    const engine::PixelRect part = pixelsOf(area, with);
-    // Beneath this a change is the rasteriser's rounding, not a stroke.
+/// Beneath this a change is the rasteriser's rounding, not a stroke.
+bool differs(const engine::Pixel& one, const engine::Pixel& other) {
     constexpr int NOTICED = 24;
+    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > NOTICED;
+}
+
+/// The screen with the widget and without it.
+std::pair<engine::Image, engine::Image> withAndWithout(engine::Director& director, zel::Widget& widget) {
+    engine::Image with = director.captureFrame();
+    widget.setVisible(false);
+    engine::Image without = director.captureFrame();
+    widget.setVisible(true);
+    return {std::move(with), std::move(without)};
+}
+
+}  // namespace
+
+int pixelsDrawnOver(engine::Director& director, zel::Widget& widget, engine::Rect area) {
+    const auto [with, without] = withAndWithout(director, widget);
+    const engine::PixelRect part = pixelsOf(area, with);
     int changed = 0;
     for (int y = part.y; y < part.y + part.height; ++y) {
-        for (int x = part.x; x < part.x + part.width; ++x) {
-            const engine::Pixel& one = with.at(x, y);
-            const engine::Pixel& other = without.at(x, y);
-            const int difference = std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
-            if (difference > NOTICED) ++changed;
-        }
+        for (int x = part.x; x < part.x + part.width; ++x) changed += differs(with.at(x, y), without.at(x, y));
     }
     return changed;
+}
+
+engine::Rect drawnArea(engine::Director& director, zel::Widget& widget) {
+    const auto [with, without] = withAndWithout(director, widget);
+    int left = with.width, right = -1, top = with.height, bottom = -1;
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            if (!differs(with.at(x, y), without.at(x, y))) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left) return {};
+    const auto design = zel::WidgetManager::get().getScreenSize();
+    const float perPixelX = design.width / static_cast<float>(with.width);
+    const float perPixelY = design.height / static_cast<float>(with.height);
+    // The picture's rows go down from the top.
+    return {left * perPixelX, (with.height - 1 - bottom) * perPixelY, (right - left + 1) * perPixelX,
+            (bottom - top + 1) * perPixelY};
 }
 
 }  // namespace PictureLook

@@ -20,4 +20,8 @@ engine::PixelRect pixelsOf(engine::Rect area, const engine::Image& screen);
 /// it draws there over whatever lies behind it. The widget is shown again afterwards.
 int pixelsDrawnOver(engine::Director& director, zel::Widget& widget, engine::Rect area);
 
+/// Where the widget draws, in design units from the screen's bottom left: the box of the pixels that change when it is
+/// hidden, which for a figure or an effect is not the widget's own frame. Empty when it draws nothing.
+engine::Rect drawnArea(engine::Director& director, zel::Widget& widget);
+
 }  // namespace PictureLook

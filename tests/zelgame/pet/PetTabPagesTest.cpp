@@ -2,8 +2,10 @@
 
 #include "core/managers/ConfigManager.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/scroll/ScrollView.h"
 #include "schema/item_trade.h"
+#include "support/PictureLook.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -138,6 +140,9 @@ TEST_F(PetTabPages, ARebornPetsXinfaTabSwitchesToItsRebirthSet) {
     click("btnRebirth");
     advance(2s);
     EXPECT_EQ(view<PetSkillView>().getXFType(), PetConst::RebirthXF);
+    const engine::Rect companion = PictureLook::drawnArea(game().director(), widget("ring/figure"));
+    ASSERT_FALSE(companion.isEmpty());
+    EXPECT_FALSE(companion.intersects(widget("btnGoRebirth").getDerivedRect())) << "the way to rebirth leaves her head";
     inspect<PetSkillView>("rebirth");
 }
 

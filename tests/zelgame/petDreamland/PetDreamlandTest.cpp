@@ -1,9 +1,6 @@
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "platform/engine/loop/Director.h"
-#include "platform/engine/texture/Image.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/StatePicture.h"
 #include "platform/ui/rich/RichLabel.h"
@@ -11,6 +8,7 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/petDreamland/PetDreamlandController.h"
 #include "zelgame/petDreamland/model/PetDreamlandModel.h"
@@ -272,33 +270,14 @@ TEST_F(PetDreamland, TheFlashOnTheBossLeavesTheCornersOfItsSquareClear) {
     advance(1s);
     constexpr int FLASH = 70224;
     auto& flash = widget("effect" + std::to_string(FLASH));
-    const engine::Image shown = game().director().captureFrame();
-    flash.setVisible(false);
-    const engine::Image unlit = game().director().captureFrame();
-    flash.setVisible(true);
-    constexpr int NOTICED = 24;
-    const auto lit = [&](int x, int y) {
-        const engine::Pixel& one = shown.at(x, y);
-        const engine::Pixel& other = unlit.at(x, y);
-        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > NOTICED;
-    };
-    int left = shown.width, right = -1, top = shown.height, bottom = -1;
-    for (int y = 0; y < shown.height; ++y) {
-        for (int x = 0; x < shown.width; ++x) {
-            if (!lit(x, y)) continue;
-            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
-        }
-    }
-    ASSERT_GT(right, left) << "the flash shows";
-    constexpr double CORNER = 0.14;
-    const int side = static_cast<int>((right - left) * CORNER);
-    for (const auto& [x0, y0] :
-         {std::pair{left, top}, {right - side, top}, {left, bottom - side}, {right - side, bottom - side}}) {
-        int inCorner = 0;
-        for (int y = y0; y <= y0 + side; ++y) {
-            for (int x = x0; x <= x0 + side; ++x) inCorner += lit(x, y);
-        }
-        EXPECT_EQ(inCorner, 0) << "the corner at " << x0 << ", " << y0;
+    const engine::Rect square = PictureLook::drawnArea(game().director(), flash);
+    ASSERT_FALSE(square.isEmpty()) << "the flash shows";
+    constexpr float CORNER = 0.14F;
+    const float side = square.width * CORNER;
+    for (const auto& [across, up] : {std::pair{0.0F, 0.0F}, {1.0F, 0.0F}, {0.0F, 1.0F}, {1.0F, 1.0F}}) {
+        const engine::Rect corner{square.x + across * (square.width - side), square.y + up * (square.height - side),
+                                  side, side};
+        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), flash, corner), 0) << across << ", " << up;
     }
 }
 
