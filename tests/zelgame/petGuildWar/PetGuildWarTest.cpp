@@ -178,6 +178,9 @@ TEST_F(PetGuildWar, TheSignUpListSlidesWhollyOntoTheScreenWithItsHideButtonAndOu
     EXPECT_LE(shown.right(), screen.right());
     EXPECT_GE(shown.y, screen.y);
     EXPECT_LE(shown.top(), screen.top());
+    const engine::Rect firstLine = textFrameOf("labSignTime");
+    ASSERT_FALSE(firstLine.isEmpty());
+    EXPECT_GE(shown.top(), firstLine.top()) << "no line of the page peeks out above the list";
     inspect<PetGuildWarSignUpView>("list");
     // The panel's own button slides it back out: a handle on the edge it leaves by, not a second close beside the
     // window's own.
