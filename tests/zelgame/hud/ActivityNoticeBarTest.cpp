@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/ui/UIUtil.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/StateContainer.h"
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "support/PictureLook.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudInField.h"
@@ -63,6 +65,26 @@ TEST_F(NoticeBar, AnAnnouncedActivityCountsToItsOpeningAndARunningOneToItsEnd) {
 
     advance(800s);
     EXPECT_FALSE(UIUtil::findEffect(&widget("pbBg"), 70046)) << "passed zero: the text stays, the effects go";
+}
+
+// The lights of a running activity run round the bar and round its icon, not beside them.
+TEST_F(NoticeBar, ARunningActivitysLightsRunRoundTheBarAndRoundItsIcon) {
+    receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::Start, now() - 60, now() + 600)}});
+    advance(0.6s);
+    close<ActivityNoticeView>();
+    const auto panelLights = UIUtil::findEffect(&widget("pbState0"), 70043);
+    const auto iconLights = UIUtil::findEffect(&widget("pbBg"), 70046);
+    ASSERT_TRUE(panelLights && iconLights);
+    const engine::Rect round = PictureLook::drawnArea(game().director(), *panelLights);
+    const engine::Rect bar = widget("wtNotice").getDerivedRect();
+    constexpr float HUGGING = 8;
+    EXPECT_GE(round.x, bar.x - HUGGING) << "the bar's lights stand out on its left";
+    EXPECT_LE(round.right(), bar.right() + HUGGING) << "and on its right";
+    EXPECT_GE(round.y, bar.y - HUGGING);
+    EXPECT_LE(round.top(), bar.top() + HUGGING);
+    const engine::Rect ring = PictureLook::drawnArea(game().director(), *iconLights);
+    const engine::Rect icon = widget("pbIcon").getDerivedRect();
+    EXPECT_NEAR(ring.x + ring.width / 2, icon.x + icon.width / 2, HUGGING) << "the icon's lights stand round it";
 }
 
 TEST_F(NoticeBar, WithoutACurrentActivityTheNextOneLeadsToTheTimetable) {
