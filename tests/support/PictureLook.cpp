@@ -73,4 +73,15 @@ engine::Rect drawnArea(engine::Director& director, zel::Widget& widget) {
             (bottom - top + 1) * perPixelY};
 }
 
+int pixelsInCorners(engine::Director& director, zel::Widget& widget, float share) {
+    const engine::Rect box = drawnArea(director, widget);
+    const float side = box.width * share;
+    int drawn = 0;
+    for (const auto& [across, up] : {std::pair{0.0F, 0.0F}, {1.0F, 0.0F}, {0.0F, 1.0F}, {1.0F, 1.0F}}) {
+        const engine::Rect corner{box.x + across * (box.width - side), box.y + up * (box.height - side), side, side};
+        drawn += pixelsDrawnOver(director, widget, corner);
+    }
+    return drawn;
+}
+
 }  // namespace PictureLook

@@ -24,4 +24,8 @@ int pixelsDrawnOver(engine::Director& director, zel::Widget& widget, engine::Rec
 /// hidden, which for a figure or an effect is not the widget's own frame. Empty when it draws nothing.
 engine::Rect drawnArea(engine::Director& director, zel::Widget& widget);
 
+/// What the widget draws in the corners of that box, each a square of the given share of its width: a ring or a glow
+/// leaves them clear, a square frame does not.
+int pixelsInCorners(engine::Director& director, zel::Widget& widget, float share);
+
 }  // namespace PictureLook

@@ -85,6 +85,8 @@ TEST_F(NoticeBar, ARunningActivitysLightsRunRoundTheBarAndRoundItsIcon) {
     const engine::Rect ring = PictureLook::drawnArea(game().director(), *iconLights);
     const engine::Rect icon = widget("pbIcon").getDerivedRect();
     EXPECT_NEAR(ring.x + ring.width / 2, icon.x + icon.width / 2, HUGGING) << "the icon's lights stand round it";
+    constexpr float CORNER = 0.1F;
+    EXPECT_EQ(PictureLook::pixelsInCorners(game().director(), *iconLights, CORNER), 0) << "and run round it";
 }
 
 TEST_F(NoticeBar, WithoutACurrentActivityTheNextOneLeadsToTheTimetable) {

@@ -270,15 +270,9 @@ TEST_F(PetDreamland, TheFlashOnTheBossLeavesTheCornersOfItsSquareClear) {
     advance(1s);
     constexpr int FLASH = 70224;
     auto& flash = widget("effect" + std::to_string(FLASH));
-    const engine::Rect square = PictureLook::drawnArea(game().director(), flash);
-    ASSERT_FALSE(square.isEmpty()) << "the flash shows";
+    ASSERT_FALSE(PictureLook::drawnArea(game().director(), flash).isEmpty()) << "the flash shows";
     constexpr float CORNER = 0.14F;
-    const float side = square.width * CORNER;
-    for (const auto& [across, up] : {std::pair{0.0F, 0.0F}, {1.0F, 0.0F}, {0.0F, 1.0F}, {1.0F, 1.0F}}) {
-        const engine::Rect corner{square.x + across * (square.width - side), square.y + up * (square.height - side),
-                                  side, side};
-        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), flash, corner), 0) << across << ", " << up;
-    }
+    EXPECT_EQ(PictureLook::pixelsInCorners(game().director(), flash, CORNER), 0);
 }
 
 TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
