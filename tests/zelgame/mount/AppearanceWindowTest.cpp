@@ -110,6 +110,8 @@ TEST_F(AppearanceWindow, TheWeaponTabShowsItsShowLevels) {
     openAt(3);
     inspect<ChangeAppearanceMasterView>("weapons");
     EXPECT_TRUE(showsText("武器属性"));
+    EXPECT_TRUE(showsText("伤害加深"));
+    EXPECT_FALSE(showsText(",伤害加深")) << "no comma stands before a name that has no prefix";
     const auto* weapon = firstAnimationIn(widget("Model"));
     ASSERT_TRUE(weapon);
     const engine::Rect drawn = nth(weapon->getCurrentAnimationData()->getFrames(), weapon->getFrameNumber()).target;
