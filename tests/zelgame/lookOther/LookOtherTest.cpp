@@ -108,6 +108,13 @@ TEST_F(LookingAtOthers, TheWindowOffersThePagesTheRecordsAllowAndOpensOnTheAsked
     EXPECT_TRUE(isOpen<OtherBaseInfoView>()) << "a page that is not offered opens the first";
     EXPECT_TRUE(showsText("175%"));
     inspect<LookOtherView>("character");
+    // The parchment's corner ornaments stand 16 units in from its edges.
+    constexpr float ORNAMENT = 16;
+    zel::Widget& list = widget("lvAttribute");
+    const engine::Rect page = list.getParentWidget()->getDerivedRect();
+    const engine::Rect rows = list.getDerivedRect();
+    EXPECT_GE(rows.y - page.y, ORNAMENT) << "the last rows run under the parchment's lower corners";
+    EXPECT_GE(page.right() - rows.right(), ORNAMENT) << "their values under its right corners";
     const engine::AnimationNode& dress = widget<zel::SpriteWidget>("wtPlayer/figure/dress").getAnimation();
     const engine::Rect drawn = nth(dress.getCurrentAnimationData()->getFrames(), dress.getFrameNumber()).target;
     EXPECT_GE(dress.convertToWorldSpace(drawn.origin()).y, textFrameOf("detailText").top())
