@@ -36,4 +36,12 @@ TEST_F(ExchangeWindow, AnExchangeableEntryIsSentAndOneWithoutTimesSaysSo) {
     EXPECT_TRUE(showsText(lang(text::ExchangeNoTimes)));
 }
 
+TEST_F(ExchangeWindow, WhatIsHeldOfAMaterialStaysOnOneLineBelowItsCell) {
+    purse(71100);
+    receive(SC_EXCHANGE_INFO{});
+    openExchange();
+    ASSERT_TRUE(showsText("71100")) << "the copper held, beside the 50000 that the fifth entry needs";
+    inspect<ExchangeView>("held");
+}
+
 }  // namespace
