@@ -192,6 +192,16 @@ TEST_F(TeamPlay, ABotThatFollowsGoesAlongWhenItsLeaderChangesMap) {
     });
 }
 
+// The hall's teams that bots found keep their own level bounds: no bot leads a team of levels it is not of.
+TEST_F(TeamPlay, TheHallsBotTeamsAreLedByBotsOfLevelsTheirTeamsTake) {
+    team().reqTeamList(1, 0);
+    advanceUntil([] { return store().getTabTeamList(0) && !store().getTabTeamList(0)->teamClassList.empty(); });
+    for (const TeamVo& entry : store().getTabTeamList(0)->teamClassList) {
+        EXPECT_GE(entry.leader_level, entry.min_lv) << entry.leader_name << " leads a team of target " << entry.mission;
+        EXPECT_LE(entry.leader_level, entry.max_lv) << entry.leader_name;
+    }
+}
+
 TEST_F(TeamPlay, TheHallListsTheBotsTeamsAndAnApplicationToAnOpenOneJoinsIt) {
     joinAnOpenTeamOfTheHall();
     EXPECT_FALSE(team().isSelfLeader());

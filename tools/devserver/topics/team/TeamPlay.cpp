@@ -61,14 +61,18 @@ std::vector<std::string> Teams::freeBots() {
     return free;
 }
 
+// Every other bot team is a ring team, whose leader is of a level the ring takes; a bot of a lower level leads a free
+// team in its place.
 void Teams::foundBotTeams() {
     const std::vector<std::string> bots = freeBots();
     for (std::size_t index = 0; index < bots.size(); index += BOT_LEADS_EVERY) {
-        const int mission = (index / BOT_LEADS_EVERY) % 2 == 0 ? TeamDefine::Free : TeamDefine::ManyRing;
-        ServerTeam& team = found(bots[index], mission, TeamDefine::TeamMinLv, TeamDefine::TeamMaxLv);
+        const bool isSecondKind = (index / BOT_LEADS_EVERY) % 2 == 1;
+        const bool leadsRing = isSecondKind && levelOf(bots[index]) >= TeamDefine::TeamMissionMinLV;
+        ServerTeam& team = found(bots[index], leadsRing ? TeamDefine::ManyRing : TeamDefine::Free,
+                                 TeamDefine::TeamMinLv, TeamDefine::TeamMaxLv);
         team.autoAgree = index % 2 == 0 ? 1 : 0;
         // Every other bot team has a second member, so that the hall shows teams of one and of two.
-        if (index + 1 < bots.size() && (index / BOT_LEADS_EVERY) % 2 == 1) join(team, bots[index + 1]);
+        if (isSecondKind && index + 1 < bots.size() && team.fits(levelOf(bots[index + 1]))) join(team, bots[index + 1]);
     }
 }
 
@@ -121,7 +125,7 @@ void Teams::matchPlayers() {
         const int level = levelOf(playerId);
         const auto open = std::ranges::find_if(_teams, [&](const auto& pair) {
             const ServerTeam& team = pair.second;
-            return team.mission == matching.mission && !team.isFull() && level >= team.minLv && level <= team.maxLv;
+            return team.mission == matching.mission && !team.isFull() && team.fits(level);
         });
         if (open != _teams.end()) {
             join(open->second, playerId);

@@ -53,8 +53,7 @@ void Teams::onApply(Session& session, const CS_TEAM_APPLY& request) {
     ServerTeam& team = found->second;
     if (teamOf(self)) return session.refuse(CS_TEAM_APPLY::ID, text::AlreadyInTeam);
     if (team.isFull()) return session.refuse(CS_TEAM_APPLY::ID, text::TeamIsFull);
-    const int level = baseData(session).level;
-    if (level < team.minLv || level > team.maxLv) return session.refuse(CS_TEAM_APPLY::ID, text::LevelOutsideTeamRange);
+    if (!team.fits(baseData(session).level)) return session.refuse(CS_TEAM_APPLY::ID, text::LevelOutsideTeamRange);
     apply(team, self);
 }
 

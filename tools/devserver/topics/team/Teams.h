@@ -46,6 +46,8 @@ struct ServerTeam {
     /// Takes a target and the level bounds asked for, the lower first, within the levels that the target offers.
     void setTarget(int target, int firstLevel, int secondLevel);
     bool isFull() const;
+    /// Whether a player of that level may be a member, the leader too.
+    bool fits(int level) const { return level >= minLv && level <= maxLv; }
 };
 
 class Teams : public Topic {
