@@ -1,5 +1,6 @@
 // Random taps, drags, keys and typed text on a logged-in client, with cuts of the connection and starts again over a
-// damaged data folder: the preferences, the private settings and the cached chat voices. The player climbs a few
+// damaged data folder: the preferences, the private settings and the cached chat voices. A newcomer is offered the
+// story's first tasks, with their scenes, and now and then the player falls in the field. The player climbs a few
 // levels at a time at first, so that functions open one by one with their guides, and the server's clock moves on now
 // and then, so that the events of the day (and, with everything unlocked, festivals and draws that run for a while)
 // begin and end under the taps. At each start the server's days go on, through its opening week and then the weeks
@@ -65,7 +66,7 @@ std::string repeated(std::string_view text, int times) {
 
 class Monkey : public RoadTaker {
 protected:
-    Monkey() : RoadTaker(Link::Memory, {.bots = BOTS, .marketListings = MARKET_LISTINGS}) {}
+    Monkey() : RoadTaker(Link::Memory, {.bots = BOTS, .story = true, .marketListings = MARKET_LISTINGS}) {}
 
     // The preferences are kept in the data folder, so that a start again reads what the last run left there, and so
     // are the private settings and the chat voices, which the voice server gives again when asked.
@@ -104,8 +105,8 @@ protected:
         std::cout << "monkey: seed " << seed << ", " << done.taps << " taps, " << done.drags << " drags, " << done.keys
                   << " keys, " << done.texts << " texts typed, " << done.waits << " waits, " << done.cuts
                   << " cuts of the connection, " << done.restarts << " starts over damaged files, " << done.clockMoves
-                  << " moves of the server's clock, " << done.offers << " offers begun or ended, " << roadsTaken
-                  << " roads taken (" << roadsEnded << " to their end)" << std::endl;
+                  << " moves of the server's clock, " << done.offers << " offers begun or ended, " << done.falls
+                  << " falls, " << roadsTaken << " roads taken (" << roadsEnded << " to their end)" << std::endl;
     }
 
     /// The windows that the run never opened and the requests that it never sent, of all that the client has.
@@ -160,6 +161,12 @@ protected:
         const std::string& line = random.pick(OFFERS);
         std::cout << "monkey: the server's schedule: " << line << std::endl;
         command(line);
+    }
+
+    /// Struck down in the field, as a strong monster or another player may do: the revive window comes up.
+    void fall() {
+        ++done.falls;
+        command("die");
     }
 
     /// Now and then one of the roads of the market, the chat's calls, the team and the war's gift, from the climb on.
@@ -428,7 +435,7 @@ private:
 
     struct Counts {
         std::int64_t taps = 0, drags = 0, keys = 0, texts = 0, waits = 0, cuts = 0, restarts = 0, clockMoves = 0,
-                     offers = 0;
+                     offers = 0, falls = 0;
     };
 
     struct Reach {
@@ -614,6 +621,7 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
     constexpr int ALL_UNLOCKED = FIRST_CLIMB + (HIGHEST_OPENING - 1) / LEVELS_A_BOUT;
     constexpr double CLOCK_CHANCE = 0.3;
     constexpr double OFFER_CHANCE = 0.2;
+    constexpr double FALL_CHANCE = 0.1;
     const int bouts = numberFromEnvironment("VELMIRA_LENGTH", 3) * 1000 / ACTS_A_BOUT;
     for (int bout = 0; bout < bouts && !HasFailure(); ++bout) {
         // A newcomer at first, then a player climbing through the levels at which most functions open, then one
@@ -631,6 +639,7 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
             tradersListAnew();
         }
         if (bout > ALL_UNLOCKED && random.chance(OFFER_CHANCE)) scheduleAnOffer();
+        if (bout >= FIRST_CLIMB && random.chance(FALL_CHANCE)) fall();
         if (bout >= FIRST_CLIMB) maybeTakeARoad();
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
