@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <ranges>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -81,6 +82,7 @@ protected:
         const double started = processorSeconds();
         ++frames;
         step(random.chance(LONG_FRAME_CHANCE) ? LONG_FRAME : FRAME);
+        for (const auto window : game().ui().getOpenedUIs()) windowsShown.insert(window->getName());
         EXPECT_LT(processorSeconds() - started, NEARLY_HANGS) << "a frame after the storm nearly hangs the client";
         errorKinds.add(takeErrors());
         takeWarnings();
@@ -106,7 +108,8 @@ protected:
     void report(int rounds) const {
         std::cout << "storm: seed " << seed << ", " << rounds << " rounds, " << sent << " hostile packets, "
                   << errorKinds.total() << " errors logged of " << errorKinds.kinds() << " kinds; " << frames
-                  << " frames, " << windowsToggled << " windows opened or closed, " << entries << " entries afresh\n";
+                  << " frames, " << windowsToggled << " windows opened or closed (" << windowsShown.size() << " of "
+                  << game().ui().getViewNames().size() << " shown), " << entries << " entries afresh\n";
         errorKinds.print(std::cout);
         reportSlowest();
     }
@@ -129,6 +132,8 @@ protected:
     std::int64_t sent = 0;
     std::int64_t frames = 0;
     std::int64_t windowsToggled = 0;
+    /// Every window that showed while packets came in.
+    std::set<std::string> windowsShown;
     std::int64_t entries = 0;
     ErrorKinds errorKinds;
     /// The longest handling of each packet, in seconds of the processor.
