@@ -627,7 +627,8 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
         // A newcomer at first, then a player climbing through the levels at which most functions open, then one
         // with everything unlocked.
         if (bout >= FIRST_CLIMB && bout < ALL_UNLOCKED) climb(bout);
-        if (bout == ALL_UNLOCKED) gm("all");
+        // As any command, its windows are left to the taps: a story's scene may hide the companion it gives.
+        if (bout == ALL_UNLOCKED) command("all");
         if (bout % BOUTS_A_RESTART == 3) {
             restartOverDamagedFiles();
             moveTheServersDays();
