@@ -57,6 +57,16 @@ PacketForger::PacketForger(std::uint64_t seed) : _random(seed), _schemas({protoc
     learnFromTables();
 }
 
+PacketForger::Round PacketForger::roundOf(const std::vector<codegen::PacketSchema>& packets, std::uint64_t seed) {
+    Round round;
+    for (const auto& packet : packets) {
+        for (const Kind kind : {Kind::Empty, Kind::Extreme, Kind::Plausible, Kind::Tampered})
+            round.emplace_back(&packet, kind);
+    }
+    std::ranges::shuffle(round, std::mt19937_64(seed));
+    return round;
+}
+
 void PacketForger::learnFromTables() {
     const std::set<std::filesystem::path> files(
         std::filesystem::recursive_directory_iterator(protocolFolder() + "/../content/tables"), {});

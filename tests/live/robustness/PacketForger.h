@@ -23,6 +23,9 @@ public:
 
     const std::vector<codegen::PacketSchema>& serverPackets() const { return _serverPackets; }
     const std::vector<codegen::PacketSchema>& clientPackets() const { return _clientPackets; }
+    /// Each of the packets in each form, in an order that the seed shuffles.
+    using Round = std::vector<std::pair<const codegen::PacketSchema*, Kind>>;
+    static Round roundOf(const std::vector<codegen::PacketSchema>& packets, std::uint64_t seed);
     /// Learns ids and other values from what a real server sends to the client.
     void overhear(std::string_view bytes);
     /// The same from one packet, of the client or of any other player on the server.

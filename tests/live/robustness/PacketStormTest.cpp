@@ -44,12 +44,7 @@ protected:
     }
 
     void sendRound() {
-        std::vector<std::pair<const codegen::PacketSchema*, Kind>> round;
-        for (const auto& packet : forger.serverPackets()) {
-            for (const Kind kind : {Kind::Empty, Kind::Extreme, Kind::Plausible, Kind::Tampered})
-                round.emplace_back(&packet, kind);
-        }
-        std::ranges::shuffle(round, std::mt19937_64(random.next()));
+        const auto round = PacketForger::roundOf(forger.serverPackets(), random.next());
         for (const auto& [packet, kind] : round) {
             send(*packet, kind);
             // A server's packets land in bursts, many to a frame, before any window has redrawn.

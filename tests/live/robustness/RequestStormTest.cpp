@@ -146,12 +146,7 @@ protected:
 
     /// Each request is looked at alone: the other player may get back after it what it took.
     void sendRound() {
-        std::vector<std::pair<const codegen::PacketSchema*, Kind>> round;
-        for (const auto& packet : forger.clientPackets()) {
-            for (const Kind kind : {Kind::Empty, Kind::Extreme, Kind::Plausible, Kind::Tampered})
-                round.emplace_back(&packet, kind);
-        }
-        std::ranges::shuffle(round, std::mt19937_64(random.next()));
+        const auto round = PacketForger::roundOf(forger.clientPackets(), random.next());
         const Holdings before = Holdings::of(server, victim());
         for (const auto& [packet, kind] : round) {
             // A request may end his session, as a login again does: he comes back on line as a player would.
