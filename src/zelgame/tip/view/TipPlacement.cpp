@@ -12,6 +12,13 @@ void placeOnScreen(zel::Widget& panel, engine::Vec2 corner) {
                               std::max(0.0F, std::min(corner.y, screen.height - size.height))});
 }
 
+void placeAtPoint(zel::Widget& panel, engine::Vec2 point) {
+    const engine::Size screen = zel::WidgetManager::get().getScreenSize();
+    const engine::Size size = panel.getSize();
+    const auto start = [](float at, float length, float room) { return at + length <= room ? at : at - length; };
+    placeOnScreen(panel, {start(point.x, size.width, screen.width), start(point.y, size.height, screen.height)});
+}
+
 void placeBeside(zel::Widget& panel, engine::Rect area) {
     constexpr float GAP = 8;
     const engine::Size size = panel.getSize();

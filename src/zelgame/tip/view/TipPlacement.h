@@ -5,6 +5,8 @@
 
 /// Puts its bottom left corner at a derived position, or as near as keeps all of it on the screen.
 void placeOnScreen(zel::Widget& panel, engine::Vec2 corner);
+/// Puts its bottom left corner at a point of the screen; on an axis where it would run off there, its far corner.
+void placeAtPoint(zel::Widget& panel, engine::Vec2 point);
 /// Puts it beside an area of the screen (the button that opened it), on its left where there is room and else on its
 /// right, level with the area's middle and kept on the screen.
 void placeBeside(zel::Widget& panel, engine::Rect area);

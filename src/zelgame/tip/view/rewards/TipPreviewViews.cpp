@@ -2,7 +2,6 @@
 
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
-#include "platform/ui/WidgetManager.h"
 #include "schema/award.h"
 #include "schema/guild_boss_config.h"
 #include "schema/monster.h"
@@ -45,10 +44,7 @@ void TipGiftPreview::place() {
         panel->setAnchorPoint(0.5F, 0.5F);
         return panel->resetAlignment();
     }
-    const engine::Size screen = zel::WidgetManager::get().getScreenSize();
-    const auto start = [](float at, float length, float room) { return at + length <= room ? at : at - length; };
-    placeOnScreen(*panel, {start(_options.point->x, panel->getWidth(), screen.width),
-                           start(_options.point->y, panel->getHeight(), screen.height)});
+    placeAtPoint(*panel, *_options.point);
 }
 
 void TipGiftPreview::onItemAdd(const zel::ItemEvent& event) {
