@@ -4,21 +4,47 @@
 
 #include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
+#include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/scene_objects/PetSo.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
 
-void PlateRoom::update(const std::vector<Ptr<PlayerSo>>& players, const std::vector<Ptr<PetSo>>& pets) {
-    std::vector<engine::Rect> playerPlates;
-    playerPlates.reserve(players.size());
-    for (const auto& player : players) {
-        const auto plate = FigureUtil::titleOf(*player);
-        if (plate && plate->isShown()) playerPlates.push_back(plate->getShownBox());
-    }
-    for (const auto& pet : pets) {
-        const auto plate = FigureUtil::titleOf(*pet);
+namespace {
+
+using Boxes = std::vector<engine::Rect>;
+
+void addShown(Boxes& boxes, const BaseSo& owner) {
+    const auto plate = FigureUtil::titleOf(owner);
+    if (plate && plate->isShown()) boxes.push_back(plate->getShownBox());
+}
+
+/// Hides it while it overlaps one of the boxes; a plate that still shows afterwards joins them.
+template <class Owner>
+void yieldTo(Boxes& boxes, const std::vector<Ptr<Owner>>& owners) {
+    const std::size_t kept = boxes.size();
+    for (const auto& owner : owners) {
+        const auto plate = FigureUtil::titleOf(*owner);
         if (!plate) continue;
         const engine::Rect own = plate->getShownBox();
+        const auto firstKept = boxes.begin() + static_cast<std::ptrdiff_t>(kept);
         plate->giveWay(
-            std::ranges::any_of(playerPlates, [&own](const engine::Rect& other) { return own.intersects(other); }));
+            std::any_of(boxes.begin(), firstKept, [&own](const engine::Rect& other) { return own.intersects(other); }));
+        if (plate->isShown()) boxes.push_back(own);
     }
+}
+
+}  // namespace
+
+void PlateRoom::update(const std::vector<Ptr<PlayerSo>>& players, const std::vector<Ptr<PetSo>>& pets,
+                       const std::vector<Ptr<NpcSo>>& npcs) {
+    Boxes kept;
+    std::vector<Ptr<PlayerSo>> others;
+    for (const auto& player : players) {
+        if (player->isMainPlayerType())
+            addShown(kept, *player);
+        else
+            others.push_back(player);
+    }
+    for (const auto& npc : npcs) addShown(kept, *npc);
+    yieldTo(kept, others);
+    yieldTo(kept, pets);
 }

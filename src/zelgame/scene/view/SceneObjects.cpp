@@ -183,6 +183,10 @@ std::vector<Ptr<PetSo>> SceneObjects::getAllPets() const {
     return allOf<PetSo>(_update1FrameObject);
 }
 
+std::vector<Ptr<NpcSo>> SceneObjects::getAllNpcs() const {
+    return allOf<NpcSo>(_sceneObjects);
+}
+
 // Coming and going.
 
 void SceneObjects::addObject(const Shared<BaseSo>& object, Cadence cadence) {

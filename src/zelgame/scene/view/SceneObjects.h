@@ -49,6 +49,7 @@ public:
     /// With the main player.
     std::vector<Ptr<PlayerSo>> getAllPlayers() const;
     std::vector<Ptr<PetSo>> getAllPets() const;
+    std::vector<Ptr<NpcSo>> getAllNpcs() const;
     Ptr<MainPlayerSo> getMainPlayer() const { return mainPlayerSo; }
     Ptr<MainPetSo> getMainPetSo() const { return mainPetSo; }
     /// All but the drops and the dying.

@@ -1,6 +1,7 @@
 #include "zelgame/scene/creatures/AmongCreatures.h"
 #include "zelgame/scene/model/vo/RobotVo.h"
 #include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
+#include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
 #include "zelgame/scene/scene_objects/RobotSo.h"
 #include "zelgame/setting/SettingController.h"
@@ -172,6 +173,28 @@ TEST_F(Players, ACompanionsPlateGivesWayToAPlayersWhileTheyOverlap) {
     place(pet, near(-250, 0));
     advance(300ms);
     EXPECT_TRUE(plate(pet)->isShown()) << "clear of the player, it shows again";
+}
+
+class InTheVillage : public InWorld {
+protected:
+    static bool shows(const BaseSo& so) { return FigureUtil::titleOf(so)->isShown(); }
+    static bool overlap(const BaseSo& one, const BaseSo& other) {
+        return FigureUtil::titleOf(one)->getShownBox().intersects(FigureUtil::titleOf(other)->getShownBox());
+    }
+};
+
+TEST_F(InTheVillage, AnotherPlayersPlateGivesWayToThePlayersOwnAndToAnNpcs) {
+    const auto npcs = world().getAllNpcs();
+    const auto distance = [](const Ptr<NpcSo>& npc) { return npc->getPosition().distance(hero().getPosition()); };
+    const NpcSo& npc = **std::ranges::min_element(npcs, {}, distance);
+    const PlayerSo& onNpc = see(playerRecord("2", npc.getPosition() + engine::Vec2(10, 0)));
+    const PlayerSo& onHero = see(playerRecord("3", hero().getPosition() + engine::Vec2(15, 5)));
+    advance(300ms);
+    ASSERT_TRUE(overlap(onNpc, npc) && overlap(onHero, hero()));
+    EXPECT_FALSE(shows(onNpc)) << "a passer-by's name lies over the NPC's";
+    EXPECT_FALSE(shows(onHero)) << "a passer-by's name lies over the player's own";
+    EXPECT_TRUE(shows(npc) && shows(hero()));
+    screenshot("village-plates");
 }
 
 TEST_F(Players, AGatheringOfAllWhoLookLikePlayersIsDrawn) {
