@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int FADE_ACTION_TAG = 55;
+/// Below this many bindings a window does not look for those of widgets that are gone.
+constexpr std::size_t LEAST_BINDINGS_TO_SWEEP = 64;
 
 void startFade(zel::Widget& widget, float alpha, engine::Action fade) {
     widget.stopActionByTag(FADE_ACTION_TAG);
@@ -203,25 +205,34 @@ void BaseView::release() {
 
 // Bindings, the update and tasks.
 
+std::size_t BaseView::BindingKeyHash::operator()(const BindingKey& key) const {
+    // A widget is seldom bound from two places of one line: the event and the file only settle such a tie.
+    return std::hash<const zel::Widget*>{}(key.widget) ^ (std::hash<std::uint_least32_t>{}(key.line) << 1);
+}
+
 Connection& BaseView::addBinding(Ptr<zel::Widget> widget, std::string_view event, Place place) {
     ensure(static_cast<bool>(widget), "the widget is nil!");
-    for (Binding& binding : _bindings) {
-        const bool isSamePlace = binding.widget == widget && binding.place.line() == place.line() &&
-                                 std::string_view(binding.place.file_name()) == place.file_name();
-        if (isSamePlace && binding.event == event) binding.connection.disconnect();
-    }
-    std::erase_if(_bindings, [](const Binding& binding) { return !binding.connection.isConnected(); });
-    return _bindings.emplace_back(Binding{widget, event, place, {}}).connection;
+    sweepBindings();
+    Connection& connection = _bindings[BindingKey{widget.get(), event, place.file_name(), place.line()}];
+    connection.disconnect();
+    return connection;
+}
+
+void BaseView::sweepBindings() {
+    if (_bindings.size() < std::max(LEAST_BINDINGS_TO_SWEEP, 2 * _bindingsAfterSweep)) return;
+    std::erase_if(_bindings, [](const auto& binding) { return !binding.second.isConnected(); });
+    _bindingsAfterSweep = _bindings.size();
 }
 
 void BaseView::unbind(Ptr<zel::Widget> widget, std::string_view event) {
-    for (Binding& binding : _bindings) {
-        if (binding.widget == widget && binding.event == event) binding.connection.disconnect();
+    for (auto& [key, connection] : _bindings) {
+        if (key.widget == widget.get() && key.event == event) connection.disconnect();
     }
 }
 
 void BaseView::unbindAllEvents() {
-    for (Binding& binding : std::exchange(_bindings, {})) binding.connection.disconnect();
+    for (auto& binding : std::exchange(_bindings, {})) binding.second.disconnect();
+    _bindingsAfterSweep = 0;
 }
 
 ProfileScope BaseView::profileEvent(const zel::WidgetEvent& data, std::string_view event) {

@@ -1,10 +1,12 @@
 // The base of every window. It owns its widgets, their bindings, its listeners, its timers and its coroutines.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Async.h"
@@ -160,11 +162,17 @@ protected:
 private:
     friend class ::UI;
 
-    struct Binding {
-        Ptr<zel::Widget> widget;
+    /// A widget's event as bound from one line of code.
+    struct BindingKey {
+        const zel::Widget* widget;
         std::string_view event;
-        Place place;
-        Connection connection;
+        std::string_view file;
+        std::uint_least32_t line;
+
+        bool operator==(const BindingKey&) const = default;
+    };
+    struct BindingKeyHash {
+        std::size_t operator()(const BindingKey& key) const;
     };
 
     template <class Signature, class Class, class Member>
@@ -187,6 +195,9 @@ private:
     }
     Connection& addBinding(Ptr<zel::Widget> widget, std::string_view event, Place place);
     void unbind(Ptr<zel::Widget> widget, std::string_view event);
+    /// Drops the bindings of widgets that are gone, once there are twice as many as after the last sweep, so that a
+    /// window whose rows are made again and again neither grows nor pays for all its bindings at each one.
+    void sweepBindings();
     static ProfileScope profileEvent(const zel::WidgetEvent& data, std::string_view event);
     AsyncTask startTask(Callback<Coroutine()> body);
 
@@ -208,7 +219,8 @@ private:
     Shared<zel::UI> _root;
     Ptr<BaseView> _parent;
     std::vector<Ptr<BaseView>> _children;
-    std::vector<Binding> _bindings;
+    std::unordered_map<BindingKey, Connection, BindingKeyHash> _bindings;
+    std::size_t _bindingsAfterSweep = 0;
     ViewTimers _timers;
     PropPanels _propPanels;
     Owner _openOwner;
