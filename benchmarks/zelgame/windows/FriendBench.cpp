@@ -100,3 +100,8 @@ BENCH_FIGURE(contact_line_growth, bench::atMost(1.5)) {
     const double many = BenchContacts(MANY).msPerLine() / MANY;
     return many / (BenchContacts(FEW).msPerLine() / FEW);
 }
+
+BENCH_FIGURE(application_answer_growth, bench::atMost(1.5)) {
+    const double many = BenchContacts(MANY).msPerAnswer();
+    return many / BenchContacts(FEW).msPerAnswer();
+}
