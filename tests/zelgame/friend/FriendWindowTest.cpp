@@ -1,4 +1,5 @@
 #include "platform/ui/scroll/ListView.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "protocol/MailProtocol.h"
@@ -139,6 +140,23 @@ TEST_F(FriendWindow, TheApplicationsWindowAnswersOneOrAll) {
     EXPECT_EQ(textOf("friendCount"), "好友数量：2/200");
     receive(SC_DEL_FRIEND{.player_id = "12", .flag_a = 1, .flag_b = 1});
     EXPECT_EQ(textOf("friendCount"), "好友数量：1/200") << "a friend who goes leaves the count too";
+}
+
+TEST_F(FriendWindow, ManyApplicationsMakeRowsOnlyForThoseInViewAndAnAnswerMovesTheRestUp) {
+    constexpr int APPLICATIONS = 60;
+    for (int index = 0; index < APPLICATIONS; ++index) {
+        receive(
+            SC_ADD_FRIEND_APPLY{.apply = friendEntry(std::to_string(100 + index), fmt::format("来客{}", index), 1)});
+    }
+    FriendController::get().openFriendApplyView();
+    step();
+    constexpr std::size_t MOST_IN_VIEW = 6;
+    EXPECT_LE(widget<zel::PagedGridView>("lvApply").getVisitItems().size(), MOST_IN_VIEW);
+    click("lvApply/0/btnRefuse");
+    EXPECT_EQ(lastSent<CS_ADD_FRIEND_REPLY>().player_id, "14");
+    EXPECT_EQ(textOf("lvApply/0/name"), "来客0");
+    click(fmt::format("lvApply/{}/btnAgree", APPLICATIONS - 1));
+    EXPECT_EQ(lastSent<CS_ADD_FRIEND_REPLY>().player_id, std::to_string(100 + APPLICATIONS - 1));
 }
 
 TEST_F(FriendWindow, TheRefreshCooldownResumesAfterTheWindowWasClosed) {

@@ -5,7 +5,7 @@
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "fmt/format.h"
-#include "platform/ui/scroll/ListView.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "texts/common.h"
 #include "texts/friend.h"
 #include "zelgame/friend/FriendController.h"
@@ -34,6 +34,7 @@ void agreeOne(const std::string& playerId) {
 
 void ApplyFriendView::bindAllEvents() {
     bindEvent(_ui.btnAgreeAll, &ApplyFriendView::agreeAll);
+    bindEvent(_ui.content.lvApply, zel::ItemAdd, &ApplyFriendView::onRowAdd);
     bindEvent(_ui.btnRefuseAll, [this] {
         applicationsModel().reqRespondAddFriend(FriendModel::ALL_APPLICATIONS, false);
         close();
@@ -59,30 +60,33 @@ void ApplyFriendView::refreshCount() {
 void ApplyFriendView::refreshList() {
     const auto& applies = applicationsModel().applyList();
     _ui.content->setState(applies.empty() ? APPLY_EMPTY_STATE : APPLY_LIST_STATE);
-    const auto& list = _ui.content.lvApply;
-    list->clearItems();
-    for (const FriendVo& apply : applies) {
-        const auto row = list->addItem<layout::Applyfriends::Content::Row>();
-        row->setName("apply" + apply.friendId);
-        showPlayerCard(row, {.name = apply.friendName,
-                             .guildName = apply.guildName,
-                             .level = apply.friendLv,
-                             .sex = apply.friendSex,
-                             .vip = apply.vip,
-                             .avatar = apply.avatar});
-        bindEvent(row.btnAgree, [id = apply.friendId] { agreeOne(id); });
-        bindEvent(row.btnRefuse, [id = apply.friendId] { applicationsModel().reqRespondAddFriend(id, false); });
-        bindEvent(row.portrait, [vo = apply] {
-            using enum PlayerBtnFunction;
-            FriendController::get().ShowFriendOperationView(
-                {.playerId = vo.friendId,
-                 .playerName = vo.friendName,
-                 .playerLv = vo.friendLv,
-                 .guildName = vo.guildName,
-                 .headIcon = vo.avatar,
-                 .btnList = {CheckInfo, PrivateChat, BlackName, CopyName, InviteGuild, InviteTeam, AgreeFriend}});
-        });
-    }
+    _ui.content.lvApply->reset(static_cast<int>(applies.size()));
+}
+
+void ApplyFriendView::onRowAdd(const zel::ItemEvent& event) {
+    const auto& applies = applicationsModel().applyList();
+    if (event.index >= std::ssize(applies)) return;
+    const FriendVo& apply = applies.at(static_cast<std::size_t>(event.index));
+    const layout::Applyfriends::Content::Row row{event.item};
+    row->setName("apply" + apply.friendId);
+    showPlayerCard(row, {.name = apply.friendName,
+                         .guildName = apply.guildName,
+                         .level = apply.friendLv,
+                         .sex = apply.friendSex,
+                         .vip = apply.vip,
+                         .avatar = apply.avatar});
+    bindEvent(row.btnAgree, [id = apply.friendId] { agreeOne(id); });
+    bindEvent(row.btnRefuse, [id = apply.friendId] { applicationsModel().reqRespondAddFriend(id, false); });
+    bindEvent(row.portrait, [vo = apply] {
+        using enum PlayerBtnFunction;
+        FriendController::get().ShowFriendOperationView(
+            {.playerId = vo.friendId,
+             .playerName = vo.friendName,
+             .playerLv = vo.friendLv,
+             .guildName = vo.guildName,
+             .headIcon = vo.avatar,
+             .btnList = {CheckInfo, PrivateChat, BlackName, CopyName, InviteGuild, InviteTeam, AgreeFriend}});
+    });
 }
 
 void ApplyFriendView::agreeAll() {

@@ -4,6 +4,10 @@
 #include "layout/Applyfriends.h"
 #include "zelgame/common/frames/FramedView.h"
 
+namespace zel {
+struct ItemEvent;
+}
+
 class ApplyFriendView : public UnFullScreenViewMaster<layout::Applyfriends> {
 public:
     using UnFullScreenViewMaster::UnFullScreenViewMaster;
@@ -16,6 +20,8 @@ private:
     void onCreate() override { refreshCount(); }
 
     void refreshCount();
+    /// The rows in view are filled as they come into it.
     void refreshList();
+    void onRowAdd(const zel::ItemEvent& event);
     void agreeAll();
 };
