@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,13 +22,13 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "codegen/schema/SchemaSet.h"
 #include "core/net/Net.h"
 #include "devserver/server/Session.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
+#include "live/robustness/FileDamage.h"
 #include "live/robustness/PacketForger.h"
 #include "live/robustness/Roads.h"
 #include "live/support/Playing.h"
@@ -298,7 +297,7 @@ protected:
                 continue;
             }
             Damage file{voiceSample(), "whole"};
-            if (way == 2 || way == 3) file = damaged(std::move(file.bytes));
+            if (way == 2 || way == 3) file = damagedBytes(random, std::move(file.bytes));
             if (way == 4) file = {"", "empty"};
             drawn.push_back(name + " " + file.how);
             ASSERT_TRUE(writeFileAtomically(path, file.bytes));
@@ -416,7 +415,6 @@ protected:
 private:
     static constexpr int BOTS = 6;
     static constexpr int MARKET_LISTINGS = 60;
-    static constexpr double ODD_VALUE_CHANCE = 0.5;
     static constexpr const char* PRIVATE_SETTINGS =
         R"({"loginViewTips": "小心山贼", "DefaultUserName": "first", "showTargetHpNum": true})";
     static constexpr int VOICES = 4;
@@ -426,12 +424,6 @@ private:
     static constexpr int VOICE_LINE = 1;
     static constexpr int SPEAKER_LEVEL = 30;
     static constexpr int SPEAKER_AVATAR = 1001;
-
-    /// A file's new bytes, and how they came from the old.
-    struct Damage {
-        std::string bytes;
-        std::string how;
-    };
 
     struct Counts {
         std::int64_t taps = 0, drags = 0, keys = 0, texts = 0, waits = 0, cuts = 0, restarts = 0, clockMoves = 0,
@@ -469,59 +461,10 @@ private:
     std::string voiceFile(int voice) const { return writable.path() + "vmspeech/" + voiceId(voice) + ".ogg"; }
     std::string voiceSample() const { return files.read("sound/greeting1.ogg").value(); }
 
-    /// Half with odd values, the other half cut short or with bytes changed.
     void damage(const std::string& path, const std::string& name) {
-        const std::string bytes = readFile(path).value_or("{}");
-        const Damage file = random.chance(ODD_VALUE_CHANCE) ? withOddValues(bytes) : damaged(bytes);
+        const Damage file = damagedSettings(random, readFile(path).value_or("{}"));
         drawn.push_back(name + " " + file.how);
         ASSERT_TRUE(writeFileAtomically(path, file.bytes));
-    }
-
-    /// Cut short, or with bytes changed.
-    Damage damaged(std::string bytes) {
-        const std::size_t size = bytes.size();
-        if (random.chance(ODD_VALUE_CHANCE)) {
-            bytes.resize(static_cast<std::size_t>(random.between(0, static_cast<int>(size))));
-            return {bytes, fmt::format("cut to {} of {} bytes", bytes.size(), size)};
-        }
-        std::vector<std::size_t> changed;
-        for (int changes = random.between(1, 8); changes > 0 && !bytes.empty(); --changes) {
-            changed.push_back(static_cast<std::size_t>(random.between(0, static_cast<int>(size) - 1)));
-            bytes[changed.back()] = static_cast<char>(random.between(0, 255));
-        }
-        return {bytes, fmt::format("with bytes changed at {} of {}", fmt::join(changed, ", "), size)};
-    }
-
-    /// Each value, by chance, of another kind, or a text that is no number, no JSON or JSON of another shape.
-    Damage withOddValues(const std::string& text) {
-        static const std::vector<nlohmann::json> ODD{-1,
-                                                     0,
-                                                     std::numeric_limits<std::int64_t>::max(),
-                                                     1e308,
-                                                     true,
-                                                     "",
-                                                     "-1",
-                                                     "99999999999999999999999",
-                                                     "-9223372036854775808",
-                                                     "9223372036854775807",
-                                                     "{",
-                                                     "[1,",
-                                                     "null",
-                                                     "[[[]]]",
-                                                     R"({"accountSettings":[{"accountId":{}}]})",
-                                                     "侠客行",
-                                                     std::string(5000, '9')};
-        constexpr std::size_t SHOWN_OF_A_VALUE = 24;
-        auto values = nlohmann::json::parse(text, nullptr, false);
-        if (!values.is_object()) return {text, "kept as it was (no settings to change)"};
-        std::vector<std::string> changed;
-        for (auto& [key, value] : values.items()) {
-            if (!random.chance(ODD_VALUE_CHANCE)) continue;
-            value = random.pick(ODD);
-            changed.push_back(key + "=" + value.dump().substr(0, SHOWN_OF_A_VALUE));
-        }
-        if (changed.empty()) return {values.dump(), "kept as it was (no value drawn)"};
-        return {values.dump(), fmt::format("with odd values {}", fmt::join(changed, " "))};
     }
 
     engine::Vec2 somewhere() {
