@@ -25,7 +25,8 @@ protected:
         openAllFunctions();
     }
 
-    void line(int channel, const std::string& from, const std::string& text, int bubble = 0, int type = 0) {
+    void line(int channel, const std::string& from, const std::string& text, int bubble = 0, int type = 0,
+              int title = 0) {
         receive(SC_CHAT{.message = {.channel = channel,
                                     .type = type,
                                     .from_id = from,
@@ -33,6 +34,7 @@ protected:
                                     .from_lvl = 12,
                                     .from_avatar = 1001,
                                     .from_vip = 2,
+                                    .from_suffix_title_id = title,
                                     .content = text,
                                     .voice_time = type == 1 ? 3 : 0,
                                     .voice_id = type == 1 ? "v" + from : "",
@@ -124,7 +126,8 @@ TEST_F(ChatWindow, ABusyMixedTabShowsEveryKindOfRow) {
     receive(SC_CHAT_SET_BUBBLE{.bubble_id = 3});
     line(2, "81", "大家好/001/005");
     line(2, MainPlayData::get().playerId, "你好{pos;101;300;200}", 3);
-    line(2, "82", "一起打怪吗", 5);
+    // A title keeps its picture's shape.
+    line(2, "82", "一起打怪吗", 5, 0, 3);
     line(6, "83", "", 0, 1);
     SocialityController::get().simulationSendMsg(ChannelType::SYSTEM, "<font color='#ffd36b'>系统公告</font>", 16);
     openChat();
