@@ -215,13 +215,16 @@ TEST_F(FriendWindow, AFlowerNoticeLeadsToAPrivateChatWithTheGiver) {
 }
 
 TEST_F(FriendWindow, TheMailboxShowsAMailWithItsAttachments) {
-    receive(SC_MAIL_LIST{
-        .mails = {{.id = "1",
-                   .title = "欢迎来到Velmira",
-                   .content = "请查收附件。",
-                   .send_time = 1,
-                   .attach_list = {{.tid = 10012, .num = 5000}, {.tid = 2010001, .num = 2}}},
-                  {.id = "2", .title = "新手指引", .content = "跟随指引前进。", .send_time = 2, .state = 1}}});
+    receive(SC_MAIL_LIST{.mails = {{.id = "1",
+                                    .title = "欢迎来到Velmira",
+                                    .content = "请查收附件。",
+                                    .send_time = 1,
+                                    .attach_list = {{.tid = 10012, .num = 5000}, {.tid = 2010001, .num = 2}}},
+                                   {.id = "2",
+                                    .title = "新手指引：跟随指引一路前进到落霞原",
+                                    .content = "跟随指引前进。",
+                                    .send_time = 2,
+                                    .state = 1}}});
     receive(SC_MAIL_NUM{.unread = 1, .unreceived = 1});
     FriendController::get().openEnter();
     step();
@@ -230,6 +233,7 @@ TEST_F(FriendWindow, TheMailboxShowsAMailWithItsAttachments) {
     click("mail1");
     EXPECT_EQ(lastSent<CS_READ_MAIL>().mail_id, "1");
     inspect<FriendView>("mailbox");
+    EXPECT_EQ(textOf("mail2/title"), "新手指引：跟随指引…") << "a title too long for its row is cut";
     click("btnReceive");
     EXPECT_EQ(lastSent<CS_RECEIVE_MAIL>().mail_id, "1");
 }

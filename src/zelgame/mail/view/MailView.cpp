@@ -2,6 +2,7 @@
 
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
+#include "core/utils/Utility.h"
 #include "platform/ui/scroll/ListView.h"
 #include "texts/mail.h"
 #include "zelgame/global/GameData.h"
@@ -17,9 +18,19 @@ constexpr std::int64_t SECONDS_A_DAY = 86'400;
 constexpr std::int64_t SECONDS_AN_HOUR = 3'600;
 constexpr std::int64_t SECONDS_A_MINUTE = 60;
 const char* const SEND_TIME_PATTERN = "%Y年%m月%d日 %H:%M";
+const char* const ELLIPSIS = "…";
 
 MailModel& mails() {
     return MailController::getModel();
+}
+
+/// A title wider than its row keeps as many of its first characters as fit before an ellipsis; the mail shows it whole.
+void showTitle(Ptr<zel::Label> label, const std::string& title) {
+    label->setText(title);
+    const float room = label->getBox().maxWidth;
+    for (auto shown = utility::GetStringWordNum(title).characters; label->getTextSize().width > room && shown > 1;) {
+        label->setText(utility::GetMaxLenString(title, --shown) + ELLIPSIS);
+    }
 }
 
 /// Days and hours while a day is left, else hours and minutes; never below 0.
@@ -72,7 +83,7 @@ void MailView::refreshList() {
 
 void MailView::fillRow(const layout::Mail::MailRow& row, const MailVo& mail) {
     row->setName("mail" + mail.mailId);
-    row.title->setText(mail.mailTitle);
+    showTitle(row.title, mail.mailTitle);
     row.left->setText(timeLeft(mail));
     row.envelope->setState(mail.hasUnRead() ? 0 : 1);
     row.gift->setVisible(mail.hasAward());
