@@ -170,8 +170,9 @@ TEST_F(Items, ALongCountStaysInItsCellAndClearOfTheBindLockWhereThereIsRoom) {
         const engine::Rect words = textFrameOf("award1/lblCnt");
         EXPECT_GE(words.x, cell.x) << side << " " << count;
         EXPECT_LE(words.right(), cell.right()) << side << " " << count;
-        if (besideTheLock)
+        if (besideTheLock) {
             EXPECT_FALSE(words.intersects(widget("award1/imgLock").getDerivedRect())) << side << " " << count;
+        }
     }
 }
 
