@@ -109,3 +109,14 @@ TEST(ListEdgePointers, FindTheFirstWantedEntryAboveAndTheLastBelowTheVisiblePart
 }
 
 }  // namespace
+
+TEST_F(PetFrame, AFightingPetsMarkLeavesItsLongNameAndItsLevelClear) {
+    PetRecord fox = pet("a", FIGHTING, 1, 300);
+    fox.name = "小白狐";
+    receive(SC_PET_LIST{{fox}});
+    openFrame();
+    step();
+    const engine::Rect mark = widget("pgvPetList/0/state").getDerivedRect();
+    EXPECT_FALSE(mark.intersects(textFrameOf("pgvPetList/0/labName")));
+    EXPECT_FALSE(mark.intersects(textFrameOf("pgvPetList/0/labLevel")));
+}
