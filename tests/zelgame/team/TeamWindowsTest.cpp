@@ -190,6 +190,19 @@ TEST_F(TeamWindows, AnInvitedFriendWaitsFifteenSecondsAndAFriendlessPlayerIsShow
     inspect<TeamInviteUI>("nearby");
 }
 
+TEST_F(TeamWindows, AnInvitedFriendWhoJoinsLeavesTheListThoughHisFriendRowStillSaysNoTeam) {
+    receive(SC_FRIEND_LIST{
+        .friends = {{.friend_id = "7", .friend_name = "好友七", .friend_lv = 33, .is_online = 1, .avatar = 1001}}});
+    TeamController::get().openTeamInviteUI();
+    step();
+    click("lvInvite/0/btn_invite");
+    receive(report({member(SELF, 1, 1), member("7", 2, 2)}));
+    advance(std::chrono::duration<double>(TeamInviteUI::REBUILD_AFTER_TEAM_CHANGE));
+    step();
+    EXPECT_FALSE(showsText("好友七"));
+    EXPECT_TRUE(isVisible("feiendText"));
+}
+
 class TeamTrace : public InWorld {};
 
 TEST_F(TeamTrace, ShowsItsThreeLooks) {

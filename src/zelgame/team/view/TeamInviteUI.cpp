@@ -21,6 +21,7 @@
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/TeamEvents.h"
+#include "zelgame/team/model/TeamModel.h"
 #include "zelgame/team/topics/TeamTips.h"
 #include "zelgame/team/view/TeamLooks.h"
 #include "zelgame/tip/TipController.h"
@@ -88,21 +89,23 @@ void TeamInviteUI::showTab(Tab tab) {
 std::vector<TeamInviteUI::Candidate> TeamInviteUI::candidatesOf(Tab tab) {
     std::vector<Candidate> found;
     const std::string& self = MainPlayData::get().getPlayerId();
+    // A friend's or member's record may still say he has no team after he joined this one.
+    const auto isOwnMember = [](const std::string& id) { return TeamController::getModel().checkSomeoneInTeam(id); };
     if (tab == Friends) {
         for (const auto& friendVo : FriendController::getModel().friendList()) {
-            if (friendVo->isONline() && !friendVo->hasTeam())
+            if (friendVo->isONline() && !friendVo->hasTeam() && !isOwnMember(friendVo->friendId))
                 found.push_back(
                     {friendVo->friendId, friendVo->friendName, friendVo->vip, friendVo->avatar, friendVo->getLevel()});
         }
     } else if (tab == Guild) {
         for (const GuildMemberVo& member : GuildController::getModel().getMemberList()) {
-            if (member.playerId != self && member.isOnline() && !member.hasTeam())
+            if (member.playerId != self && member.isOnline() && !member.hasTeam() && !isOwnMember(member.playerId))
                 found.push_back(
                     {member.playerId, member.playerName, member.playerVipLv, member.playerAvatar, member.getLevel()});
         }
     } else if (tab == Nearby) {
         for (const auto& player : SceneController::getAllPlayersVoList()) {
-            if (player->getId() != self && !player->hasTeam())
+            if (player->getId() != self && !player->hasTeam() && !isOwnMember(player->getId()))
                 found.push_back(
                     {player->getId(), player->getName(), player->getVip(), player->getAvatar(), player->getLevel()});
         }
