@@ -151,6 +151,61 @@ TEST_F(DefendGoddessPlay, TheBotsGoHomeWhenTheLastMemberLosesHisConnection) {
               static_cast<long>(bots.size()));
 }
 
+// One who leaves a running fight takes the stages reached so far; coming back and leaving again pays only the
+// stages reached since, so that walking in and out of the copy pays nothing twice.
+TEST_F(DefendGoddessPlay, AMemberWhoLeavesAndComesBackIsPaidEachStageOnce) {
+    openTheDefence();
+    RawPlayer mate(server, "mate");
+    mate.gm("guildjoin 1 5");
+    const auto enter = [&mate] {
+        mate.send(CS_APPLY_ENTER_MAP{});
+        mate.send(CS_MAP_ENTER{});
+    };
+    const auto leave = [&mate] {
+        mate.send(CS_APPLY_LEAVE_MAP{});
+        const auto results = mate.received<SC_CALC_PANEL>();
+        return results.empty() ? SC_CALC_PANEL{} : results.back();
+    };
+    enter();
+    DefendGoddessController::get().requestApplyEnter();
+    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+    DefendGoddessController::get().requestStart();
+    advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
+    advanceUntil([] { return goddess().getMonsterList().size() > 1; });
+    gm("goddesskill");
+    advanceUntil([] { return goddess().getCurMonsterStage() == 2; });
+
+    const SC_CALC_PANEL first = leave();
+    ASSERT_EQ(first.passStage, 1);
+    ASSERT_FALSE(first.awardList.empty());
+    enter();
+    const SC_CALC_PANEL again = leave();
+    EXPECT_EQ(again.passStage, 1);
+    EXPECT_TRUE(again.awardList.empty()) << "the first stage was paid when he left the first time";
+
+    enter();
+    advanceUntil([] { return goddess().getMonsterList().size() > 1; });
+    gm("goddesskill");
+    advanceUntil([] { return goddess().getCurMonsterStage() == 3; });
+    const SC_CALC_PANEL later = leave();
+    EXPECT_EQ(later.passStage, 2);
+    EXPECT_EQ(later.awardList, first.awardList) << "one stage more, paid as the first was";
+}
+
+// When the activity closes the fight on the copy ends; the members still there may start no other, neither at the
+// master's word nor by the half minute after an arrival.
+TEST_F(DefendGoddessPlay, NoFightStartsOnTheCopyAfterTheActivityHasClosed) {
+    openTheDefence();
+    DefendGoddessController::get().requestApplyEnter();
+    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+    gm("cycleend");
+    advanceUntil([] { return !LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGuildDup); });
+    DefendGoddessController::get().requestStart();
+    advance(std::chrono::seconds(dev::GoddessDefence::StartSeconds + 2));
+    EXPECT_NE(goddess().getTraceState(), StateType::Fighting);
+    EXPECT_EQ(goddess().getMonsterList().size(), 1U) << "only the goddess stands on the copy";
+}
+
 // The sanctuary's roads bend: from its fourth gate no straight way leads to the goddess, and an invader that walked
 // only straight ways stood at that gate for the whole fight.
 class GoddessGates : public AgainstServer {};

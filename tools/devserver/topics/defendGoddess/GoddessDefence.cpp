@@ -213,7 +213,8 @@ void GoddessDefence::onEnter(Session& session, const CS_APPLY_ENTER_MAP&) {
 void GoddessDefence::onStart(Session& session, const CS_REQUEST_START&) {
     const auto guild = guildOf(session);
     const auto fight = fightOf(session);
-    if (!guild || !fight) return session.refuse(CS_REQUEST_START::ID, NOT_RUNNING);
+    // Members still on the copy when the activity closes may not start another fight.
+    if (!isOpen() || !guild || !fight) return session.refuse(CS_REQUEST_START::ID, NOT_RUNNING);
     if (!isOfficer(*guild, session.character->id())) return session.refuse(CS_REQUEST_START::ID, ONLY_OFFICERS_START);
     if (fight->state == Fighting) return;
     // After a fight the members still on the copy may start the next with an attempt that is left.

@@ -83,6 +83,8 @@ private:
             Vec2 position{};
         };
         std::vector<Helper> helpers;
+        /// The stages each member has been paid for, so that one who leaves and comes back is paid each stage once.
+        std::map<std::string, int> paidStages;
         double sinceStep = 0;
     };
 
@@ -123,7 +125,7 @@ private:
     void strikeGoddess(Fight& fight, Invader& invader, Actor& goddess);
     void waveCleared(Fight& fight);
     void finish(Fight& fight);
-    void settle(const Fight& fight, Session& session);
+    void settle(Fight& fight, Session& session);
     /// Kills so many of the monsters that stand, by the player's hand.
     void kill(Session& session, int count);
     void strikeAll(Fight& fight, Session& caster);

@@ -132,7 +132,7 @@ void GoddessDefence::spawnWave(Fight& fight) {
 
 void GoddessDefence::step(Fight& fight) {
     const std::int64_t now = _server.wholeNow();
-    if (fight.state == NotFighting && now >= fight.startAt) begin(fight);
+    if (fight.state == NotFighting && now >= fight.startAt && isOpen()) begin(fight);
     if (fight.state != Fighting) return;
     if (fight.spawnAt != 0 && now >= fight.spawnAt) spawnWave(fight);
     const auto goddess = goddessOf(fight);
@@ -254,13 +254,16 @@ void GoddessDefence::finish(Fight& fight) {
     for (const auto& member : onlineMembers(fight.guildId)) member->send(panelFor(*member));
 }
 
-// Each member takes the stages reached while he was there.
-void GoddessDefence::settle(const Fight& fight, Session& session) {
+// Each member takes the stages reached while he was there, each once in a fight.
+void GoddessDefence::settle(Fight& fight, Session& session) {
     std::vector<RewardRecord> rewards;
-    if (fight.reached > 0) {
-        rewards.push_back({.tid = EXP_ITEM, .num = EXP_A_STAGE * fight.reached});
-        rewards.push_back({.tid = TOKEN, .num = TOKENS_A_STAGE * fight.reached});
+    int& paid = fight.paidStages[session.character->id()];
+    const int unpaid = fight.reached - paid;
+    if (unpaid > 0) {
+        rewards.push_back({.tid = EXP_ITEM, .num = EXP_A_STAGE * unpaid});
+        rewards.push_back({.tid = TOKEN, .num = TOKENS_A_STAGE * unpaid});
         _server.topic<Bag>().give(session, rewards, BagDefine::SourceType::GM);
+        paid = fight.reached;
     }
     session.send(SC_CALC_PANEL{.passStage = fight.reached,
                                .is_record = fight.reached > fight.bestBefore ? 1 : 0,
