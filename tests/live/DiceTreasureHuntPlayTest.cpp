@@ -82,6 +82,24 @@ TEST_F(DiceTreasureHuntPlay, APaidThrowThatCannotBePaidSaysWhatIsShort) {
     EXPECT_EQ(thrower.received<SC_YAOPOOL_TREASURE_RETURN>().size(), 4U) << "the item is bought and thrown";
 }
 
+// Below the board's level nothing of it is played: no free throw, no box, no reset, and the board stays at its start.
+TEST_F(DiceTreasureHuntPlay, BelowItsLevelTheBoardRefusesEveryRequest) {
+    RawPlayer early(server, "early");
+    early.gm("level 39");
+    early.gm("gold 10000");
+    early.send(CS_YAOPOOL_TREASURE{.flag = 1});
+    early.send(CS_YAOPOOL_TREASURE_BOX{.grid_index = 1});
+    early.send(CS_YAOPOOL_TREASURE_RESET{});
+    EXPECT_TRUE(early.received<SC_YAOPOOL_TREASURE_RETURN>().empty());
+    EXPECT_TRUE(early.received<SC_YAOPOOL_TREASURE_BOX_RETURN>().empty());
+    EXPECT_TRUE(early.received<SC_YAOPOOL_TREASURE_RESET_RETURN>().empty());
+    const auto errors = early.received<SC_SYS_ERROR>();
+    ASSERT_EQ(errors.size(), 3U);
+    for (const SC_SYS_ERROR& error : errors) EXPECT_EQ(error.text_id, text::FunctionNotOpen) << error.packet_id;
+    EXPECT_EQ(early.character().kept<SC_YAOPOOL_TREASURE_INFO>().grid_index, 0);
+    EXPECT_EQ(server.topic<dev::Players>().get(early.session(), AttributeConsts::UPDATE_GOLD), 10000);
+}
+
 // What a throw buys is spent at once: with the bag full nothing goes by mail and the throw is made.
 TEST_F(DiceTreasureHuntPlay, AThrowBoughtIntoAFullBagIsMadeAndMailsNothing) {
     constexpr int FILLING_SWORD = 26010004;  // one to a slot

@@ -8,12 +8,14 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "params/diceTreasureHunt.h"
 #include "platform/base/Numbers.h"
 #include "schema/yaopool_treasure_config.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -35,6 +37,10 @@ std::string claimKey(int grid) {
 
 int valueOf(SystemParam<int> parameter) {
     return ConfigManager::getSystemParam(parameter);
+}
+
+bool isOpenTo(Session& session) {
+    return Progress::isOpen(*session.character, FuncOpenDefine::FuncId::DiceTreasureHunt);
 }
 
 }  // namespace
@@ -102,6 +108,7 @@ std::optional<int> DiceBoards::payThrow(Session& session, SC_YAOPOOL_TREASURE_IN
 }
 
 void DiceBoards::onThrow(Session& session, const CS_YAOPOOL_TREASURE& request) {
+    if (!isOpenTo(session)) return session.refuse(CS_YAOPOOL_TREASURE::ID, text::FunctionNotOpen);
     Character& character = *session.character;
     SC_YAOPOOL_TREASURE_INFO& board = boardOf(character);
     if (board.grid_index >= LastGrid) return session.refuse(CS_YAOPOOL_TREASURE::ID, AT_THE_END);
@@ -118,6 +125,7 @@ void DiceBoards::onThrow(Session& session, const CS_YAOPOOL_TREASURE& request) {
 }
 
 void DiceBoards::onBox(Session& session, const CS_YAOPOOL_TREASURE_BOX& request) {
+    if (!isOpenTo(session)) return session.refuse(CS_YAOPOOL_TREASURE_BOX::ID, text::FunctionNotOpen);
     Character& character = *session.character;
     const SC_YAOPOOL_TREASURE_INFO& board = boardOf(character);
     const int grid = request.grid_index;
@@ -140,6 +148,7 @@ void DiceBoards::onBox(Session& session, const CS_YAOPOOL_TREASURE_BOX& request)
 }
 
 void DiceBoards::onReset(Session& session, const CS_YAOPOOL_TREASURE_RESET&) {
+    if (!isOpenTo(session)) return session.refuse(CS_YAOPOOL_TREASURE_RESET::ID, text::FunctionNotOpen);
     Character& character = *session.character;
     SC_YAOPOOL_TREASURE_INFO& board = boardOf(character);
     if (board.grid_index < LastGrid) return session.refuse(CS_YAOPOOL_TREASURE_RESET::ID, NOT_PASSED);
