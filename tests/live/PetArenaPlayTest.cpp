@@ -3,6 +3,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
+#include "devserver/topics/petFight/PetArena.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/PetPVPProtocol.h"
@@ -154,6 +155,39 @@ TEST_F(PetArenaPlay, ARefusedChallengeSaysWhy) {
     for (int fight = 4; fight <= 6; ++fight) challenge();
     EXPECT_EQ(rival.received<SC_PET_PVP_FIGHT_TARGET>().size(), 5U);
     EXPECT_EQ(lastRefusal().text_id, text::NoAttemptsLeft) << "none left today, though more may be bought";
+}
+
+// The server takes a challenge only of a place it offered: one of the cards drawn for the challenger's rank, or one of
+// the ranking's first three. Any other place, his own or one below him, is refused, and costs him nothing.
+TEST_F(PetArenaPlay, AChallengeOfAPlaceNotOfferedIsRefusedAndCostsNothing) {
+    RawPlayer rival(server, "rival");
+    RawPlayer newcomer(server, "late");
+    for (RawPlayer* player : {&rival, &newcomer}) {
+        for (const char* pet : {"pet 101", "pet 102", "pet 103"}) player->gm(pet);
+        player->send(CS_PET_PVP_MAIN_VIEW{});
+    }
+    const int own = rival.received<SC_PET_PVP_MAIN_VIEW>().back().rank;
+    const auto rowOf = [&](int rank) {
+        rival.send(CS_PET_PVP_RANK_VIEW{.first = rank, .last = rank});
+        return rival.received<SC_PET_PVP_RANK_VIEW>().back().rows.at(0);
+    };
+    struct Case {
+        const char* what;
+        int rank;
+        bool isTaken;
+    };
+    for (const Case& challenge : {Case{"far above his cards", own - 30, false}, Case{"his own place", own, false},
+                                  Case{"below him", own + 1, false}, Case{"the ranking's first", 1, true}}) {
+        SCOPED_TRACE(challenge.what);
+        const PetPVPRankRow row = rowOf(challenge.rank);
+        rival.forget();
+        rival.send(CS_PET_PVP_FIGHT_TARGET{.player_id = row.player_id, .rank = row.rank});
+        EXPECT_EQ(rival.received<SC_PET_PVP_FIGHT_TARGET>().size(), challenge.isTaken ? 1U : 0U);
+        EXPECT_EQ(rival.received<SC_PET1V1_CHALLENGE_FAIL>().size(), challenge.isTaken ? 0U : 1U);
+        rival.send(CS_PET_PVP_MAIN_VIEW{});
+        EXPECT_EQ(rival.received<SC_PET_PVP_MAIN_VIEW>().back().fight_times,
+                  challenge.isTaken ? dev::PetArena::DAILY_CHALLENGES - 1 : dev::PetArena::DAILY_CHALLENGES);
+    }
 }
 
 }  // namespace

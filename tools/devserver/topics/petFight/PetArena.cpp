@@ -33,6 +33,8 @@ constexpr int ARENA = PetConst::FormationType::PVP;
 constexpr int TARGETS = PetPVPConst::TargetCards;
 /// Targets are drawn from this many places above the player.
 constexpr int TARGET_REACH = 10;
+/// The ranking offers a challenge of its first places to everyone.
+constexpr int RANKING_CHALLENGES = 3;
 constexpr std::int64_t WIN_FAME = 50;
 constexpr std::int64_t LOSS_FAME = 20;
 constexpr int CHALLENGED = 1;
@@ -180,10 +182,20 @@ PetPVPTarget PetArena::targetOf(int rank) {
     return target;
 }
 
+PetArena::Reach PetArena::reachOf(int rank) const {
+    if (rank <= TARGETS) return {.first = 1, .last = std::min(static_cast<int>(_ladder.size()), TARGETS + 1)};
+    return {.first = std::max(1, rank - TARGET_REACH), .last = rank - 1};
+}
+
+bool PetArena::mayChallenge(int own, int rank) const {
+    if (rank == own) return false;
+    const Reach reach = reachOf(own);
+    return rank <= RANKING_CHALLENGES || (rank >= reach.first && rank <= reach.last);
+}
+
 std::vector<PetPVPTarget> PetArena::pickTargets(int rank) {
     std::vector<int> above;
-    const int first = rank <= TARGETS ? 1 : std::max(1, rank - TARGET_REACH);
-    const int last = rank <= TARGETS ? std::min(static_cast<int>(_ladder.size()), TARGETS + 1) : rank - 1;
+    const auto [first, last] = reachOf(rank);
     for (int place = first; place <= last; ++place) {
         if (place != rank) above.push_back(place);
     }
@@ -242,7 +254,7 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
     const int own = rankOf(character);
     const bool stands = request.rank >= 1 && request.rank <= static_cast<int>(_ladder.size()) &&
                         _ladder.at(static_cast<std::size_t>(request.rank - 1)).playerId == request.player_id;
-    if (!stands || request.rank == own) return session.send(SC_PET1V1_CHALLENGE_FAIL{});
+    if (!stands || !mayChallenge(own, request.rank)) return session.send(SC_PET1V1_CHALLENGE_FAIL{});
     const auto refuse = [&](int text) { session.refuse(CS_PET_PVP_FIGHT_TARGET::ID, text); };
     if (number(character, LEFT) <= 0) return refuse(text::NoAttemptsLeft);
     // A challenge is open again once less than the limit of cool-down is left.

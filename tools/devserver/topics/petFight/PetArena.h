@@ -57,6 +57,14 @@ private:
     void seedLadder();
     void load();
 
+    /// The places from which the cards of a rank are drawn.
+    struct Reach {
+        int first = 1;
+        int last = 0;
+    };
+    Reach reachOf(int rank) const;
+    /// A place that a challenger of that rank was offered, on his cards or in the ranking.
+    bool mayChallenge(int own, int rank) const;
     SC_PET_PVP_MAIN_VIEW mainViewOf(Session& session);
     std::vector<PetPVPTarget> pickTargets(int rank);
     PetPVPTarget targetOf(int rank);
