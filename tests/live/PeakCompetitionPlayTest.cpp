@@ -14,6 +14,7 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/ui/scroll/PagedGridView.h"
+#include "protocol/BattleProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "texts/peakCompetition.h"
@@ -40,6 +41,7 @@
 #include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/consts/StateConsts.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
@@ -242,6 +244,22 @@ TEST_F(PeakCompetitionPlay, TheHallsBoxesStandAfterEachRefreshAndOneGatheredGive
     advanceUntil([&] { return heldOfShown() > before; });
     EXPECT_EQ(heldOfShown(), before + 1);
     EXPECT_EQ(boxesStanding(), HALL_BOXES - 1);
+}
+
+// A box is gathered by one who stands beside it: a request from the village for a box of the hall, which names its id,
+// neither opens it nor pays him.
+TEST_F(PeakCompetitionPlay, AHallBoxIsNotGatheredFromAnotherMap) {
+    enterPrepareHall();
+    gm("peakbox");
+    advanceUntil([&] { return hallBoxes().size() == HALL_BOXES; });
+    RawPlayer rival(server, "rival");
+    rival.send(CS_MAP_ENTER{});
+    advance(0.2s);
+    const auto box = hallBoxes().front();
+    rival.send(CS_BATTLE_SKILL{.skill_id = StateConsts::GatherSkillID, .target_ids = {box->id}});
+    advance(5s);
+    EXPECT_EQ(hallBoxes().size(), HALL_BOXES);
+    EXPECT_TRUE(rival.received<SC_BATTLE_SING>().empty());
 }
 
 TEST_F(PeakCompetitionPlay, EveryHallBoxGatheredPaysOneItemOfTheShownList) {

@@ -78,7 +78,9 @@ void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
     const auto first = request.target_ids.empty() ? nullptr : _world.find(request.target_ids.front());
     const auto skill = ConfigManager::getSkill(request.skill_id);
     if (skill && skill->sing_time > 0) {
-        if (first && isGatherable(*first)) gather(*player, *first, request.skill_id);
+        // Only what stands on the gatherer's own map and copy is within his reach.
+        if (first && isGatherable(*first) && first->place() == player->place())
+            gather(*player, *first, request.skill_id);
         return;
     }
     cast(*player, request.skill_id, {request.target_x, request.target_y}, request.target_ids,
@@ -103,7 +105,9 @@ void Combat::gather(Actor& player, Actor& thing, int skillId) {
     const double seconds = ConfigManager::getSkill(skillId)->sing_time / 1000.0;
     player.session->send(SC_BATTLE_SING{player.id, thing.id, ceilToInt<std::int64_t>(_server.now() + seconds)});
     const auto finish = [this, &player, thing = Weak<Actor>(&thing), start = player.position] {
-        if (!thing || !player.isAlive() || player.position.distance(start) > GATHER_LEEWAY) return;
+        if (!thing || !player.isAlive() || thing->place() != player.place() ||
+            player.position.distance(start) > GATHER_LEEWAY)
+            return;
         gathered.emit(*player.session, *thing);
         monsterGone.emit(*thing);
         // A gathered thing dies where everyone sees it, as the story of a gathering waits for its death.
