@@ -35,6 +35,8 @@ protected:
 
 TEST_F(PlayThroughMatching, TheRingTabMatchesThePlayerIntoARingTeamAfterAMatchingCalledOff) {
     gm(RING_LEVEL);
+    // Bots join a team of the ring only of the ring's levels.
+    raiseBots(TeamDefine::TeamMissionMinLV);
     playWhatComes();
 
     openRingHall();

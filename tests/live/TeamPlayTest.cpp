@@ -60,6 +60,12 @@ protected:
         advanceUntil([] { return store().getTeamMemberNum() == 2; });
     }
 
+    /// The leader's free team takes any level from now on, so that any bot about may join it.
+    void openToEveryLevel() {
+        team().reqTeamTevieMission(TeamDefine::Free, TeamDefine::TeamMinLv, TeamDefine::TeamMaxLv);
+        advanceUntil([] { return store().getMinLv() == TeamDefine::TeamMinLv; });
+    }
+
     /// At the start only bots lead the hall's teams.
     void joinAnOpenTeamOfTheHall() {
         team().reqTeamList(1, 0);
@@ -162,6 +168,8 @@ TEST_F(TeamPlay, AMemberOnACopyStaysThereWhenHeAsksToFlyToHisLeader) {
 }
 
 TEST_F(TeamPlay, MatchingFindsAPlaceOrLeadsATeamThatBotsJoinAndBotsAnswerTheCall) {
+    // Bots join a ring team only of the ring's levels.
+    raiseBots(TeamDefine::TeamMissionMinLV);
     team().reqTeamMatching(2);
     advanceUntil([] { return store().isHasTeam(); });
     EXPECT_EQ(store().getTeamTarget(), 2);
@@ -176,6 +184,7 @@ TEST_F(TeamPlay, MatchingFindsAPlaceOrLeadsATeamThatBotsJoinAndBotsAnswerTheCall
 TEST_F(TeamPlay, ABotThatFollowsGoesAlongWhenItsLeaderChangesMap) {
     team().reqCreateTeam(1);
     advanceUntil([] { return store().isHasTeam(); });
+    openToEveryLevel();
     team().reqTeamAutoAgree(1);
     gm("teamapply 2");
     advanceUntil([] { return store().getTeamMemberNum() == 3; });
@@ -190,6 +199,25 @@ TEST_F(TeamPlay, ABotThatFollowsGoesAlongWhenItsLeaderChangesMap) {
             return member->id == self() || SceneController::getActorVo(member->id);
         });
     });
+}
+
+// A bot that applies or answers a call for members is of a level the team takes, as a player who applies must be.
+TEST_F(TeamPlay, APlayersTeamTakesInOnlyBotsOfLevelsItTakes) {
+    dev::Teams& teams = server.topic<dev::Teams>();
+    team().reqCreateTeam(1);
+    advanceUntil([] { return store().isHasTeam(); });
+    team().reqTeamAutoAgree(1);
+    // Above every bot's level.
+    team().reqTeamTevieMission(TeamDefine::Free, 100, TeamDefine::TeamMaxLv);
+    advanceUntil([] { return store().getMinLv() == 100; });
+    gm("teamapply 2");
+    team().reqRectuit();
+    advance(5s);
+    EXPECT_EQ(teams.teamOf(self())->members.size(), 1U) << "no bot is of the levels 100 to 200";
+
+    openToEveryLevel();
+    gm("teamapply 2");
+    advanceUntil([] { return store().getTeamMemberNum() == TeamDefine::MAX_MEMBER; });
 }
 
 // The hall's teams that bots found keep their own level bounds: no bot leads a team of levels it is not of.
@@ -264,6 +292,9 @@ TEST_F(TeamPlay, AHighLeadersTeamTakesInTheInviteeWhoSaysYesAndTellsWhyWhenItFil
     leader.send(CS_TEAM_INVITE{.player_id = self()});
     advanceUntil([this] { return isVisible("btn_sure"); });
     leader.send(CS_TEAM_AUTO_AGREE{.flag = 1});
+    // The bots about are all under the team's lowest level until the leader takes any level.
+    leader.send(CS_TEAM_REVISE_MISSION{
+        .mission = TeamDefine::Free, .min_lv = TeamDefine::TeamMinLv, .max_lv = TeamDefine::TeamMaxLv});
     leader.gm("teamapply 2");
     advanceUntil([&] { return server.topic<dev::Teams>().teamOf(leader.id())->isFull(); });
     click("btn_sure");

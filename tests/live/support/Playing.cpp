@@ -11,6 +11,7 @@
 #include "core/mvc/BaseView.h"
 #include "core/sdk/Sdk.h"
 #include "core/utils/Lang.h"
+#include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/RawPlayer.h"
 #include "platform/base/Numbers.h"
@@ -256,6 +257,15 @@ void AgainstServer::kill(RawPlayer& player, dev::Actor& monster, int skillId) {
     for (int tries = 0; tries < 20 && world.find(id); ++tries) {
         player.send(CS_BATTLE_SKILL{.skill_id = skillId, .target_ids = {id}});
         advance(0.1s);
+    }
+}
+
+void AgainstServer::raiseBots(int level) {
+    for (const auto& bot : server.topic<dev::Bots>().all()) {
+        if (const Ptr<dev::Actor> actor = bot) {
+            auto& looks = *actor->as<MapPlayerRecord>();
+            looks.level = std::max(looks.level, level);
+        }
     }
 }
 

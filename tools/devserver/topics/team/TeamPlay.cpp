@@ -61,6 +61,12 @@ std::vector<std::string> Teams::freeBots() {
     return free;
 }
 
+std::vector<std::string> Teams::freeBotsFor(const ServerTeam& team) {
+    std::vector<std::string> fitting = freeBots();
+    std::erase_if(fitting, [&](const std::string& botId) { return !team.fits(levelOf(botId)); });
+    return fitting;
+}
+
 // Every other bot team is a ring team, whose leader is of a level the ring takes; a bot of a lower level leads a free
 // team in its place.
 void Teams::foundBotTeams() {
@@ -106,7 +112,7 @@ void Teams::fillWithBots(ServerTeam& team) {
         team.botsWanted = 0;
         return;
     }
-    const auto bots = freeBots();
+    const auto bots = freeBotsFor(team);
     if (bots.empty()) return;
     --team.botsWanted;
     join(team, bots.front());
@@ -130,8 +136,8 @@ void Teams::matchPlayers() {
         if (open != _teams.end()) {
             join(open->second, playerId);
         } else {
-            ServerTeam& team =
-                found(playerId, matching.mission, TeamDefine::defaultMinLevel(level), TeamDefine::TeamMaxLv);
+            // A team that the matching opens is for whoever seeks its target: every level that the target offers.
+            ServerTeam& team = found(playerId, matching.mission, TeamDefine::TeamMinLv, TeamDefine::TeamMaxLv);
             team.botsWanted = TeamDefine::MAX_MEMBER - 1;
             team.nextBotAt = now + BOT_JOINS_EVERY;
         }
@@ -166,9 +172,9 @@ void Teams::onRecruit(Session& session, const CS_TEAM_RECRUIT&) {
         1);
     _server.after(BOT_PAUSE, {*this, [this, teamId = team->id] {
                                   const auto found = _teams.find(teamId);
-                                  const auto bots = freeBots();
-                                  if (found == _teams.end() || found->second.isFull() || bots.empty()) return;
-                                  apply(found->second, bots.front());
+                                  if (found == _teams.end() || found->second.isFull()) return;
+                                  const auto bots = freeBotsFor(found->second);
+                                  if (!bots.empty()) apply(found->second, bots.front());
                               }});
 }
 
@@ -318,7 +324,7 @@ void Teams::addGmCommands() {
     gm.add("组队", "机器人申请入队", "teamapply 2", [this](Session& session, const Gm::Arguments& arguments) {
         const auto team = teamOf(session.character->id());
         if (!team) return;
-        const auto bots = freeBots();
+        const auto bots = freeBotsFor(*team);
         const int count = std::min(arguments.get(0, 2), static_cast<int>(bots.size()));
         for (int index = 0; index < count; ++index) apply(*team, bots.at(static_cast<std::size_t>(index)));
     });

@@ -131,6 +131,8 @@ private:
     void leaderArrived(ServerTeam& team, const Actor& leader);
     void botAnswersGather(ServerTeam& team, const std::string& botId);
     std::vector<std::string> freeBots();
+    /// The free bots of levels the team takes.
+    std::vector<std::string> freeBotsFor(const ServerTeam& team);
     Ptr<Actor> botOf(const std::string& playerId) const;
     bool isOnline(const std::string& playerId) const;
 
