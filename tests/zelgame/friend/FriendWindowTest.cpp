@@ -17,6 +17,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/mail/view/MailView.h"
 #include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/sociality/view/MessageRows.h"
 #include "zelgame/topCurrency/view/TopCurrencyView.h"
 
@@ -122,6 +123,36 @@ TEST_F(FriendWindow, AChatOpenedFromElsewhereClearsItsRowsRedDotWhileAnotherConv
     EXPECT_FALSE(isVisible("lvRecent/0/redPot")) << "the conversation on the chat side is read";
     EXPECT_TRUE(isVisible("lvRecent/1/redPot"));
     EXPECT_TRUE(isVisible("titleRecent/redPot"));
+}
+
+// The replay marks the conversation read before it shows its lines; a voice that came unseen still wears its red dot
+// until it is played, and one that came while the chat was shown wears none.
+TEST_F(FriendWindow, AVoiceThatCameUnseenKeepsItsRedDotThroughTheReplayUntilItIsPlayed) {
+    const auto voiceFrom = [this](const std::string& voiceId) {
+        receive(SC_CHAT{.message = {.channel = 7,
+                                    .type = 1,
+                                    .from_id = "11",
+                                    .from_name = "青竹",
+                                    .from_avatar = 1001,
+                                    .to_id = MainPlayData::get().playerId,
+                                    .content = "来组队",
+                                    .voice_time = 3,
+                                    .voice_id = voiceId}});
+    };
+    voiceFrom("unseen");
+    FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
+    advance(1s);
+    const auto& conversation = *SocialityController::getModel().getPrivateChatList().front();
+    EXPECT_FALSE(conversation.hasNoRead);
+    EXPECT_FALSE(conversation.messages.front().hasNoRead);
+    ASSERT_TRUE(isVisible("lvPrivateChat/1/voiceRedPot")) << "the replayed voice was not yet heard";
+    inspect<FriendView>("unheard voice");
+
+    voiceFrom("live");
+    advance(0.1s);
+    EXPECT_FALSE(isVisible("lvPrivateChat/2/voiceRedPot")) << "a line that comes while the chat shows is read";
+    click("lvPrivateChat/1/wtVoiceBar");
+    EXPECT_FALSE(isVisible("lvPrivateChat/1/voiceRedPot"));
 }
 
 TEST_F(FriendWindow, AChatWithABlacklistedPlayerShowsTheNoticeOnly) {

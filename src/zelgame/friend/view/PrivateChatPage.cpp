@@ -124,12 +124,10 @@ void PrivateChatPage::replayStep() {
         game().timer().killTimer(std::exchange(timerId, 0));
         return;
     }
-    ChatVo next = std::move(_replay.front());
+    const ChatVo next = std::move(_replay.front());
     _replay.pop_front();
-    if (next.hasNoRead) {
-        countUnread(1);
-        next.hasNoRead = false;
-    }
+    // The conversation was marked read as the replay began; the row still shows that its voice was not yet heard.
+    if (next.hasNoRead) countUnread(1);
     addOnePrivateChatItem(next);
 }
 
