@@ -63,6 +63,15 @@ std::vector<Ptr<Session>> WarField::sessionsInside() const {
     return sessions;
 }
 
+std::vector<Ptr<Session>> WarField::sessionsInWar() const {
+    std::vector<Ptr<Session>> sessions;
+    for (const auto& [id, entry] : _fighters) {
+        const auto session = _server.playerOf(id);
+        if (session && world().copyOwnerOf(*session) == _owner) sessions.push_back(session);
+    }
+    return sessions;
+}
+
 int WarField::campCount(int camp) const {
     int count = 0;
     for (const auto& [id, fighter] : _fighters) {
@@ -94,6 +103,12 @@ void WarField::enter(Session& session, int camp) {
 void WarField::onArrived(Session& session) {
     const auto entry = fighter(session.character->id());
     if (!entry) return;
+    // One who was on his way in when the war ended has been paid with the others: he hears of its end, and is taken
+    // out again to read its result.
+    if (isOver()) {
+        if (logs.contains(entry->id)) session.send(SC_TERRITORY_WAR_OVER{});
+        return leave(session);
+    }
     if (_copy == 0) {
         _copy = world().actorOf(session)->copy;
         // The war goes on, bots and buildings, while its players are away.
@@ -171,24 +186,26 @@ void WarField::finish(int winner) {
     if (isOver()) return;
     _winner = winner;
     world().releaseCopy(place());
-    for (const auto& session : sessionsInside()) {
-        const auto entry = fighter(session->character->id());
-        if (!entry) continue;
-        const auto awards = payEnd(*session, *entry, true);
-        session->send(
-            SC_TERRITORY_WAR_DESTROY_FLAG{.win_camp = winner, .countdown = LEAVE_COUNTDOWN, .award_list = awards});
+    const auto inside = sessionsInside();
+    for (const auto& session : sessionsInWar()) {
+        const auto awards = payEnd(*session, *fighter(session->character->id()), true);
+        // Those on their way in see the war's end when they arrive.
+        if (std::ranges::find(inside, session) != inside.end())
+            session->send(
+                SC_TERRITORY_WAR_DESTROY_FLAG{.win_camp = winner, .countdown = LEAVE_COUNTDOWN, .award_list = awards});
+        session->send(SC_TERRITORY_WAR_OVER{});
     }
-    tellAll(SC_TERRITORY_WAR_OVER{});
 }
 
 void WarField::close() {
     world().releaseCopy(place());
     if (isOver()) return;
     _winner = winnerByTheClock();
-    for (const auto& session : sessionsInside()) {
-        if (const auto entry = fighter(session->character->id())) payEnd(*session, *entry, false);
+    const auto inside = sessionsInside();
+    for (const auto& session : sessionsInWar()) {
+        payEnd(*session, *fighter(session->character->id()), false);
         session->send(SC_TERRITORY_WAR_OVER{});
-        leave(*session);
+        if (std::ranges::find(inside, session) != inside.end()) leave(*session);
     }
 }
 

@@ -141,6 +141,8 @@ private:
     Ptr<const WarBuilding> buildingOf(const Actor& actor) const;
     Ptr<Session> sessionOf(const std::string& id) const;
     std::vector<Ptr<Session>> sessionsInside() const;
+    /// Its players inside and those on their way in: each of them fights to the war's end.
+    std::vector<Ptr<Session>> sessionsInWar() const;
     SC_ENTER_TERRITORY_WAR entryFor(const WarFighter& fighter) const;
 
     template <class Packet>

@@ -1,0 +1,148 @@
+// The end of a territory war for a member who fights beside his guild's master: whatever he was doing when the war
+// ended, dead, in a tank, back from a cut connection or still on his way in, he is paid once and reads the result
+// once he is out of the war map.
+#include <functional>
+
+#include "devserver/topics/areaWar/TerritoryWar.h"
+#include "devserver/topics/world/World.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/MapProtocol.h"
+#include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
+#include "zelgame/areaWar/topics/AreaWarInside.h"
+#include "zelgame/areaWar/view/AreaWarEndWindows.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/loading/view/LoadingView.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using AreaWarConst::AreaState;
+
+constexpr int TANK_RESOURCE = 500;
+
+class TerritoryWarEnd : public AgainstServer {
+protected:
+    TerritoryWarEnd() : AgainstServer(Link::Sockets, {.bots = 2}) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 50");
+        // The master of the guild that holds the first territory, and the player one of its members.
+        leader.gm("level 50");
+        leader.gm("guildjoin 1 1");
+        gm("guildjoin 1 5");
+        advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+        gm("warstation");
+        advanceUntil([] { return stateIs(2, AreaState::Station); });
+        gm("warstart");
+        advanceUntil([] { return stateIs(1, AreaState::Fight); });
+        leader.send(CS_ENTER_TERRITORY_WAR{});
+        leader.send(CS_MAP_ENTER{});
+        advanceUntil([this] { return server.topic<dev::TerritoryWar>().fieldOf(leader.session()) != nullptr; });
+        _field = server.topic<dev::TerritoryWar>().fieldOf(leader.session());
+    }
+
+    static AreaWarModel& war() { return AreaWarController::getModel(); }
+    static bool stateIs(int territory, AreaState state) {
+        return war().hasArea(territory) && war().getArea(territory).state == static_cast<int>(state);
+    }
+    static std::string me() { return MainPlayData::get().getPlayerId(); }
+    /// The war of the player's guild, which goes on being known after its end.
+    dev::WarField& field() { return *_field; }
+    void enterTheWar() {
+        AreaWarController::get().enterScene();
+        advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
+        advance(6s);  // past the lock
+    }
+    static bool readsTheResult() {
+        return game().ui().isOpened<AreaWarResultView>() && !game().ui().isOpened<LoadingView>() &&
+               !MapTypeUtil::isInAreaWarMap();
+    }
+    /// The war ends while the player is as `before` left him; he is paid once and reads what he was paid.
+    void expectTheResultAfter(const std::function<void()>& before, const std::function<void()>& end) {
+        before();
+        const std::int64_t copper = MainPlayData::get().getCopper();
+        end();
+        advanceUntil(readsTheResult);
+        const auto log = field().logs.find(me());
+        ASSERT_NE(log, field().logs.end()) << "paid with those inside";
+        std::int64_t paid = 0;
+        for (const RewardRecord& reward : log->second.award_list)
+            paid += reward.tid == BagDefine::VirtualItem::Copper ? reward.num : 0;
+        advance(1s);
+        EXPECT_EQ(MainPlayData::get().getCopper(), copper + paid) << "once";
+        EXPECT_GT(paid, 0);
+    }
+    void expectTheResultAfter(const std::function<void()>& before) {
+        expectTheResultAfter(before, [this] { leader.gm("warflag 2"); });
+    }
+    /// The player asks to enter, and the server counts him in the war before his client has loaded its map.
+    void setOut() {
+        AreaWarController::get().enterScene();
+        advanceUntil([this] { return field().fighter(me()) != nullptr; });
+        const auto figure = server.topic<dev::World>().find(me());
+        ASSERT_TRUE(!figure || figure->place() != field().place()) << "not yet arrived";
+    }
+
+    RawPlayer leader{server, "leader"};
+    Ptr<dev::WarField> _field;
+};
+
+TEST_F(TerritoryWarEnd, DeadWhenTheFlagFalls) {
+    expectTheResultAfter([this] {
+        enterTheWar();
+        gm("die");
+        advance(1s);
+    });
+}
+
+TEST_F(TerritoryWarEnd, InATankWhenTheFlagFalls) {
+    expectTheResultAfter([this] {
+        enterTheWar();
+        gm(fmt::format("warres {}", TANK_RESOURCE));
+        advanceUntil([] { return war().getResource() >= TANK_RESOURCE; });
+        AreaWarInside::get().sendTerritoryWarExchangeTank(AreaWarInside::PAY_RESOURCE, AreaWarConst::Atk);
+        advanceUntil([] { return AreaWarController::get().isTankState(); });
+    });
+}
+
+TEST_F(TerritoryWarEnd, BackFromACutConnectionWhenTheFlagFalls) {
+    expectTheResultAfter([this] {
+        enterTheWar();
+        cutConnection();
+        advanceUntil([] { return !GameData::get().isOnLine(); });
+        advanceUntil([this] { return isInGame() && GameData::get().isOnLine(); });
+        advance(3s);
+        ASSERT_TRUE(MapTypeUtil::isInAreaWarMap());
+    });
+}
+
+// The war ends while the player's client still loads the war map.
+TEST_F(TerritoryWarEnd, OnTheWayInWhenTheFlagFalls) {
+    expectTheResultAfter([this] { setOut(); });
+}
+
+TEST_F(TerritoryWarEnd, OnTheWayInWhenTheTimeRunsOut) {
+    expectTheResultAfter([this] { setOut(); }, [this] { gm("clockto 20 31"); });
+}
+
+// One whose connection was cut when the flag fell did not fight to the end: he comes back outside the finished war.
+TEST_F(TerritoryWarEnd, OffLineWhenTheFlagFallsComesBackOutsideTheWar) {
+    enterTheWar();
+    cutConnection();
+    advanceUntil([this] { return !server.playerOf(me()); });
+    leader.gm("warflag 2");
+    advanceUntil([this] { return isInGame() && GameData::get().isOnLine(); });
+    advanceUntil([] { return !MapTypeUtil::isInAreaWarMap() && !game().ui().isOpened<LoadingView>(); });
+    EXPECT_FALSE(field().logs.contains(me()));
+}
+
+}  // namespace
