@@ -1,7 +1,9 @@
 #include "TeamTesting.h"
+#include "platform/engine/loop/Director.h"
 #include "protocol/FriendProtocol.h"
 #include "support/InGame.h"
 #include "support/InWorld.h"
+#include "support/PictureLook.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudDefine.h"
 #include "zelgame/task/trace/HudTaskView.h"
@@ -24,6 +26,10 @@ protected:
     /// The player leads "2", who is offline, and "3", who is online but out of view.
     void leadTeamOfThree() {
         receive(report({member(SELF, 1, 1), member("2", 2, 2, 0), at(member("3", 2, 3, 1, 1), 102, 10, 10)}));
+    }
+    /// Where the slot's figure draws.
+    engine::Rect figureOf(const std::string& slot) {
+        return PictureLook::drawnArea(game().director(), widget(slot + "model1/figure"));
     }
     static TeamHallEntry hallTeam(std::int64_t id, int members, int minLv = 1, int maxLv = 200) {
         return {.id = id,
@@ -54,6 +60,23 @@ TEST_F(TeamWindows, TheLeaderSeesHisControlsAndEachMembersMarks) {
     click("playerstate3/btnTickOut");
     EXPECT_EQ(lastSent<CS_TEAM_DELETE>().player_id, "3");
     EXPECT_EQ(lastSent<CS_TEAM_DELETE>().flag, 1) << "the window's kick is the player menu's";
+}
+
+TEST_F(TeamWindows, AnAbsentMemberIsDimmedAndHisMarkStandsClearOfHisFigure) {
+    leadTeamOfThree();
+    TeamController::get().openTeamUI();
+    step();
+    for (const auto& [slot, mark] : {std::pair{"playerstate2/", "outLine"}, std::pair{"playerstate3/", "faraway"}}) {
+        const std::string path = slot + std::string(mark);
+        ASSERT_TRUE(isVisible(path));
+        const engine::Rect figure = figureOf(slot);
+        ASSERT_FALSE(figure.isEmpty());
+        const engine::Rect overlap = widget(path).getDerivedRect().intersection(figure);
+        EXPECT_TRUE(overlap.isEmpty()) << mark << " lay " << overlap.width << " x " << overlap.height
+                                       << " px on the figure";
+        EXPECT_EQ(widget(slot + std::string("mask")).getDerivedRect().intersection(figure), figure)
+            << "the dimming leaves the figure bright";
+    }
 }
 
 TEST_F(TeamWindows, AMemberSeesTheFollowSwitchAndTheRecruitCooldownOutlivesAClose) {
@@ -259,8 +282,9 @@ TEST_F(TeamMarks, AFollowersMarkInTheTeamWindowStandsClearOfHisFigure) {
     TeamController::get().openTeamUI();
     step();
     ASSERT_TRUE(isVisible("playerstate2/followState"));
-    EXPECT_FALSE(
-        widget("playerstate2/followState").getDerivedRect().intersects(widget("playerstate2/model1").getDerivedRect()))
+    const engine::Rect figure = PictureLook::drawnArea(game().director(), widget("playerstate2/model1/figure"));
+    ASSERT_FALSE(figure.isEmpty());
+    EXPECT_FALSE(widget("playerstate2/followState").getDerivedRect().intersects(figure))
         << "the mark lay on the follower's legs";
     inspect<TeamUI>("follower");
 }
