@@ -25,6 +25,9 @@ using namespace std::chrono_literals;
 
 class FriendWindow : public InGame {
 protected:
+    /// Of the opened mail's page.
+    static constexpr float PAGE_PADDING = 16;
+
     void SetUp() override {
         InGame::SetUp();
         openAllFunctions();
@@ -267,6 +270,32 @@ TEST_F(FriendWindow, TheMailboxShowsAMailWithItsAttachments) {
     EXPECT_EQ(textOf("mail2/title"), "新手指引：跟随指引…") << "a title too long for its row is cut";
     click("btnReceive");
     EXPECT_EQ(lastSent<CS_RECEIVE_MAIL>().mail_id, "1");
+}
+
+TEST_F(FriendWindow, AnOpenedMailsBannerHoldsItsWholeTitleWithinThePage) {
+    // The server sets no bound on a title: a short one, one a little too long for a line, and one far too long.
+    const std::vector<std::string> titles = {
+        "新手指引", "新手指引：跟随指引一路前进到落霞原",
+        "帮派宠物战个人排名奖励帮派宠物战帮会排名奖励请于七日之内领取完毕以免过期"};
+    SC_MAIL_LIST list;
+    for (std::size_t index = 0; index < titles.size(); ++index)
+        list.mails.push_back({.id = std::to_string(index + 1), .title = titles[index], .send_time = 1, .state = 1});
+    receive(list);
+    FriendController::get().openEnter();
+    step();
+    click("tab2");
+    advance(0.2s);
+    for (std::size_t index = 0; index < titles.size(); ++index) {
+        click("mail" + std::to_string(index + 1));
+        inspect<FriendView>("mail title " + std::to_string(index + 1));
+        EXPECT_EQ(textOf("mailTitle"), titles[index]);
+        const engine::Rect banner = widget("mailTitle").getDerivedRect();
+        const engine::Rect page = widget("mailPanel").getDerivedRect();
+        EXPECT_GE(banner.x, page.x + PAGE_PADDING) << titles[index];
+        EXPECT_LE(banner.right(), page.right() - PAGE_PADDING) << titles[index];
+        const engine::Rect text = textFrameOf("mailTitle");
+        EXPECT_EQ(text.intersection(banner), text) << "the title runs off its banner: " << titles[index];
+    }
 }
 
 TEST_F(FriendWindow, TheSendWindowCountsTheChosenFlowerAndGivesIt) {

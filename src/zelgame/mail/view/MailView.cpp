@@ -19,6 +19,8 @@ constexpr std::int64_t SECONDS_AN_HOUR = 3'600;
 constexpr std::int64_t SECONDS_A_MINUTE = 60;
 const char* const SEND_TIME_PATTERN = "%Y年%m月%d日 %H:%M";
 const char* const ELLIPSIS = "…";
+/// How far an opened mail's title may shrink to stay on one line of its banner.
+constexpr float MOST_TITLE_SHRINK = 0.85f;
 
 MailModel& mails() {
     return MailController::getModel();
@@ -31,6 +33,16 @@ void showTitle(Ptr<zel::Label> label, const std::string& title) {
     for (auto shown = utility::GetStringWordNum(title).characters; label->getTextSize().width > room && shown > 1;) {
         label->setText(utility::GetMaxLenString(title, --shown) + ELLIPSIS);
     }
+}
+
+/// The banner spans the page: a title a little too long for it shrinks, a longer one breaks into lines that the banner
+/// grows to hold.
+void showHeading(Ptr<zel::Label> label, const std::string& title) {
+    label->setWrapEnabled(false);
+    label->setText(title);
+    label->updateLayout();
+    const float room = label->getContentArea().width;
+    label->setWrapEnabled(label->getTextSize().width * MOST_TITLE_SHRINK > room);
 }
 
 /// Days and hours while a day is left, else hours and minutes; never below 0.
@@ -115,7 +127,7 @@ void MailView::showMail() {
     const auto& panel = _ui.mailPanel;
     _ui.hint->setVisible(false);
     panel->setVisible(true);
-    panel.mailTitle->setText(mail->mailTitle);
+    showHeading(panel.mailTitle, mail->mailTitle);
     panel.sendTime->setText(Time::formatDate(SEND_TIME_PATTERN, mail->sendTime));
     panel.bodyScroll.mailContent->setText("<text>" + mail->mailContent + "<br/><br/></text>");
     panel.attachCaption->setVisible(mail->hasAward());
