@@ -183,6 +183,25 @@ TEST_F(InTheGuild, TheInfoPageShowsTheMastersEditsAndTheFundTarget) {
     EXPECT_FALSE(isVisible("editboxChangeName/popupbo"));
 }
 
+TEST_F(InTheGuild, TheRenameButtonStandsJustAfterTheNameOnTheSolidPartOfItsBanner) {
+    // The ribbon is faded for 70 px at each end; the longest name a rename gives is six characters.
+    constexpr float FADED_END = 70;
+    constexpr float MOST_GAP = 12;
+    asMaster();
+    open<GuildView>();
+    for (const auto& [name, look] : {std::pair{"青云阁", "short name"}, std::pair{"天下第一帮派", "longest name"}}) {
+        receive(SC_GUILD_INFO{.name = name, .level = 3, .master_id = SELF, .master_name = "云长风"});
+        inspect<GuildView>(look);
+        const engine::Rect banner = widget("nameBanner").getDerivedRect();
+        const engine::Rect button = widget("btn_editguildname").getDerivedRect();
+        const engine::Rect text = textFrameOf("topGuildName");
+        EXPECT_GE(button.x, banner.x + FADED_END) << name;
+        EXPECT_LE(button.right(), banner.right() - FADED_END) << name << ": the button lies on the ribbon's fade";
+        EXPECT_GE(button.x, text.right()) << name;
+        EXPECT_LE(button.x - text.right(), MOST_GAP) << name << ": the button stands off the name";
+    }
+}
+
 TEST_F(InTheGuild, TheDonationWindowOpenedAgainStillFollowsTheFund) {
     asMaster();
     for (int opening = 1; opening <= 2; ++opening) {

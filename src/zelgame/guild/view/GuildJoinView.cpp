@@ -49,7 +49,7 @@ void GuildJoinView::onCreate() {
 
 void GuildJoinView::bindAllEvents() {
     GuildController& guild = GuildController::get();
-    bindEvent(_ui.guildinfo.btn_editguildname, &GuildJoinView::openRename);
+    bindEvent(_ui.guildinfo.nameBanner.btn_editguildname, &GuildJoinView::openRename);
     bindEvent(_ui.Notice.btn_editnotice, &GuildJoinView::openBulletin);
     bindEvent(_ui.btn_gohome, &GuildJoinView::onGoHome);
     bindEvent(_ui.functionPanel.wtName1.btn_donate, [&guild] { guild.openGuildDonateView(); });
@@ -106,22 +106,15 @@ void GuildJoinView::showGuild() {
     const GuildVo& guild = joinModel().getMyGuildInfo();
     const bool isMaster = joinModel().isSelfNamedMaster();
     _ui.Notice.btn_editnotice->setVisible(isMaster);
-    _ui.guildinfo.btn_editguildname->setVisible(isMaster);
+    _ui.guildinfo.nameBanner.btn_editguildname->setVisible(isMaster);
     _ui.Notice.content->setText(guild.bulletin);
     _ui.guildinfo.name->setText(guild.name);
-    _ui.guildinfo.topGuildName->setText(guild.name);
-    placeRenameButton();
+    _ui.guildinfo.nameBanner.topGuildName->setText(guild.name);
     _ui.guildinfo.level->setText(guild.level);
     _ui.guildinfo.masterName->setText(guild.masterName);
     _ui.guildinfo.rank->setText(guild.rank);
     refreshWelfareDot();
     drawMembersAndFund(guild.level);
-}
-
-void GuildJoinView::placeRenameButton() {
-    // The name is centred on its banner: the button follows the text, not the banner.
-    auto& name = *_ui.guildinfo.topGuildName;
-    _ui.guildinfo.btn_editguildname->setOffset({-(name.getWidth() - name.getTextSize().width) / 2, 0});
 }
 
 void GuildJoinView::drawMembersAndFund(int level) {

@@ -30,7 +30,6 @@ private:
     void onHide() override;
 
     void showGuild();
-    void placeRenameButton();
     void drawMembersAndFund(int level);
     void onFlagChange(const Event::GuildFlagValueChange& change);
     void refreshWelfareDot();
