@@ -319,6 +319,33 @@ TEST_F(PeakCompetitionWindows, TheAwardWindowOpensOnTheAskedPageAndItsPreviewsLi
     inspect<PeakCompetitionBoxAwardView>();
 }
 
+TEST_F(PeakCompetitionWindows, AwardRowsStandCentredUnderTheirCentredTitles) {
+    // Each row's cells, and the caption they stand under.
+    const auto offCentre = [this](const std::string& row, const std::string& caption) {
+        engine::Rect cells;
+        for (const auto& cell : widget(row).getWidgets()) {
+            if (cell->isVisible())
+                cells = cells.isEmpty() ? cell->getDerivedRect() : cells.united(cell->getDerivedRect());
+        }
+        EXPECT_FALSE(cells.isEmpty()) << row;
+        return std::abs(cells.center().x - textFrameOf(caption).center().x);
+    };
+    constexpr float MOST_OFF_CENTRE = 1;
+    peak().openPeakCompetitionAwardView("PeakCompetitionMultiCombatAwardView");
+    advance(0.1s);
+    EXPECT_LE(offCentre("lvSurviveAwardItemList", "conSurviveAward/conTitle"), MOST_OFF_CENTRE);
+    peak().closePeakCompetitionAwardView();
+
+    receive(SC_MELEE1V1_PROMOTION_RESULT{.rank = 8, .kill = 2, .survive_time = 307});
+    advance(0.1s);
+    EXPECT_LE(offCentre("conSurviveAward/lvSurviveAwardList", "conSurviveAward/survivalCaption"), MOST_OFF_CENTRE);
+    EXPECT_LE(offCentre("conSurviveAward/lvRankAwardList", "conSurviveAward/rankCaption"), MOST_OFF_CENTRE);
+    advance(30s);
+    receive(SC_MELEE1V1_PROMOTION_RESULT{.rank = 9, .kill = 2, .survive_time = 307});
+    advance(0.1s);
+    EXPECT_LE(offCentre("conRankAward/lvRankAwardList", "conRankAward/rankCaption"), MOST_OFF_CENTRE);
+}
+
 TEST_F(PeakCompetitionWindows, TheDeathPanelEscapesTheKillersNameAndRevivesWhenItsCountRunsOut) {
     enterRoyale();
     peak().openPeakCompetitionRebornView(2, "77", "<b>Wolf</b>");
