@@ -1,9 +1,13 @@
 #include <algorithm>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/topics/guild/Guilds.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "platform/base/Guard.h"
+#include "protocol/GuildProtocol.h"
 #include "protocol/MailProtocol.h"
+#include "protocol/PetGuildWarProtocol.h"
 #include "schema/pet_pvp.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -154,6 +158,33 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     advanceUntil([] { return war().getState() == PetGuildWarConst::State::Sign; });
     EXPECT_FALSE(war().getSignState());
     EXPECT_EQ(hallCard().activityState, BattleFieldCard::CanSign);
+}
+
+// A player signs up as a member of his guild: one who leaves it before the war begins is signed up no more, neither
+// for the guild he left nor as he sees himself, and its count of those signed up falls back.
+TEST_F(PetGuildWarPlay, OneWhoLeavesHisGuildBeforeTheWarIsSignedUpNoMore) {
+    gm("clockto 2027 1 2 19 56");
+    advanceUntil([] { return war().getState() == PetGuildWarConst::State::Sign; });
+    RawPlayer rival(server, "rival");
+    rival.gm("level 50");
+    rival.gm("guildjoin 1 5");
+    rival.gm("pet 101");
+    advance(0.2s);
+    const std::string guildId = server.topic<dev::Guilds>().store().guildOf(rival.id())->record.id;
+    const auto signedInGuild = [&] {
+        rival.forget();
+        rival.send(CS_PET_GUILD_WAR_VIEW{});
+        const auto view = rival.received<SC_PET_GUILD_WAR_VIEW>().back();
+        const auto guild = std::ranges::find(view.guilds, guildId, &GuildWarSignGuild::guild_id);
+        return std::pair{view.sign, guild == view.guilds.end() ? 0 : guild->join_num};
+    };
+    const int before = signedInGuild().second;
+    rival.send(CS_PET_GUILD_WAR_JOIN{.flag = 1});
+    ASSERT_EQ(signedInGuild(), (std::pair{1, before + 1}));
+
+    rival.send(CS_QUIT_GUILD{});
+    advance(2s);
+    EXPECT_EQ(signedInGuild(), (std::pair{0, before}));
 }
 
 }  // namespace

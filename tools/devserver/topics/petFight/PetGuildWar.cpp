@@ -85,6 +85,7 @@ void PetGuildWar::onLeave(Session& session) {
 
 void PetGuildWar::update(double dt) {
     if (const int now = state(); now != _state) changeState(now);
+    if (_state == WarState::Sign && _leaverInterval.passed(dt, SECONDS_BETWEEN_LEAVER_CHECKS)) dropLeavers();
     if (_state != WarState::Ing) return;
     if (!_battleInterval.passed(dt, SECONDS_BETWEEN_BATTLES)) return;
     fightOnce();
@@ -105,6 +106,22 @@ void PetGuildWar::changeState(int next) {
         // that no moment shows him signed up for this one.
         if (isNewSignUp) session->send(viewOf(*session));
         session->send(roundInfo());
+    }
+}
+
+void PetGuildWar::dropLeavers() {
+    auto& store = _server.topic<Guilds>().store();
+    std::vector<Fighter> leavers;
+    std::erase_if(_fighters, [&](const Fighter& fighter) {
+        if (fighter.seed) return false;
+        const auto guild = store.guildOf(fighter.playerId);
+        if (guild && guild->record.id == fighter.guildId) return false;
+        leavers.push_back(fighter);
+        return true;
+    });
+    for (const Fighter& leaver : leavers) {
+        tellGuildChange(leaver.guildId, leaver.playerId);
+        if (const auto session = _server.playerOf(leaver.playerId)) session->send(viewOf(*session));
     }
 }
 

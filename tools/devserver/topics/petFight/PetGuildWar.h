@@ -23,6 +23,7 @@ public:
     static constexpr double SECONDS_BETWEEN_BATTLES = 4;
     static constexpr int BOT_SIGN_UPS_PER_GUILD = 3;
     static constexpr std::size_t MOST_CANDIDATES = 8;
+    static constexpr double SECONDS_BETWEEN_LEAVER_CHECKS = 1;
 
     explicit PetGuildWar(Server& server);
 
@@ -61,6 +62,8 @@ private:
     void addGmCommands();
 
     void changeState(int next);
+    /// A character signs up as a member of his guild: one who has left it before the war begins is signed up no more.
+    void dropLeavers();
     void startSignUp();
     void signUpBots();
     void fightOnce();
@@ -85,6 +88,7 @@ private:
     int _state = 0;
     int _round = 0;
     Interval _battleInterval;
+    Interval _leaverInterval;
     std::vector<Fighter> _fighters;
     /// The newest first.
     std::vector<GuildWarReport> _reports;
