@@ -92,7 +92,6 @@ TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenResetAfterTheRechargeOfferAn
     advanceUntil([] { return isReadyOn(VILLAGE); });
     gm("level 35");
     gm("vip 1");
-    gm("dupreset");  // the page states again, at the new VIP level
     click("btnDup");
     advanceUntil([this] { return isOpen<DupView>(); });
     click("lvTabs/2");
@@ -130,6 +129,24 @@ TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenResetAfterTheRechargeOfferAn
     click("btnReceive");
     advanceUntil([] { return vipStateOf(BRONZE) == SPENT_AFTER_RESET; });
     EXPECT_TRUE(isOpen<DupVipView>());
+}
+
+TEST_F(DungeonLobbyPlay, ARechargeThatReachesAVipLevelOpensItsDungeonOnThePageAtOnce) {
+    constexpr int BRONZE = 3101, SILVER = 3102;
+    constexpr int LOCKED = 0, ENTERABLE = 1;
+    advanceUntil([] { return isReadyOn(VILLAGE); });
+    gm("level 35");
+    click("btnDup");
+    advanceUntil([this] { return isOpen<DupView>(); });
+    click("lvTabs/2");
+    advanceUntil([] { return vipStateOf(BRONZE) == LOCKED; });
+    EXPECT_FALSE(isVisible("PagedGridView_84/0/challenge"));
+
+    // The first recharge's VIP experience reaches VIP 1 while the page stands open.
+    gm("pay 60");
+    advanceUntil([] { return vipStateOf(BRONZE) == ENTERABLE; });
+    EXPECT_TRUE(isVisible("PagedGridView_84/0/challenge"));
+    EXPECT_EQ(vipStateOf(SILVER), LOCKED) << "VIP 3's stays shut";
 }
 
 TEST_F(DungeonLobbyPlay, ABossIsBeatenFromTheBossButtonForStarsThatItsCardShowsAfterwards) {

@@ -16,6 +16,11 @@ DupPanels::DupPanels(Server& server) : Topic(server), _dungeons(server.topic<Dun
     server.on(this, &DupPanels::onVipPanel);
     server.on(this, &DupPanels::onPushPanel);
     server.on(this, &DupPanels::onVipReset);
+    // A VIP level reached, by a recharge or otherwise, opens its dungeons on the page at once.
+    server.topic<Players>().attributeChanged.connect({*this, [this](Session& session, int attribute, std::int64_t) {
+                                                          if (attribute == AttributeConsts::UPDATE_VIP)
+                                                              sendPanelOf(session, DupDefine::VipType);
+                                                      }});
 }
 
 void DupPanels::sendPanelOf(Session& session, int type) {

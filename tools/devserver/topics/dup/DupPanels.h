@@ -1,5 +1,5 @@
 // The lobby panels of the exp, VIP and advance dungeons, answered from the character's saved dungeon state, and the
-// VIP dungeon's reset for gold.
+// VIP dungeon's reset for gold. The VIP page is sent again whenever the player's VIP level changes.
 #pragma once
 
 #include "devserver/server/Server.h"
