@@ -252,6 +252,7 @@ TEST_F(GuildBossWindows, TheBonfireTakesThreePlaysAndItsLabelsQueue) {
 TEST_F(GuildBossWindows, TheHomeTraceTucksAwayToItsPlaceAndGivesWayToTheBossTrace) {
     join(5);
     open<GuildTask>();
+    inspect<GuildTask>("home");
     const engine::Vec2 home = widget("panel").getPosition();
     for (int toggle = 0; toggle < 3; ++toggle) {
         click("btnHide");

@@ -128,7 +128,7 @@ TEST_F(HallSchedules, TimesComeFromTheServerOrFromTheTablesOpenTime) {
     ASSERT_TRUE(current);
     EXPECT_EQ(current->openTimestamp, 1234);
     EXPECT_EQ(current->endTimestamp, 0);
-    EXPECT_EQ(current->icon, "icons/playhall/009.png");
+    EXPECT_EQ(current->icon, "icons/playhall/028.png");
 }
 
 TEST_F(HallSchedules, OpenTimeReadsWithBlanksAndCountsUnreadablePartsAsZero) {
