@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "support/InGame.h"
@@ -295,4 +296,27 @@ TEST_F(ChatWindow, TheRecordingOverlayFillsItsBarsInBothLooks) {
     advance(0.2s);
     EXPECT_EQ(overlay.getCurTimeStep(), 0);
     inspect<SocialityVoiceView>("cancel");
+}
+
+// Every opening replays the mixed tab's unread lines; a tab first chosen after many lines came replays only the newest
+// 15 of its own, so the world tab leaves out world lines that the mixed tab showed at an earlier opening.
+TEST_F(ChatWindow, ATabChosenLateReplaysOnlyItsNewestFifteenUnreadLines) {
+    const auto worldLines = [this](int first, int last) {
+        for (int number = first; number <= last; ++number) line(2, "81", fmt::format("第{}句", number));
+    };
+    worldLines(1, 10);
+    openChat();
+    click("btnShrink");
+    advance(0.5s);
+    worldLines(11, 18);
+    openChat();
+    advance(0.5s);
+    EXPECT_TRUE(showsText("第1句")) << "the mixed tab keeps the lines of both openings";
+    chooseTab(1);
+    advance(0.5s);
+    const auto& world = widget<zel::ListView>("lists/world");
+    ASSERT_EQ(world.getItemCount(), SocialityDefine::MAX_UNREAD_NUM);
+    EXPECT_THAT(textOf("lists/world/0/content"), testing::HasSubstr("第4句"));
+    EXPECT_THAT(textOf(fmt::format("lists/world/{}/content", SocialityDefine::MAX_UNREAD_NUM - 1)),
+                testing::HasSubstr("第18句"));
 }

@@ -1,0 +1,133 @@
+// The roads of a team invitation that the player answers on its question: wherever the two stand and whatever the
+// inviter did meanwhile, a yes leaves the invitee in a team or tells him why not.
+#include <functional>
+#include <string>
+
+#include "core/utils/Lang.h"
+#include "devserver/topics/team/Teams.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/MapProtocol.h"
+#include "protocol/TeamProtocol.h"
+#include "texts/team.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/team/TeamController.h"
+#include "zelgame/team/TeamDefine.h"
+#include "zelgame/team/model/TeamModel.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class TeamInvitations : public AgainstServer {
+protected:
+    TeamInvitations() : AgainstServer(Link::Sockets, {.bots = 3}) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 40");
+        advance(1s);
+    }
+
+    static constexpr int FIELD_MAP = 102;
+    static constexpr int THIRD_MAP = 103;
+
+    static TeamModel& store() { return TeamController::getModel(); }
+    static const std::string& self() { return MainPlayData::get().playerId; }
+    dev::Teams& teams() { return server.topic<dev::Teams>(); }
+
+    /// The question of an invitation shows, and the player says yes on it.
+    void answerYes() {
+        advanceUntil([this] { return isVisible("btn_sure"); });
+        click("btn_sure");
+    }
+
+    /// The player's team, as his client and the server see it, is the one that `leader` leads.
+    void expectTeamLedBy(const RawPlayer& leader) {
+        advanceUntil([] { return store().isHasTeam(); });
+        ASSERT_TRUE(store().getLeader());
+        EXPECT_EQ(store().getLeader()->id, leader.id());
+        const auto team = teams().teamOf(self());
+        ASSERT_TRUE(team);
+        EXPECT_EQ(team->leaderId(), leader.id());
+        EXPECT_EQ(store().getTeamMemberNum(), static_cast<int>(team->members.size()));
+    }
+};
+
+TEST_F(TeamInvitations, AYesJoinsTheInviterWhileTheTwoStandOnOtherMaps) {
+    RawPlayer inviter(server, "second");
+    inviter.send(CS_MAP_FLYMAP{.map_id = FIELD_MAP});
+    inviter.send(CS_MAP_ENTER{});
+    gm("map 103");
+    advanceUntil([] { return MainPlayData::get().mapId == THIRD_MAP; });
+    advanceUntil([this] { return isInGame(); });
+    inviter.send(CS_TEAM_INVITE{.player_id = self()});
+    answerYes();
+    expectTeamLedBy(inviter);
+}
+
+// The question that shows is the latest; a yes answers it, and the team of the earlier inviter is not joined.
+TEST_F(TeamInvitations, AYesToTheSecondOfTwoInvitationsJoinsTheSecondInviter) {
+    RawPlayer first(server, "first2");
+    RawPlayer second(server, "second");
+    advance(1s);
+    first.send(CS_CREATE_TEAM{.mission = TeamDefine::Free, .min_lv = 0, .max_lv = 200});
+    first.send(CS_TEAM_INVITE{.player_id = self()});
+    advanceUntil([this] { return isVisible("btn_sure"); });
+    second.send(CS_TEAM_INVITE{.player_id = self()});
+    advance(0.5s);
+    answerYes();
+    expectTeamLedBy(second);
+    EXPECT_EQ(teams().teamOf(first.id())->members.size(), 1U);
+}
+
+TEST_F(TeamInvitations, AYesAfterTheInviterLeftOrDissolvedHisTeamJoinsHim) {
+    const std::pair<std::string, std::function<void(RawPlayer&)>> meanwhile[] = {
+        {"second", [](RawPlayer& inviter) { inviter.send(CS_TEAM_DELETE{.player_id = inviter.id(), .flag = 1}); }},
+        {"third", [](RawPlayer& inviter) { inviter.gm("teamdismiss"); }},
+    };
+    for (const auto& [account, whatTheInviterDoes] : meanwhile) {
+        RawPlayer inviter(server, account);
+        advance(1s);
+        inviter.send(CS_CREATE_TEAM{.mission = TeamDefine::Free, .min_lv = 0, .max_lv = 200});
+        inviter.send(CS_TEAM_INVITE{.player_id = self()});
+        advanceUntil([this] { return isVisible("btn_sure"); });
+        whatTheInviterDoes(inviter);
+        advance(0.5s);
+        answerYes();
+        expectTeamLedBy(inviter);
+        TeamController::get().reqTeamDelete(self());
+        advanceUntil([] { return !store().isHasTeam(); });
+    }
+}
+
+// A question that waited while the connection was cut is closed without an answer; the inviter may ask again at
+// once, and that yes joins.
+TEST_F(TeamInvitations, AfterACutTheInviterAsksAgainAndAYesJoins) {
+    RawPlayer inviter(server, "second");
+    advance(1s);
+    inviter.send(CS_TEAM_INVITE{.player_id = self()});
+    advanceUntil([this] { return isVisible("btn_sure"); });
+    cutConnection();
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    advance(1s);
+    EXPECT_FALSE(isVisible("btn_sure"));
+    inviter.send(CS_TEAM_INVITE{.player_id = self()});
+    answerYes();
+    expectTeamLedBy(inviter);
+}
+
+TEST_F(TeamInvitations, AYesToAnInviterGoneOffLineIsToldSo) {
+    auto inviter = std::make_unique<RawPlayer>(server, "second");
+    advance(1s);
+    inviter->send(CS_TEAM_INVITE{.player_id = self()});
+    advanceUntil([this] { return isVisible("btn_sure"); });
+    inviter.reset();
+    advance(0.5s);
+    click("btn_sure");
+    advanceUntil([this] { return showsText(lang(text::TeamPlayerOffline)); });
+    EXPECT_FALSE(store().isHasTeam());
+}
+
+}  // namespace
