@@ -24,6 +24,8 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/mail/MailController.h"
+#include "zelgame/mail/model/MailModel.h"
 #include "zelgame/mergeRankActivity/MergeRankActivityController.h"
 #include "zelgame/mergeRankActivity/model/MergeRankActivityModel.h"
 #include "zelgame/mergeRankActivity/model/constData/MergeRankActivityDefine.h"
@@ -214,6 +216,31 @@ TEST_F(MergeActivityPlay, WhatTheMergePagesLeftUnclaimedPaysNothingAfterTheMerge
     closeGains();
     EXPECT_EQ(held(JOIN_AWARD_PILL), pills) << "the territory page's award";
     EXPECT_EQ(held(INVEST_DAY_ITEM), items) << "the plan's first day";
+}
+
+// The end of the merge days pays the consume ranking's band and the guild's territory place by mail, once a merge.
+TEST_F(MergeActivityPlay, TheEndOfTheMergeDaysMailsTheRankingsBandAndTheGuildsPlaceOnce) {
+    const auto mailsTitled = [](const std::string& title) {
+        return std::ranges::count_if(MailController::getModel().getMailList(),
+                                     [&](const MailVo& mail) { return mail.mailTitle == title && mail.hasAward(); });
+    };
+    gm("level 50");
+    gm("openday 9");
+    gm("guildjoin 1 1");
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    gm("mergeday 1 1");
+    advanceUntil([] { return MergeActivityController::get().isOpen(); });
+    ASSERT_TRUE(server.topic<dev::Purse>().pay(session(), {{AttributeConsts::UPDATE_GOLD, 7000}}, {}, 0));
+    gm("mergeguild 1");
+    advance(1s);
+    EXPECT_EQ(mailsTitled("合服消费冲榜奖励"), 0) << "nothing is paid while the ranking runs";
+
+    gm("mergeday 8 1");
+    advanceUntil([&] { return mailsTitled("合服消费冲榜奖励") == 1 && mailsTitled("合服领地争霸奖励") == 1; });
+    gm("mergeday 9 1");
+    advance(2s);
+    EXPECT_EQ(mailsTitled("合服消费冲榜奖励"), 1);
+    EXPECT_EQ(mailsTitled("合服领地争霸奖励"), 1);
 }
 
 TEST_F(MergeActivityPlay, AMergePetIsExchangedOnceFromThePetGroupButton) {

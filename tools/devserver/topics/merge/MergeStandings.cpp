@@ -11,6 +11,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/mail/Mail.h"
 #include "devserver/topics/merge/MergeFiles.h"
 #include "devserver/topics/merge/ServerMerge.h"
 #include "devserver/topics/rank/Ranks.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr const char* CONSUME_KEY = "merge/consume";
 constexpr const char* JOIN_KEY = "merge/territory/join";
+constexpr const char* BAND_PAID_KEY = "merge/consume/paid";
+constexpr const char* PLACE_PAID_KEY = "merge/territory/paid";
 /// The participation award's states, as the panel sends them.
 constexpr int JOIN_UNEARNED = 0, JOIN_CLAIMABLE = 1, JOIN_CLAIMED = 2;
 constexpr auto VACANT = "0";
@@ -237,6 +240,59 @@ SC_MERGE_TERRITORY_PANEL MergeStandings::territoryOf(Session& session) const {
         if (place == 1) panel.top_name = name;
     }
     return panel;
+}
+
+// The ranking stops counting with the merge days, so that whenever the close is seen, it pays the places held then.
+void MergeStandings::update(double) {
+    const ServerMerge& merge = _server.topic<ServerMerge>();
+    if (merge.mergeDay() <= ServerMerge::ACTIVITY_DAYS || merge.mergeCount() == _paidMerge) return;
+    _paidMerge = merge.mergeCount();
+    payAtClose();
+}
+
+void MergeStandings::payAtClose() {
+    payConsumeBands();
+    payGuildPlaces();
+}
+
+void MergeStandings::payConsumeBands() {
+    for (const auto& entry : ranking()) {
+        const auto band = std::ranges::find_if(_consume.rank_awards, [&](const MergeConsumeRankAward& row) {
+            return row.min_rank <= entry.rank && entry.rank <= row.max_rank;
+        });
+        const auto character = _server.characters().find(entry.player_id);
+        if (band == _consume.rank_awards.end() || !character) continue;  // a bot has no mailbox
+        mailOnce(*character, BAND_PAID_KEY, "合服消费冲榜奖励",
+                 fmt::format("你在合服消费冲榜中名列第{}名，奖励请查收。", entry.rank), band->award);
+    }
+}
+
+void MergeStandings::payGuildPlaces() {
+    for (auto& [id, guild] : _server.topic<Guilds>().store().all()) {
+        const auto place =
+            std::ranges::find_if(_guildPlaces, [&](const auto& entry) { return entry.second == guild.record.name; });
+        if (place == _guildPlaces.end()) continue;
+        const auto award = std::ranges::find(_placeAwards, place->first, &MergeTerritoryRankAward::rank);
+        if (award == _placeAwards.end()) continue;
+        for (const GuildMemberRecord& member : guild.members) {
+            if (const auto character = _server.characters().find(member.player_id)) {
+                mailOnce(*character, PLACE_PAID_KEY, "合服领地争霸奖励",
+                         fmt::format("你的帮会在合服领地争霸中名列第{}名，奖励请查收。", place->first),
+                         award->rank_award);
+            }
+        }
+    }
+}
+
+void MergeStandings::mailOnce(Character& character, std::string_view paidKey, const std::string& title,
+                              const std::string& text, const std::vector<RewardRecord>& awards) {
+    std::int64_t& paid = character.number(mergeKey(_server.topic<ServerMerge>(), paidKey));
+    if (paid != 0 || awards.empty()) return;
+    paid = 1;
+    std::vector<MailAttachment> attachments;
+    for (const RewardRecord& award : awards)
+        attachments.push_back({.tid = award.tid, .num = award.num, .bind = award.bind, .deadline = award.deadline});
+    _server.topic<Mail>().send(character, title, text, std::move(attachments));
 }
 
 void MergeStandings::grantJoinAward(Session& session) {
