@@ -185,10 +185,7 @@ bool Bag::hasRoomFor(Character& character, const RewardRecord& reward) {
 }
 
 void Bag::mailOverflow(Character& character, const std::vector<RewardRecord>& overflow) {
-    std::vector<MailAttachment> attachments;
-    for (const RewardRecord& reward : overflow)
-        attachments.push_back({.tid = reward.tid, .num = reward.num, .bind = reward.bind, .deadline = reward.deadline});
-    _server.topic<Mail>().join(character, OVERFLOW_TITLE, OVERFLOW_TEXT, attachments);
+    _server.topic<Mail>().join(character, OVERFLOW_TITLE, OVERFLOW_TEXT, Mail::attachmentsOf(overflow));
 }
 
 void Bag::stock(Character& character, const RewardRecord& reward) {

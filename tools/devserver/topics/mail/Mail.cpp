@@ -53,6 +53,13 @@ void Mail::add(Character& character, const std::string& title, const std::string
                                   .attach_list = std::move(attachments)});
 }
 
+std::vector<MailAttachment> Mail::attachmentsOf(const std::vector<RewardRecord>& awards) {
+    std::vector<MailAttachment> attachments;
+    for (const RewardRecord& award : awards)
+        attachments.push_back({.tid = award.tid, .num = award.num, .bind = award.bind, .deadline = award.deadline});
+    return attachments;
+}
+
 void Mail::send(Character& character, const std::string& title, const std::string& text,
                 std::vector<MailAttachment> attachments) {
     add(character, title, text, std::move(attachments));

@@ -14,6 +14,8 @@ public:
     void onCreate(Character& character) override;
     void onEntry(Session& session) override;
 
+    /// The attachments that carry these awards.
+    static std::vector<MailAttachment> attachmentsOf(const std::vector<RewardRecord>& awards);
     /// Puts a mail into the box, and tells the player when he is here.
     void send(Character& character, const std::string& title, const std::string& text,
               std::vector<MailAttachment> attachments = {});

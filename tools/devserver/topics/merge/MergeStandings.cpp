@@ -289,10 +289,7 @@ void MergeStandings::mailOnce(Character& character, std::string_view paidKey, co
     std::int64_t& paid = character.number(mergeKey(_server.topic<ServerMerge>(), paidKey));
     if (paid != 0 || awards.empty()) return;
     paid = 1;
-    std::vector<MailAttachment> attachments;
-    for (const RewardRecord& award : awards)
-        attachments.push_back({.tid = award.tid, .num = award.num, .bind = award.bind, .deadline = award.deadline});
-    _server.topic<Mail>().send(character, title, text, std::move(attachments));
+    _server.topic<Mail>().send(character, title, text, Mail::attachmentsOf(awards));
 }
 
 void MergeStandings::grantJoinAward(Session& session) {

@@ -93,10 +93,7 @@ void PetGuildWar::mailTo(const std::string& playerId, const std::string& title, 
                          const std::vector<RewardRecord>& awards) {
     const auto character = _server.characters().find(playerId);
     if (!character || awards.empty()) return;  // a generated member has no mailbox
-    std::vector<MailAttachment> attachments;
-    for (const RewardRecord& award : awards)
-        attachments.push_back({.tid = award.tid, .num = award.num, .bind = award.bind, .deadline = award.deadline});
-    _server.topic<Mail>().send(*character, title, text, std::move(attachments));
+    _server.topic<Mail>().send(*character, title, text, Mail::attachmentsOf(awards));
 }
 
 void PetGuildWar::onPersonalRanks(Session& session, const CS_PERSON_RANK_LIST&) {
