@@ -178,6 +178,19 @@ TEST_F(AreaWarWindows, TheWarPanelShowsAReportedLifeAtMostFull) {
     EXPECT_EQ(textOf("labTotemHp"), "100%");
 }
 
+TEST_F(AreaWarWindows, AGainRisesFromTheAwardPagesLinesAndNotOverTheBattlePage) {
+    join();
+    cycle(AreaState::Fight);
+    receive(SC_ENTER_TERRITORY_WAR{.camp = AreaWarConst::One, .resource = 260});
+    game().ui().open("AreaWarTraceView");
+    step();
+    receive(SC_TERRITORY_WAR_VALUE_UPDATE{{{.key = static_cast<int>(AreaWarConst::ValueKey::Resource), .value = 290}}});
+    step();
+    EXPECT_FALSE(showsText("+30")) << "the battle page shows";
+    click("tabAward");
+    EXPECT_TRUE(showsText("+30"));
+}
+
 TEST_F(AreaWarWindows, ThePanelsWaysLeadNowhereOnceThePlayerHasLeftTheWar) {
     join();
     cycle(AreaState::Fight);

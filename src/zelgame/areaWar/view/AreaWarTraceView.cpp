@@ -258,8 +258,9 @@ void AreaWarTraceView::showGain(Ptr<zel::Widget> line, std::int64_t gain) {
     const auto& page = _ui.panel.content.pages;
     Ptr<zel::TextWidget> label;
     if (_gainPool.empty()) {
+        // On the award page, whose lines it rises from: the battle page does not show it.
         const Shared<zel::Widget> copy = page.gain->clone();
-        page->addChild(copy);
+        page.gain->getParentWidget()->addChild(copy);
         label = Ptr<zel::TextWidget>(static_cast<zel::TextWidget*>(copy.get()));
     } else {
         label = _gainPool.back();
