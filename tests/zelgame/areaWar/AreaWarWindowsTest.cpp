@@ -63,6 +63,15 @@ TEST_F(AreaWarWindows, TheEntryShowsEachWarAndRefusesToEnterBeforeTheWar) {
     EXPECT_TRUE(showsText("领地战尚未开启"));
 }
 
+TEST_F(AreaWarWindows, BeforeTheTerritoriesArriveEveryWarIsAByeAwaitingItsStationing) {
+    AreaWarController::get().openEnter();
+    step();
+    ASSERT_TRUE(isOpen<AreaWarNewView>());
+    EXPECT_NE(textOf("lvWar/normalItem/side1/rlabGuild").find("轮空"), std::string::npos)
+        << "no territory is known to stand empty yet";
+    EXPECT_TRUE(showsText("0分00秒后进驻"));
+}
+
 // Once the ownerless land's flag has fallen the land stands empty again, and the master of a guild that fought there
 // reads the war's brief: it must not send him to join a guild he leads.
 TEST_F(AreaWarWindows, AfterTheOwnerlessLandsWarItsGuildsMasterReadsWhereTheUnstationedFight) {

@@ -77,10 +77,10 @@ std::string cityText(int territoryId) {
     return fmt::format("第{}城", territoryId);
 }
 
-/// The guild of a side: not stationed, a bye, or the guild's name.
+/// The guild of a side: not stationed, a bye (a territory of which nothing is known too), or the guild's name.
 std::string guildLabel(const std::optional<TerritoryRecord>& area) {
-    if (!area || area->state == static_cast<int>(AreaState::Empty)) return font("未进驻", GREY);
-    if (area->guild_name.empty()) return font("轮空", GREY);
+    if (area && area->state == static_cast<int>(AreaState::Empty)) return font("未进驻", GREY);
+    if (!area || area->guild_name.empty()) return font("轮空", GREY);
     return font("[帮]", "#00de2b") + font(zel::escapeMarkup(area->guild_name), GOLD);
 }
 
