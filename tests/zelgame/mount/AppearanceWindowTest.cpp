@@ -136,6 +136,8 @@ TEST_F(AppearanceWindow, ActivationUsesTheItemFromTheBag) {
     click("btn_Gotoget");
     inspect<ChangeAppearanceMasterView>("get-way panel");
     EXPECT_TRUE(showsText("元宝商城"));
+    EXPECT_FALSE(widget("getPathPanel").getDerivedRect().intersects(widget("btn_Gotoget").getDerivedRect()))
+        << "the panel leaves the button that opened it in sight";
 }
 
 }  // namespace
