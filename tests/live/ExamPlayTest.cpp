@@ -4,6 +4,10 @@
 #include <fmt/format.h>
 
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/SysProtocol.h"
+#include "protocol/TowerPVPProtocol.h"
+#include "texts/common.h"
 #include "zelgame/exam/ExamController.h"
 #include "zelgame/exam/model/ExamModel.h"
 #include "zelgame/exam/view/ExamResultViews.h"
@@ -124,6 +128,31 @@ TEST_F(ExamPlay, AZoneClaimedFromOutsideItIsNoAnswer) {
         if (rightSide() == 1) break;
     }
     EXPECT_EQ(rightSide(), 1) << "no question of the room had its answer in A";
+}
+
+// Every room keeps the activity's one schedule: a player who comes in late answers only the questions still to come
+// and settles before the activity closes, and once the last question has opened nobody comes in.
+TEST_F(ExamPlay, ALateComerAnswersWhatIsLeftAndSettlesBeforeTheClose) {
+    gm(fmt::format("level {}", QUIZ_LEVEL - 1));
+    gm("clockto 17 5");
+    advanceUntil(
+        [] { return PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::Exam); });
+    gm(fmt::format("level {}", QUIZ_LEVEL));
+    advance(1s);
+    TowerPVPController::get().sendAnswerInfo();
+    advanceUntil([&] { return MapTypeUtil::isInExam() && isOpen<ExamView>(); });
+    EXPECT_LT(quiz().remainQuestionNum, ExamModel::QuestionCount) << "the questions of the first five minutes are gone";
+
+    gm("clockto 17 10");
+    advanceUntil([&] { return isOpen<ExamResultView>() || !MapTypeUtil::isInExam(); });
+    EXPECT_TRUE(isOpen<ExamResultView>()) << "the room settled before the activity closed";
+    RawPlayer lateComer(server, "late");
+    lateComer.gm(fmt::format("level {}", QUIZ_LEVEL));
+    lateComer.send(CS_ANSWER_INFO{});
+    EXPECT_TRUE(lateComer.received<SC_ANSWER_MAPINDEX>().empty());
+    const auto refusals = lateComer.received<SC_SYS_ERROR>();
+    ASSERT_EQ(refusals.size(), 1U);
+    EXPECT_EQ(refusals.front().text_id, text::ActivityClosed);
 }
 
 // A wrong answer is crossed where the player stood, not on the right answer, which would read as the wrong one.

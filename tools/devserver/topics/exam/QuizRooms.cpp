@@ -18,6 +18,7 @@
 #include "protocol/SceneRecords.h"
 #include "schema/activity_all.h"
 #include "schema/answer.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
@@ -90,6 +91,10 @@ bool QuizRooms::isRunning() const {
     return _server.topic<Hall>().stateOf(QUIZ_ACTIVITY) == PlayHallDefine::ActivityNoticeState::Start;
 }
 
+std::int64_t QuizRooms::firstQuestionAt() const {
+    return _server.topic<Hall>().nextStartOf(QUIZ_ACTIVITY) + FirstWaitSeconds;
+}
+
 void QuizRooms::update(double) {
     const bool running = isRunning();
     if (!running && _wasRunning) closeAll();
@@ -117,7 +122,7 @@ QuizRooms::Room& QuizRooms::roomWithSpace() {
     for (const auto& room : _rooms) {
         const auto players =
             std::ranges::count_if(room->entrants, [](const Entrant& one) { return static_cast<bool>(one.session); });
-        if (!room->settled && room->asked == 0 && players < RoomSize - BotsPerRoom) return *room;
+        if (!room->settled && !room->asking && players < RoomSize - BotsPerRoom) return *room;
     }
     auto room = std::make_unique<Room>();
     room->number = _nextRoom++;
@@ -130,9 +135,10 @@ QuizRooms::Room& QuizRooms::roomWithSpace() {
         room->rightAnswers.push_back(SAMPLE_RIGHT_ANSWER);
         room->swaps.push_back(_server.random().between(0, 1));
     }
-    room->nextChange = _server.wholeNow() + FirstWaitSeconds;
+    room->nextChange = firstQuestionAt();
     room->endTime = room->nextChange + static_cast<std::int64_t>(Questions) * (QuestionSeconds + WaitSeconds);
     fillWithBots(*room);
+    passOverWhatWentBy(*room, _server.wholeNow());
     _rooms.push_back(std::move(room));
     return *_rooms.back();
 }
@@ -193,6 +199,8 @@ void QuizRooms::onJoin(Session& session, const CS_ANSWER_INFO&) {
         return session.refuse(CS_ANSWER_INFO::ID, LEVEL_TOO_LOW, {std::to_string(joinLevel)});
     }
     if (roomOf(session)) return;
+    const std::int64_t lastOpens = firstQuestionAt() + (Questions - 1) * (QuestionSeconds + WaitSeconds);
+    if (_server.wholeNow() >= lastOpens) return session.refuse(CS_ANSWER_INFO::ID, text::ActivityClosed);
     Room& room = roomWithSpace();
     room.entrants.push_back({.id = session.character->id(),
                              .name = player.name,
@@ -208,7 +216,7 @@ void QuizRooms::onJoin(Session& session, const CS_ANSWER_INFO&) {
 void QuizRooms::passOverWhatWentBy(Room& room, std::int64_t now) {
     if (room.asking) return;
     bool passed = false;
-    for (; room.asked < Questions && now >= room.nextChange + QuestionSeconds + WaitSeconds; passed = true) {
+    for (; room.asked < Questions && now >= room.nextChange + QuestionSeconds; passed = true) {
         ++room.asked;
         room.nextChange += QuestionSeconds + WaitSeconds;
     }

@@ -1,9 +1,11 @@
 // The quiz while activity 109 of the hall runs: players join rooms on copies of the quiz map, ten at most, filled up
-// with bots, who stand on the map and walk into the zone of their answer, right three times in five. Each room asks
-// thirty questions of the question bank on the game clock, each after a wait. A player's answer is the zone of the map
-// where he stands, as his moves have told the server, from the moment he came into it; the client's own report of
-// his zone only bids the server look again. At its close a question gives score and experience by speed, draws one
-// lucky right answerer and sends the standings; after the last the room settles with the rank and lucky awards.
+// with bots, who stand on the map and walk into the zone of their answer, right three times in five. Every room asks
+// thirty questions of the question bank on one schedule of the game clock, the first a wait after the activity opens,
+// so that a room joined late passes over what has gone by and settles before the close. A player's answer is the zone
+// of the map where he stands, as his moves have told the server, from the moment he came into it; the client's own
+// report of his zone only bids the server look again. At its close a question gives score and experience by speed,
+// draws one lucky right answerer and sends the standings; after the last the room settles with the rank and lucky
+// awards.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +71,8 @@ private:
     void onExit(Session& session, const CS_ANSWER_EXIT&);
 
     bool isRunning() const;
+    /// When the first question of the activity's run that goes on now opens; the others follow it at even steps.
+    std::int64_t firstQuestionAt() const;
     Room& roomWithSpace();
     void fillWithBots(Room& room);
     /// Once the room's copy is there, its bots stand on it.
@@ -80,7 +84,7 @@ private:
     /// A player who has come into another zone answers from now on with it.
     void followZone(Entrant& player);
     /// The room's questions keep the times of its start, so that a move of the clock takes it on as the wait would:
-    /// those whose time and judgement went by in the move are passed over, unasked.
+    /// those whose time went by in the move are passed over, unasked.
     void passOverWhatWentBy(Room& room, std::int64_t now);
     void ask(Room& room);
     void judge(Room& room);
