@@ -223,6 +223,9 @@ void GoddessDefence::onStart(Session& session, const CS_REQUEST_START&) {
 }
 
 void GoddessDefence::onLeaveMap(Session& session, const CS_APPLY_LEAVE_MAP&) {
+    // The sanctuary's way out leaves only the sanctuary, not the copy of another mode.
+    const auto player = _server.topic<World>().actorOf(session);
+    if (!player || player->mapId != SanctuaryMap) return;
     leaveFight(session);
     _server.topic<World>().leaveCopy(session);
 }

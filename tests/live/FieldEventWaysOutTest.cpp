@@ -1,0 +1,84 @@
+// Each field event's way out leads out of its own map only: sent from anywhere else it moves nobody, so that it can
+// neither carry a player off the map he stands on nor take him out of another mode's copy behind that mode's back.
+#include <fmt/format.h>
+
+#include "devserver/topics/defendGoddess/GoddessDefence.h"
+#include "devserver/topics/exam/QuizRooms.h"
+#include "devserver/topics/world/World.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/BossFamilyProtocol.h"
+#include "protocol/DefendGoddessProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "protocol/TowerPVPProtocol.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class FieldEventWaysOut : public AgainstServer {
+protected:
+    static constexpr int QUIZ_LEVEL = 30;
+
+    /// Where the player stands: his map, its copy and his place on it.
+    struct Standing {
+        int mapId = 0;
+        int copy = 0;
+        dev::Vec2 position{};
+    };
+    Standing standingOf(RawPlayer& player) {
+        const auto actor = server.topic<dev::World>().actorOf(player.session());
+        return actor ? Standing{actor->mapId, actor->copy, actor->position} : Standing{};
+    }
+    /// Sends the request and tells whether the server sent the player to another map for it.
+    template <class Request>
+    bool movesHim(RawPlayer& player, const Request& request) {
+        const auto before = player.received<SC_MAP_LEAVE>().size();
+        player.send(request);
+        return player.received<SC_MAP_LEAVE>().size() > before;
+    }
+    /// None of the other events' ways out moves the player from where he stands.
+    template <class... Requests>
+    void expectNoneMoves(RawPlayer& player, const std::string& where, const Requests&... requests) {
+        const Standing before = standingOf(player);
+        const auto expectStays = [&](const auto& request) {
+            EXPECT_FALSE(movesHim(player, request)) << std::decay_t<decltype(request)>::NAME << ", " << where;
+        };
+        (expectStays(requests), ...);
+        const Standing after = standingOf(player);
+        EXPECT_EQ(after.mapId, before.mapId) << where;
+        EXPECT_EQ(after.copy, before.copy) << where;
+        EXPECT_EQ(after.position.x, before.position.x) << where;
+        EXPECT_EQ(after.position.y, before.position.y) << where;
+    }
+};
+
+TEST_F(FieldEventWaysOut, LeadOutOfTheirOwnMapOnly) {
+    RawPlayer walker(server, "walker");
+    walker.gm(fmt::format("level {}", QUIZ_LEVEL));
+    arrive(walker);
+    ASSERT_NE(standingOf(walker).mapId, 0);
+    expectNoneMoves(walker, "on a field map", CS_ANSWER_EXIT{}, CS_APPLY_LEAVE_MAP{}, CS_LEAVE_BOSS_FAMILY{});
+
+    walker.gm("clockto 17 0");
+    advance(1s);
+    walker.send(CS_ANSWER_INFO{});
+    arrive(walker);
+    ASSERT_EQ(standingOf(walker).mapId, dev::QuizRooms::QuizMap);
+    expectNoneMoves(walker, "in the quiz's copy", CS_APPLY_LEAVE_MAP{}, CS_LEAVE_BOSS_FAMILY{});
+    EXPECT_TRUE(movesHim(walker, CS_ANSWER_EXIT{})) << "the quiz's own way out";
+    arrive(walker);
+
+    walker.gm("guildjoin 1 5");
+    walker.gm("clockto 19 0");
+    walker.gm("cycle 2");
+    walker.gm("cyclenext");
+    advance(1s);
+    walker.send(CS_APPLY_ENTER_MAP{});
+    arrive(walker);
+    ASSERT_EQ(standingOf(walker).mapId, dev::GoddessDefence::SanctuaryMap);
+    expectNoneMoves(walker, "in the sanctuary", CS_ANSWER_EXIT{}, CS_LEAVE_BOSS_FAMILY{});
+    EXPECT_TRUE(movesHim(walker, CS_APPLY_LEAVE_MAP{})) << "the sanctuary's own way out";
+}
+
+}  // namespace
