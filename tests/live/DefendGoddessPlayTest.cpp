@@ -192,6 +192,22 @@ TEST_F(DefendGoddessPlay, AMemberWhoLeavesAndComesBackIsPaidEachStageOnce) {
     EXPECT_EQ(later.awardList, first.awardList) << "one stage more, paid as the first was";
 }
 
+// The last member may leave the copy by another road than its way out, here into the boss floors; the fight goes with
+// the copy, and the guild's attempt with it.
+TEST_F(DefendGoddessPlay, AFightLeftByAnotherRoadUsesTheAttempt) {
+    openTheDefence();
+    DefendGoddessController::get().requestApplyEnter();
+    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+    DefendGoddessController::get().requestStart();
+    advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
+    gm("bossfloor 1");
+    advanceUntil([] { return MapTypeUtil::isInBossFamily() && !game().ui().isOpened("LoadingView"); });
+    DefendGoddessController::get().requestPanelInfo();
+    advance(1s);
+    EXPECT_EQ(goddess().getRemainTimes(), dev::GoddessDefence::AttemptsADay - 1);
+    EXPECT_NE(goddess().getState(), StateType::Fighting);
+}
+
 // When the activity closes the fight on the copy ends; the members still there may start no other, neither at the
 // master's word nor by the half minute after an arrival.
 TEST_F(DefendGoddessPlay, NoFightStartsOnTheCopyAfterTheActivityHasClosed) {

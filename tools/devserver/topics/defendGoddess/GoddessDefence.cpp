@@ -51,11 +51,7 @@ GoddessDefence::GoddessDefence(Server& server) : Topic(server) {
     World& world = server.topic<World>();
     world.mapEntered.connect({*this, [this](Session& session) { onArrived(session); }});
     world.disconnecting.connect({*this, [this](Session& session) { leaveFight(session); }});
-    world.copyRemoved.connect({*this, [this](Place place, const std::string&) {
-                                   std::erase_if(_fights, [place](const auto& entry) {
-                                       return entry.second->copy == place.copy && place.mapId == SanctuaryMap;
-                                   });
-                               }});
+    world.copyRemoved.connect({*this, [this](Place place, const std::string&) { onCopyRemoved(place); }});
     server.topic<Combat>().monsterGone.connect({*this, [this](Actor& monster) { onMonsterGone(monster); }});
     load();
     addGmCommands();
@@ -228,6 +224,18 @@ void GoddessDefence::onLeaveMap(Session& session, const CS_APPLY_LEAVE_MAP&) {
     if (!player || player->mapId != SanctuaryMap) return;
     leaveFight(session);
     _server.topic<World>().leaveCopy(session);
+}
+
+// The last member may leave by any road, a flight or another mode's entry among them: a fight that goes with its copy
+// has used the guild's attempt all the same.
+void GoddessDefence::onCopyRemoved(Place place) {
+    if (place.mapId != SanctuaryMap) return;
+    for (const auto& [guildId, fight] : _fights) {
+        if (fight->copy != place.copy || fight->state != Fighting) continue;
+        ++recordOf(guildId).used;
+        save();
+    }
+    std::erase_if(_fights, [place](const auto& entry) { return entry.second->copy == place.copy; });
 }
 
 void GoddessDefence::leaveFight(Session& session) {

@@ -98,6 +98,7 @@ private:
     /// A member leaves the fight, by the way out or by losing his connection.
     void leaveFight(Session& session);
     void onArrived(Session& session);
+    void onCopyRemoved(Place place);
     void onMonsterGone(Actor& monster);
 
     bool isOpen() const;
