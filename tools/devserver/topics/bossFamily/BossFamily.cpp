@@ -184,8 +184,7 @@ void BossFamily::onEnter(Session& session, const CS_ENTER_BOSS_FAMILY& request) 
 
 void BossFamily::onLeaveFloor(Session& session, const CS_LEAVE_BOSS_FAMILY&) {
     // Only a floor's way out leads back; from elsewhere the request would carry the player off for nothing.
-    const auto player = _world.actorOf(session);
-    if (!player || !isFloor(player->mapId)) return;
+    if (!isFloor(baseData(session).map_id)) return;
     Character& character = *session.character;
     const auto mapId = static_cast<int>(character.number(RETURN_MAP));
     if (mapId == 0 || !ConfigManager::getScene().find(mapId)) {

@@ -12,6 +12,7 @@
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "schema/goddess_fight.h"
@@ -220,8 +221,7 @@ void GoddessDefence::onStart(Session& session, const CS_REQUEST_START&) {
 
 void GoddessDefence::onLeaveMap(Session& session, const CS_APPLY_LEAVE_MAP&) {
     // The sanctuary's way out leaves only the sanctuary, not the copy of another mode.
-    const auto player = _server.topic<World>().actorOf(session);
-    if (!player || player->mapId != SanctuaryMap) return;
+    if (baseData(session).map_id != SanctuaryMap) return;
     leaveFight(session);
     _server.topic<World>().leaveCopy(session);
 }

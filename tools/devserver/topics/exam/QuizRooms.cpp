@@ -412,8 +412,7 @@ void QuizRooms::leave(Session& session) {
 
 void QuizRooms::onExit(Session& session, const CS_ANSWER_EXIT&) {
     // The quiz's way out leaves only the quiz's copy, not that of another mode.
-    const auto player = _server.topic<World>().actorOf(session);
-    if (!player || player->mapId != QuizMap) return;
+    if (baseData(session).map_id != QuizMap) return;
     leave(session);
     _server.topic<World>().leaveCopy(session);
 }
