@@ -17,9 +17,12 @@
 #include "devserver/topics/world/World.h"
 #include "schema/goddess_fight.h"
 #include "schema/guild_goddess.h"
+#include "schema/scene.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/scene/model/consts/MapConsts.h"
 
 namespace dev {
 namespace {
@@ -200,6 +203,11 @@ void GoddessDefence::onConvene(Session& session, const CS_CONVENE_GUILD_MEMBERS&
 
 void GoddessDefence::onEnter(Session& session, const CS_APPLY_ENTER_MAP&) {
     if (!isOpen()) return session.refuse(CS_APPLY_ENTER_MAP::ID, NOT_RUNNING);
+    // The sanctuary is entered from the field or a town, never out of another mode's map.
+    const auto here = ConfigManager::getScene().find(baseData(session).map_id);
+    const bool fromTheField =
+        here && (here->type == MapConsts::MAP_TYPE_NORMAL || here->type == MapConsts::MAP_TYPE_SAFE);
+    if (!fromTheField) return session.refuse(CS_APPLY_ENTER_MAP::ID, text::CannotEnterFromThisMap);
     const auto guild = guildOf(session);
     if (!guild) return session.refuse(CS_APPLY_ENTER_MAP::ID, NOT_IN_GUILD);
     if (attemptsLeft(guild->record.id) == 0) return session.refuse(CS_APPLY_ENTER_MAP::ID, NO_ATTEMPTS);

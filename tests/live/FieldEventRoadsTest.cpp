@@ -1,22 +1,27 @@
-// Each field event's way out leads out of its own map only: sent from anywhere else it moves nobody, so that it can
-// neither carry a player off the map he stands on nor take him out of another mode's copy behind that mode's back.
+// The roads into and out of the field events: each event's way out leads out of its own map only, and its entry is
+// refused where the game does not offer it, so that neither carries a player off the map he stands on nor takes him
+// out of another mode's map behind that mode's back.
 #include <fmt/format.h>
 
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
+#include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/exam/QuizRooms.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/BossFamilyProtocol.h"
 #include "protocol/DefendGoddessProtocol.h"
+#include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
+#include "texts/common.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class FieldEventWaysOut : public AgainstServer {
+class FieldEventRoads : public AgainstServer {
 protected:
     static constexpr int QUIZ_LEVEL = 30;
 
@@ -37,7 +42,7 @@ protected:
         player.send(request);
         return player.received<SC_MAP_LEAVE>().size() > before;
     }
-    /// None of the other events' ways out moves the player from where he stands.
+    /// None of the requests moves the player from where he stands.
     template <class... Requests>
     void expectNoneMoves(RawPlayer& player, const std::string& where, const Requests&... requests) {
         const Standing before = standingOf(player);
@@ -53,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(FieldEventWaysOut, LeadOutOfTheirOwnMapOnly) {
+TEST_F(FieldEventRoads, TheWaysOutLeadOutOfTheirOwnMapsOnly) {
     RawPlayer walker(server, "walker");
     walker.gm(fmt::format("level {}", QUIZ_LEVEL));
     arrive(walker);
@@ -79,6 +84,39 @@ TEST_F(FieldEventWaysOut, LeadOutOfTheirOwnMapOnly) {
     ASSERT_EQ(standingOf(walker).mapId, dev::GoddessDefence::SanctuaryMap);
     expectNoneMoves(walker, "in the sanctuary", CS_ANSWER_EXIT{}, CS_LEAVE_BOSS_FAMILY{});
     EXPECT_TRUE(movesHim(walker, CS_APPLY_LEAVE_MAP{})) << "the sanctuary's own way out";
+}
+
+// The goddess's sanctuary is entered from the field or a town only, the boss floors from anywhere but a dungeon.
+TEST_F(FieldEventRoads, TheEntriesAreRefusedOutOfAnotherModesMap) {
+    constexpr int STORY_DUNGEON = 201;
+    RawPlayer walker(server, "walker");
+    walker.gm("level 45");
+    walker.gm("guildjoin 1 5");
+    walker.gm("clockto 19 0");
+    walker.gm("cycle 2");
+    walker.gm("cyclenext");
+    arrive(walker);
+    const auto lastRefusal = [&walker] {
+        const auto errors = walker.received<SC_SYS_ERROR>();
+        return errors.empty() ? 0 : errors.back().text_id;
+    };
+
+    ASSERT_EQ(applyFor(walker, STORY_DUNGEON), dev::Dungeons::Granted);
+    arrive(walker);
+    expectNoneMoves(walker, "in a dungeon", CS_ENTER_BOSS_FAMILY{.floor = 1});
+    EXPECT_EQ(lastRefusal(), text::NotInsideDungeon);
+    expectNoneMoves(walker, "in a dungeon", CS_APPLY_ENTER_MAP{});
+    EXPECT_EQ(lastRefusal(), text::CannotEnterFromThisMap);
+
+    walker.send(CS_DUP_EXIT{});
+    arrive(walker);
+    walker.send(CS_ENTER_BOSS_FAMILY{.floor = 1});
+    arrive(walker);
+    expectNoneMoves(walker, "on a boss floor", CS_APPLY_ENTER_MAP{});
+    EXPECT_EQ(lastRefusal(), text::CannotEnterFromThisMap);
+    walker.send(CS_LEAVE_BOSS_FAMILY{});
+    arrive(walker);
+    EXPECT_TRUE(movesHim(walker, CS_APPLY_ENTER_MAP{})) << "from the field";
 }
 
 }  // namespace
