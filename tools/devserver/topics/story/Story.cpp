@@ -54,12 +54,13 @@ void Story::onCreatePet(Session& session, const CS_CREATE_PET_EXTRA& request) {
     const auto pet = conf(table::pet_cfg).find(request.pet);
     World& world = _server.topic<World>();
     const auto player = world.actorOf(session);
-    if (!pet || !player) return;
+    const Vec2 place(request.x, request.y);
+    if (!pet || !player || !world.isOnMap(player->mapId, place)) return;
     dropPetOf(session.character->id());
     Actor actor;
     actor.id = world.newId();
     actor.mapId = player->mapId;
-    actor.position = {static_cast<float>(request.x), static_cast<float>(request.y)};
+    actor.position = place;
     actor.speed = player->speed;
     actor.record = MapPetRecord{.pet_tid = pet->id, .pet_name = pet->name};
     _pets[session.character->id()] = world.add(std::move(actor)).id;

@@ -90,7 +90,8 @@ void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
 void Combat::onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request) {
     const auto pet = _world.petOf(session);
     if (!pet) return;
-    pet->position = {request.pet_x, request.pet_y};
+    // The pet casts from where it stands, which the client tells unless that lies off the map.
+    if (const Vec2 stand(request.pet_x, request.pet_y); _world.isOnMap(pet->mapId, stand)) pet->position = stand;
     cast(*pet, request.skill_id, {request.target_x, request.target_y}, request.target_ids);
 }
 

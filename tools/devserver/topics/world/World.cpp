@@ -213,6 +213,10 @@ bool World::isWalkable(int mapId, Vec2 point) {
     return cell && cell->has(MAP_DRAW_TYPE_GROUP);
 }
 
+bool World::isOnMap(int mapId, Vec2 point) {
+    return static_cast<bool>(cellAt(mapId, point));
+}
+
 bool World::isSafe(int mapId, Vec2 point) {
     return hasMark(mapId, point, MAP_DRAW_TYPE_SAFE);
 }

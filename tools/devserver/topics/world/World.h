@@ -56,6 +56,8 @@ public:
     Vec2 fromTable(int mapId, int x, int y);
     Vec2 entranceOf(int mapId);
     bool isWalkable(int mapId, Vec2 point);
+    /// Whether the point lies on one of the map's cells: where a client may say that one stands.
+    bool isOnMap(int mapId, Vec2 point);
     /// Whether the straight way between two points crosses nothing that blocks a walk.
     bool isWayFree(int mapId, Vec2 from, Vec2 to);
     bool isSafe(int mapId, Vec2 point);

@@ -286,8 +286,10 @@ void World::onMove(Session& session, const CS_MAP_PLAYERMOVE& request) {
 
 void World::onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request) {
     const auto actor = actorOf(session);
-    if (!actor) return;
-    actor->position = {request.x, request.y};
+    const Vec2 step(request.x, request.y);
+    // A step off the map is none that a walk makes: the player stays where he stood.
+    if (!actor || !isOnMap(actor->mapId, step)) return;
+    actor->position = step;
     if (isWalkable(actor->mapId, actor->position)) storePlace(baseData(session), actor->mapId, actor->position);
 }
 
@@ -297,7 +299,9 @@ void World::onPetMove(Session& session, const CS_MAP_PETMOVE& request) {
 }
 
 void World::onPetStep(Session& session, const CS_MAP_PETMOVESTEP& request) {
-    if (const auto pet = petOf(session)) pet->position = {request.x, request.y};
+    const auto pet = petOf(session);
+    const Vec2 step(request.x, request.y);
+    if (pet && isOnMap(pet->mapId, step)) pet->position = step;
 }
 
 void World::onAttributeChanged(Session& session, int attribute, std::int64_t value) {
