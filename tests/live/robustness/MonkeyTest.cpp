@@ -9,9 +9,10 @@
 // companion and a wayfarer); with everything unlocked the player changes guild now and then, into a guild of the
 // territory war or one he founds and takes applicants into, goes into the war when it runs and takes a war cart
 // there, and now and then buys or sells on the market, follows a sale called out in the chat to the market, teams up
-// one of several ways or claims the war's gift. While he climbs he asks into the hall's teams, whose levels he leaves
-// behind. VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it
-// did, and which windows it never opened and which requests it never sent.
+// one of several ways, claims the war's gift, fights through a dungeon or goes to one of the day's activities of the
+// hall. While he climbs he asks into the hall's teams, whose levels he leaves behind. VELMIRA_SEED chooses the
+// monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and which windows it never
+// opened and which requests it never sent.
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -193,6 +194,18 @@ protected:
         tellTheRoad(name, teamUp(way));
     }
 
+    /// Now and then, from the climb on, through a dungeon of some kind (the first of its kind in the sample tables)
+    /// or to one of the day's activities that the hall offers, where the taps then find what the mode shows.
+    void maybeGoIntoAMode() {
+        constexpr double MODE_CHANCE = 0.2, HALL_SHARE = 0.5;
+        static constexpr std::array DUNGEONS{201, 1001, 6001, 3101, 5001, 5501, 7001, 3001, 8001, 9001, 10001, 4001};
+        if (!random.chance(MODE_CHANCE) || !findWayOut()) return;
+        if (random.chance(HALL_SHARE))
+            return tellTheRoad("to an activity of the hall", joinARunningActivity(random.next()));
+        const int dupId = random.pick(DUNGEONS);
+        tellTheRoad(fmt::format("through dungeon {}", dupId), fightADungeon(dupId));
+    }
+
     /// While he climbs, once teams are open to him, now and then he asks into a team of the hall, whose levels he
     /// leaves behind later: at the end of a bout, when the news of his new level (its skills and their guides) has
     /// passed.
@@ -232,12 +245,6 @@ protected:
         command(line);
         // The days outlive the listings of the other players, who put goods on the market anew.
         tradersListAnew();
-    }
-
-    /// A GM command whose windows (new skills, a companion given, a start notice) the taps then meet as they come.
-    void command(const std::string& line) {
-        sendNetMsg(CS_GM_COMMAND{line});
-        step();
     }
 
     void overhear(std::string_view bytes) {
@@ -585,6 +592,7 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
         if (bout > ALL_UNLOCKED && random.chance(OFFER_CHANCE)) scheduleAnOffer();
         if (bout >= FIRST_CLIMB && random.chance(FALL_CHANCE)) fall();
         if (bout >= FIRST_CLIMB) maybeTakeARoad();
+        if (bout >= FIRST_CLIMB) maybeGoIntoAMode();
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
             for (const std::string& error : takeErrors())

@@ -6,10 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "core/net/Net.h"
 #include "platform/ui/TextWidget.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/WidgetManager.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "protocol/SysProtocol.h"
 #include "support/WidgetSearch.h"
 
 using namespace std::chrono_literals;
@@ -199,6 +201,12 @@ void RoadTaker::beginRoad() {
         if (trader) trader->forget();
     }
     stoppedAt.clear();
+}
+
+void RoadTaker::command(const std::string& line) {
+    // Its windows (new skills, a companion given, a start notice) the taps then meet as they come.
+    sendNetMsg(CS_GM_COMMAND{line});
+    step();
 }
 
 bool RoadTaker::giveUp(std::string why) {

@@ -1,13 +1,15 @@
 // Short ways through the windows that a player takes on purpose, to states that random taps next to never reach: a
-// change of guild, a purchase and a sale on the market, the ways into a team, and the territory war with its cart and
-// gift. Each is played as a player does, tap by tap; where a step is not there to take (a window in front, a refusal,
-// a guide's mask), the road ends there and says so, as the player would give up and do something else. Other players
-// on line take their part: a companion who asks him into a team or his guild, a wayfarer who asks in beside him, and
-// traders who sell on the market and call their sales out in the chat, one of whom buys what he puts on sale.
+// change of guild, a purchase and a sale on the market, the ways into a team, the territory war with its cart and
+// gift, a dungeon fought to its end and an activity of the hall. Each is played as a player does, tap by tap; where a
+// step is not there to take (a window in front, a refusal, a guide's mask), the road ends there and says so, as the
+// player would give up and do something else. Other players on line take their part: a companion who asks him into a
+// team or his guild, a wayfarer who asks in beside him, and traders who sell on the market and call their sales out in
+// the chat, one of whom buys what he puts on sale.
 #pragma once
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,15 @@ protected:
     /// back, and put on sale once more, which a trader then buys; then another left on sale, which may outlast
     /// its day, and called out to the world.
     bool sellOnTheMarket();
+    /// Out of the dungeon he is in first; into a dungeon as its lobby's entry goes, and through it to its pass, each
+    /// foe felled by a blow; what its end brings is left to the taps.
+    bool fightADungeon(int dupId);
+    /// From the activity hall's page of the day, the go button of one of the activities that can be gone to now
+    /// (the draw chooses which); where it leads is left to the taps.
+    bool joinARunningActivity(std::uint64_t draw);
+    /// A GM command, whose windows are left to what comes next.
+    void command(const std::string& line);
+
     /// The traders put their expired listings up again and list new goods up to the market's limit, as the days
     /// outlive the listings: enough for more than a page of the market.
     void tradersListAnew();
@@ -68,6 +79,10 @@ private:
     static constexpr std::string_view CHAT_WINDOW = "SocialityView";
     static constexpr std::string_view CHAT_STRIP = "conMsg/bg/message";
 
+    /// By the quit button of the dungeon's trace, and a yes when asked.
+    bool leaveTheDungeon();
+    /// A blow at each foe of the player's place, which fells it.
+    void strikeTheFoes();
     bool leaveGuild();
     bool leaveTeam();
     bool applyToAHallTeam();
