@@ -119,6 +119,25 @@ TEST_F(PetBoss, TheWindowPagesByFiveAndMarksTheCurrentStage) {
     inspect<PetBossPVESuccess>();
 }
 
+TEST_F(PetBoss, EachStagesTitleAndRecommendedPowerStandInTheMiddleOfItsCard) {
+    constexpr float MOST_OFF_MIDDLE = 3;
+    runRound(1);
+    receiveStrongFormation();
+    receiveInfo(7, 6, 9);
+    controller().openEnter();
+    advance(0.5s);
+    close<DupPressurePreView>();
+    for (const std::string slot : {"pvStages/1/slot2", "pvStages/1/slot3"}) {
+        const engine::Rect card = widget(slot).getDerivedRect();
+        const float middle = card.x + card.width / 2;
+        const engine::Rect title = textFrameOf(slot + "/labStage");
+        EXPECT_NEAR(title.x + title.width / 2, middle, MOST_OFF_MIDDLE) << slot;
+        const float powerLeft = textFrameOf(slot + "/labPowerCaption").x;
+        const float powerRight = textFrameOf(slot + "/labPower").right();
+        EXPECT_NEAR((powerLeft + powerRight) / 2, middle, MOST_OFF_MIDDLE) << slot;
+    }
+}
+
 TEST_F(PetBoss, AWonStageOffersTheNextAndALostOneTheDungeonsDefeatWindow) {
     runRound(1);
     receiveInfo(3, 2);
