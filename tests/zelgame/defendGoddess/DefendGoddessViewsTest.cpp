@@ -291,6 +291,17 @@ TEST_F(GoddessWindows, TheResultShowsTheExperienceApartAndLeavesOnClosing) {
     EXPECT_FALSE(isVisible("wtPetAssist"));
 }
 
+TEST_F(GoddessWindows, TheResultsBoxNoticeStandsItsRedDotBeforeItsWords) {
+    receive(panel(4, 1));
+    receive(SC_CALC_PANEL{.passStage = 4, .awardList = {{.tid = 10006, .num = 300}}, .fightTime = 65});
+    step();
+    ASSERT_TRUE(isVisible("wtHaveAward"));
+    const engine::Rect dot = widget("wtHaveAward/imgHaveAward").getDerivedRect();
+    const engine::Rect words = textFrameOf("wtHaveAward/labHaveAward");
+    EXPECT_FALSE(dot.intersects(words));
+    EXPECT_LE(dot.right(), words.x) << "the dot comes first";
+}
+
 TEST_F(GoddessWindows, AFirstWaveNoticeTurnsToItsCountdownAtFiveSeconds) {
     open<DefendGodessWarnningView>(1, 10000, NoticeType::fight);
     EXPECT_TRUE(isVisible("wt2"));
