@@ -42,10 +42,11 @@ protected:
         }
         return false;
     }
-    /// Into a room of the quiz, from below its level as it opens, so that its notice does not cover the window.
-    void enterUnannounced() {
+    /// Into a room of the quiz at the minute after five, from below its level as it opens, so that its notice does
+    /// not cover the window.
+    void enterUnannounced(int minute = 0) {
         gm(fmt::format("level {}", QUIZ_LEVEL - 1));
-        gm("clockto 17 0");
+        gm(fmt::format("clockto 17 {}", minute));
         advanceUntil(
             [] { return PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::Exam); });
         gm(fmt::format("level {}", QUIZ_LEVEL));
@@ -133,14 +134,7 @@ TEST_F(ExamPlay, AZoneClaimedFromOutsideItIsNoAnswer) {
 // Every room keeps the activity's one schedule: a player who comes in late answers only the questions still to come
 // and settles before the activity closes, and once the last question has opened nobody comes in.
 TEST_F(ExamPlay, ALateComerAnswersWhatIsLeftAndSettlesBeforeTheClose) {
-    gm(fmt::format("level {}", QUIZ_LEVEL - 1));
-    gm("clockto 17 5");
-    advanceUntil(
-        [] { return PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::Exam); });
-    gm(fmt::format("level {}", QUIZ_LEVEL));
-    advance(1s);
-    TowerPVPController::get().sendAnswerInfo();
-    advanceUntil([&] { return MapTypeUtil::isInExam() && isOpen<ExamView>(); });
+    enterUnannounced(5);
     EXPECT_LT(quiz().remainQuestionNum, ExamModel::QuestionCount) << "the questions of the first five minutes are gone";
 
     gm("clockto 17 10");
