@@ -6,6 +6,7 @@
 #include "schema/task.h"
 #include "support/Heard.h"
 #include "support/InWorld.h"
+#include "support/PictureLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
@@ -249,6 +250,54 @@ TEST_F(Trace, ABootTapFliesWithoutTeachingTheBootAgain) {
     advance(1s);
     click("taskPanel_6/title");
     EXPECT_TRUE(isVisible("flyGuideNode/guideArrows"));
+}
+
+TEST_F(Trace, TheFlyShoesBubbleStandsOverTheRoundTaskButtonsBesideTheList) {
+    constexpr int REBORN = 60001;
+    changeMap(FIELD, {1200, 1200});
+    receive(
+        SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 7, .tid = TaskDefine::FlyShoseTid, .count = 1, .pos = 1}}});
+    // The reborn and god-pet tasks put their round buttons right of the list, where the bubble of the first row goes.
+    TaskRecord reborn = ring(REBORN, 1, 5);
+    reborn.content.front().map_id = VILLAGE;
+    receive(SC_TASK_INFO{.accept_tasks = {reborn, ring(70001, 2, 11)}});
+    advance(100ms);
+    fireGlobalEvent(Event::SelectTask{REBORN});
+    step();
+    ASSERT_TRUE(isVisible("flyGuideNode/guideArrows"));
+    ASSERT_TRUE(isVisible("wtReinTask") && isVisible("godPetTask"));
+    // What the bubble says stays whole; the bubble itself lets a little of what lies beneath show through.
+    const engine::Rect text = widget("flyGuideNode/guideArrows/content").getDerivedRect();
+    for (const char* button : {"wtReinTask", "godPetTask"}) {
+        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), widget(button), text), 0) << button;
+    }
+    inspect<HudView>("fly-shoes beside the round buttons");
+}
+
+TEST_F(Trace, TheFlyShoesArrowBringsARowScrolledOutOfTheListBack) {
+    constexpr int BOUNTY = 50001;
+    changeMap(FIELD, {1200, 1200});
+    receive(
+        SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 7, .tid = TaskDefine::FlyShoseTid, .count = 1, .pos = 1}}});
+    // Done, so the player is sent to the NPC that takes it, far off in the village; its row comes last.
+    const TaskContentEntry target{.event = TaskTarget::NpcDialog, .id = 1006, .map_id = FIELD, .index = 1};
+    receive(SC_TASK_INFO{.accept_tasks = {{.task_id = BOUNTY, .is_finish = 1, .content = {target}},
+                                          ring(60001, 1, 5),
+                                          ring(70001, 2, 11),
+                                          ring(40001, 3, 10)}});
+    advance(100ms);
+    const engine::Rect list = widget("task_list").getDerivedRect();
+    ASSERT_LT(widget("taskPanel_6/btnFly").getDerivedRect().top(), list.y) << "the row lies below the list's view";
+
+    fireGlobalEvent(Event::SelectTask{BOUNTY});
+    step();
+    ASSERT_TRUE(isVisible("flyGuideNode/guideArrows"));
+    const engine::Rect boot = widget("taskPanel_6/btnFly").getDerivedRect();
+    EXPECT_GE(boot.y, list.y);
+    EXPECT_LE(boot.top(), list.top());
+    const engine::Rect holder = widget("flyGuideNode").getDerivedRect();
+    EXPECT_NEAR(holder.y, boot.y, 1) << "the arrow stands at the boot";
+    EXPECT_NEAR(holder.x, boot.x, 1) << "the arrow stands at the boot";
 }
 
 /// A server that renews a daily task chain at the entry sends the task list among the player's data, before the

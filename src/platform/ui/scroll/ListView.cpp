@@ -57,6 +57,13 @@ void ListView::scrollToChildByIndex(int index, double seconds) {
         scrollToOffset(offsetShowing(startOf(*item), lengthOf(item->getSize())), seconds);
 }
 
+void ListView::jumpToShowChildByIndex(int index) {
+    const auto item = getItem(index);
+    if (!item) return;
+    jumpToOffset(offsetShowing(startOf(*item), lengthOf(item->getSize())));
+    updateLayout();
+}
+
 float ListView::startOf(Widget& item) {
     const float innerHeight = getInnerSize().height;
     const Rect frame = item.getBoundingBox();

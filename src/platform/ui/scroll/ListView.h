@@ -39,6 +39,8 @@ public:
     void jumpToChildByIndex(int index);
     /// Moves no further than it takes to show the item.
     void scrollToChildByIndex(int index, double seconds);
+    /// The same at once, laid out before it returns.
+    void jumpToShowChildByIndex(int index);
 
 private:
     float startOf(Widget& item);

@@ -294,6 +294,9 @@ void HudTaskGuides::checkUseFlyGuide(const TaskRowUi& row, const TaskRecord& rec
     if (!isFar(record, true)) return stopRefTaskDistance();
     if (_flyShoesGuideBtn) stopRefTaskDistance();
     TaskController::setGuideFlyShoes(true);
+    // A row that the list has scrolled out of sight comes back into it, so that the arrow points at its boot.
+    const auto list = _ui.panel.taskPage.task_list;
+    list->jumpToShowChildByIndex(list->getIndexOf(row.get()));
     const auto holder = holdFlyArrowOver(*row.btnFly);
     GuideController::get().createGuideArrowWithSize(holder, lang(text::TraceFlyShoesGuide), Dir::RIGHT, {},
                                                     FLY_ARROW_HEIGHT, 0, false);
@@ -312,10 +315,11 @@ void HudTaskGuides::checkUseFlyGuide(const TaskRowUi& row, const TaskRecord& rec
 
 // The task list clips what stands beside its rows, so the arrow hangs on a stand-in laid over the boot button.
 Ptr<zel::Widget> HudTaskGuides::holdFlyArrowOver(zel::Widget& boot) {
-    const auto holder = _ui.panel.taskPage.flyGuideNode;
-    const auto parent = holder->getParentWidget();
-    holder->setPosition(parent ? parent->convertToNodeSpace(boot.convertToWorldSpace({})) : engine::Vec2());
-    holder->setSize(boot.getContentSize());
+    const auto holder = _ui.panel.flyGuideNode;
+    const engine::Rect place = boot.getDerivedRect();
+    holder->setAnchorPoint(0.5F, 0.5F);
+    holder->setSize({place.width, place.height});
+    holder->setDerivedPosition({place.x + place.width / 2, place.y + place.height / 2});
     holder->setVisible(true);
     return holder;
 }
@@ -329,7 +333,7 @@ void HudTaskGuides::stopRefTaskDistance() {
     TaskController::setGuideFlyShoes(false);
     if (const auto button = _flyShoesGuideBtn.get()) GuideController::get().removeGuideArrowOf(button);
     _flyShoesGuideBtn = nullptr;
-    _ui.panel.taskPage.flyGuideNode->setVisible(false);
+    _ui.panel.flyGuideNode->setVisible(false);
     _view.clearBootButtons();
     if (_showShoesGuideRef) game().timer().killTimer(std::exchange(_showShoesGuideRef, 0));
 }
