@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/GameMode.h"
@@ -15,6 +16,8 @@
 #include "zelgame/dup/view/dupView/DupView.h"
 #include "zelgame/dup/view/dupView/TowerPages.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 
 namespace {
 
@@ -38,6 +41,23 @@ protected:
     }
 
     DupPressureView& tower() { return view<DupPressureView>(); }
+
+    /// A pointer's bubble, at either end of its to-and-fro, lies over neither the other button nor a floor's plate in
+    /// view.
+    void expectBubbleClear(std::string_view bubblePath, std::string_view otherButton) {
+        engine::Rect bubble = widget(bubblePath).getDerivedRect();
+        bubble.x -= GuideDefine::GUIDE_ARROWS_LENGTH2;
+        bubble.width += GuideDefine::GUIDE_ARROWS_LENGTH2;
+        EXPECT_FALSE(bubble.intersects(widget(otherButton).getDerivedRect())) << otherButton;
+        const engine::Rect list = widget("lvTower").getDerivedRect();
+        for (const int page : {0, 1}) {
+            for (const int cell : {1, 2, 3, 4}) {
+                const std::string plate = fmt::format("lvTower/{}/wtStage{}/imgBase", page, cell);
+                const engine::Rect shown = widget(plate).getDerivedRect().intersection(list);
+                EXPECT_TRUE(shown.isEmpty() || !bubble.intersects(shown)) << plate;
+            }
+        }
+    }
     bool isEnabled(std::string_view path) { return widget(path).isEnabled(); }
 };
 
@@ -114,6 +134,25 @@ TEST_F(DupEntryPages, PassedFloorsBelowTheNextAreSweptAndAFinishedTowerSelectsIt
     EXPECT_TRUE(showsText("当前无法继续挑战"));
     EXPECT_TRUE(isVisible("lvTower/0/wtStage1/imgKilled"));
     EXPECT_FALSE(isVisible("lvTower/0/wtStage3/imgDanger"));
+}
+
+TEST_F(DupEntryPages, NeitherPointerCoversTheOtherButtonOrAFloorsPower) {
+    // The sweep's, whenever passed floors wait below the next one.
+    towerPanel(FIRST, 7004);
+    open<DupView>(DupDefine::PressureType);
+    step();
+    ASSERT_TRUE(isVisible("btnSweep/guideArrows"));
+    expectBubbleClear("btnSweep/guideArrows/bg", "btnFight");
+    game().ui().close("DupView");
+    step();
+
+    // The tower guide's, at a fresh climber's first floor.
+    towerPanel(FIRST, 0);
+    GuideController::get().doGuide(nullptr, GuideDefine::GUIDE_ID::DUP_PRESSURE);
+    step();
+    ASSERT_TRUE(isVisible("guideBtn/guideArrows"));
+    expectBubbleClear("guideBtn/guideArrows/bg", "btnSweep");
+    inspect<DupPressureView>("fresh climber's guide");
 }
 
 TEST_F(DupEntryPages, AFloorsRecommendedPowerReadsInsideItsPlate) {

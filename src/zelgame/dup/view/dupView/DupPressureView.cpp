@@ -42,6 +42,7 @@ namespace {
 using Page = layout::BossTower::WtPage;
 constexpr float DONE_GREY = 120.0F / 255;
 constexpr int GUIDE_FIGHT_STEP = 2;
+constexpr float SWEEP_BUBBLE_HEIGHT = 62;
 
 Ptr<const DupConfigRow> floorRow(int dupId) {
     return DupMainController::getModel().getDupCfg(dupId);
@@ -150,7 +151,11 @@ void DupPressureView::refreshButtons() {
     bottom.btnSweep->setEnabled(canSweep);
     bottom.btnSweep->setGrayEnabled(!canSweep);
     guide.removeGuideArrowOf(bottom.btnSweep);
-    if (canSweep) guide.createGuideArrow(bottom.btnSweep, lang(text::ClickToSweep), GuideDefine::GUIDE_ARROW_DIR::LEFT);
+    // Without the sage and lower than a step's, so that it stays inside the card.
+    if (canSweep) {
+        guide.createGuideArrowWithSize(bottom.btnSweep, lang(text::ClickToSweep), GuideDefine::GUIDE_ARROW_DIR::LEFT,
+                                       {}, SWEEP_BUBBLE_HEIGHT, 0, false);
+    }
 
     bottom.btnFight->setEnabled(next != 0);
     bottom.btnFight->setGrayEnabled(next == 0);
