@@ -24,6 +24,7 @@
 #include "zelgame/drama/view/DramaSkipView.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
+#include "zelgame/firstpay/view/ChargeGiftViews.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
@@ -111,6 +112,14 @@ TEST_F(Guiding, TheDressFunctionBringsTheStarterDressWhoseGuideLeadsThroughTheCh
     advanceUntil([this] { return isOpen<NewDressView>(); });
     EXPECT_TRUE(CharacterController::getModel().getDressLimitTimeByTid(starterDress()));
     click("btnReceive");
+    // The first recharge opens at the same level, and its gifts' window stands over the HUD: the step at the character
+    // button waits for the player to close it.
+    advanceUntil([this] { return !isOpen<NewDressView>(); });
+    advance(1s);
+    ASSERT_TRUE(isOpen<ChargeGiftView>());
+    EXPECT_FALSE(isVisible("guideBtn")) << "no copy of the button rises over the gifts";
+    EXPECT_TRUE(guide.getGuideState()) << "the player waits for it";
+    click("btn_close");
     advanceUntil([this] { return isVisible("guideBtn"); });
     EXPECT_TRUE(guide.checkGuideById(Id::DRESS_OPEN_GUIDE, 1));
     click("guideBtn");

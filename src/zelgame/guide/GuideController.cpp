@@ -8,6 +8,8 @@
 #include "core/mvc/BaseView.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/WidgetManager.h"
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/drama/DramaEvents.h"
@@ -35,14 +37,48 @@ GuideModel& model() {
     return GuideController::getModel();
 }
 
-/// A window stands over the HUD, whose buttons the game's own guides point at. The popups that lie between the HUD
-/// and the windows, such as the quick use of a new item, leave its buttons in reach.
+/// A window that stands over the HUD, whose buttons the game's own guides point at. The popups that lie between the
+/// HUD and the windows, such as the quick use of a new item, leave its buttons in reach.
+bool isWindowOverHud(const Ptr<BaseView>& view) {
+    const ViewListEntry& entry = view->getUIDefine();
+    return view->isShow() && !entry.allwayAlive && !entry.preservedForCachelimit &&
+           entry.order >= UIDefine::UI_ORDER_WINDOW;
+}
+
 bool isHudCovered() {
-    return std::ranges::any_of(game().ui().getOpenedUIs(), [](const Ptr<BaseView>& view) {
-        const ViewListEntry& entry = view->getUIDefine();
-        return view->isShow() && !entry.allwayAlive && !entry.preservedForCachelimit &&
-               entry.order >= UIDefine::UI_ORDER_WINDOW;
+    return std::ranges::any_of(game().ui().getOpenedUIs(), isWindowOverHud);
+}
+
+bool isInView(const engine::Node& node, const BaseView& view) {
+    const auto root = view.getRootWidget();
+    return root && (&node == root.get() || node.isDescendantOf(*root));
+}
+
+bool isInWindowOverHud(const engine::Node& node) {
+    return std::ranges::any_of(game().ui().getOpenedUIs(), [&node](const Ptr<BaseView>& view) {
+        return isWindowOverHud(view) && isInView(node, *view);
     });
+}
+
+/// A widget of the HUD, or of a panel or popup that lies with it beneath the windows.
+bool isInHud(const zel::Widget& node) {
+    return std::ranges::any_of(game().ui().getOpenedUIs(), [&node](const Ptr<BaseView>& view) {
+        const ViewListEntry& entry = view->getUIDefine();
+        const bool isBeneathWindows =
+            entry.allwayAlive || entry.preservedForCachelimit || entry.order < UIDefine::UI_ORDER_WINDOW;
+        return isBeneathWindows && isInView(node, *view);
+    });
+}
+
+/// Whether a widget of the HUD lies under a window: a tap at its middle would land on the window rather than on it.
+bool isUnderAWindow(zel::Widget& target) {
+    if (!isInHud(target)) return false;
+    for (const auto& hit : game().director().input().nodesAt(target.getScreenCenter())) {
+        if (!hit) continue;
+        if (hit.get() == &target || hit->isDescendantOf(target) || target.isDescendantOf(*hit)) return false;
+        if (hit->isSwallowTouches()) return isInWindowOverHud(*hit);
+    }
+    return false;
 }
 
 }  // namespace
@@ -79,6 +115,7 @@ Ptr<zel::Widget> GuideController::doGuide(Ptr<zel::Widget> node, std::optional<i
                                           bool /*isShowAni: the arrow looks alike either way*/, Ptr<zel::Widget> bgNode,
                                           Ptr<BaseView> parentUI, std::optional<std::string> text) {
     if (!guideId) return nullptr;
+    _coveredStep.reset();
     const int id = model().showGuide ? *guideId : 0;
     const auto record = id ? getGuideStepCfg(id, step) : nullptr;
     // A guide or step without a record ends the guide, as guide 0 does.
@@ -102,6 +139,11 @@ Ptr<zel::Widget> GuideController::doGuide(Ptr<zel::Widget> node, std::optional<i
     if (!node || !node->isVisible()) {
         model().setLastParentNode(nullptr);
         action();
+        return node;
+    }
+    // Its copy would rise over the window and its mask take the taps that close it: the step waits for the window.
+    if (isUnderAWindow(*node)) {
+        _coveredStep = CoveredStep{.node = node, .guideId = id, .step = step, .text = std::move(text)};
         return node;
     }
     createGuideArrow({.parentNode = node,
@@ -149,7 +191,16 @@ void GuideController::onWindowClosed(const Event::UIClose& event) {
 }
 
 void GuideController::onWindowHidden() {
+    if (_coveredStep) game().timerManager().delayToNextFrame({this, [this] { showCoveredStep(); }});
     if (!isHudCovered()) startNextLater();
+}
+
+void GuideController::showCoveredStep() {
+    if (!_coveredStep) return;
+    const auto node = _coveredStep->node.get();
+    if (node && isUnderAWindow(*node)) return;
+    CoveredStep covered = *std::exchange(_coveredStep, std::nullopt);
+    doGuide(node, covered.guideId, covered.step, false, {}, {}, std::move(covered.text));
 }
 
 bool GuideController::isAnyGuideUnderWay() const {
@@ -357,6 +408,7 @@ Ptr<zel::Widget> GuideController::createMaskLayer(bool swallow, bool dim) {
 // Ends.
 
 void GuideController::onGuideOneStepEnd() {
+    _coveredStep.reset();
     GuideModel& state = model();
     state.setCurGuideStep(0, 0);
     state.setGuideState(false);
@@ -371,6 +423,7 @@ void GuideController::onGuideOneStepEnd() {
 }
 
 void GuideController::stopGuide() {
+    _coveredStep.reset();
     removeGuideArrow();
     // A mask made without an arrow, such as the weapon animation's, would otherwise take every touch for good.
     _mask->removeLast();

@@ -113,8 +113,10 @@ private:
     /// A window that closes under the arrow of the step shown last, before the player took it (his death or a story
     /// closes every window), takes with it the only way on: the guide ends, and the next one that waits may start.
     void onWindowClosed(const Event::UIClose& event);
-    /// A guide that waits for the windows over the HUD may start once the last one goes.
+    /// A guide that waits for the windows over the HUD may start once the last one goes, and a step that waits for the
+    /// window over its widget shows.
     void onWindowHidden();
+    void showCoveredStep();
     void purgeClearedArrows();
     /// A counting arrow that held the player and went before its count ended lets him go.
     void releaseCountHolder();
@@ -135,6 +137,14 @@ private:
     int _runningGuide = 0;
     /// The widget at which that step points; none for a step that ran at once.
     Weak<zel::Widget> _stepTarget;
+    /// A step at a widget that a window covers, such as a button of the HUD under an open window.
+    struct CoveredStep {
+        Weak<zel::Widget> node;
+        int guideId = 0;
+        int step = 1;
+        std::optional<std::string> text;
+    };
+    std::optional<CoveredStep> _coveredStep;
     bool _isNextDue = false;
     /// The guides that openings announced and that have not started yet.
     std::vector<int> _announced;

@@ -6,6 +6,7 @@
 #include "schema/pet_tables.h"
 #include "schema/task.h"
 #include "support/Heard.h"
+#include "support/WidgetSearch.h"
 #include "texts/common.h"
 #include "texts/guide.h"
 #include "zelgame/global/GameData.h"
@@ -25,6 +26,7 @@
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/view/TipInstructionView.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
+#include "zelgame/trump/view/TrumpView.h"
 
 namespace {
 
@@ -48,6 +50,32 @@ protected:
         PetRecord record = pet(std::move(id), state, 3, 10, slot);
         record.dress = 4100;
         return record;
+    }
+
+    static constexpr int BRANCH_TASK = 30001;
+    static constexpr int COLLECTED = 101;
+    static constexpr int GIFT = 6101;
+
+    /// The gift of the companion being collected, which can be taken so many seconds from now.
+    static PetGiftInfo giftIn(std::int64_t awardIn) {
+        return PetGiftInfo{.id = GIFT,
+                           .lv = 1,
+                           .is_active = 1,
+                           .award_time = GameData::get().getServerTime() + awardIn,
+                           .total_time = 600,
+                           .fetch_times = 1};
+    }
+
+    /// A branch task ready to be handed in, whose guide row leads to that gift.
+    void standAtTheBranchTaskWithAGiftIn(std::int64_t awardIn) {
+        MainPlayData::get().level = 15;
+        openAllFunctions();
+        receive(SC_TASK_INFO{
+            .accept_tasks = {
+                {.task_id = BRANCH_TASK, .is_finish = 1, .content = {{.event = TaskTarget::KillMonster}}}}});
+        step();
+        receive(SC_PET_PIC_LIST{{{.tid = COLLECTED, .gift = {.id = GIFT, .lv = 1, .is_active = 1, .award_time = 0}}}});
+        receive(SC_PIC_GIFT_UPDATE{COLLECTED, giftIn(awardIn)});
     }
 
     void handIn(int taskId) {
@@ -224,29 +252,12 @@ TEST_F(PetGuides, TheFirstCompanionsPopupMarksItsGuideWhileTheSecondMainTaskRuns
 }
 
 TEST_F(PetGuides, HandingInTheBranchTaskTakesTheCollectedCompanionsGiftOnceItIsDue) {
-    constexpr int BRANCH_TASK = 30001;
-    constexpr int COLLECTED = 101;
-    constexpr int GIFT = 6101;
-    MainPlayData::get().level = 15;
-    openAllFunctions();
-    receive(SC_TASK_INFO{
-        .accept_tasks = {{.task_id = BRANCH_TASK, .is_finish = 1, .content = {{.event = TaskTarget::KillMonster}}}}});
-    step();
+    standAtTheBranchTaskWithAGiftIn(600);
     // Not while the award is still counting down.
-    receive(SC_PET_PIC_LIST{{{.tid = COLLECTED, .gift = {.id = GIFT, .lv = 1, .is_active = 1, .award_time = 0}}}});
-    const auto due = [](std::int64_t awardIn) {
-        return PetGiftInfo{.id = GIFT,
-                           .lv = 1,
-                           .is_active = 1,
-                           .award_time = GameData::get().getServerTime() + awardIn,
-                           .total_time = 600,
-                           .fetch_times = 1};
-    };
-    receive(SC_PIC_GIFT_UPDATE{COLLECTED, due(600)});
     handIn(BRANCH_TASK);
     EXPECT_FALSE(guide().getGuideState());
 
-    receive(SC_PIC_GIFT_UPDATE{COLLECTED, due(-5)});
+    receive(SC_PIC_GIFT_UPDATE{COLLECTED, giftIn(-5)});
     handIn(BRANCH_TASK);
     advance(500ms);
     // The task panel shows the companion being collected, which leads to its gift in the manual.
@@ -264,6 +275,26 @@ TEST_F(PetGuides, HandingInTheBranchTaskTakesTheCollectedCompanionsGiftOnceItIsD
 
     close<PetManualMasterView>();
     EXPECT_FALSE(guide().getGuideState());
+}
+
+TEST_F(PetGuides, TheStepAtTheTaskPanelWaitsForTheWindowOverItToGo) {
+    standAtTheBranchTaskWithAGiftIn(-5);
+    open<TrumpView>();
+    handIn(BRANCH_TASK);
+    advance(1s);
+    ASSERT_TRUE(guide().checkGuideById(Id::PET_SKILL_EXP, 1));
+    EXPECT_TRUE(guide().getGuideState()) << "the player waits for it";
+    EXPECT_FALSE(isVisible("guideBtn")) << "no copy of the companion block rises over the window";
+    const auto closeButton = view<TrumpView>().getCloseButton();
+    EXPECT_EQ(WidgetSearch::findObstacle(*closeButton, closeButton->getScreenCenter()), std::nullopt)
+        << "its close takes taps";
+
+    close<TrumpView>();
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("guideBtn"));
+    click("guideBtn");
+    advance(500ms);
+    EXPECT_TRUE(isOpen<PetManualView>());
 }
 
 }  // namespace
