@@ -43,7 +43,10 @@ SC_TERRITORY_WAR_INFO& TerritoryWar::claimsOf(Character& character) {
 
 void TerritoryWar::payCheers() {
     for (const auto& session : _server.players()) {
-        const std::string cheered = claimsOf(*session->character).cheer_guild_id;
+        // The cycle has moved on with the war's end: the cheer is the one kept for the war's cycle.
+        Character& character = *session->character;
+        if (character.number("areaWar.cycle") != _warCycle) continue;
+        const std::string cheered = character.kept<SC_TERRITORY_WAR_INFO>().cheer_guild_id;
         if (cheered == "0" || cheered.empty()) continue;
         const bool won = std::ranges::any_of(_territories, [&](const auto& entry) {
             return entry.second.guild_id == cheered && entry.second.state == stateOf(AreaState::Occupy);
@@ -63,6 +66,18 @@ void TerritoryWar::onCheer(Session& session, const CS_TERRITORY_WAR_CHEER_GUILD&
     _server.topic<Purse>().pay(session, {}, awardItems(AreaWarConst::AWARD_ID_CHEER), 0);
     session.send(SC_TERRITORY_WAR_CHEER_GUILD{request.guild_id});
     session.send(infoFor(session));
+}
+
+void TerritoryWar::showGuildClaims(Session& session, SC_TERRITORY_WAR_INFO& info) const {
+    if (!isMasterGiftTaken(territoryOf(session))) return;
+    info.master_gift_state = CLAIMED;
+    if (std::ranges::find(info.taken_list, MASTER_GIFT) == info.taken_list.end())
+        info.taken_list.push_back(MASTER_GIFT);
+}
+
+bool TerritoryWar::isMasterGiftTaken(int territory) const {
+    const auto taken = _masterGiftCycles.find(territory);
+    return taken != _masterGiftCycles.end() && taken->second == cycle();
 }
 
 std::vector<RewardRecord> TerritoryWar::giftAwards(int territoryId, int giftId) const {
@@ -89,6 +104,7 @@ std::optional<int> TerritoryWar::cannotClaim(Session& session, int giftId) {
     if (std::ranges::find(taken, giftId) != taken.end()) return GIFT_TAKEN;
     if (giftId == MASTER_GIFT) {
         if (!holds) return GIFT_LOCKED;
+        if (isMasterGiftTaken(territory)) return GIFT_TAKEN;
         return rankOf(session) == MASTER ? std::nullopt : std::optional(NOT_MASTER);
     }
     const auto gift = ConfigManager::getTerritoryWarGiftConfig(giftId);
@@ -99,13 +115,19 @@ std::optional<int> TerritoryWar::cannotClaim(Session& session, int giftId) {
 }
 
 void TerritoryWar::onGift(Session& session, const CS_GET_TERRITORY_GIFT& request) {
-    if (const auto refusal = cannotClaim(session, request.gift_id))
-        return session.refuse(CS_GET_TERRITORY_GIFT::ID, *refusal);
+    if (const auto refusal = cannotClaim(session, request.gift_id)) {
+        session.refuse(CS_GET_TERRITORY_GIFT::ID, *refusal);
+        // The window shows the claims as they stand, an earlier master's too.
+        return session.send(infoFor(session));
+    }
     const auto awards = giftAwards(territoryOf(session), request.gift_id);
     if (!_server.topic<Purse>().pay(session, {}, awards, BagDefine::SourceType::AREA_WAR_WELFARE)) return;
     SC_TERRITORY_WAR_INFO& claims = claimsOf(*session.character);
     claims.taken_list.push_back(request.gift_id);
-    if (request.gift_id == MASTER_GIFT) claims.master_gift_state = CLAIMED;
+    if (request.gift_id == MASTER_GIFT) {
+        claims.master_gift_state = CLAIMED;
+        _masterGiftCycles[territoryOf(session)] = cycle();
+    }
     session.send(SC_GET_TERRITORY_GIFT{request.gift_id});
 }
 

@@ -107,8 +107,9 @@ void TerritoryWar::update(double) {
         if (now == Phase::War && _phase == Phase::Idle) beginStationing();
         if (now == Phase::Station) beginStationing();
         if (now == Phase::War) beginWar();
-        if (now == Phase::Idle && _phase == Phase::War) endWar();
-        if (now == Phase::Idle && _phase == Phase::Station) endWar();
+        if (now == Phase::War) _warCycle = cycle();
+        if (now == Phase::Idle && _phase == Phase::War) endWar(true);
+        if (now == Phase::Idle && _phase == Phase::Station) endWar(false);
         _phase = now;
         tellInfo();
     }
@@ -166,7 +167,7 @@ void TerritoryWar::beginWar() {
     tellTerritories(changed);
 }
 
-void TerritoryWar::endWar() {
+void TerritoryWar::endWar(bool fought) {
     std::vector<int> changed;
     for (const auto& [id, field] : _fields) field->close();
     for (auto& [id, record] : _territories) {
@@ -176,7 +177,7 @@ void TerritoryWar::endWar() {
         if (challenger || id == NO_MASTER) record.guild_id = "0";
         changed.push_back(id);
     }
-    payCheers();
+    if (fought) payCheers();
     tellTerritories(changed);
 }
 
@@ -195,6 +196,7 @@ SC_TERRITORY_WAR_INFO TerritoryWar::infoFor(Session& session) {
     info.next_start_time = cycle();
     info.is_cross = _isCross ? 1 : 0;
     info.war_num = PAIRS;
+    showGuildClaims(session, info);
     return info;
 }
 

@@ -57,7 +57,8 @@ private:
     Phase phaseNow() const;
     void beginStationing();
     void beginWar();
-    void endWar();
+    /// `fought` when the war was fought, not only stationed for.
+    void endWar(bool fought);
     void setTerritory(int id, int state, const std::string& guildId);
     void tellTerritories(const std::vector<int>& ids);
     void tellInfo();
@@ -80,7 +81,12 @@ private:
     /// On the war map: the arrival in his field, or the way out when no war is fought there for him.
     void onWarMapEntered(Session& session);
     void describe(Session& session, MapPlayerRecord& record);
+    /// Pays the cheers of the war that has just ended for the guilds that hold a territory after it.
     void payCheers();
+    /// Whether the guild master's gift of the territory has been claimed in this cycle, by whichever master.
+    bool isMasterGiftTaken(int territory) const;
+    /// The master's gift of the guild's territory reads as claimed once a master has claimed it.
+    void showGuildClaims(Session& session, SC_TERRITORY_WAR_INFO& info) const;
 
     std::map<int, TerritoryRecord> _territories;
     std::map<int, std::unique_ptr<WarField>> _fields;
@@ -88,7 +94,10 @@ private:
     std::map<std::string, int> _lastField;
     Phase _phase = Phase::Idle;
     bool _isCross = false;
-    std::int64_t _cycle = 0;
+    /// The cycle of the war being fought, or of the last one: its cheers are paid after the cycle has moved on.
+    std::int64_t _warCycle = 0;
+    /// The cycle in which each territory's master gift was claimed.
+    std::map<int, std::int64_t> _masterGiftCycles;
 };
 
 }  // namespace dev

@@ -18,7 +18,7 @@ namespace {
 
 /// How much stronger a tank hits than its rider.
 constexpr std::int64_t TANK_ATTACK_SHARE = 1;
-constexpr int PAID_WITH_RESOURCE = 2;
+constexpr int PAID_WITH_GOLD = 1, PAID_WITH_RESOURCE = 2;
 
 }  // namespace
 
@@ -58,13 +58,17 @@ void WarField::exchangeTank(Session& session, int payType, int tankType) {
     if (!entry || entry->tankType != 0 || isOver())
         return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{entry ? entry->tankType : 0});
     const auto row = tankRowOf(tankType, entry->tankLv);
-    if (!row) return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
+    if (!row || (payType != PAID_WITH_GOLD && payType != PAID_WITH_RESOURCE))
+        return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
     if (payType == PAID_WITH_RESOURCE) {
         if (entry->resource < row->cost_resource) return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
         entry->resource -= row->cost_resource;
         sendValues(*entry);
-    } else if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, row->cost_gold}}, {}, 0)) {
-        return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
+    } else {
+        // Gold of either kind pays, bound gold first, as the window counts it.
+        Purse& purse = _server.topic<Purse>();
+        if (!purse.pay(session, purse.boundGoldFirst(session, row->cost_gold), {}, 0))
+            return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
     }
     ++entry->tanks;
     setTank(*entry, row->type);

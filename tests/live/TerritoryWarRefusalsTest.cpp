@@ -1,0 +1,190 @@
+// What the territory war pays, and only once: a cheer and its win after the war, the guild master's gift of a
+// territory whoever is master when it is claimed, and a tank paid as the window counts the price. Requests of the
+// client's own (a second cheer, one out of time, a payment that does not exist) are refused and change nothing.
+#include "devserver/topics/areaWar/TerritoryWar.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/GuildProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "texts/areaWar.h"
+#include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
+#include "zelgame/areaWar/topics/AreaWarInside.h"
+#include "zelgame/areaWar/view/AreaWarCheerView.h"
+#include "zelgame/areaWar/view/AreaWarExchangeView.h"
+#include "zelgame/areaWar/view/AreaWarWelfareView.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/model/constData/GuildDefine.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/tip/view/TipDialogView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using AreaWarConst::AreaState;
+
+// The sample's cheer-win award holds two of this item; the first territory's master gift five of this one.
+constexpr int CHEER_WIN_ITEM = 2060001, CHEER_WIN_ITEMS = 2;
+constexpr int MASTER_GIFT_ITEM = 2070001, MASTER_GIFT_ITEMS = 5;
+constexpr int MASTER_GIFT = 0;
+constexpr std::int64_t ATTACK_TANK_GOLD = 20;
+
+class TerritoryWarRefusals : public AgainstServer {
+protected:
+    TerritoryWarRefusals() : AgainstServer(Link::Sockets, {.bots = 2}) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 50");  // the war's windows open from this level
+    }
+
+    static AreaWarModel& war() { return AreaWarController::getModel(); }
+    static bool stateIs(int territory, AreaState state) {
+        return war().hasArea(territory) && war().getArea(territory).state == static_cast<int>(state);
+    }
+    static std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
+    static std::int64_t heldBy(RawPlayer& player, int tid) {
+        std::int64_t count = 0;
+        for (const ItemRecord& item : dev::Bag::items(player.character())) count += item.tid == tid ? item.count : 0;
+        return count;
+    }
+    static std::int64_t copperOf(RawPlayer& player) { return dev::baseData(player.character()).copper; }
+    void station() {
+        gm("warstation");
+        advanceUntil([] { return stateIs(2, AreaState::Station); });
+    }
+    void startTheWar() {
+        gm("warstart");
+        advanceUntil([] { return stateIs(1, AreaState::Fight); });
+    }
+    /// The hall's start notice of the war stands over the windows until the player sends it away.
+    void dismissNotice() {
+        if (game().ui().isOpened<ActivityNoticeView>()) click("btnClose");
+        step();
+    }
+    void confirm() {
+        advanceUntil([] { return game().ui().isOpened<TipDialogView>(); });
+        click("btn_sure");
+        advance(0.2s);
+    }
+};
+
+TEST_F(TerritoryWarRefusals, ACheerIsTakenOnceWhileTheGuildsStationAndItsWinPaidWhenTheWarIsOver) {
+    station();
+    dismissNotice();
+    RawPlayer raider(server, "raider");
+    const std::string holder = war().getArea(1).guild_id, challenger = war().getArea(2).guild_id;
+    // The player cheers the holder of the first territory from the window.
+    AreaWarController::get().openCheerView();
+    advanceUntil([] { return game().ui().isOpened<AreaWarCheerView>(); });
+    click("lvPair/pair/side1/btnCheer");
+    confirm();
+    advanceUntil([] { return AreaWarController::get().isCheered(); });
+    EXPECT_EQ(war().getCheerGuild(), holder);
+    close<AreaWarCheerView>();
+
+    // A cheer for a guild that is in no war, and a second cheer, pay nothing.
+    const std::int64_t raiderCopper = copperOf(raider);
+    raider.send(CS_TERRITORY_WAR_CHEER_GUILD{"999"});
+    advance(0.5s);
+    EXPECT_EQ(copperOf(raider), raiderCopper) << "no guild of a war";
+    raider.send(CS_TERRITORY_WAR_CHEER_GUILD{challenger});
+    advance(0.5s);
+    const std::int64_t cheered = copperOf(raider);
+    EXPECT_GT(cheered, raiderCopper);
+    raider.send(CS_TERRITORY_WAR_CHEER_GUILD{holder});
+    advance(0.5s);
+    EXPECT_EQ(copperOf(raider), cheered) << "one cheer a war";
+
+    // The holder keeps its territory when the time runs out: the player's cheer wins, the raider's does not.
+    const std::int64_t items = held(CHEER_WIN_ITEM);
+    startTheWar();
+    gm("clockto 20 31");
+    advanceUntil([] { return stateIs(1, AreaState::Occupy) && !stateIs(2, AreaState::Station); });
+    advanceUntil([&] { return held(CHEER_WIN_ITEM) > items; });
+    advance(1s);
+    EXPECT_EQ(held(CHEER_WIN_ITEM), items + CHEER_WIN_ITEMS);
+    EXPECT_EQ(heldBy(raider, CHEER_WIN_ITEM), 0);
+    EXPECT_FALSE(AreaWarController::get().isCheered()) << "a new cycle, a new cheer";
+
+    // After the war no guild is stationed or fighting: a cheer is out of time.
+    const std::int64_t after = copperOf(raider);
+    raider.send(CS_TERRITORY_WAR_CHEER_GUILD{holder});
+    advance(0.5s);
+    EXPECT_EQ(copperOf(raider), after);
+}
+
+TEST_F(TerritoryWarRefusals, TheMastersGiftOfATerritoryIsClaimedOnceWhoeverIsMaster) {
+    RawPlayer master(server, "master");
+    master.gm("guildjoin 1 1");  // the guild that holds the first territory
+    gm("guildjoin 1 5");
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    master.send(CS_GET_TERRITORY_GIFT{MASTER_GIFT});
+    advance(0.5s);
+    ASSERT_EQ(heldBy(master, MASTER_GIFT_ITEM), MASTER_GIFT_ITEMS);
+
+    // He hands the guild to the player, who finds the gift claimed.
+    master.send(CS_MASTER_DEMISE{.player_id = MainPlayData::get().getPlayerId()});
+    advanceUntil([] { return GuildController::getModel().getMyGuildJobId() == GuildDefine::GUILD_POSITION_MAST; });
+    AreaWarController::get().openWelfareView();
+    advanceUntil([] { return game().ui().isOpened<AreaWarWelfareView>(); });
+    click("btnMaster");
+    advance(1s);
+    EXPECT_EQ(held(MASTER_GIFT_ITEM), 0);
+    EXPECT_TRUE(AreaWarController::get().isGetMasterWelfare());
+    EXPECT_TRUE(showsText(lang(text::AreaWarGiftTaken)));
+    inspect<AreaWarWelfareView>("master-gift-taken");
+}
+
+TEST_F(TerritoryWarRefusals, ATankIsPaidInGoldOfEitherKindAndByNoPaymentOfTheClientsOwn) {
+    gm("guildjoin 1 5");
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    RawPlayer raider(server, "raider");
+    raider.gm("level 50");
+    raider.gm("guildjoin 2 5");  // the challenger's guild
+    station();
+    startTheWar();
+    dismissNotice();
+    AreaWarController::get().enterScene();
+    advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
+    raider.send(CS_ENTER_TERRITORY_WAR{});
+    raider.send(CS_MAP_ENTER{});
+    auto& wars = server.topic<dev::TerritoryWar>();
+    advanceUntil([&] { return wars.fieldOf(raider.session()) != nullptr; });
+    advance(6s);  // past the lock
+
+    // Payment kinds are gold (1) and war resource (2): no other buys a tank.
+    raider.gm("warres 500");
+    raider.gm("gold 1000");
+    advance(0.5s);
+    const PlayerBaseData before = dev::baseData(raider.character());
+    for (const int payment : {0, 3, -1})
+        raider.send(CS_TERRITORY_WAR_EXCHANGE_TANK{.pay_type = payment, .tank_type = 1});
+    advance(0.5s);
+    EXPECT_EQ(wars.fieldOf(raider.session())->fighter(raider.id())->tankType, 0);
+    EXPECT_EQ(dev::baseData(raider.character()).gold, before.gold);
+
+    // The player holds bound gold only: the window counts it, and so does the server.
+    auto& players = server.topic<dev::Players>();
+    players.set(session(), AttributeConsts::UPDATE_GOLD, 0);
+    players.set(session(), AttributeConsts::UPDATE_BIND_GOLD, ATTACK_TANK_GOLD);
+    advanceUntil([] { return MainPlayData::get().getBindGold() == ATTACK_TANK_GOLD; });
+    AreaWarController::get().openTankExchangeView();
+    advanceUntil([] { return game().ui().isOpened<AreaWarExchangeView>(); });
+    click("side1/gold");
+    click("side1/btnExchange");
+    confirm();
+    advanceUntil([] { return AreaWarController::get().isTankState(); });
+    EXPECT_EQ(MainPlayData::get().getBindGold(), 0);
+}
+
+}  // namespace
