@@ -1,6 +1,8 @@
 // What the territory war pays, and only once: a cheer and its win after the war, the guild master's gift of a
 // territory whoever is master when it is claimed, and a tank paid as the window counts the price. Requests of the
 // client's own (a second cheer, one out of time, a payment that does not exist) are refused and change nothing.
+#include <optional>
+
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
@@ -105,6 +107,12 @@ TEST_F(TerritoryWarRefusals, ACheerIsTakenOnceWhileTheGuildsStationAndItsWinPaid
     advance(0.5s);
     EXPECT_EQ(copperOf(raider), cheered) << "one cheer a war";
 
+    // One more cheers the holder, and is away when the war ends.
+    std::optional<RawPlayer> away(std::in_place, server, "away");
+    away->send(CS_TERRITORY_WAR_CHEER_GUILD{holder});
+    advance(0.5s);
+    away.reset();
+
     // The holder keeps its territory when the time runs out: the player's cheer wins, the raider's does not.
     const std::int64_t items = held(CHEER_WIN_ITEM);
     startTheWar();
@@ -115,6 +123,12 @@ TEST_F(TerritoryWarRefusals, ACheerIsTakenOnceWhileTheGuildsStationAndItsWinPaid
     EXPECT_EQ(held(CHEER_WIN_ITEM), items + CHEER_WIN_ITEMS);
     EXPECT_EQ(heldBy(raider, CHEER_WIN_ITEM), 0);
     EXPECT_FALSE(AreaWarController::get().isCheered()) << "a new cycle, a new cheer";
+    away.emplace(server, "away", RawPlayer::Returning{});
+    advance(0.5s);
+    EXPECT_EQ(heldBy(*away, CHEER_WIN_ITEM), CHEER_WIN_ITEMS) << "paid when he comes back";
+    away.emplace(server, "away", RawPlayer::Returning{});
+    advance(0.5s);
+    EXPECT_EQ(heldBy(*away, CHEER_WIN_ITEM), CHEER_WIN_ITEMS) << "and once";
 
     // After the war no guild is stationed or fighting: a cheer is out of time.
     const std::int64_t after = copperOf(raider);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/areaWar/TerritoryWar.h"
@@ -42,17 +43,24 @@ SC_TERRITORY_WAR_INFO& TerritoryWar::claimsOf(Character& character) {
 }
 
 void TerritoryWar::payCheers() {
-    for (const auto& session : _server.players()) {
-        // The cycle has moved on with the war's end: the cheer is the one kept for the war's cycle.
-        Character& character = *session->character;
-        if (character.number("areaWar.cycle") != _warCycle) continue;
-        const std::string cheered = character.kept<SC_TERRITORY_WAR_INFO>().cheer_guild_id;
-        if (cheered == "0" || cheered.empty()) continue;
-        const bool won = std::ranges::any_of(_territories, [&](const auto& entry) {
-            return entry.second.guild_id == cheered && entry.second.state == stateOf(AreaState::Occupy);
-        });
-        if (won) _server.topic<Purse>().pay(*session, {}, awardItems(AreaWarConst::AWARD_ID_CHEER_WIN), 0);
+    std::set<std::string>& winners = _cheerWinners[_warCycle];
+    for (const TerritoryRecord& record : _territories | std::views::values) {
+        if (record.state == stateOf(AreaState::Occupy)) winners.insert(record.guild_id);
     }
+    for (const auto& session : _server.players()) payCheer(*session);
+}
+
+// The cycle moves on with the war's end, and the claims with it at their next reading: the cheer read here is the
+// one kept for the cycle of the war, which one who was away at the end is paid for when he comes back.
+void TerritoryWar::payCheer(Session& session) {
+    Character& character = *session.character;
+    const std::int64_t warCycle = character.number("areaWar.cycle");
+    const auto winners = _cheerWinners.find(warCycle);
+    std::int64_t& paid = character.number("areaWar.cheerPaid");
+    if (winners == _cheerWinners.end() || paid == warCycle) return;
+    if (!winners->second.contains(character.kept<SC_TERRITORY_WAR_INFO>().cheer_guild_id)) return;
+    paid = warCycle;
+    _server.topic<Purse>().pay(session, {}, awardItems(AreaWarConst::AWARD_ID_CHEER_WIN), 0);
 }
 
 void TerritoryWar::onCheer(Session& session, const CS_TERRITORY_WAR_CHEER_GUILD& request) {

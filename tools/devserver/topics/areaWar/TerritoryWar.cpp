@@ -205,6 +205,7 @@ void TerritoryWar::tellInfo() {
 }
 
 void TerritoryWar::onEntry(Session& session) {
+    payCheer(session);
     session.send(infoFor(session));
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ private:
     void describe(Session& session, MapPlayerRecord& record);
     /// Pays the cheers of the war that has just ended for the guilds that hold a territory after it.
     void payCheers();
+    /// The cheer-win award of the player's last war, once, if his guild won it.
+    void payCheer(Session& session);
     /// Whether the guild master's gift of the territory has been claimed in this cycle, by whichever master.
     bool isMasterGiftTaken(int territory) const;
     /// The master's gift of the guild's territory reads as claimed once a master has claimed it.
@@ -98,6 +101,8 @@ private:
     std::int64_t _warCycle = 0;
     /// The cycle in which each territory's master gift was claimed.
     std::map<int, std::int64_t> _masterGiftCycles;
+    /// The guilds that held a territory at the end of each war, by the war's cycle.
+    std::map<std::int64_t, std::set<std::string>> _cheerWinners;
 };
 
 }  // namespace dev
