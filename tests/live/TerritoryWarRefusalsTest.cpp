@@ -176,6 +176,13 @@ TEST_F(TerritoryWarRefusals, ATankIsPaidInGoldOfEitherKindAndByNoPaymentOfTheCli
     advanceUntil([&] { return wars.fieldOf(raider.session()) != nullptr; });
     advance(6s);  // past the lock
 
+    // One inside asks to enter again: he is not taken back to his camp's base.
+    raider.forget();
+    raider.send(CS_ENTER_TERRITORY_WAR{});
+    advance(0.5s);
+    EXPECT_TRUE(raider.received<SC_MAP_LEAVE>().empty());
+    EXPECT_NE(wars.fieldOf(raider.session()), nullptr);
+
     // Payment kinds are gold (1) and war resource (2): no other buys a tank.
     raider.gm("warres 500");
     raider.gm("gold 1000");

@@ -41,6 +41,8 @@ Ptr<WarField> TerritoryWar::fieldOf(const Session& session) const {
 
 void TerritoryWar::onEnter(Session& session, const CS_ENTER_TERRITORY_WAR&) {
     if (_phase != Phase::War) return session.refuse(CS_ENTER_TERRITORY_WAR::ID, NOT_RUNNING);
+    // One inside already stays where he stands, rather than being taken back to his camp's base.
+    if (fieldOf(session)) return;
     const int own = territoryOf(session);
     const int fought = foughtOf(own);
     if (_territories.at(own).state != stateOf(AreaState::Fight))
