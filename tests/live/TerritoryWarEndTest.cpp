@@ -5,11 +5,9 @@
 
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/world/World.h"
-#include "live/support/Playing.h"
+#include "live/support/AtTerritoryWar.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
-#include "zelgame/areaWar/AreaWarController.h"
-#include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/topics/AreaWarInside.h"
 #include "zelgame/areaWar/view/AreaWarEndWindows.h"
@@ -24,36 +22,26 @@
 namespace {
 
 using namespace std::chrono_literals;
-using AreaWarConst::AreaState;
 
 constexpr int TANK_RESOURCE = 500;
 
-class TerritoryWarEnd : public AgainstServer {
+class TerritoryWarEnd : public AtTerritoryWar {
 protected:
-    TerritoryWarEnd() : AgainstServer(Link::Sockets, {.bots = 2}) {}
-
     void SetUp() override {
-        AgainstServer::SetUp();
+        AtTerritoryWar::SetUp();
         gm("level 50");
         // The master of the guild that holds the first territory, and the player one of its members.
         leader.gm("level 50");
         leader.gm("guildjoin 1 1");
         gm("guildjoin 1 5");
         advanceUntil([] { return GuildController::getModel().getHasGuild(); });
-        gm("warstation");
-        advanceUntil([] { return stateIs(2, AreaState::Station); });
-        gm("warstart");
-        advanceUntil([] { return stateIs(1, AreaState::Fight); });
+        startTheWar();
         leader.send(CS_ENTER_TERRITORY_WAR{});
         leader.send(CS_MAP_ENTER{});
         advanceUntil([this] { return server.topic<dev::TerritoryWar>().fieldOf(leader.session()) != nullptr; });
         _field = server.topic<dev::TerritoryWar>().fieldOf(leader.session());
     }
 
-    static AreaWarModel& war() { return AreaWarController::getModel(); }
-    static bool stateIs(int territory, AreaState state) {
-        return war().hasArea(territory) && war().getArea(territory).state == static_cast<int>(state);
-    }
     static std::string me() { return MainPlayData::get().getPlayerId(); }
     /// The war of the player's guild, which goes on being known after its end.
     dev::WarField& field() { return *_field; }

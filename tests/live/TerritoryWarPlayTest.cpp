@@ -3,13 +3,11 @@
 #include "core/utils/Lang.h"
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/session/Players.h"
-#include "live/support/Playing.h"
+#include "live/support/AtTerritoryWar.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "texts/areaWar.h"
-#include "zelgame/areaWar/AreaWarController.h"
-#include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/view/AreaWarCheerView.h"
 #include "zelgame/areaWar/view/AreaWarEndWindows.h"
@@ -23,12 +21,10 @@
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/loading/view/LoadingView.h"
-#include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
-#include "zelgame/tip/view/TipDialogView.h"
 
 namespace {
 
@@ -42,32 +38,7 @@ constexpr std::int64_t HOLDING_COPPER = 150000;
 // The score award of the first territory for levels below 60.
 constexpr std::int64_t LOW_LEVEL_SCORE_COPPER = 25000;
 
-class TerritoryWarPlay : public AgainstServer {
-protected:
-    TerritoryWarPlay() : AgainstServer(Link::Sockets, {.bots = 2}) {}
-
-    static AreaWarModel& war() { return AreaWarController::getModel(); }
-    static bool stateIs(int territory, AreaState state) {
-        return war().hasArea(territory) && war().getArea(territory).state == static_cast<int>(state);
-    }
-    /// The hall's start notice of the war stands over the windows until the player sends it away.
-    void dismissNotice() {
-        if (game().ui().isOpened<ActivityNoticeView>()) click("btnClose");
-        step();
-    }
-    /// The clock jumps to the next stationing, and then to the battle.
-    void startTheWar() {
-        gm("warstation");
-        advanceUntil([] { return stateIs(2, AreaState::Station); });
-        gm("warstart");
-        advanceUntil([] { return stateIs(1, AreaState::Fight); });
-    }
-    void confirm() {
-        advanceUntil([] { return game().ui().isOpened<TipDialogView>(); });
-        click("btn_sure");
-        advance(0.2s);
-    }
-};
+using TerritoryWarPlay = AtTerritoryWar;
 
 TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     gm("level 50");
@@ -76,8 +47,7 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     RawPlayer rival(server, "rival");
     rival.gm("guildjoin 2 5");  // the guild that challenges it
 
-    gm("warstation");
-    advanceUntil([] { return stateIs(2, AreaState::Station); });
+    station();
     AreaWarController::get().openEnter();
     advanceUntil([] { return game().ui().isOpened<AreaWarNewView>(); });
     dismissNotice();
@@ -99,8 +69,7 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     advanceUntil([] { return AreaWarController::get().isGetWelfare(1); });
     close<AreaWarWelfareView>();
 
-    gm("warstart");
-    advanceUntil([] { return stateIs(1, AreaState::Fight); });
+    startTheWar();
     dismissNotice();
     click("btnEnter");
     advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });

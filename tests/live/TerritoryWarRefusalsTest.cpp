@@ -6,13 +6,11 @@
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
-#include "live/support/Playing.h"
+#include "live/support/AtTerritoryWar.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "texts/areaWar.h"
-#include "zelgame/areaWar/AreaWarController.h"
-#include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/topics/AreaWarInside.h"
 #include "zelgame/areaWar/view/AreaWarCheerView.h"
@@ -25,9 +23,7 @@
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
-#include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
-#include "zelgame/tip/view/TipDialogView.h"
 
 namespace {
 
@@ -40,19 +36,13 @@ constexpr int MASTER_GIFT_ITEM = 2070001, MASTER_GIFT_ITEMS = 5;
 constexpr int MASTER_GIFT = 0;
 constexpr std::int64_t ATTACK_TANK_GOLD = 20;
 
-class TerritoryWarRefusals : public AgainstServer {
+class TerritoryWarRefusals : public AtTerritoryWar {
 protected:
-    TerritoryWarRefusals() : AgainstServer(Link::Sockets, {.bots = 2}) {}
-
     void SetUp() override {
-        AgainstServer::SetUp();
+        AtTerritoryWar::SetUp();
         gm("level 50");  // the war's windows open from this level
     }
 
-    static AreaWarModel& war() { return AreaWarController::getModel(); }
-    static bool stateIs(int territory, AreaState state) {
-        return war().hasArea(territory) && war().getArea(territory).state == static_cast<int>(state);
-    }
     static std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
     static std::int64_t heldBy(RawPlayer& player, int tid) {
         std::int64_t count = 0;
@@ -60,24 +50,6 @@ protected:
         return count;
     }
     static std::int64_t copperOf(RawPlayer& player) { return dev::baseData(player.character()).copper; }
-    void station() {
-        gm("warstation");
-        advanceUntil([] { return stateIs(2, AreaState::Station); });
-    }
-    void startTheWar() {
-        gm("warstart");
-        advanceUntil([] { return stateIs(1, AreaState::Fight); });
-    }
-    /// The hall's start notice of the war stands over the windows until the player sends it away.
-    void dismissNotice() {
-        if (game().ui().isOpened<ActivityNoticeView>()) click("btnClose");
-        step();
-    }
-    void confirm() {
-        advanceUntil([] { return game().ui().isOpened<TipDialogView>(); });
-        click("btn_sure");
-        advance(0.2s);
-    }
 };
 
 TEST_F(TerritoryWarRefusals, ACheerIsTakenOnceWhileTheGuildsStationAndItsWinPaidWhenTheWarIsOver) {
