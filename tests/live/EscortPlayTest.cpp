@@ -9,6 +9,7 @@
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/convoy/ConvoyController.h"
+#include "zelgame/convoy/model/ConvoyAwards.h"
 #include "zelgame/convoy/model/ConvoyModel.h"
 #include "zelgame/convoy/view/ConvoyNavView.h"
 #include "zelgame/convoy/view/ConvoyResultViews.h"
@@ -149,6 +150,25 @@ TEST_F(EscortPlay, AnEscortIsRaisedStartedDeliveredOnceGuardedAndRobbedByAnother
     advanceUntil([] { return game().ui().isOpened<ConvoyDefeatView>(); });
     inspect<ConvoyDefeatView>("live");
     EXPECT_TRUE(showsText("robber"));
+}
+
+TEST_F(EscortPlay, AVipLevelsEscortBonusIsPaidAsTheTracePanelPromisesIt) {
+    constexpr int COPPER = 10012;
+    gm("vip 3");
+    startGoddessEscort();
+    ASSERT_GT(model().getExtraPercent(), 0) << "VIP 3 raises the escort's awards";
+    const int award = ConvoyAwards::awardIdAt(MainPlayData::get().level, GODDESS, ConvoyAwards::Kind::First);
+    std::int64_t promised = 0;
+    for (const RewardRecord& record : ConvoyAwards::recordsOf(award)) {
+        if (record.tid == COPPER) promised += ConvoyAwards::cellCount(record.num, model().getExtraPercent());
+    }
+    ASSERT_GT(promised, 0);
+    const std::int64_t before = MainPlayData::get().getCopper();
+    goTo(202, 7400, 5632);
+    click("wtConvoy/btnGo");
+    advanceUntil([] { return model().getPhase() == 2; });
+    advanceUntil([before] { return MainPlayData::get().getCopper() != before; });
+    EXPECT_EQ(MainPlayData::get().getCopper() - before, promised);
 }
 
 TEST_F(EscortPlay, APlayerAnswersABotsCallAndIsPaidWhenTheGuardedEscortArrives) {

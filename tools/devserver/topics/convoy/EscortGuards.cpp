@@ -137,7 +137,7 @@ void Escorts::endGuards(Run& run, GuardResult result) {
         if (!guard) continue;
         auto& times = timesOf(*guard->character);
         const int level = baseData(*guard).level;
-        const int rate = bonusOf();
+        const int rate = bonusOf() + vipBonusOf(*guard->character);
         guard->send(SC_PROTECT_RESULT{.result = result,
                                       .name = run.name,
                                       .convoy_level = run.level,

@@ -11,11 +11,13 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/world/Combat.h"
 #include "schema/convoy_pos_config.h"
 #include "schema/convoy_refresh_config.h"
 #include "schema/scene.h"
+#include "schema/vip_data.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/convoy/model/ConvoyAwards.h"
@@ -102,6 +104,11 @@ SC_PLAYER_CONVOY_TIMES_INFO& Escorts::timesOf(Character& character) {
 int Escorts::bonusOf() const {
     const Hall& hall = _server.topic<Hall>();
     return hall.stateOf(EARLY) == RUNNING || hall.stateOf(LATE) == RUNNING ? DOUBLE_BONUS : 0;
+}
+
+int Escorts::vipBonusOf(Character& character) const {
+    const auto row = conf(table::vip_data).find(_server.topic<Recharge>().vipLevel(character));
+    return row ? row->cover_add : 0;
 }
 
 Hall::DayCount Escorts::escortsToday(Character& character) {
@@ -215,17 +222,18 @@ void Escorts::onFinish(Session& session, const CS_CONVOY_FINISH& request) {
 void Escorts::deliver(Session& session, Run& run) {
     auto& info = infoOf(*session.character);
     const int playerLevel = baseData(session).level;
+    const int rate = run.rate + vipBonusOf(*session.character);
     if (run.stage == 1) {
-        pay(session, awardOf(playerLevel, run.level, AwardKind::First), run.rate);
+        pay(session, awardOf(playerLevel, run.level, AwardKind::First), rate);
         run.stage = info.stage = 2;
         return session.send(SC_CONVOY_RESULT{.result = Delivered,
                                              .is_continue = 1,
                                              .convoy_level = run.level,
                                              .award_level = playerLevel,
-                                             .extra_percent = run.rate,
+                                             .extra_percent = rate,
                                              .new_convoy_level = run.level});
     }
-    pay(session, awardOf(playerLevel, run.level, AwardKind::Second), run.rate);
+    pay(session, awardOf(playerLevel, run.level, AwardKind::Second), rate);
     if (const auto level = ConfigManager::getConvoyRefreshConfig().find(run.level)) {
         _server.topic<Bag>().give(session, PropsDefine::IDItemBindGold, level->extra_gold_bind, Source);
         if (level->add_favorability > 0) {
@@ -240,11 +248,12 @@ void Escorts::deliver(Session& session, Run& run) {
 void Escorts::endRun(Session& session, Run& run, Result result, const std::string& robber) {
     auto& info = infoOf(*session.character);
     const int playerLevel = baseData(session).level;
-    if (result == Robbed) pay(session, awardOf(playerLevel, run.level, AwardKind::Fail), run.rate);
+    const int rate = run.rate + vipBonusOf(*session.character);
+    if (result == Robbed) pay(session, awardOf(playerLevel, run.level, AwardKind::Fail), rate);
     session.send(SC_CONVOY_RESULT{.result = result,
                                   .convoy_level = run.level,
                                   .award_level = playerLevel,
-                                  .extra_percent = run.rate,
+                                  .extra_percent = rate,
                                   .new_convoy_level = 1,
                                   .rob_name = robber});
     endGuards(run, result == Delivered ? Guarded : result == Robbed ? GuardedRobbed : OutOfTime);

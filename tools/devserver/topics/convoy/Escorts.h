@@ -74,6 +74,10 @@ private:
     void onFell(Actor& killer, Actor& dead);
     void onNewDay();
 
+    /// The escort bonus of the character's VIP level, in ten-thousandths: paid on top of the day's bonus to an escort
+    /// and to its guards, as their windows show it.
+    int vipBonusOf(Character& character) const;
+
     // A player's own escort.
     SC_PLAYER_CONVOY_INFO& infoOf(Character& character);
     SC_PLAYER_CONVOY_TIMES_INFO& timesOf(Character& character);
