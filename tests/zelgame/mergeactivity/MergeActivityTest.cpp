@@ -11,6 +11,7 @@
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/MergeActivityProtocol.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
@@ -266,6 +267,12 @@ TEST_F(MergeActivity, TheLoginGiftIsClaimedOnceAndThenMarked) {
     receive(SC_MERGE_LOGIN_PANEL{.is_got = 0, .awards = {{.tid = STONE, .num = 10}, {.tid = PILL, .num = 1}}});
     openMerge(Merge::MergeLogin);
     inspect<MergeActivityView>("login");
+    engine::Rect items;
+    for (const auto& item : widget<zel::ListView>("lv").getItems()) {
+        if (item->isVisible()) items = items.isEmpty() ? item->getDerivedRect() : items.united(item->getDerivedRect());
+    }
+    EXPECT_NEAR(items.center().x, widget("btnGetAward").getDerivedRect().center().x, 1)
+        << "the gift's items stand off the centre that the claim button stands on";
     click("btnGetAward");
     EXPECT_EQ(sent<CS_MERGE_LOGIN_AWARD>().size(), 1U);
     receive(SC_MERGE_LOGIN_AWARD{});
