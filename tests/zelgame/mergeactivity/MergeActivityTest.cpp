@@ -15,6 +15,7 @@
 #include "protocol/MergeActivityProtocol.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
+#include "support/RowLook.h"
 #include "texts/common.h"
 #include "texts/mergeactivity.h"
 #include "zelgame/friend/view/FriendOperationView.h"
@@ -267,10 +268,7 @@ TEST_F(MergeActivity, TheLoginGiftIsClaimedOnceAndThenMarked) {
     receive(SC_MERGE_LOGIN_PANEL{.is_got = 0, .awards = {{.tid = STONE, .num = 10}, {.tid = PILL, .num = 1}}});
     openMerge(Merge::MergeLogin);
     inspect<MergeActivityView>("login");
-    engine::Rect items;
-    for (const auto& item : widget<zel::ListView>("lv").getItems()) {
-        if (item->isVisible()) items = items.isEmpty() ? item->getDerivedRect() : items.united(item->getDerivedRect());
-    }
+    const engine::Rect items = RowLook::shownSpanOf(widget<zel::ListView>("lv").getItems());
     EXPECT_NEAR(items.center().x, widget("btnGetAward").getDerivedRect().center().x, 1)
         << "the gift's items stand off the centre that the claim button stands on";
     click("btnGetAward");

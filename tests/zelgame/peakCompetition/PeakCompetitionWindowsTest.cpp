@@ -10,6 +10,7 @@
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InWorld.h"
+#include "support/RowLook.h"
 #include "texts/peakCompetition.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
@@ -322,11 +323,7 @@ TEST_F(PeakCompetitionWindows, TheAwardWindowOpensOnTheAskedPageAndItsPreviewsLi
 TEST_F(PeakCompetitionWindows, AwardRowsStandCentredUnderTheirCentredTitles) {
     // Each row's cells, and the caption they stand under.
     const auto offCentre = [this](const std::string& row, const std::string& caption) {
-        engine::Rect cells;
-        for (const auto& cell : widget(row).getWidgets()) {
-            if (cell->isVisible())
-                cells = cells.isEmpty() ? cell->getDerivedRect() : cells.united(cell->getDerivedRect());
-        }
+        const engine::Rect cells = RowLook::shownSpanOf(widget(row).getWidgets());
         EXPECT_FALSE(cells.isEmpty()) << row;
         return std::abs(cells.center().x - textFrameOf(caption).center().x);
     };

@@ -9,6 +9,7 @@
 #include "protocol/PlayHallProtocol.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
+#include "support/RowLook.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/petDreamland/PetDreamlandController.h"
 #include "zelgame/petDreamland/model/PetDreamlandModel.h"
@@ -144,6 +145,11 @@ TEST_F(PetDreamland, TheOverResultWaitsForTheBattleScreenAndNeverOpensAfterALogo
     ASSERT_TRUE(isOpen<PetDreamlandOverResultView>());
     EXPECT_TRUE(showsText("未上榜"));
     inspect<PetDreamlandOverResultView>();
+    const float middle = widget("btnQuit").getDerivedRect().center().x;
+    for (const char* row : {"killCells", "rankCellsKill"}) {
+        EXPECT_NEAR(RowLook::shownSpanOf(widget(row).getWidgets()).center().x, middle, 1)
+            << row << " stands off centre";
+    }
     close<PetDreamlandOverResultView>();
 
     receive(attack(1, 1));
