@@ -10,7 +10,9 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/TeamProtocol.h"
 #include "texts/team.h"
+#include "zelgame/dup/DupMainController.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/TeamDefine.h"
 #include "zelgame/team/model/TeamModel.h"
@@ -113,6 +115,24 @@ TEST_F(TeamInvitations, AfterACutTheInviterAsksAgainAndAYesJoins) {
     advanceUntil([this] { return isInGame(); });
     advance(1s);
     EXPECT_FALSE(isVisible("btn_sure"));
+    inviter.send(CS_TEAM_INVITE{.player_id = self()});
+    answerYes();
+    expectTeamLedBy(inviter);
+}
+
+// An invitation that reaches the invitee in a dungeon asks nothing there; once he is out, and the server's wait before
+// the same inviter asks again has passed, a new invitation is asked and a yes joins.
+TEST_F(TeamInvitations, AnInvitationIntoADungeonAsksNothingAndOneAfterItJoins) {
+    RawPlayer inviter(server, "second");
+    gm("level 200");
+    gm("dup 7001");
+    advanceUntil([this] { return MapTypeUtil::isInDup() && isInGame(); });
+    inviter.send(CS_TEAM_INVITE{.player_id = self()});
+    advance(1s);
+    EXPECT_FALSE(isVisible("btn_sure"));
+    DupMainController::get().requestExitDup();
+    advanceUntil([this] { return !MapTypeUtil::isInDup() && isInGame(); });
+    advance(15s);
     inviter.send(CS_TEAM_INVITE{.player_id = self()});
     answerYes();
     expectTeamLedBy(inviter);
