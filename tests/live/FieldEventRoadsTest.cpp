@@ -42,6 +42,10 @@ protected:
         player.send(request);
         return player.received<SC_MAP_LEAVE>().size() > before;
     }
+    /// A member of the first guild, in the evening of the goddess defence's cycle.
+    static void joinTheEveningDefence(RawPlayer& player) {
+        for (const char* line : {"guildjoin 1 5", "clockto 19 0", "cycle 2", "cyclenext"}) player.gm(line);
+    }
     /// None of the requests moves the player from where he stands.
     template <class... Requests>
     void expectNoneMoves(RawPlayer& player, const std::string& where, const Requests&... requests) {
@@ -74,10 +78,7 @@ TEST_F(FieldEventRoads, TheWaysOutLeadOutOfTheirOwnMapsOnly) {
     EXPECT_TRUE(movesHim(walker, CS_ANSWER_EXIT{})) << "the quiz's own way out";
     arrive(walker);
 
-    walker.gm("guildjoin 1 5");
-    walker.gm("clockto 19 0");
-    walker.gm("cycle 2");
-    walker.gm("cyclenext");
+    joinTheEveningDefence(walker);
     advance(1s);
     walker.send(CS_APPLY_ENTER_MAP{});
     arrive(walker);
@@ -91,10 +92,7 @@ TEST_F(FieldEventRoads, TheEntriesAreRefusedOutOfAnotherModesMap) {
     constexpr int STORY_DUNGEON = 201;
     RawPlayer walker(server, "walker");
     walker.gm("level 45");
-    walker.gm("guildjoin 1 5");
-    walker.gm("clockto 19 0");
-    walker.gm("cycle 2");
-    walker.gm("cyclenext");
+    joinTheEveningDefence(walker);
     arrive(walker);
     const auto lastRefusal = [&walker] {
         const auto errors = walker.received<SC_SYS_ERROR>();
