@@ -358,6 +358,13 @@ TEST_F(Guides, TheDressGuideLeadsThroughTheDressTabAndTheCharacterWindowClosesIt
     ASSERT_TRUE(guide().checkGuideById(Id::DRESS_OPEN_GUIDE, 3));
     EXPECT_TRUE(showsText(lang(text::GuideWearDress)));
     inspect<CharacterView>("dress-guide");
+    // The pointer stands over the wear button and, at either end of its to-and-fro, clear of the fight line.
+    engine::Rect pointer = widget("guideBtn/guideArrows/bg")
+                               .getDerivedRect()
+                               .united(widget("guideBtn/guideArrows/bg/arrow").getDerivedRect());
+    pointer.y -= GuideDefine::GUIDE_ARROWS_LENGTH2;
+    pointer.height += 2 * GuideDefine::GUIDE_ARROWS_LENGTH2;
+    EXPECT_FALSE(pointer.intersects(textFrameOf("labFight")));
     click("guideBtn");
     step();
     EXPECT_TRUE(guide().checkGuideById(Id::DRESS_OPEN_GUIDE, 4));
