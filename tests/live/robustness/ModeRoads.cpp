@@ -1,5 +1,6 @@
-// The roads into the game's modes: a dungeon fought to its end, and an activity of the hall joined while it runs.
+// The roads into the game's modes: a dungeon fought to its end, and an activity or a battlefield of the hall gone to.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "platform/ui/UI.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "support/WidgetSearch.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
@@ -29,9 +31,34 @@ constexpr double ARRIVING_SECONDS = 10;
 constexpr int FIGHT_SECONDS = 60;
 /// The player's first skill, which every calling has.
 constexpr int STRIKE = 1001;
-/// The hall's page of the day's activities, and its list.
+/// The hall's page of the day's activities, and that of the battlefields' cards.
 constexpr std::string_view DAILY_PAGE = "DailyTabView";
-constexpr std::string_view DAILY_LIST = "pgvList";
+constexpr std::string_view BATTLEFIELD_PAGE = "BattleFieldTabView";
+/// The list of the hall's page in front.
+constexpr std::string_view HALL_LIST = "pgvList";
+
+/// The go buttons of the daily page's rows that can be gone to now, of those that the list shows.
+std::vector<std::string> dailyGoButtons() {
+    std::vector<std::string> goes;
+    const auto rows = PlayHallController::getModel().getDailyNeededDatas();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        std::string go = fmt::format("{}/{}/btnGoto", HALL_LIST, row);
+        if (rows.at(row).state == DailyActivityItem::CanGo && WidgetSearch::findVisible(go)) goes.push_back(go);
+    }
+    return goes;
+}
+
+/// Of each battlefield card that the page shows, its go button while it runs, else its look button.
+std::vector<std::string> battlefieldButtons() {
+    std::vector<std::string> buttons;
+    const auto cards = PlayHallController::getModel().getBattleFieldNeedDatas();
+    for (std::size_t card = 0; card < cards.size(); ++card) {
+        if (cards.at(card).id == 0) continue;
+        std::string button = fmt::format("{}/{}/{}", HALL_LIST, card, cards.at(card).isOngoing ? "btnGo" : "btnLook");
+        if (WidgetSearch::findVisible(button)) buttons.push_back(button);
+    }
+    return buttons;
+}
 
 bool isPassed() {
     const DupModel& dungeons = DupMainController::getModel();
@@ -59,7 +86,7 @@ bool RoadTaker::fightADungeon(int dupId) {
 }
 
 bool RoadTaker::leaveTheDungeon() {
-    if (!tapIfReachable("btnQuit")) return false;
+    if (!tapHudButton("btnQuit")) return false;
     // Leaving before the end is asked about.
     if (isVisible("btn_sure") && !tapIfReachable("btn_sure")) return false;
     return comesSoon(
@@ -83,19 +110,16 @@ void RoadTaker::strikeTheFoes() {
     }
 }
 
-bool RoadTaker::joinARunningActivity(std::uint64_t draw) {
+bool RoadTaker::goFromTheHall(std::uint64_t draw) {
     beginRoad();
     if (!tapHudButton("btnPlayHall") || !opensSoon(DAILY_PAGE)) return ended(false);
+    // Every other time a card of the battlefields' page: the peak competition, the arenas and the wars.
+    const bool isBattlefield = draw % 2 == 1;
+    if (isBattlefield && !tapTabOf(BATTLEFIELD_PAGE)) return ended(false);
     // The window comes in before its rows stand still.
     advance(TAP_SETTLING);
-    // The go buttons of the rows that can be gone to now, of those that the list shows.
-    std::vector<std::string> goes;
-    const auto rows = PlayHallController::getModel().getDailyNeededDatas();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::string go = fmt::format("{}/{}/btnGoto", DAILY_LIST, row);
-        if (rows.at(row).state == DailyActivityItem::CanGo && findWidget(go)) goes.push_back(go);
-    }
-    if (goes.empty()) return ended(giveUp("no activity of the hall to go to"));
-    // Where it leads (a lobby, a walk to its giver, its map) is left to the taps.
-    return ended(tapIfReachable(goes.at(draw % goes.size())));
+    const auto buttons = isBattlefield ? battlefieldButtons() : dailyGoButtons();
+    if (buttons.empty()) return ended(giveUp("no activity of the hall to go to"));
+    // Where it leads (a lobby, a walk to its giver, its map, the card's brief) is left to the taps.
+    return ended(tapIfReachable(buttons.at(draw / 2 % buttons.size())));
 }
