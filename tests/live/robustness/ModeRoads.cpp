@@ -1,4 +1,5 @@
-// The roads into the game's modes: a dungeon fought to its end, and an activity or a battlefield of the hall gone to.
+// The roads into the game's modes: a dungeon fought to its end, a stage of the pets' dungeon, and an activity or a
+// battlefield of the hall gone to.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ namespace {
 constexpr double ARRIVING_SECONDS = 10;
 /// The longest that a fight with foes who fall at a blow takes, through every wave of a dungeon.
 constexpr int FIGHT_SECONDS = 60;
+/// The longest that a battle of pets takes to show its skip, and to end after it.
+constexpr double PET_BATTLE_SECONDS = 30;
 /// The player's first skill, which every calling has.
 constexpr int STRIKE = 1001;
 /// The hall's page of the day's activities, and that of the battlefields' cards.
@@ -58,6 +61,10 @@ std::vector<std::string> battlefieldButtons() {
         if (WidgetSearch::findVisible(button)) buttons.push_back(button);
     }
     return buttons;
+}
+
+bool isPetDungeonResultOpen() {
+    return game().ui().isOpened("PetDungeonGetAwardView") || game().ui().isOpened("PetDungeonDefeatView");
 }
 
 bool isPassed() {
@@ -108,6 +115,23 @@ void RoadTaker::strikeTheFoes() {
         actor->hp = 1;
         sendNetMsg(CS_BATTLE_SKILL{.skill_id = STRIKE, .target_ids = {actor->id}});
     }
+}
+
+bool RoadTaker::fightAPetDungeonStage(int topStage) {
+    beginRoad();
+    // The stage he has come to, as play brings him there: a low one his pets win, a late one they lose.
+    command(fmt::format("petdungeon {}", topStage));
+    if (!tapHudButton("btnGirlDup") || !opensSoon("PetDungeonMissionView") || !tapIfReachable("btnBegin") ||
+        !opensSoon("PetDungeonPrewarView") || !tapIfReachable("btnChallenge"))
+        return ended(false);
+    // A formation with room left is asked about, and he fights with it as it stands.
+    advance(TAP_SETTLING);
+    if (game().ui().isOpened("TipDialogView") && !tapIfReachable("btn_sure")) return ended(false);
+    // The battle is watched, or skipped once its skip shows; its result is left to the taps.
+    const auto isOver = [] { return isPetDungeonResultOpen(); };
+    if (comesSoon([this, &isOver] { return isOver() || isVisible("btnSkip"); }, PET_BATTLE_SECONDS) && !isOver())
+        tapIfReachable("btnSkip");
+    return ended(comesSoon(isOver, PET_BATTLE_SECONDS));
 }
 
 bool RoadTaker::goFromTheHall(std::uint64_t draw) {

@@ -9,10 +9,10 @@
 // companion and a wayfarer); with everything unlocked the player changes guild now and then, into a guild of the
 // territory war or one he founds and takes applicants into, goes into the war when it runs and takes a war cart
 // there, and now and then buys or sells on the market, follows a sale called out in the chat to the market, teams up
-// one of several ways, claims the war's gift, fights through a dungeon or goes to one of the day's activities or
-// battlefields of the hall. While he climbs he asks into the hall's teams, whose levels he leaves behind. VELMIRA_SEED
-// chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and which windows it
-// never opened and which requests it never sent.
+// one of several ways, claims the war's gift, fights through a dungeon or a stage of the pets' dungeon, or goes to one
+// of the day's activities or battlefields of the hall. While he climbs he asks into the hall's teams, whose levels he
+// leaves behind. VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what
+// it did, and which windows it never opened and which requests it never sent.
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -195,12 +195,18 @@ protected:
     }
 
     /// Now and then, from the climb on, through a dungeon of some kind (the first of its kind in the sample tables)
-    /// or to one of the day's activities that the hall offers, where the taps then find what the mode shows.
+    /// or a stage of the pets' dungeon, or to what the hall offers, where the taps then find what the mode shows.
     void maybeGoIntoAMode() {
-        constexpr double MODE_CHANCE = 0.2, HALL_SHARE = 0.5;
+        constexpr double MODE_CHANCE = 0.2, HALL_SHARE = 0.5, PET_SHARE = 0.3;
+        /// A stage that the first pets win and one that is far too strong for them.
+        static constexpr std::array PET_STAGES{0, 29};
         static constexpr std::array DUNGEONS{201, 1001, 6001, 3101, 5001, 5501, 7001, 3001, 8001, 9001, 10001, 4001};
         if (!random.chance(MODE_CHANCE) || !findWayOut()) return;
         if (random.chance(HALL_SHARE)) return tellTheRoad("to an activity of the hall", goFromTheHall(random.next()));
+        if (random.chance(PET_SHARE)) {
+            const int stage = random.pick(PET_STAGES);
+            return tellTheRoad(fmt::format("to the pets' dungeon stage after {}", stage), fightAPetDungeonStage(stage));
+        }
         const int dupId = random.pick(DUNGEONS);
         tellTheRoad(fmt::format("through dungeon {}", dupId), fightADungeon(dupId));
     }

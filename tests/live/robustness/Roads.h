@@ -1,10 +1,10 @@
 // Short ways through the windows that a player takes on purpose, to states that random taps next to never reach: a
 // change of guild, a purchase and a sale on the market, the ways into a team, the territory war with its cart and
-// gift, a dungeon fought to its end and an activity or a battlefield of the hall. Each is played as a player does, tap
-// by tap; where a step is not there to take (a window in front, a refusal, a guide's mask), the road ends there and
-// says so, as the player would give up and do something else. Other players on line take their part: a companion who
-// asks him into a team or his guild, a wayfarer who asks in beside him, and traders who sell on the market and call
-// their sales out in the chat, one of whom buys what he puts on sale.
+// gift, a dungeon fought to its end, a stage of the pets' dungeon and an activity or a battlefield of the hall. Each is
+// played as a player does, tap by tap; where a step is not there to take (a window in front, a refusal, a guide's
+// mask), the road ends there and says so, as the player would give up and do something else. Other players on line take
+// their part: a companion who asks him into a team or his guild, a wayfarer who asks in beside him, and traders who
+// sell on the market and call their sales out in the chat, one of whom buys what he puts on sale.
 #pragma once
 
 #include <array>
@@ -47,6 +47,9 @@ protected:
     /// Out of the dungeon he is in first; into a dungeon as its lobby's entry goes, and through it to its pass, each
     /// foe felled by a blow; what its end brings is left to the taps.
     bool fightADungeon(int dupId);
+    /// With the pets' dungeon passed up to that stage, its next stage from the HUD's button, fought and its battle
+    /// skipped; its result is left to the taps.
+    bool fightAPetDungeonStage(int topStage);
     /// From the activity hall's page of the day, the go button of one of the activities that can be gone to now, or
     /// from its battlefields' page the go button of a card that runs or the look button of one that does not (the
     /// draw chooses which); where it leads is left to the taps.
