@@ -364,6 +364,34 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
 // The field's buff monsters stand on its map from the start, and its entrants' positions reach the radar; auto-fight,
 // which goes for monsters only there, walks to one and kills it, and its killer wears the war buff that the buff list
 // shows. Another stands there a while later.
+// A fighter is made whole once, as he steps into his ring: asking to enter it again from inside heals nothing. One who
+// leaves his ring while the match runs gives it up to his opponent.
+TEST_F(PeakCompetitionPlay, EnteringTheRingAgainHealsNothingAndLeavingItGivesUpTheMatch) {
+    enterPrepareHall();
+    fightInTheRoyale();
+    waitFor<PeakCompetitionMultiCombatResultView>();
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    game().ui().close<PeakCompetitionMultiCombatResultView>();
+    nextStage(3);
+    nextStage(4);
+    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
+    waitFor<PeakCompetitionSingleCombatBattleView>();
+    const auto self = server.topic<dev::World>().actorOf(session());
+    ASSERT_TRUE(self);
+    const std::int64_t half = dev::baseData(session()).max_hp / 2;
+    self->hp = half;
+    server.topic<dev::Players>().set(session(), AttributeConsts::UPDATE_HP, half);
+
+    PeakCompetitionController::get().requestEnterCombat();
+    advance(0.5s);
+    EXPECT_LE(server.topic<dev::World>().actorOf(session())->hp, half);
+
+    PeakCompetitionController::get().requestQuitWar();
+    waitFor<PeakCompetitionSingleCombatFailView>();
+    EXPECT_EQ(model().getSingleCombatResultData().result, 2);
+    EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 8);
+}
+
 TEST_F(PeakCompetitionPlay, AutoFightKillsABuffMonsterOfTheFieldAndItsWarBuffComesOnTheKiller) {
     constexpr std::size_t STANDS = 4;
     constexpr std::array WAR_BUFFS{61101, 61102};

@@ -166,8 +166,9 @@ void PeakKnockout::tellMatch(const Match& match, const Packet& packet) {
 
 void PeakKnockout::enter(Session& session) {
     const auto match = session.character ? matchOf(session.character->id()) : nullptr;
-    if (!match) return;
     World& world = _server.topic<World>();
+    // He steps into his ring once, whole: asking again from inside it heals nothing.
+    if (!match || match->isDecided || world.copyOwnerOf(session) == match->owner) return;
     const int position = positionOf(*match, session.character->id());
     world.enterCopy(session, RING_MAP, match->owner, CORNERS.at(position == match->first ? 0 : 1));
 }
@@ -364,6 +365,11 @@ bool PeakKnockout::isInRing(const Session& session) const {
 
 bool PeakKnockout::leave(Session& session) {
     if (!isInRing(session)) return false;
+    // One who leaves his ring while its match runs gives the match up.
+    if (const auto match = matchOf(session.character->id()); match && !match->isDecided) {
+        const int own = positionOf(*match, session.character->id());
+        decide(*match, own == match->first ? match->second : match->first, false);
+    }
     _competition.toHall(session);
     return true;
 }

@@ -35,7 +35,7 @@ public:
     void enter(Session& session);
     /// A fighter who steps into his ring starts his match's count.
     void arrived(Session& session);
-    /// The player leaves the ring for the hall, alive again.
+    /// The player leaves the ring for the hall, alive again, and gives up a match still running.
     bool leave(Session& session);
     bool isInBracket(const std::string& id) const;
     void answerView(Session& session);
