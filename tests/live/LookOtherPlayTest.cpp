@@ -80,6 +80,8 @@ TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
     bool hasXinfa = false;
     for (const OtherPet& other : looked().rolePetInfo()) hasXinfa = hasXinfa || other.pet->getLearnSkillByIndex(1);
     EXPECT_TRUE(hasXinfa) << "and its pets wear xinfa";
+    for (const OtherPet& looks : looked().rolePetInfo())
+        EXPECT_TRUE(looks.pet->getHead()) << looks.pet->getName() << "'s cell in the list shows its head";
 
     other.gm("level 70");
     advance(1s);

@@ -70,6 +70,7 @@ std::vector<PetRecord> petsOf(const std::string& botId, const MapPlayerRecord& l
                         .level = looks.level,
                         .star = row.color,
                         .state = isFirst ? PetConst::PetState::Fight : PetConst::PetState::Free,
+                        .dress = row.dress,
                         .attr_list = {{.type = AttributeConsts::PET_FIGHT, .value = fight}},
                         .reincarnation_count = isFirst ? 1 + seed % TURNS_OF_THE_FIRST : 0,
                         .skills = xinfaOf(seed + index, isFirst)});
