@@ -21,6 +21,7 @@
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/loading/view/LoadingView.h"
+#include "zelgame/props/view/PropUse.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
@@ -102,6 +103,9 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
 
     gm("warflag 2");
     advanceUntil([] { return game().ui().isOpened<AreaWarSuccessView>(); });
+    const auto card = game().ui().findView<PropUse>();
+    EXPECT_FALSE(card && game().ui().isOpened<PropUse>() && card->getRootWidget()->isVisible())
+        << "the item-use card stands aside";
     inspect<AreaWarSuccessView>("won");
     advanceUntil([] { return !MapTypeUtil::isInAreaWarMap(); });
     advanceUntil([] { return game().ui().isOpened<AreaWarResultView>() && !game().ui().isOpened<LoadingView>(); });

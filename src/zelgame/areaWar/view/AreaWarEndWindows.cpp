@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/GameMode.h"
+#include "core/base/EventBus.h"
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/Checkbox.h"
@@ -24,6 +25,7 @@
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/common/RankMark.h"
 #include "zelgame/common/RewardOrder.h"
+#include "zelgame/firstpay/FirstPayEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -75,9 +77,17 @@ void AreaWarDefeatView::active(int countdown, const std::vector<RewardRecord>&) 
 
 template <class Layout>
 void AreaWarEndView<Layout>::countDownToLeaving(Ptr<zel::TextWidget> label, int seconds) {
+    // The item-use card stands aside while the war's end shows, whose banner it would peek out from under.
+    fireGlobalEvent(Event::HIDE_GET_PROP_NOTIFI{});
     _countdown.start(
         seconds, [label](std::int64_t left) { label->setText(lang(text::ClosesInSeconds, left)); },
         [this] { doPropClose(); }, {.overrun = SECONDS_AT_ZERO});
+}
+
+template <class Layout>
+void AreaWarEndView<Layout>::deactive() {
+    _countdown.stop();
+    fireGlobalEvent(Event::SHOW_GET_PROP_NOTIFI{});
 }
 
 template <class Layout>

@@ -23,7 +23,7 @@ template <class Layout>
 class AreaWarEndView : public View<Layout> {
 public:
     using View<Layout>::View;
-    void deactive() override { _countdown.stop(); }
+    void deactive() override;
 
 protected:
     /// Counts the label down, and leaves the war map a second after it shows 0.
