@@ -2,6 +2,7 @@
 
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/WidgetManager.h"
@@ -10,6 +11,7 @@
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InWorld.h"
+#include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "texts/peakCompetition.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -337,6 +339,13 @@ TEST_F(PeakCompetitionWindows, AwardRowsStandCentredUnderTheirCentredTitles) {
     advance(0.1s);
     EXPECT_LE(offCentre("conSurviveAward/lvSurviveAwardList", "conSurviveAward/survivalCaption"), MOST_OFF_CENTRE);
     EXPECT_LE(offCentre("conSurviveAward/lvRankAwardList", "conSurviveAward/rankCaption"), MOST_OFF_CENTRE);
+    // Its ink, not its frame: a full-width "！" leaves its right half blank.
+    constexpr float MOST_INK_OFF_CENTRE = 6;
+    auto& words = widget("rlblDesc");
+    words.editBox().keepsSpace = true;  // so that hiding it to find its ink moves nothing else
+    EXPECT_NEAR(PictureLook::drawnArea(game().director(), words).center().x,
+                textFrameOf("conSurviveAward/rankCaption").center().x, MOST_INK_OFF_CENTRE)
+        << "the result's words stand at the left of a centred window";
     advance(30s);
     receive(SC_MELEE1V1_PROMOTION_RESULT{.rank = 9, .kill = 2, .survive_time = 307});
     advance(0.1s);
