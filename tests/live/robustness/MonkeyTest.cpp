@@ -198,7 +198,7 @@ protected:
     /// or a stage of the pets' dungeon, or to what the hall offers, where the taps then find what the mode shows.
     void maybeGoIntoAMode() {
         constexpr double MODE_CHANCE = 0.2, HALL_SHARE = 0.5, PET_SHARE = 0.3;
-        /// A stage that the first pets win and one that is far too strong for them.
+        /// A stage of the first chapter and one of the last, both of which the pets that `all` gives have won.
         static constexpr std::array PET_STAGES{0, 29};
         static constexpr std::array DUNGEONS{201, 1001, 6001, 3101, 5001, 5501, 7001, 3001, 8001, 9001, 10001, 4001};
         if (!random.chance(MODE_CHANCE) || !findWayOut()) return;
