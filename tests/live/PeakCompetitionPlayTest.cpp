@@ -392,6 +392,30 @@ TEST_F(PeakCompetitionPlay, EnteringTheRingAgainHealsNothingAndLeavingItGivesUpT
     EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 8);
 }
 
+// A fighter whose connection is cut comes back into his ring as he left it: the cut heals nothing.
+TEST_F(PeakCompetitionPlay, AFighterWhoComesBackAfterACutIsNotHealed) {
+    enterPrepareHall();
+    fightInTheRoyale();
+    waitFor<PeakCompetitionMultiCombatResultView>();
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    game().ui().close<PeakCompetitionMultiCombatResultView>();
+    nextStage(3);
+    nextStage(4);
+    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
+    waitFor<PeakCompetitionSingleCombatBattleView>();
+    const std::int64_t half = dev::baseData(session()).max_hp / 2;
+    server.topic<dev::World>().actorOf(session())->hp = half;
+    server.topic<dev::Players>().set(session(), AttributeConsts::UPDATE_HP, half);
+
+    cutConnection();
+    advanceUntil([this] { return findSession() != nullptr; });
+    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
+    advance(0.5s);
+    const auto self = server.topic<dev::World>().actorOf(session());
+    ASSERT_TRUE(self);
+    EXPECT_LE(self->hp, half);
+}
+
 TEST_F(PeakCompetitionPlay, AutoFightKillsABuffMonsterOfTheFieldAndItsWarBuffComesOnTheKiller) {
     constexpr std::size_t STANDS = 4;
     constexpr std::array WAR_BUFFS{61101, 61102};

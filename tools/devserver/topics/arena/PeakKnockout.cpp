@@ -177,6 +177,8 @@ void PeakKnockout::arrived(Session& session) {
     World& world = _server.topic<World>();
     const auto match = session.character ? matchOf(session.character->id()) : nullptr;
     if (!match || world.copyOwnerOf(session) != match->owner) return;
+    // Back after a cut, he finds the match as he left it.
+    if (!match->arrived.insert(session.character->id()).second) return sendInfo(*match);
     // He steps into the ring whole, as his opponent does, so that a match that runs out of time goes by the fight.
     if (const auto actor = world.actorOf(session)) {
         actor->hp = baseData(session).max_hp;

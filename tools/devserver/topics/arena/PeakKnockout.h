@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ private:
         std::int64_t endsAt = 0;
         double fightsFrom = 0;
         bool isDecided = false;
+        /// The fighters who have stepped into the ring: one who comes back after a cut is not made whole again.
+        std::set<std::string> arrived;
     };
 
     void connectCombat();
