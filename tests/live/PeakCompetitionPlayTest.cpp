@@ -102,6 +102,27 @@ protected:
         nextStage(2);
         waitForMap(MapTypeUtil::isInPeakCompetitionMultiCombat);
     }
+
+    /// Leaves him half his life, as the server and his client see it; returns what is left.
+    std::int64_t woundToHalf() {
+        const std::int64_t half = dev::baseData(session()).max_hp / 2;
+        if (const auto self = server.topic<dev::World>().actorOf(session())) self->hp = half;
+        server.topic<dev::Players>().set(session(), AttributeConsts::UPDATE_HP, half);
+        return half;
+    }
+
+    /// Through the battle royale into his ring of the knockout's first round.
+    void reachTheKnockoutRing() {
+        enterPrepareHall();
+        fightInTheRoyale();
+        waitFor<PeakCompetitionMultiCombatResultView>();
+        waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+        game().ui().close<PeakCompetitionMultiCombatResultView>();
+        nextStage(3);
+        nextStage(4);
+        waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
+        waitFor<PeakCompetitionSingleCombatBattleView>();
+    }
     /// The boxes that stand in the preparation hall.
     std::vector<Ptr<dev::Actor>> hallBoxes() {
         auto& world = server.topic<dev::World>();
@@ -294,9 +315,7 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     PeakCompetitionController::get().openPeakCompetitionRankView(2);
     advanceUntil([] { return model().getSingleCombatRankData().size() == 8; });
     // Wounded in the battle royale.
-    const std::int64_t half = dev::baseData(session()).max_hp / 2;
-    if (const auto self = server.topic<dev::World>().actorOf(session())) self->hp = half;
-    server.topic<dev::Players>().set(session(), AttributeConsts::UPDATE_HP, half);
+    woundToHalf();
     nextStage(4);
     // The stage notice finds him in the hall and takes him into his ring.
     waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
@@ -361,26 +380,13 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     EXPECT_FALSE(model().getEnableJoin()) << "out of the bracket";
 }
 
-// The field's buff monsters stand on its map from the start, and its entrants' positions reach the radar; auto-fight,
-// which goes for monsters only there, walks to one and kills it, and its killer wears the war buff that the buff list
-// shows. Another stands there a while later.
 // A fighter is made whole once, as he steps into his ring: asking to enter it again from inside heals nothing. One who
 // leaves his ring while the match runs gives it up to his opponent.
 TEST_F(PeakCompetitionPlay, EnteringTheRingAgainHealsNothingAndLeavingItGivesUpTheMatch) {
-    enterPrepareHall();
-    fightInTheRoyale();
-    waitFor<PeakCompetitionMultiCombatResultView>();
-    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
-    game().ui().close<PeakCompetitionMultiCombatResultView>();
-    nextStage(3);
-    nextStage(4);
-    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
-    waitFor<PeakCompetitionSingleCombatBattleView>();
+    reachTheKnockoutRing();
     const auto self = server.topic<dev::World>().actorOf(session());
     ASSERT_TRUE(self);
-    const std::int64_t half = dev::baseData(session()).max_hp / 2;
-    self->hp = half;
-    server.topic<dev::Players>().set(session(), AttributeConsts::UPDATE_HP, half);
+    const std::int64_t half = woundToHalf();
 
     PeakCompetitionController::get().requestEnterCombat();
     advance(0.5s);
@@ -394,18 +400,8 @@ TEST_F(PeakCompetitionPlay, EnteringTheRingAgainHealsNothingAndLeavingItGivesUpT
 
 // A fighter whose connection is cut comes back into his ring as he left it: the cut heals nothing.
 TEST_F(PeakCompetitionPlay, AFighterWhoComesBackAfterACutIsNotHealed) {
-    enterPrepareHall();
-    fightInTheRoyale();
-    waitFor<PeakCompetitionMultiCombatResultView>();
-    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
-    game().ui().close<PeakCompetitionMultiCombatResultView>();
-    nextStage(3);
-    nextStage(4);
-    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
-    waitFor<PeakCompetitionSingleCombatBattleView>();
-    const std::int64_t half = dev::baseData(session()).max_hp / 2;
-    server.topic<dev::World>().actorOf(session())->hp = half;
-    server.topic<dev::Players>().set(session(), AttributeConsts::UPDATE_HP, half);
+    reachTheKnockoutRing();
+    const std::int64_t half = woundToHalf();
 
     cutConnection();
     advanceUntil([this] { return findSession() != nullptr; });
@@ -416,6 +412,9 @@ TEST_F(PeakCompetitionPlay, AFighterWhoComesBackAfterACutIsNotHealed) {
     EXPECT_LE(self->hp, half);
 }
 
+// The field's buff monsters stand on its map from the start, and its entrants' positions reach the radar; auto-fight,
+// which goes for monsters only there, walks to one and kills it, and its killer wears the war buff that the buff list
+// shows. Another stands there a while later.
 TEST_F(PeakCompetitionPlay, AutoFightKillsABuffMonsterOfTheFieldAndItsWarBuffComesOnTheKiller) {
     constexpr std::size_t STANDS = 4;
     constexpr std::array WAR_BUFFS{61101, 61102};
@@ -538,15 +537,7 @@ TEST_F(PeakCompetitionPlay, WithEveryBuffMonsterDownAutoFightWaitsAtTheNearestSt
 // A clock moved past the competition's end while a match is fought ends it there: the fighter goes home, alive and
 // at peace, rather than standing on in a ring that no match holds any longer.
 TEST_F(PeakCompetitionPlay, AClockMovedPastTheEndDuringAMatchSendsTheFighterHomeAliveAndAtPeace) {
-    enterPrepareHall();
-    fightInTheRoyale();
-    waitFor<PeakCompetitionMultiCombatResultView>();
-    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
-    game().ui().close<PeakCompetitionMultiCombatResultView>();
-    nextStage(3);
-    nextStage(4);
-    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
-    waitFor<PeakCompetitionSingleCombatBattleView>();
+    reachTheKnockoutRing();
     // Knocked down just as the clock moves on.
     if (const auto self = server.topic<dev::World>().actorOf(session())) self->hp = 0;
 
