@@ -349,6 +349,8 @@ TEST_F(Guiding, TheMergeFunctionMergesTheSpareCompanionAndThePetWindowClosesTheG
     EXPECT_TRUE(guide.checkGuideById(Id::PET_MERGRE, 1));
     click("guideBtn");
     advanceUntil([&guide, this] { return guide.checkGuideById(Id::PET_MERGRE, 2) && isVisible("guideBtn"); });
+    // The figures have faded in.
+    advance(1s);
     inspect<PetViewMaster>("merge-guide");
     click("guideBtn");
     advanceUntil([] { return PetModel::get().getPetCount() == 1; });

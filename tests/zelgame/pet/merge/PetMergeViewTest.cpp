@@ -1,6 +1,10 @@
 #include "protocol/DupProtocol.h"
+#include "support/GuideArrows.h"
 #include "support/Heard.h"
 #include "texts/pet_merge.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/WithPets.h"
@@ -63,11 +67,46 @@ TEST_F(PetMerge, AnOpeningPlacesOnlyTheRecommendedMainPet) {
     EXPECT_EQ(tab.getMergeId(), "spare");
     EXPECT_TRUE(showsText("当前已是最佳推荐"));
     answerPreview(4, 11);
+    // The figures have faded in.
+    advance(1s);
     inspect<PetViewMaster>("merge-preview");
     EXPECT_EQ(textOf("attr1/labValue"), "25");
-    EXPECT_TRUE(isVisible("dots"));
+    // Two pages, a dot each, side by side under the cells.
+    const engine::Rect first = widget<zel::Widget>("dots/dot0").getDerivedRect();
+    const engine::Rect second = widget<zel::Widget>("dots/dot1").getDerivedRect();
+    EXPECT_GE(second.x, first.x + first.width);
+    EXPECT_LE(first.y + first.height, widget<zel::Widget>("gdSkills").getDerivedRect().y);
     click("btnChangeHead");
     EXPECT_EQ(tab.getMergeId(), "main");
+}
+
+TEST_F(PetMerge, TheGuidesBubbleAtTheMergeButtonLeavesEveryWordAndCellOfTheTabInSight) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    receive(
+        SC_PET_LIST{{companion("main", FIGHTING, 3),
+                     companion("spare", FREE, 4, {3101, 3102, 3103, 3104, 3105, 3106, 3107, 3108, 4101, 4102, 4103})}});
+    openTab(pets().getPetInfo("spare"));
+    PetRecord merged = companion("main", FIGHTING, 4);
+    receive(SC_PET_MERGE_PREVIEW{merged,
+                                 {{.tid = 2050001, .num = 3}, {.tid = 2060001, .num = 2}, {.tid = 2070001, .num = 1}}});
+    GuideController& guide = GuideController::get();
+    guide.setGuideState(true);
+    guide.setCurGuideStep(Id::PET_MERGRE, 2);
+    fireGlobalEvent(Event::GuideNextStep{});
+    step();
+    ASSERT_TRUE(guideArrowPointsAt("btnMerge"));
+    inspect<PetViewMaster>("merge-guide-refund");
+
+    const auto arrow = guide.getCurrentArrow();
+    const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
+    const std::function<void(const Ptr<zel::Widget>&)> expectClear = [&](const Ptr<zel::Widget>& widget) {
+        const bool isGuides = widget == arrow->getMask() || widget == arrow->getPointer();
+        if (!widget->isVisible() || isGuides || widget == arrow->getTarget()) return;
+        const bool isWordOrCell = widget.as<zel::Label>() || widget->isTouchEnabled();
+        if (isWordOrCell) EXPECT_FALSE(bubble.intersects(widget->getDerivedRect())) << widget->getName();
+        for (const auto& child : widget->getWidgets()) expectClear(child);
+    };
+    expectClear(view<PetMergeView>().getRootWidget());
 }
 
 TEST_F(PetMerge, TheConfirmationsComeInTheirOrderAndActOnlyForThePairAsked) {
@@ -114,6 +153,7 @@ TEST_F(PetMerge, ASkippedAnimationShowsTheResultAtOnceAndTheNaturalEndFiresNothi
     receive(SC_PET_MERGE{merged, {}});
     step();
     inspect<PetViewMaster>("merging");
+    EXPECT_FALSE(isVisible("btnChangeHead")) << "it goes with the merged box";
     click("effectLayer");
     advance(3s);
     ASSERT_EQ(shows.size(), 1U);
@@ -141,6 +181,10 @@ TEST_F(PetMerge, ThePickerOrdersSubPetsByTheirGainAndReversesEquals) {
     click("box2");
     ASSERT_TRUE(isOpen<PetListView>());
     inspect<PetListView>("sub");
+    // The better quality's arrow stands on the line of the stars it speaks of.
+    const engine::Rect stars = widget<zel::Widget>("gdPets/0/barStar").getDerivedRect();
+    const engine::Rect arrow = widget<zel::Widget>("gdPets/0/arrowStar").getDerivedRect();
+    EXPECT_NEAR(arrow.y + arrow.height / 2, stars.y + stars.height / 2, stars.height);
     // Three equals come out in the reverse of the display order.
     std::vector<std::string> expected{"青鸾best"};
     for (const Pet& listed : pets().getPetsInOrder()) {

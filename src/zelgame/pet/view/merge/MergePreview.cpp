@@ -21,6 +21,8 @@ namespace {
 using namespace AttributeConsts;
 
 constexpr int SKILLS_A_PAGE = 10;
+/// From the middle of one page dot to the next.
+constexpr float DOT_SPACING = 24;
 /// The quality frames of a skill cell, from green up.
 constexpr int SKILL_FRAMES = 5;
 constexpr int NEW_SKILL_EFFECT = 70142;
@@ -72,9 +74,13 @@ void MergePreview::showSkills(const PetPair& pair) {
     _ui.preview.dots->removeAllChildren();
     _ui.preview.dots->setVisible(pages > 1);
     _dots.clear();
+    const Ptr<zel::Widget> row = _ui.preview.dots;
+    const engine::Vec2 middle{row->getWidth() / 2, row->getHeight() / 2};
     for (int page = 0; page < pages && pages > 1; ++page) {
-        const auto dot = _ui.preview.dots->createChild<zel::Picturebox>(fmt::format("dot{}", page));
+        const auto dot = row->createChild<zel::Picturebox>(fmt::format("dot{}", page));
         dot->setPictureName("page_dot_off.png");
+        const float fromMiddle = static_cast<float>(page) - static_cast<float>(pages - 1) / 2;
+        dot->setPosition({middle.x + fromMiddle * DOT_SPACING, middle.y});
         _dots.push_back(dot.get());
     }
     refreshDots();

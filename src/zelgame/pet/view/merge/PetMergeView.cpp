@@ -418,6 +418,7 @@ void PetMergeView::playMergeAnimation() {
     _ui.mask->setVisible(true);
     _ui.effectLayer->setVisible(true);
     boxes.box3->setVisible(false);
+    _ui.btnChangeHead->setVisible(false);
     boxes.imgPlus->setVisible(false);
     boxes.imgArrow->setVisible(false);
     const float meet = (boxes.box2->getPosition().x - boxes.box1->getPosition().x) / 2;
