@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Preferences.h"
+#include "platform/ui/TextWidget.h"
 #include "platform/ui/bars/ProgressBar.h"
 #include "platform/ui/rich/Markup.h"
 #include "platform/ui/scroll/ListView.h"
@@ -65,6 +68,18 @@ protected:
         return showsText(lang(textId));
     }
 };
+
+/// How many labels showing under the widget carry the text.
+int labelsShowing(zel::Widget& under, std::string_view part) {
+    int count = 0;
+    for (const auto child : under.getWidgets()) {
+        if (!child->isVisible()) continue;
+        const auto withText = child.as<zel::TextWidget>();
+        if (withText && withText->getText().find(part) != std::string::npos) ++count;
+        count += labelsShowing(*child, part);
+    }
+    return count;
+}
 
 /// Two award counts side by side read as two when this far apart at least.
 constexpr float COUNTS_APART = 6;
@@ -327,6 +342,19 @@ TEST_F(ConvoyWindows, AGuardSeesTheGuardedPlayerAndTheGuardianAward) {
     EXPECT_EQ(textOf("labProtectTimes"), "1/3");
     click("btnCancel");
     EXPECT_EQ(sent<CS_CANCEL_PROTECT>().size(), 1U);
+}
+
+TEST_F(ConvoyWindows, TheSuccessWindowTellsTheEscortsLeftOnceWithSomeLeftOrNone) {
+    const std::string told = "剩余护送次数";
+    for (const int made : {1, TIMES_LIMIT}) {
+        escortsMade(made);
+        ConvoyController::get().openSuccessView(2, 40, 0);
+        step();
+        auto& success = view<ConvoySuccessView>();
+        EXPECT_EQ(labelsShowing(*success.getRootWidget(), told), 1) << made << " made";
+        inspect<ConvoySuccessView>(made == TIMES_LIMIT ? "noneLeft" : "");
+        close<ConvoySuccessView>();
+    }
 }
 
 TEST_F(ConvoyWindows, ResultWindowsShowTheirOwnAwardsAndTheWayOn) {

@@ -14,7 +14,7 @@ constexpr int OUT_OF_TIME = 3;
 void ConvoySuccessView::active(int convoyLevel, int awardLevel, int rate) {
     ConvoyResultView::active(convoyLevel, awardLevel, rate);
     _ui.wtMain.labTips->setText(lang(text::EscortSuccessTips));
-    _ui.wtMain.labTimesLeft->setText(ConvoyLooks::timesLeftText());
+    _ui.wtMain.wtQuit.labTimesLeft->setText(ConvoyLooks::timesLeftText());
 }
 
 std::vector<ConvoyResultAward> ConvoySuccessView::getAwards(int convoyLevel, int awardLevel, int rate) const {
