@@ -1,6 +1,11 @@
 // The territory war's windows with a cycle's worth of territories: what they show and send.
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/utils/Utility.h"
 #include "platform/ui/rich/Markup.h"
 #include "protocol/AreaWarProtocol.h"
 #include "support/NamePlate.h"
@@ -19,6 +24,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildFixture.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
+#include "zelgame/guild/view/GuildCreatePopup.h"
 
 namespace {
 
@@ -63,11 +69,41 @@ TEST_F(AreaWarWindows, TheEntryShowsEachWarAndRefusesToEnterBeforeTheWar) {
     EXPECT_TRUE(showsText("领地战尚未开启"));
 }
 
+TEST_F(AreaWarWindows, TheLongestGuildNamesOfAPairEachStayOnOneLineApartInsideTheirCard) {
+    const std::string longest = "青云之巅剑仙阁主殿";
+    ASSERT_EQ(utility::GetStringWordNum(longest).characters, GuildCreatePopup::NAME_MAX_CHARACTERS);
+    receive(SC_TERRITORY_WAR_INFO{
+        .cheer_guild_id = "0",
+        .territory_list = {area(1, AreaState::Station, "31", longest), area(2, AreaState::Station, "32", longest)},
+        .next_start_time = now() + 3 * 3600,
+        .war_num = 5});
+    AreaWarController::get().openEnter();
+    advance(2s);  // the list has rolled back to its first war
+    const engine::Rect card = widget("lvWar/0").getDerivedRect();
+    std::vector<engine::Rect> names;
+    for (const std::string_view side : {"guild1", "guild2"}) {
+        auto& name = widget<zel::Label>(fmt::format("lvWar/0/{}/rlabGuild", side));
+        const engine::Rect frame = name.getDerivedRect();
+        EXPECT_LT(frame.height, 2 * name.getFontSize()) << side << " takes one line";
+        EXPECT_GE(frame.x, card.x) << side;
+        EXPECT_LE(frame.right(), card.right()) << side;
+        names.push_back(frame);
+    }
+    constexpr float LEAST_GAP = 3;
+    engine::Rect first = names.front();
+    first.x -= LEAST_GAP;
+    first.y -= LEAST_GAP;
+    first.width += 2 * LEAST_GAP;
+    first.height += 2 * LEAST_GAP;
+    EXPECT_FALSE(first.intersects(names.back())) << "the two names read as one";
+    inspect<AreaWarNewView>("longest names");
+}
+
 TEST_F(AreaWarWindows, BeforeTheTerritoriesArriveEveryWarIsAByeAwaitingItsStationing) {
     AreaWarController::get().openEnter();
     step();
     ASSERT_TRUE(isOpen<AreaWarNewView>());
-    EXPECT_NE(textOf("lvWar/normalItem/side1/rlabGuild").find("轮空"), std::string::npos)
+    EXPECT_NE(textOf("lvWar/normalItem/guild1/rlabGuild").find("轮空"), std::string::npos)
         << "no territory is known to stand empty yet";
     EXPECT_TRUE(showsText("0分00秒后进驻"));
 }

@@ -221,10 +221,10 @@ void AreaWarNewView::buildItems() {
 
 void AreaWarNewView::fillSide(const NormalItem& item, int side, int territoryId) {
     const auto& place = item.side.at(side - 1);
+    const auto& line = item.guild.at(side - 1);
     const auto area = recordOf(territoryId);
-    const std::string guild = guildLabel(area);
-    place.rlabGuild->setText(side == 1 ? guild : "<text align='right'>" + guild + "</text>");
-    place.myGuild->setVisible(isMyGuild(area));
+    line.rlabGuild->setText(guildLabel(area));
+    line.myGuild->setVisible(isMyGuild(area));
     place.btnCity.imgCity->setPictureName(fmt::format("img_city{:04}.png", territoryId));
     bindEvent(place.btnCity, [this, territoryId] { showAreaTip(territoryId); });
     place.btnAuction->setVisible(showsAuction(territoryId));
