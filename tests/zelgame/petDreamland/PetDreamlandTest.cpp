@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/managers/ConfigManager.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/StatePicture.h"
@@ -7,6 +8,7 @@
 #include "protocol/PetDreamlandProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayHallProtocol.h"
+#include "schema/pet_dungeon.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
@@ -112,6 +114,20 @@ TEST_F(PetDreamland, AChainShowsABreakAfterEachReportThenTheStageResult) {
     ASSERT_TRUE(isOpen<PetDreamlandDamageListView>());
     inspect<PetDreamlandDamageListView>();
     EXPECT_EQ(textOf("lvDamage/0/labName"), "宠1") << "each report's pets, the most damage first";
+}
+
+TEST_F(PetDreamland, TheBattleScreenNamesEachReportsDreamStageAndShowsNoStageAward) {
+    receivePets();
+    receive(attack(2, 2));
+    for (int stage = 1; stage <= 2; ++stage) {
+        ASSERT_TRUE(isOpen<PetFightView>());
+        EXPECT_TRUE(showsText(confById(table::pet_dreamland_config, stage)->name)) << "report " << stage;
+        EXPECT_FALSE(isVisible("wtLevelReward")) << "report " << stage;
+        advanceUntil([&] { return isOpen<PetDreamlandBreakView>(); });
+        click("mask");
+        advanceUntil([&] { return !isOpen<PetDreamlandBreakView>(); });
+        advance(0.1s);
+    }
 }
 
 TEST_F(PetDreamland, ABreakThatTheGameClosesEndsTheChainWithoutAnotherReplay) {
@@ -264,6 +280,8 @@ TEST_F(PetDreamland, WhileItRunsTheRankButtonStandsAboveTheAwardPreview) {
     const auto button = widget("btnRank").getDerivedRect();
     EXPECT_EQ(widget("scRank").getDerivedRect().intersection(button), button)
         << "the button ran out of its panel onto the award preview's caption";
+    EXPECT_TRUE(showsText("后结束"));
+    EXPECT_FALSE(showsText("剩余时间")) << "the time left is said once";
     inspect<PetDreamlandView>("running");
 }
 

@@ -236,7 +236,9 @@ void PetFightView::setUpDreamland(const FightSetup::Dreamland& dreamland) {
     _currentPetIndex = dreamland.fightPetIndex;
     const auto row = conf(table::pet_dreamland_config).find(dreamland.fightPetIndex);
     _ui.fightArea.imgBg->setPictureName(row && !row->battle_map.empty() ? row->battle_map : randomDungeonBackground());
-    if (row) setTitle(row->name);
+    setTitle(row ? row->name : lang(text::StageN, dreamland.fightPetIndex));
+    // A dream stage has no award of its own on the battle screen; the dreamland pays by damage.
+    _ui.wtBattle.wtLevelReward->setVisible(false);
     _ui.wtBattle.scFightType->setState(PetPoints);
     showDreamlandPoints();
 }

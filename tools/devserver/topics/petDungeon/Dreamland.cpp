@@ -7,6 +7,8 @@
 #include "core/utils/Time.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
+#include "devserver/topics/mail/Mail.h"
+#include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/schedule/Hall.h"
@@ -40,6 +42,8 @@ constexpr int DREAM_NOT_IN_TIME = 34718;
 constexpr int DREAM_COOLING = 34712;  // "{0}后可再次挑战", with the time left
 
 const char* const CD_END = "dreamland.cd";
+const char* const OVER_MAIL_TITLE = "幻境首领奖励";
+const char* const OVER_MAIL_TEXT = "幻境首领之战已经结束，这是你在伤害排名中的奖励，请查收。";
 
 /// The award row for a place: a range that holds it, else the participation row.
 int awardForRank(int rank) {
@@ -97,10 +101,11 @@ void Dreamland::onEntry(Session& session) {
 
 void Dreamland::onFormation(Session& session, const CS_DREAMLAND_FORMATION_UPDATE& request) {
     std::vector<DreamlandFormationEntry> formation;
+    const int open = openPositions(*session.character);
     for (const DreamlandFormationEntry& entry : request.formation) {
         const bool owned = PetStore::ownPet(session, entry.id) != nullptr;
         const bool twice = std::ranges::find(formation, entry.id, &DreamlandFormationEntry::id) != formation.end();
-        if (owned && !twice && static_cast<int>(formation.size()) < Stages) formation.push_back(entry);
+        if (owned && !twice && static_cast<int>(formation.size()) < open) formation.push_back(entry);
     }
     formationOf(*session.character) = formation;
     session.send(SC_DREAMLAND_FORMATION_UPDATE{formation});
@@ -115,6 +120,42 @@ SimCamp Dreamland::enemyOf(int stage) const {
     return camp;
 }
 
+int Dreamland::openPositions(Character& character) {
+    int open = 1;
+    for (int slot = 1; slot < Stages; ++slot) open += PetFitting::isSlotOpen(character, slot) ? 1 : 0;
+    return open;
+}
+
+Dreamland::ChainLink Dreamland::fightStage(Character& character, const std::vector<PetRecord>& pets,
+                                           std::size_t position) {
+    const int stage = static_cast<int>(position);
+    SimCamp mine{.playerName = baseData(character).name};
+    mine.members.push_back(BattleCamps::ofPet(character, pets.at(position - 1), 4));
+    for (std::size_t bench = position; bench < pets.size(); ++bench)
+        mine.bench.push_back(BattleCamps::ofPet(character, pets.at(bench), 4));
+    const SimCamp enemy = enemyOf(stage);
+    ChainLink link{.report = BattleSimulator::fight(++_fights, mine, enemy)};
+    // The report names only the pets that came on, so that the chain's pets follow one another in its reports.
+    std::vector<int> entered;
+    for (const BattleAction& action : link.report.action_list) {
+        for (const BattleEntrance& entrance : action.entrance_member) entered.push_back(entrance.actor_id);
+    }
+    std::erase_if(link.report.attack_camp.substitutes,
+                  [&](const BattleMember& member) { return std::ranges::find(entered, member.id) == entered.end(); });
+    link.petsUsed = 1 + link.report.attack_camp.substitutes.size();
+    const std::int64_t dealt = enemy.members.front().member.hp_max * DAMAGE_PER_HP_LOST;
+    link.damage.enemy_damage = {
+        .type = 2, .dress = DREAM_MONSTER_FIRST + stage - 1, .name = enemy.playerName, .damage = dealt};
+    for (std::size_t pet = position - 1; pet < std::min(pets.size(), position - 1 + link.petsUsed); ++pet) {
+        link.damage.pet_damage.push_back({.type = 1,
+                                          .dress = pets.at(pet).dress,
+                                          .name = pets.at(pet).name,
+                                          .color = pets.at(pet).star,
+                                          .damage = dealt / static_cast<std::int64_t>(link.petsUsed)});
+    }
+    return link;
+}
+
 void Dreamland::onStart(Session& session, const CS_DREAMLAND_START_FIGHT&) {
     Character& character = *session.character;
     if (!isRunning() || _bossHp <= 0) return session.refuse(CS_DREAMLAND_START_FIGHT::ID, DREAM_NOT_IN_TIME);
@@ -127,33 +168,14 @@ void Dreamland::onStart(Session& session, const CS_DREAMLAND_START_FIGHT&) {
     }
     if (pets.empty()) return session.refuse(CS_DREAMLAND_START_FIGHT::ID, DREAM_EMPTY_FORMATION);
     SC_FIGHT_INFO info;
-    std::size_t next = 0;
-    for (int stage = 1; stage <= Stages && next < pets.size(); ++stage) {
-        SimCamp mine{.playerName = baseData(character).name};
-        mine.members.push_back(BattleCamps::ofPet(character, pets.at(next), 4));
-        for (std::size_t bench = next + 1; bench < pets.size(); ++bench)
-            mine.bench.push_back(BattleCamps::ofPet(character, pets.at(bench), 4));
-        const SimCamp enemy = enemyOf(stage);
-        PetBattleReport report = BattleSimulator::fight(++_fights, mine, enemy);
-        // The pets that fell in this report do not fight the next dream.
-        std::size_t used = 1;
-        for (const BattleAction& action : report.action_list) used += action.entrance_member.size();
-        const std::int64_t dealt = enemy.members.front().member.hp_max * DAMAGE_PER_HP_LOST;
-        DreamlandDamageInfo damage{
-            .enemy_damage = {
-                .type = 2, .dress = DREAM_MONSTER_FIRST + stage - 1, .name = enemy.playerName, .damage = dealt}};
-        for (std::size_t pet = next; pet < std::min(pets.size(), next + used); ++pet) {
-            damage.pet_damage.push_back({.type = 1,
-                                         .dress = pets.at(pet).dress,
-                                         .name = pets.at(pet).name,
-                                         .color = pets.at(pet).star,
-                                         .damage = dealt / static_cast<std::int64_t>(used)});
-        }
-        info.report_list.push_back(std::move(report));
-        info.damage_list.push_back(std::move(damage));
-        info.damage += dealt;
-        next += used;
-        if (info.report_list.back().result != DREAM_WON) break;
+    // The pet at each position faces the dream stage beside it; one that comes on for a fallen pet gives its own up.
+    for (std::size_t position = 1; position <= pets.size() && position <= Stages;) {
+        const ChainLink link = fightStage(character, pets, position);
+        info.damage += link.damage.enemy_damage.damage;
+        info.report_list.push_back(link.report);
+        info.damage_list.push_back(link.damage);
+        position += link.petsUsed;
+        if (link.report.result != DREAM_WON) break;
     }
     const auto broken = std::ranges::count(info.report_list, DREAM_WON, &PetBattleReport::result);
     info.award_damage = info.damage * broken / BONUS_SHARE_PER_STAGE;
@@ -200,7 +222,8 @@ void Dreamland::onRank(Session& session, const CS_GET_DAMAGE_RANK&) {
 void Dreamland::onClearCd(Session& session, const CS_CLEAR_CD&) {
     Character& character = *session.character;
     const std::int64_t left = character.number(CD_END) - _server.wholeNow();
-    if (left <= 0) return session.send(SC_CLEAR_CD{DREAM_REFUSED});
+    // Once the boss has fallen or the time is over nothing waits behind a cool-down to be bought off.
+    if (left <= 0 || !isRunning() || _bossHp <= 0) return session.send(SC_CLEAR_CD{DREAM_REFUSED});
     const std::int64_t price = (left + SECONDS_PER_PRICE - 1) / SECONDS_PER_PRICE *
                                ConfigManager::getSystemParam(param::DreamlandPricePerTenSeconds);
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}}, {}, 0))
@@ -215,25 +238,28 @@ void Dreamland::broadcastHp() {
 
 void Dreamland::finish(const std::string& killer) {
     _over = true;
-    const auto ranks = ranking();
-    for (const auto& session : _server.players()) {
-        const std::string& id = session->character->id();
-        if (!_damage.contains(id)) continue;
+    for (const auto& [id, damage] : _damage) {
         const DreamlandRankEntry mine = rankOf(id);
-        auto awards = awardItems(awardForRank(mine.rank));
         const bool isKill = id == killer;
+        auto awards = awardItems(awardForRank(mine.rank));
         if (isKill) {
             for (const RewardRecord& award : awardItems(ConfigManager::getSystemParam(param::DreamlandLastBlowAward)))
                 awards.push_back(award);
+        }
+        const auto session = _server.playerOf(id);
+        if (!session) {
+            // One who fought and left before the end has his awards by mail.
+            if (const auto character = _server.characters().find(id))
+                _server.topic<Mail>().send(*character, OVER_MAIL_TITLE, OVER_MAIL_TEXT, Mail::attachmentsOf(awards));
+            continue;
         }
         _server.topic<Purse>().pay(*session, {}, awards, 0);
         session->send(SC_OVER_AWARD{.my_rank = mine.rank,
                                     .total_damage = mine.damage,
                                     .award_list = awardItems(awardForRank(mine.rank)),
                                     .is_kill = isKill ? 1 : 0});
-        session->send(infoFor(*session->character));
     }
-    (void)ranks;
+    for (const auto& session : _server.players()) session->send(infoFor(*session->character));
 }
 
 }  // namespace dev

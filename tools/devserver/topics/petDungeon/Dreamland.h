@@ -32,6 +32,17 @@ private:
     void onFormation(Session& session, const CS_DREAMLAND_FORMATION_UPDATE& request);
     void onRank(Session& session, const CS_GET_DAMAGE_RANK&);
     void onClearCd(Session& session, const CS_CLEAR_CD&);
+    /// One battle of an attack: its report, who did what damage, and how many of the formation's pets it used.
+    struct ChainLink {
+        PetBattleReport report;
+        DreamlandDamageInfo damage;
+        std::size_t petsUsed = 1;
+    };
+
+    /// The battle of the pet at this position, from 1, against the dream stage beside it, the later pets on its bench.
+    ChainLink fightStage(Character& character, const std::vector<PetRecord>& pets, std::size_t position);
+    /// Position 1 is always open, each further one with the fit slot before it.
+    static int openPositions(Character& character);
     bool isRunning() const;
     void beginBoss();
     void finish(const std::string& killer);

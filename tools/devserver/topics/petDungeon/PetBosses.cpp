@@ -32,6 +32,7 @@ constexpr int GENERATED_TOP_LEVEL = 70;
 constexpr int GENERATED_LEVELS_A_STAGE = 10;
 // The client's texts for refusals.
 constexpr int BOSS_NOT_OPEN = 7418;
+constexpr int BOSS_CLEARING = 6318;
 constexpr int BOSS_ALL_PASSED = 6162;
 constexpr int BOSS_EMPTY_FORMATION = 18333;
 
@@ -64,12 +65,22 @@ void PetBosses::onNewDay(std::int64_t) {
     for (const auto& session : _server.players()) session->send(stateOf(*session->character));
 }
 
-bool PetBosses::isOpen() const {
+int PetBosses::activityState() const {
     const auto states = _server.topic<Cycles>().states();
-    return std::ranges::any_of(states.list, [](const LoopActivityStateInfo& kind) {
-        return kind.type == BOSS_KIND &&
-               (kind.state == LoopActivityDefine::StateOpen || kind.state == LoopActivityDefine::StateClearing);
-    });
+    const auto kind = std::ranges::find(states.list, BOSS_KIND, &LoopActivityStateInfo::type);
+    return kind != states.list.end() ? kind->state : 0;
+}
+
+bool PetBosses::isOpen() const {
+    const int state = activityState();
+    return state == LoopActivityDefine::StateOpen || state == LoopActivityDefine::StateClearing;
+}
+
+std::optional<int> PetBosses::fightRefusal() const {
+    if (!isOpen()) return BOSS_NOT_OPEN;
+    // While the round is being settled its ranking and stages stand still.
+    if (activityState() == LoopActivityDefine::StateClearing) return BOSS_CLEARING;
+    return std::nullopt;
 }
 
 std::vector<const PetBossStageRow*> PetBosses::stagesOfRound() const {
@@ -106,16 +117,19 @@ std::vector<PetBosses::Standing> PetBosses::standings() {
     for (const Entry& entry : _ranking) {
         Standing standing{.playerId = entry.playerId, .name = entry.name, .level = entry.level};
         const auto found = characters.find(entry.playerId);
-        if (found != characters.end()) {
-            standing.topStage = stateOf(*found->second).top_stage;
-            standing.level = baseData(*found->second).level;
-        } else {
-            // Generated players stand as far as their level takes them.
-            standing.topStage = entry.level / GENERATED_LEVELS_A_STAGE;
-        }
+        if (found != characters.end()) standing.level = baseData(*found->second).level;
+        standing.topStage = topStageOf(entry);
         list.push_back(std::move(standing));
     }
     return list;
+}
+
+int PetBosses::topStageOf(const Entry& entry) {
+    if (!entry.seed) {
+        if (const auto character = _server.characters().find(entry.playerId)) return stateOf(*character).top_stage;
+    }
+    // Generated players stand as far as their level takes them.
+    return entry.level / GENERATED_LEVELS_A_STAGE;
 }
 
 int PetBosses::rankOf(Character& character) {
@@ -138,7 +152,7 @@ void PetBosses::onEntry(Session& session) {
 }
 
 void PetBosses::onFight(Session& session, const CS_PET_BOSS_FIGHT&) {
-    if (!isOpen()) return session.refuse(CS_PET_BOSS_FIGHT::ID, BOSS_NOT_OPEN);
+    if (const auto refusal = fightRefusal()) return session.refuse(CS_PET_BOSS_FIGHT::ID, *refusal);
     SC_PET_BOSS_INFO& state = stateOf(*session.character);
     const auto stages = stagesOfRound();
     if (state.cur_stage > static_cast<int>(stages.size()))
@@ -181,16 +195,18 @@ void PetBosses::onSweep(Session& session, const CS_PET_BOSS_SWEEP&) {
 }
 
 void PetBosses::onChallenge(Session& session, const CS_PET_BOSS_CHALLENGE_PLAYER& request) {
+    if (const auto refusal = fightRefusal()) return session.refuse(CS_PET_BOSS_CHALLENGE_PLAYER::ID, *refusal);
     Character& character = *session.character;
     const int own = rankOf(character);
-    if (request.rank < 1 || request.rank > static_cast<int>(_ranking.size()) || request.rank == own) return;
+    // Only a place above one's own, held by one who has reached the same stage, is offered to be challenged.
+    if (request.rank < 1 || request.rank >= own) return;
     const Entry target = _ranking.at(static_cast<std::size_t>(request.rank - 1));
-    if (target.playerId != request.player_id) return;
+    if (target.playerId != request.player_id || topStageOf(target) != stateOf(character).top_stage) return;
     const SimCamp mine = BattleCamps::ofCharacter(character, BOSS_FORMATION);
     if (mine.members.empty()) return session.refuse(CS_PET_BOSS_CHALLENGE_PLAYER::ID, BOSS_EMPTY_FORMATION);
     const PetBattleReport report =
         _server.topic<BattleReports>().fight(mine, campOf(target), PetFightConst::FightType::PVP);
-    if (report.result == BOSS_WON && request.rank < own) {
+    if (report.result == BOSS_WON) {
         std::swap(_ranking.at(static_cast<std::size_t>(own - 1)),
                   _ranking.at(static_cast<std::size_t>(request.rank - 1)));
         if (!target.seed) {

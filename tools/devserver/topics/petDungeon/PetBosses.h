@@ -52,7 +52,13 @@ private:
     /// The character's figures, begun anew when a new round has started, and back at the first stage on a new day.
     SC_PET_BOSS_INFO& stateOf(Character& character);
     std::vector<const PetBossStageRow*> stagesOfRound() const;
+    /// The activity's state in the loop cycle, 0 when the cycle does not list it.
+    int activityState() const;
     bool isOpen() const;
+    /// The text that refuses a fight, none while the activity is open and not being settled.
+    std::optional<int> fightRefusal() const;
+    /// The furthest stage that one of the ranking has reached this round.
+    int topStageOf(const Entry& entry);
     int rankOf(Character& character);
     SimCamp campOf(const Entry& entry);
 
