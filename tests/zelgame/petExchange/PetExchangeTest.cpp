@@ -1,11 +1,14 @@
 #include <chrono>
 
+#include "core/ui/WidgetEffects.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/DrawProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "schema/pet_cfg.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/beautyLottery/BeautyLotteryEvents.h"
@@ -115,6 +118,29 @@ TEST_F(PetExchanges, TheLoftShowsEachClassWithItsTalentsAndWays) {
     inspect<PetTalentLoftMasterView>("shadows");
     EXPECT_EQ(widget<zel::StateContainer>("index1/talent/scInfo").getState(), 1) << "233's gift is at its top";
     EXPECT_FALSE(PetTalentLoftController::get().isShowRedDotAll());
+}
+
+// A figure stands inside its card: neither its head nor a wing or a weapon reaches over the card's edges.
+TEST_F(PetExchanges, TheLoftsFiguresStandInsideTheirCards) {
+    PetTalentLoftController::get().openEnter(PetTalentLoftConst::FourBeauty);
+    step();
+    for (int tab = PetTalentLoftConst::FourBeauty; tab <= PetTalentLoftConst::Shadow; ++tab) {
+        game().ui().findView<PetTalentLoftMasterView>()->openTabViewByIndex(tab);
+        advance(100ms);
+        const std::vector<int> pets = view<PetTalentLoftView>().shownPets();
+        for (std::size_t i = 1; i <= pets.size(); ++i) {
+            const std::string item = "index" + std::to_string(i);
+            const engine::Rect card = widget(item).getDerivedRect();
+            const auto shown = WidgetEffects::findEffect(&widget(item + "/wtFigure"),
+                                                         ConfigManager::getPetCfg(pets.at(i - 1))->model.front());
+            ASSERT_TRUE(shown) << item << " of tab " << tab;
+            const engine::Rect figure = PictureLook::drawnArea(game().director(), *shown);
+            ASSERT_FALSE(figure.isEmpty()) << item << " of tab " << tab;
+            EXPECT_LE(figure.top(), card.top()) << item << " of tab " << tab << ": over the card's top edge";
+            EXPECT_GE(figure.x, card.x) << item << " of tab " << tab << ": over its left edge";
+            EXPECT_LE(figure.right(), card.right()) << item << " of tab " << tab << ": over its right edge";
+        }
+    }
 }
 
 }  // namespace
