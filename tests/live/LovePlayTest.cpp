@@ -93,6 +93,7 @@ TEST_F(LovePlay, AnArenaFightCountsForTheArenasCountedTasksAndItsWinDoesTheTaskO
 }
 
 TEST_F(LovePlay, APetCardIsExchangedForItsClassMaterial) {
+    gm("level 40");  // the draws, to which the exchange belongs
     gm("exchangekit");
     advanceUntil([] { return held(FOUR_BEAUTIES_MATERIAL) >= 100; });
     PetExchangeController::get().openView();

@@ -202,6 +202,7 @@ TEST_F(Companions, ANewPetsIntimacyLiesWithinTheRangeOfItsKind) {
 // A card that found no room would go by mail while the exchange said nothing: a full bag refuses it, material kept.
 TEST_F(Companions, ACardExchangeIntoAFullBagIsRefusedAndTakesNothing) {
     RawPlayer player(server, "兑换");
+    player.gm("level 40");  // the draws, to which the exchange belongs
     player.gm("exchangekit");
     const BeautyBoxExchangeCfgRow& row = *ConfigManager::getBeautyBoxExchangeCfg(1);
     dev::Bag& bag = server.topic<dev::Bag>();

@@ -7,11 +7,13 @@
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "schema/fetters.h"
 #include "schema/item_data.h"
 #include "texts/common.h"
 #include "texts/fetters.h"
 #include "zelgame/common/AttrFight.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
 namespace {
@@ -145,6 +147,7 @@ void Fetters::giveKit(Session& session) {
 }
 
 void Fetters::onActivate(Session& session, const CS_FETTER_ACTIVE& request) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::Fetters, CS_FETTER_ACTIVE::ID)) return;
     const auto bond = ConfigManager::getFettersCfg(request.fetters_id);
     if (!bond) return;
     Character& character = *session.character;
@@ -179,6 +182,8 @@ void Fetters::train(Session& session, int bondId, bool isBreak) {
         session.refuse(isBreak ? CS_FETTER_TRAIN_BREAK::ID : CS_FETTER_TRAIN_UPGRADE::ID, textId);
         session.send(Answer{.result = result});
     };
+    if (!Progress::isOpen(character, FuncOpenDefine::FuncId::Fetters))
+        return refuse(NotComplete, text::FunctionNotOpen);
     const auto bond = ConfigManager::getFettersCfg(bondId);
     if (!bond || !isComplete(character, *bond)) return refuse(NotComplete, text::BondNotComplete);
     FetterTrainRecord& record = trainingOf(character, bondId);

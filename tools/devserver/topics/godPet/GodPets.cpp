@@ -8,11 +8,13 @@
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "schema/god_pet_step.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "texts/common.h"
 #include "zelgame/common/AttrFight.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -186,6 +188,7 @@ void GodPets::giveKit(Session& session) {
 }
 
 void GodPets::onSelect(Session& session, const CS_GOD_PET_SELECT& request) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::GodPetInherit, CS_GOD_PET_SELECT::ID)) return;
     Character& character = *session.character;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     if (!pet || stepCount(request.god_tid) == 0 || pet->star < LEAST_QUALITY || pet->god_tid != 0 ||
@@ -200,6 +203,7 @@ void GodPets::onSelect(Session& session, const CS_GOD_PET_SELECT& request) {
 }
 
 void GodPets::onStep(Session& session, const CS_GOD_PET_STEP& request) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::GodPetInherit, CS_GOD_PET_STEP::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     const auto record = pet ? godPetOfPet(*session.character, pet->id) : nullptr;
     if (!record || record->step != NorPet || record->step_lv >= maxLevel(record->god_tid)) return;
@@ -212,6 +216,7 @@ void GodPets::onStep(Session& session, const CS_GOD_PET_STEP& request) {
 }
 
 void GodPets::onUpgrade(Session& session, const CS_GOD_PET_UPGRADE& request) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::GodPetInherit, CS_GOD_PET_UPGRADE::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     const auto record = pet ? godPetOfPet(*session.character, pet->id) : nullptr;
     if (!record || request.state != record->step + 1) return;

@@ -2,14 +2,16 @@
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
 #include "schema/pet_draw.h"
 #include "texts/itemtips.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
 namespace {
 
-enum Result { Exchanged = 0, UnknownRow = 1, MaterialShort = 2, BagFull = 3 };
+enum Result { Exchanged = 0, UnknownRow = 1, MaterialShort = 2, BagFull = 3, Closed = 4 };
 constexpr int KIT_MATERIALS = 100;
 
 }  // namespace
@@ -24,6 +26,9 @@ PetCardExchange::PetCardExchange(Server& server) : Topic(server) {
 }
 
 void PetCardExchange::onExchange(Session& session, const CS_BEAUTY_BOX_EXCHANGE& request) {
+    // The exchange belongs to the draws: every way to it waits for their function.
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::BeautyLottery, CS_BEAUTY_BOX_EXCHANGE::ID))
+        return session.send(SC_BEAUTY_BOX_EXCHANGE_RETURN{.result = Closed});
     const auto row = ConfigManager::getBeautyBoxExchangeCfg(request.id);
     if (!row) return session.send(SC_BEAUTY_BOX_EXCHANGE_RETURN{.result = UnknownRow});
     // A card that went by mail would leave the window without a word: the player makes room first.

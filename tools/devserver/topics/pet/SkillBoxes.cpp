@@ -17,6 +17,7 @@
 #include "schema/skill.h"
 #include "texts/common.h"
 #include "texts/petSkillBox.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 
@@ -194,6 +195,7 @@ void SkillBoxes::onOpen(Session& session, const CS_PET_XINFA_BOX_OPEN& request) 
     const int box = isAdvance ? ADVANCE_BOX : currentOf(panel);
     const std::int64_t cost = costOf(box);
     constexpr int ID = CS_PET_XINFA_BOX_OPEN::ID;
+    if (Progress::refusesClosed(session, BOX_FUNCTION, ID)) return;
     // The guided openings climb by stones alone, and from the fourth box on there is nothing to advance to.
     if (isAdvance && (isNewbie || currentOf(panel) >= ADVANCE_BOX)) return session.refuse(ID, text::SystemError);
     // The depot first, so that an advance is never paid for with nowhere to put its xinfa.
@@ -214,6 +216,8 @@ void SkillBoxes::onOpen(Session& session, const CS_PET_XINFA_BOX_OPEN& request) 
 }
 
 void SkillBoxes::onSuperOpen(Session& session, const CS_PET_XINFA_BOX_SUPER_OPEN& request) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::PetSkillSuperOpen, CS_PET_XINFA_BOX_SUPER_OPEN::ID))
+        return;
     auto& panel = panelOf(*session.character);
     const std::int64_t cost = costOf(1) * SUPER_OPEN_DRAWS;
     if (isDepotFull(session)) return session.refuse(CS_PET_XINFA_BOX_SUPER_OPEN::ID, text::SuperOpenDepotFull);
@@ -242,6 +246,7 @@ void SkillBoxes::onSuperOpen(Session& session, const CS_PET_XINFA_BOX_SUPER_OPEN
 }
 
 void SkillBoxes::onBuy(Session& session, const CS_PET_XINFA_STONE_SHOP_BUY& request) {
+    if (Progress::refusesClosed(session, BOX_FUNCTION, CS_PET_XINFA_STONE_SHOP_BUY::ID)) return;
     auto& offers = offersOf(*session.character);
     const auto offer = std::ranges::find(offers, request.id, &StoneShopOffer::id);
     if (offer == offers.end()) return session.refuse(CS_PET_XINFA_STONE_SHOP_BUY::ID, text::SystemError);

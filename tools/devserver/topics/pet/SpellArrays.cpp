@@ -3,9 +3,11 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
 #include "schema/item_data.h"
 #include "schema/spell_array.h"
 #include "texts/common.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
 namespace {
@@ -43,6 +45,7 @@ void SpellArrays::giveKit(Session& session) {
 }
 
 void SpellArrays::onRaise(Session& session, const CS_SPELL_ARRAY_UP_LV& request) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::PetSpell, CS_SPELL_ARRAY_UP_LV::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     if (!pet) return;
     PetSpellArrayInfo& state = pet->spell_array_info;

@@ -13,6 +13,7 @@
 #include "protocol/TaskProtocol.h"
 #include "schema/function_open.h"
 #include "schema/skill.h"
+#include "texts/common.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
@@ -83,6 +84,12 @@ void Progress::onEntry(Session& session) {
 
 bool Progress::isOpen(Character& character, int functionId) {
     return Common::IsInList(character.kept<SC_MODULE_OPEN_LIST>().func_ids, functionId);
+}
+
+bool Progress::refusesClosed(Session& session, int functionId, int requestId) {
+    if (isOpen(*session.character, functionId)) return false;
+    session.refuse(requestId, text::FunctionNotOpen);
+    return true;
 }
 
 void Progress::openFunction(Session& session, int functionId) {

@@ -13,6 +13,8 @@ public:
 
     /// Whether the function is open to the character, by his level or ahead of it.
     static bool isOpen(Character& character, int functionId);
+    /// Refuses the request, with "功能尚未开启", while the function is closed to the player: true when it did.
+    static bool refusesClosed(Session& session, int functionId, int requestId);
     /// Opens a function ahead of its level, as a task's reward does.
     void openFunction(Session& session, int functionId);
 

@@ -1,0 +1,119 @@
+#include <algorithm>
+#include <functional>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/session/Progress.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/DrawProtocol.h"
+#include "protocol/PetProtocol.h"
+#include "protocol/TaskProtocol.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+
+namespace {
+
+namespace FuncId = FuncOpenDefine::FuncId;
+
+constexpr int PAIR_BOND = 1001;
+constexpr int PAIR_BOND_MATERIAL = 2500001;
+constexpr int GOD_TEMPLATE = 601;
+constexpr int GOD_STEP_MATERIAL = 2440001;
+constexpr int EXCHANGE_ROW = 1;
+constexpr int EXCHANGED_CARD = 11000213;
+constexpr int STONES_FOR_ALL = 100000;
+constexpr int FUNCTION_CLOSED_TEXT = 33;
+
+using PetSideRefusals = AgainstServer;
+
+/// A request of a pet side feature, what it takes or changes, and what a player holds for it.
+struct ClosedRequest {
+    const char* what;
+    int function;
+    std::function<void(RawPlayer&)> prepare;
+    std::function<void(RawPlayer&)> request;
+    std::function<std::int64_t(RawPlayer&)> state;
+};
+
+std::string firstPetOf(RawPlayer& player) {
+    return dev::PetStore::petsOf(player.session()).at(0).id;
+}
+
+std::int64_t heldBy(RawPlayer& player, int tid) {
+    std::int64_t count = 0;
+    for (const ItemRecord& item : dev::Bag::items(player.character())) {
+        if (item.tid == tid) count += item.count;
+    }
+    return count;
+}
+
+void closeFunctionTo(RawPlayer& player, int function) {
+    std::erase(player.character().kept<SC_MODULE_OPEN_LIST>().func_ids, function);
+}
+
+std::int64_t stonesOf(RawPlayer& player) {
+    return player.character().kept<SC_PET_XINFA_BOX_PANEL>().stone_count;
+}
+
+const ClosedRequest CLOSED_REQUESTS[] = {
+    {"a bond's activation", FuncId::Fetters, [](RawPlayer& p) { p.gm("fetterkit"); },
+     [](RawPlayer& p) { p.send(CS_FETTER_ACTIVE{.fetters_id = PAIR_BOND}); },
+     [](RawPlayer& p) { return std::int64_t(p.character().kept<SC_FETTER_DATA>().fetters.size()); }},
+    {"a bond's training", FuncId::Fetters,
+     [](RawPlayer& p) {
+         p.gm("fetterkit");
+         p.character().kept<SC_FETTER_DATA>().fetters = {{.fetters_id = PAIR_BOND, .effect_ids = {1}}};
+     },
+     [](RawPlayer& p) { p.send(CS_FETTER_TRAIN_UPGRADE{.fetters_id = PAIR_BOND}); },
+     [](RawPlayer& p) { return heldBy(p, PAIR_BOND_MATERIAL); }},
+    {"a god pet's choice", FuncId::GodPetInherit, [](RawPlayer& p) { p.gm("godkit"); },
+     [](RawPlayer& p) { p.send(CS_GOD_PET_SELECT{.god_tid = GOD_TEMPLATE, .pet_id = firstPetOf(p)}); },
+     [](RawPlayer& p) { return std::int64_t(p.character().kept<SC_GOD_PETS>().pets.size()); }},
+    {"a god pet's step", FuncId::GodPetInherit,
+     [](RawPlayer& p) {
+         p.gm("godkit");
+         p.character().kept<SC_GOD_PETS>().pets = {{.pet_id = firstPetOf(p), .god_tid = GOD_TEMPLATE}};
+     },
+     [](RawPlayer& p) { p.send(CS_GOD_PET_STEP{.pet_id = firstPetOf(p)}); },
+     [](RawPlayer& p) { return heldBy(p, GOD_STEP_MATERIAL); }},
+    {"a skill box's opening", FuncId::PetSkillBox, [](RawPlayer& p) { p.gm(fmt::format("stones {}", STONES_FOR_ALL)); },
+     [](RawPlayer& p) { p.send(CS_PET_XINFA_BOX_OPEN{.open_type = 0}); }, stonesOf},
+    {"a super open", FuncId::PetSkillSuperOpen, [](RawPlayer& p) { p.gm(fmt::format("stones {}", STONES_FOR_ALL)); },
+     [](RawPlayer& p) { p.send(CS_PET_XINFA_BOX_SUPER_OPEN{}); }, stonesOf},
+    {"a free stone buy", FuncId::PetSkillBox, [](RawPlayer&) {},
+     [](RawPlayer& p) { p.send(CS_PET_XINFA_STONE_SHOP_BUY{.id = 1}); }, stonesOf},
+    {"a spell array's raise", FuncId::PetSpell,
+     [](RawPlayer& p) {
+         p.gm("godkit");
+         p.gm("spellkit");
+     },
+     [](RawPlayer& p) { p.send(CS_SPELL_ARRAY_UP_LV{.pet_id = firstPetOf(p)}); },
+     [](RawPlayer& p) { return std::int64_t(dev::PetStore::petsOf(p.session()).at(0).spell_array_info.level); }},
+    {"a pet card's exchange", FuncId::BeautyLottery, [](RawPlayer& p) { p.gm("exchangekit"); },
+     [](RawPlayer& p) { p.send(CS_BEAUTY_BOX_EXCHANGE{.id = EXCHANGE_ROW, .count = 1}); },
+     [](RawPlayer& p) { return heldBy(p, EXCHANGED_CARD); }},
+};
+
+// A player whose level has not opened a feature yet cannot use it by a request of his own making; once it opens,
+// the same request goes through.
+TEST_F(PetSideRefusals, EachFeatureRefusesItsRequestsUntilItsFunctionIsOpen) {
+    int account = 0;
+    for (const ClosedRequest& c : CLOSED_REQUESTS) {
+        RawPlayer player(server, fmt::format("side{}", ++account));
+        c.prepare(player);
+        closeFunctionTo(player, c.function);
+        const std::int64_t before = c.state(player);
+        player.forget();
+        c.request(player);
+        const auto errors = player.received<SC_SYS_ERROR>();
+        EXPECT_EQ(errors.size(), 1U) << c.what;
+        if (!errors.empty()) EXPECT_EQ(errors.front().text_id, FUNCTION_CLOSED_TEXT) << c.what;
+        EXPECT_EQ(c.state(player), before) << c.what << " went through while closed";
+
+        server.topic<dev::Progress>().openFunction(player.session(), c.function);
+        c.request(player);
+        EXPECT_NE(c.state(player), before) << c.what << " is refused once open";
+    }
+}
+
+}  // namespace
