@@ -7,6 +7,7 @@
 #include "core/utils/Lang.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/RoomHall.h"
+#include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -38,6 +39,9 @@ using namespace std::chrono_literals;
 constexpr int HOME_MAP = 101;
 constexpr int ROOM_MAP = 2204;
 constexpr int WIND = 4009;
+/// The dungeon that a quick join at level 40 picks, and its least level.
+constexpr int FIRE = 4002;
+constexpr int FIRE_LEVEL = 40;
 constexpr int STRIKE = 1001;
 
 class MultiDungeonRooms : public AgainstServer {
@@ -213,6 +217,7 @@ TEST_F(MultiDungeonRooms, AMemberWhoFollowsTheRoomsLeaderInHisTeamStaysBesideHim
 TEST_F(MultiDungeonRooms, AQuickJoinWithNoRoomWaitingIsFilledByIdlePlayersAndStartsByItself) {
     advanceUntil([] { return isReadyOn(HOME_MAP); });
     gm("level 40");
+    raiseBots(FIRE_LEVEL);
     click("btnBoss");
     advanceUntil([] { return game().ui().isOpened<BossFamilyMainView>(); });
     click("lvTabs/2");
@@ -225,7 +230,7 @@ TEST_F(MultiDungeonRooms, AQuickJoinWithNoRoomWaitingIsFilledByIdlePlayersAndSta
     advanceUntil([this] { return textOf("rlabInTeamCountDown").find("秒后自动开始") != std::string::npos; });
     inspect<BossFamilyMainView>("full-room");
     advanceUntil([] { return isReadyOn(ROOM_MAP); });
-    EXPECT_EQ(DupMainController::getModel().getEnterDupId(), 4002) << "the highest dungeon of the player's level";
+    EXPECT_EQ(DupMainController::getModel().getEnterDupId(), FIRE) << "the highest dungeon of the player's level";
     auto beside = world().actorsOn(world().actorOf(session())->place());
     std::erase_if(beside, [](const auto& actor) { return !actor->template as<MapPlayerRecord>() || actor->session; });
     EXPECT_EQ(beside.size(), 2U) << "the idle players fight beside the player";
@@ -235,6 +240,42 @@ TEST_F(MultiDungeonRooms, AQuickJoinWithNoRoomWaitingIsFilledByIdlePlayersAndSta
     advanceUntil([] { return isReadyOn(HOME_MAP); });
     for (const std::string& id : bots)
         EXPECT_NE(world().find(id)->mapId, ROOM_MAP) << "out of the dungeon after the run";
+}
+
+TEST_F(MultiDungeonRooms, AQuickJoinedRoomTakesOnlyIdlePlayersOfItsDungeonsLevel) {
+    advanceUntil([] { return isReadyOn(HOME_MAP); });
+    gm("level 40");
+    // Three idle players in the town: one under the dungeon's level, two of it.
+    server.topic<dev::Bots>().addHunter(HOME_MAP);
+    std::vector<Ptr<dev::Actor>> idle = world().actorsOn(dev::Place(HOME_MAP));
+    std::erase_if(idle, [](const auto& actor) { return !actor->template as<MapPlayerRecord>() || actor->session; });
+    ASSERT_EQ(idle.size(), 3U);
+    for (const auto& actor : idle) actor->template as<MapPlayerRecord>()->level = FIRE_LEVEL + 5;
+    const std::string tooLow = idle.front()->id;
+    idle.front()->as<MapPlayerRecord>()->level = FIRE_LEVEL - 1;
+
+    click("btnBoss");
+    advanceUntil([] { return game().ui().isOpened<BossFamilyMainView>(); });
+    click("lvTabs/2");
+    advanceUntil([] { return static_cast<bool>(roomsPage()); });
+    click("btnQuickJoin");
+    advanceUntil([] { return multi().checkInTeam() && multi().isFull(); });
+    for (const DupMultiMember& member : multi().getdupTeamInfo().members)
+        EXPECT_GE(member.level, FIRE_LEVEL) << member.name;
+    const auto bots = server.topic<dev::DupRoomHall>().botsOf(multi().getTeamID());
+    EXPECT_EQ(std::ranges::count(bots, tooLow), 0) << "one under the dungeon's level stays out";
+
+    // A recruiting call in a room of another with a free place brings nobody under the level either.
+    RawPlayer leader(server, "lead");
+    leader.gm("level 40");
+    arrive(leader);
+    leader.send(CS_MULTI_CREATE_ROOM{.dup_id = FIRE});
+    advance(0.1s);
+    leader.send(CS_MULTI_RECRUIT{});
+    advance(0.5s);
+    const auto room = server.topic<dev::DupRoomHall>().roomOf(leader.id());
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(server.topic<dev::DupRoomHall>().botsOf(*room).empty()) << "the only idle player left is too low";
 }
 
 }  // namespace MultiDungeonRoomsPlay

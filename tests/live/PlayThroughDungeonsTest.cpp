@@ -126,6 +126,8 @@ TEST_F(PlayThrough, EachKindOfDungeonIsEnteredFromItsLobbyFoughtToItsPassAndLeft
 
 TEST_F(PlayThrough, AQuickJoinedRoomThatIdlePlayersFillClearsAMultiPlayerDungeon) {
     gm("level 40");
+    // A room takes only idle players of its dungeon's level.
+    raiseBots(40);
     playWhatComes();
     tapHud("btnBoss");
     tapTab("DupMultiPlayerView");

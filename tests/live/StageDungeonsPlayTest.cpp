@@ -327,6 +327,8 @@ TEST_F(StageDungeons, TheTowersFifthFloorPaysAFameTitleOnItsFirstClearOnly) {
 }
 
 TEST_F(StageDungeons, ARoomOfTwoPlayersAndABotFightsOneCopyPlaysOnAgainAndASweepTakesTheLastRun) {
+    // A room's call brings only idle players of its dungeon's level.
+    raiseBots(40);
     RawPlayer leader(server, "lead");
     RawPlayer mate(server, "mate");
     for (RawPlayer* player : {&leader, &mate}) {

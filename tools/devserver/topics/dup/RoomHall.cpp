@@ -37,6 +37,12 @@ std::int64_t idOf(const std::string& playerId) {
     return parseInteger(playerId).value_or(0);
 }
 
+/// Whether a player of that level reaches the dungeon's least level, which every member of its room must.
+bool reachesLevelOf(int dupId, int level) {
+    const auto row = ConfigManager::getDupCfg(dupId);
+    return !row || row->min_lv.empty() || level >= row->min_lv.front();
+}
+
 }  // namespace
 
 DupRoomHall::DupRoomHall(Server& server) : Topic(server) {
@@ -185,8 +191,7 @@ int DupRoomHall::join(Session& session, std::int64_t roomId) {
     Room& room = found->second;
     if (room.members.size() >= ROOM_SIZE) return ROOM_FULL;
     if (isInRun(room)) return ROOM_STARTED;
-    const auto row = ConfigManager::getDupCfg(room.dupId);
-    if (row && !row->min_lv.empty() && baseData(session).level < row->min_lv.front()) return NOT_QUALIFIED;
+    if (!reachesLevelOf(room.dupId, baseData(session).level)) return NOT_QUALIFIED;
     if (runsLeft(session) == 0) return NOT_QUALIFIED;
     room.members.push_back({session.character->id(), lookOf(session)});
     _roomOf[session.character->id()] = roomId;
@@ -282,6 +287,7 @@ void DupRoomHall::addBot(std::int64_t roomId) {
     for (const auto actor : _server.topic<World>().actorsOn(World::HOME_MAP)) {
         const auto looks = actor->as<MapPlayerRecord>();
         if (!looks || actor->session || _roomOf.contains(actor->id)) continue;
+        if (!reachesLevelOf(room.dupId, looks->level)) continue;
         room.members.push_back(Member{actor->id, DupMultiMember{.id = botIdOf(actor->id),
                                                                 .name = looks->name.value_or(""),
                                                                 .avatar = looks->avatar,
