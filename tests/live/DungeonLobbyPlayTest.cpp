@@ -3,6 +3,7 @@
 // there into the next run.
 #include "live/support/Playing.h"
 #include "platform/ui/bars/StarBar.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
 #include "zelgame/charge/view/ChargeView.h"
 #include "zelgame/dup/DupMainController.h"
@@ -24,6 +25,9 @@
 #include "zelgame/dup/view/traceView/DupVipTraceView.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/lottery/LotteryController.h"
+#include "zelgame/lottery/model/LotteryModel.h"
+#include "zelgame/lottery/view/LotteryView.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
 namespace {
@@ -84,6 +88,44 @@ TEST_F(DungeonLobbyPlay, AnExpDungeonChosenInTheLobbyIsFoughtToItsPassAndSummedU
     click("btnFight");
     advanceUntil([this] { return isReadyOn(EXP_MAP) && isOpen<DupExpTraceView>(); });
     EXPECT_FALSE(isOpen<DupExpSuccessView>());
+}
+
+TEST_F(DungeonLobbyPlay, AnExpDungeonsWheelComesOnceItsPlayerIsOutAndPaysItsPrizeOnce) {
+    constexpr int SUNSET = 6002, SUNSET_MAP = 2004;
+    advanceUntil([] { return isReadyOn(VILLAGE); });
+    gm("level 36");
+    gm("wheelseed 7");
+    click("btnDup");
+    advanceUntil([this] { return isOpen<DupExpView>(); });
+    advanceUntil([] { return exp() && exp()->_total_times > 0; });
+    click("leftArrow");
+    advance(1s);  // the row slides to the page
+    click("btnChallenge");
+    advanceUntil([] { return isReadyOn(SUNSET_MAP); });
+    ASSERT_EQ(DupMainController::getModel().getEnterDupId(), SUNSET);
+
+    // The pass takes the player out at once; the wheel waits for him there, over the run's result.
+    const auto isOut = [this] { return isReadyOn(VILLAGE) && isOpen<DupExpSuccessView>(); };
+    for (int second = 0; second < MOST_FIGHT_SECONDS && !isOut(); ++second) advance(1s);
+    ASSERT_TRUE(isOut());
+    advanceUntil([this] { return isOpen<LotteryView>(); });
+    advance(1s);
+    ASSERT_TRUE(isOpen<LotteryView>()) << "nothing closes it outside the dungeon";
+    inspect<LotteryView>("exp-dungeon");
+    letFunctionsLand();
+
+    const auto& lottery = LotteryController::getModel();
+    const auto held = [](int tid) { return BagModel::get().getCntByItemTId(tid); };
+    std::map<int, std::int64_t> before;
+    for (const DupRollEntry& prize : lottery.getLotteryAwardList()) before[prize.item_tid] = held(prize.item_tid);
+    click("lottery");
+    advanceUntil([this] { return !isOpen<LotteryView>(); });
+    const int slot = lottery.getLotteryResult().value_or(0);
+    ASSERT_GT(slot, 0);
+    const DupRollEntry& prize = lottery.getLotteryAwardList().at(slot - 1);
+    advanceUntil([&] { return held(prize.item_tid) == before[prize.item_tid] + prize.num; });
+    advance(3s);
+    EXPECT_EQ(held(prize.item_tid), before[prize.item_tid] + prize.num) << "paid once, for slot " << slot;
 }
 
 TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenResetAfterTheRechargeOfferAndSweptFromItsPage) {

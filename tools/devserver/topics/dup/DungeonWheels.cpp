@@ -7,6 +7,7 @@
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/dup/DupRules.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "platform/base/Guard.h"
@@ -29,7 +30,8 @@ DungeonWheels::DungeonWheels(Server& server) : Topic(server), _random(server.opt
     server.on(this, &DungeonWheels::onRoll);
     server.on(this, &DungeonWheels::onAward);
     Dungeons& dungeons = server.topic<Dungeons>();
-    dungeons.passed.connect({*this, [this](Session& session, const DupRun& run) { onPassed(session, run); }});
+    dungeons.passed.connect({*this, [this](Session& session, const DupRun& run) { onPassed(session, run, false); }});
+    dungeons.reported.connect({*this, [this](Session& session, const DupRun& run) { onPassed(session, run, true); }});
     dungeons.left.connect({*this, [this](Session& session) { settle(session, true); }});
     Gm& gm = server.topic<Gm>();
     gm.add("副本", "副本结束的转盘（N为第几个）", "wheel 1", [this](Session& session, const Gm::Arguments& arguments) {
@@ -64,7 +66,11 @@ void DungeonWheels::offer(Session& session, const Wheel& wheel) {
     session.send(SC_DUP_ROLL_LIST{.list = wheel.prizes});
 }
 
-void DungeonWheels::onPassed(Session& session, const DupRun& run) {
+void DungeonWheels::onPassed(Session& session, const DupRun& run, bool isReported) {
+    // The client closes the wheel when its player leaves the dungeon: one who is taken out at the pass is offered it
+    // outside, with the run's report.
+    const auto rule = dupRuleOf(run.type);
+    if (!rule || rule->leavesAtPass != isReported) return;
     for (const Wheel& wheel : _wheels)
         if (wheel.dupId == run.dupId) return offer(session, wheel);
 }

@@ -42,7 +42,8 @@ private:
         bool isPaid = false;
     };
 
-    void onPassed(Session& session, const DupRun& run);
+    /// Offers the run's wheel where its player can see it: at the pass, or with the report of a kind left at the pass.
+    void onPassed(Session& session, const DupRun& run, bool isReported);
     void onRoll(Session& session, const CS_DUP_ROLL&);
     void onAward(Session& session, const CS_DUP_ROLL_AWARD&);
     void roll(Offer& offer);

@@ -311,9 +311,10 @@ void Dungeons::onReport(Session& session, const CS_DUP_REPORT&) {
     if (!run || !run->passed) run = findIn(_ended, id);
     if (!run || !run->passed || run->reported) return;
     run->reported = true;
-    const DupRun reported = *run;
+    const DupRun told = *run;
     _ended.erase(id);
-    dupRuleOf(reported.type)->kind->sendReport(*this, session, reported);
+    dupRuleOf(told.type)->kind->sendReport(*this, session, told);
+    reported.emit(session, told);
 }
 
 void Dungeons::sendTrace(Session& session) {

@@ -77,6 +77,8 @@ public:
     Signal<Session&, const DupRun&> passed;
     /// The player has left a dungeon, by its way out or when its clock ran out.
     Signal<Session&> left;
+    /// A passed run's report has been sent, once.
+    Signal<Session&, const DupRun&> reported;
 
 private:
     void onApply(Session& session, const CS_DUP_APPLY& request);

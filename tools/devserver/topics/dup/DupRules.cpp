@@ -18,7 +18,7 @@ constexpr int GUIDE_PASS_SECONDS = 10;
 
 const DupRule RULES[] = {
     {.type = TyroType, .kind = &storyKind()},
-    {.type = ExpType, .dailyRuns = 2, .runsByKind = true, .kind = &expKind()},
+    {.type = ExpType, .dailyRuns = 2, .runsByKind = true, .leavesAtPass = true, .kind = &expKind()},
     {.type = VipType, .dailyRuns = 1, .checksVip = true, .kind = &vipKind()},
     {.type = PushType, .dailyRuns = 3, .runsByKind = true, .passSeconds = 10, .kind = &pushKind()},
     {.type = BountyType, .kind = &bountyKind()},

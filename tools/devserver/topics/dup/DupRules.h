@@ -79,6 +79,9 @@ struct DupRule {
     bool sendsEnterCd = false;
     /// Entered from the extraterritorial field, not from a normal map.
     bool fromField = false;
+    /// The client leaves at the pass notice: what the pass offers on the screen waits until the player is out and
+    /// asks for the report.
+    bool leavesAtPass = false;
     Ptr<const DupKind> kind;
 };
 
