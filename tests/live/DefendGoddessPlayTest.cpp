@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
+#include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
@@ -190,6 +192,42 @@ TEST_F(DefendGoddessPlay, AMemberWhoLeavesAndComesBackIsPaidEachStageOnce) {
     const SC_CALC_PANEL later = leave();
     EXPECT_EQ(later.passStage, 2);
     EXPECT_EQ(later.awardList, first.awardList) << "one stage more, paid as the first was";
+}
+
+// A member who goes off the copy by another road than its way out, here a flight to the village, takes the stages
+// reached all the same, once.
+TEST_F(DefendGoddessPlay, AMemberWhoFliesAwayIsPaidTheStagesReachedOnce) {
+    constexpr int TOKEN = dev::Guilds::GUILD_TOKEN_TID, VILLAGE = 101;
+    openTheDefence();
+    RawPlayer mate(server, "mate");
+    mate.gm("guildjoin 1 5");
+    mate.send(CS_APPLY_ENTER_MAP{});
+    mate.send(CS_MAP_ENTER{});
+    DefendGoddessController::get().requestApplyEnter();
+    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+    DefendGoddessController::get().requestStart();
+    advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
+    advanceUntil([] { return goddess().getMonsterList().size() > 1; });
+    gm("goddesskill");
+    advanceUntil([] { return goddess().getCurMonsterStage() == 2; });
+
+    const std::int64_t before = server.topic<dev::Bag>().count(mate.session(), TOKEN);
+    mate.send(CS_MAP_FLYMAP{.map_id = VILLAGE});
+    mate.send(CS_MAP_ENTER{});
+    advance(1s);
+    ASSERT_EQ(mate.received<SC_CALC_PANEL>().size(), 1U);
+    EXPECT_EQ(mate.received<SC_CALC_PANEL>().back().passStage, 1);
+    EXPECT_FALSE(mate.received<SC_CALC_PANEL>().back().awardList.empty());
+    const std::int64_t paid = server.topic<dev::Bag>().count(mate.session(), TOKEN);
+    EXPECT_GT(paid, before);
+    EXPECT_EQ(goddess().getTraceState(), StateType::Fighting) << "the fight goes on for the one still there";
+
+    // Flying on from the village pays nothing more.
+    mate.send(CS_MAP_FLYMAP{.map_id = VILLAGE});
+    mate.send(CS_MAP_ENTER{});
+    advance(1s);
+    EXPECT_EQ(mate.received<SC_CALC_PANEL>().size(), 1U);
+    EXPECT_EQ(server.topic<dev::Bag>().count(mate.session(), TOKEN), paid);
 }
 
 // The last member may leave the copy by another road than its way out, here into the boss floors; the fight goes with

@@ -54,7 +54,12 @@ GoddessDefence::GoddessDefence(Server& server) : Topic(server) {
     server.on(this, &GoddessDefence::onLeaveMap);
     World& world = server.topic<World>();
     world.mapEntered.connect({*this, [this](Session& session) { onArrived(session); }});
-    world.disconnecting.connect({*this, [this](Session& session) { leaveFight(session); }});
+    // A member leaves the fight by any road off its copy: the way out, a flight, a GM move, a cut connection.
+    world.movingOff.connect({*this, [this](Session& session, Place from) { leaveFight(session, from); }});
+    world.disconnecting.connect({*this, [this](Session& session) {
+                                     if (const auto actor = _server.topic<World>().actorOf(session))
+                                         leaveFight(session, actor->place());
+                                 }});
     world.copyRemoved.connect({*this, [this](Place place, const std::string&) { onCopyRemoved(place); }});
     server.topic<Combat>().monsterGone.connect({*this, [this](Actor& monster) { onMonsterGone(monster); }});
     load();
@@ -230,7 +235,6 @@ void GoddessDefence::onStart(Session& session, const CS_REQUEST_START&) {
 void GoddessDefence::onLeaveMap(Session& session, const CS_APPLY_LEAVE_MAP&) {
     // The sanctuary's way out leaves only the sanctuary, not the copy of another mode.
     if (baseData(session).map_id != SanctuaryMap) return;
-    leaveFight(session);
     _server.topic<World>().leaveCopy(session);
 }
 
@@ -246,8 +250,8 @@ void GoddessDefence::onCopyRemoved(Place place) {
     std::erase_if(_fights, [place](const auto& entry) { return entry.second->copy == place.copy; });
 }
 
-void GoddessDefence::leaveFight(Session& session) {
-    const auto fight = fightOf(session);
+void GoddessDefence::leaveFight(Session& session, Place from) {
+    const auto fight = fightOn(from);
     if (fight) {
         // The last member takes the fight's end with him, and the bots go back before the copy goes; one who leaves
         // the others takes what has been reached so far.
@@ -282,6 +286,14 @@ void GoddessDefence::onArrived(Session& session) {
 Ptr<GoddessDefence::Fight> GoddessDefence::fightOf(const std::string& guildId) {
     const auto fight = _fights.find(guildId);
     return fight == _fights.end() ? nullptr : fight->second.get();
+}
+
+Ptr<GoddessDefence::Fight> GoddessDefence::fightOn(Place place) {
+    if (place.mapId != SanctuaryMap) return nullptr;
+    for (const auto& [guildId, fight] : _fights) {
+        if (fight->copy == place.copy) return fight.get();
+    }
+    return nullptr;
 }
 
 Ptr<GoddessDefence::Fight> GoddessDefence::fightOf(const Session& session) {

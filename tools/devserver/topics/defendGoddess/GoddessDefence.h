@@ -95,8 +95,8 @@ private:
     void onEnter(Session& session, const CS_APPLY_ENTER_MAP&);
     void onSkill(Session& session, const CS_GODDNESS_USE_SKILL& request);
     void onLeaveMap(Session& session, const CS_APPLY_LEAVE_MAP&);
-    /// A member leaves the fight, by the way out or by losing his connection.
-    void leaveFight(Session& session);
+    /// A member steps off the place, by whatever road; he still stands there.
+    void leaveFight(Session& session, Place from);
     void onArrived(Session& session);
     void onCopyRemoved(Place place);
     void onMonsterGone(Actor& monster);
@@ -111,6 +111,8 @@ private:
     Ptr<Guild> guildOf(const Session& session) const;
     Ptr<Fight> fightOf(const std::string& guildId);
     Ptr<Fight> fightOf(const Session& session);
+    /// The fight on a copy of the sanctuary; none elsewhere.
+    Ptr<Fight> fightOn(Place place);
     std::vector<Ptr<Session>> onCopy(const Fight& fight) const;
     std::vector<Ptr<Session>> onlineMembers(const std::string& guildId) const;
 

@@ -97,6 +97,8 @@ public:
     Signal<Place, const std::string&> copyRemoved;
     /// A player's connection is closing, while he still stands where he was (the copy he was the last on, too).
     Signal<Session&> disconnecting;
+    /// A player is sent from where he stands to another map or copy, by whatever road; he still stands there.
+    Signal<Session&, Place> movingOff;
     /// A bot has left the world for good: removed, or gone with the copy that it was lent to. Its id.
     Signal<const std::string&> botRemoved;
 

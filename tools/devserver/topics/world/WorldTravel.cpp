@@ -175,6 +175,10 @@ void World::changeMap(Session& session, int mapId, Vec2 position) {
 }
 
 void World::moveTo(Session& session, int mapId, Vec2 position) {
+    const auto actor = actorOf(session);
+    const auto visit = findIn(_visits, session.character->id());
+    const Place destination(mapId, visit && visit->mapId == mapId ? copyOf(mapId, visit->owner) : 0);
+    if (actor && actor->place() != destination) movingOff.emit(session, actor->place());
     leave(session);
     PlayerBaseData& data = baseData(session);
     storePlace(data, mapId, position);
