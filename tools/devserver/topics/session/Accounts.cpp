@@ -139,8 +139,8 @@ void Accounts::onRelogin(Session& session, const CS_ACCOUNT_RELOGIN& request) {
     session.account = request.account_id;
     session.character = character;
 
-    const bool needsData =
-        std::exchange(ticket->needsData, false) || _server.now() - ticket->leftAt > SHORT_GAP_SECONDS;
+    const bool needsData = std::exchange(ticket->needsData, false) || !ticket->hasEntered ||
+                           _server.now() - ticket->leftAt > SHORT_GAP_SECONDS;
     session.send(SC_ACCOUNT_RELOGIN{needsData ? RESUMED_WITH_DATA : RESUMED});
     ticket->resumesAtEntry = needsData;
     needsData ? sendAllData(session) : _server.resume(session);
@@ -150,7 +150,9 @@ void Accounts::onRelogin(Session& session, const CS_ACCOUNT_RELOGIN& request) {
 // what the data had filled (the pets' order, for one): a plain resume's packets fill it once more.
 void Accounts::onEntered(Session& session, const CS_PLAYER_ENTER_SCENE_SUCC&) {
     const auto ticket = findIn(_tickets, session.character->id());
-    if (ticket && std::exchange(ticket->resumesAtEntry, false)) _server.resume(session);
+    if (!ticket) return;
+    ticket->hasEntered = true;
+    if (std::exchange(ticket->resumesAtEntry, false)) _server.resume(session);
 }
 
 void Accounts::onLeave(Session& session) {

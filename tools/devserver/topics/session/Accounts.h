@@ -35,6 +35,8 @@ private:
         std::string key;
         double leftAt = 0;
         bool needsData = false;
+        /// The client said it stands in the world; before that it may lack any part of the player's data.
+        bool hasEntered = false;
         /// A resume that brought all data again is followed by what a plain resume sends, once the client has entered.
         bool resumesAtEntry = false;
     };

@@ -1,0 +1,107 @@
+// A connection cut on the way into the game, at each step of the login, against the development server.
+#include "core/CoreEvents.h"
+#include "core/GameHooks.h"
+#include "live/support/Playing.h"
+#include "platform/net/Frame.h"
+#include "protocol/AccountProtocol.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/control/SceneQueries.h"
+
+namespace {
+
+/// Over real sockets; the client loses the connection as a network failure would, seen by the client first.
+class EntryCut : public AgainstServer {
+protected:
+    EntryCut() : AgainstServer(Link::Sockets) {}
+
+    void SetUp() override { boot(); }
+};
+
+/// A link in memory, where what the client writes can be lost before the server reads it.
+class LoginCuts : public AgainstServer {
+protected:
+    void SetUp() override { boot(); }
+
+    /// The next request of this kind is lost with the connection, before the server reads it.
+    void cutAtTheNext(int packetId) {
+        _listening.dropCallbacks();
+        _hasCut = false;
+        clientWrote.connect({_listening, [this, packetId](std::string_view bytes) {
+                                 ZV::FrameReader reader;
+                                 reader.append(bytes);
+                                 const auto frame = reader.next();
+                                 if (_hasCut || !frame || frame->id != packetId) return;
+                                 _hasCut = true;
+                                 cutConnection();
+                             }});
+    }
+
+    bool hasCut() const { return _hasCut; }
+
+private:
+    Owner _listening;
+    bool _hasCut = false;
+};
+
+TEST_F(EntryCut, ACutBetweenTheEntryAndTheEndOfThePlayersDataStillLeadsIntoTheWorld) {
+    logIn("early");
+    const std::string name = MainPlayData::get().playerName;
+    returnToLogin();
+
+    const Owner listening;
+    bool isCut = false;
+    // The login screen closes as the server accepts the entry, before the player's data is read.
+    EventBus::get().addEventListener<Event::UIClose>(&listening, [&](const Event::UIClose& event) {
+        if (isCut || event.view->getName() != "LoginView" || !GameData::get().isEnterGame) return;
+        isCut = true;
+        game().hooks().simulateDisconnect();
+    });
+    pressStart("early");
+    advanceUntil([&] { return isCut; });
+    advanceUntil([this] { return isInGame(); });
+    advance(2s);
+    EXPECT_TRUE(SceneQueries::getSceneInfo());
+    EXPECT_EQ(MainPlayData::get().playerName, name);
+    EXPECT_FALSE(game().ui().isOpened("DisconnectView"));
+}
+
+TEST_F(LoginCuts, ARequestLostWithTheConnectionLeavesTheLoginScreenFromWhichTheNextTryEnters) {
+    struct Case {
+        int request;
+        bool hasCharacter;
+    };
+    const Case cases[] = {{CS_ACCOUNT_LOGIN::ID, true},
+                          {CS_ACCOUNT_PLAYERLIST::ID, true},
+                          {CS_ACCOUNT_SELECTPLAYER::ID, true},
+                          {CS_ACCOUNT_LOGIN::ID, false},
+                          {CS_CREATE_PLAYER::ID, false}};
+    int number = 0;
+    for (const auto& [request, hasCharacter] : cases) {
+        const std::string account = fmt::format("lost{}", ++number);
+        SCOPED_TRACE(account);
+        if (hasCharacter) {
+            logIn(account);
+            returnToLogin();
+        }
+        cutAtTheNext(request);
+        pressStart(account);
+        if (request == CS_CREATE_PLAYER::ID) {
+            advanceUntil([] { return game().ui().isOpened("RegisterView"); });
+            advance(1s);
+            click(isVisible("btnStart") ? "btnStart" : "wtBegin");
+        }
+        advanceUntil([this] { return hasCut(); });
+        advance(1s);
+        EXPECT_TRUE(game().ui().isOpened("LoginView"));
+        EXPECT_FALSE(game().ui().isOpened("RegisterView"));
+        EXPECT_FALSE(game().ui().isOpened("DisconnectView"));
+
+        logIn(account);
+        EXPECT_TRUE(SceneQueries::getSceneInfo());
+        EXPECT_EQ(server.characters().findByAccount(account)->id(), MainPlayData::get().playerId);
+        returnToLogin();
+    }
+}
+
+}  // namespace
