@@ -1,7 +1,8 @@
-// The development server's naming rule: a character's name, at its creation and as a new name, is 1 to 6 characters,
-// and a new name that is refused costs no card.
+// The development server's naming rule: a character's name, at its creation and as a new name, is 1 to 6 characters
+// and holds no forbidden word, and a new name that is refused costs no card.
 #include <fmt/format.h>
 
+#include "core/GameConsts.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
@@ -13,7 +14,10 @@ namespace {
 
 constexpr int RENAME_CARD = 2310001;
 constexpr int RENAMED = 0;
+constexpr int NAME_REFUSED = 3;
 constexpr int WRONG_LENGTH = 4;
+/// Of the client's own list of forbidden words.
+constexpr auto FORBIDDEN_NAME = "外挂王";
 
 class CharacterNames : public AgainstServer {};
 
@@ -24,6 +28,7 @@ TEST_F(CharacterNames, ANewNameKeepsTheLengthOfANewCharactersAndARefusedOneCosts
         {"", WRONG_LENGTH},
         {"剑剑剑剑剑剑剑", WRONG_LENGTH},
         {std::string(300, 'w'), WRONG_LENGTH},
+        {FORBIDDEN_NAME, NAME_REFUSED},
         {"剑剑剑剑剑剑", RENAMED},
     };
     for (const auto& [name, result] : cases) {
@@ -33,6 +38,31 @@ TEST_F(CharacterNames, ANewNameKeepsTheLengthOfANewCharactersAndARefusedOneCosts
     }
     EXPECT_EQ(dev::baseData(player.session()).name, "剑剑剑剑剑剑");
     EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), RENAME_CARD), 2);
+}
+
+TEST_F(CharacterNames, ACharacterIsMadeOnlyWithANameAndASexThatTheRuleAllows) {
+    enum { CREATED, WRONG_LENGTH_AT_CREATION = 2, FORBIDDEN = 4, REFUSED = 5 };
+    RawPlayer player(server, "unmade", RawPlayer::Unmade{});
+    const struct {
+        std::string name;
+        int sex;
+        int result;
+    } cases[] = {
+        {FORBIDDEN_NAME, GameConsts::SEX_MAN, FORBIDDEN},
+        {"剑剑剑剑剑剑剑", GameConsts::SEX_MAN, WRONG_LENGTH_AT_CREATION},
+        {"云长风", 0, REFUSED},
+        {"云长风", 3, REFUSED},
+        {"云长风", GameConsts::SEX_WOMAN, CREATED},
+    };
+    for (const auto& [name, sex, result] : cases) {
+        EXPECT_FALSE(player.session().character) << name << " " << sex;
+        player.send(CS_CREATE_PLAYER{.name = name, .sex = sex});
+        ASSERT_FALSE(player.received<SC_CREATE_PLAYER>().empty());
+        EXPECT_EQ(player.received<SC_CREATE_PLAYER>().back().result, result) << name << " " << sex;
+    }
+    ASSERT_TRUE(player.session().character);
+    EXPECT_EQ(dev::baseData(player.session()).name, "云长风");
+    EXPECT_EQ(dev::baseData(player.session()).sex, GameConsts::SEX_WOMAN);
 }
 
 }  // namespace

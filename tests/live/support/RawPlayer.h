@@ -20,8 +20,7 @@ public:
     using Overheard = std::function<void(const ZV::Frame&)>;
     RawPlayer(dev::Server& server, const std::string& account, Overheard overheard = {})
         : _server(server), _overheard(std::move(overheard)) {
-        _session = server.open({[this](const std::string& bytes) { hear(bytes); }, [] {}});
-        send(CS_ACCOUNT_LOGIN{.server_id = 1, .account = account});
+        logIn(account);
         send(CS_CREATE_PLAYER{.name = account, .sex = 1});
         // The naming rule refuses a long name, and no character would be made for the account.
         ensure(static_cast<bool>(session().character),
@@ -32,12 +31,14 @@ public:
     struct Returning {};
     RawPlayer(dev::Server& server, const std::string& account, Returning, Overheard overheard = {})
         : _server(server), _overheard(std::move(overheard)) {
-        _session = server.open({[this](const std::string& bytes) { hear(bytes); }, [] {}});
-        send(CS_ACCOUNT_LOGIN{.server_id = 1, .account = account});
+        logIn(account);
         const auto character = server.characters().findByAccount(account);
         ensure(static_cast<bool>(character), fmt::format("no character for \"{}\" to come back to", account));
         send(CS_ACCOUNT_SELECTPLAYER{.player_id = character->id()});
     }
+    /// An account whose character is still to be made, logged in.
+    struct Unmade {};
+    RawPlayer(dev::Server& server, const std::string& account, Unmade) : _server(server) { logIn(account); }
     ~RawPlayer() {
         if (const Ptr<dev::Session> session = _session) _server.close(*session);
     }
@@ -74,6 +75,10 @@ public:
     dev::Session& session() const { return *Ptr<dev::Session>(_session); }
 
 private:
+    void logIn(const std::string& account) {
+        _session = _server.open({[this](const std::string& bytes) { hear(bytes); }, [] {}});
+        send(CS_ACCOUNT_LOGIN{.server_id = 1, .account = account});
+    }
     void hear(const std::string& bytes) {
         _reader.append(bytes);
         if (!_overheard) return;

@@ -31,7 +31,7 @@ constexpr int RENAME_CARD = 2310001;
 constexpr int TITLE_ITEM_TYPE = 25;
 constexpr double TITLE_CHECK_SECONDS = 1;
 
-enum RenameResult { Renamed = 0, NameTaken = 1, NameOfWrongLength = 4, NoCard = 5 };
+enum RenameResult { Renamed = 0, NameTaken = 1, NameRefused = 3, NameOfWrongLength = 4, NoCard = 5 };
 enum SexChangeResult { Refused = 0, Changed = 1 };
 constexpr auto LAST_SEX_CHANGE = "sexChangedAt";
 
@@ -250,7 +250,11 @@ void Characters::onItemUsed(Session& session, const ItemDataRow& item, std::int6
 
 void Characters::onRename(Session& session, const CS_PLAYER_RENAME& request) {
     Accounts& accounts = _server.topic<Accounts>();
-    if (!Accounts::isNameOfAllowedLength(request.name)) return session.send(SC_PLAYER_RENAME_RESULT{NameOfWrongLength});
+    switch (accounts.findNameFault(request.name)) {
+        case Accounts::NameFault::NONE: break;
+        case Accounts::NameFault::WRONG_LENGTH: return session.send(SC_PLAYER_RENAME_RESULT{NameOfWrongLength});
+        case Accounts::NameFault::FORBIDDEN_WORD: return session.send(SC_PLAYER_RENAME_RESULT{NameRefused});
+    }
     if (accounts.isNameTaken(request.name)) return session.send(SC_PLAYER_RENAME_RESULT{NameTaken});
     if (!_server.topic<Bag>().take(session, RENAME_CARD, 1)) return session.send(SC_PLAYER_RENAME_RESULT{NoCard});
     baseData(session).name = request.name;

@@ -4,6 +4,7 @@
 
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/guild/GuildRules.h"
+#include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
@@ -57,7 +58,6 @@ int pageOf(int rank) {
 Guilds::Guilds(Server& server) : Topic(server), _store(server.options().dataFolder) {
     _store.seed(server.random(), server.wholeNow());
     dropLastRunsBots();
-    if (!_words.loadKeywordsFromFile(server.files(), "filterWord.txt", "\n")) log_warn("cannot read filterWord.txt");
     server.on(this, &Guilds::onList);
     server.on(this, &Guilds::onCreateGuild);
     server.on(this, &Guilds::onApply);
@@ -152,6 +152,10 @@ void Guilds::update(double dt) {
     }
     if (_botsApplyInterval.passed(dt, BOTS_APPLY_SECONDS)) letBotsApply();
     if (_botsMoveInterval.passed(dt, BOTS_MOVE_SECONDS)) letBotsComeAndGo();
+}
+
+bool Guilds::isForbidden(const std::string& text) const {
+    return _server.topic<Accounts>().isForbidden(text);
 }
 
 void Guilds::onList(Session& session, const CS_GUILD_LIST& request) {

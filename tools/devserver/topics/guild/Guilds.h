@@ -9,7 +9,6 @@
 #include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/guild/GuildStore.h"
-#include "platform/ui/filter/WordFilterUtil.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/SceneRecords.h"
 
@@ -121,10 +120,9 @@ private:
     void foundDemoGuild(Session& session);
 
     /// Whether a name or bulletin holds a forbidden word, by the client's own list.
-    bool isForbidden(const std::string& text) const { return _words.filter(text).count > 0; }
+    bool isForbidden(const std::string& text) const;
 
     GuildStore _store;
-    zel::WordFilterUtil _words;
     std::map<std::string, Invitation> _invitations;
     int _lastInvitation = 0;
     int _lastApplicant = 0;

@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "core/GameConsts.h"
 #include "core/utils/Time.h"
 #include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/session/Players.h"
@@ -23,7 +24,11 @@ constexpr std::size_t LONGEST_NAME = 6;
 /// After a longer gap the player's data is sent again.
 constexpr double SHORT_GAP_SECONDS = 3;
 
-enum CreateResult { CREATED, NAME_TAKEN, WRONG_LENGTH, HAS_A_PLAYER };
+enum CreateResult { CREATED, NAME_TAKEN, WRONG_LENGTH, HAS_A_PLAYER, FORBIDDEN_NAME, REFUSED };
+
+bool isSex(int sex) {
+    return sex == GameConsts::SEX_MAN || sex == GameConsts::SEX_WOMAN;
+}
 
 std::string newSessionKey() {
     std::random_device entropy;
@@ -33,6 +38,7 @@ std::string newSessionKey() {
 }  // namespace
 
 Accounts::Accounts(Server& server) : Topic(server) {
+    if (!_words.loadKeywordsFromFile(server.files(), "filterWord.txt", "\n")) log_warn("cannot read filterWord.txt");
     constexpr auto ANYONE = Server::Access::Anyone;
     server.on(this, &Accounts::onPing, ANYONE);
     server.on(this, &Accounts::onLogin, ANYONE);
@@ -71,8 +77,9 @@ void Accounts::onSelect(Session& session, const CS_ACCOUNT_SELECTPLAYER& request
     enter(session, *character);
 }
 
-bool Accounts::isNameOfAllowedLength(const std::string& name) {
-    return !name.empty() && Utf8::length(name) <= LONGEST_NAME;
+Accounts::NameFault Accounts::findNameFault(const std::string& name) const {
+    if (name.empty() || Utf8::length(name) > LONGEST_NAME) return NameFault::WRONG_LENGTH;
+    return isForbidden(name) ? NameFault::FORBIDDEN_WORD : NameFault::NONE;
 }
 
 bool Accounts::isNameTaken(const std::string& name) const {
@@ -83,7 +90,13 @@ bool Accounts::isNameTaken(const std::string& name) const {
 void Accounts::onCreatePlayer(Session& session, const CS_CREATE_PLAYER& request) {
     if (session.account.empty()) return;
     if (_server.characters().findByAccount(session.account)) return session.send(SC_CREATE_PLAYER{HAS_A_PLAYER});
-    if (!isNameOfAllowedLength(request.name)) return session.send(SC_CREATE_PLAYER{WRONG_LENGTH});
+    // Only a hostile client asks for another sex.
+    if (!isSex(request.sex)) return session.send(SC_CREATE_PLAYER{REFUSED});
+    switch (findNameFault(request.name)) {
+        case NameFault::NONE: break;
+        case NameFault::WRONG_LENGTH: return session.send(SC_CREATE_PLAYER{WRONG_LENGTH});
+        case NameFault::FORBIDDEN_WORD: return session.send(SC_CREATE_PLAYER{FORBIDDEN_NAME});
+    }
     if (isNameTaken(request.name)) return session.send(SC_CREATE_PLAYER{NAME_TAKEN});
 
     Character& character = _server.characters().create(session.account);

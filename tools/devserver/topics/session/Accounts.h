@@ -2,6 +2,7 @@
 #pragma once
 
 #include "devserver/server/Server.h"
+#include "platform/ui/filter/WordFilterUtil.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/PlayerProtocol.h"
 
@@ -20,8 +21,12 @@ public:
     /// Has the player's next resume bring all data again.
     void requireFullResume(const Character& character) { _tickets.at(character.id()).needsData = true; }
     bool isNameTaken(const std::string& name) const;
-    /// The naming rule's length, which a new character's name and a new name of a character keep.
-    static bool isNameOfAllowedLength(const std::string& name);
+
+    /// What the naming rule, which a new character's name and a new name of a character keep, finds wrong.
+    enum class NameFault { NONE, WRONG_LENGTH, FORBIDDEN_WORD };
+    NameFault findNameFault(const std::string& name) const;
+    /// Whether a text holds a word of the client's own list of forbidden words.
+    bool isForbidden(const std::string& text) const { return _words.filter(text).count > 0; }
 
     /// The server's time and the day the character's server opened.
     void sendDate(Session& session);
@@ -56,6 +61,7 @@ private:
 
     /// By character.
     std::map<std::string, Ticket> _tickets;
+    zel::WordFilterUtil _words;
 };
 
 }  // namespace dev
