@@ -29,6 +29,7 @@ protected:
 };
 
 TEST_F(GoldPrices, BoundGoldPaysWholeWhereItCoversOrFirstWhereGoldPaysTheRestAndAShortPurseLosesNothing) {
+    gm("level 25");  // the xinfa box, to which the stone shop belongs
     gm("gold 1000");
     gm("bindgold 100");
     advanceUntil([] { return gold() >= 1000 && boundGold() >= 100; });
