@@ -3,6 +3,9 @@
 // out of another mode's map behind that mode's back.
 #include <fmt/format.h>
 
+#include "devserver/topics/arena/PeakCompetition.h"
+#include "devserver/topics/arena/PeakStages.h"
+#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/exam/QuizRooms.h"
@@ -10,12 +13,15 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/BossFamilyProtocol.h"
+#include "protocol/ConvoyProtocol.h"
 #include "protocol/DefendGoddessProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
 #include "texts/common.h"
+#include "texts/peakCompetition.h"
 
 namespace {
 
@@ -115,6 +121,46 @@ TEST_F(FieldEventRoads, TheEntriesAreRefusedOutOfAnotherModesMap) {
     walker.send(CS_LEAVE_BOSS_FAMILY{});
     arrive(walker);
     EXPECT_TRUE(movesHim(walker, CS_APPLY_ENTER_MAP{})) << "from the field";
+}
+
+// An escort stays on its road: none of the modes' entries takes its player off it, whatever his client sends.
+TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
+    RawPlayer walker(server, "walker");
+    walker.gm("level 80");
+    walker.gm("guildjoin 1 5");
+    arrive(walker);
+    const auto setOut = [&] {
+        walker.send(CS_CONVOY_START{});
+        advance(0.5s);
+        ASSERT_TRUE(server.topic<dev::Escorts>().isEscorting(walker.character()));
+    };
+    const auto refusedWith = [&walker](int textId) {
+        const auto errors = walker.received<SC_SYS_ERROR>();
+        return !errors.empty() && errors.back().text_id == textId;
+    };
+
+    // The evening: the tower and the goddess defence are open.
+    for (const char* line : {"clockto 18 59", "cycle 2"}) walker.gm(line);
+    advance(1s);
+    for (const char* line : {"clocknext", "cyclenext"}) walker.gm(line);
+    advance(6s);
+    setOut();
+    expectNoneMoves(walker, "escorting", CS_PVPPT_ENTER{});
+    ASSERT_FALSE(walker.received<SC_PVPPT_ERRCODE>().empty());
+    EXPECT_EQ(walker.received<SC_PVPPT_ERRCODE>().back().text_id, text::NotWhileEscorting);
+    expectNoneMoves(walker, "escorting", CS_APPLY_ENTER_MAP{});
+    EXPECT_TRUE(refusedWith(text::NotWhileEscorting)) << "the goddess's sanctuary";
+
+    // Later, the peak competition is open.
+    walker.gm("clockto 20 59");
+    advance(1s);
+    walker.gm("clocknext");
+    advanceUntil([this] { return server.topic<dev::PeakCompetition>().stage() != dev::PeakStages::OVER; });
+    if (!server.topic<dev::Escorts>().isEscorting(walker.character())) setOut();  // the clock's move ran it out
+    expectNoneMoves(walker, "escorting", CS_MELEE_1V1_PROMOTION_ENTER{});
+    EXPECT_TRUE(refusedWith(text::CannotWhileEscorting)) << "the peak's hall";
+    expectNoneMoves(walker, "escorting", CS_MELEE_1V1_KNOCKOUT_ENTER{});
+    EXPECT_TRUE(refusedWith(text::CannotWhileEscorting)) << "the knockout's ring";
 }
 
 }  // namespace

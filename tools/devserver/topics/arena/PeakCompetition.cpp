@@ -9,6 +9,7 @@
 #include "devserver/topics/arena/PeakKnockout.h"
 #include "devserver/topics/arena/PeakRoyale.h"
 #include "devserver/topics/arena/PeakStages.h"
+#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/schedule/ServerClock.h"
@@ -21,6 +22,7 @@
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/activity_all.h"
+#include "texts/peakCompetition.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
@@ -191,6 +193,9 @@ PeakEntrant& PeakCompetition::entrantOf(Session& session) {
 
 void PeakCompetition::onEnter(Session& session, const CS_MELEE_1V1_PROMOTION_ENTER&) {
     if (_stage == PeakStages::OVER || !canJoin(session)) return;
+    // An escort stays on the road it set out on.
+    if (_server.topic<Escorts>().isEscorting(*session.character))
+        return session.refuse(CS_MELEE_1V1_PROMOTION_ENTER::ID, text::CannotWhileEscorting);
     if (_royale->isFighting(session)) return;
     entrantOf(session);
     toHall(session);
@@ -292,6 +297,8 @@ void PeakCompetition::onExit(Session& session, const CS_MELEE_1V1_EXIT&) {
 }
 
 void PeakCompetition::onKnockoutEnter(Session& session, const CS_MELEE_1V1_KNOCKOUT_ENTER&) {
+    if (_server.topic<Escorts>().isEscorting(*session.character))
+        return session.refuse(CS_MELEE_1V1_KNOCKOUT_ENTER::ID, text::CannotWhileEscorting);
     _knockout->enter(session);
 }
 

@@ -8,6 +8,7 @@
 #include "devserver/server/Ranking.h"
 #include "devserver/server/SavedFile.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/session/Days.h"
@@ -213,6 +214,8 @@ void GoddessDefence::onEnter(Session& session, const CS_APPLY_ENTER_MAP&) {
     const bool fromTheField =
         here && (here->type == MapConsts::MAP_TYPE_NORMAL || here->type == MapConsts::MAP_TYPE_SAFE);
     if (!fromTheField) return session.refuse(CS_APPLY_ENTER_MAP::ID, text::CannotEnterFromThisMap);
+    if (_server.topic<Escorts>().isEscorting(*session.character))
+        return session.refuse(CS_APPLY_ENTER_MAP::ID, text::NotWhileEscorting);
     const auto guild = guildOf(session);
     if (!guild) return session.refuse(CS_APPLY_ENTER_MAP::ID, NOT_IN_GUILD);
     if (attemptsLeft(guild->record.id) == 0) return session.refuse(CS_APPLY_ENTER_MAP::ID, NO_ATTEMPTS);
