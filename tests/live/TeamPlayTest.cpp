@@ -168,8 +168,9 @@ TEST_F(TeamPlay, AMemberOnACopyStaysThereWhenHeAsksToFlyToHisLeader) {
 }
 
 TEST_F(TeamPlay, MatchingFindsAPlaceOrLeadsATeamThatBotsJoinAndBotsAnswerTheCall) {
-    // Bots join a ring team only of the ring's levels.
+    // Bots join a ring team only of the ring's levels, and the player matches for one of them.
     raiseBots(TeamDefine::TeamMissionMinLV);
+    gm("level 50");
     team().reqTeamMatching(2);
     advanceUntil([] { return store().isHasTeam(); });
     EXPECT_EQ(store().getTeamTarget(), 2);
@@ -302,6 +303,42 @@ TEST_F(TeamPlay, AHighLeadersTeamTakesInTheInviteeWhoSaysYesAndTellsWhyWhenItFil
     EXPECT_FALSE(store().isHasTeam());
 }
 
+// A player under the ring's least level neither founds nor joins a ring team, nor makes his own one, by any road; once
+// of its level he founds one.
+TEST_F(TeamPlay, ARingTeamIsNeitherFoundedNorJoinedUnderTheRingsLevel) {
+    const auto refused = [this] { return showsText(lang(text::TeamLevelNotFit)); };
+    team().reqCreateTeam(TeamDefine::ManyRing);
+    advanceUntil(refused);
+    advance(3s);
+    team().reqTeamMatching(TeamDefine::ManyRing);
+    advance(3s);  // past the matching's wait
+    EXPECT_FALSE(store().isHasTeam()) << "neither founded nor matched at level 40";
+
+    team().reqCreateTeam(TeamDefine::Free);
+    advanceUntil([] { return store().isHasTeam(); });
+    team().reqTeamTevieMission(TeamDefine::ManyRing);
+    advance(1s);
+    EXPECT_EQ(store().getTeamTarget(), TeamDefine::Free) << "his own team stays free";
+    team().reqTeamDelete(self(), 1);
+    advanceUntil([] { return !store().isHasTeam(); });
+
+    RawPlayer ringLeader(server, "ring");
+    ringLeader.gm("level 60");
+    ringLeader.send(CS_CREATE_TEAM{.mission = TeamDefine::ManyRing, .min_lv = 50, .max_lv = 200});
+    advance(0.5s);
+    ringLeader.send(CS_TEAM_INVITE{.player_id = self()});
+    advanceUntil([this] { return isVisible("btn_sure"); });
+    click("btn_sure");
+    advance(1s);
+    EXPECT_FALSE(store().isHasTeam()) << "an invitation takes him into no ring team either";
+    EXPECT_EQ(server.topic<dev::Teams>().teamOf(ringLeader.id())->members.size(), 1U);
+
+    gm("level 50");
+    team().reqCreateTeam(TeamDefine::ManyRing);
+    advanceUntil([] { return store().isHasTeam(); });
+    EXPECT_EQ(store().getTeamTarget(), TeamDefine::ManyRing);
+}
+
 // What no window sends: a target without a row, levels out of range, a flood of notices, the lead's requests by a
 // member, an invitation to oneself. Each is refused and changes nothing.
 TEST_F(TeamPlay, TheServerRefusesTeamRequestsThatNoWindowSends) {
@@ -324,6 +361,11 @@ TEST_F(TeamPlay, TheServerRefusesTeamRequestsThatNoWindowSends) {
     advance(0.5s);
     EXPECT_EQ(teams.teamOf(raider.id())->mission, 1);
     EXPECT_EQ(teams.teamOf(raider.id())->minLv, 0);
+    // His team becomes a ring team only once he is of the ring's level.
+    raider.send(CS_TEAM_REVISE_MISSION{.mission = 2, .min_lv = 50, .max_lv = 200});
+    advance(0.5s);
+    EXPECT_EQ(teams.teamOf(raider.id())->mission, 1) << "under the ring's level";
+    raider.gm("level 50");
     raider.send(CS_TEAM_REVISE_MISSION{.mission = 2, .min_lv = 300, .max_lv = 50});
     advance(0.5s);
     EXPECT_EQ(teams.teamOf(raider.id())->mission, 2);
@@ -360,6 +402,7 @@ TEST_F(TeamPlay, TheServerRefusesTeamRequestsThatNoWindowSends) {
         return std::ranges::count(raider.received<SC_SYS_ERROR>(), text::RecruitCooling, &SC_SYS_ERROR::text_id);
     };
     const auto coolingBefore = cooling();
+    gm("level 50");  // of the ring's level, which his team has
     for (int times = 0; times < 3; ++times) raider.send(CS_TEAM_INVITE{.player_id = self()});
     advanceUntil([this] { return isVisible("btn_sure"); });
     EXPECT_EQ(cooling(), coolingBefore + 2);

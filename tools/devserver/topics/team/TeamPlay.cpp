@@ -150,6 +150,8 @@ void Teams::onMatching(Session& session, const CS_TEAM_MATCHING& request) {
     if (teamOf(self)) return session.refuse(CS_TEAM_MATCHING::ID, text::AlreadyInTeam);
     if (!conf(table::team_cfg).find(request.mission))
         return session.refuse(CS_TEAM_MATCHING::ID, text::ChooseTargetToMatch);
+    if (baseData(session).level < ServerTeam::leastLevelOf(request.mission))
+        return session.refuse(CS_TEAM_MATCHING::ID, text::TeamLevelNotFit);
     _matching[self] = {.mission = request.mission, .at = _server.now()};
     session.send(SC_TEAM_MATCHING{.mission = request.mission});
 }

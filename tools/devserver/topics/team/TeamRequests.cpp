@@ -25,6 +25,8 @@ void Teams::onCreateTeam(Session& session, const CS_CREATE_TEAM& request) {
     const std::string& self = session.character->id();
     if (teamOf(self)) return session.refuse(CS_CREATE_TEAM::ID, text::AlreadyInTeam);
     if (!isTarget(request.mission)) return;
+    if (baseData(session).level < ServerTeam::leastLevelOf(request.mission))
+        return session.refuse(CS_CREATE_TEAM::ID, text::TeamLevelNotFit);
     found(self, request.mission, request.min_lv, request.max_lv);
 }
 
@@ -95,7 +97,9 @@ void Teams::onInvite(Session& session, const CS_TEAM_INVITE& request) {
                             if (teamOf(botId) || !_server.playerOf(self)) return;
                             auto inviterTeam = teamOf(self);
                             if (!inviterTeam) inviterTeam = &found(self, TeamDefine::Free, 0, TeamDefine::TeamMaxLv);
-                            if (!inviterTeam->isFull()) join(*inviterTeam, botId);
+                            if (inviterTeam->isFull()) return;
+                            if (levelOf(botId) >= ServerTeam::leastLevelOf(inviterTeam->mission))
+                                join(*inviterTeam, botId);
                         }});
 }
 
@@ -107,6 +111,8 @@ void Teams::onAgreeInvite(Session& session, const CS_TEAM_AGREE_INVITE& request)
     auto team = teamOf(request.inviter_id);
     if (!team) team = &found(request.inviter_id, TeamDefine::Free, 0, TeamDefine::TeamMaxLv);
     if (team->isFull()) return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::TeamIsFull);
+    if (baseData(session).level < ServerTeam::leastLevelOf(team->mission))
+        return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::TeamLevelNotFit);
     join(*team, self);
 }
 
@@ -165,6 +171,11 @@ void Teams::onAutoAgree(Session& session, const CS_TEAM_AUTO_AGREE& request) {
 void Teams::onReviseMission(Session& session, const CS_TEAM_REVISE_MISSION& request) {
     const auto team = teamOf(session.character->id());
     if (!team || team->leaderId() != session.character->id() || !isTarget(request.mission)) return;
+    // A team whose members may not all take the target keeps its own.
+    const int least = ServerTeam::leastLevelOf(request.mission);
+    const auto under = [&](const TeamPlace& member) { return levelOf(member.id) < least; };
+    if (std::ranges::any_of(team->members, under))
+        return session.refuse(CS_TEAM_REVISE_MISSION::ID, text::TeamLevelNotFit);
     team->setTarget(request.mission, request.min_lv, request.max_lv);
     tellTeam(*team, SC_TEAM_REVISE_MISSION{.mission = team->mission, .min_lv = team->minLv, .max_lv = team->maxLv});
 }

@@ -27,9 +27,13 @@ Ptr<TeamPlace> ServerTeam::place(const std::string& playerId) {
     return found == members.end() ? nullptr : &*found;
 }
 
+int ServerTeam::leastLevelOf(int target) {
+    return target == TeamDefine::ManyRing ? TeamDefine::TeamMissionMinLV : 0;
+}
+
 void ServerTeam::setTarget(int target, int firstLevel, int secondLevel) {
-    // A player under level ten asks for a lowest level of 0; the ring's teams take no one under its own least level.
-    const int lowest = target == TeamDefine::ManyRing ? TeamDefine::TeamMissionMinLV : 0;
+    // A player under level ten asks for a lowest level of 0.
+    const int lowest = leastLevelOf(target);
     mission = target;
     minLv = std::clamp(std::min(firstLevel, secondLevel), lowest, TeamDefine::TeamMaxLv);
     maxLv = std::clamp(std::max(firstLevel, secondLevel), lowest, TeamDefine::TeamMaxLv);

@@ -48,6 +48,8 @@ struct ServerTeam {
     bool isFull() const;
     /// Whether a player of that level may be a member, the leader too.
     bool fits(int level) const { return level >= minLv && level <= maxLv; }
+    /// The least level of a player in a team of that target: the ring's teams take no one under its own.
+    static int leastLevelOf(int target);
 };
 
 class Teams : public Topic {
