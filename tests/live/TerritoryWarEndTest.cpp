@@ -97,6 +97,7 @@ TEST_F(TerritoryWarEnd, InATankWhenTheFlagFalls) {
         enterTheWar();
         gm(fmt::format("warres {}", TANK_RESOURCE));
         advanceUntil([] { return war().getResource() >= TANK_RESOURCE; });
+        walkToTheKeeper();
         AreaWarInside::get().sendTerritoryWarExchangeTank(AreaWarInside::PAY_RESOURCE, AreaWarConst::Atk);
         advanceUntil([] { return AreaWarController::get().isTankState(); });
     });

@@ -3,13 +3,17 @@
 // client's own (a second cheer, one out of time, a payment that does not exist) are refused and change nothing.
 #include <optional>
 
+#include "core/managers/ConfigManager.h"
 #include "devserver/topics/areaWar/TerritoryWar.h"
+#include "devserver/topics/areaWar/WarField.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/AtTerritoryWar.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "schema/scene.h"
 #include "texts/areaWar.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/topics/AreaWarInside.h"
@@ -50,6 +54,15 @@ protected:
         return count;
     }
     static std::int64_t copperOf(RawPlayer& player) { return dev::baseData(player.character()).copper; }
+    /// Takes the player to the tank keeper of his camp.
+    void standBesideHisKeeper(RawPlayer& player) {
+        auto& world = server.topic<dev::World>();
+        const int camp = server.topic<dev::TerritoryWar>().fieldOf(player.session())->fighter(player.id())->camp;
+        const auto& npcs = ConfigManager::getScene(dev::WarField::MAP)->npc_list;
+        const auto keeper = std::ranges::find(npcs, AreaWarModel::getNpcID(camp), &SceneNpc::id);
+        ASSERT_NE(keeper, npcs.end());
+        world.actorOf(player.session())->position = world.fromTable(dev::WarField::MAP, keeper->pos_x, keeper->pos_y);
+    }
 };
 
 TEST_F(TerritoryWarRefusals, ACheerIsTakenOnceWhileTheGuildsStationAndItsWinPaidWhenTheWarIsOver) {
@@ -155,11 +168,18 @@ TEST_F(TerritoryWarRefusals, ATankIsPaidInGoldOfEitherKindAndByNoPaymentOfTheCli
     EXPECT_TRUE(raider.received<SC_MAP_LEAVE>().empty());
     EXPECT_NE(wars.fieldOf(raider.session()), nullptr);
 
-    // Payment kinds are gold (1) and war resource (2): no other buys a tank.
+    // A tank is bought beside the keeper of one's camp only, who stands away from the camp's base.
     raider.gm("warres 500");
     raider.gm("gold 1000");
     advance(0.5s);
     const PlayerBaseData before = dev::baseData(raider.character());
+    raider.send(CS_TERRITORY_WAR_EXCHANGE_TANK{.pay_type = 2, .tank_type = 1});
+    advance(0.5s);
+    EXPECT_EQ(wars.fieldOf(raider.session())->fighter(raider.id())->tankType, 0) << "far from the keeper";
+    EXPECT_EQ(wars.fieldOf(raider.session())->fighter(raider.id())->resource, 500);
+    standBesideHisKeeper(raider);
+
+    // Payment kinds are gold (1) and war resource (2): no other buys a tank.
     for (const int payment : {0, 3, -1})
         raider.send(CS_TERRITORY_WAR_EXCHANGE_TANK{.pay_type = payment, .tank_type = 1});
     advance(0.5s);
@@ -171,8 +191,7 @@ TEST_F(TerritoryWarRefusals, ATankIsPaidInGoldOfEitherKindAndByNoPaymentOfTheCli
     players.set(session(), AttributeConsts::UPDATE_GOLD, 0);
     players.set(session(), AttributeConsts::UPDATE_BIND_GOLD, ATTACK_TANK_GOLD);
     advanceUntil([] { return MainPlayData::get().getBindGold() == ATTACK_TANK_GOLD; });
-    AreaWarController::get().openTankExchangeView();
-    advanceUntil([] { return game().ui().isOpened<AreaWarExchangeView>(); });
+    walkToTheKeeper();
     click("side1/gold");
     click("side1/btnExchange");
     confirm();

@@ -10,7 +10,9 @@
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
+#include "zelgame/areaWar/view/AreaWarExchangeView.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/scene/SceneController.h"
 #include "zelgame/tip/view/TipDialogView.h"
 
 class AtTerritoryWar : public AgainstServer {
@@ -36,6 +38,11 @@ protected:
     void dismissNotice() {
         if (game().ui().isOpened<ActivityNoticeView>()) click("btnClose");
         step();
+    }
+    /// Walks to the tank keeper of the player's camp, whose talk opens the tank exchange.
+    void walkToTheKeeper() {
+        SceneController::get().playerGotoNpc(0, war().getNpcID());
+        advanceUntil([] { return game().ui().isOpened<AreaWarExchangeView>(); });
     }
     /// Says yes to the confirmation that comes up.
     void confirm() {

@@ -86,6 +86,7 @@ public:
     std::optional<Vec2> revivePoint(const Actor& actor) const;
 
     void exchangeTank(Session& session, int payType, int tankType);
+    bool isBesideKeeper(const WarFighter& entry);
     void leaveTank(const std::string& fighterId);
     void putBotInTank(int camp);
     void bringDownFlag(int camp);

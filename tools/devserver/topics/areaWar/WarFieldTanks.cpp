@@ -9,9 +9,11 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
+#include "schema/scene.h"
 #include "schema/territory_war.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 
 namespace dev {
 namespace {
@@ -19,6 +21,12 @@ namespace {
 /// How much stronger a tank hits than its rider.
 constexpr std::int64_t TANK_ATTACK_SHARE = 1;
 constexpr int PAID_WITH_GOLD = 1, PAID_WITH_RESOURCE = 2;
+/// Beyond the keeper's talking radius, what a player's steps may not yet have told.
+constexpr float KEEPER_REACH_MARGIN = 2 * BattleConsts::GRID_LENGTH;
+
+int keeperOf(int camp) {
+    return camp == AreaWarConst::One ? AreaWarConst::NpcID::One : AreaWarConst::NpcID::Other;
+}
 
 }  // namespace
 
@@ -53,10 +61,22 @@ void WarField::setTank(WarFighter& entry, int type) {
     }
 }
 
+// A tank is bought from the keeper of the buyer's camp, standing beside him.
+bool WarField::isBesideKeeper(const WarFighter& entry) {
+    const auto actor = world().find(entry.id);
+    const auto scene = ConfigManager::getScene(MAP);
+    if (!actor || actor->place() != place() || !scene) return false;
+    const auto keeper = std::ranges::find(scene->npc_list, keeperOf(entry.camp), &SceneNpc::id);
+    if (keeper == scene->npc_list.end()) return false;
+    const float reach = static_cast<float>(keeper->radius * BattleConsts::GRID_LENGTH) + KEEPER_REACH_MARGIN;
+    return actor->position.distance(world().fromTable(MAP, keeper->pos_x, keeper->pos_y)) <= reach;
+}
+
 void WarField::exchangeTank(Session& session, int payType, int tankType) {
     const auto entry = fighter(session.character->id());
     if (!entry || entry->tankType != 0 || isOver())
         return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{entry ? entry->tankType : 0});
+    if (!isBesideKeeper(*entry)) return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
     const auto row = tankRowOf(tankType, entry->tankLv);
     if (!row || (payType != PAID_WITH_GOLD && payType != PAID_WITH_RESOURCE))
         return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
