@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "core/utils/Lang.h"
@@ -5,6 +7,7 @@
 #include "devserver/topics/session/Players.h"
 #include "live/support/AtTerritoryWar.h"
 #include "live/support/RawPlayer.h"
+#include "platform/ui/Label.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "texts/areaWar.h"
@@ -12,6 +15,7 @@
 #include "zelgame/areaWar/view/AreaWarCheerView.h"
 #include "zelgame/areaWar/view/AreaWarEndWindows.h"
 #include "zelgame/areaWar/view/AreaWarExchangeView.h"
+#include "zelgame/areaWar/view/AreaWarInfoWindows.h"
 #include "zelgame/areaWar/view/AreaWarNewView.h"
 #include "zelgame/areaWar/view/AreaWarTraceView.h"
 #include "zelgame/areaWar/view/AreaWarWelfareView.h"
@@ -237,6 +241,39 @@ TEST_F(TerritoryWarPlay, OnTheOwnerlessLandTheCampOfTheHigherScoreWinsWhenTheTim
     gm("clockto 20 31");
     advanceUntil([] { return game().ui().isOpened<AreaWarResultView>() && !game().ui().isOpened<LoadingView>(); });
     EXPECT_TRUE(showsText(lang(text::AreaWarNoMasterWon)));
+}
+
+// A war across servers: the groups' window names every guild by its home server, and the player's own guild in
+// orange, as this server tells the player's home.
+TEST_F(TerritoryWarPlay, TheCrossServerGroupsShowThePlayersOwnGuildInOrange) {
+    constexpr auto OWN_GUILD = engine::Color::rgb(255, 126, 0);
+    gm("level 50");
+    gm("guildjoin 1 5");
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    gm("warcross");
+    station();
+    dismissNotice();
+    ASSERT_NE(MainPlayData::get().masterServerId, 0) << "the server tells the player's home";
+    AreaWarController::get().openCrossFightView();
+    advanceUntil([this] { return isOpen<AreaWarCrossServerFightView>(); });
+    advanceUntil([] { return !war().getCrossServerGuilds().empty(); });
+    step();
+    inspect<AreaWarCrossServerFightView>("live");
+
+    const std::string own =
+        fmt::format("s{}.{}", MainPlayData::get().masterServerId, GuildController::getModel().getMyGuildName());
+    std::vector<Ptr<zel::Label>> names;
+    const std::function<void(const zel::Widget&)> collect = [&](const zel::Widget& parent) {
+        for (const auto& child : parent.getWidgets()) {
+            if (const auto label = child.as<zel::Label>(); label && child->getName() == "name") names.push_back(label);
+            collect(*child);
+        }
+    };
+    collect(widget<zel::Widget>("lvGroup"));
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(std::ranges::count_if(names, [&](const auto& name) { return name->getText() == own; }), 1);
+    for (const auto& name : names)
+        EXPECT_EQ(name->getTextColor() == OWN_GUILD, name->getText() == own) << name->getText();
 }
 
 }  // namespace

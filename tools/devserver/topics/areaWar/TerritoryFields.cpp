@@ -7,6 +7,7 @@
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/world/World.h"
+#include "devserver/web/WebApi.h"
 
 namespace dev {
 namespace {
@@ -99,7 +100,8 @@ void TerritoryWar::onGroups(Session& session, const CS_REQUEST_GAME_GUILDS&) {
         for (const int place : {id, id + 1}) {
             if (!_territories.contains(place)) continue;
             const auto guild = guilds.store().find(_territories.at(place).guild_id);
-            if (guild) group.guilds_info.push_back({.guild_name = guild->record.name, .server_num = place});
+            // Every guild is of this server.
+            if (guild) group.guilds_info.push_back({.guild_name = guild->record.name, .server_num = SERVER_ID});
         }
         groups.group_list.push_back(std::move(group));
     }

@@ -7,6 +7,7 @@
 #include "core/GameConsts.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/web/WebApi.h"
 #include "schema/flyup_data.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -178,6 +179,8 @@ void Players::onCreate(Character& character) {
 // figures were last told: a title of a new character, a dress of the other sex after a change.
 void Players::onEntry(Session& session) {
     settleStrength(*session.character);
+    // Every character is of this server, which the cross-server modes tell apart from the others.
+    baseData(*session.character).master_serverid = SERVER_ID;
     session.send(session.character->kept<SC_PLAYER_BASEDATA>());
 }
 

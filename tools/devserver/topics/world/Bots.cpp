@@ -3,6 +3,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/web/WebApi.h"
 #include "platform/base/Numbers.h"
 #include "schema/arms_model.h"
 #include "schema/mount_model.h"
@@ -64,7 +65,8 @@ void Bots::addBotOn(int number, int mapId, Vec2 home) {
                                 .wing = random.pick(conf(table::wing_model).rows()).id,
                                 .isRide = rides,
                                 .ride_status = rides,
-                                .suffix_title_id = fameTitle};
+                                .suffix_title_id = fameTitle,
+                                .master_serverid = SERVER_ID};
     Actor& bot = _world.add({.mapId = mapId,
                              .position = _world.randomPointNear(mapId, home, BOT_ROAMING),
                              .hp = 5000,

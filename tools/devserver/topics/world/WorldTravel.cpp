@@ -30,7 +30,8 @@ MapPlayerRecord looksOf(const PlayerBaseData& data) {
             .ride = data.ride,
             .wing = data.wing,
             .isRide = data.ride_status,
-            .ride_status = data.ride_status};
+            .ride_status = data.ride_status,
+            .master_serverid = data.master_serverid};
 }
 
 void takeRecord(Actor& actor, const PlayerBaseData& data) {
@@ -157,6 +158,7 @@ void World::addPet(Session& session, const Actor& master) {
     if (!pet) return;
     pet->player_id = master.id;
     pet->player_name = baseData(session).name;
+    pet->master_serverid = baseData(session).master_serverid;
     add({.id = pet->id,
          .mapId = master.mapId,
          .copy = master.copy,
