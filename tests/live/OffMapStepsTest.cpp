@@ -1,5 +1,6 @@
 // Steps and stands that a client tells the server, sent to points off the map over the wire: the server keeps the
 // player and his pet on the map, where they stood, makes no pet of a story there, and still takes a step on the map.
+// A walk keeps to the ground, while a jump may pass over what nobody walks on.
 #include <climits>
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "protocol/BattleProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
 using namespace std::chrono_literals;
 
@@ -59,6 +62,46 @@ TEST_F(OffMapSteps, LeaveThePlayerAndHisPetOnTheMapAndMakeNoStoryPetThere) {
     sendNetMsg(CS_MAP_PLAYERMOVESTEP{.x = x, .y = y});
     advance(0.5s);
     EXPECT_EQ(player().position, engine::Vec2(x, y));
+}
+
+/// The nearest point of the map, along the row the player stands on, that nobody walks on.
+engine::Vec2 offTheGroundNear(dev::World& world, const dev::Actor& player) {
+    constexpr float STRIDE = 10;
+    constexpr float REACH = 2000;
+    for (float distance = STRIDE; distance < REACH; distance += STRIDE) {
+        for (const float side : {1.0F, -1.0F}) {
+            const engine::Vec2 point = player.position + engine::Vec2(side * distance, 0);
+            if (world.isOnMap(player.mapId, point) && !world.isWalkable(player.mapId, point)) return point;
+        }
+    }
+    ADD_FAILURE() << "no cell off the ground near the player";
+    return player.position;
+}
+
+TEST_F(OffMapSteps, KeepAWalkOnTheGroundWhileAJumpPassesOverWhatNobodyWalksOn) {
+    advanceUntil([] { return MainPlayerStateUtil::getPlayerIsIdle(); });
+    const engine::Vec2 stood = player().position;
+    const engine::Vec2 water = offTheGroundNear(world(), player());
+    const auto stepTo = [this](engine::Vec2 point, MoveType kind) {
+        sendNetMsg(
+            CS_MAP_PLAYERMOVESTEP{.x = static_cast<int>(point.x), .y = static_cast<int>(point.y), .move_type = kind});
+        advance(0.5s);
+    };
+    for (const MoveType walk : {MoveType::Move, MoveType::FastMove, MoveType::FastFollow}) {
+        stepTo(water, walk);
+        EXPECT_EQ(player().position, stood) << "a walk of kind " << static_cast<int>(walk);
+    }
+    stepTo(water, MoveType::Jump);
+    EXPECT_EQ(player().position, water) << "the jump's arc";
+    stepTo(stood, MoveType::Jump);
+
+    // A jump as the game makes it lands where the client shows the player.
+    SceneController::get().playerDoJump();
+    advance(0.2s);
+    advanceUntil([] { return MainPlayerStateUtil::getPlayerIsIdle(); });
+    const engine::Vec2 shown = *SceneController::getMainPlayerPosition();
+    EXPECT_NE(shown, stood) << "the player did not jump";
+    EXPECT_LE(player().position.distance(shown), 1.5F);
 }
 
 }  // namespace

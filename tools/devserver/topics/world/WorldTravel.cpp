@@ -43,6 +43,12 @@ void takeRecord(Actor& actor, const PlayerBaseData& data) {
     actor.record = looksOf(data);
 }
 
+/// A jump, its second leap, a flight and the leap of a jump point carry the player over the cells between.
+bool isAirborne(MoveType kind) {
+    return kind == MoveType::Jump || kind == MoveType::DoubleJump || kind == MoveType::Fly ||
+           kind == MoveType::JumpPoint;
+}
+
 void storePlace(PlayerBaseData& data, int mapId, Vec2 position) {
     data.map_id = mapId;
     data.map_key = std::to_string(mapId);
@@ -293,8 +299,10 @@ void World::onMove(Session& session, const CS_MAP_PLAYERMOVE& request) {
 void World::onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request) {
     const auto actor = actorOf(session);
     const Vec2 step(request.x, request.y);
-    // A step off the map is none that a walk makes: the player stays where he stood.
+    // A step off the map is none that a walk makes, and a walk keeps to the ground: the player stays where he stood.
+    // Only one in the air passes over what nobody walks on.
     if (!actor || !isOnMap(actor->mapId, step)) return;
+    if (!isAirborne(request.move_type) && !isWalkable(actor->mapId, step)) return;
     actor->position = step;
     if (isWalkable(actor->mapId, actor->position)) storePlace(baseData(session), actor->mapId, actor->position);
 }
