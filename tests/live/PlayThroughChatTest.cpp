@@ -110,6 +110,7 @@ TEST_F(PlayThroughChat, AnEmoteAndThePlayersPlaceGoOutAndTheOtherPlayersPlaceAnd
     awaitThat("the place at the other end", [&] { return fellowHeard(fellow, place); });
 
     // The other player answers from the field with his place, which the player goes to from the line's link.
+    fellow.gm("item 10034 1");  // a pair of fly shoes
     fellow.send(CS_MAP_FLYMAP{.map_id = MEETING_MAP});
     fellow.send(CS_MAP_ENTER{});
     advance(1s);

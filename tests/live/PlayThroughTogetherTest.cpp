@@ -83,6 +83,7 @@ TEST_F(PlayThrough, TwoPlayersTalkTeamUpTravelTogetherAndShareAGuild) {
     advance(0.5s);
     click("notFollow");
     awaitThat("the following", [] { return TeamController::get().isSelfFollowState(); });
+    companion.gm("item 10034 1");  // a pair of fly shoes
     companion.send(CS_MAP_FLYMAP{.map_id = TRAVEL_MAP});
     companion.send(CS_MAP_ENTER{});
     waitForMap(TRAVEL_MAP);

@@ -58,6 +58,7 @@ protected:
 
 TEST_F(TeamInvitations, AYesJoinsTheInviterWhileTheTwoStandOnOtherMaps) {
     RawPlayer inviter(server, "second");
+    inviter.gm("item 10034 1");  // a pair of fly shoes
     inviter.send(CS_MAP_FLYMAP{.map_id = FIELD_MAP});
     inviter.send(CS_MAP_ENTER{});
     gm("map 103");

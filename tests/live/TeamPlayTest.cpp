@@ -134,6 +134,7 @@ TEST_F(TeamPlay, AFollowerFliesAfterHisLeaderToAnotherMap) {
     advanceUntil([] { return team().isSelfFollowState(); });
     EXPECT_TRUE(team().getSceneFollowState());
 
+    other.gm("item 10034 1");  // a pair of fly shoes
     other.send(CS_MAP_FLYMAP{.map_id = FIELD_MAP});
     other.send(CS_MAP_ENTER{});
     advanceUntil([] { return MainPlayData::get().mapId == FIELD_MAP; });
@@ -156,6 +157,7 @@ TEST_F(TeamPlay, AMemberOnACopyStaysThereWhenHeAsksToFlyToHisLeader) {
     ASSERT_NE(world.find(member.id())->copy, 0);
 
     member.forget();
+    gm("item 10034 1");  // a pair of fly shoes
     sendNetMsg(CS_MAP_FLYMAP{.map_id = THIRD_MAP});
     advanceUntil([] { return MainPlayData::get().mapId == THIRD_MAP; });
     advance(1s);

@@ -116,6 +116,7 @@
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Drops.h"
+#include "devserver/topics/world/Flights.h"
 #include "devserver/topics/world/Monsters.h"
 #include "devserver/topics/world/World.h"
 
@@ -174,6 +175,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Combat>();
     server.addTopic<Monsters>();
     server.addTopic<Drops>();
+    server.addTopic<Flights>();
     server.addTopic<Loot>();
     server.addTopic<ActFigures>();
     server.addTopic<Mounts>();

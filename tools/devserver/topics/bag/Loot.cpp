@@ -37,7 +37,10 @@ Loot::Loot(Server& server) : Topic(server) {
 
 void Loot::onKilled(Session& session, Actor& monster) {
     Drops& drops = _server.topic<Drops>();
-    if (session.character->number("lootedKills")++ == 0) return drops.drop(session, monster, FIRST_SWORD, 1);
+    if (session.character->number("lootedKills")++ == 0) {
+        drops.drop(session, monster, FIRST_SWORD, 1);
+        return;
+    }
     const bool isBoss = monster.as<MapMonsterRecord>()->type == BattleConsts::MONSTER_TYPE_BOSS;
     for (const LootChance& loot : COMMON_LOOT) {
         if (isBoss || _server.random().chance(loot.chance)) drops.drop(session, monster, loot.tid, loot.count);

@@ -73,6 +73,14 @@ int Talents::dungeonExpBonus(Character& character) {
     return bonus;
 }
 
+bool Talents::fliesFree(Character& character) {
+    return std::ranges::any_of(character.kept<SC_PET_PIC_LIST>().pics, [](const PetPicRecord& kind) {
+        const auto first = talentRow(kind.gift.id, 1);
+        return kind.gift.is_active && first && first->effect_type == Gift::FlyShoes &&
+               !talentRow(kind.gift.id, kind.gift.lv + 1);
+    });
+}
+
 Talents::Talents(Server& server) : Topic(server) {
     server.on(this, &Talents::onActivate);
     server.on(this, &Talents::onLevelUp);

@@ -20,6 +20,8 @@ public:
     /// What the character's gifts of the pet dungeon kind add, at their levels, to the experience that its stages
     /// give the pets, in ten-thousandths.
     static int dungeonExpBonus(Character& character);
+    /// Whether a gift of the fly-shoes kind stands at its highest level, which makes every flight free.
+    static bool fliesFree(Character& character);
 
 private:
     void onPetGained(Session& session, int tid);

@@ -1,6 +1,7 @@
 #include "devserver/topics/world/Drops.h"
 
 #include "devserver/topics/session/Players.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 
 namespace dev {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 constexpr int LOCK_SECONDS = 20;
 constexpr double LYING_SECONDS = 60;
 constexpr double SCATTER = 70;
+/// A client asks for what lies within 80 pixels of its player, whose last step told here may lie a stride behind.
+constexpr float PICKUP_REACH = 80 + BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
 
 }  // namespace
 
@@ -16,7 +19,7 @@ Drops::Drops(Server& server) : Topic(server), _world(server.topic<World>()) {
     _world.mapEntered.connect({this, &Drops::onMapEntered});
 }
 
-void Drops::drop(Session& owner, const Actor& monster, int itemId, std::int64_t count) {
+std::string Drops::drop(Session& owner, const Actor& monster, int itemId, std::int64_t count) {
     const Vec2 place = _world.randomPointNear(monster.mapId, monster.position, SCATTER);
     const MapDropRecord record{.id = _world.newId(),
                                .tid = itemId,
@@ -30,6 +33,7 @@ void Drops::drop(Session& owner, const Actor& monster, int itemId, std::int64_t 
     _lying[record.id] = {monster.place(), record};
     _world.broadcast(monster.place(), SC_MAP_SEEDROP{{record}});
     _server.after(LYING_SECONDS, {this, [this, id = record.id] { takeAway(id, "0"); }});
+    return record.id;
 }
 
 void Drops::onMapEntered(Session& session) {
@@ -51,10 +55,22 @@ void Drops::onPickup(Session& session, const CS_MAP_PICKUP& request) {
             continue;
         }
         const MapDropRecord record = lying->record;
-        if (record.player_id != session.character->id() && _server.wholeNow() <= record.lock_time) continue;
+        if (!isWithinReach(session, *lying)) continue;
         takeAway(id, session.character->id());
         pickedUp.emit(session, record.tid, record.number);
     }
+}
+
+// While its lock lasts a drop is its owner's alone, and his client fetches it from wherever he stands on its map;
+// anyone else, and he too once it is free, must stand beside it.
+bool Drops::isWithinReach(Session& session, const Lying& lying) {
+    const auto picker = _world.actorOf(session);
+    if (!picker || picker->place() != lying.place) return false;
+    const bool isLocked = _server.wholeNow() <= lying.record.lock_time;
+    const bool isOwner = lying.record.player_id == session.character->id();
+    if (isLocked) return isOwner;
+    const Vec2 spot(lying.record.pos_x, lying.record.pos_y);
+    return picker->position.distance(spot) <= PICKUP_REACH;
 }
 
 void Drops::takeAway(const std::string& id, const std::string& pickerId) {

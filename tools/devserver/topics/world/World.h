@@ -105,7 +105,6 @@ public:
 private:
     void onMapEnter(Session& session, const CS_MAP_ENTER&);
     void onExit(Session& session, const CS_MAP_LEAVE& request);
-    void onFly(Session& session, const CS_MAP_FLYMAP& request);
     void onReturn(Session& session, const CS_MAP_RETURN&);
     void onMove(Session& session, const CS_MAP_PLAYERMOVE& request);
     void onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request);

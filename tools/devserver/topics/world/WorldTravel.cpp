@@ -13,7 +13,6 @@ namespace dev {
 namespace {
 
 constexpr int NO_SUCH_EXIT = 1;
-constexpr int FLIGHT_GRANTED = 1;
 constexpr int RETURN_COOLDOWN = 10;
 
 MapPlayerRecord looksOf(const PlayerBaseData& data) {
@@ -61,7 +60,6 @@ void storePlace(PlayerBaseData& data, int mapId, Vec2 position) {
 World::World(Server& server) : Topic(server) {
     server.on(this, &World::onMapEnter);
     server.on(this, &World::onExit);
-    server.on(this, &World::onFly);
     server.on(this, &World::onReturn);
     server.on(this, &World::onMove);
     server.on(this, &World::onStep);
@@ -267,15 +265,6 @@ void World::onExit(Session& session, const CS_MAP_LEAVE& request) {
     if (visit && next && MapConsts::isDungeonType(next->type))
         return enterCopy(session, exit->sid, visit->owner, arrival);
     changeMap(session, exit->sid, arrival);
-}
-
-void World::onFly(Session& session, const CS_MAP_FLYMAP& request) {
-    const auto actor = actorOf(session);
-    if (!actor || !actor->isAlive() || !ConfigManager::getScene(request.map_id)) return session.send(SC_MAP_FLYMAP{});
-    Vec2 place(request.x, request.y);
-    if (!isWalkable(request.map_id, place)) place = entranceOf(request.map_id);
-    session.send(SC_MAP_FLYMAP{FLIGHT_GRANTED, static_cast<int>(place.x), static_cast<int>(place.y)});
-    changeMap(session, request.map_id, place);
 }
 
 // The cooldown that the answer tells is held here too; within it the answer tells what is left of it.

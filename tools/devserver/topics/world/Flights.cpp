@@ -1,0 +1,74 @@
+#include "devserver/topics/world/Flights.h"
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/convoy/Escorts.h"
+#include "devserver/topics/growth/Talents.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/Recharge.h"
+#include "schema/scene.h"
+#include "texts/common.h"
+#include "texts/minimap.h"
+#include "texts/task.h"
+#include "zelgame/scene/model/consts/MapConsts.h"
+
+namespace dev {
+namespace {
+
+constexpr int FLIGHT_GRANTED = 1;
+constexpr int FLY_SHOES = 10034;
+/// What a pair of shoes costs in gold, or in bound gold.
+constexpr std::int64_t FLIGHT_PRICE = 2;
+
+/// The open maps of the world, which shoes fly into; the modes' maps have ways in of their own.
+bool isOpenMap(const SceneRow& scene) {
+    return scene.type == MapConsts::MAP_TYPE_NORMAL || scene.type == MapConsts::MAP_TYPE_SAFE;
+}
+
+}  // namespace
+
+Flights::Flights(Server& server) : Topic(server), _world(server.topic<World>()) {
+    server.on(this, &Flights::onFly);
+}
+
+// A refused flight answers 0 as well, so that the map window closes as after any answer.
+void Flights::onFly(Session& session, const CS_MAP_FLYMAP& request) {
+    const auto player = _world.actorOf(session);
+    const auto to = ConfigManager::getScene(request.map_id);
+    if (!player || !player->isAlive() || !to) return session.send(SC_MAP_FLYMAP{});
+    const auto objection = whyNot(session, *player, *to);
+    if (objection) session.refuse(CS_MAP_FLYMAP::ID, *objection, {std::to_string(to->min_level)});
+    if (objection || !payFare(session, request.use_gold != 0)) return session.send(SC_MAP_FLYMAP{});
+    Vec2 place(request.x, request.y);
+    if (!_world.isWalkable(request.map_id, place)) place = _world.entranceOf(request.map_id);
+    session.send(SC_MAP_FLYMAP{FLIGHT_GRANTED, static_cast<int>(place.x), static_cast<int>(place.y)});
+    _world.changeMap(session, request.map_id, place);
+}
+
+std::optional<int> Flights::whyNot(Session& session, const Actor& player, const SceneRow& to) {
+    if (_server.topic<Escorts>().isEscorting(*session.character)) return text::NotWhileEscorting;
+    const auto from = ConfigManager::getScene(player.mapId);
+    const bool takesOff = from && from->is_shoes != 0 && from->id != MapConsts::BattleMapID && player.copy == 0;
+    if (!takesOff) return text::NoFlyingOnThisMap;
+    if (to.id == player.mapId) return std::nullopt;
+    if (to.is_shoes == 0 || !isOpenMap(to)) return text::NoFlyingOnThisMap;
+    if (baseData(session).level < to.min_level) return text::MapNeedsLevel;
+    return std::nullopt;
+}
+
+bool Flights::payFare(Session& session, bool withGold) {
+    Character& character = *session.character;
+    if (Talents::fliesFree(character) || _server.topic<Recharge>().vipLevel(character) >= 1) return true;
+    if (!withGold) {
+        if (_server.topic<Bag>().take(session, FLY_SHOES, 1)) return true;
+        session.refuse(CS_MAP_FLYMAP::ID, text::NotEnoughItems);
+        return false;
+    }
+    Purse& purse = _server.topic<Purse>();
+    const Purse::Price fare = purse.boundGoldOrGold(session, FLIGHT_PRICE);
+    if (purse.spend(session, fare.attribute, fare.amount)) return true;
+    session.refuse(CS_MAP_FLYMAP::ID, text::NotEnoughGold);
+    return false;
+}
+
+}  // namespace dev
