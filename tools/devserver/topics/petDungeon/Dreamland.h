@@ -13,6 +13,7 @@
 #include "devserver/server/Server.h"
 #include "devserver/topics/petFight/BattleSimulator.h"
 #include "protocol/PetDreamlandProtocol.h"
+#include "protocol/PetRecords.h"
 
 namespace dev {
 
