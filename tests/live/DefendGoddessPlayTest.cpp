@@ -194,9 +194,9 @@ TEST_F(DefendGoddessPlay, AMemberWhoLeavesAndComesBackIsPaidEachStageOnce) {
     EXPECT_EQ(later.awardList, first.awardList) << "one stage more, paid as the first was";
 }
 
-// A member who goes off the copy by another road than its way out, here a flight to the village, takes the stages
-// reached all the same, once.
-TEST_F(DefendGoddessPlay, AMemberWhoFliesAwayIsPaidTheStagesReachedOnce) {
+// A member who goes off the copy by another road than its way out, here one the server sends him by to the village,
+// takes the stages reached all the same, once.
+TEST_F(DefendGoddessPlay, AMemberSentOffTheCopyIsPaidTheStagesReachedOnce) {
     constexpr int TOKEN = dev::Guilds::GUILD_TOKEN_TID, VILLAGE = 101;
     openTheDefence();
     RawPlayer mate(server, "mate");
@@ -212,7 +212,8 @@ TEST_F(DefendGoddessPlay, AMemberWhoFliesAwayIsPaidTheStagesReachedOnce) {
     advanceUntil([] { return goddess().getCurMonsterStage() == 2; });
 
     const std::int64_t before = server.topic<dev::Bag>().count(mate.session(), TOKEN);
-    mate.send(CS_MAP_FLYMAP{.map_id = VILLAGE});
+    dev::World& world = server.topic<dev::World>();
+    world.changeMap(mate.session(), VILLAGE, world.entranceOf(VILLAGE));
     mate.send(CS_MAP_ENTER{});
     advance(1s);
     ASSERT_EQ(mate.received<SC_CALC_PANEL>().size(), 1U);
@@ -223,6 +224,7 @@ TEST_F(DefendGoddessPlay, AMemberWhoFliesAwayIsPaidTheStagesReachedOnce) {
     EXPECT_EQ(goddess().getTraceState(), StateType::Fighting) << "the fight goes on for the one still there";
 
     // Flying on from the village pays nothing more.
+    mate.gm("item 10034 1");  // a fly shoe
     mate.send(CS_MAP_FLYMAP{.map_id = VILLAGE});
     mate.send(CS_MAP_ENTER{});
     advance(1s);
