@@ -170,7 +170,9 @@ TEST_F(PetModeRefusals, EachBattleOfAnAttackIsAgainstTheDreamStageOfItsFirstPets
         const std::size_t pets = 1 + report.attack_camp.substitutes.size();
         EXPECT_EQ(attack.damage_list.at(k).pet_damage.size(), pets) << "the pets that fought in it";
         position += static_cast<int>(pets);
-        if (report.result != 1) EXPECT_EQ(k + 1, attack.report_list.size()) << "a lost stage ends the attack";
+        if (report.result != 1) {
+            EXPECT_EQ(k + 1, attack.report_list.size()) << "a lost stage ends the attack";
+        }
     }
     EXPECT_LE(position - 1, 5) << "no pet fights twice";
 }

@@ -107,7 +107,9 @@ TEST_F(PetSideRefusals, EachFeatureRefusesItsRequestsUntilItsFunctionIsOpen) {
         c.request(player);
         const auto errors = player.received<SC_SYS_ERROR>();
         EXPECT_EQ(errors.size(), 1U) << c.what;
-        if (!errors.empty()) EXPECT_EQ(errors.front().text_id, FUNCTION_CLOSED_TEXT) << c.what;
+        if (!errors.empty()) {
+            EXPECT_EQ(errors.front().text_id, FUNCTION_CLOSED_TEXT) << c.what;
+        }
         EXPECT_EQ(c.state(player), before) << c.what << " went through while closed";
 
         server.topic<dev::Progress>().openFunction(player.session(), c.function);

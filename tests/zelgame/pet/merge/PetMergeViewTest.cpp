@@ -103,7 +103,9 @@ TEST_F(PetMerge, TheGuidesBubbleAtTheMergeButtonLeavesEveryWordAndCellOfTheTabIn
         const bool isGuides = widget == arrow->getMask() || widget == arrow->getPointer();
         if (!widget->isVisible() || isGuides || widget == arrow->getTarget()) return;
         const bool isWordOrCell = widget.as<zel::Label>() || widget->isTouchEnabled();
-        if (isWordOrCell) EXPECT_FALSE(bubble.intersects(widget->getDerivedRect())) << widget->getName();
+        if (isWordOrCell) {
+            EXPECT_FALSE(bubble.intersects(widget->getDerivedRect())) << widget->getName();
+        }
         for (const auto& child : widget->getWidgets()) expectClear(child);
     };
     expectClear(view<PetMergeView>().getRootWidget());
