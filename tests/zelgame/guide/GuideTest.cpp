@@ -15,6 +15,7 @@
 #include "support/Heard.h"
 #include "support/InGame.h"
 #include "support/InWorld.h"
+#include "support/PictureLook.h"
 #include "support/WidgetSearch.h"
 #include "texts/guide.h"
 #include "zelgame/character/CharacterController.h"
@@ -185,6 +186,52 @@ TEST(GuideArrowLayout, PlacesTheBubbleOnTheSideItIsTold) {
     headless.width = 150;
     EXPECT_FLOAT_EQ(layoutGuideArrow(headless).bubble.width, 150);
     EXPECT_FALSE(layoutGuideArrow(headless).headVisible);
+}
+
+TEST(GuideArrowLayout, AnArrowAboveOrBelowItsTargetStopsShortOfItAtBothEndsOfItsBob) {
+    constexpr float ARROW = 52;
+    struct Case {
+        int dir;
+        float targetHeight;
+    };
+    for (const auto [dir, height] :
+         {Case{Dir::TOP, 30}, Case{Dir::TOP, 80}, Case{Dir::BOTTOM, 30}, Case{Dir::BOTTOM, 80}}) {
+        const GuideArrowLayout out = layoutGuideArrow({.dir = dir,
+                                                       .arrowPos = Dir::RIGHT,
+                                                       .target = {100, height},
+                                                       .textWidth = 200,
+                                                       .head = {80, 90},
+                                                       .cloud = {60, 30},
+                                                       .arrow = {ARROW, ARROW}});
+        for (const engine::Vec2 end : {out.rest, out.far}) {
+            // From the target's bottom edge: the top one points down, the bottom one up.
+            if (dir == Dir::TOP) {
+                EXPECT_GE(end.y + out.arrow.y - ARROW / 2, height) << "above a target " << height << " tall";
+            } else {
+                EXPECT_LE(end.y + out.arrow.y + ARROW / 2, 0) << "below a target " << height << " tall";
+            }
+        }
+    }
+    // Over a low target the bubble stands where the fixed height puts it.
+    const GuideArrowLayout low = layoutGuideArrow(
+        {.dir = Dir::TOP, .arrowPos = Dir::RIGHT, .target = {100, 30}, .textWidth = 200, .arrow = {ARROW, ARROW}});
+    EXPECT_FLOAT_EQ(low.rest.y, 104 - GuideDefine::GUIDE_ARROWS_LENGTH1 + ARROW);
+}
+
+TEST_F(Guides, AnArrowAboveOrBelowAButtonDrawsNothingOverItAsItBobs) {
+    const auto target = button();
+    const engine::Rect face = target->getDerivedRect();
+    for (const int dir : {Dir::TOP, Dir::BOTTOM}) {
+        guide().createGuideArrow({.parentNode = target, .content = "立即前往", .Dir = dir, .arrowPos = Dir::RIGHT});
+        step();
+        // At rest, and at the far end of its bob.
+        for (const auto wait : {0ms, 500ms}) {
+            advance(wait);
+            EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), widget("guideArrows/bg/arrow"), face), 0)
+                << (dir == Dir::TOP ? "above, " : "below, ") << wait.count() << " ms on";
+        }
+        guide().removeGuideArrow();
+    }
 }
 
 TEST_F(Guides, AStepOnAHiddenWidgetRunsItsActionAtOnce) {

@@ -1,5 +1,7 @@
 #include "zelgame/guide/model/GuideArrowLayout.h"
 
+#include <algorithm>
+
 #include "zelgame/guide/model/constData/GuideDefine.h"
 
 namespace {
@@ -13,6 +15,9 @@ constexpr float HALF_STANDARD = STANDARD_HEIGHT / 2;
 constexpr float ARROW_OVERLAP = 3;
 constexpr float FOOT_MARGIN = 5;
 constexpr float LABEL_INSET = 30;
+/// The tip of an arrow above or below its target stops this short of it at the nearest end of its bob, as the tip of
+/// one beside it does at rest.
+constexpr float ARROW_CLEARANCE = 3;
 
 enum class HeadSide { None, Left, Right };
 
@@ -65,6 +70,23 @@ Placement placeArrow(const GuideArrowLayoutInput& in, engine::Size bubble) {
     }
 }
 
+/// How far the group moves away from the target so that an arrow above or below it does not reach into it. Those rows
+/// stand at a height made for low targets, and an upward arrow reaches its own length above the bubble.
+float standOff(const GuideArrowLayoutInput& in, const GuideArrowLayout& out) {
+    const float halfArrow = in.arrow.height / 2;
+    switch (in.dir) {
+        case Dir::TOP: {
+            const float lowestTip = std::min(out.rest.y, out.far.y) + out.arrow.y - halfArrow;
+            return std::max(0.F, in.target.height + ARROW_CLEARANCE - lowestTip);
+        }
+        case Dir::BOTTOM: {
+            const float highestTip = std::max(out.rest.y, out.far.y) + out.arrow.y + halfArrow;
+            return std::max(0.F, highestTip + ARROW_CLEARANCE);
+        }
+        default: return 0;
+    }
+}
+
 engine::Size bubbleSize(const GuideArrowLayoutInput& in, bool& headVisible) {
     const float length = in.textWidth + GuideDefine::GUIDE_ARROWS_BG_LENGTH;
     const float height = in.height > 0 ? in.height : STANDARD_HEIGHT;
@@ -87,6 +109,11 @@ GuideArrowLayout layoutGuideArrow(const GuideArrowLayoutInput& in) {
     out.bobs = placement.bobs;
     out.rest = groupPoint(in, out.bubble, GuideDefine::GUIDE_ARROWS_LENGTH1);
     out.far = placement.bobs ? groupPoint(in, out.bubble, GuideDefine::GUIDE_ARROWS_LENGTH2) : out.rest;
+    if (placement.bobs) {
+        const float away = in.dir == Dir::TOP ? standOff(in, out) : -standOff(in, out);
+        out.rest.y += away;
+        out.far.y += away;
+    }
 
     out.head.y = -HALF_STANDARD + in.head.height / 2 + FOOT_MARGIN;
     out.cloud.y = -h / 2 + in.cloud.height / 2 + FOOT_MARGIN;
