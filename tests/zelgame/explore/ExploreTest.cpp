@@ -13,6 +13,7 @@
 #include "protocol/PetProtocol.h"
 #include "schema/explore_cfg.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/common/frames/FrameEvents.h"
 #include "zelgame/explore/ExploreController.h"
 #include "zelgame/explore/ExploreEvents.h"
@@ -23,6 +24,8 @@
 #include "zelgame/explore/view/ExploreSideViews.h"
 #include "zelgame/explore/view/ExploreView.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/petDungeon/view/PetDungeonView.h"
 
 namespace {
@@ -222,6 +225,24 @@ TEST_F(Explore, EachDoorShowsItsSceneState) {
     EXPECT_TRUE(model().getExploreEventList(2).empty()) << "the events leave with the trip's award";
     advance(2s);
     EXPECT_EQ(textOf("door1/labTime"), "01:29:58");
+}
+
+TEST_F(Explore, TheGuidesBubbleAtTheFirstDoorLeavesTheOtherDoorsButtonsInSight) {
+    receiveScenes({inState(1, ExploreState::Free), inState(2, ExploreState::Free), inState(3, ExploreState::Free)});
+    GuideController::get().doGuide(nullptr, GuideDefine::GUIDE_ID::PET_EXPLORE);
+    step();
+    ASSERT_TRUE(isOpen<ExploreView>());
+    ASSERT_TRUE(isVisible("guideBtn/guideArrows"));
+    // At rest, and at the far end of its bob.
+    for (const auto wait : {0ms, 500ms}) {
+        advance(wait);
+        auto& pointer = widget("guideBtn/guideArrows");
+        for (const char* other : {"door2/btnGo", "door3/btnGo"}) {
+            EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), pointer, widget(other).getDerivedRect()), 0)
+                << other << ", " << wait.count() << " ms on";
+        }
+    }
+    inspect<PetDungeonView>("explore guide");
 }
 
 TEST_F(Explore, ADoorOnATripClaimsItsEventsAndAPassedEndShowsZero) {

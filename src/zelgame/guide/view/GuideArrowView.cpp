@@ -1,10 +1,9 @@
 #include "zelgame/guide/view/GuideArrowView.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -20,6 +19,7 @@
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/model/GuideArrowLayout.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/view/GuideArrowSurroundings.h"
 
 namespace {
 
@@ -71,28 +71,6 @@ float areaOffScreen(zel::Widget& widget) {
     return box.width * box.height - (shown.isEmpty() ? 0 : shown.width * shown.height);
 }
 
-/// A cell beside the target in its row or column, such as the other goods of a shelf: a sibling that takes taps and
-/// is not much larger than the target.
-bool isNeighbourOf(zel::Widget& sibling, zel::Widget& target) {
-    constexpr float LARGEST_SHARE = 2;
-    const zel::Size size = sibling.getSize();
-    const zel::Size own = target.getSize();
-    return &sibling != &target && sibling.isVisible() && sibling.isTouchEnabled() &&
-           size.width <= own.width * LARGEST_SHARE && size.height <= own.height * LARGEST_SHARE;
-}
-
-/// Whether the bubble lies over the middle of one of the target's neighbours, where the arrow would seem to point.
-bool coversNeighbour(zel::Widget& bubble, zel::Widget& target) {
-    const auto parent = target.getParentWidget();
-    if (!parent) return false;
-    const engine::Rect box = bubble.getDerivedRect();
-    return std::ranges::any_of(parent->getWidgets(), [&](const Ptr<zel::Widget>& sibling) {
-        if (!isNeighbourOf(*sibling, target)) return false;
-        const engine::Rect place = sibling->getDerivedRect();
-        return box.contains({place.x + place.width / 2, place.y + place.height / 2});
-    });
-}
-
 Ptr<zel::Picturebox> addPicture(Ptr<zel::Widget> parent, std::string name, const std::string& picture) {
     const auto box = parent->createChild<zel::Picturebox>(std::move(name));
     box->setPictureName(picture);
@@ -107,6 +85,7 @@ GuideArrowView::GuideArrowView(GuideArrowOptions options)
     : _options(std::move(options)),
       _target(_options.parentNode),
       _askedSide{_options.Dir, _options.arrowPos},
+      _asksHead(_options.isShowHead),
       _secondsLeft(_options.cdTime) {
     if (_options.callback) createMask();
     initGuideClick();
@@ -228,27 +207,43 @@ void GuideArrowView::chooseSide() {
     _isSideChosen = true;
     _measuredPlace = _group->getParentWidget()->getDerivedRect();
     const Side own = _askedSide;
-    // A bubble that would run off the screen goes to the other side of its target; where it would lie there over the
-    // cell beside the target, as in a row of goods, it goes above or below the target instead.
+    // A bubble that would run off the screen, or lie over what can be tapped round its target (the cell beside it in
+    // a row of goods, the button of the next card), goes to the other side of the target, else above or below it;
+    // where none of them is clear, it tries them again without the guide's head. Where still none is, it takes the one
+    // on the screen that covers the least, else the one that leaves the least of it off the screen.
     const std::array<Side, 4> sides{own, Side{oppositeOf(own.dir), own.pos}, Side{Dir::TOP, Dir::RIGHT},
                                     Side{Dir::BOTTOM, Dir::RIGHT}};
-    // Where no side keeps it whole on the screen, it takes the one that leaves the least of it off.
-    std::optional<Side> onScreen;
-    Side leastOff = own;
-    float leastArea = std::numeric_limits<float>::max();
-    for (const Side& side : sides) {
-        placeAt(side);
-        if (const float off = bubbleAreaOffScreen(); off > 0) {
-            if (off < leastArea) {
-                leastOff = side;
-                leastArea = off;
-            }
-            continue;
+    const std::vector<engine::Rect> around = GuideArrowSurroundings::tappablesAround(*_target);
+    std::optional<SideFit> best;
+    for (int pass = 0; pass < (_asksHead ? 2 : 1); ++pass) {
+        for (const Side& side : sides) {
+            const SideFit fit = measureSide(side, _asksHead && pass == 0, around);
+            if (fit.isClear()) return choose(fit);
+            if (!best || fit < *best) best = fit;
         }
-        if (&side == &sides.front() || !coversNeighbour(*_group->getChild("bg"), *_target)) return choose(side);
-        if (!onScreen) onScreen = side;
     }
-    choose(onScreen.value_or(leastOff));
+    choose(*best);
+}
+
+GuideArrowView::SideFit GuideArrowView::measureSide(Side side, bool showsHead,
+                                                    const std::vector<engine::Rect>& around) {
+    _options.isShowHead = showsHead;
+    const GuideArrowLayout layout = placeAt(side);
+    return {side, showsHead, bubbleAreaOffScreen(), GuideArrowSurroundings::coveredArea(sweptBubble(layout), around)};
+}
+
+engine::Rect GuideArrowView::sweptBubble(const GuideArrowLayout& layout) {
+    const auto group = _group.get();
+    const auto head = group->getChild("headIcon");
+    const auto box = [&] {
+        const engine::Rect bubble = group->getChild("bg")->getDerivedRect();
+        return head->isVisible() ? bubble.united(head->getDerivedRect()) : bubble;
+    };
+    const engine::Rect atRest = box();
+    group->setPosition(layout.far);
+    const engine::Rect atFar = box();
+    group->setPosition(layout.rest);
+    return atRest.united(atFar);
 }
 
 void GuideArrowView::followCarrier() {
@@ -261,9 +256,10 @@ void GuideArrowView::followCarrier() {
     updateLayout();
 }
 
-void GuideArrowView::choose(Side side) {
-    _options.Dir = side.dir;
-    _options.arrowPos = side.pos;
+void GuideArrowView::choose(const SideFit& fit) {
+    _options.Dir = fit.side.dir;
+    _options.arrowPos = fit.side.pos;
+    _options.isShowHead = fit.showsHead;
 }
 
 float GuideArrowView::bubbleAreaOffScreen() const {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Timer.h"
 #include "platform/base/Owner.h"
@@ -76,7 +77,21 @@ private:
     /// Chooses the side again while the widget that carries the bubble still moves, as in a window that slides or
     /// grows in: a side fits or not where it comes to rest.
     void followCarrier();
-    void choose(Side side);
+    /// How the bubble sits on a side: whole on the screen first, then over as little as can be tapped round it.
+    struct SideFit {
+        Side side;
+        bool showsHead = true;
+        float offScreen = 0;
+        float covered = 0;
+        bool isClear() const { return offScreen == 0 && covered == 0; }
+        bool operator<(const SideFit& other) const {
+            return offScreen != other.offScreen ? offScreen < other.offScreen : covered < other.covered;
+        }
+    };
+    SideFit measureSide(Side side, bool showsHead, const std::vector<engine::Rect>& around);
+    void choose(const SideFit& fit);
+    /// Where the bubble and the head lie on the screen over the whole of its bob, once placed by that layout.
+    engine::Rect sweptBubble(const GuideArrowLayout& layout);
     /// With the guide's head, when it shows.
     float bubbleAreaOffScreen() const;
     GuideArrowLayout placeAt(Side side);
@@ -93,8 +108,9 @@ private:
     TimerId _countdown = 0;
     /// Whether the bubble's side was chosen, which may differ from the one asked so as to stay on the screen.
     bool _isSideChosen = false;
-    /// The side the caller asked for, from which every choice starts.
+    /// The side the caller asked for, from which every choice starts, and whether he asked for the guide's head.
     Side _askedSide;
+    bool _asksHead = true;
     /// Where the carrier stood when the side was chosen, checked every frame until it stands still.
     engine::Rect _measuredPlace;
     TimerId _settleCheck = 0;

@@ -1,0 +1,23 @@
+// What stands round a guide arrow's target on the screen: the things a player taps, which its bubble should leave in
+// sight.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/math/Geometry.h"
+
+namespace zel {
+class Widget;
+}
+
+namespace GuideArrowSurroundings {
+
+/// The boxes of the widgets that take taps round the target in its window, such as the buttons of the cards beside its
+/// own, in design units on the screen. Neither the target, what holds it or what it holds count, nor anything much
+/// larger than it: a list, a panel or a window's background.
+std::vector<engine::Rect> tappablesAround(zel::Widget& target);
+
+/// How much of the boxes the area covers, each counted alone.
+float coveredArea(const engine::Rect& area, const std::vector<engine::Rect>& boxes);
+
+}  // namespace GuideArrowSurroundings
