@@ -26,8 +26,11 @@
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/loading/view/LoadingView.h"
 #include "zelgame/props/view/PropUse.h"
+#include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
+#include "zelgame/scene/scene_objects/FigureUtil.h"
+#include "zelgame/scene/scene_objects/PlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
@@ -125,6 +128,38 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     inspect<AreaWarRankView>("after-war");
     EXPECT_TRUE(stateIs(1, AreaState::Occupy));
     EXPECT_EQ(war().getArea(1).guild_id, GuildController::getModel().guildId);
+}
+
+// In the war's field another client's plate carries his guild's line, as it does everywhere else: a guild mate's,
+// who comes in beside the player on the ownerless land.
+TEST_F(TerritoryWarPlay, AnotherClientsPlateInTheFieldCarriesHisGuild) {
+    constexpr int WITHOUT_TERRITORY = 15;
+    gm("level 50");
+    gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY));
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    RawPlayer mate(server, "mate");
+    mate.gm("level 50");
+    mate.gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY));
+    gm("warstation");
+    gm("warstart");
+    advanceUntil([] { return stateIs(dev::TerritoryWar::NO_MASTER, AreaState::Fight); });
+    dismissNotice();
+    mate.send(CS_ENTER_TERRITORY_WAR{});
+    mate.send(CS_MAP_ENTER{});
+    advance(1s);
+    AreaWarController::get().enterScene();
+    advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
+    advanceUntil([&] {
+        const auto so = SceneQueries::getActorSo(mate.id());
+        return so && FigureUtil::titleOf(*so);
+    });
+    advance(1s);
+    const auto mateSo = SceneQueries::getActorSo(mate.id());
+    const auto plate = FigureUtil::titleOf(*mateSo);
+    const std::string guild = mateSo.as<PlayerSo>()->getVo()->getGuildName();
+    EXPECT_FALSE(guild.empty());
+    ASSERT_TRUE(plate->getElements().guildLabel) << "his plate has no guild line";
+    EXPECT_NE(plate->getElements().guildLabel->getString().find(guild), std::string::npos);
 }
 
 TEST_F(TerritoryWarPlay, EachScoreStagePaysAsItIsPassedAndAWarThatRunsOutPaysTheHolderAndTheScore) {

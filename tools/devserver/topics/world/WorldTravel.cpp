@@ -312,6 +312,9 @@ void World::onAttributeChanged(Session& session, int attribute, std::int64_t val
     if (!actor) return;
     const MapPlayerRecord looks = *actor->as<MapPlayerRecord>();
     takeRecord(*actor, baseData(session));
+    // What the other topics add to the record (the guild, the team, the war's camp) is added again, as at the entry:
+    // one who comes into view later sees it too.
+    describingPlayer.emit(session, std::get<MapPlayerRecord>(actor->record));
     const bool isHealth = attribute == AttributeConsts::UPDATE_HP || attribute == AttributeConsts::UPDATE_MAX_HP;
     if (isHealth || looks != *actor->as<MapPlayerRecord>()) {
         broadcast(actor->place(), SC_MAP_UPDATE64_ATTR{actor->id, {{attribute, value}}}, &session);
