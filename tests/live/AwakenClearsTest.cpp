@@ -80,6 +80,7 @@ TEST_F(AwakenElites, TwoPetsNeverPassAStageThatAsksForThreeStanding) {
 // A passed stage is swept as often as its day allows, and the refusal after that says how often.
 TEST_F(AwakenElites, ASweepPastTheDaysLimitIsRefusedWithTheLimit) {
     RawPlayer player(server, "清扫");
+    player.gm("level 60");
     player.character().kept<SC_PET_AWAKEN_DUP>().top_stage = 3;
     const int limit = confById(table::pet_awake_normal_config, 1)->day_time;
     for (int sweep = 0; sweep <= limit; ++sweep) player.send(CS_CHALLENGE{.dup_id = 1});

@@ -1,9 +1,10 @@
 // What no window of the pet modes sends, from players who speak the wire by hand while the client plays beside them:
-// a challenge of a ranked place that is not offered, fights while the activity is settled or over, a cool-down bought
-// off once nothing waits behind it, a formation larger than its open positions. Each is refused and leaves money and
-// standing as they were. An attack's chain of battles and the awards of one who left before the end follow the same
-// server.
+// a request below the mode's level, a challenge of a ranked place that is not offered, fights while the activity is
+// settled or over, a cool-down bought off once nothing waits behind it, a formation larger than its open positions.
+// Each is refused and leaves money and standing as they were. An attack's chain of battles and the awards of one who
+// left before the end follow the same server.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/MailProtocol.h"
+#include "protocol/PetAwakenDupProtocol.h"
 #include "protocol/PetBossProtocol.h"
 #include "protocol/PetDreamlandProtocol.h"
+#include "protocol/PetDungeonProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/pet_dungeon.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -81,6 +84,7 @@ TEST_F(PetModeRefusals, APetBossChallengeIsTakenOnlyForAnOfferedPlaceWhileTheAct
     RawPlayer first(server, "上位");
     RawPlayer second(server, "下位");
     for (RawPlayer* player : {&first, &second}) {
+        player->gm("level 45");
         for (const char* pet : {"pet 101", "pet 102"}) player->gm(pet);
         player->send(CS_PET_BOSS_SWEEP{});  // the figures of this round
     }
@@ -136,6 +140,51 @@ TEST_F(PetModeRefusals, APetBossChallengeIsTakenOnlyForAnOfferedPlaceWhileTheAct
     }
 }
 
+// Each mode's requests from a player below the level of its function (or of the hall's activity) are refused while the
+// mode itself is open, and cost nothing.
+TEST_F(PetModeRefusals, EachModeRefusesAPlayerBelowItsLevel) {
+    gm("cycle 1");
+    moveBossTo(LoopActivityDefine::StateOpen);
+    dreamlandOpens();
+    // Made at the first level and raised to the 20th: what opens later has never opened.
+    RawPlayer player(server, "新手", RawPlayer::Unmade{});
+    player.send(CS_CREATE_PLAYER{.name = "新手", .sex = 1});
+    player.gm("level 20");
+    player.gm("gold 1000");
+    for (const char* pet : {"pet 101", "pet 102"}) player.gm(pet);
+    player.send(CS_DREAMLAND_FORMATION_UPDATE{allPetsOf(player)});
+    const std::int64_t gold = goldOf(player);
+    constexpr int FUNCTION_CLOSED = 33;
+    constexpr int LEVEL_TOO_LOW = 30;
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        int refusal;
+        std::function<bool()> answered;
+    };
+    const Case cases[] = {
+        {"the awakening dungeon's challenge", [&] { player.send(CS_CHALLENGE{.dup_id = 1}); }, FUNCTION_CLOSED,
+         [&] { return !player.received<SC_CHALLENGE_RES>().empty(); }},
+        {"a challenge bought", [&] { player.send(CS_BUY_CHALLENGE_TIMES{}); }, FUNCTION_CLOSED,
+         [&] { return !player.received<SC_BUY_CHALLENGE_TIMES>().empty(); }},
+        {"the pet boss's fight", [&] { player.send(CS_PET_BOSS_FIGHT{}); }, FUNCTION_CLOSED,
+         [&] { return !player.received<SC_PET_BOSS_FIGHT>().empty(); }},
+        {"the dreamland's attack", [&] { player.send(CS_DREAMLAND_START_FIGHT{}); }, LEVEL_TOO_LOW,
+         [&] { return !player.received<SC_FIGHT_INFO>().empty(); }},
+        {"the pet dungeon's fight", [&] { player.send(CS_START_FIGHT{}); }, FUNCTION_CLOSED,
+         [&] { return !player.received<SC_START_FIGHT>().empty(); }},
+        {"the pet dungeon's run", [&] { player.send(CS_START_AUTO_FIGHT{}); }, FUNCTION_CLOSED,
+         [&] { return !player.received<SC_AUTO_FIGHT_UPDATE>().empty(); }},
+    };
+    for (const Case& c : cases) {
+        player.forget();
+        c.send();
+        EXPECT_EQ(lastRefusal(player), c.refusal) << c.what;
+        EXPECT_FALSE(c.answered()) << c.what;
+    }
+    EXPECT_EQ(goldOf(player), gold);
+}
+
 TEST_F(PetModeRefusals, ADreamlandFormationHoldsNoMoreThanItsOpenPositions) {
     RawPlayer player(server, "七位");  // at level 30 three fit slots are open: four positions
     for (const char* pet : {"pet 101", "pet 102", "pet 103", "pet 104", "pet 105"}) player.gm(pet);
@@ -175,6 +224,18 @@ TEST_F(PetModeRefusals, EachBattleOfAnAttackIsAgainstTheDreamStageOfItsFirstPets
         }
     }
     EXPECT_LE(position - 1, 5) << "no pet fights twice";
+
+    // The rank names each player with his fight, and tells one not on it his own row at place 0.
+    RawPlayer watcher(server, "旁观");
+    for (RawPlayer* asker : {&player, &watcher}) {
+        asker->send(CS_GET_DAMAGE_RANK{});
+        const auto ranks = asker->received<SC_DAMAGE_RANK>();
+        ASSERT_FALSE(ranks.empty());
+        const DreamlandRankEntry& mine = ranks.back().my_rank;
+        EXPECT_EQ(mine.name, asker == &player ? "幻境" : "旁观");
+        EXPECT_GT(mine.fight, 0) << mine.name;
+        EXPECT_EQ(mine.rank, asker == &player ? ranks.back().rank_list.front().rank : 0) << mine.name;
+    }
 }
 
 TEST_F(PetModeRefusals, TheDreamlandsEndPaysOneWhoLeftByMailAndSellsNoCooldownAfterIt) {

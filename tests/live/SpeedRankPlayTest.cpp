@@ -126,6 +126,7 @@ TEST_F(SpeedRankPlay, FromTheCalcTimeTheBracketsPayThePlaceHeldThenAndNoOther) {
 }
 
 TEST_F(SpeedRankPlay, TheCompanionRaceListsThePetBossRankingAndARowWithinReachIsChallenged) {
+    gm("level 40");  // where the pet boss opens
     gm("cycle 3");
     gm("cyclenext");
     advanceUntil([] { return ranks().getRankType() == PET_BOSS_RACE; });

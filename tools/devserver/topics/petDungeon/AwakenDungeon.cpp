@@ -11,11 +11,13 @@
 #include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "params/petDungeon.h"
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petAwakenDup/model/PetAwakenDupConst.h"
@@ -109,6 +111,7 @@ bool AwakenDungeon::spendChallenge(Session& session) {
 }
 
 void AwakenDungeon::onChallenge(Session& session, const CS_CHALLENGE& request) {
+    if (Progress::refusesClosed(session, FuncId::PetAwakenDup, CS_CHALLENGE::ID)) return;
     refreshDay(*session.character);
     const auto row = conf(table::pet_awake_normal_config).find(request.dup_id);
     if (!row) return session.refuse(CS_CHALLENGE::ID, PASS_THE_STAGES_BEFORE);
@@ -165,6 +168,7 @@ void AwakenDungeon::fight(Session& session, const PetAwakeNormalRow& row) {
 }
 
 void AwakenDungeon::onBuy(Session& session, const CS_BUY_CHALLENGE_TIMES&) {
+    if (Progress::refusesClosed(session, FuncId::PetAwakenDup, CS_BUY_CHALLENGE_TIMES::ID)) return;
     refreshDay(*session.character);
     SC_PET_AWAKEN_DUP& state = stateOf(*session.character);
     const auto answer = [&](int result) {

@@ -7,6 +7,7 @@
 #include "core/utils/Time.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
+#include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/mail/Mail.h"
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -14,9 +15,12 @@
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/Recharge.h"
 #include "params/petDungeon.h"
+#include "schema/activity_all.h"
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
@@ -120,6 +124,11 @@ SimCamp Dreamland::enemyOf(int stage) const {
     return camp;
 }
 
+int Dreamland::joinLevel() {
+    const auto row = conf(table::activity_all).find(DREAM_ACTIVITY);
+    return row ? row->join_level : 1;
+}
+
 int Dreamland::openPositions(Character& character) {
     int open = 1;
     for (int slot = 1; slot < Stages; ++slot) open += PetFitting::isSlotOpen(character, slot) ? 1 : 0;
@@ -159,6 +168,7 @@ Dreamland::ChainLink Dreamland::fightStage(Character& character, const std::vect
 void Dreamland::onStart(Session& session, const CS_DREAMLAND_START_FIGHT&) {
     Character& character = *session.character;
     if (!isRunning() || _bossHp <= 0) return session.refuse(CS_DREAMLAND_START_FIGHT::ID, DREAM_NOT_IN_TIME);
+    if (baseData(character).level < joinLevel()) return session.refuse(CS_DREAMLAND_START_FIGHT::ID, text::LevelTooLow);
     if (const std::int64_t left = character.number(CD_END) - _server.wholeNow(); left > 0)
         return session.refuse(CS_DREAMLAND_START_FIGHT::ID, DREAM_COOLING,
                               {Time::getRemainTime4(static_cast<double>(left))});
@@ -181,7 +191,6 @@ void Dreamland::onStart(Session& session, const CS_DREAMLAND_START_FIGHT&) {
     info.award_damage = info.damage * broken / BONUS_SHARE_PER_STAGE;
     const std::int64_t total = info.damage + info.award_damage;
     _damage[character.id()] += total;
-    _names[character.id()] = baseData(character).name;
     info.total_damage = _damage[character.id()];
     character.number(CD_END) = _server.wholeNow() + CooldownSeconds;
     info.fight_cd = character.number(CD_END);
@@ -195,20 +204,32 @@ void Dreamland::onStart(Session& session, const CS_DREAMLAND_START_FIGHT&) {
     }
 }
 
+DreamlandRankEntry Dreamland::entryOf(const std::string& characterId, int rank) const {
+    DreamlandRankEntry entry{.rank = rank};
+    const auto damage = _damage.find(characterId);
+    if (damage != _damage.end()) entry.damage = damage->second;
+    if (const auto character = _server.characters().find(characterId)) {
+        entry.name = baseData(*character).name;
+        entry.fight = _server.topic<Counters>().value(*character, CounterKind::FightPower);
+        entry.vip = _server.topic<Recharge>().vipLevel(*character);
+    }
+    return entry;
+}
+
 std::vector<DreamlandRankEntry> Dreamland::ranking() const {
     std::vector<std::pair<std::string, std::int64_t>> order(_damage.begin(), _damage.end());
     rankHighestFirst(order, &std::pair<std::string, std::int64_t>::second);
     std::vector<DreamlandRankEntry> ranks;
-    for (int rank = 1; const auto& [id, damage] : order)
-        ranks.push_back({.rank = rank++, .name = _names.at(id), .damage = damage});
+    for (int rank = 1; const auto& [id, damage] : order) ranks.push_back(entryOf(id, rank++));
     return ranks;
 }
 
 DreamlandRankEntry Dreamland::rankOf(const std::string& characterId) const {
-    for (const DreamlandRankEntry& entry : ranking()) {
-        if (_names.contains(characterId) && entry.name == _names.at(characterId)) return entry;
-    }
-    return {};
+    std::vector<std::pair<std::string, std::int64_t>> order(_damage.begin(), _damage.end());
+    rankHighestFirst(order, &std::pair<std::string, std::int64_t>::second);
+    const auto place = std::ranges::find(order, characterId, &std::pair<std::string, std::int64_t>::first);
+    // One not on the list is told his own name, fight and VIP level at place 0.
+    return entryOf(characterId, place != order.end() ? static_cast<int>(place - order.begin()) + 1 : 0);
 }
 
 void Dreamland::onRank(Session& session, const CS_GET_DAMAGE_RANK&) {

@@ -42,6 +42,8 @@ private:
 
     /// The battle of the pet at this position, from 1, against the dream stage beside it, the later pets on its bench.
     ChainLink fightStage(Character& character, const std::vector<PetRecord>& pets, std::size_t position);
+    /// The level from which the hall lets a player take part.
+    static int joinLevel();
     /// Position 1 is always open, each further one with the fit slot before it.
     static int openPositions(Character& character);
     bool isRunning() const;
@@ -51,6 +53,8 @@ private:
     std::vector<DreamlandFormationEntry>& formationOf(Character& character);
     SimCamp enemyOf(int stage) const;
     std::vector<DreamlandRankEntry> ranking() const;
+    /// The character's row at this place, with his name, fight and VIP level.
+    DreamlandRankEntry entryOf(const std::string& characterId, int rank) const;
     DreamlandRankEntry rankOf(const std::string& characterId) const;
     void broadcastHp();
 
@@ -60,7 +64,6 @@ private:
     bool _over = false;
     /// By character id.
     std::map<std::string, std::int64_t> _damage;
-    std::map<std::string, std::string> _names;
     std::int64_t _fights = 0;
 };
 

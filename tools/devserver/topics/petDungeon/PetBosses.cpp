@@ -13,9 +13,11 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/model/constData/PetFightConst.h"
@@ -152,6 +154,7 @@ void PetBosses::onEntry(Session& session) {
 }
 
 void PetBosses::onFight(Session& session, const CS_PET_BOSS_FIGHT&) {
+    if (Progress::refusesClosed(session, FuncId::PetBoss, CS_PET_BOSS_FIGHT::ID)) return;
     if (const auto refusal = fightRefusal()) return session.refuse(CS_PET_BOSS_FIGHT::ID, *refusal);
     SC_PET_BOSS_INFO& state = stateOf(*session.character);
     const auto stages = stagesOfRound();
@@ -179,6 +182,7 @@ void PetBosses::onFight(Session& session, const CS_PET_BOSS_FIGHT&) {
 }
 
 void PetBosses::onSweep(Session& session, const CS_PET_BOSS_SWEEP&) {
+    if (Progress::refusesClosed(session, FuncId::PetBoss, CS_PET_BOSS_SWEEP::ID)) return;
     SC_PET_BOSS_INFO& state = stateOf(*session.character);
     if (!isOpen() || state.can_sweep_stage <= state.cur_stage) return;
     const auto stages = stagesOfRound();
@@ -195,6 +199,7 @@ void PetBosses::onSweep(Session& session, const CS_PET_BOSS_SWEEP&) {
 }
 
 void PetBosses::onChallenge(Session& session, const CS_PET_BOSS_CHALLENGE_PLAYER& request) {
+    if (Progress::refusesClosed(session, FuncId::PetBoss, CS_PET_BOSS_CHALLENGE_PLAYER::ID)) return;
     if (const auto refusal = fightRefusal()) return session.refuse(CS_PET_BOSS_CHALLENGE_PLAYER::ID, *refusal);
     Character& character = *session.character;
     const int own = rankOf(character);

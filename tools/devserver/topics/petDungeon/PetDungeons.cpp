@@ -16,6 +16,7 @@
 #include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "params/petDungeon.h"
@@ -25,6 +26,7 @@
 #include "schema/vip_data.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petDungeon/model/constData/PetDungeonConst.h"
@@ -132,6 +134,7 @@ bool PetDungeons::wins(Character& character, int stage, std::int64_t fightId) {
 }
 
 void PetDungeons::onStartFight(Session& session, const CS_START_FIGHT&) {
+    if (Progress::refusesClosed(session, FuncId::Dup_Huihe, CS_START_FIGHT::ID)) return;
     SC_PET_DUNGEON_INFO& state = stateOf(*session.character);
     if (state.fight_state == Auto) return session.refuse(CS_START_FIGHT::ID, NOT_YET);
     if (state.top_stage >= stageCount()) return session.refuse(CS_START_FIGHT::ID, ALL_CLEARED);
@@ -157,6 +160,7 @@ void PetDungeons::onStartFight(Session& session, const CS_START_FIGHT&) {
 }
 
 void PetDungeons::onStartRun(Session& session, const CS_START_AUTO_FIGHT&) {
+    if (Progress::refusesClosed(session, FuncId::Dup_Huihe, CS_START_AUTO_FIGHT::ID)) return;
     SC_PET_DUNGEON_INFO& state = stateOf(*session.character);
     refreshDay(*session.character);
     if (state.fight_state == Auto) return;
