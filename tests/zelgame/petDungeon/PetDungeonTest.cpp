@@ -239,6 +239,7 @@ TEST_F(PetDungeon, TheRunWindowFollowsTheRun) {
     EXPECT_TRUE(isVisible("btnFinish"));
     EXPECT_FALSE(isVisible("btnCollect"));
     EXPECT_EQ(textOf("labTime"), "00:03:25") << "ten stages of 20 s and the 5 s left of this one";
+    EXPECT_TRUE(showsText("Velmira经验")) << "the expected gain is the pets' experience, as the win window names it";
     inspect<PetDungeonAutoView>("running");
     advance(2s);
     EXPECT_EQ(textOf("labTime"), "00:03:23");
