@@ -100,6 +100,42 @@ TEST_F(PetManualPlay, APetIsFetchedItsGiftRaisedAndItsTimedAwardAndGoldExchangeC
     EXPECT_EQ(MainPlayData::get().gold, gold - 10);
 }
 
+// 点石成金 at its second level gives 40 bound gold for the first 10 gold and 60 for the next 20, where its first level
+// gives 20 and 30; its two exchanges come again the next day.
+TEST_F(PetManualPlay, TheGoldExchangeYieldsWhatItsLevelSaysAndStartsAgainOnANewDay) {
+    gm("level 60");
+    gm("gold 1000");
+    gm("giftitems");
+    gm("pet 104");
+    advanceUntil([] { return static_cast<bool>(collected(104)); });
+    PetController::get().openManualView(104);
+    advance(std::chrono::milliseconds(500));
+    click(onCard(104, "wtUpgradeBtnWithItem"));
+    advanceUntil([] { return collected(104)->getGiftLevel() == 2; });
+    advanceUntil([] { return collected(104)->getGiftAwardIsCanGet(); });
+    advance(std::chrono::milliseconds(500));
+    click(onCard(104, "wtGift"));
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<TipPleasePayView>()); });
+
+    const auto exchange = [this](int count, std::int64_t price, std::int64_t yield) {
+        const std::int64_t gold = MainPlayData::get().gold;
+        const std::int64_t bound = MainPlayData::get().bindGold;
+        click("btnBUY");
+        advanceUntil([count] { return collected(104)->getGiftFetchTimes() == count + 1; });
+        advanceUntil([&] { return MainPlayData::get().bindGold != bound; });
+        EXPECT_EQ(MainPlayData::get().gold, gold - price);
+        EXPECT_EQ(MainPlayData::get().bindGold, bound + yield);
+    };
+    exchange(1, 10, 40);
+    exchange(2, 20, 60);
+    advance(std::chrono::milliseconds(500));
+    EXPECT_FALSE(isVisible("btnBUY")) << "both of the day's exchanges are made";
+
+    gm("newday");
+    advanceUntil([] { return collected(104)->getGiftFetchTimes() == 1; });
+    EXPECT_TRUE(collected(104)->getGiftAwardIsCanGet()) << "the first offer is there again";
+}
+
 TEST_F(PetManualPlay, TheCompanionOfLevelThirtyIsFetchedFromItsCardOnceThePlayerHasTheLevel) {
     constexpr int OF_LEVEL_30 = 119;
     gm("level 30");

@@ -5,6 +5,7 @@
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/Pets.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "protocol/PetProtocol.h"
@@ -20,6 +21,9 @@ namespace {
 namespace Gift = PetConst::GiftEffectType;
 
 constexpr std::int64_t TALENT_AWARD_SECONDS = 30;
+/// The day of a character's gold exchanges.
+constexpr const char* EXCHANGE_DAY = "goldExchangeDay";
+constexpr int FIRST_EXCHANGE = 1;
 /// In an entry of the gold exchange's list: {count, price, yield}.
 constexpr std::size_t PRICE = 1;
 constexpr std::size_t YIELD = 2;
@@ -86,6 +90,23 @@ Talents::Talents(Server& server) : Topic(server) {
     server.on(this, &Talents::onLevelUp);
     server.on(this, &Talents::onAward);
     server.topic<Pets>().petGained.connect({this, &Talents::onPetGained});
+    server.topic<Days>().newDay.connect({this, &Talents::onNewDay});
+}
+
+void Talents::onNewDay(std::int64_t /*day*/) {
+    for (const Ptr<Session>& player : _server.players()) renewExchanges(*player);
+}
+
+void Talents::renewExchanges(Session& session) {
+    if (!_server.topic<Days>().isNewDay(*session.character, EXCHANGE_DAY)) return;
+    for (PetPicRecord& kind : session.character->kept<SC_PET_PIC_LIST>().pics) {
+        const auto first = talentRow(kind.gift.id, 1);
+        if (!first || first->effect_type != Gift::DailyGoldExchange || kind.gift.fetch_times <= FIRST_EXCHANGE)
+            continue;
+        kind.gift.fetch_times = FIRST_EXCHANGE;
+        kind.gift.award_time = _server.wholeNow();
+        session.send(SC_PIC_GIFT_UPDATE{kind.tid, kind.gift});
+    }
 }
 
 void Talents::startAward(PetGiftInfo& gift, const PicGiftRow& first) const {
@@ -152,13 +173,17 @@ void Talents::payAward(Session& session, const PetGiftInfo& gift, int kind) {
         _server.topic<Bag>().give(session, {{.tid = *item, .num = count, .bind = 1}}, BagDefine::SourceType::TIANFU);
 }
 
-// Each exchange costs the price of its count, and there are no more than the list has.
+// Each exchange costs the price of its count, and there are no more than the list has. It yields what the gift's
+// level gives for that count, as the card's text says: a higher level, more bound gold for the same price.
 bool Talents::exchangeGold(Session& session, PetGiftInfo& gift, const PicGiftRow& first) {
-    const int count = std::max(gift.fetch_times, 1);
+    const int count = std::max(gift.fetch_times, FIRST_EXCHANGE);
     if (count > static_cast<int>(first.effect_value.size())) return false;
     const IntList& entry = first.effect_value.at(count - 1);
+    const auto level = talentRow(gift.id, gift.lv);
+    const bool hasLevelsYield = level && count <= static_cast<int>(level->effect_value.size());
+    const IntList& yields = hasLevelsYield ? level->effect_value.at(count - 1) : entry;
     if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, valueAt(entry, PRICE))) return false;
-    if (const std::int64_t yield = valueAt(entry, YIELD); yield > 0)
+    if (const std::int64_t yield = valueAt(yields, YIELD); yield > 0)
         _server.topic<Bag>().give(session, BagDefine::VirtualItem::BindGold, yield);
     gift.fetch_times = count + 1;
     gift.award_time = 0;

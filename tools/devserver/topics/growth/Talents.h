@@ -23,7 +23,14 @@ public:
     /// Whether a gift of the fly-shoes kind stands at its highest level, which makes every flight free.
     static bool fliesFree(Character& character);
 
+    /// The gold exchanges of a day missed asleep start again from the first.
+    void onEntry(Session& session) override { renewExchanges(session); }
+    void onResume(Session& session) override { renewExchanges(session); }
+
 private:
+    void onNewDay(std::int64_t day);
+    /// Once a day every gold exchange starts again from its first offer.
+    void renewExchanges(Session& session);
     void onPetGained(Session& session, int tid);
     void onActivate(Session& session, const CS_ACTIVE_GIFT& request);
     void onLevelUp(Session& session, const CS_PIC_GIFT_LVUP& request);
