@@ -14,6 +14,7 @@
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/view/fit/PetFitMovieView.h"
+#include "zelgame/pet/view/merge/PetListView.h"
 #include "zelgame/pet/view/merge/PetMergeResultViews.h"
 #include "zelgame/pet/view/merge/PetMergeView.h"
 
@@ -65,6 +66,47 @@ TEST_F(PetFitAndMerge, TwoPetsBecomeOneWithTheBetterQualityAndTheResultShows) {
     ASSERT_EQ(MainPetData::get().id, mainId);
     advanceUntil([&] { return MainPetData::get().pet_name == merged->getName(); });
     EXPECT_EQ(MainPetData::get().dress, merged->getDress());
+}
+
+// The tab places the fighting pet as the main; the sub comes from the picker, the fate attributes and the head follow
+// the server's preview, and the merged pet keeps the look the player chose.
+TEST_F(PetFitAndMerge, TheSubPetIsPickedItsFatesShownAndTheMainsLookKeptThroughTheMerge) {
+    gm("level 20");
+    gm("pet 101");
+    gm("pet 104");
+    advanceUntil(
+        [] { return PetModel::get().getPetCount() == 2 && FuncOpenController::get().isFuncOpen(FuncId::Pet_Combine); });
+    const Pet first = PetModel::get().getPetInfoByIndex(1);
+    const std::string mainId = first->getId();
+    const std::string mainName = first->getName();
+    const std::string subId = PetModel::get().getPetInfoByIndex(2)->getId();
+    PetController::get().openPetMergeView();
+    advanceUntil([this] { return showsText("选择副美人后可预览"); });
+
+    click("boxes/box2");
+    advanceUntil([] { return game().ui().isOpened<PetListView>(); });
+    click("gdPets/0");
+    advanceUntil([this] { return isVisible("preview/btnFate"); });
+    const auto& tab = view<PetMergeView>();
+    EXPECT_EQ(tab.getSubPet()->getId(), subId);
+    EXPECT_EQ(tab.getMergeId(), subId) << "the sub pet of the better quality lends its look by default";
+
+    // The merged pet has the better of each fate: attack 40, defence 20 and life 600 against the main's 10, 5 and 150.
+    click("preview/btnFate");
+    advanceUntil([] { return game().ui().isOpened<PetFateAttrView>(); });
+    EXPECT_TRUE(showsText("+450"));
+    tap({60, 360});
+    advanceUntil([] { return !game().ui().isOpened<PetFateAttrView>(); });
+
+    click("btnChangeHead");
+    EXPECT_EQ(tab.getMergeId(), mainId);
+    click("btnMerge");
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+    click("effectLayer");
+    advanceUntil([] { return game().ui().isOpened<PetMergeResultView>(); });
+    EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getId(), mainId);
+    EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getName(), mainName);
+    EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getQuality(), 4);
 }
 
 TEST_F(PetFitAndMerge, APetIsFittedThroughTheFitTabAndTakenOutAgain) {
