@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
+#include "core/utils/Lang.h"
 #include "devserver/server/Session.h"
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "live/support/Playing.h"
 #include "protocol/PetProtocol.h"
+#include "texts/common.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -107,6 +109,31 @@ TEST_F(PetFitAndMerge, TheSubPetIsPickedItsFatesShownAndTheMainsLookKeptThroughT
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getId(), mainId);
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getName(), mainName);
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getQuality(), 4);
+}
+
+// Below the fit's level 14 and the merge's 19 the server takes neither, whatever a client sends, and says why.
+TEST_F(PetFitAndMerge, NoPetIsFittedOrMergedBeforeItsFunctionOpens) {
+    gm("level 10");
+    gm("pet 101");
+    gm("pet 104");
+    advanceUntil([] { return PetModel::get().getPetCount() == 2 && MainPlayData::get().level == 10; });
+    const std::string main = PetModel::get().getPetInfoByIndex(1)->getId();
+    const std::string spare = PetModel::get().getPetInfoByIndex(2)->getId();
+    const std::string closed = lang(text::FunctionNotOpen);
+    const auto refused = [&](const auto& request) {
+        sendNetMsg(request);
+        advanceUntil([&] { return showsText(closed); });
+        advanceUntil([&] { return !showsText(closed); });
+    };
+    refused(CS_PET_COMBI{spare, 1});
+    refused(CS_PET_MERGE_PREVIEW{main, spare, main});
+    refused(CS_PET_MERGE{main, spare, main});
+    EXPECT_EQ(dev::PetStore::petsOf(session()).size(), 2U);
+    EXPECT_TRUE(PetModel::get().getPetInfo(spare)->isFree());
+
+    gm("level 14");
+    sendNetMsg(CS_PET_COMBI{spare, 1});
+    advanceUntil([&] { return PetModel::get().getPetInfo(spare)->isFitted(); });
 }
 
 TEST_F(PetFitAndMerge, APetIsFittedThroughTheFitTabAndTakenOutAgain) {

@@ -199,6 +199,26 @@ TEST_F(HostileFetch, TheServerGivesOnlyAKindWhoseConditionIsMetAndOnlyOnce) {
     EXPECT_EQ(PetModel::get().getPetCount(), 1);
 }
 
+// Below the manual's level 15 no kind is fetched nor gift raised, and below the skill manual's 22 no reward is claimed.
+TEST_F(HostileFetch, TheManualsTakeNoRequestBeforeTheirFunctionsOpen) {
+    constexpr int OF_LEVEL_1 = 101, ITS_SKILL = 3101;
+    gm("level 10");
+    gm("skillcopy 3101 7");
+    advanceUntil([] { return PetModel::get().getMaxSingleSkillCountBySkillId(ITS_SKILL) == 7; });
+    const std::string closed = lang(text::FunctionNotOpen);
+    fetch(OF_LEVEL_1, closed);
+    EXPECT_FALSE(PetModel::get().getPetPicByTid(OF_LEVEL_1));
+    advanceUntil([this, &closed] { return !showsText(closed); });
+    sendNetMsg(CS_SINGLE_SKILL_COLLECT{OF_LEVEL_1, ITS_SKILL});
+    advanceUntil([this, &closed] { return showsText(closed); });
+    EXPECT_FALSE(PetModel::get().isSingleSkillStateBySkillId(ITS_SKILL));
+
+    gm("level 22");
+    fetch(OF_LEVEL_1);
+    sendNetMsg(CS_SINGLE_SKILL_COLLECT{OF_LEVEL_1, ITS_SKILL});
+    advanceUntil([] { return PetModel::get().isSingleSkillStateBySkillId(ITS_SKILL); });
+}
+
 // With all the pets one may own, neither the manual's fetch nor a pet card gives one, and the server says why.
 TEST_F(HostileFetch, AFullRosterTakesNoKindAndNoCardAndSaysWhy) {
     constexpr int OF_LEVEL_20 = 103, CARD = 11010101;

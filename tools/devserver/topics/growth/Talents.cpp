@@ -7,11 +7,13 @@
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "protocol/PetProtocol.h"
 #include "schema/pet_tables.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -135,6 +137,7 @@ void Talents::onActivate(Session& session, const CS_ACTIVE_GIFT& request) {
 }
 
 void Talents::onLevelUp(Session& session, const CS_PIC_GIFT_LVUP& request) {
+    if (Progress::refusesClosed(session, FuncId::Pet_Tujian, CS_PIC_GIFT_LVUP::ID)) return;
     const auto talent = talentOf(session, request.tid);
     if (!talent || !talent->is_active || !talentRow(talent->id, talent->lv + 1)) return;
     const PicGiftRow& row = *talentRow(talent->id, talent->lv);
@@ -148,6 +151,7 @@ void Talents::onLevelUp(Session& session, const CS_PIC_GIFT_LVUP& request) {
 }
 
 void Talents::onAward(Session& session, const CS_PIC_GIFT_AWARD& request) {
+    if (Progress::refusesClosed(session, FuncId::Pet_Tujian, CS_PIC_GIFT_AWARD::ID)) return;
     const auto talent = talentOf(session, request.tid);
     const auto first = talent ? talentRow(talent->id, 1) : nullptr;
     if (!first) return;

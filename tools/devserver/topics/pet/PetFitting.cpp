@@ -7,7 +7,9 @@
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "platform/base/Numbers.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -73,6 +75,7 @@ int PetFitting::fightAndFitSkillCount(Character& character) {
 }
 
 void PetFitting::onFit(Session& session, const CS_PET_COMBI& request) {
+    if (Progress::refusesClosed(session, FuncId::Pet_Fushen, CS_PET_COMBI::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     if (!pet) return session.refuse(CS_PET_COMBI::ID, NOT_YOUR_PET);
     if (const auto reason = refusal(session, *pet, request.pos)) return session.refuse(CS_PET_COMBI::ID, *reason);

@@ -9,7 +9,9 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "schema/item_data.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 
@@ -88,6 +90,7 @@ PetMerging::Outcome PetMerging::merged(const PetRecord& main, const PetRecord& s
 
 std::optional<PetMerging::Pair> PetMerging::pairOf(Session& session, const std::string& mainId,
                                                    const std::string& subId, const std::string& headId, int packetId) {
+    if (Progress::refusesClosed(session, FuncId::Pet_Combine, packetId)) return std::nullopt;
     Pair pair{PetStore::ownPet(session, mainId), PetStore::ownPet(session, subId), nullptr};
     // A sub pet bound to a god pet would take the god pet with it.
     const bool isSubFree = pair.sub && pair.sub->god_tid == 0;

@@ -6,10 +6,12 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
 #include "protocol/PetProtocol.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "schema/skill.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
 namespace {
@@ -78,6 +80,7 @@ void PetSkillBook::addCopies(Session& session, int skillId, int count) {
 }
 
 void PetSkillBook::onSingleClaim(Session& session, const CS_SINGLE_SKILL_COLLECT& request) {
+    if (Progress::refusesClosed(session, FuncId::PetSkillManualView, CS_SINGLE_SKILL_COLLECT::ID)) return;
     const auto owner = ConfigManager::getPetCfg(request.tid);
     const auto skill = ConfigManager::getSkill(request.skill_id);
     if (!owner || !skill || owner->self_skill.empty() || owner->self_skill.front() != request.skill_id) return;
@@ -93,6 +96,7 @@ void PetSkillBook::onSingleClaim(Session& session, const CS_SINGLE_SKILL_COLLECT
 }
 
 void PetSkillBook::onTierClaim(Session& session, const CS_SKILL_COLLECT& request) {
+    if (Progress::refusesClosed(session, FuncId::PetSkillManualView, CS_SKILL_COLLECT::ID)) return;
     const auto tier = ConfigManager::getPetSkillCollectRewardCfg(request.reward_id);
     auto& claimed = claimsOf(session).reward_ids;
     if (!tier || contains(claimed, request.reward_id) || totalOf(session) < tier->value) return;

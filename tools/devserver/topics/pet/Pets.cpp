@@ -9,6 +9,7 @@
 #include "devserver/topics/petDungeon/PetDungeons.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
@@ -18,6 +19,7 @@
 #include "schema/pet_tables.h"
 #include "schema/task.h"
 #include "texts/common.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -174,6 +176,7 @@ void Pets::onCallBack(Session& session, const CS_PET_BATTLE_BREAK& request) {
 }
 
 void Pets::onFetch(Session& session, const CS_FETCH_PET& request) {
+    if (Progress::refusesClosed(session, FuncId::Pet_Tujian, CS_FETCH_PET::ID)) return;
     if (const auto reason = fetchRefusal(session, request.tid)) return session.refuse(CS_FETCH_PET::ID, *reason);
     grant(session, request.tid);
 }
