@@ -294,6 +294,15 @@ TEST_F(Guiding, TheCompanionSkillFunctionGuidesATalentsRiseAndThePetWindowCloses
     click("guideBtn");
     advanceUntil([&guide, this] { return guide.checkGuideById(Id::PET_SKILL, 2) && isVisible("guideBtn"); });
     inspect<PetViewMaster>("skill-guide");
+    // The bubble beside the raise button leaves the words around it to be read: the cost, the auto-buy and what the
+    // raise gives.
+    const auto arrow = guide.getCurrentArrow();
+    ASSERT_TRUE(arrow);
+    const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
+    for (const char* words : {"levelArea/cost", "levelArea/owned", "levelArea/autoBuy", "wtSkillUpGrade/heading"}) {
+        const engine::Rect place = widget(words).getDerivedRect();
+        EXPECT_TRUE(bubble.intersection(place).isEmpty()) << words;
+    }
     click("guideBtn");
     advanceUntil([&] { return talentLevel() == before + 1; });
     EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL, 3));
