@@ -6,6 +6,7 @@
 #include "zelgame/fetters/FettersController.h"
 #include "zelgame/fetters/model/FettersDefine.h"
 #include "zelgame/fetters/model/FettersModel.h"
+#include "zelgame/fetters/view/FettersTotalAttrView.h"
 #include "zelgame/fetters/view/FettersUpgradeView.h"
 #include "zelgame/fetters/view/FettersView.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -64,6 +65,16 @@ TEST_F(FettersPlay, ABondIsActivatedEffectByEffectThenTrainedThroughALevelAndABr
     advanceUntil([] { return MainPlayData::get().shield_max != 0; });
     EXPECT_EQ(MainPlayData::get().shield_max, shield->value);
     EXPECT_EQ(MainPlayData::get().shield, shield->value);
+
+    // The training window's view button sums what every bond gives.
+    advance(std::chrono::seconds(3));  // till the gains have floated off
+    click("scPage/wtUpgrade/btnView");
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<FettersTotalAttrView>()); });
+    advance(std::chrono::milliseconds(300));
+    inspect<FettersTotalAttrView>("one-bond");
+    EXPECT_EQ(textOf("labActiveNum"), "1");
+    EXPECT_EQ(textOf("labTotalLevel"), "3");
+    EXPECT_EQ(textOf("wtShield/value"), std::to_string(shield->value));
 }
 
 // The window shows no result but success, so a training that the server turns down says why.

@@ -3,6 +3,7 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/PetTraining.h"
 #include "live/support/Playing.h"
+#include "platform/ui/StatePicture.h"
 #include "schema/spell_array.h"
 #include "zelgame/common/AttrFight.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -11,6 +12,8 @@
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/petTactical/PetTacticalController.h"
 #include "zelgame/petTactical/model/PetTacticalModel.h"
+#include "zelgame/petTactical/view/PetTacticalTipsView.h"
+#include "zelgame/petTactical/view/PetTacticalUpLvlEffectView.h"
 #include "zelgame/petTactical/view/PetTacticalUpLvlView.h"
 
 namespace {
@@ -41,6 +44,24 @@ TEST_F(SpellArrayPlay, APetsArrayIsRaisedThroughItsLevelsAndItsFirstBreakInTheSp
     EXPECT_EQ(fighter()->getSpellLevel(), 0);
     advance(std::chrono::seconds(2));
     EXPECT_EQ(PetTacticalModel::totalLevelOf(*fighter()), 8);
+
+    // The finished spell skill's tip says it is active; the array's power, with a single pet, reaches no tier.
+    click("spell1");
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetTacticalTipsView>()); });
+    advance(std::chrono::milliseconds(300));
+    EXPECT_TRUE(showsText("已激活"));
+    EXPECT_TRUE(showsText("下级效果"));
+    inspect<PetTacticalTipsView>("active");
+    game().ui().close<PetTacticalTipsView>();
+    advance(std::chrono::milliseconds(300));
+    click("btnPower");
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetTacticalUpLvlEffectView>()); });
+    advance(std::chrono::milliseconds(300));
+    inspect<PetTacticalUpLvlEffectView>("no-tier");
+    for (const char* tier : {"tier1/mark", "tier5/mark"})
+        EXPECT_EQ(widget<zel::StatePicture>(tier).getState(), 1) << tier;
+    game().ui().close<PetTacticalUpLvlEffectView>();
+    advance(std::chrono::milliseconds(300));
 
     // The array's state gives the pet its attributes, and a level of the pet keeps them.
     const auto state = PetTacticalController::getModel().getSpellArrayCfgVo(2, 1, 0);
