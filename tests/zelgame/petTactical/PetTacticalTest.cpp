@@ -4,6 +4,7 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/spell_array.h"
+#include "support/PictureLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
@@ -142,6 +143,24 @@ TEST_F(SpellArrayPage, TheRingPutsTheRaisedSpellFirstAndRaisesOrRefuses) {
     inspect<PetTacticalUpLvlView>("turned");
     click("spell1");
     inspect<PetTacticalTipsView>();
+}
+
+// Every level light of the ring stays in sight: no spell skill's ring, icon, lock or name stands over one.
+TEST_F(SpellArrayPage, TheRingsSpellSkillsLeaveItsLevelLightsInSight) {
+    receive(SC_PET_LIST{{arrayPet("a", FIGHTING, 2, 1, 8)}});
+    PetController::get().openSubView(PetConst::ViewTab::PetTactical);
+    advance(500ms);
+    constexpr int LIGHTS = 8;
+    constexpr int SPELLS = 4;
+    for (int light = 1; light <= LIGHTS; ++light) {
+        const std::string name = "light" + std::to_string(light);
+        const engine::Rect place = widget(name).getDerivedRect();
+        for (int spell = 1; spell <= SPELLS; ++spell) {
+            auto& skill = widget("spell" + std::to_string(spell));
+            EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), skill, place), 0)
+                << "spell" << spell << " over " << name;
+        }
+    }
 }
 
 TEST_F(SpellArrayPage, TheLastBreakSpreadsTheRingToItsCompleteLayout) {
