@@ -8,6 +8,7 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/DrawProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 
@@ -23,6 +24,12 @@ constexpr int EXCHANGE_ROW = 1;
 constexpr int EXCHANGED_CARD = 11000213;
 constexpr int STONES_FOR_ALL = 100000;
 constexpr int FUNCTION_CLOSED_TEXT = 33;
+constexpr int THREE_ARENA_FIGHTS = 101;
+constexpr int FIRST_LOVE_STAGE = 50;
+constexpr int GOD_TOP_STEP_LEVEL = 7;
+constexpr int GOD_FORM = 1;
+constexpr int GOD_MIND = 2;
+constexpr int UNKNOWN_EXCHANGE_ROW = 999;
 
 using PetSideRefusals = AgainstServer;
 
@@ -49,6 +56,28 @@ std::int64_t heldBy(RawPlayer& player, int tid) {
 
 void closeFunctionTo(RawPlayer& player, int function) {
     std::erase(player.character().kept<SC_MODULE_OPEN_LIST>().func_ids, function);
+}
+
+std::int64_t everythingHeld(RawPlayer& player) {
+    std::int64_t count = 0;
+    for (const ItemRecord& item : dev::Bag::items(player.character())) count += item.count;
+    return count;
+}
+
+void bindGodPet(RawPlayer& player, int stepLevel) {
+    player.gm("godkit");
+    player.character().kept<SC_GOD_PETS>().pets = {
+        {.pet_id = firstPetOf(player), .god_tid = GOD_TEMPLATE, .step_lv = stepLevel}};
+}
+
+std::int64_t godStateOf(RawPlayer& player) {
+    const auto& pets = player.character().kept<SC_GOD_PETS>().pets;
+    return pets.empty() ? -1 : pets.front().step * 100 + pets.front().step_lv + everythingHeld(player) * 1000;
+}
+
+std::int64_t loveStateOf(RawPlayer& player) {
+    const auto& love = player.character().kept<SC_PLAYER_QINGYUAN>();
+    return everythingHeld(player) * 100 + static_cast<std::int64_t>(love.claimed_stages.size());
 }
 
 std::int64_t stonesOf(RawPlayer& player) {
@@ -115,6 +144,50 @@ TEST_F(PetSideRefusals, EachFeatureRefusesItsRequestsUntilItsFunctionIsOpen) {
         server.topic<dev::Progress>().openFunction(player.session(), c.function);
         c.request(player);
         EXPECT_NE(c.state(player), before) << c.what << " is refused once open";
+    }
+}
+
+/// A request of a feature that is open, which its player's state does not allow.
+struct UnearnedRequest {
+    const char* what;
+    std::function<void(RawPlayer&)> prepare;
+    std::function<void(RawPlayer&)> request;
+    std::function<std::int64_t(RawPlayer&)> state;
+};
+
+const UnearnedRequest UNEARNED_REQUESTS[] = {
+    {"a love task's award claimed again",
+     [](RawPlayer& p) {
+         p.gm("lovetask 1 3");
+         p.send(CS_PLAYER_QINGYUAN_AWARD{.task_id = THREE_ARENA_FIGHTS});
+     },
+     [](RawPlayer& p) { p.send(CS_PLAYER_QINGYUAN_AWARD{.task_id = THREE_ARENA_FIGHTS}); }, loveStateOf},
+    {"a love task's award not yet earned", [](RawPlayer&) {},
+     [](RawPlayer& p) { p.send(CS_PLAYER_QINGYUAN_AWARD{.task_id = THREE_ARENA_FIGHTS}); }, loveStateOf},
+    {"a love stage not yet reached", [](RawPlayer& p) { p.gm("lovetask 1 3"); },
+     [](RawPlayer& p) { p.send(CS_QINGYUAN_STAGE_AWARD{.stage = FIRST_LOVE_STAGE}); }, loveStateOf},
+    {"a god form before the top step level", [](RawPlayer& p) { bindGodPet(p, 0); },
+     [](RawPlayer& p) { p.send(CS_GOD_PET_UPGRADE{.pet_id = firstPetOf(p), .state = GOD_FORM}); }, godStateOf},
+    {"a god state skipped", [](RawPlayer& p) { bindGodPet(p, GOD_TOP_STEP_LEVEL); },
+     [](RawPlayer& p) { p.send(CS_GOD_PET_UPGRADE{.pet_id = firstPetOf(p), .state = GOD_MIND}); }, godStateOf},
+    {"a god pet's step for a pet not owned", [](RawPlayer& p) { bindGodPet(p, 0); },
+     [](RawPlayer& p) { p.send(CS_GOD_PET_STEP{.pet_id = "nobody"}); }, godStateOf},
+    {"a spell array raised for a pet not owned", [](RawPlayer& p) { p.gm("spellkit"); },
+     [](RawPlayer& p) { p.send(CS_SPELL_ARRAY_UP_LV{.pet_id = "nobody"}); }, everythingHeld},
+    {"a card of no exchange row", [](RawPlayer& p) { p.gm("exchangekit"); },
+     [](RawPlayer& p) { p.send(CS_BEAUTY_BOX_EXCHANGE{.id = UNKNOWN_EXCHANGE_ROW, .count = 1}); }, everythingHeld},
+};
+
+// Claims twice or before they are earned, steps not reached and things one does not own change nothing.
+TEST_F(PetSideRefusals, RequestsThePlayersStateDoesNotAllowChangeNothing) {
+    int account = 0;
+    for (const UnearnedRequest& c : UNEARNED_REQUESTS) {
+        RawPlayer player(server, fmt::format("claim{}", ++account));
+        player.gm("level 90");
+        c.prepare(player);
+        const std::int64_t before = c.state(player);
+        c.request(player);
+        EXPECT_EQ(c.state(player), before) << c.what;
     }
 }
 
