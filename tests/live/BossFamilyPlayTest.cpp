@@ -1,4 +1,5 @@
 #include "devserver/topics/bossFamily/BossFamily.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/BattleProtocol.h"
@@ -59,6 +60,7 @@ protected:
         rival.send(CS_MAP_ENTER{});
         advance(0.2s);
         const std::string bossId = bossInView(NEAR_BOSS)->getVo()->getId();
+        stepBeside(rival, *server.topic<dev::World>().find(bossId));
         rival.send(CS_BATTLE_SKILL{.skill_id = BOSS_STRIKE, .target_ids = {bossId}});
         advanceUntil([] {
             const auto owner = model().getOwner(NEAR_BOSS);

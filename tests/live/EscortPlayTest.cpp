@@ -1,3 +1,5 @@
+#include "core/GameConsts.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/ui/rich/Markup.h"
@@ -6,6 +8,7 @@
 #include "protocol/ChatProtocol.h"
 #include "protocol/ConvoyProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/convoy/ConvoyController.h"
@@ -133,7 +136,9 @@ TEST_F(EscortPlay, AnEscortIsRaisedStartedDeliveredOnceGuardedAndRobbedByAnother
     robber.gm("map 107 3040 1810");
     advance(0.5s);
     robber.send(CS_MAP_ENTER{});
-    advanceUntil([&robber, &playerId] {
+    robber.send(CS_PLAYER_CHANGE_PKMODE{.pk_mode = GameConsts::PK_MODE_ALL});
+    advanceUntil([this, &robber, &playerId] {
+        stepBeside(robber, *server.topic<dev::World>().find(playerId));
         robber.send(CS_BATTLE_SKILL{.skill_id = ROBBER_STRIKE, .target_ids = {playerId}});
         return !robber.received<SC_ROB_RESULT>().empty();
     });

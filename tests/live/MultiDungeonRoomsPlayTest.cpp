@@ -108,6 +108,7 @@ protected:
             const std::string id = actor->id;
             actor->hp = 1;
             for (int tries = 0; tries < 20 && world().find(id); ++tries) {
+                stepBeside(player, *world().find(id));
                 player.send(CS_BATTLE_SKILL{.skill_id = STRIKE, .target_ids = {id}});
                 advance(0.1s);
             }

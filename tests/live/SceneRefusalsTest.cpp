@@ -1,17 +1,27 @@
 // What a player asks of the world over the wire that the server refuses: picking up what lies out of reach or is
-// another's, and flights without shoes or to a map that one may not fly to. Each refused request changes nothing,
-// and the same request made as the game makes it goes through.
+// another's, flights without shoes or to a map that one may not fly to, blows of a skill still cooling or at what
+// stands out of its reach, blows at another player where the game lets nobody strike him, and the XP pets' waves
+// without a call. Each refused request changes nothing, and the same request made as the game makes it goes through.
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "core/GameConsts.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Drops.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/base/Numbers.h"
+#include "protocol/BattleProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
 using namespace std::chrono_literals;
@@ -119,6 +129,137 @@ TEST_F(SceneRefusals, AFlightTakesAPairOfShoesOrTheirGoldAndGoesOnlyWhereShoesMa
     flyTo(VILLAGE);
     EXPECT_EQ(MainPlayData::get().mapId, VILLAGE);
     EXPECT_EQ(shoes(), 1);
+}
+
+/// What a player who speaks the wire by hand strikes, and whom his blows land on.
+class Strikes : public SceneRefusals {
+protected:
+    void SetUp() override {
+        SceneRefusals::SetUp();
+        gm("map 102");
+        advanceUntil([] { return isReadyOn(FIELD); });
+        arrive(striker);
+        goTo(FIELD);
+    }
+    /// Takes the striker to the map's entrance, where the player stands too.
+    void goTo(int mapId) {
+        striker.gm(fmt::format("map {}", mapId));
+        advance(0.2s);
+        arrive(striker);
+    }
+    dev::Actor& self() { return *world().actorOf(striker.session()); }
+    /// A monster of his map that no blow fells.
+    dev::Actor& foe() {
+        for (const auto actor : monstersOf(striker)) {
+            actor->hp = actor->maxHp = TOUGH;
+            return *actor;
+        }
+        throw std::runtime_error("no monster on the field");
+    }
+    /// Whether his blow, made now, lands on the target: whom the server shows it hit.
+    bool lands(int skillId, const dev::Actor& target) {
+        striker.forget();
+        striker.send(CS_BATTLE_SKILL{.skill_id = skillId, .target_ids = {target.id}});
+        advance(0.1s);
+        for (const SC_BATTLE_SEESKILL& seen : striker.received<SC_BATTLE_SEESKILL>()) {
+            if (std::ranges::any_of(seen.hits, [&](const HitRecord& hit) { return hit.id == target.id; })) return true;
+        }
+        return false;
+    }
+
+    /// The nearest walkable point outside every safe area.
+    engine::Vec2 openGroundNear(int mapId, engine::Vec2 from) {
+        constexpr float STRIDE = 40;
+        for (float distance = STRIDE; distance < 3000; distance += STRIDE) {
+            for (const engine::Vec2 way :
+                 {engine::Vec2(1, 0), engine::Vec2(0, 1), engine::Vec2(-1, 0), engine::Vec2(0, -1)}) {
+                const engine::Vec2 point = from + way * distance;
+                if (world().isWalkable(mapId, point) && !world().isSafe(mapId, point)) return point;
+            }
+        }
+        throw std::runtime_error("no open ground near the point");
+    }
+
+    static constexpr std::int64_t TOUGH = 1'000'000'000;
+    RawPlayer striker{server, "second"};
+};
+
+TEST_F(Strikes, ASkillStrikesAgainOnlyOffItsCooldownAndOnlyWhatStandsWithinItsReach) {
+    constexpr int NORMAL_ATTACK = 1;
+    constexpr int SWEEP = 5;  // 5 s to cool
+    dev::Actor& monster = foe();
+    stepBeside(striker, monster);
+    EXPECT_TRUE(lands(SWEEP, monster));
+    EXPECT_FALSE(lands(SWEEP, monster)) << "still cooling";
+    advance(2s);
+    EXPECT_FALSE(lands(SWEEP, monster)) << "still cooling after 2 s";
+    advance(3s);
+    stepBeside(striker, monster);
+    EXPECT_TRUE(lands(SWEEP, monster));
+
+    const engine::Vec2 beside = self().position;
+    striker.send(CS_MAP_PLAYERMOVESTEP{.x = toInt(beside.x + FAR), .y = toInt(beside.y)});
+    advance(0.1s);
+    ASSERT_GT(self().position.distance(monster.position), FAR / 2) << "he did not step away";
+    EXPECT_FALSE(lands(NORMAL_ATTACK, monster)) << "from afar";
+}
+
+TEST_F(Strikes, AnotherPlayerIsStruckOnlyWhereTheGamesAttackRulesLetHim) {
+    RawPlayer victim(server, "third");
+    arrive(victim);
+    const auto bothTo = [&](int mapId) {
+        goTo(mapId);
+        victim.gm(fmt::format("map {}", mapId));
+        advance(0.2s);
+        arrive(victim);
+    };
+    const auto strikeVictim = [&] {
+        const dev::Actor& target = *world().actorOf(victim.session());
+        stepBeside(striker, target);
+        return lands(1, target);
+    };
+    bothTo(FIELD);
+    // Out of the safe ground about the field's entrance.
+    const engine::Vec2 open = openGroundNear(FIELD, self().position);
+    victim.send(CS_MAP_PLAYERMOVESTEP{.x = toInt(open.x), .y = toInt(open.y)});
+    advance(0.1s);
+    EXPECT_FALSE(strikeVictim()) << "in peace mode";
+    striker.send(CS_PLAYER_CHANGE_PKMODE{.pk_mode = GameConsts::PK_MODE_ALL});
+    victim.gm("level 20");
+    advance(0.2s);
+    EXPECT_FALSE(strikeVictim()) << "at a victim below level 30";
+    victim.gm("level 30");
+    advance(0.2s);
+    EXPECT_TRUE(strikeVictim());
+
+    bothTo(VILLAGE);
+    EXPECT_FALSE(strikeVictim()) << "in the village, where nobody strikes another";
+}
+
+TEST_F(Strikes, TheXpPetsStrikeOnlyInACallThatFullAngerBegan) {
+    dev::Actor& monster = foe();
+    stepBeside(striker, monster);
+    const auto wave = [&] {
+        striker.forget();
+        striker.send(CS_XP_BATTLE{.skill_id = BattleConsts::SKILL_XP_ID, .list = {{.p_list = {monster.id}}}});
+        advance(0.1s);
+        return !striker.received<SC_BATTLE_SEESKILL>().empty();
+    };
+    const auto call = [&] {
+        striker.send(CS_XP_BATTLE{.skill_id = BattleConsts::SKILL_XP_ID});
+        advance(0.1s);
+    };
+    EXPECT_FALSE(wave()) << "a wave of no call";
+    call();
+    EXPECT_FALSE(wave()) << "a call without anger";
+    striker.gm("anger");
+    advance(0.1s);
+    call();
+    EXPECT_EQ(dev::baseData(striker.session()).anger, 0);
+    EXPECT_TRUE(wave());
+    striker.send(CS_XP_BATTLE_END{});
+    advance(0.1s);
+    EXPECT_FALSE(wave()) << "after the call's end";
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ void RoadTaker::strikeTheFoes() {
         if (!monster || monster->type == BattleConsts::MONSTER_TYPE_COLLECT || !actor->isAlive()) continue;
         // He is far stronger than they: a blow leaves nothing of one.
         actor->hp = 1;
+        // A blow lands within its reach: he steps up to each, as the game would walk him there.
+        sendNetMsg(CS_MAP_PLAYERMOVESTEP{.x = actor->point().x, .y = actor->point().y});
         sendNetMsg(CS_BATTLE_SKILL{.skill_id = STRIKE, .target_ids = {actor->id}});
     }
 }

@@ -255,9 +255,14 @@ void AgainstServer::kill(RawPlayer& player, dev::Actor& monster, int skillId) {
     const std::string id = monster.id;
     monster.hp = 1;
     for (int tries = 0; tries < 20 && world.find(id); ++tries) {
+        stepBeside(player, *world.find(id));
         player.send(CS_BATTLE_SKILL{.skill_id = skillId, .target_ids = {id}});
         advance(0.1s);
     }
+}
+
+void AgainstServer::stepBeside(RawPlayer& player, const dev::Actor& target) {
+    player.send(CS_MAP_PLAYERMOVESTEP{.x = target.point().x, .y = target.point().y});
 }
 
 void AgainstServer::raiseBots(int level) {

@@ -68,6 +68,8 @@ protected:
     std::vector<Ptr<dev::Actor>> monstersOf(RawPlayer& player, bool gatherables = false);
     /// Leaves the monster one point of life and strikes it with the skill until it is gone.
     void kill(RawPlayer& player, dev::Actor& monster, int skillId);
+    /// Steps the player up to what he is to strike, as the game walks him into a skill's reach before a blow.
+    static void stepBeside(RawPlayer& player, const dev::Actor& target);
     /// Every bot of the world is of this level or more from now on, as in a world whose players have grown.
     void raiseBots(int level);
 

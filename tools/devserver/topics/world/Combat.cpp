@@ -16,6 +16,7 @@
 #include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/consts/SkillConsts.h"
 
 namespace dev {
 namespace {
@@ -34,6 +35,8 @@ constexpr int ANGER_A_KILL = 10;
 /// One who moves further than this has broken off gathering.
 constexpr float GATHER_LEEWAY = 60;
 constexpr int REVIVE_POTION = 18010001;
+/// Longer than the client's call of the XP pets lasts with all its waves.
+constexpr double XP_CALL_SECONDS = 20;
 
 bool isGatherable(Actor& actor) {
     const auto monster = actor.as<MapMonsterRecord>();
@@ -48,10 +51,11 @@ std::string nameOf(Actor& actor) {
 
 }  // namespace
 
-Combat::Combat(Server& server) : Topic(server), _world(server.topic<World>()) {
+Combat::Combat(Server& server) : Topic(server), _world(server.topic<World>()), _rules(server, _world) {
     server.on(this, &Combat::onSkill);
     server.on(this, &Combat::onPetSkill);
     server.on(this, &Combat::onXpSkill);
+    server.on(this, &Combat::onXpEnd);
     server.on(this, &Combat::onRelive);
     server.on(this, &Combat::onChangePkMode);
     Gm& gm = server.topic<Gm>();
@@ -74,22 +78,30 @@ void Combat::onEntry(Session& session) {
 
 void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
     const auto player = _world.actorOf(session);
-    if (!player || !player->isAlive()) return;
-    const auto first = request.target_ids.empty() ? nullptr : _world.find(request.target_ids.front());
     const auto skill = ConfigManager::getSkill(request.skill_id);
-    if (skill && skill->sing_time > 0) {
+    if (!player || !player->isAlive() || !skill) return;
+    const auto first = request.target_ids.empty() ? nullptr : _world.find(request.target_ids.front());
+    if (skill->sing_time > 0) {
         // Only what stands on the gatherer's own map and copy is within his reach.
         if (first && isGatherable(*first) && first->place() == player->place())
             gather(*player, *first, request.skill_id);
         return;
     }
-    cast(*player, request.skill_id, {request.target_x, request.target_y}, request.target_ids,
+    if (!_rules.startCooldown(*player, *skill))
+        return log_info("{} struck with skill {} while it cooled", session.character->id(), skill->id);
+    std::vector<std::string> targets = request.target_ids;
+    std::erase_if(targets, [&](const std::string& id) {
+        const auto target = _world.find(id);
+        return target && !_rules.isWithinReach(*player, *target, *skill);
+    });
+    cast(*player, request.skill_id, {request.target_x, request.target_y}, targets,
          Vec2(request.forward_x, request.forward_y));
 }
 
 void Combat::onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request) {
     const auto pet = _world.petOf(session);
-    if (!pet) return;
+    const auto skill = ConfigManager::getSkill(request.skill_id);
+    if (!pet || !skill || !_rules.startCooldown(*pet, *skill)) return;
     // The pet casts from where it stands, which the client tells unless that lies off the map.
     if (const Vec2 stand(request.pet_x, request.pet_y); _world.isOnMap(pet->mapId, stand)) pet->position = stand;
     cast(*pet, request.skill_id, {request.target_x, request.target_y}, request.target_ids);
@@ -97,9 +109,25 @@ void Combat::onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request) {
 
 void Combat::onXpSkill(Session& session, const CS_XP_BATTLE& request) {
     const auto player = _world.actorOf(session);
-    if (!player) return;
+    if (!player || !player->isAlive()) return;
+    if (request.list.empty()) return startXpCall(session, *player);
+    const auto call = findIn(_xpCalls, session.character->id());
+    if (!call || _server.now() > *call) return;
+    for (const XpAttack& attack : request.list)
+        cast(*player, BattleConsts::SKILL_XP_ID, player->position, attack.p_list);
+}
+
+void Combat::startXpCall(Session& session, const Actor& player) {
+    const auto skill = ConfigManager::getSkill(BattleConsts::SKILL_XP_ID);
+    const int fullAnger =
+        ConfigManager::getSystemParam<int>(SkillConsts::XP_SKILL_MAX_ANGER_PARAM_INDEX).value_or(FULL_ANGER);
+    if (!skill || baseData(session).anger < fullAnger || !_rules.startCooldown(player, *skill)) return;
     _server.topic<Players>().set(session, AttributeConsts::UPDATE_ANGER, 0);
-    for (const XpAttack& attack : request.list) cast(*player, request.skill_id, player->position, attack.p_list);
+    _xpCalls[session.character->id()] = _server.now() + XP_CALL_SECONDS;
+}
+
+void Combat::onXpEnd(Session& session, const CS_XP_BATTLE_END&) {
+    _xpCalls.erase(session.character->id());
 }
 
 void Combat::gather(Actor& player, Actor& thing, int skillId) {
@@ -144,8 +172,15 @@ bool Combat::canWound(Actor& caster, Actor& target) {
     for (const auto& shield : shields) {
         if (shield(caster, target)) return false;
     }
-    if (target.as<MapPlayerRecord>()) return !_world.isSafe(target.mapId, target.position);
+    if (target.as<MapPlayerRecord>()) return mayWoundPlayer(caster, target);
     return target.as<MapMonsterRecord>() && !isGatherable(target);
+}
+
+// What the server moves fights by the modes' own rules; a player, or his pet, by the game's rules of attack.
+bool Combat::mayWoundPlayer(Actor& caster, Actor& target) {
+    if (_world.isSafe(target.mapId, target.position)) return false;
+    const Ptr<Session> session = caster.session;
+    return !session || _rules.mayStrike(*session, creditedWith(caster), target);
 }
 
 HitRecord Combat::wound(Actor& caster, Actor& target, int skillId) {

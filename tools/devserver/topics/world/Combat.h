@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "devserver/topics/world/StrikeRules.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/PlayerProtocol.h"
@@ -50,6 +51,9 @@ private:
     void onSkill(Session& session, const CS_BATTLE_SKILL& request);
     void onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request);
     void onXpSkill(Session& session, const CS_XP_BATTLE& request);
+    /// A call of the XP pets takes full anger and the skill off its cooldown; its waves come while it lasts.
+    void startXpCall(Session& session, const Actor& player);
+    void onXpEnd(Session& session, const CS_XP_BATTLE_END&);
     void onRelive(Session& session, const CS_PLAYER_RELIVE& request);
     /// A revive in place costs a revive potion, or gold where the bag holds none; false when neither is there.
     bool payForReviveInPlace(Session& session);
@@ -57,6 +61,8 @@ private:
 
     void gather(Actor& player, Actor& thing, int skillId);
     bool canWound(Actor& caster, Actor& target);
+    /// Whether a player, or what the server moves as one, may be wounded by the caster where both stand.
+    bool mayWoundPlayer(Actor& caster, Actor& target);
     HitRecord wound(Actor& caster, Actor& target, int skillId);
     void onDeath(Actor& killer, Actor& dead);
     /// A pet's blow is its master's: what it fells is his kill.
@@ -66,7 +72,11 @@ private:
     std::map<std::string, SC_PLAYER_DEAD> _deaths;
     Vec2 revivePointOf(const Actor& dead);
 
+    /// Until when each player's call of the XP pets lasts, in server seconds, by character.
+    std::map<std::string, double> _xpCalls;
+
     World& _world;
+    StrikeRules _rules;
 };
 
 }  // namespace dev

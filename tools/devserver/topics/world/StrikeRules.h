@@ -1,0 +1,35 @@
+// What keeps a player's blow from landing: a skill still cooling, a target beyond its reach, another player where
+// the game lets nobody strike him.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "devserver/topics/world/World.h"
+
+struct SkillRow;
+
+namespace dev {
+
+class StrikeRules {
+public:
+    StrikeRules(Server& server, World& world) : _server(server), _world(world) {}
+
+    /// Starts the skill's cooldown and its group's for the caster; false, and nothing starts, while either runs.
+    bool startCooldown(const Actor& caster, const SkillRow& skill);
+    /// Whether the target stands within the skill's reach of where the caster last told the server he stood.
+    bool isWithinReach(const Actor& caster, const Actor& target, const SkillRow& skill) const;
+    /// Whether a player may strike another player, or a bot, here and now, as the game's attack rules let him.
+    bool mayStrike(Session& session, const Actor& player, Actor& target);
+
+private:
+    bool isStillCooling(const std::map<int, double>& readyAt, int key) const;
+
+    Server& _server;
+    World& _world;
+    /// When each caster's skills, and his skills' common groups, come off their cooldowns, in server seconds.
+    std::map<std::string, std::map<int, double>> _skillsReady;
+    std::map<std::string, std::map<int, double>> _groupsReady;
+};
+
+}  // namespace dev
