@@ -79,13 +79,17 @@ TEST_F(SceneRefusals, ADropIsPickedUpOnlyByItsOwnerWhileLockedAndThenOnlyFromBes
 
     other.send(CS_MAP_PICKUP{ids});
     advance(0.5s);
-    for (const Lying& drop : lying) EXPECT_EQ(otherHas(drop), 0) << drop.name << ", while locked";
+    for (const Lying& drop : lying) {
+        EXPECT_EQ(otherHas(drop), 0) << drop.name << ", while locked";
+    }
 
     advance(PAST_THE_LOCK);
     other.send(CS_MAP_PICKUP{ids});
     advance(0.5s);
     EXPECT_EQ(otherHas(lying[0]), 1) << lying[0].name;
-    for (const Lying& drop : {lying[1], lying[2]}) EXPECT_EQ(otherHas(drop), 0) << drop.name << ", once free";
+    for (const Lying& drop : {lying[1], lying[2]}) {
+        EXPECT_EQ(otherHas(drop), 0) << drop.name << ", once free";
+    }
 
     // The player's client fetches his own locked drop from wherever he stands on its map.
     constexpr int STONE = 2030001;
