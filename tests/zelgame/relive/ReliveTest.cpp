@@ -82,6 +82,21 @@ TEST_F(Relive, TheMiddlePointWithoutTheTotemLeavesTheWindowAndItsCountdown) {
     EXPECT_EQ(requests(), std::vector{0});
 }
 
+TEST_F(Relive, TheWarsGreyHereButtonAndItsTotemLineLastOnlyWhileTheyHold) {
+    turnFieldInto(BattleConsts::MAP_TYPE_AREA_WAR);
+    die(5);
+    advance(5s);
+    EXPECT_EQ(widget<zel::RichLabel>("labelCost").getPlainText(), "需要 : 复活药 0/1")
+        << "the count after a wait writes the potion's cost";
+    EXPECT_TRUE(widget("btn_relivenow").isGrayEnabled());
+    receive(SC_PLAYER_RELIVE{.x = 480, .y = 1800, .hp = 100});
+
+    turnFieldInto(BattleConsts::MAP_TYPE_NORMAL);
+    die();
+    EXPECT_FALSE(widget("btn_relivenow").isGrayEnabled()) << "a window opened again outside the war";
+    EXPECT_EQ(textOf("btn_relivenow"), "原地复活");
+}
+
 TEST_F(Relive, TheSettingRevivesWithoutAWindow) {
     ModelManager::getModel<SettingModel>().setValue(SettingDefine::AutoTP, true);
     die();

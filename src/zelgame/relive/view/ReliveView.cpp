@@ -64,6 +64,7 @@ void ReliveView::bindAllEvents() {
 void ReliveView::active(const std::string& killerName, int deadType, std::int64_t freeReliveTime) {
     const std::int64_t wait = freeReliveTime - GameData::get().getServerTime();
     startCountdown(wait > 0 ? wait : AUTO_RELIVE_SECONDS, wait > 0);
+    showMapRules();
     showKiller(killerName, deadType);
 }
 
@@ -75,11 +76,14 @@ void ReliveView::showKiller(const std::string& name, int deadType) {
     _ui.label_killtip->setText(lang(text::KilledByMonster, isNewYearBeast ? "年兽" : zel::escapeMarkup(name)));
 }
 
-void ReliveView::showMapRules() {
+void ReliveView::showHereButton() {
     const bool isAreaWar = MapTypeUtil::isInAreaWarMap();
     _ui.btn_relivenow->setText(isAreaWar ? "中间复活" : "原地复活");
-    _ui.labelCost->setText(isAreaWar ? "中间复活点需占领图腾" : potionCostText());
-    if (isAreaWar && !holdsTotem()) _ui.btn_relivenow->setGrayEnabled(true);
+    _ui.btn_relivenow->setGrayEnabled(isAreaWar && !holdsTotem());
+}
+
+void ReliveView::showMapRules() {
+    if (MapTypeUtil::isInAreaWarMap()) _ui.labelCost->setText("中间复活点需占领图腾");
 
     const auto deaths = deathCount();
     _ui.wtDeath->setVisible(deaths.has_value());
@@ -93,7 +97,9 @@ void ReliveView::startCountdown(std::int64_t seconds, bool isWaiting) {
     _ui.labelCountDown->setVisible(isWaiting);
     _ui.labelCost->setVisible(!isWaiting);
     _ui.label_autorelive->setVisible(!isWaiting);
-    showMapRules();
+    showHereButton();
+    // The count to the birth point asks for the potion, in the war too once a wait has gone before it.
+    if (!isWaiting) _ui.labelCost->setText(potionCostText());
     // The wait's end starts the count to the birth point at once.
     _countdown.start(
         seconds, [this](std::int64_t left) { showCountdown(left); },

@@ -19,6 +19,8 @@ public:
 private:
     void bindAllEvents() override;
     void showKiller(const std::string& name, int deadType);
+    /// The revive-here button by the map: the war's middle point, grey while the totem is not held.
+    void showHereButton();
     void showMapRules();
     void startCountdown(std::int64_t seconds, bool isWaiting);
     void showCountdown(std::int64_t secondsLeft);
