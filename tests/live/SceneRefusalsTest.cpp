@@ -1,7 +1,8 @@
 // What a player asks of the world over the wire that the server refuses: picking up what lies out of reach or is
 // another's, flights without shoes or to a map that one may not fly to, blows of a skill still cooling or at what
-// stands out of its reach, blows at another player where the game lets nobody strike him, and the XP pets' waves
-// without a call. Each refused request changes nothing, and the same request made as the game makes it goes through.
+// stands out of its reach, gathering from afar, blows at another player where the game lets nobody strike him, and
+// the XP pets' waves without a call. Each refused request changes nothing, and the same request made as the game
+// makes it goes through.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/consts/StateConsts.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
 using namespace std::chrono_literals;
@@ -206,6 +208,22 @@ TEST_F(Strikes, ASkillStrikesAgainOnlyOffItsCooldownAndOnlyWhatStandsWithinItsRe
     advance(0.1s);
     ASSERT_GT(self().position.distance(monster.position), FAR / 2) << "he did not step away";
     EXPECT_FALSE(lands(NORMAL_ATTACK, monster)) << "from afar";
+}
+
+TEST_F(Strikes, AThingIsGatheredOnlyFromBesideIt) {
+    const auto things = monstersOf(striker, true);
+    ASSERT_FALSE(things.empty());
+    const dev::Actor& ore = *things.front();
+    const auto startsGathering = [&] {
+        striker.forget();
+        striker.send(CS_BATTLE_SKILL{.skill_id = StateConsts::GatherSkillID, .target_ids = {ore.id}});
+        advance(0.1s);
+        return !striker.received<SC_BATTLE_SING>().empty();
+    };
+    ASSERT_GT(self().position.distance(ore.position), FAR / 2) << "he stands beside it already";
+    EXPECT_FALSE(startsGathering());
+    stepBeside(striker, ore);
+    EXPECT_TRUE(startsGathering());
 }
 
 TEST_F(Strikes, AnotherPlayerIsStruckOnlyWhereTheGamesAttackRulesLetHim) {

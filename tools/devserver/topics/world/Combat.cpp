@@ -82,8 +82,9 @@ void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
     if (!player || !player->isAlive() || !skill) return;
     const auto first = request.target_ids.empty() ? nullptr : _world.find(request.target_ids.front());
     if (skill->sing_time > 0) {
-        // Only what stands on the gatherer's own map and copy is within his reach.
-        if (first && isGatherable(*first) && first->place() == player->place())
+        // Only what stands on the gatherer's own map and copy, and beside him, is within his reach.
+        if (first && isGatherable(*first) && first->place() == player->place() &&
+            _rules.isWithinReach(*player, *first, *skill))
             gather(*player, *first, request.skill_id);
         return;
     }
