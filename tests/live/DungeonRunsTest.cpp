@@ -8,6 +8,7 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/base/Numbers.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
@@ -15,6 +16,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "schema/scene.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 
 using namespace std::chrono_literals;
@@ -188,7 +190,13 @@ TEST_F(DungeonRuns, AnExpRunSendsThePlayerOnToItsBossMapOnTheSameCopy) {
     EXPECT_EQ(player.received<SC_DUP_EXP_NEXTWAVE>().back().is_boss, 1);
     EXPECT_GT(player.received<SC_DUP_EXP_TRACE>().back().exp, 0);
 
-    player.send(CS_MAP_LEAVE{.exit_id = 1});
+    // He walks up to the exit, as the game takes it when he stands at it.
+    const int mapId = world().actorOf(player.session())->mapId;
+    const SceneExit& exit = ConfigManager::getScene(mapId)->exits.front();
+    const engine::Vec2 door =
+        world().randomPointNear(mapId, world().fromTable(mapId, exit.posx, exit.posy), BattleConsts::GRID_LENGTH);
+    player.send(CS_MAP_PLAYERMOVESTEP{.x = toInt(door.x), .y = toInt(door.y)});
+    player.send(CS_MAP_LEAVE{.exit_id = exit.id});
     advance(0.1s);
     arrive(player);
     EXPECT_EQ(world().actorOf(player.session())->mapId, BOSS_MAP);

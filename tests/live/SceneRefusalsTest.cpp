@@ -1,8 +1,8 @@
 // What a player asks of the world over the wire that the server refuses: picking up what lies out of reach or is
-// another's, flights without shoes or to a map that one may not fly to, blows of a skill still cooling or at what
-// stands out of its reach, gathering from afar, blows at another player where the game lets nobody strike him, and
-// the XP pets' waves without a call. Each refused request changes nothing, and the same request made as the game
-// makes it goes through.
+// another's, flights without shoes or to a map that one may not fly to, exits from afar or below their map's level,
+// blows of a skill still cooling or at what stands out of its reach, gathering from afar, blows at another player where
+// the game lets nobody strike him, and the XP pets' waves without a call. Each refused request changes nothing, and the
+// same request made as the game makes it goes through.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -21,6 +21,7 @@
 #include "protocol/BattleProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "schema/scene.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/StateConsts.h"
@@ -135,6 +136,36 @@ TEST_F(SceneRefusals, AFlightTakesAPairOfShoesOrTheirGoldAndGoesOnlyWhereShoesMa
     flyTo(VILLAGE);
     EXPECT_EQ(MainPlayData::get().mapId, VILLAGE);
     EXPECT_EQ(shoes(), 1);
+}
+
+TEST_F(SceneRefusals, AnExitTakesOnlyOneWhoStandsAtItAndHasTheLevelOfTheMapItLeadsTo) {
+    constexpr int TOO_LOW = 5;
+    RawPlayer walker(server, "second");
+    walker.gm("level 10");
+    walker.gm("map 102");
+    advance(0.2s);
+    arrive(walker);
+    const auto& exits = ConfigManager::getScene(FIELD)->exits;
+    const auto toCave = std::ranges::find(exits, CAVE, &SceneExit::sid);
+    ASSERT_NE(toCave, exits.end());
+    const auto leave = [&] {
+        walker.forget();
+        walker.send(CS_MAP_LEAVE{.exit_id = toCave->id});
+        advance(0.2s);
+        const auto refusals = walker.received<SC_MAP_LEAVE_ERROR>();
+        return refusals.empty() ? 0 : refusals.back().error_code;
+    };
+    EXPECT_NE(leave(), 0) << "from afar";
+
+    const engine::Vec2 door = world().fromTable(FIELD, toCave->posx, toCave->posy);
+    const engine::Vec2 atTheDoor = world().randomPointNear(FIELD, door, BattleConsts::GRID_LENGTH);
+    walker.send(CS_MAP_PLAYERMOVESTEP{.x = toInt(atTheDoor.x), .y = toInt(atTheDoor.y)});
+    EXPECT_EQ(leave(), TOO_LOW) << "below the cave's level";
+
+    walker.gm("level 20");
+    EXPECT_EQ(leave(), 0);
+    arrive(walker);
+    EXPECT_EQ(world().actorOf(walker.session())->mapId, CAVE);
 }
 
 /// What a player who speaks the wire by hand strikes, and whom his blows land on.

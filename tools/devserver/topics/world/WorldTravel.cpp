@@ -7,12 +7,18 @@
 #include "devserver/topics/world/World.h"
 #include "schema/scene.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
 
 namespace dev {
 namespace {
 
+/// The answers of a refused exit, which re-arm it on the client; the last also tells the player why.
 constexpr int NO_SUCH_EXIT = 1;
+constexpr int EXIT_OUT_OF_REACH = 2;
+constexpr int EXIT_LEVEL_TOO_LOW = 5;
+/// The client takes an exit on walking into its radius, a stride or two after the last step it told.
+constexpr double EXIT_LEEWAY = 2 * BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
 constexpr int RETURN_COOLDOWN = 10;
 
 MapPlayerRecord looksOf(const PlayerBaseData& data) {
@@ -254,14 +260,20 @@ void World::removeIfEmpty(Place place) {
 }
 
 void World::onExit(Session& session, const CS_MAP_LEAVE& request) {
-    const auto& exits = ConfigManager::getScene(baseData(session).map_id)->exits;
+    const int mapId = baseData(session).map_id;
+    const auto& exits = ConfigManager::getScene(mapId)->exits;
     const auto exit = std::ranges::find(exits, request.exit_id, &SceneExit::id);
-    if (exit == exits.end() || !actorOf(session))
-        return session.send(SC_MAP_LEAVE_ERROR{request.exit_id, NO_SUCH_EXIT});
+    const auto player = actorOf(session);
+    if (exit == exits.end() || !player) return session.send(SC_MAP_LEAVE_ERROR{request.exit_id, NO_SUCH_EXIT});
+    const double reach = exit->radius * BattleConsts::GRID_LENGTH + EXIT_LEEWAY;
+    if (player->position.distance(fromTable(mapId, exit->posx, exit->posy)) > reach)
+        return session.send(SC_MAP_LEAVE_ERROR{request.exit_id, EXIT_OUT_OF_REACH});
+    const auto next = ConfigManager::getScene(exit->sid);
+    if (next && baseData(session).level < next->min_level)
+        return session.send(SC_MAP_LEAVE_ERROR{request.exit_id, EXIT_LEVEL_TOO_LOW});
     const Vec2 arrival = fromTable(exit->sid, exit->tx, exit->ty);
     // Within a dungeon, an exit leads on to the next map of the same copy.
     const auto visit = findIn(_visits, session.character->id());
-    const auto next = ConfigManager::getScene(exit->sid);
     if (visit && next && MapConsts::isDungeonType(next->type))
         return enterCopy(session, exit->sid, visit->owner, arrival);
     changeMap(session, exit->sid, arrival);
