@@ -62,7 +62,7 @@ void serve(const Arguments& arguments) {
                         .story = true,
                         .marketListings = arguments.marketListings});
     dev::GamePort game(server, arguments.gamePort);
-    const dev::WebPort web({arguments.webKey, game.port(), arguments.webPort, server.payDesk()},
+    const dev::WebPort web({arguments.webKey, game.port(), arguments.webPort, server.payDesk(), server.accountRoll()},
                            {arguments.updateFolder, arguments.assetFolder, arguments.dataFolder + "/voices"});
 
     fmt::print("The development server listens on 127.0.0.1: game port {}, web port {}\n", game.port(),

@@ -147,11 +147,13 @@ Ptr<BaseView> windowOver(zel::Widget& arrowCopy) {
 PlayThrough::PlayThrough()
     : AgainstServer(Link::Sockets, {.bots = BOTS, .story = true}),
       _curl(ZV::makeCurlHttp()),
-      _web(std::make_unique<dev::WebPort>(
-          dev::WebApi{.key = config.WEB_KEY, .gamePort = config.SvrList.at(0).port, .payDesk = server.payDesk()},
-          dev::WebFolders{.updates = _webFiles.path() + "updates",
-                          .assets = defaultAssetFolder(),
-                          .voices = _webFiles.path() + "voices"})) {
+      _web(std::make_unique<dev::WebPort>(dev::WebApi{.key = config.WEB_KEY,
+                                                      .gamePort = config.SvrList.at(0).port,
+                                                      .payDesk = server.payDesk(),
+                                                      .accountRoll = server.accountRoll()},
+                                          dev::WebFolders{.updates = _webFiles.path() + "updates",
+                                                          .assets = defaultAssetFolder(),
+                                                          .voices = _webFiles.path() + "voices"})) {
     // The client finds the server, its web and its pay sheet as the shipped desktop build does.
     ensure(!config.overlay(_web->api().clientSettings()), "the web's settings do not apply");
     config.DesktopPay = true;

@@ -13,6 +13,7 @@
 #include "devserver/server/CharacterStore.h"
 #include "devserver/server/Interval.h"
 #include "devserver/server/Session.h"
+#include "devserver/web/AccountRoll.h"
 #include "devserver/web/PayDesk.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Guard.h"
@@ -83,6 +84,8 @@ public:
     CharacterStore& characters() { return _characters; }
     /// Shared with the web port, whose threads place the pay orders.
     const std::shared_ptr<PayDesk>& payDesk() const { return _payDesk; }
+    /// Shared with the web port, whose threads list each account's character.
+    const std::shared_ptr<AccountRoll>& accountRoll() const { return _accountRoll; }
     /// The sessions that have entered the game.
     std::vector<Ptr<Session>> players() const;
     /// The session of a character who plays now; none while he is away.
@@ -154,6 +157,7 @@ private:
     std::vector<std::unique_ptr<Topic>> _topics;
     Interval _saveInterval;
     std::shared_ptr<PayDesk> _payDesk = std::make_shared<PayDesk>();
+    std::shared_ptr<AccountRoll> _accountRoll = std::make_shared<AccountRoll>();
 };
 
 /// Defined in topics/Topics.cpp.

@@ -99,6 +99,7 @@
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/LoginRoster.h"
 #include "devserver/topics/session/PlayerBuffs.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
@@ -245,6 +246,8 @@ void addAllTopics(Server& server) {
     server.addTopic<RingDraws>();
     server.addTopic<OpeningPages>();
     server.addTopic<BondBoxes>();
+    // Last, since it reads what the others keep of a character.
+    server.addTopic<LoginRoster>();
 }
 
 }  // namespace dev

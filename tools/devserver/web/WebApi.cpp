@@ -8,6 +8,7 @@
 
 #include "core/utils/Common.h"
 #include "core/utils/Url.h"
+#include "devserver/web/AccountRoll.h"
 #include "devserver/web/PayDesk.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -55,14 +56,29 @@ json defaultServer(const WebApi& api, Fields&) {
     return {{"srv_info", serverRecord(api)}};
 }
 
-json allServers(const WebApi& api, Fields&) {
-    return {{"srv_list", serversById(api)}, {"group_list", json::array({{{"type_name", "开发服"}, {"srv_type", 1}}})}};
+/// The account's character, by server and then by character, as the lists of servers name it.
+json charactersOf(const WebApi& api, const std::string& account) {
+    const auto entry = api.accountRoll ? api.accountRoll->find(account) : std::nullopt;
+    if (!entry) return json::object();
+    const json record{{"level", entry->level},
+                      {"vip_level", entry->vipLevel},
+                      {"sex", entry->sex},
+                      {"player_name", entry->name},
+                      {"last_update_time", entry->lastSeen}};
+    return {{std::to_string(SERVER_ID), {{entry->characterId, record}}}};
 }
 
-json recommendedServers(const WebApi& api, Fields&) {
+json allServers(const WebApi& api, Fields& fields) {
+    return {{"srv_list", serversById(api)},
+            {"group_list", json::array({{{"type_name", "开发服"}, {"srv_type", 1}}})},
+            {"my_srv_player_info", charactersOf(api, fields["user_name"])}};
+}
+
+json recommendedServers(const WebApi& api, Fields& fields) {
+    const json characters = charactersOf(api, fields["user_name"]);
     return {{"recommend_list", serversById(api)},
-            {"player_srv_list", json::object()},
-            {"player_list", json::object()},
+            {"player_srv_list", characters.empty() ? json::object() : serversById(api)},
+            {"player_list", characters},
             {"page_size", SERVER_PAGE_SIZE},
             {"srv_count", 1}};
 }

@@ -8,6 +8,7 @@
 
 namespace dev {
 
+class AccountRoll;
 class PayDesk;
 
 /// The one game server that the lists name.
@@ -25,6 +26,8 @@ struct WebApi {
     int webPort = 0;
     /// Where pay orders are placed and their notices credited; without one, orders are refused.
     std::shared_ptr<PayDesk> payDesk{};
+    /// The characters that the server lists name; without it the lists name none.
+    std::shared_ptr<const AccountRoll> accountRoll{};
 };
 
 }  // namespace dev
