@@ -16,11 +16,13 @@ protected:
         boot();
     }
 
+    /// Until the web's lists have come, or the client has given them up.
     void enterAccount(const std::string& account) {
         advanceUntil([] { return game().ui().isOpened("UserInfoView"); });
         type("account", account);
         click("btn_sure");
-        advanceUntil([] { return GameData::get().serverId != 0 && !game().ui().isOpened("ReqServerListView"); });
+        advance(1s);
+        advanceUntil([] { return !game().ui().isOpened("ReqServerListView"); });
     }
 };
 
@@ -71,6 +73,29 @@ TEST_F(LoginScreens, ANewAccountsChooserOpensOnTheRecommendedServers) {
     EXPECT_FALSE(isVisible("grid_playerinfo"));
     EXPECT_EQ(textOf("grid_server/0/serverName"), GameData::get().defaultServerInfo->name);
     inspect("ChooseServerView", "recommended");
+}
+
+TEST_F(LoginScreens, WithoutTheWebsListsThePlayerChoosesFromTheBuiltInListAndEnters) {
+    // Nothing listens there: every request is refused at once, and tried again until the client gives up.
+    config.ServerWebUrl = config.WebUrl = "http://127.0.0.1:9";
+    boot();
+    enterAccount("stranded");
+    EXPECT_EQ(textOf("serverName"), "") << "a default server that did not come is none";
+
+    click("btn_changeserver");
+    advanceUntil([] { return game().ui().isOpened("ChooseServerView"); });
+    // The built-in list recommends nothing; its one group holds the server.
+    EXPECT_FALSE(isVisible("grid_server/0"));
+    // The group's page is fetched afresh, which falls back to the built-in list again.
+    click("item3");
+    advanceUntil([this] { return isVisible("grid_server/0"); });
+    inspect("ChooseServerView", "built-in");
+    click("grid_server/0");
+    EXPECT_EQ(GameData::get().serverId, config.SvrList.at(0).sid);
+    click("login");
+    finishLogin();
+    EXPECT_TRUE(isInGame());
+    for (const std::string& error : takeErrors()) EXPECT_THAT(error, testing::HasSubstr("server list request failed"));
 }
 
 /// The same account logs in elsewhere.
