@@ -18,6 +18,27 @@ protected:
     void SetUp() override { boot(); }
 };
 
+TEST_F(EntryCut, ACutWhileAMapChangeLoadsEndsInTheNewMap) {
+    constexpr int NEXT_MAP = 102;
+    logIn("traveller");
+    const Owner listening;
+    bool isCut = false;
+    EventBus::get().addEventListener<Event::UIOpen>(&listening, [&](const Event::UIOpen& event) {
+        if (isCut || event.view->getName() != "LoadingView") return;
+        isCut = true;
+        game().hooks().simulateDisconnect();
+    });
+    gm(fmt::format("map {}", NEXT_MAP));
+    advanceUntil([&] { return isCut; });
+    advanceUntil([this] { return isInGame(); });
+    advance(2s);
+    EXPECT_EQ(MainPlayData::get().mapId, NEXT_MAP);
+    ASSERT_TRUE(SceneQueries::getSceneInfo());
+    EXPECT_EQ(SceneQueries::getSceneInfo()->getSceneId(), NEXT_MAP);
+    EXPECT_FALSE(game().ui().isOpened("LoadingView"));
+    EXPECT_FALSE(game().ui().isOpened("DisconnectView"));
+}
+
 /// A link in memory, where what the client writes can be lost before the server reads it.
 class LoginCuts : public AgainstServer {
 protected:
