@@ -216,6 +216,8 @@ TEST_F(Login, ABusyWindowShowsWhileTheWebListsLoad) {
     click("btn_changeserver");
     inspect<ReqServerListView>();
     EXPECT_EQ(textOf("labState"), "服务器列表连接中...");
+    EXPECT_FALSE(widget("labState").getWorldBoundingBox().intersects(widget("box").getWorldBoundingBox()))
+        << "the busy box cuts the state line that says the same";
     EXPECT_FALSE(isOpen<ChooseServerView>());
 }
 
