@@ -4,6 +4,7 @@
 #include "live/support/Playing.h"
 #include "platform/net/Frame.h"
 #include "protocol/AccountProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/control/SceneQueries.h"
@@ -123,6 +124,19 @@ TEST_F(LoginCuts, ARequestLostWithTheConnectionLeavesTheLoginScreenFromWhichTheN
         EXPECT_EQ(server.characters().findByAccount(account)->id(), MainPlayData::get().playerId);
         returnToLogin();
     }
+}
+
+TEST_F(LoginCuts, AResumeOverALinkThatDiedUnnoticedBringsWhatTheServerSentIntoIt) {
+    constexpr int LEVEL = 12;
+    logIn("unnoticed");
+    dev::Session& gone = session();
+    silenceConnection();
+    // What the player asked for just before the link died is done, and its answer is lost on the way.
+    server.receive(gone, ZV::encodeFrame(CS_GM_COMMAND::ID, ZV::encode(CS_GM_COMMAND{fmt::format("level {}", LEVEL)})));
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    advance(1s);
+    EXPECT_EQ(MainPlayData::get().level, LEVEL);
 }
 
 }  // namespace

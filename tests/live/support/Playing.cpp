@@ -135,7 +135,8 @@ public:
 
     void open(const std::string&, int) override {
         close();
-        const auto write = [this](const std::string& bytes) {
+        const auto write = [this, link = ++_link](const std::string& bytes) {
+            if (link != _link) return;
             _incoming += bytes;
             _test.serverWrote.emit(bytes);
         };
@@ -170,10 +171,20 @@ public:
         if (_session) _test.server.close(*_session);
     }
 
+    /// As a link that dies without a word: the client finds it closed, while the server's side stays open and what
+    /// the server writes there is lost.
+    void fallSilent() {
+        _session = nullptr;
+        _incoming.clear();
+        ++_link;
+    }
+
 private:
     AgainstServer& _test;
     Weak<dev::Session> _session;
     std::string _incoming;
+    /// Counts the links opened, so that a silent one's writes go nowhere.
+    int _link = 0;
 };
 
 AgainstServer::AgainstServer(Link link, dev::ServerOptions options)
@@ -206,6 +217,11 @@ void AgainstServer::step(double seconds) {
     if (_port) _port->serve(server.players().empty() ? CONNECTING_WAIT : 0);
     server.update(seconds);
     _serverMilliseconds += threadMilliseconds() - start;
+}
+
+void AgainstServer::silenceConnection() {
+    ensure(!_port, "over sockets the server notices a closed connection");
+    static_cast<MemoryTransport&>(*_transport).fallSilent();
 }
 
 void AgainstServer::cutConnection() {

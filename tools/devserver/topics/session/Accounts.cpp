@@ -147,12 +147,14 @@ void Accounts::onRelogin(Session& session, const CS_ACCOUNT_RELOGIN& request) {
         session.character) {
         return kick(session, KICK_UNKNOWN_SESSION);
     }
-    // The server may not have noticed yet that the old connection is gone.
-    if (const auto earlier = findSessionOf(*character)) _server.close(*earlier);
+    // The server may not have noticed yet that the old connection is gone, and whatever it wrote there since the
+    // link died is lost: how long ago that was, it cannot tell.
+    const auto earlier = findSessionOf(*character);
+    if (earlier) _server.close(*earlier);
     session.account = request.account_id;
     session.character = character;
 
-    const bool needsData = std::exchange(ticket->needsData, false) || !ticket->hasEntered ||
+    const bool needsData = std::exchange(ticket->needsData, false) || !ticket->hasEntered || earlier ||
                            _server.now() - ticket->leftAt > SHORT_GAP_SECONDS;
     session.send(SC_ACCOUNT_RELOGIN{needsData ? RESUMED_WITH_DATA : RESUMED});
     ticket->resumesAtEntry = needsData;
