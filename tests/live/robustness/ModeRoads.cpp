@@ -7,15 +7,14 @@
 #include <fmt/format.h>
 
 #include "core/net/Net.h"
+#include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/dup/DupRun.h"
 #include "devserver/topics/world/World.h"
 #include "live/robustness/Roads.h"
 #include "platform/ui/UI.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "support/WidgetSearch.h"
-#include "zelgame/dup/DupMainController.h"
-#include "zelgame/dup/model/DupModel.h"
-#include "zelgame/dup/model/vo/DupBaseVo.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
 #include "zelgame/scene/model/SceneModel.h"
@@ -67,12 +66,6 @@ bool isPetDungeonResultOpen() {
     return game().ui().isOpened("PetDungeonGetAwardView") || game().ui().isOpened("PetDungeonDefeatView");
 }
 
-bool isPassed() {
-    const DupModel& dungeons = DupMainController::getModel();
-    const auto run = dungeons.getDupVo(dungeons.getEnterDupType());
-    return run && run->getIsPass();
-}
-
 }  // namespace
 
 bool RoadTaker::fightADungeon(int dupId) {
@@ -83,13 +76,21 @@ bool RoadTaker::fightADungeon(int dupId) {
     const auto isInside = [this] {
         return MapTypeUtil::isInDup() && isInGame() && !SceneModel::get().getIsChangeMapLoading();
     };
+    // The pass is the server's: a kind whose pass takes the player out within a second (the advance trial, the exp
+    // dungeon) has left the client nothing of the run to read by the time the road looks.
+    bool isPassed = false;
+    const Owner watching;
+    server.topic<dev::Dungeons>().passed.connect({watching, [&](dev::Session& passer, const dev::DupRun& run) {
+                                                      if (&passer == findSession().get() && run.dupId == dupId)
+                                                          isPassed = true;
+                                                  }});
     if (!comesSoon(isInside, ARRIVING_SECONDS)) return ended(giveUp(fmt::format("dungeon {} was not entered", dupId)));
-    for (int second = 0; second < FIGHT_SECONDS && MapTypeUtil::isInDup() && !isPassed(); ++second) {
+    for (int second = 0; second < FIGHT_SECONDS && MapTypeUtil::isInDup() && !isPassed; ++second) {
         strikeTheFoes();
         advance(1s);
     }
     // What the end brings (its result, its count-down, its wheel) is left to the taps.
-    return ended(isPassed() || giveUp(fmt::format("dungeon {} was not passed", dupId)));
+    return ended(isPassed || giveUp(fmt::format("dungeon {} was not passed", dupId)));
 }
 
 bool RoadTaker::leaveTheDungeon() {
