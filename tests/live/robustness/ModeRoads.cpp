@@ -1,12 +1,15 @@
-// The roads into the game's modes: a dungeon fought to its end, a stage of the pets' dungeon, and an activity or a
-// battlefield of the hall gone to.
+// The roads into the game's modes: a dungeon fought to its end, a stage of the pets' dungeon, an activity or a
+// battlefield of the hall gone to, and one that keeps hours gone to at its start.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "core/managers/ActivityTable.h"
 #include "core/net/Net.h"
+#include "core/utils/DayWindow.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupRun.h"
 #include "devserver/topics/world/World.h"
@@ -16,7 +19,10 @@
 #include "protocol/MapProtocol.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/model/HallRows.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
@@ -38,28 +44,51 @@ constexpr std::string_view DAILY_PAGE = "DailyTabView";
 constexpr std::string_view BATTLEFIELD_PAGE = "BattleFieldTabView";
 /// The list of the hall's page in front.
 constexpr std::string_view HALL_LIST = "pgvList";
+/// The go button of the notice that an activity has begun, the window in front.
+constexpr std::string_view NOTICE_GO = "btnGo";
 
-/// The go buttons of the daily page's rows that can be gone to now, of those that the list shows.
-std::vector<std::string> dailyGoButtons() {
+/// The go buttons of the daily page's rows that can be gone to now, of those that the list shows; of that activity's
+/// row only, when one is named.
+std::vector<std::string> dailyGoButtons(std::optional<int> activityId = std::nullopt) {
     std::vector<std::string> goes;
     const auto rows = PlayHallController::getModel().getDailyNeededDatas();
     for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (activityId && rows.at(row).id != *activityId) continue;
         std::string go = fmt::format("{}/{}/btnGoto", HALL_LIST, row);
         if (rows.at(row).state == DailyActivityItem::CanGo && WidgetSearch::findVisible(go)) goes.push_back(go);
     }
     return goes;
 }
 
-/// Of each battlefield card that the page shows, its go button while it runs, else its look button.
-std::vector<std::string> battlefieldButtons() {
+/// Of each battlefield card that the page shows, its go button while it runs, else its look button; of that
+/// activity's card only, and its go button only, when one is named.
+std::vector<std::string> battlefieldButtons(std::optional<int> activityId = std::nullopt) {
     std::vector<std::string> buttons;
     const auto cards = PlayHallController::getModel().getBattleFieldNeedDatas();
     for (std::size_t card = 0; card < cards.size(); ++card) {
-        if (cards.at(card).id == 0) continue;
-        std::string button = fmt::format("{}/{}/{}", HALL_LIST, card, cards.at(card).isOngoing ? "btnGo" : "btnLook");
+        const BattleFieldCard& shown = cards.at(card);
+        if (shown.id == 0 || (activityId && (shown.id != *activityId || !shown.isOngoing))) continue;
+        std::string button = fmt::format("{}/{}/{}", HALL_LIST, card, shown.isOngoing ? "btnGo" : "btnLook");
         if (WidgetSearch::findVisible(button)) buttons.push_back(button);
     }
     return buttons;
+}
+
+/// The hall's activities that run only at their hours of the day: the quiz, the escort, the bosses of the guild and
+/// the world, the tower's and the peak's competitions, the guild's pet war, the territory war.
+std::vector<Ptr<const ActivityAllRow>> timedActivities() {
+    std::vector<Ptr<const ActivityAllRow>> timed;
+    for (const ActivityAllRow& row : ConfigManager::getActivityAll()) {
+        if (!HallRows::isOpenAllDay(row)) timed.emplace_back(&row);
+    }
+    return timed;
+}
+
+/// The whole minute of the day just before the activity's start.
+DayTime minuteBeforeTheStart(const ActivityAllRow& activity) {
+    constexpr int MINUTES_A_DAY = 24 * 60, MINUTES_AN_HOUR = 60;
+    const int before = (parseDayWindow(activity.open_time).start.minuteOfDay() + MINUTES_A_DAY - 1) % MINUTES_A_DAY;
+    return {.hour = before / MINUTES_AN_HOUR, .minute = before % MINUTES_AN_HOUR};
 }
 
 bool isPetDungeonResultOpen() {
@@ -139,14 +168,43 @@ bool RoadTaker::fightAPetDungeonStage(int topStage) {
 
 bool RoadTaker::goFromTheHall(std::uint64_t draw) {
     beginRoad();
-    if (!tapHudButton("btnPlayHall") || !opensSoon(DAILY_PAGE)) return ended(false);
     // Every other time a card of the battlefields' page: the peak competition, the arenas and the wars.
     const bool isBattlefield = draw % 2 == 1;
-    if (isBattlefield && !tapTabOf(BATTLEFIELD_PAGE)) return ended(false);
-    // The window comes in before its rows stand still.
-    advance(TAP_SETTLING);
+    if (!openTheHallOn(isBattlefield)) return ended(false);
     const auto buttons = isBattlefield ? battlefieldButtons() : dailyGoButtons();
     if (buttons.empty()) return ended(giveUp("no activity of the hall to go to"));
     // Where it leads (a lobby, a walk to its giver, its map, the card's brief) is left to the taps.
     return ended(tapIfReachable(buttons.at(draw / 2 % buttons.size())));
+}
+
+bool RoadTaker::goToATimedActivity(std::uint64_t draw) {
+    beginRoad();
+    const auto activities = timedActivities();
+    if (activities.empty()) return ended(giveUp("no activity of the hall keeps hours"));
+    const ActivityAllRow& activity = *activities.at(draw % activities.size());
+    // The clock goes on to just before the start, as the schedule's news of it comes, and past the start.
+    const DayTime before = minuteBeforeTheStart(activity);
+    command(fmt::format("clockto {} {}", before.hour, before.minute));
+    command("clocknext");
+    constexpr auto PAST_THE_START = 6s;
+    advance(PAST_THE_START);
+    // Its start's notice is gone to every other time; else it is put away, as is what else the start brought up.
+    const auto notice = game().ui().getOpenedUI<ActivityNoticeView>();
+    if (notice && notice->getShownId() == activity.id && draw / activities.size() % 2 == 0)
+        return ended(tapIfReachable(NOTICE_GO));
+    const bool isBattlefield = activity.type == PlayHallDefine::BattleField;
+    if (!closeWhatCameUp() || !openTheHallOn(isBattlefield)) return ended(false);
+    const auto buttons = isBattlefield ? battlefieldButtons(activity.id) : dailyGoButtons(activity.id);
+    // Not run on the day the clock came to, or above or below the player's level.
+    if (buttons.empty()) return ended(giveUp(fmt::format("{} cannot be gone to from the hall", activity.name_c)));
+    // Where it leads is left to the taps, while the activity runs and the clock's moves take it through its stages.
+    return ended(tapIfReachable(buttons.front()));
+}
+
+bool RoadTaker::openTheHallOn(bool isBattlefield) {
+    if (!tapHudButton("btnPlayHall") || !opensSoon(DAILY_PAGE)) return false;
+    if (isBattlefield && !tapTabOf(BATTLEFIELD_PAGE)) return false;
+    // The window comes in before its rows stand still.
+    advance(TAP_SETTLING);
+    return true;
 }

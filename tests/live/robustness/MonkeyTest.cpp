@@ -10,9 +10,9 @@
 // territory war or one he founds and takes applicants into, goes into the war when it runs and takes a war cart
 // there, and now and then buys or sells on the market, follows a sale called out in the chat to the market, teams up
 // one of several ways, claims the war's gift, fights through a dungeon or a stage of the pets' dungeon, or goes to one
-// of the day's activities or battlefields of the hall. While he climbs he asks into the hall's teams, whose levels he
-// leaves behind. VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what
-// it did, and which windows it never opened and which requests it never sent.
+// of the day's activities or battlefields of the hall, or to one that keeps hours at its start. While he climbs he asks
+// into the hall's teams, whose levels he leaves behind. VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in
+// thousands; at the end it prints what it did, and which windows it never opened and which requests it never sent.
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -195,14 +195,19 @@ protected:
     }
 
     /// Now and then, from the climb on, through a dungeon of some kind (the first of its kind in the sample tables)
-    /// or a stage of the pets' dungeon, or to what the hall offers, where the taps then find what the mode shows.
-    void maybeGoIntoAMode() {
-        constexpr double MODE_CHANCE = 0.2, HALL_SHARE = 0.5, PET_SHARE = 0.3;
+    /// or a stage of the pets' dungeon, or to what the hall offers, where the taps then find what the mode shows;
+    /// with everything unlocked, also to an activity of the hall at the hour it starts.
+    void maybeGoIntoAMode(bool isAllUnlocked) {
+        constexpr double MODE_CHANCE = 0.2, HALL_SHARE = 0.5, TIMED_SHARE = 0.4, PET_SHARE = 0.3;
         /// A stage of the first chapter and one of the last, both of which the pets that `all` gives have won.
         static constexpr std::array PET_STAGES{0, 29};
         static constexpr std::array DUNGEONS{201, 1001, 6001, 3101, 5001, 5501, 7001, 3001, 8001, 9001, 10001, 4001};
         if (!random.chance(MODE_CHANCE) || !findWayOut()) return;
-        if (random.chance(HALL_SHARE)) return tellTheRoad("to an activity of the hall", goFromTheHall(random.next()));
+        if (random.chance(HALL_SHARE)) {
+            if (isAllUnlocked && random.chance(TIMED_SHARE))
+                return tellTheRoad("to an activity of the hall at its start", goToATimedActivity(random.next()));
+            return tellTheRoad("to an activity of the hall", goFromTheHall(random.next()));
+        }
         if (random.chance(PET_SHARE)) {
             const int stage = random.pick(PET_STAGES);
             return tellTheRoad(fmt::format("to the pets' dungeon stage after {}", stage), fightAPetDungeonStage(stage));
@@ -483,26 +488,6 @@ private:
         return {random.real(0, config.designSize.width), random.real(0, config.designSize.height)};
     }
 
-    static bool isReachable(zel::Widget& widget) {
-        return !WidgetSearch::findObstacle(widget, widget.getScreenCenter());
-    }
-
-    /// The close button of the window in front: with windows over windows, the first one shown may lie under
-    /// another.
-    static Ptr<zel::Widget> reachableClose() {
-        std::vector<Ptr<zel::Widget>> touchable;
-        collectTouchable(*zel::WidgetManager::get().getRootWidget(), touchable);
-        const auto close = std::ranges::find_if(
-            touchable, [](const auto widget) { return widget->getName() == "btn_close" && isReachable(*widget); });
-        return close == touchable.end() ? nullptr : *close;
-    }
-
-    static void collectTouchable(zel::Widget& widget, std::vector<Ptr<zel::Widget>>& found) {
-        if (!widget.isVisible()) return;
-        if (widget.isTouchEnabled() && !Ptr(&widget).as<zel::UI>()) found.emplace_back(&widget);
-        for (const auto child : widget.getWidgets()) collectTouchable(*child, found);
-    }
-
     void tapSomeWidget(zel::Widget& root) {
         constexpr int MOST_PICKS = 30;
         std::vector<Ptr<zel::Widget>> touchable;
@@ -597,7 +582,7 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
         if (bout > ALL_UNLOCKED && random.chance(OFFER_CHANCE)) scheduleAnOffer();
         if (bout >= FIRST_CLIMB && random.chance(FALL_CHANCE)) fall();
         if (bout >= FIRST_CLIMB) maybeTakeARoad();
-        if (bout >= FIRST_CLIMB) maybeGoIntoAMode();
+        if (bout >= FIRST_CLIMB) maybeGoIntoAMode(bout > ALL_UNLOCKED);
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
             for (const std::string& error : takeErrors())

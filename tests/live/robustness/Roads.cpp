@@ -61,6 +61,39 @@ void RoadTaker::dragAlong(std::string_view list, float upwards) {
     advance(TAP_SETTLING);
 }
 
+bool RoadTaker::isReachable(zel::Widget& widget) {
+    return !WidgetSearch::findObstacle(widget, widget.getScreenCenter());
+}
+
+Ptr<zel::Widget> RoadTaker::reachableClose() {
+    std::vector<Ptr<zel::Widget>> touchable;
+    collectTouchable(*zel::WidgetManager::get().getRootWidget(), touchable);
+    // Most windows name it one way, the notices of the hall's activities another.
+    const auto close = std::ranges::find_if(touchable, [](const auto widget) {
+        return (widget->getName() == "btn_close" || widget->getName() == "btnClose") && isReachable(*widget);
+    });
+    return close == touchable.end() ? nullptr : *close;
+}
+
+void RoadTaker::collectTouchable(zel::Widget& widget, std::vector<Ptr<zel::Widget>>& found) {
+    if (!widget.isVisible()) return;
+    if (widget.isTouchEnabled() && !Ptr(&widget).as<zel::UI>()) found.emplace_back(&widget);
+    for (const auto child : widget.getWidgets()) collectTouchable(*child, found);
+}
+
+bool RoadTaker::closeWhatCameUp() {
+    constexpr int MOST_TRIES = 5;
+    for (int tries = 0; tries < MOST_TRIES; ++tries) {
+        if (!game().ui().getHasUIOpening()) return true;
+        // One on its way out has no close button left to tap.
+        if (const auto close = reachableClose()) click(close);
+        advance(TAP_SETTLING);
+    }
+    const auto shown = game().ui().getOpenedUIs();
+    return !game().ui().getHasUIOpening() || giveUp(fmt::format("a window that came up stays, {} in front",
+                                                                shown.empty() ? "" : shown.back()->getName()));
+}
+
 RawPlayer& RoadTaker::companion() {
     if (!_companion) _companion.emplace(server, "云游");
     return *_companion;

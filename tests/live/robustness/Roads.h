@@ -1,10 +1,11 @@
 // Short ways through the windows that a player takes on purpose, to states that random taps next to never reach: a
 // change of guild, a purchase and a sale on the market, the ways into a team, the territory war with its cart and
-// gift, a dungeon fought to its end, a stage of the pets' dungeon and an activity or a battlefield of the hall. Each is
-// played as a player does, tap by tap; where a step is not there to take (a window in front, a refusal, a guide's
-// mask), the road ends there and says so, as the player would give up and do something else. Other players on line take
-// their part: a companion who asks him into a team or his guild, a wayfarer who asks in beside him, and traders who
-// sell on the market and call their sales out in the chat, one of whom buys what he puts on sale.
+// gift, a dungeon fought to its end, a stage of the pets' dungeon, an activity or a battlefield of the hall, and one of
+// its activities that keep hours at its start, the server's clock moved on to it. Each is played as a player does, tap
+// by tap; where a step is not there to take (a window in front, a refusal, a guide's mask), the road ends there and
+// says so, as the player would give up and do something else. Other players on line take their part: a companion who
+// asks him into a team or his guild, a wayfarer who asks in beside him, and traders who sell on the market and call
+// their sales out in the chat, one of whom buys what he puts on sale.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -54,6 +56,9 @@ protected:
     /// from its battlefields' page the go button of a card that runs or the look button of one that does not (the
     /// draw chooses which); where it leads is left to the taps.
     bool goFromTheHall(std::uint64_t draw);
+    /// One of the hall's activities that keep hours (the draw chooses which), the server's clock moved on to its
+    /// start, gone to from its row or card of the hall; where it leads is left to the taps.
+    bool goToATimedActivity(std::uint64_t draw);
     /// A GM command, whose windows are left to what comes next.
     void command(const std::string& line);
 
@@ -67,6 +72,13 @@ protected:
     enum class TeamWay { Apply, Match, Found, Invited, Declined };
     /// Leaves the team that the player is in first.
     bool teamUp(TeamWay way);
+
+    static bool isReachable(zel::Widget& widget);
+    /// The close button of the window in front: with windows over windows, the first one shown may lie under
+    /// another.
+    static Ptr<zel::Widget> reachableClose();
+    /// Every shown widget below this one that takes touches, but the windows themselves.
+    static void collectTouchable(zel::Widget& widget, std::vector<Ptr<zel::Widget>>& found);
 
     /// The roads begun, and those that went to their end.
     int roadsTaken = 0;
@@ -123,6 +135,10 @@ private:
     void listAnew(RawPlayer& seller);
     /// The team window of the hall, from the HUD's team tab, when the player has no team.
     bool openTeamHall();
+    /// Each window that has come up over the world closed by its close button, the one in front first.
+    bool closeWhatCameUp();
+    /// The activity hall, on its battlefields' page or on the day's.
+    bool openTheHallOn(bool isBattlefield);
     /// Out of the guild's home, by its trace's way out, into the world, where the HUD shows the tasks' trace.
     bool leaveTheGuildsHome();
     /// The war's brief, from the battlefield card of the activity hall, while the war runs.
