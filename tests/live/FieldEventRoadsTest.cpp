@@ -1,6 +1,10 @@
-// The roads into and out of the field events: each event's way out leads out of its own map only, and its entry is
-// refused where the game does not offer it, so that neither carries a player off the map he stands on nor takes him
-// out of another mode's map behind that mode's back.
+// The roads into and out of the field events and the other modes: each event's way out leads out of its own map only,
+// and an entry is refused where the game does not offer it, so that neither carries a player off the map he stands on
+// nor takes him out of another mode's map behind that mode's back.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "devserver/topics/arena/PeakCompetition.h"
@@ -12,10 +16,13 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/AreaWarProtocol.h"
 #include "protocol/BossFamilyProtocol.h"
 #include "protocol/ConvoyProtocol.h"
 #include "protocol/DefendGoddessProtocol.h"
 #include "protocol/DupProtocol.h"
+#include "protocol/ExtraterritorialWarProtocol.h"
+#include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -161,6 +168,61 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     EXPECT_TRUE(refusedWith(text::CannotWhileEscorting)) << "the peak's hall";
     expectNoneMoves(walker, "escorting", CS_MELEE_1V1_KNOCKOUT_ENTER{});
     EXPECT_TRUE(refusedWith(text::CannotWhileEscorting)) << "the knockout's ring";
+}
+
+// Inside a dungeon no other mode's way in is taken, for only the dungeon's own way out settles its run; out in the
+// field each of them leads in.
+TEST_F(FieldEventRoads, NoModesWayInLeadsOutOfADungeon) {
+    constexpr int STORY_DUNGEON = 201;
+    struct WayIn {
+        const char* mode;
+        /// What makes the mode open to him: his guild, the clock at its hours.
+        std::vector<std::string> opening;
+        std::function<bool(RawPlayer&)> takesHimIn;
+    };
+    // In the order of their hours, as the server's clock only goes on.
+    const std::vector<WayIn> ways{
+        {"the extraterritorial field", {}, [this](RawPlayer& p) { return movesHim(p, CS_ENTER_REGION{}); }},
+        {"the guild's home", {"guildjoin 1 5"}, [this](RawPlayer& p) { return movesHim(p, CS_GUILD_ENTERMAP{}); }},
+        {"the escort's giver", {}, [this](RawPlayer& p) { return movesHim(p, CS_FLY_TO_START_NPC{}); }},
+        {"the quiz", {"clockto 17 0"}, [this](RawPlayer& p) { return movesHim(p, CS_ANSWER_INFO{}); }},
+        {"the tower", {"clockto 19 0"}, [this](RawPlayer& p) { return movesHim(p, CS_PVPPT_ENTER{}); }},
+        {"the territory war",
+         {"guildjoin 2 5", "warstation", "warstart"},
+         [this](RawPlayer& p) { return movesHim(p, CS_ENTER_TERRITORY_WAR{}); }},
+        {"the peak competition's hall",
+         {"clockto 20 59", "clocknext"},
+         [this](RawPlayer& p) { return movesHim(p, CS_MELEE_1V1_PROMOTION_ENTER{}); }},
+    };
+    for (std::size_t way = 0; way < ways.size(); ++way) {
+        const WayIn& wayIn = ways.at(way);
+        SCOPED_TRACE(wayIn.mode);
+        RawPlayer player(server, fmt::format("way{}", way));
+        player.gm("level 80");
+        for (const std::string& line : wayIn.opening) player.gm(line);
+        // Past a start that the clock's jump stops just short of.
+        advance(6s);
+        arrive(player);
+        ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
+        arrive(player);
+        const Standing inside = standingOf(player);
+        player.forget();
+
+        EXPECT_FALSE(wayIn.takesHimIn(player));
+        advance(0.5s);
+        EXPECT_EQ(standingOf(player).mapId, inside.mapId);
+        EXPECT_EQ(standingOf(player).copy, inside.copy);
+        const auto refusals = player.received<SC_SYS_ERROR>();
+        const auto towerRefusals = player.received<SC_PVPPT_ERRCODE>();
+        const int refusal = !refusals.empty()        ? refusals.back().text_id
+                            : !towerRefusals.empty() ? towerRefusals.back().text_id
+                                                     : 0;
+        EXPECT_EQ(refusal, text::NotInsideDungeon);
+
+        player.send(CS_DUP_EXIT{});
+        arrive(player);
+        EXPECT_TRUE(wayIn.takesHimIn(player)) << "from the field";
+    }
 }
 
 }  // namespace

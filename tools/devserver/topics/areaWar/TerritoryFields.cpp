@@ -6,6 +6,7 @@
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "devserver/web/WebApi.h"
 
@@ -44,6 +45,8 @@ void TerritoryWar::onEnter(Session& session, const CS_ENTER_TERRITORY_WAR&) {
     if (_phase != Phase::War) return session.refuse(CS_ENTER_TERRITORY_WAR::ID, NOT_RUNNING);
     // One inside already stays where he stands, rather than being taken back to his camp's base.
     if (fieldOf(session)) return;
+    if (const auto refusal = wayInRefusal(_server, session))
+        return session.refuse(CS_ENTER_TERRITORY_WAR::ID, *refusal);
     const int own = territoryOf(session);
     const int fought = foughtOf(own);
     if (_territories.at(own).state != stateOf(AreaState::Fight))

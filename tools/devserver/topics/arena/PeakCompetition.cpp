@@ -9,7 +9,6 @@
 #include "devserver/topics/arena/PeakKnockout.h"
 #include "devserver/topics/arena/PeakRoyale.h"
 #include "devserver/topics/arena/PeakStages.h"
-#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/schedule/ServerClock.h"
@@ -18,6 +17,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PlayerProtocol.h"
@@ -193,9 +193,8 @@ PeakEntrant& PeakCompetition::entrantOf(Session& session) {
 
 void PeakCompetition::onEnter(Session& session, const CS_MELEE_1V1_PROMOTION_ENTER&) {
     if (_stage == PeakStages::OVER || !canJoin(session)) return;
-    // An escort stays on the road it set out on.
-    if (_server.topic<Escorts>().isEscorting(*session.character))
-        return session.refuse(CS_MELEE_1V1_PROMOTION_ENTER::ID, text::CannotWhileEscorting);
+    if (const auto refusal = wayInRefusal(_server, session, text::CannotWhileEscorting))
+        return session.refuse(CS_MELEE_1V1_PROMOTION_ENTER::ID, *refusal);
     if (_royale->isFighting(session)) return;
     entrantOf(session);
     toHall(session);
@@ -297,8 +296,8 @@ void PeakCompetition::onExit(Session& session, const CS_MELEE_1V1_EXIT&) {
 }
 
 void PeakCompetition::onKnockoutEnter(Session& session, const CS_MELEE_1V1_KNOCKOUT_ENTER&) {
-    if (_server.topic<Escorts>().isEscorting(*session.character))
-        return session.refuse(CS_MELEE_1V1_KNOCKOUT_ENTER::ID, text::CannotWhileEscorting);
+    if (const auto refusal = wayInRefusal(_server, session, text::CannotWhileEscorting))
+        return session.refuse(CS_MELEE_1V1_KNOCKOUT_ENTER::ID, *refusal);
     _knockout->enter(session);
 }
 

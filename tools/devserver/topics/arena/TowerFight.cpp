@@ -5,7 +5,6 @@
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
-#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Gm.h"
@@ -13,6 +12,7 @@
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Monsters.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PlayerProtocol.h"
@@ -163,9 +163,8 @@ void TowerFight::onEnter(Session& session, const CS_PVPPT_ENTER&) {
     const auto row = conf(table::activity_all).find(TOWER_ACTIVITY);
     if (!_isRunning || !row) return session.send(SC_PVPPT_ERRCODE{.text_id = TOWER_NOT_STARTED});
     if (baseData(session).level < row->join_level) return session.send(SC_PVPPT_ERRCODE{.text_id = text::LevelTooLow});
-    // An escort stays on the road it set out on.
-    if (_server.topic<Escorts>().isEscorting(*session.character))
-        return session.send(SC_PVPPT_ERRCODE{.text_id = text::NotWhileEscorting});
+    if (const auto refusal = wayInRefusal(_server, session, text::NotWhileEscorting))
+        return session.send(SC_PVPPT_ERRCODE{.text_id = *refusal});
     Climber& climber = _climbers[session.character->id()];
     if (climber.id.empty()) {
         climber.id = session.character->id();

@@ -14,6 +14,7 @@
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Monsters.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "params/bossFamily.h"
 #include "schema/boss_family_buy_config.h"
 #include "schema/boss_family_config.h"
@@ -24,7 +25,6 @@
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
-#include "zelgame/scene/model/consts/MapConsts.h"
 
 namespace dev {
 namespace {
@@ -165,10 +165,7 @@ void BossFamily::onEnter(Session& session, const CS_ENTER_BOSS_FAMILY& request) 
     const int mapId = floorMap(request.floor);
     const auto scene = ConfigManager::getScene().find(mapId);
     if (!scene) return;
-    // A dungeon is left by its own way out, which settles it; the floors are not a way out of it.
-    const auto here = ConfigManager::getScene().find(baseData(session).map_id);
-    if (here && MapConsts::isDungeonType(here->type))
-        return session.refuse(CS_ENTER_BOSS_FAMILY::ID, text::NotInsideDungeon);
+    if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_ENTER_BOSS_FAMILY::ID, *refusal);
     const int level = baseData(session).level;
     if (level < openLevel() || level < scene->min_level) {
         return session.refuse(CS_ENTER_BOSS_FAMILY::ID, LEVEL_TOO_LOW,

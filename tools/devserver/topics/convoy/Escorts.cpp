@@ -14,6 +14,7 @@
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "schema/convoy_pos_config.h"
 #include "schema/convoy_refresh_config.h"
 #include "schema/scene.h"
@@ -146,6 +147,7 @@ void Escorts::sendInfo(Session& session) {
 }
 
 void Escorts::onFly(Session& session, const CS_FLY_TO_START_NPC&) {
+    if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_FLY_TO_START_NPC::ID, *refusal);
     const auto scene = ConfigManager::getScene(START_MAP);
     if (!scene) return;
     const auto npc = std::ranges::find(scene->npc_list, START_NPC, &SceneNpc::id);

@@ -8,13 +8,13 @@
 #include "devserver/server/Ranking.h"
 #include "devserver/server/SavedFile.h"
 #include "devserver/topics/bag/Bag.h"
-#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "schema/goddess_fight.h"
 #include "schema/guild_goddess.h"
@@ -214,8 +214,8 @@ void GoddessDefence::onEnter(Session& session, const CS_APPLY_ENTER_MAP&) {
     const bool fromTheField =
         here && (here->type == MapConsts::MAP_TYPE_NORMAL || here->type == MapConsts::MAP_TYPE_SAFE);
     if (!fromTheField) return session.refuse(CS_APPLY_ENTER_MAP::ID, text::CannotEnterFromThisMap);
-    if (_server.topic<Escorts>().isEscorting(*session.character))
-        return session.refuse(CS_APPLY_ENTER_MAP::ID, text::NotWhileEscorting);
+    if (const auto refusal = wayInRefusal(_server, session, text::NotWhileEscorting))
+        return session.refuse(CS_APPLY_ENTER_MAP::ID, *refusal);
     const auto guild = guildOf(session);
     if (!guild) return session.refuse(CS_APPLY_ENTER_MAP::ID, NOT_IN_GUILD);
     if (attemptsLeft(guild->record.id) == 0) return session.refuse(CS_APPLY_ENTER_MAP::ID, NO_ATTEMPTS);

@@ -103,6 +103,10 @@ DupSaves Dungeons::savesOf(Character& character) {
     return {character, _server.topic<Days>().today()};
 }
 
+bool Dungeons::isInside(const Session& session) {
+    return session.character && isDungeonMap(baseData(*session.character).map_id);
+}
+
 Ptr<DupRun> Dungeons::runOf(const Session& session) {
     if (!session.character) return nullptr;
     return findIn(_runs, session.character->id());

@@ -53,6 +53,9 @@ public:
     void enter(Session& session, int dupId, std::optional<std::string> owner = {}, bool paysForPlace = false);
     /// The player's run; empty outside a dungeon.
     Ptr<DupRun> runOf(const Session& session);
+    /// Whether the player stands on a dungeon's map: he leaves it by its own way out, which settles his run, and no
+    /// other mode's way in takes him from there.
+    static bool isInside(const Session& session);
     DupSaves savesOf(Character& character);
     /// Where the run's current monsters stand.
     std::optional<Place> placeOf(const DupRun& run) const;

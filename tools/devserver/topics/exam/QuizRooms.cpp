@@ -13,6 +13,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "params/exam.h"
 #include "protocol/SceneRecords.h"
@@ -199,6 +200,7 @@ void QuizRooms::onJoin(Session& session, const CS_ANSWER_INFO&) {
         return session.refuse(CS_ANSWER_INFO::ID, LEVEL_TOO_LOW, {std::to_string(joinLevel)});
     }
     if (roomOf(session)) return;
+    if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_ANSWER_INFO::ID, *refusal);
     const std::int64_t lastOpens = firstQuestionAt() + (Questions - 1) * (QuestionSeconds + WaitSeconds);
     if (_server.wholeNow() >= lastOpens) return session.refuse(CS_ANSWER_INFO::ID, text::ActivityClosed);
     Room& room = roomWithSpace();

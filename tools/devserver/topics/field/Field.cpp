@@ -11,6 +11,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "schema/region_field.h"
 #include "schema/scene.h"
@@ -73,6 +74,7 @@ void Field::onPanel(Session& session, const CS_REGION_PANEL&) {
 void Field::onEnter(Session& session, const CS_ENTER_REGION&) {
     const PlayerBaseData& data = baseData(session);
     if (data.map_id == MAP) return;
+    if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_ENTER_REGION::ID, *refusal);
     Character& character = *session.character;
     character.number(CAME_FROM_MAP) = data.map_id;
     character.number(CAME_FROM_X) = data.pos_x;

@@ -14,6 +14,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "schema/guild.h"
 #include "schema/guild_boss_config.h"
@@ -68,6 +69,7 @@ std::string GuildHome::guildKey(const Guild& guild) {
 void GuildHome::onEnterMap(Session& session, const CS_GUILD_ENTERMAP&) {
     const auto guild = _server.topic<Guilds>().store().guildOf(session.character->id());
     if (!guild) return;
+    if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_GUILD_ENTERMAP::ID, *refusal);
     World& world = _server.topic<World>();
     world.enterCopy(session, HOME_MAP, guildKey(*guild), world.entranceOf(HOME_MAP));
 }
