@@ -35,6 +35,10 @@ namespace {
 constexpr double ARRIVING_SECONDS = 10;
 /// The longest that a fight with foes who fall at a blow takes, through every wave of a dungeon.
 constexpr int FIGHT_SECONDS = 60;
+/// The bots who sign up for the peak competition beside the player, and the longest that its battle royale then
+/// takes to end.
+constexpr int PEAK_RIVALS = 9;
+constexpr double ROYALE_SECONDS = 90;
 /// The longest that a battle of pets takes to show its skip, and to end after it.
 constexpr double PET_BATTLE_SECONDS = 30;
 /// The player's first skill, which every calling has.
@@ -182,23 +186,57 @@ bool RoadTaker::goToATimedActivity(std::uint64_t draw) {
     const auto activities = timedActivities();
     if (activities.empty()) return ended(giveUp("no activity of the hall keeps hours"));
     const ActivityAllRow& activity = *activities.at(draw % activities.size());
+    // Its start's notice is gone to every other time; else the hall.
+    return ended(goAtItsStart(activity, draw / activities.size() % 2 == 0));
+}
+
+bool RoadTaker::goAtItsStart(const ActivityAllRow& activity, bool byTheNotice) {
     // The clock goes on to just before the start, as the schedule's news of it comes, and past the start.
     const DayTime before = minuteBeforeTheStart(activity);
     command(fmt::format("clockto {} {}", before.hour, before.minute));
     command("clocknext");
     constexpr auto PAST_THE_START = 6s;
     advance(PAST_THE_START);
-    // Its start's notice is gone to every other time; else it is put away, as is what else the start brought up.
     const auto notice = game().ui().getOpenedUI<ActivityNoticeView>();
-    if (notice && notice->getShownId() == activity.id && draw / activities.size() % 2 == 0)
-        return ended(tapIfReachable(NOTICE_GO));
+    if (byTheNotice && notice && notice->getShownId() == activity.id) return tapIfReachable(NOTICE_GO);
+    // What the start brought up is put away first.
     const bool isBattlefield = activity.type == PlayHallDefine::BattleField;
-    if (!closeWhatCameUp() || !openTheHallOn(isBattlefield)) return ended(false);
+    if (!closeWhatCameUp() || !openTheHallOn(isBattlefield)) return false;
     const auto buttons = isBattlefield ? battlefieldButtons(activity.id) : dailyGoButtons(activity.id);
     // Not run on the day the clock came to, or above or below the player's level.
-    if (buttons.empty()) return ended(giveUp(fmt::format("{} cannot be gone to from the hall", activity.name_c)));
+    if (buttons.empty()) return giveUp(fmt::format("{} cannot be gone to from the hall", activity.name_c));
     // Where it leads is left to the taps, while the activity runs and the clock's moves take it through its stages.
-    return ended(tapIfReachable(buttons.front()));
+    return tapIfReachable(buttons.front());
+}
+
+bool RoadTaker::fightInThePeakCompetition(bool toTheRing) {
+    beginRoad();
+    const auto peak = ConfigManager::getActivityAll(PlayHallDefine::ActivityIdList::PeakCompetition);
+    if (!peak) return ended(giveUp("the peak competition has no row"));
+    // Others sign up for the evening's competition too, enough for the battle royale to end by itself.
+    command(fmt::format("peakbots {}", PEAK_RIVALS));
+    if (!goAtItsStart(*peak, true) || !opensSoon("PeakCompetitionEnterView") || !tapIfReachable("btnEnter") ||
+        !isSoonOn(MapTypeUtil::isInPeakCompetitionPrepare, "the preparation hall"))
+        return ended(false);
+    // The next stage of the schedule is the battle royale, whose result comes once enough have fallen.
+    command("clocknext");
+    if (!isSoonOn(MapTypeUtil::isInPeakCompetitionMultiCombat, "the battle royale") ||
+        !comesSoon([] { return game().ui().isOpened("PeakCompetitionMultiCombatResultView"); }, ROYALE_SECONDS))
+        return ended(giveUp("the battle royale did not end"));
+    if (!toTheRing) return ended(true);
+    // Its bracket drawn, the knockout's first round takes him into his ring, where his opponent falls.
+    constexpr int ROUNDS_AHEAD = 2;
+    for (int stage = 0; stage < ROUNDS_AHEAD; ++stage) command("clocknext");
+    if (!isSoonOn(MapTypeUtil::isInPeakCompetitionSingleCombat, "his ring")) return ended(false);
+    command("peakwin");
+    // What the win brings is left to the taps.
+    return ended(opensSoon("PeakCompetitionSingleCombatSuccessView"));
+}
+
+bool RoadTaker::isSoonOn(bool (*isOnIt)(), std::string_view map) {
+    return comesSoon([this, isOnIt] { return isOnIt() && isInGame() && !SceneModel::get().getIsChangeMapLoading(); },
+                     ARRIVING_SECONDS) ||
+           giveUp(fmt::format("he did not come to {}", map));
 }
 
 bool RoadTaker::openTheHallOn(bool isBattlefield) {

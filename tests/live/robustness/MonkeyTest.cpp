@@ -10,9 +10,10 @@
 // territory war or one he founds and takes applicants into, goes into the war when it runs and takes a war cart
 // there, and now and then buys or sells on the market, follows a sale called out in the chat to the market, teams up
 // one of several ways, claims the war's gift, fights through a dungeon or a stage of the pets' dungeon, or goes to one
-// of the day's activities or battlefields of the hall, or to one that keeps hours at its start. While he climbs he asks
-// into the hall's teams, whose levels he leaves behind. VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in
-// thousands; at the end it prints what it did, and which windows it never opened and which requests it never sent.
+// of the day's activities or battlefields of the hall, to one that keeps hours at its start, or through the evening's
+// peak competition. While he climbs he asks into the hall's teams, whose levels he leaves behind. VELMIRA_SEED chooses
+// the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and which windows it never
+// opened and which requests it never sent.
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -198,14 +199,13 @@ protected:
     /// or a stage of the pets' dungeon, or to what the hall offers, where the taps then find what the mode shows;
     /// with everything unlocked, also to an activity of the hall at the hour it starts.
     void maybeGoIntoAMode(bool isAllUnlocked) {
-        constexpr double MODE_CHANCE = 0.2, HALL_SHARE = 0.5, TIMED_SHARE = 0.4, PET_SHARE = 0.3;
+        constexpr double MODE_CHANCE = 0.2, HALL_SHARE = 0.5, TIMED_SHARE = 0.5, PET_SHARE = 0.3;
         /// A stage of the first chapter and one of the last, both of which the pets that `all` gives have won.
         static constexpr std::array PET_STAGES{0, 29};
         static constexpr std::array DUNGEONS{201, 1001, 6001, 3101, 5001, 5501, 7001, 3001, 8001, 9001, 10001, 4001};
         if (!random.chance(MODE_CHANCE) || !findWayOut()) return;
         if (random.chance(HALL_SHARE)) {
-            if (isAllUnlocked && random.chance(TIMED_SHARE))
-                return tellTheRoad("to an activity of the hall at its start", goToATimedActivity(random.next()));
+            if (isAllUnlocked && random.chance(TIMED_SHARE)) return goAtAnHour();
             return tellTheRoad("to an activity of the hall", goFromTheHall(random.next()));
         }
         if (random.chance(PET_SHARE)) {
@@ -214,6 +214,17 @@ protected:
         }
         const int dupId = random.pick(DUNGEONS);
         tellTheRoad(fmt::format("through dungeon {}", dupId), fightADungeon(dupId));
+    }
+
+    /// To an activity of the hall at the hour it starts, or through the evening's peak competition: to the end of its
+    /// battle royale, or on into a ring of its knockout.
+    void goAtAnHour() {
+        constexpr double PEAK_SHARE = 0.3, RING_SHARE = 0.5;
+        if (!random.chance(PEAK_SHARE))
+            return tellTheRoad("to an activity of the hall at its start", goToATimedActivity(random.next()));
+        const bool toTheRing = random.chance(RING_SHARE);
+        tellTheRoad(toTheRing ? "through the peak competition into a ring" : "through the peak competition's royale",
+                    fightInThePeakCompetition(toTheRing));
     }
 
     /// While he climbs, once teams are open to him, now and then he asks into a team of the hall, whose levels he

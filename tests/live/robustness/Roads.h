@@ -1,11 +1,11 @@
 // Short ways through the windows that a player takes on purpose, to states that random taps next to never reach: a
 // change of guild, a purchase and a sale on the market, the ways into a team, the territory war with its cart and
-// gift, a dungeon fought to its end, a stage of the pets' dungeon, an activity or a battlefield of the hall, and one of
-// its activities that keep hours at its start, the server's clock moved on to it. Each is played as a player does, tap
-// by tap; where a step is not there to take (a window in front, a refusal, a guide's mask), the road ends there and
-// says so, as the player would give up and do something else. Other players on line take their part: a companion who
-// asks him into a team or his guild, a wayfarer who asks in beside him, and traders who sell on the market and call
-// their sales out in the chat, one of whom buys what he puts on sale.
+// gift, a dungeon fought to its end, a stage of the pets' dungeon, an activity or a battlefield of the hall, one of its
+// activities that keep hours at its start, the server's clock moved on to it, and the peak competition's stages. Each
+// is played as a player does, tap by tap; where a step is not there to take (a window in front, a refusal, a guide's
+// mask), the road ends there and says so, as the player would give up and do something else. Other players on line
+// take their part: a companion who asks him into a team or his guild, a wayfarer who asks in beside him, and traders
+// who sell on the market and call their sales out in the chat, one of whom buys what he puts on sale.
 #pragma once
 
 #include <array>
@@ -18,6 +18,8 @@
 
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+
+struct ActivityAllRow;
 
 class RoadTaker : public AgainstServer {
 protected:
@@ -59,6 +61,9 @@ protected:
     /// One of the hall's activities that keep hours (the draw chooses which), the server's clock moved on to its
     /// start, gone to from its row or card of the hall; where it leads is left to the taps.
     bool goToATimedActivity(std::uint64_t draw);
+    /// The evening's peak competition from its start's notice, through its preparation hall into the battle royale to
+    /// its result, and on to his ring of the knockout, where his opponent falls, when asked.
+    bool fightInThePeakCompetition(bool toTheRing);
     /// A GM command, whose windows are left to what comes next.
     void command(const std::string& line);
 
@@ -137,6 +142,11 @@ private:
     bool openTeamHall();
     /// Each window that has come up over the world closed by its close button, the one in front first.
     bool closeWhatCameUp();
+    /// The server's clock moved on to the activity's start, and from its start's notice or its row or card of the
+    /// hall to where it leads.
+    bool goAtItsStart(const ActivityAllRow& activity, bool byTheNotice);
+    /// Whether he comes to that map within the time of a way into one and its loading.
+    bool isSoonOn(bool (*isOnIt)(), std::string_view map);
     /// The activity hall, on its battlefields' page or on the day's.
     bool openTheHallOn(bool isBattlefield);
     /// Out of the guild's home, by its trace's way out, into the world, where the HUD shows the tasks' trace.
