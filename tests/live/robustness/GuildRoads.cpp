@@ -147,9 +147,11 @@ bool RoadTaker::rideAWarCart() {
     beginRoad();
     // The trace's cart button walks him to the camp's keeper, whose window then opens.
     if (!MapTypeUtil::isInAreaWarMap() || !comesSoon([this] { return isInGame(); }) || !opensSoon("AreaWarTraceView") ||
-        !tapIfReachable("btnExchange") ||
-        !comesSoon([] { return game().ui().isOpened("AreaWarExchangeView"); }, WALK_SECONDS))
+        !tapIfReachable("btnExchange"))
         return false;
+    if (!comesSoon([] { return game().ui().isOpened("AreaWarExchangeView"); }, WALK_SECONDS))
+        return giveUp(MainPlayData::get().hp > 0 ? "the walk to the keeper did not end at his window"
+                                                 : "he lay fallen on the way to the keeper");
     const auto cart = AreaWarModel::getTankCfg(AreaWarConst::Atk, war().getTankLv());
     if (!cart) return giveUp("no cart of his level");
     const bool paysWithGold = war().getResource() < cart->cost_resource;
@@ -159,7 +161,7 @@ bool RoadTaker::rideAWarCart() {
     const std::string side = fmt::format("side{}/", ATTACK_SIDE);
     if (paysWithGold && !tapIfReachable(side + "gold")) return false;
     if (!tapIfReachable(side + "btnExchange") || (paysWithGold && !confirm())) return false;
-    if (!comesSoon([] { return AreaWarController::get().isTankState(); })) return false;
+    if (!comesSoon([] { return AreaWarController::get().isTankState(); })) return giveUp("no cart came under him");
     for (int shot = 0; shot < SHOTS; ++shot) tapIfReachable("btnFire");
     return ended(tapIfReachable("btnOff") && confirm() &&
                  comesSoon([] { return !AreaWarController::get().isTankState(); }));

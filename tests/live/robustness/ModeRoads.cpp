@@ -167,7 +167,7 @@ bool RoadTaker::fightAPetDungeonStage(int topStage) {
     const auto isOver = [] { return isPetDungeonResultOpen(); };
     if (comesSoon([this, &isOver] { return isOver() || isVisible("btnSkip"); }, PET_BATTLE_SECONDS) && !isOver())
         tapIfReachable("btnSkip");
-    return ended(comesSoon(isOver, PET_BATTLE_SECONDS));
+    return ended(comesSoon(isOver, PET_BATTLE_SECONDS) || giveUp("the battle's result did not come"));
 }
 
 bool RoadTaker::goFromTheHall(std::uint64_t draw) {
