@@ -8,6 +8,7 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "protocol/TeamProtocol.h"
 #include "texts/team.h"
 #include "zelgame/dup/DupMainController.h"
@@ -82,6 +83,29 @@ TEST_F(TeamInvitations, AYesToTheSecondOfTwoInvitationsJoinsTheSecondInviter) {
     answerYes();
     expectTeamLedBy(second);
     EXPECT_EQ(teams().teamOf(first.id())->members.size(), 1U);
+}
+
+// The later of two invitations takes the dialog; the earlier is not lost: a no to the later asks it again, with what
+// is left of its countdown, and a yes to it joins the earlier inviter, the later one told of the refusal.
+TEST_F(TeamInvitations, ANoToTheLaterOfTwoInvitationsAsksTheEarlierAgainAndAYesJoinsIt) {
+    RawPlayer first(server, "first2");
+    RawPlayer second(server, "second");
+    advance(1s);
+    first.send(CS_TEAM_INVITE{.player_id = self()});
+    advanceUntil([this] { return showsText("【first2】"); });
+    advance(3s);
+    second.send(CS_TEAM_INVITE{.player_id = self()});
+    advanceUntil([this] { return showsText("【second】"); });
+    const auto refusals = second.received<SC_SYS_ERROR>().size();
+    click("btn_cancel");
+    advanceUntil([this] { return showsText("【first2】"); });
+    const std::string count = textOf("countDownTxt");
+    const auto digits = count.find_first_of("0123456789");
+    ASSERT_NE(digits, std::string::npos) << count;
+    EXPECT_LT(std::stoi(count.substr(digits)), 10) << "its countdown ran on while it waited: " << count;
+    answerYes();
+    expectTeamLedBy(first);
+    EXPECT_EQ(second.received<SC_SYS_ERROR>().size(), refusals + 1) << "told of the no";
 }
 
 TEST_F(TeamInvitations, AYesAfterTheInviterLeftOrDissolvedHisTeamJoinsHim) {

@@ -1,7 +1,10 @@
 #include "zelgame/tip/TipController.h"
 
+#include "core/CoreEvents.h"
 #include "core/GameHooks.h"
 #include "core/GameMode.h"
+#include "core/managers/TimerManager.h"
+#include "core/mvc/BaseView.h"
 
 void TipController::init() {
     Controller::init();
@@ -19,4 +22,13 @@ void TipController::init() {
     hooks.showMessageWithButton = {this, [this](Text title, Text text, Text button, Callback<> onPress) {
                                        showMessage(title, text, onPress, {.sureText = button});
                                    }};
+}
+
+void TipController::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::UIClose>([this](const Event::UIClose& event) {
+        if (!event.view || event.view->getName() != "TipDialogView") return;
+        onDialogClosed();
+        // The answer's own callback, which runs after the close, may ask the next question first.
+        game().timerManager().delayToNextFrame({this, [this] { askWaiting(); }});
+    });
 }

@@ -22,4 +22,7 @@ class TipController : public Controller<TipController>,
 public:
     void init() override;
     void disconnect() override { closeHelp(); }
+
+private:
+    void addAllGlobalEventHandler() override;
 };

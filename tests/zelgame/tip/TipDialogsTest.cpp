@@ -86,6 +86,44 @@ TEST_F(Dialogs, AFollowUpQuestionAskedByACallbackStaysOpen) {
     EXPECT_TRUE(showsText("第三问") && showsText("第四问"));
 }
 
+// Another player's question (an invitation) that a later question takes the dialog from is asked again once the dialog
+// is free, its countdown run on; one that ran out while it waited is answered as at zero; closing the tips drops them.
+TEST_F(Dialogs, AnInvitationThatALaterQuestionDisplacesIsAskedAgainOnceTheDialogIsFree) {
+    const DialogOptions invitation{.countdown = 10, .cancelAtZero = true, .waitsItsTurn = true};
+    tips().showConfirm("组队邀请", "甲邀请你", note("join"), note("refuse"), invitation);
+    advance(2s);
+    tips().showConfirm("提示", "是否花费100元宝复活？", note("sure"), note("cancel"));
+    advance(3s);
+    click("btn_cancel");
+    advance(0.1s);
+    ASSERT_TRUE(showsText("甲邀请你"));
+    EXPECT_TRUE(showsText("5秒后自动确认")) << "ten seconds, five of them gone";
+    click("btn_sure");
+    EXPECT_EQ(heard, "canceljoin");
+
+    heard.clear();
+    tips().showConfirm("组队邀请", "乙邀请你", note("B"), note("b"),
+                       {.countdown = 2, .cancelAtZero = true, .waitsItsTurn = true});
+    tips().showConfirm("组队邀请", "丙邀请你", note("C"), note("c"), invitation);
+    EXPECT_TRUE(showsText("丙邀请你")) << "the latest shows";
+    tips().showMessage("提示", "背包已满", note("full"));
+    advance(3s);
+    click("btn_sure");
+    advance(0.1s);
+    EXPECT_TRUE(showsText("丙邀请你")) << "the last displaced is the first asked again";
+    click("btn_cancel");
+    advance(0.1s);
+    EXPECT_EQ(heard, "fullcb") << "the one whose time ran out while it waited is refused as at zero";
+    EXPECT_FALSE(isOpen<TipDialogView>());
+
+    tips().showConfirm("组队邀请", "丁邀请你", note("D"), note("d"), invitation);
+    tips().showConfirm("提示", "问题", note("sure"));
+    tips().closeTips();
+    advance(11s);
+    EXPECT_FALSE(isOpen<TipDialogView>());
+    EXPECT_EQ(heard, "fullcb") << "dropped unanswered";
+}
+
 TEST_F(Dialogs, ATickedBoxSilencesItsKeyUntilTheNextDay) {
     tips().showConfirmWithNomoreHint("buy", "材料不足，是否花费20元宝自动购买？", note("1"), note("cancel"));
     click("checkBox");

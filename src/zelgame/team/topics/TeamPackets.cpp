@@ -44,7 +44,8 @@ bool isSelf(const std::string& playerId) {
 }  // namespace
 
 void TeamPackets::addAllGlobalEventHandler() {
-    addGlobalEventHandler<Event::Reconnect>([] { game().ui().close("TipDialogView"); });
+    // The questions that were shown or waiting go unanswered.
+    addGlobalEventHandler<Event::Reconnect>([] { TipController::get().closeTips(); });
     addGlobalEventHandler<Event::ClickMap>([] { TeamController::get().reqChangeTeamState(0); });
     addGlobalEventHandler<Event::MainPlayerDead>([] {
         if (TeamController::get().isHasTeam() && TeamController::get().isSelfLeader())
@@ -187,7 +188,8 @@ void TeamPackets::onSCTeamInvite(const SC_TEAM_INVITE& packet) {
                                      {.countdown = INVITE_SECONDS,
                                       .cancelAtZero = true,
                                       .cancelText = lang(text::RefuseInvite),
-                                      .countdownSuffix = std::string(INVITE_REFUSED_IN)});
+                                      .countdownSuffix = std::string(INVITE_REFUSED_IN),
+                                      .waitsItsTurn = true});
 }
 
 void TeamPackets::onSCTeamMatching(const SC_TEAM_MATCHING& packet) {

@@ -1,7 +1,9 @@
 #include "zelgame/tip/topics/TipDialogs.h"
 
 #include "core/GameMode.h"
+#include "core/managers/TimerManager.h"
 #include "core/ui/UI.h"
+#include "zelgame/tip/topics/WaitingQuestions.h"
 #include "zelgame/tip/view/TipConsumeView.h"
 #include "zelgame/tip/view/TipContinueView.h"
 #include "zelgame/tip/view/TipDialogView.h"
@@ -22,15 +24,32 @@ void askIn(ChoiceView& view, const std::string& text, Callback<> sure, Callback<
 
 }  // namespace
 
+TipDialogs::TipDialogs() : _waiting(std::make_unique<WaitingQuestions>()) {}
+
+TipDialogs::~TipDialogs() = default;
+
 void TipDialogs::showMessage(const std::string& title, const std::string& text, Callback<> sure,
                              const DialogOptions& options) {
     DialogOptions sureAtZero = options;
     sureAtZero.cancelAtZero = false;
+    sureAtZero.waitsItsTurn = false;
     showConfirm(title, text, std::move(sure), {}, sureAtZero)->getCancelButton()->setVisible(false);
 }
 
 Ptr<TipDialogView> TipDialogs::showConfirm(const std::string& title, const std::string& text, Callback<> sure,
                                            Callback<> cancel, const DialogOptions& options) {
+    if (game().ui().isOpened<TipDialogView>()) _waiting->displace();
+    std::optional<WaitingQuestions::Question> waiting;
+    if (options.waitsItsTurn) {
+        const double now = game().timerManager().getCurrentTime();
+        waiting = WaitingQuestions::Question{
+            .title = title,
+            .text = text,
+            .sure = sure,
+            .cancel = cancel,
+            .options = options,
+            .endsAt = options.countdown ? std::optional(now + *options.countdown) : std::nullopt};
+    }
     const auto dialog = game().ui().open<TipDialogView>();
     dialog->setTitle(title);
     askIn(*dialog, text, std::move(sure), std::move(cancel), options.sureText, options.cancelText);
@@ -40,6 +59,7 @@ Ptr<TipDialogView> TipDialogs::showConfirm(const std::string& title, const std::
     }
     dialog->setBtnCloseVisible(options.showClose);
     dialog->setKeepsOnMapChange(options.keepsOnMapChange);
+    _waiting->nowShowing(std::move(waiting));
     return dialog;
 }
 
@@ -53,7 +73,28 @@ Ptr<TipDialogView> TipDialogs::showBossFamilyConfirm(const std::string& title, c
 }
 
 void TipDialogs::closeTips() {
+    _waiting->clear();
     game().ui().close<TipDialogView>();
+}
+
+void TipDialogs::onDialogClosed() {
+    _waiting->shownClosed();
+}
+
+void TipDialogs::askWaiting() {
+    const double now = game().timerManager().getCurrentTime();
+    while (!game().ui().isOpened<TipDialogView>()) {
+        auto question = _waiting->takeFirst();
+        if (!question) return;
+        const auto left = question->secondsLeft(now);
+        if (left && *left <= 0) {
+            question->answerAsAtZero();
+            continue;
+        }
+        DialogOptions options = question->options;
+        options.countdown = left;
+        showConfirm(question->title, question->text, question->sure, question->cancel, options);
+    }
 }
 
 Ptr<TipNomoreHintView> TipDialogs::showConfirmWithNomoreHint(const std::string& key, const std::string& text,

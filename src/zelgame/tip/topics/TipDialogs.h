@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class TipContinueView;
 class TipDialogView;
 class TipNomoreHintInGameView;
 class TipNomoreHintView;
+class WaitingQuestions;
 
 /// As in `showConfirm(title, text, {whileOpen(), ...}, {}, {.countdown = 10, .sureText = "前往"})`.
 struct DialogOptions {
@@ -32,6 +34,10 @@ struct DialogOptions {
     bool showClose = false;
     /// A map change closes the dialog unless this is set.
     bool keepsOnMapChange = false;
+    /// Another player's question, such as an invitation: a later question that takes the dialog sends it back to
+    /// wait, and it is asked again once the dialog is free, its countdown running on meanwhile. One whose countdown
+    /// ran out while it waited is answered as at zero. For `showConfirm`.
+    bool waitsItsTurn = false;
 };
 
 struct CheckedConfirmOptions {
@@ -64,6 +70,7 @@ public:
     Ptr<TipDialogView> showBossFamilyConfirm(const std::string& title, const std::string& text,
                                              const std::string& secondText, Callback<> sure = {},
                                              Callback<> cancel = {}, DialogOptions options = {});
+    /// The questions that wait their turn are dropped with it, unanswered.
     void closeTips();
 
     /// When the player has ticked the box of this key today, runs `sure` at once and gives nothing.
@@ -89,4 +96,14 @@ public:
     void showProgress(double seconds, Callback<> onFinish = {},
                       TipDefine::ProgressType kind = TipDefine::ProgressType::OnCollect);
     void hideProgress();
+
+protected:
+    TipDialogs();
+    ~TipDialogs();
+    /// The dialog has closed: the first question that waits is asked, once nothing else has taken the dialog.
+    void askWaiting();
+    void onDialogClosed();
+
+private:
+    std::unique_ptr<WaitingQuestions> _waiting;
 };

@@ -73,7 +73,7 @@ void NoticeButtons::askToJoinGuild() {
     TipController::get().showConfirm("",
                                      lang(text::GuildInviteAsk, zel::escapeMarkup(_guildInviteInfo.invite_name),
                                           zel::escapeMarkup(_guildInviteInfo.guild_name)),
-                                     {*this, agree});
+                                     {*this, agree}, {}, {.waitsItsTurn = true});
 }
 
 void NoticeButtons::watchFriends() {
