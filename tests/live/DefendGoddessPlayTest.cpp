@@ -63,6 +63,16 @@ protected:
         const auto at = std::ranges::find(sons, FuncBtn::DupLimitGuild) - sons.begin();
         click(fmt::format("imgAllBtns/btn{}", at + 1));
     }
+    /// The player enters, starts the fight and clears its first wave.
+    void fightPastTheFirstStage() {
+        DefendGoddessController::get().requestApplyEnter();
+        advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+        DefendGoddessController::get().requestStart();
+        advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
+        advanceUntil([] { return goddess().getMonsterList().size() > 1; });
+        gm("goddesskill");
+        advanceUntil([] { return goddess().getCurMonsterStage() == 2; });
+    }
     /// The guild race's value that a member reads for his own guild.
     std::int64_t guildRaceValueOf(RawPlayer& member) {
         const auto before = member.received<SC_SPEED_RANK>().size();
@@ -169,13 +179,7 @@ TEST_F(DefendGoddessPlay, AMemberWhoLeavesAndComesBackIsPaidEachStageOnce) {
         return results.empty() ? SC_CALC_PANEL{} : results.back();
     };
     enter();
-    DefendGoddessController::get().requestApplyEnter();
-    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
-    DefendGoddessController::get().requestStart();
-    advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
-    advanceUntil([] { return goddess().getMonsterList().size() > 1; });
-    gm("goddesskill");
-    advanceUntil([] { return goddess().getCurMonsterStage() == 2; });
+    fightPastTheFirstStage();
 
     const SC_CALC_PANEL first = leave();
     ASSERT_EQ(first.passStage, 1);
@@ -194,26 +198,19 @@ TEST_F(DefendGoddessPlay, AMemberWhoLeavesAndComesBackIsPaidEachStageOnce) {
     EXPECT_EQ(later.awardList, first.awardList) << "one stage more, paid as the first was";
 }
 
-// A member who goes off the copy by another road than its way out, here one the server sends him by to the village,
-// takes the stages reached all the same, once.
-TEST_F(DefendGoddessPlay, AMemberSentOffTheCopyIsPaidTheStagesReachedOnce) {
+// A member who goes off the copy by another road than its way out, here a move to the village, takes the stages
+// reached all the same, once.
+TEST_F(DefendGoddessPlay, AMemberWhoGoesOffByAnotherRoadIsPaidTheStagesReachedOnce) {
     constexpr int TOKEN = dev::Guilds::GUILD_TOKEN_TID, VILLAGE = 101;
     openTheDefence();
     RawPlayer mate(server, "mate");
     mate.gm("guildjoin 1 5");
     mate.send(CS_APPLY_ENTER_MAP{});
     mate.send(CS_MAP_ENTER{});
-    DefendGoddessController::get().requestApplyEnter();
-    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
-    DefendGoddessController::get().requestStart();
-    advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
-    advanceUntil([] { return goddess().getMonsterList().size() > 1; });
-    gm("goddesskill");
-    advanceUntil([] { return goddess().getCurMonsterStage() == 2; });
+    fightPastTheFirstStage();
 
     const std::int64_t before = server.topic<dev::Bag>().count(mate.session(), TOKEN);
-    dev::World& world = server.topic<dev::World>();
-    world.changeMap(mate.session(), VILLAGE, world.entranceOf(VILLAGE));
+    mate.gm(fmt::format("map {}", VILLAGE));
     mate.send(CS_MAP_ENTER{});
     advance(1s);
     ASSERT_EQ(mate.received<SC_CALC_PANEL>().size(), 1U);
@@ -223,9 +220,8 @@ TEST_F(DefendGoddessPlay, AMemberSentOffTheCopyIsPaidTheStagesReachedOnce) {
     EXPECT_GT(paid, before);
     EXPECT_EQ(goddess().getTraceState(), StateType::Fighting) << "the fight goes on for the one still there";
 
-    // Flying on from the village pays nothing more.
-    mate.gm("item 10034 1");  // a fly shoe
-    mate.send(CS_MAP_FLYMAP{.map_id = VILLAGE});
+    // Moving on from the village pays nothing more.
+    mate.gm(fmt::format("map {}", VILLAGE));
     mate.send(CS_MAP_ENTER{});
     advance(1s);
     EXPECT_EQ(mate.received<SC_CALC_PANEL>().size(), 1U);
