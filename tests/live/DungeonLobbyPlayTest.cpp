@@ -1,6 +1,8 @@
 // The dungeon lobby played through the client over real sockets against the development server: from the HUD's
 // dungeon button into an exp dungeon, fought by auto-battle to its pass, out to the run's result window, and from
 // there into the next run.
+#include <map>
+
 #include "live/support/Playing.h"
 #include "platform/ui/bars/StarBar.h"
 #include "zelgame/bag/model/BagModel.h"

@@ -2,6 +2,8 @@
 // joins from the HUD's invitation button, gets ready, fights beside him and goes on by its result window's count; and
 // a quick join with no room waiting opens one that the world's idle players fill, which then starts by itself. A room
 // that has set out takes nobody, and a leader who goes on takes the room in again only once his members have gone on.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/utils/Lang.h"

@@ -1,6 +1,7 @@
 #include "zelgame/tip/topics/WaitingQuestions.h"
 
 #include <cmath>
+#include <utility>
 
 std::optional<int> WaitingQuestions::Question::secondsLeft(double now) const {
     if (!endsAt) return std::nullopt;
