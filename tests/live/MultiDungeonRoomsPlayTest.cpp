@@ -263,8 +263,9 @@ TEST_F(MultiDungeonRooms, AQuickJoinedRoomTakesOnlyIdlePlayersOfItsDungeonsLevel
     advanceUntil([] { return static_cast<bool>(roomsPage()); });
     click("btnQuickJoin");
     advanceUntil([] { return multi().checkInTeam() && multi().isFull(); });
-    for (const DupMultiMember& member : multi().getdupTeamInfo().members)
+    for (const DupMultiMember& member : multi().getdupTeamInfo().members) {
         EXPECT_GE(member.level, FIRE_LEVEL) << member.name;
+    }
     const auto bots = server.topic<dev::DupRoomHall>().botsOf(multi().getTeamID());
     EXPECT_EQ(std::ranges::count(bots, tooLow), 0) << "one under the dungeon's level stays out";
 

@@ -308,8 +308,9 @@ TEST_F(TerritoryWarPlay, TheCrossServerGroupsShowThePlayersOwnGuildInOrange) {
     collect(widget<zel::Widget>("lvGroup"));
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(std::ranges::count_if(names, [&](const auto& name) { return name->getText() == own; }), 1);
-    for (const auto& name : names)
+    for (const auto& name : names) {
         EXPECT_EQ(name->getTextColor() == OWN_GUILD, name->getText() == own) << name->getText();
+    }
 }
 
 }  // namespace
