@@ -47,7 +47,25 @@ constexpr std::int64_t HOLDING_COPPER = 150000;
 // The score award of the first territory for levels below 60.
 constexpr std::int64_t LOW_LEVEL_SCORE_COPPER = 25000;
 
-using TerritoryWarPlay = AtTerritoryWar;
+/// A sample guild beyond the pairs, which fights on the ownerless land, and the guild after it.
+constexpr int WITHOUT_TERRITORY = 15;
+
+class TerritoryWarPlay : public AtTerritoryWar {
+protected:
+    /// The player, at 50, a member of the guild that holds no territory.
+    void joinTheGuildWithoutTerritory() {
+        gm("level 50");
+        gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY));
+        advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    }
+    static void join(RawPlayer& player, int guild) { player.gm(fmt::format("guildjoin {} 5", guild)); }
+    /// The clock jumps to the fight on the ownerless land.
+    void startTheOwnerlessWar() {
+        gm("warstart");
+        advanceUntil([] { return stateIs(dev::TerritoryWar::NO_MASTER, AreaState::Fight); });
+        dismissNotice();
+    }
+};
 
 TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     gm("level 50");
@@ -134,17 +152,12 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
 // In the war's field another client's plate carries his guild's line, as it does everywhere else: a guild mate's,
 // who comes in beside the player on the ownerless land.
 TEST_F(TerritoryWarPlay, AnotherClientsPlateInTheFieldCarriesHisGuild) {
-    constexpr int WITHOUT_TERRITORY = 15;
-    gm("level 50");
-    gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY));
-    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    joinTheGuildWithoutTerritory();
     RawPlayer mate(server, "mate");
     mate.gm("level 50");
-    mate.gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY));
+    join(mate, WITHOUT_TERRITORY);
     gm("warstation");
-    gm("warstart");
-    advanceUntil([] { return stateIs(dev::TerritoryWar::NO_MASTER, AreaState::Fight); });
-    dismissNotice();
+    startTheOwnerlessWar();
     mate.send(CS_ENTER_TERRITORY_WAR{});
     mate.send(CS_MAP_ENTER{});
     advance(1s);
@@ -223,20 +236,15 @@ TEST_F(TerritoryWarPlay, AWarThatEveryoneLeftIsTheSameWarAtTheNextEntry) {
 }
 
 TEST_F(TerritoryWarPlay, OnTheOwnerlessLandAGuildsMembersStandInOneCampAndAnotherGuildAcrossFromThem) {
-    constexpr int WITHOUT_TERRITORY = 15;  // a sample guild beyond the pairs: it fights on the ownerless land
-    gm("level 50");
-    gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY));
-    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    joinTheGuildWithoutTerritory();
     RawPlayer mate(server, "mate");
-    mate.gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY));
+    join(mate, WITHOUT_TERRITORY);
     RawPlayer stranger(server, "other");
-    stranger.gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY + 1));
+    join(stranger, WITHOUT_TERRITORY + 1);
     gm("warstation");
     AreaWarController::get().openEnter();
     advanceUntil([] { return game().ui().isOpened<AreaWarNewView>(); });
-    gm("warstart");
-    advanceUntil([] { return stateIs(dev::TerritoryWar::NO_MASTER, AreaState::Fight); });
-    dismissNotice();
+    startTheOwnerlessWar();
     click("btnEnter");
     advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
 
@@ -252,16 +260,11 @@ TEST_F(TerritoryWarPlay, OnTheOwnerlessLandAGuildsMembersStandInOneCampAndAnothe
 }
 
 TEST_F(TerritoryWarPlay, OnTheOwnerlessLandTheCampOfTheHigherScoreWinsWhenTheTimeRunsOut) {
-    constexpr int WITHOUT_TERRITORY = 15;
-    gm("level 50");
-    gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY));
-    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    joinTheGuildWithoutTerritory();
     RawPlayer stranger(server, "other");
-    stranger.gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY + 1));
+    join(stranger, WITHOUT_TERRITORY + 1);
     gm("warstation");
-    gm("warstart");
-    advanceUntil([] { return stateIs(dev::TerritoryWar::NO_MASTER, AreaState::Fight); });
-    dismissNotice();
+    startTheOwnerlessWar();
     // The other guild comes first and stands in the first camp, with its bots; the player joins the second.
     auto& wars = server.topic<dev::TerritoryWar>();
     stranger.send(CS_ENTER_TERRITORY_WAR{});
