@@ -40,11 +40,13 @@ std::vector<engine::Rect> tappablesAround(zel::Widget& target) {
     return boxes;
 }
 
-float coveredArea(const engine::Rect& area, const std::vector<engine::Rect>& boxes) {
+float coveredArea(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& boxes) {
     float covered = 0;
     for (const engine::Rect& box : boxes) {
-        const engine::Rect shared = area.intersection(box);
-        if (!shared.isEmpty()) covered += shared.width * shared.height;
+        for (const engine::Rect& part : parts) {
+            const engine::Rect shared = part.intersection(box);
+            if (!shared.isEmpty()) covered += shared.width * shared.height;
+        }
     }
     return covered;
 }

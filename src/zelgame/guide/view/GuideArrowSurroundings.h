@@ -17,7 +17,7 @@ namespace GuideArrowSurroundings {
 /// larger than it: a list, a panel or a window's background.
 std::vector<engine::Rect> tappablesAround(zel::Widget& target);
 
-/// How much of the boxes the area covers, each counted alone.
-float coveredArea(const engine::Rect& area, const std::vector<engine::Rect>& boxes);
+/// How much of the boxes the parts of a pointer cover, a box counted once for each part over it.
+float coveredArea(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& boxes);
 
 }  // namespace GuideArrowSurroundings

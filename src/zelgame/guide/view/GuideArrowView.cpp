@@ -64,11 +64,13 @@ bool isSamePlace(const engine::Rect& one, const engine::Rect& other) {
     return one.x == other.x && one.y == other.y && one.width == other.width && one.height == other.height;
 }
 
-/// How much of the widget's area lies off the screen.
+/// How much of the widget's area lies off the screen; less than a pixel's worth is rounding, and counts as none.
 float areaOffScreen(zel::Widget& widget) {
+    constexpr float ROUNDING = 1;
     const engine::Rect box = widget.getDerivedRect();
     const engine::Rect shown = box.intersection({engine::Vec2(), zel::WidgetManager::get().getScreenSize()});
-    return box.width * box.height - (shown.isEmpty() ? 0 : shown.width * shown.height);
+    const float off = box.width * box.height - (shown.isEmpty() ? 0 : shown.width * shown.height);
+    return off < ROUNDING ? 0 : off;
 }
 
 Ptr<zel::Picturebox> addPicture(Ptr<zel::Widget> parent, std::string name, const std::string& picture) {
@@ -229,19 +231,25 @@ GuideArrowView::SideFit GuideArrowView::measureSide(Side side, bool showsHead,
                                                     const std::vector<engine::Rect>& around) {
     _options.isShowHead = showsHead;
     const GuideArrowLayout layout = placeAt(side);
-    return {side, showsHead, bubbleAreaOffScreen(), GuideArrowSurroundings::coveredArea(sweptBubble(layout), around)};
-}
-
-engine::Rect GuideArrowView::sweptBubble(const GuideArrowLayout& layout) {
     const auto group = _group.get();
     const auto head = group->getChild("headIcon");
-    const auto box = [&] {
-        const engine::Rect bubble = group->getChild("bg")->getDerivedRect();
-        return head->isVisible() ? bubble.united(head->getDerivedRect()) : bubble;
-    };
-    const engine::Rect atRest = box();
+    const auto arrow = group->getChildByPath("bg/arrow");
+    std::vector<engine::Rect> bubble{swept(*group->getChild("bg"), layout)};
+    if (head->isVisible()) bubble.push_back(swept(*head, layout));
+    const std::vector<engine::Rect> pointing =
+        arrow->isVisible() ? std::vector{swept(*arrow, layout)} : std::vector<engine::Rect>{};
+    return {.side = side,
+            .showsHead = showsHead,
+            .offScreen = bubbleAreaOffScreen(),
+            .misleading = GuideArrowSurroundings::coveredArea(pointing, around),
+            .covered = GuideArrowSurroundings::coveredArea(bubble, around)};
+}
+
+engine::Rect GuideArrowView::swept(zel::Widget& part, const GuideArrowLayout& layout) {
+    const auto group = _group.get();
+    const engine::Rect atRest = part.getDerivedRect();
     group->setPosition(layout.far);
-    const engine::Rect atFar = box();
+    const engine::Rect atFar = part.getDerivedRect();
     group->setPosition(layout.rest);
     return atRest.united(atFar);
 }

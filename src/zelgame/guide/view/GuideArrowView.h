@@ -77,21 +77,24 @@ private:
     /// Chooses the side again while the widget that carries the bubble still moves, as in a window that slides or
     /// grows in: a side fits or not where it comes to rest.
     void followCarrier();
-    /// How the bubble sits on a side: whole on the screen first, then over as little as can be tapped round it.
+    /// How the bubble sits on a side: whole on the screen first, then with its arrow over nothing else that can be
+    /// tapped round the target (it would seem to point there), then over as little of it as may be.
     struct SideFit {
         Side side;
         bool showsHead = true;
         float offScreen = 0;
+        float misleading = 0;
         float covered = 0;
-        bool isClear() const { return offScreen == 0 && covered == 0; }
+        bool isClear() const { return offScreen == 0 && misleading == 0 && covered == 0; }
         bool operator<(const SideFit& other) const {
-            return offScreen != other.offScreen ? offScreen < other.offScreen : covered < other.covered;
+            if (offScreen != other.offScreen) return offScreen < other.offScreen;
+            return misleading != other.misleading ? misleading < other.misleading : covered < other.covered;
         }
     };
     SideFit measureSide(Side side, bool showsHead, const std::vector<engine::Rect>& around);
     void choose(const SideFit& fit);
-    /// Where the bubble and the head lie on the screen over the whole of its bob, once placed by that layout.
-    engine::Rect sweptBubble(const GuideArrowLayout& layout);
+    /// Where a part of the pointer lies on the screen over the whole of the bob, once placed by that layout.
+    engine::Rect swept(zel::Widget& part, const GuideArrowLayout& layout);
     /// With the guide's head, when it shows.
     float bubbleAreaOffScreen() const;
     GuideArrowLayout placeAt(Side side);
