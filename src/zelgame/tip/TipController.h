@@ -22,6 +22,8 @@ class TipController : public Controller<TipController>,
 public:
     void init() override;
     void disconnect() override { closeHelp(); }
+    /// A new account inherits no question that was waiting.
+    void backLogin() override { closeTips(); }
 
 private:
     void addAllGlobalEventHandler() override;

@@ -1,3 +1,5 @@
+#include "core/GameHooks.h"
+#include "core/GameMode.h"
 #include "support/InGame.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/scene/model/SceneModelEvents.h"
@@ -122,6 +124,16 @@ TEST_F(Dialogs, AnInvitationThatALaterQuestionDisplacesIsAskedAgainOnceTheDialog
     advance(11s);
     EXPECT_FALSE(isOpen<TipDialogView>());
     EXPECT_EQ(heard, "fullcb") << "dropped unanswered";
+}
+
+TEST_F(Dialogs, AReturnToLoginDropsTheWaitingInvitationsUnanswered) {
+    tips().showConfirm("组队邀请", "甲邀请你", note("join"), note("refuse"),
+                       {.countdown = 10, .cancelAtZero = true, .waitsItsTurn = true});
+    tips().showConfirm("提示", "问题", note("sure"));
+    game().hooks().doBackLogin();
+    advance(11s);
+    EXPECT_FALSE(isOpen<TipDialogView>()) << "nothing is asked on the login screen";
+    EXPECT_EQ(heard, "");
 }
 
 TEST_F(Dialogs, ATickedBoxSilencesItsKeyUntilTheNextDay) {
