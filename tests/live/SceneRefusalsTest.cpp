@@ -185,10 +185,11 @@ protected:
         arrive(striker);
     }
     dev::Actor& self() { return *world().actorOf(striker.session()); }
-    /// A monster of his map that no blow fells.
+    /// A monster of his map that no blow fells, and that stands where it is rather than chase him.
     dev::Actor& foe() {
         for (const auto actor : monstersOf(striker)) {
             actor->hp = actor->maxHp = TOUGH;
+            actor->speed = 0;
             return *actor;
         }
         throw std::runtime_error("no monster on the field");
