@@ -89,6 +89,7 @@ TEST_F(Relive, TheWarsGreyHereButtonAndItsTotemLineLastOnlyWhileTheyHold) {
     EXPECT_EQ(widget<zel::RichLabel>("labelCost").getPlainText(), "需要 : 复活药 0/1")
         << "the count after a wait writes the potion's cost";
     EXPECT_TRUE(widget("btn_relivenow").isGrayEnabled());
+    inspect<ReliveView>("territoryWar");
     receive(SC_PLAYER_RELIVE{.x = 480, .y = 1800, .hp = 100});
 
     turnFieldInto(BattleConsts::MAP_TYPE_NORMAL);
