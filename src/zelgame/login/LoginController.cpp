@@ -174,6 +174,7 @@ void LoginController::reqSelectPlayer(const std::string& playerId) {
 void LoginController::startCreation() {
     // The player names a character at leisure: nothing is awaited from the server meanwhile.
     _answerWatch.dropCallbacks();
+    _creation.release();
     GameData& session = GameData::get();
     const auto view = game().ui().open<RegisterView>();
     if (session.isExamineCreateView()) {
@@ -185,6 +186,7 @@ void LoginController::startCreation() {
 }
 
 void LoginController::reqCreatePlayer(const std::string& name, int sex) {
+    if (!_creation.take()) return;
     sendNetMsg(CS_CREATE_PLAYER{.name = name, .sex = sex});
     tempRoleName = name;
 }
@@ -201,6 +203,7 @@ void LoginController::reqExamineCreatePlayer(const std::string& name, int sex) {
 }
 
 void LoginController::onSCCreatePlayer(const SC_CREATE_PLAYER& packet) {
+    _creation.release();
     static constexpr std::array REFUSALS{text::NameTaken, text::NameWrongLength, text::PlayerAlreadyCreated,
                                          text::EmptyOrForbiddenText, text::NameRefused};
     if (packet.result != 0) {
@@ -259,6 +262,7 @@ void LoginController::onSCAccountRelogin(const SC_ACCOUNT_RELOGIN& packet) {
 void LoginController::doBackLogin() {
     // A login awaited before belongs to the screen that is left: the new one must not offer to retry it.
     _answerWatch.dropCallbacks();
+    _creation.release();
     GameData& session = GameData::get();
     // The windows close as the player goes off line, so that nothing they end opens a window of the game.
     session.loginStatus = GameConsts::LOGIN_STATUS_OFFLINE;

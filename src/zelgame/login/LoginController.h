@@ -6,6 +6,7 @@
 
 #include "core/Timer.h"
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "zelgame/login/LoginDefine.h"
 
 class LoginModel;
@@ -69,4 +70,6 @@ private:
     TimerId _timerID = 0;
     /// Holds the bound within which the server must answer a login step.
     Owner _answerWatch;
+    /// A creation asked for and not yet answered: a second tap would ask for a second character.
+    RequestLatch _creation;
 };

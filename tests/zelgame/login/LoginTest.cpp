@@ -66,10 +66,14 @@ TEST_F(Login, ANewAccountCreatesItsPlayerAndEnters) {
     type("txt_name", "一二三四五六");
     type("txt_name", "一二三四五六七");
     click("wtBegin");
-    EXPECT_EQ(lastSent<CS_CREATE_PLAYER>(), (CS_CREATE_PLAYER{"一二三四五六", GameConsts::SEX_WOMAN}));
+    click("wtBegin");
+    EXPECT_EQ(sent<CS_CREATE_PLAYER>(), (std::vector{CS_CREATE_PLAYER{"一二三四五六", GameConsts::SEX_WOMAN}}))
+        << "a second tap while the first is answered asks for a second character";
 
     receive(SC_CREATE_PLAYER{.result = 1});
     advanceUntil([this] { return showsText(lang(text::NameTaken)); });
+    click("wtBegin");
+    EXPECT_EQ(sent<CS_CREATE_PLAYER>().size(), 2U) << "a refusal frees the button";
     receive(SC_CREATE_PLAYER{.player_id = "55"});
     receive(SC_ENTER_GAME{.session = "s"});
     EXPECT_EQ(MainPlayData::get().playerId, "55");
