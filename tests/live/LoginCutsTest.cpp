@@ -1,6 +1,9 @@
 // A connection cut on the way into the game, at each step of the login, against the development server.
+#include <fmt/format.h>
+
 #include "core/CoreEvents.h"
 #include "core/GameHooks.h"
+#include "core/base/EventBus.h"
 #include "live/support/Playing.h"
 #include "platform/net/Frame.h"
 #include "protocol/AccountProtocol.h"

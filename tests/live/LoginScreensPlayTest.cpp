@@ -1,4 +1,6 @@
 // The login screen's windows on their roads, against the development server over real sockets and its web.
+#include <fmt/format.h>
+
 #include "core/utils/Lang.h"
 #include "live/support/PlayThrough.h"
 #include "live/support/RawPlayer.h"
