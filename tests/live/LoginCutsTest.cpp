@@ -11,6 +11,7 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/control/SceneQueries.h"
+#include "zelgame/scene/model/vo/SceneInfoVo.h"
 
 namespace {
 
