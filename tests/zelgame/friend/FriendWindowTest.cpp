@@ -1,3 +1,7 @@
+#include <ctime>
+#include <string>
+
+#include "platform/ui/Label.h"
 #include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ChatProtocol.h"
@@ -296,6 +300,36 @@ TEST_F(FriendWindow, AnOpenedMailsBannerHoldsItsWholeTitleWithinThePage) {
         const engine::Rect text = textFrameOf("mailTitle");
         EXPECT_EQ(text.intersection(banner), text) << "the title runs off its banner: " << titles[index];
     }
+}
+
+// The server bounds no title: the mailbox cuts one of thousands of characters for its row as soon as a short one,
+// while the opened mail shows it whole.
+TEST_F(FriendWindow, AMailOfAFarTooLongTitleIsCutForItsRowAtOnce) {
+    /// In seconds of the processor: a cut found one character at a time took minutes.
+    constexpr double AT_ONCE = 1;
+    constexpr int TITLE_CHARACTERS = 6000;
+    std::string title;
+    for (int character = 0; character < TITLE_CHARACTERS; ++character) title += "帮";
+    FriendController::get().openEnter();
+    step();
+    click("tab2");
+    advance(0.2s);
+    const auto processorSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
+    const double started = processorSeconds();
+    receive(SC_MAIL_LIST{.mails = {{.id = "1", .title = title, .send_time = 1, .state = 1}}});
+    step();
+    EXPECT_LT(processorSeconds() - started, AT_ONCE);
+    const std::string cut = textOf("mail1/title");
+    EXPECT_TRUE(cut.ends_with("…")) << cut;
+    const auto row = Ptr(&widget("mail1/title")).as<zel::Label>();
+    ASSERT_TRUE(row);
+    EXPECT_LE(row->getTextSize().width, row->getBox().maxWidth) << "the cut title runs past its row";
+    click("mail1");
+    EXPECT_EQ(textOf("mailTitle"), title);
 }
 
 TEST_F(FriendWindow, TheSendWindowCountsTheChosenFlowerAndGivesIt) {

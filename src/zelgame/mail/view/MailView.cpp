@@ -27,12 +27,23 @@ MailModel& mails() {
 }
 
 /// A title wider than its row keeps as many of its first characters as fit before an ellipsis; the mail shows it whole.
+/// The cut is found by halving, so that a title of any length (the server bounds none) is laid out a few times only.
 void showTitle(Ptr<zel::Label> label, const std::string& title) {
     label->setText(title);
     const float room = label->getBox().maxWidth;
-    for (auto shown = utility::GetStringWordNum(title).characters; label->getTextSize().width > room && shown > 1;) {
-        label->setText(utility::GetMaxLenString(title, --shown) + ELLIPSIS);
+    const int characters = utility::GetStringWordNum(title).characters;
+    if (label->getTextSize().width <= room || characters <= 1) return;
+    const auto fits = [&](int shown) {
+        label->setText(utility::GetMaxLenString(title, static_cast<std::size_t>(shown)) + ELLIPSIS);
+        return label->getTextSize().width <= room;
+    };
+    // One character before the ellipsis at the least, as before.
+    int fitting = 1, tooMany = characters;
+    while (tooMany - fitting > 1) {
+        const int middle = fitting + (tooMany - fitting) / 2;
+        (fits(middle) ? fitting : tooMany) = middle;
     }
+    fits(fitting);
 }
 
 /// The banner spans the page: a title a little too long for it shrinks, a longer one breaks into lines that the banner
