@@ -73,6 +73,15 @@ protected:
         EXPECT_EQ(after.position.x, before.position.x) << where;
         EXPECT_EQ(after.position.y, before.position.y) << where;
     }
+    /// Once the player has come into the mode's map, the other modes' ways out leave him be and its own takes him out.
+    template <class OwnWayOut, class... OtherWaysOut>
+    void expectOnlyItsOwnWayOut(RawPlayer& player, int mapId, const std::string& where, const OwnWayOut& own,
+                                const OtherWaysOut&... others) {
+        arrive(player);
+        ASSERT_EQ(standingOf(player).mapId, mapId) << where;
+        expectNoneMoves(player, where, others...);
+        EXPECT_TRUE(movesHim(player, own)) << "its own way out, " << where;
+    }
 };
 
 TEST_F(FieldEventRoads, TheWaysOutLeadOutOfTheirOwnMapsOnly) {
@@ -85,19 +94,15 @@ TEST_F(FieldEventRoads, TheWaysOutLeadOutOfTheirOwnMapsOnly) {
     walker.gm("clockto 17 0");
     advance(1s);
     walker.send(CS_ANSWER_INFO{});
-    arrive(walker);
-    ASSERT_EQ(standingOf(walker).mapId, dev::QuizRooms::QuizMap);
-    expectNoneMoves(walker, "in the quiz's copy", CS_APPLY_LEAVE_MAP{}, CS_LEAVE_BOSS_FAMILY{});
-    EXPECT_TRUE(movesHim(walker, CS_ANSWER_EXIT{})) << "the quiz's own way out";
+    expectOnlyItsOwnWayOut(walker, dev::QuizRooms::QuizMap, "in the quiz's copy", CS_ANSWER_EXIT{},
+                           CS_APPLY_LEAVE_MAP{}, CS_LEAVE_BOSS_FAMILY{});
     arrive(walker);
 
     joinTheEveningDefence(walker);
     advance(1s);
     walker.send(CS_APPLY_ENTER_MAP{});
-    arrive(walker);
-    ASSERT_EQ(standingOf(walker).mapId, dev::GoddessDefence::SanctuaryMap);
-    expectNoneMoves(walker, "in the sanctuary", CS_ANSWER_EXIT{}, CS_LEAVE_BOSS_FAMILY{});
-    EXPECT_TRUE(movesHim(walker, CS_APPLY_LEAVE_MAP{})) << "the sanctuary's own way out";
+    expectOnlyItsOwnWayOut(walker, dev::GoddessDefence::SanctuaryMap, "in the sanctuary", CS_APPLY_LEAVE_MAP{},
+                           CS_ANSWER_EXIT{}, CS_LEAVE_BOSS_FAMILY{});
 }
 
 // The goddess's sanctuary is entered from the field or a town only, the boss floors from anywhere but a dungeon.
