@@ -535,6 +535,7 @@ TEST_F(GrowingUp, TheTreasuresWaysCountTheTasksOfTheDay) {
 // to the times of a day, as every way of the day does where the server plays its activity.
 TEST_F(GrowingUp, TheTreasuresWaysCountTheActivitiesOfTheDay) {
     RawPlayer player(server, "arena");
+    player.gm("level 32");  // the arena's
     for (const char* pet : {"pet 101", "pet 102", "pet 103"}) player.gm(pet);
     const auto arena = conf(table::trump_retrieve).find(TrumpDefine::WayType::VMJingJi);
     ASSERT_TRUE(arena);

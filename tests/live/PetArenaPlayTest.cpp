@@ -134,6 +134,7 @@ TEST_F(PetArenaPlay, ChallengesWatchesSkipsBuysClearsReplaysAndReadsTheRanking) 
 // them at 30 minutes, and each fight adds ten), or that none is left today.
 TEST_F(PetArenaPlay, ARefusedChallengeSaysWhy) {
     RawPlayer rival(server, "rival");
+    rival.gm("level 40");
     rival.gm("gold 10000");
     for (const char* pet : {"pet 101", "pet 102", "pet 103"}) rival.gm(pet);
     const auto challenge = [&] {
@@ -163,6 +164,7 @@ TEST_F(PetArenaPlay, AChallengeOfAPlaceNotOfferedIsRefusedAndCostsNothing) {
     RawPlayer rival(server, "rival");
     RawPlayer newcomer(server, "late");
     for (RawPlayer* player : {&rival, &newcomer}) {
+        player->gm("level 40");
         for (const char* pet : {"pet 101", "pet 102", "pet 103"}) player->gm(pet);
         player->send(CS_PET_PVP_MAIN_VIEW{});
     }

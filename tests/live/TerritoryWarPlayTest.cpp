@@ -58,7 +58,10 @@ protected:
         gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY));
         advanceUntil([] { return GuildController::getModel().getHasGuild(); });
     }
-    static void join(RawPlayer& player, int guild) { player.gm(fmt::format("guildjoin {} 5", guild)); }
+    static void join(RawPlayer& player, int guild) {
+        player.gm("level 50");
+        player.gm(fmt::format("guildjoin {} 5", guild));
+    }
     /// The clock jumps to the fight on the ownerless land.
     void startTheOwnerlessWar() {
         gm("warstart");
@@ -72,6 +75,7 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     gm("guildjoin 1 1");  // the master of the guild that holds the first territory
     advanceUntil([] { return GuildController::getModel().getHasGuild(); });
     RawPlayer rival(server, "rival");
+    rival.gm("level 50");
     rival.gm("guildjoin 2 5");  // the guild that challenges it
 
     station();

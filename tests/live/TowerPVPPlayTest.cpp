@@ -154,6 +154,7 @@ TEST_F(TowerPVPPlay, AClimberWhoseConnectionIsCutComesBackToHisFloor) {
 
 TEST_F(TowerPVPPlay, AClimberWhoGoesIntoTheTerritoryWarComesBackToLifeInTheWar) {
     climbIn();
+    gm("level 50");       // the war's
     gm("guildjoin 1 1");  // the master of the guild that holds the first territory
     gm("warstation");
     gm("warstart");

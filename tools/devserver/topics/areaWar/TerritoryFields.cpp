@@ -6,9 +6,11 @@
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "devserver/web/WebApi.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
 namespace dev {
 namespace {
@@ -43,6 +45,9 @@ Ptr<WarField> TerritoryWar::fieldOf(const Session& session) const {
 
 void TerritoryWar::onEnter(Session& session, const CS_ENTER_TERRITORY_WAR&) {
     if (_phase != Phase::War) return session.refuse(CS_ENTER_TERRITORY_WAR::ID, NOT_RUNNING);
+    if (_server.topic<Hall>().refusesBelowLevel(session, PlayHallDefine::ActivityIdList::AreaWar,
+                                                CS_ENTER_TERRITORY_WAR::ID))
+        return;
     // One inside already stays where he stands, rather than being taken back to his camp's base.
     if (fieldOf(session)) return;
     if (const auto refusal = wayInRefusal(_server, session))

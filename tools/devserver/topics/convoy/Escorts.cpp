@@ -159,6 +159,7 @@ void Escorts::onFly(Session& session, const CS_FLY_TO_START_NPC&) {
 }
 
 void Escorts::onRefresh(Session& session, const CS_REFRESH_CONVOY_LEVEL& request) {
+    if (_server.topic<Hall>().refusesBelowLevel(session, EARLY, CS_REFRESH_CONVOY_LEVEL::ID)) return;
     auto& info = infoOf(*session.character);
     if (info.state != Normal) return session.refuse(CS_REFRESH_CONVOY_LEVEL::ID, START_WHILE_ESCORTING);
     if (!isTimesLeft(*session.character)) return session.refuse(CS_REFRESH_CONVOY_LEVEL::ID, NO_ESCORT_LEFT);
@@ -180,6 +181,7 @@ void Escorts::onRefresh(Session& session, const CS_REFRESH_CONVOY_LEVEL& request
 }
 
 void Escorts::onStart(Session& session, const CS_CONVOY_START&) {
+    if (_server.topic<Hall>().refusesBelowLevel(session, EARLY, CS_CONVOY_START::ID)) return;
     Character& character = *session.character;
     auto& info = infoOf(character);
     if (info.state == Ing) return session.refuse(CS_CONVOY_START::ID, START_WHILE_ESCORTING);

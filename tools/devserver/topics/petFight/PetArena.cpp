@@ -14,6 +14,7 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
+#include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -25,11 +26,13 @@
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/model/constData/PetFightConst.h"
 #include "zelgame/petPVP/model/consts/PetPVPConst.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
 namespace dev {
 namespace {
 
 constexpr int ARENA = PetConst::FormationType::PVP;
+constexpr int ARENA_ACTIVITY = PlayHallDefine::ActivityIdList::JiangHuBang;
 constexpr int TARGETS = PetPVPConst::TargetCards;
 /// Targets are drawn from this many places above the player.
 constexpr int TARGET_REACH = 10;
@@ -249,6 +252,7 @@ void PetArena::onCheck(Session& session, const CS_PET_PVP_CHECK_TARGET& request)
 }
 
 void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request) {
+    if (_server.topic<Hall>().refusesBelowLevel(session, ARENA_ACTIVITY, CS_PET_PVP_FIGHT_TARGET::ID)) return;
     Character& character = *session.character;
     refreshDay(character);
     const int own = rankOf(character);

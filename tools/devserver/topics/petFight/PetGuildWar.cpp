@@ -298,6 +298,9 @@ void PetGuildWar::onView(Session& session, const CS_PET_GUILD_WAR_VIEW&) {
 void PetGuildWar::onJoin(Session& session, const CS_PET_GUILD_WAR_JOIN& request) {
     const auto refuse = [&](int text) { session.refuse(CS_PET_GUILD_WAR_JOIN::ID, text); };
     if (_state != WarState::Sign) return refuse(NOT_SIGN_UP_TIME);
+    if (request.flag == SIGNED &&
+        _server.topic<Hall>().refusesBelowLevel(session, ActivityID, CS_PET_GUILD_WAR_JOIN::ID))
+        return;
     const auto guild = _server.topic<Guilds>().store().guildOf(session.character->id());
     if (!guild) return refuse(NO_GUILD);
     Character& character = *session.character;

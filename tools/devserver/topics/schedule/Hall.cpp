@@ -11,10 +11,12 @@
 #include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/task/Tasks.h"
 #include "platform/base/Log.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/activity_all.h"
+#include "texts/common.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/task/model/TaskDefine.h"
 
@@ -98,6 +100,13 @@ void Hall::takePart(Session& session, int activityId) {
     if (!session.character) return;
     ++_counted[{session.character->id(), activityId}];
     session.send(statesFor(session));
+}
+
+bool Hall::refusesBelowLevel(Session& session, int activityId, int requestId) const {
+    const auto row = conf(table::activity_all).find(activityId);
+    if (!row || !session.character || baseData(session).level >= row->join_level) return false;
+    session.refuse(requestId, text::FunctionOpensAtLevel, {std::to_string(row->join_level)});
+    return true;
 }
 
 void Hall::onNewDay(std::int64_t) {

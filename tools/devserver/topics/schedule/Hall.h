@@ -46,6 +46,9 @@ public:
     SC_ACTIVITY_DATA statesFor(Session& session) const;
     /// The player has taken part in the activity once more today; he is told his records again.
     void takePart(Session& session, int activityId);
+    /// Refuses a request to take part in the activity from a player below its join level, telling him the level it
+    /// opens at; true when refused.
+    bool refusesBelowLevel(Session& session, int activityId, int requestId) const;
 
 private:
     /// Today's run of a time-bound activity, in server time.
