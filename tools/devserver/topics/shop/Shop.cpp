@@ -271,7 +271,8 @@ void Shop::onBuy(Session& session, const CS_SHOP_BUY& request) {
     const auto goods = find(request.goods_id);
     const auto refuse = [&] { session.send(SC_SHOP_BUY{.goods_id = request.goods_id, .result = 0}); };
     if (isLocked(session)) return refuse();
-    if (!goods || !isOffered(*goods) || request.count <= 0) return refuse();
+    // The request names the item too: one that is not the goods' own is a client that knows another shop.
+    if (!goods || !isOffered(*goods) || request.count <= 0 || itemOf(goods->record) != request.item_id) return refuse();
     if (!isReached(*session.character, *goods)) return refuse();
     const ShopGoodsRecord& record = goods->record;
     std::int64_t& count = bought(*session.character, record.id);
