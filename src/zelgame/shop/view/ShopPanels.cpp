@@ -148,9 +148,9 @@ std::vector<std::string> infoLines(const ShopVo& goods, bool isActivityShop) {
                                  : goods.isActivityGoods() ? text::ShopRankSoldOutToday
                                                            : text::ShopSoldOutToday));
         } else {
-            const int left = isActivityShop            ? text::ShopLeftToday
+            const int left = isActivityShop            ? text::ShopLeftToBuy
                              : goods.isLinkShop()      ? text::ShopChainLeft
-                             : !daily                  ? text::ShopLeftToday
+                             : !daily                  ? text::ShopLeftToBuy
                              : goods.isActivityGoods() ? text::ShopRankLeftToday
                                                        : text::ShopLeftDaily;
             lines.push_back(lang(left, goods.getLimitRemainderNum()));
