@@ -4,6 +4,7 @@
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/shop/AwakenShop.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/ChargeProtocol.h"
@@ -274,6 +275,36 @@ TEST_F(ShopPlay, TheAwakeningShopSellsNothingBelowTheAwakeningsLevel) {
     novice.gm("level 60");
     novice.send(CS_AWAKEN_SHOP_BUY{before.goods.front().id});
     EXPECT_EQ(stock().goods.front().status, 1) << "at the awakening's level it is sold";
+}
+
+// The window asks whether gold is to make up what the bound gold lacks; the server then takes both.
+TEST_F(ShopPlay, GoldMakesUpTheBoundGoldThatAnAwakeningGoodsLacks) {
+    constexpr int MATERIAL = 12010001;
+    constexpr std::int64_t PRICE = 50;
+    constexpr std::int64_t BOUND_GOLD = 30;
+    gm("level 60");
+    gm("gold 1000");
+    advance(1s);
+    dev::Players& players = server.topic<dev::Players>();
+    players.add(session(), AttributeConsts::UPDATE_BIND_GOLD,
+                BOUND_GOLD - players.get(session(), AttributeConsts::UPDATE_BIND_GOLD));
+    auto& stock = session().character->kept<SC_AWAKEN_SHOP_PANEL>().goods;
+    ASSERT_FALSE(stock.empty());
+    stock.front() = {.id = 1, .item_id = MATERIAL, .price_type = 2, .price = PRICE, .is_bind = 1, .num = 1};
+    server.topic<dev::AwakenShop>().onEntry(session());
+    advance(1s);
+    const std::int64_t gold = MainPlayData::get().gold;
+    const std::int64_t materials = held(MATERIAL);
+    ASSERT_TRUE(ShopController::get().openPetAwakenShop());
+    advance(1s);
+    click("gdStock/0/box1/btnBuy");
+    EXPECT_TRUE(showsText("花费20元宝补足绑元"));
+    click("btn_sure");
+    advance(1s);
+    EXPECT_EQ(MainPlayData::get().bindGold, 0);
+    EXPECT_EQ(MainPlayData::get().gold, gold - (PRICE - BOUND_GOLD));
+    EXPECT_EQ(held(MATERIAL), materials + 1);
+    EXPECT_EQ(ShopController::getModel().getAwakenGoodsList().front()->getLimitRemainderNum(), 0);
 }
 
 TEST_F(ShopPlay, ACreditDuringACutConnectionArrivesWithTheResume) {

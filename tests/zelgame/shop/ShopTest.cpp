@@ -377,7 +377,7 @@ TEST_F(AwakeningShop, RefreshesOneAtATimeAndBuysByCurrency) {
     MainPlayData::get().bindGold = 30;
     click("gdStock/0/box1/btnBuy");  // bound gold short by 20: asked first
     EXPECT_EQ(sent<CS_AWAKEN_SHOP_BUY>().size(), 1U);
-    EXPECT_TRUE(showsText("补足20绑元"));
+    EXPECT_TRUE(showsText("花费20元宝补足绑元"));
 }
 
 TEST_F(AwakeningShop, WithoutFreeRefreshesATokenRefreshesWithoutAskingForGold) {

@@ -23,7 +23,7 @@ constexpr const char* AWAKEN_DAY_KEY = "awakenShop/day";
 
 // Awakening price codes: 1 gold, 2 bound gold, 3 soul jade.
 constexpr int GOLD = 1, BIND_GOLD = 2, SOUL_JADE = 3;
-constexpr int BOUGHT = 0, CLOSED = 1, GOLD_SHORT = 4, BIND_GOLD_SHORT = 5, SOUL_SHORT = 6;
+constexpr int BOUGHT = 0, CLOSED = 1, GOLD_SHORT = 4, SOUL_SHORT = 6;
 
 struct Ware {
     int itemTid;
@@ -39,12 +39,9 @@ constexpr Ware WARES[] = {
     {2030001, BIND_GOLD, 20, 5},  {2020003, GOLD, 40, 2},
 };
 
-int attributeOf(int priceType) {
-    return priceType == GOLD ? UPDATE_GOLD : priceType == BIND_GOLD ? UPDATE_BIND_GOLD : SOUL;
-}
-
+// What falls short is the gold where gold makes up the bound gold.
 int shortageOf(int priceType) {
-    return priceType == GOLD ? GOLD_SHORT : priceType == BIND_GOLD ? BIND_GOLD_SHORT : SOUL_SHORT;
+    return priceType == SOUL_JADE ? SOUL_SHORT : GOLD_SHORT;
 }
 
 /// The shop sells only to those whose companions can awaken.
@@ -115,15 +112,23 @@ void AwakenShop::onRefresh(Session& session, const CS_AWAKEN_SHOP_REFRESH&) {
     session.send(stock);
 }
 
+// Bound gold pays what it covers, and gold the rest, as the window asks the player when the bound gold falls short.
+std::vector<Purse::Price> AwakenShop::pricesOf(Session& session, const AwakenGoodsRecord& goods) {
+    switch (goods.price_type) {
+        case GOLD: return {{UPDATE_GOLD, goods.price}};
+        case BIND_GOLD: return _server.topic<Purse>().boundGoldFirst(session, goods.price);
+        default: return {{SOUL, goods.price}};
+    }
+}
+
 void AwakenShop::onBuy(Session& session, const CS_AWAKEN_SHOP_BUY& request) {
     if (isClosedTo(*session.character)) return session.refuse(CS_AWAKEN_SHOP_BUY::ID, text::FunctionNotOpen);
     SC_AWAKEN_SHOP_PANEL& stock = stockOf(*session.character);
     const auto found = std::ranges::find(stock.goods, request.goods_id, &AwakenGoodsRecord::id);
     if (found == stock.goods.end() || found->status == 1)
         return session.send(SC_AWAKEN_SHOP_BUY{.result = CLOSED, .goods_id = request.goods_id});
-    const bool paid =
-        _server.topic<Purse>().pay(session, {{attributeOf(found->price_type), found->price}},
-                                   {{.tid = found->item_id, .num = found->num, .bind = found->is_bind}}, 0);
+    const bool paid = _server.topic<Purse>().pay(
+        session, pricesOf(session, *found), {{.tid = found->item_id, .num = found->num, .bind = found->is_bind}}, 0);
     if (!paid) return session.send(SC_AWAKEN_SHOP_BUY{.result = shortageOf(found->price_type), .goods_id = found->id});
     found->status = 1;
     session.send(SC_AWAKEN_SHOP_BUY{.result = BOUGHT, .goods_id = found->id});

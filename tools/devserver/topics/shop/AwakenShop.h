@@ -3,6 +3,7 @@
 #pragma once
 
 #include "devserver/server/Server.h"
+#include "devserver/topics/session/Purse.h"
 #include "protocol/PetProtocol.h"
 
 namespace dev {
@@ -19,6 +20,7 @@ public:
 private:
     void onRefresh(Session& session, const CS_AWAKEN_SHOP_REFRESH&);
     void onBuy(Session& session, const CS_AWAKEN_SHOP_BUY& request);
+    std::vector<Purse::Price> pricesOf(Session& session, const AwakenGoodsRecord& goods);
     void onNewDay(std::int64_t day);
 
     SC_AWAKEN_SHOP_PANEL& stockOf(Character& character);
