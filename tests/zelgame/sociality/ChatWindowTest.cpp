@@ -320,3 +320,25 @@ TEST_F(ChatWindow, ATabChosenLateReplaysOnlyItsNewestFifteenUnreadLines) {
     EXPECT_THAT(textOf(fmt::format("lists/world/{}/content", SocialityDefine::MAX_UNREAD_NUM - 1)),
                 testing::HasSubstr("第18句"));
 }
+
+// A guild system line is drawn as a system row and leaves the guild's clock alone, so the next player's line that
+// comes gets the time row.
+TEST_F(ChatWindow, AGuildSystemLineTakesNoTimeRowAndLeavesItToTheNextPlayersLine) {
+    auto& chat = openChat();
+    ChatVo notice;
+    notice.createVo(ChannelType::GUILD, "帮派公告", 0, nullptr, 1);
+    notice.receiveTime = 1'000'000;
+    chat.addOneContentMsg(notice);
+    ChatVo said{.channel = ChannelType::GUILD,
+                .content = "集合",
+                .senderId = "81",
+                .senderName = "游侠81",
+                .senderavatar = 1001};
+    said.receiveTime = notice.receiveTime + 10;
+    chat.addOneContentMsg(said);
+    const auto guild = chat.getListViewByChannel(ChannelType::GUILD);
+    const RowKind expected[] = {RowKind::System, RowKind::Time, RowKind::Other};
+    ASSERT_EQ(guild->getItemCount(), std::ssize(expected));
+    for (int index = 0; index < guild->getItemCount(); ++index)
+        EXPECT_EQ(layout::ChatRow { guild->getItem(index) } -> getState(), static_cast<int>(expected[index])) << index;
+}

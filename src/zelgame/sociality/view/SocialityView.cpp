@@ -321,8 +321,8 @@ void SocialityView::addOneContentMsg(const ChatVo& record) {
         case ChannelType::GUILD:
         case ChannelType::SCENE:
         case ChannelType::RANKS:
-            // Only the guild channel parts its lines by time.
-            if (record.channel == ChannelType::GUILD)
+            // Only the guild channel parts its players' lines by time; a system line there is drawn as one.
+            if (record.channel == ChannelType::GUILD && !record.isSystem)
                 _rows.addTimeRowIfDue(list, record.receiveTime, store().lastGuildChatTime);
             _rows.addMessageRow(list, record, record.isSelfSend() ? RowKind::Own : RowKind::Other);
             break;
