@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "support/Heard.h"
@@ -78,6 +80,14 @@ TEST_F(ChatStore, WhatAPlayerWroteIsEscapedAndOnlyItsOwnTokensBecomePicturesAndL
     EXPECT_NE(shown.find("/153"), std::string::npos);
     EXPECT_NE(shown.find("value='1&#101;120;56'"), std::string::npos) << shown;
     EXPECT_NE(shown.find("{pos;x;1;2}"), std::string::npos);
+}
+
+// A line break or another control of a player's would make his row as tall as he likes in everybody's list.
+TEST_F(ChatStore, ThePlayersLineBreaksAndOtherControlsShowAsSpaces) {
+    world("上\n\n\r\n下\t右\x7f/007");
+    const std::string shown = chat().getChannelData(ChannelType::WORLD).back().content;
+    EXPECT_TRUE(std::ranges::none_of(shown, [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; })) << shown;
+    EXPECT_EQ(shown, "上    下 右 <img src='faces/f007.png'/>");
 }
 
 TEST_F(ChatStore, ALineOnAChannelTheClientLacksIsDropped) {

@@ -43,6 +43,13 @@ bool takeNumber(std::string_view& rest, std::string_view separator, Number& valu
     return number.has_value();
 }
 
+bool isControl(char character) {
+    constexpr unsigned char FIRST_PRINTED = 0x20;
+    constexpr unsigned char DELETE = 0x7f;
+    const auto byte = static_cast<unsigned char>(character);
+    return byte < FIRST_PRINTED || byte == DELETE;
+}
+
 /// An emote mark at the start of the text: its number, 1 to 152.
 std::optional<int> emoteAt(std::string_view text) {
     if (!text.starts_with(SocialityDefine::FaceCharacter) || text.size() < 1 + EMOTE_DIGITS) return std::nullopt;
@@ -139,7 +146,8 @@ std::string decodePlayerText(std::string_view text,
                 continue;
             }
         }
-        pending += rest.front();
+        // A control would lay the line out as the sender likes (a break a line); it shows as a space.
+        pending += isControl(rest.front()) ? ' ' : rest.front();
         rest.remove_prefix(1);
     }
     flush();

@@ -51,8 +51,9 @@ std::string linkElement(int kind, std::string_view data, std::string_view shown,
 /// The kind and data of a link value; nothing for one that is no link.
 std::optional<std::pair<int, std::string>> splitLinkValue(std::string_view value);
 
-/// Makes markup of what a player wrote: the text is cut, escaped, and its emote marks and position tokens become
-/// pictures and links. `positionLink` gives the markup of a position, or nothing to leave the token as text.
+/// Makes markup of what a player wrote: the text is cut, its controls become spaces, it is escaped, and its emote
+/// marks and position tokens become pictures and links. `positionLink` gives the markup of a position, or nothing to
+/// leave the token as text.
 std::string decodePlayerText(std::string_view text,
                              const std::function<std::optional<std::string>(Position)>& positionLink);
 
