@@ -94,17 +94,21 @@ TEST_F(ChatPlay, EachChannelReachesWhomItShouldAndTheServerRefusesTheRest) {
         {{.channel = 4, .content = "帮派"}, Refusal::NOT_IN_GUILD},
         {{.channel = 3, .content = "队伍"}, Refusal::NOT_IN_TEAM},
         {{.channel = 6, .type = 7, .content = "怪"}, Refusal::BAD_TEXT},
-        {{.channel = 6, .content = std::string(201, 'a')}, Refusal::BAD_TEXT},
+        {{.channel = 6, .content = std::string(41, 'a')}, Refusal::BAD_TEXT},
+        {{.channel = 6, .type = 1, .content = std::string(201, 'a'), .voice_id = "v1"}, Refusal::BAD_TEXT},
+        {{.channel = 6, .content = "上\n\n\n下"}, Refusal::BAD_TEXT},
         {{.channel = 7, .type = 1, .content = "语音", .voice_id = "../x", .target_id = MainPlayData::get().playerId},
          Refusal::BAD_VOICE},
         {{.channel = 7, .content = "无人", .target_id = "nobody"}, Refusal::NO_TARGET},
+        {{.channel = 7, .content = "自言自语", .target_id = other.id()}, Refusal::NO_TARGET},
         {{.channel = 2, .content = "一"}, Refusal::LEVEL_TOO_LOW},
         {{.channel = 5, .content = "号角"}, Refusal::BAD_CHANNEL},
     };
     other.gm("level 1");
     for (const auto& [line, refusal] : refused) other.send(line);
     other.gm("level 30");
-    other.send(CS_CHAT{.channel = 2, .content = "二"});
+    const std::string fullInput = "二" + std::string(SocialityView::INPUT_LIMIT - 1, 'a');
+    other.send(CS_CHAT{.channel = 2, .content = fullInput});
     other.send(CS_CHAT{.channel = 2, .content = "三"});
     advance(0.5s);
     const auto refusals = other.received<SC_CHAT_ERR>();
@@ -113,6 +117,7 @@ TEST_F(ChatPlay, EachChannelReachesWhomItShouldAndTheServerRefusesTheRest) {
         EXPECT_EQ(refusals.at(index).code, refused[index].second) << index;
     EXPECT_EQ(refusals.back().code, Refusal::TOO_FAST);
     EXPECT_FALSE(holds(ChannelType::SCENE, "怪")) << "a refused line reaches nobody";
+    EXPECT_TRUE(holds(ChannelType::WORLD, fullInput)) << "a line as long as the input takes goes";
 }
 
 TEST_F(ChatPlay, TheWindowShowsWhatArrivesAndAChosenBubbleComesBack) {

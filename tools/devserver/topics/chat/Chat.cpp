@@ -1,5 +1,6 @@
 #include "devserver/topics/chat/Chat.h"
 
+#include <algorithm>
 #include <array>
 #include <regex>
 
@@ -20,7 +21,10 @@ namespace dev {
 namespace {
 
 constexpr double SEND_COOLDOWN = 6;
-constexpr std::size_t LONGEST_LINE = 200;
+/// What the chat input takes; the position token is shorter.
+constexpr std::size_t LONGEST_TYPED_LINE = 40;
+/// The words that a recording was heard to say.
+constexpr std::size_t LONGEST_SPOKEN_LINE = 200;
 constexpr int VIP_NEEDED_NONE = 0;
 constexpr int BOT_MAPS[] = {101, 102};
 constexpr double CHATTER_EVERY = 25;
@@ -34,6 +38,17 @@ constexpr int VOICE_LINE = 1;
 const std::array<const char*, 5> BOT_LINES{"大家好/001", "有人一起打怪吗/028", "今天运气真好/005/005", "求组队/022",
                                            "这里风景不错/063"};
 const std::array<const char*, 2> ANSWERS{"[自动回复]我正在打怪，稍后回复你/004", "[自动回复]现在不方便，晚点聊/012"};
+
+/// A control would lay the line out as the sender likes in everybody's list: a line break makes a row as tall as he
+/// wants.
+bool hasControl(const std::string& text) {
+    constexpr unsigned char FIRST_PRINTED = 0x20;
+    constexpr unsigned char DELETE = 0x7f;
+    return std::ranges::any_of(text, [](char character) {
+        const auto byte = static_cast<unsigned char>(character);
+        return byte < FIRST_PRINTED || byte == DELETE;
+    });
+}
 
 bool isPlainName(const std::string& id) {
     static const std::regex PLAIN("[A-Za-z0-9_-]{1,64}");
@@ -101,13 +116,16 @@ std::optional<Chat::Refusal> Chat::check(Session& session, const CS_CHAT& reques
     if (channel != WORLD && channel != TEAM && channel != GUILD && channel != SCENE && channel != PRIVATE)
         return BAD_CHANNEL;
     if (request.type != TEXT_LINE && request.type != VOICE_LINE) return BAD_TEXT;
-    if (request.content.empty() || Utf8::length(request.content) > LONGEST_LINE) return BAD_TEXT;
+    const std::size_t longest = request.type == VOICE_LINE ? LONGEST_SPOKEN_LINE : LONGEST_TYPED_LINE;
+    if (request.content.empty() || Utf8::length(request.content) > longest || hasControl(request.content))
+        return BAD_TEXT;
     const int level = baseData(session).level;
     if ((channel == WORLD || channel == SCENE) && level < ConfigManager::getSystemParam(param::VoiceChatLevel))
         return LEVEL_TOO_LOW;
     if (channel == TEAM && teamOf(session).empty()) return NOT_IN_TEAM;
     if (channel == GUILD && guildIdOf(*session.character) == "0") return NOT_IN_GUILD;
     if (channel == PRIVATE) {
+        if (request.target_id == session.character->id()) return NO_TARGET;
         const auto target = _server.playerOf(request.target_id);
         const bool isBot = !target && world().find(request.target_id) && !world().find(request.target_id)->session;
         if (!isBot && (!target || isBlocked(*target->character, session.character->id()))) return NO_TARGET;
