@@ -100,6 +100,8 @@ TEST_F(TeamWindows, AMemberSeesTheFollowSwitchAndTheRecruitCooldownOutlivesAClos
     EXPECT_FALSE(widget("teamNoticeBtn").isEnabled());
     advance(4s);
     EXPECT_TRUE(widget("teamNoticeBtn").isEnabled());
+    click("teamNoticeBtn");
+    EXPECT_EQ(sent<CS_TEAM_RECRUIT>().size(), 2U) << "a cooldown that ran out in the open window holds no more";
 }
 
 TEST_F(TeamWindows, ADissolvedTeamClosesItsWindow) {

@@ -213,7 +213,7 @@ void TeamUI::onRingTaskClicked() {
 void TeamUI::onRecruitClicked() {
     if (store().checkTeamFull()) return tell(lang(text::TeamIsFull));
     if (!store().isSelfLeader()) return tell(lang(text::OnlyLeaderMay));
-    if (_rectCdTime) return tell(lang(text::RecruitCooling));
+    if (_rectCdTime && *_rectCdTime > GameData::get().getServerTime()) return tell(lang(text::RecruitCooling));
     _rectCdTime = GameData::get().getServerTime() + RECRUIT_SECONDS;
     _recruit.start(*_rectCdTime);
     TeamController::get().reqRectuit();
