@@ -6,8 +6,10 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/team/Teams.h"
+#include "devserver/topics/world/Flights.h"
 #include "devserver/topics/world/World.h"
 #include "platform/ui/rich/Markup.h"
+#include "schema/scene.h"
 #include "schema/team_cfg.h"
 #include "texts/common.h"
 #include "texts/team.h"
@@ -37,11 +39,11 @@ constexpr float ARRIVAL_SPREAD = 150;
 
 using Attr = TeamDefine::TeamerAttrType;
 
-/// A copy (a dungeon's, a guild's home, an arena's) is entered and left only by its own way: while the leader stands
-/// on one, his followers are neither called nor flown after him, and wait where they are until he comes out; a member
-/// who stands on one is not flown out to his leader.
-bool isOnACopy(const Actor& actor) {
-    return actor.copy != 0;
+/// A copy (a dungeon's, a guild's home, an arena's) and a mode's map are entered and left only by their own ways: while
+/// the leader stands on one, his followers are neither called nor flown after him, and wait where they are until he
+/// comes out; a member who stands on one is not flown out to his leader.
+bool isAwayFromTheOpenWorld(const Actor& actor) {
+    return actor.copy != 0 || !isOpenWorldMap(actor.mapId);
 }
 
 std::string targetName(int mission) {
@@ -185,7 +187,7 @@ void Teams::onConcentrate(Session& session, const CS_TEAM_CONCENTRATE& request) 
     const auto team = teamOf(self);
     if (!team) return;
     const auto leader = world().find(team->leaderId());
-    if (!leader || isOnACopy(*leader)) return;
+    if (!leader || isAwayFromTheOpenWorld(*leader)) return;
     if (request.kind == LEADER_POSITION) {
         return session.send(SC_TEAM_CONCENTRATE{.kind = LEADER_POSITION,
                                                 .caller_id = team->leaderId(),
@@ -215,13 +217,17 @@ void Teams::botAnswersGather(ServerTeam& team, const std::string& botId) {
                               }});
 }
 
+// The flight goes where the leader stands, whatever the request names, and only where the member may fly himself.
 void Teams::onFlyToLeader(Session& session, const CS_FLY_TO_LEADER&) {
     const auto team = teamOf(session.character->id());
-    if (!team) return;
     const auto self = world().actorOf(session);
-    if (self && isOnACopy(*self)) return session.refuse(CS_FLY_TO_LEADER::ID, text::NotInsideDungeon);
+    if (!team || !self) return;
+    if (self->copy != 0) return session.refuse(CS_FLY_TO_LEADER::ID, text::NotInsideDungeon);
     const auto leader = world().find(team->leaderId());
-    if (!leader || isOnACopy(*leader)) return;
+    if (!leader || leader->id == self->id || isAwayFromTheOpenWorld(*leader)) return;
+    const auto to = ConfigManager::getScene(leader->mapId);
+    if (const auto objection = flightRefusal(_server, session, *self, *to))
+        return session.refuse(CS_FLY_TO_LEADER::ID, *objection, {std::to_string(to->min_level)});
     world().changeMap(session, leader->mapId, world().randomPointNear(leader->mapId, leader->position, BESIDE_LEADER));
 }
 
@@ -257,12 +263,12 @@ void Teams::travelWithBotLeaders() {
 }
 
 void Teams::leaderArrived(ServerTeam& team, const Actor& leader) {
-    if (isOnACopy(leader)) return reportPositions(true);
+    if (isAwayFromTheOpenWorld(leader)) return reportPositions(true);
     const SC_LEADER_FLY fly{.map_id = leader.mapId, .x = leader.point().x, .y = leader.point().y};
     for (const TeamPlace& member : team.members) {
         if (member.follow == 0 || member.id == leader.id) continue;
         const auto standing = world().find(member.id);
-        if (standing && isOnACopy(*standing)) continue;
+        if (standing && isAwayFromTheOpenWorld(*standing)) continue;
         if (const auto follower = _server.playerOf(member.id)) follower->send(fly);
         // A bot that follows goes along at once, as a client does when it is told of the flight.
         const auto bot = botOf(member.id);

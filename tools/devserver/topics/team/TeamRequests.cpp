@@ -4,6 +4,7 @@
 #include "devserver/topics/team/Teams.h"
 #include "schema/team_cfg.h"
 #include "texts/common.h"
+#include "texts/guild.h"
 #include "texts/team.h"
 #include "zelgame/team/TeamDefine.h"
 
@@ -18,6 +19,8 @@ bool isTarget(int mission) {
 /// How long an unanswered invitation keeps its inviter from asking the same player again: a second less than the
 /// invitation window counts, which counts in whole seconds.
 constexpr double INVITE_AGAIN_AFTER = 14;
+/// How long an invitation may be answered: the question's countdown, and a little for the answer's way back.
+constexpr double INVITATION_LASTS = 12;
 
 }  // namespace
 
@@ -83,6 +86,7 @@ void Teams::onRefuseApply(Session& session, const CS_TEAM_REFUSE_APPLY& request)
 void Teams::onInvite(Session& session, const CS_TEAM_INVITE& request) {
     const std::string& self = session.character->id();
     const auto team = teamOf(self);
+    if (team && team->leaderId() != self) return session.refuse(CS_TEAM_INVITE::ID, text::OnlyLeaderMay);
     if (team && team->isFull()) return session.refuse(CS_TEAM_INVITE::ID, text::TeamIsFull);
     if (request.player_id == self) return;
     if (teamOf(request.player_id)) return session.refuse(CS_TEAM_INVITE::ID, text::OtherHasTeam);
@@ -105,10 +109,16 @@ void Teams::onInvite(Session& session, const CS_TEAM_INVITE& request) {
 
 void Teams::onAgreeInvite(Session& session, const CS_TEAM_AGREE_INVITE& request) {
     const std::string& self = session.character->id();
-    if (!takeInvitation(self, request.inviter_id)) return;
+    const auto askedAt = takeInvitation(self, request.inviter_id);
+    if (!askedAt) return;
+    if (_server.now() - *askedAt > INVITATION_LASTS)
+        return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::GuildRequestNoLongerValid);
     if (teamOf(self)) return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::AlreadyInTeam);
     if (!isOnline(request.inviter_id)) return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::TeamPlayerOffline);
     auto team = teamOf(request.inviter_id);
+    // One who has joined another's team since he asked has no place of his own to offer.
+    if (team && team->leaderId() != request.inviter_id)
+        return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::GuildRequestNoLongerValid);
     if (!team) team = &found(request.inviter_id, TeamDefine::Free, 0, TeamDefine::TeamMaxLv);
     if (team->isFull()) return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::TeamIsFull);
     if (baseData(session).level < ServerTeam::leastLevelOf(team->mission))
@@ -136,11 +146,15 @@ bool Teams::isAskedLately(const std::string& invitedId, const std::string& invit
     return asked != invitations->second.end() && _server.now() - asked->second < INVITE_AGAIN_AFTER;
 }
 
-bool Teams::takeInvitation(const std::string& invitedId, const std::string& inviterId) {
+std::optional<double> Teams::takeInvitation(const std::string& invitedId, const std::string& inviterId) {
     const auto invitations = _invitations.find(invitedId);
-    if (invitations == _invitations.end() || invitations->second.erase(inviterId) == 0) return false;
+    if (invitations == _invitations.end()) return std::nullopt;
+    const auto asked = invitations->second.find(inviterId);
+    if (asked == invitations->second.end()) return std::nullopt;
+    const double askedAt = asked->second;
+    invitations->second.erase(asked);
     if (invitations->second.empty()) _invitations.erase(invitations);
-    return true;
+    return askedAt;
 }
 
 void Teams::onDelete(Session& session, const CS_TEAM_DELETE& request) {

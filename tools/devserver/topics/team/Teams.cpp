@@ -247,6 +247,8 @@ ServerTeam& Teams::found(const std::string& leaderId, int mission, int minLv, in
 }
 
 void Teams::join(ServerTeam& team, const std::string& playerId) {
+    // Every road in asks first; this holds a team of three shut to the roads that ask nothing (a team taking all).
+    if (team.isFull() || teamOf(playerId)) return;
     for (auto& [id, other] : _teams) std::erase(other.applicants, playerId);
     _matching.erase(playerId);
     const std::int64_t joined = std::max(_server.wholeNow(), team.members.back().joined + 1);

@@ -101,8 +101,8 @@ private:
     /// Asks a player into the inviter's team; only an invitation sent may be answered, once.
     void invite(Session& invited, const std::string& inviterId, const std::string& inviterName, int inviterLevel,
                 int mission);
-    /// False when the inviter has not asked the player, or the answer has been given.
-    bool takeInvitation(const std::string& invitedId, const std::string& inviterId);
+    /// When the inviter asked the player; none when he has not, or the answer has been given.
+    std::optional<double> takeInvitation(const std::string& invitedId, const std::string& inviterId);
     /// The inviter asked the player a moment ago, and the question still waits for its answer.
     bool isAskedLately(const std::string& invitedId, const std::string& inviterId) const;
     void setFollow(ServerTeam& team, TeamPlace& place, int state);

@@ -20,12 +20,27 @@ constexpr int FLY_SHOES = 10034;
 /// What a pair of shoes costs in gold, or in bound gold.
 constexpr std::int64_t FLIGHT_PRICE = 2;
 
-/// The open maps of the world, which shoes fly into; the modes' maps have ways in of their own.
 bool isOpenMap(const SceneRow& scene) {
     return scene.type == MapConsts::MAP_TYPE_NORMAL || scene.type == MapConsts::MAP_TYPE_SAFE;
 }
 
 }  // namespace
+
+bool isOpenWorldMap(int mapId) {
+    const auto scene = ConfigManager::getScene(mapId);
+    return scene && isOpenMap(*scene);
+}
+
+std::optional<int> flightRefusal(Server& server, Session& session, const Actor& player, const SceneRow& to) {
+    if (server.topic<Escorts>().isEscorting(*session.character)) return text::NotWhileEscorting;
+    const auto from = ConfigManager::getScene(player.mapId);
+    const bool takesOff = from && from->is_shoes != 0 && from->id != MapConsts::BattleMapID && player.copy == 0;
+    if (!takesOff) return text::NoFlyingOnThisMap;
+    if (to.id == player.mapId) return std::nullopt;
+    if (to.is_shoes == 0 || !isOpenMap(to)) return text::NoFlyingOnThisMap;
+    if (baseData(session).level < to.min_level) return text::MapNeedsLevel;
+    return std::nullopt;
+}
 
 Flights::Flights(Server& server) : Topic(server), _world(server.topic<World>()) {
     server.on(this, &Flights::onFly);
@@ -36,24 +51,13 @@ void Flights::onFly(Session& session, const CS_MAP_FLYMAP& request) {
     const auto player = _world.actorOf(session);
     const auto to = ConfigManager::getScene(request.map_id);
     if (!player || !player->isAlive() || !to) return session.send(SC_MAP_FLYMAP{});
-    const auto objection = whyNot(session, *player, *to);
+    const auto objection = flightRefusal(_server, session, *player, *to);
     if (objection) session.refuse(CS_MAP_FLYMAP::ID, *objection, {std::to_string(to->min_level)});
     if (objection || !payFare(session, request.use_gold != 0)) return session.send(SC_MAP_FLYMAP{});
     Vec2 place(request.x, request.y);
     if (!_world.isWalkable(request.map_id, place)) place = _world.entranceOf(request.map_id);
     session.send(SC_MAP_FLYMAP{FLIGHT_GRANTED, static_cast<int>(place.x), static_cast<int>(place.y)});
     _world.changeMap(session, request.map_id, place);
-}
-
-std::optional<int> Flights::whyNot(Session& session, const Actor& player, const SceneRow& to) {
-    if (_server.topic<Escorts>().isEscorting(*session.character)) return text::NotWhileEscorting;
-    const auto from = ConfigManager::getScene(player.mapId);
-    const bool takesOff = from && from->is_shoes != 0 && from->id != MapConsts::BattleMapID && player.copy == 0;
-    if (!takesOff) return text::NoFlyingOnThisMap;
-    if (to.id == player.mapId) return std::nullopt;
-    if (to.is_shoes == 0 || !isOpenMap(to)) return text::NoFlyingOnThisMap;
-    if (baseData(session).level < to.min_level) return text::MapNeedsLevel;
-    return std::nullopt;
 }
 
 bool Flights::payFare(Session& session, bool withGold) {

@@ -1,0 +1,155 @@
+// What the server refuses of a team's requests that a window would send at the wrong moment or no window sends: an
+// invitation by a member, a yes too late or to one who no longer leads, a team filled past three, a flight after the
+// leader into a map the member may not enter. Each is refused and changes nothing.
+#include <algorithm>
+
+#include "devserver/topics/team/Teams.h"
+#include "devserver/topics/world/World.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/MapProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "protocol/TeamProtocol.h"
+#include "texts/common.h"
+#include "texts/guild.h"
+#include "texts/minimap.h"
+#include "texts/team.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/team/TeamController.h"
+#include "zelgame/team/TeamDefine.h"
+#include "zelgame/team/model/TeamModel.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class TeamRefusals : public AgainstServer {
+protected:
+    static constexpr int FIELD_MAP = 102;
+    static constexpr int HIGH_MAP = 103;  // of level 20 and above
+    static constexpr int BOSS_FAMILY_MAP = 5312;
+
+    TeamRefusals() : AgainstServer(Link::Sockets, {.bots = 9}) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 40");
+        advance(1s);
+    }
+
+    static TeamModel& store() { return TeamController::getModel(); }
+    static TeamController& team() { return TeamController::get(); }
+    static const std::string& self() { return MainPlayData::get().playerId; }
+    dev::Teams& teams() { return server.topic<dev::Teams>(); }
+    dev::World& world() { return server.topic<dev::World>(); }
+
+    /// The client leads a team that the second player joins by its invitation.
+    void leadWith(RawPlayer& member) {
+        team().reqCreateTeam(TeamDefine::Free);
+        advanceUntil([] { return store().isHasTeam(); });
+        team().reqTeamInvite(member.id());
+        advanceUntil([&] { return !member.received<SC_TEAM_INVITE>().empty(); });
+        member.send(CS_TEAM_AGREE_INVITE{.inviter_id = self()});
+        advanceUntil([] { return store().getTeamMemberNum() == 2; });
+    }
+
+    /// The client stands in the world again after a change of map.
+    void arriveAt(int mapId) {
+        advanceUntil([this, mapId] { return MainPlayData::get().mapId == mapId && isInGame(); });
+        advance(0.5s);
+    }
+
+    static bool wasRefused(RawPlayer& player, int textId) {
+        const auto errors = player.received<SC_SYS_ERROR>();
+        return std::ranges::count(errors, textId, &SC_SYS_ERROR::text_id) > 0;
+    }
+};
+
+TEST_F(TeamRefusals, OnlyTheLeaderInvitesAndOnlyHisOwnInvitationIsTakenInTime) {
+    RawPlayer member(server, "second");
+    RawPlayer outsider(server, "third");
+    advance(1s);
+    leadWith(member);
+    member.send(CS_TEAM_INVITE{.player_id = outsider.id()});
+    advance(1s);
+    EXPECT_TRUE(wasRefused(member, text::OnlyLeaderMay));
+    EXPECT_TRUE(outsider.received<SC_TEAM_INVITE>().empty()) << "a member asks nobody into his leader's team";
+
+    // An invitation answered after its question has counted down is past.
+    RawPlayer late(server, "fourth");
+    advance(1s);
+    team().reqTeamInvite(late.id());
+    advanceUntil([&] { return !late.received<SC_TEAM_INVITE>().empty(); });
+    advance(13s);
+    late.send(CS_TEAM_AGREE_INVITE{.inviter_id = self()});
+    advance(1s);
+    EXPECT_TRUE(wasRefused(late, text::GuildRequestNoLongerValid));
+    EXPECT_FALSE(teams().teamOf(late.id()));
+    EXPECT_EQ(store().getTeamMemberNum(), 2);
+}
+
+TEST_F(TeamRefusals, AYesToOneWhoHasJoinedAnothersTeamSinceHeAskedIsPast) {
+    RawPlayer inviter(server, "second");
+    RawPlayer invitee(server, "third");
+    advance(1s);
+    inviter.send(CS_TEAM_INVITE{.player_id = invitee.id()});
+    advance(0.5s);
+    ASSERT_FALSE(invitee.received<SC_TEAM_INVITE>().empty());
+    leadWith(inviter);
+    invitee.send(CS_TEAM_AGREE_INVITE{.inviter_id = inviter.id()});
+    advance(1s);
+    EXPECT_TRUE(wasRefused(invitee, text::GuildRequestNoLongerValid));
+    EXPECT_FALSE(teams().teamOf(invitee.id()));
+    EXPECT_EQ(store().getTeamMemberNum(), 2);
+}
+
+TEST_F(TeamRefusals, ATeamThatTakesAllStopsAtThree) {
+    team().reqCreateTeam(TeamDefine::Free);
+    advanceUntil([] { return store().isHasTeam(); });
+    team().reqTeamTevieMission(TeamDefine::Free, TeamDefine::TeamMinLv, TeamDefine::TeamMaxLv);
+    team().reqTeamAutoAgree(1);
+    gm("teamapply 1");
+    advanceUntil([] { return store().getTeamMemberNum() == 2; });
+    gm("teamapply 2");
+    advance(2s);
+    EXPECT_EQ(teams().teamOf(self())->members.size(), std::size_t{TeamDefine::MAX_MEMBER});
+    EXPECT_EQ(store().getTeamMemberNum(), TeamDefine::MAX_MEMBER);
+}
+
+// The flight goes to where the leader stands, and only where the member could fly on his own: no map above his level,
+// and no mode's map, which has its own way in.
+TEST_F(TeamRefusals, AMemberIsFlownToHisLeaderOnlyWhereHeMayGo) {
+    RawPlayer member(server, "second");
+    member.send(CS_MAP_ENTER{});
+    advance(1s);
+    leadWith(member);
+    member.gm("level 10");
+    gm("map 103");
+    arriveAt(HIGH_MAP);
+    const auto standing = [&] { return world().find(member.id())->mapId; };
+    const int home = standing();
+    member.send(CS_FLY_TO_LEADER{.map_id = HIGH_MAP});
+    advance(1s);
+    EXPECT_EQ(standing(), home);
+    EXPECT_TRUE(wasRefused(member, text::MapNeedsLevel));
+
+    member.gm("level 40");
+    gm("map 5312");
+    arriveAt(BOSS_FAMILY_MAP);
+    member.forget();
+    member.send(CS_FLY_TO_LEADER{.map_id = BOSS_FAMILY_MAP});
+    member.send(CS_TEAM_CONCENTRATE{.kind = TeamDefine::LeaderPosition});
+    advance(1s);
+    EXPECT_EQ(standing(), home) << "the boss family is entered by its own way";
+    EXPECT_TRUE(member.received<SC_TEAM_CONCENTRATE>().empty()) << "nor is he sent to walk there";
+
+    gm("map 102");  // the field
+    arriveAt(FIELD_MAP);
+    member.send(CS_FLY_TO_LEADER{});
+    advance(1s);
+    member.send(CS_MAP_ENTER{});
+    advance(0.5s);
+    EXPECT_EQ(standing(), FIELD_MAP) << "beside his leader on an open map";
+}
+
+}  // namespace
