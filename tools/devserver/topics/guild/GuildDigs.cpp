@@ -11,9 +11,11 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/Recharge.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "schema/guild.h"
+#include "texts/guild.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -82,8 +84,13 @@ SC_PLAYER_BOX& GuildDigs::recordOf(Character& character) {
     for (GuildBoxRecord& chest : record.box_list) {
         if (chest.award_state == OPENING && chest.award_time <= now) chest.award_state = READY;
     }
+    record.quit_guild_time = character.number(Guilds::QUIT_TIME_KEY);
+    const bool settled = now - record.quit_guild_time >= SETTLING_SECONDS;
     const auto guild = guildOf(character.id());
-    record.can_open = guild && isDigHour(now) && record.next_open_time <= now && record.box_times < DIGS_A_DAY ? 1 : 0;
+    record.can_open =
+        guild && settled && isDigHour(now) && record.next_open_time <= now && record.box_times < digsADay(character)
+            ? 1
+            : 0;
     record.can_help = guild && record.next_help_time <= now && record.left_help_times > 0 ? 1 : 0;
     record.clear_cd_yb =
         record.next_open_time > now
@@ -100,12 +107,24 @@ Ptr<Guild> GuildDigs::guildOf(const std::string& playerId) {
     return _server.topic<Guilds>().store().guildOf(playerId);
 }
 
+int GuildDigs::digsADay(Character& character) {
+    return _server.topic<Recharge>().vipLevel(character) >= HIGH_VIP_FROM ? DIGS_A_DAY_HIGH_VIP : DIGS_A_DAY;
+}
+
+bool GuildDigs::refusesOutsider(Session& session, int requestId) {
+    if (guildOf(session.character->id())) return false;
+    session.refuse(requestId, text::DigNotInGuild);
+    sendRecord(session);
+    return true;
+}
+
 void GuildDigs::onRefresh(Session& session, const CS_REFRESH_BOX&) {
     SC_PLAYER_BOX& record = recordOf(*session.character);
     const auto answer = [&](int code) {
         session.send(SC_REFRESH_BOX{.code = code});
         sendRecord(session);
     };
+    if (refusesOutsider(session, CS_REFRESH_BOX::ID)) return;
     if (record.box_tid >= topQuality()) return answer(AT_TOP);
     if (record.left_free_refresh_times > 0) {
         --record.left_free_refresh_times;
@@ -126,9 +145,14 @@ void GuildDigs::onDig(Session& session, const CS_GUILD_OPEN_BOX&) {
         sendRecord(session);
     };
     if (!guildOf(session.character->id())) return answer(DIG_NO_GUILD);
-    if (record.box_times >= DIGS_A_DAY) return answer(NO_DIGS);
+    if (record.box_times >= digsADay(*session.character)) return answer(NO_DIGS);
     if (record.next_open_time > now) return answer(DIG_COOLING);
     if (!isDigHour(now)) return answer(DIG_CLOSED);
+    // What is left is the day that one who has left a guild waits before he digs again.
+    if (record.can_open != 1) {
+        session.refuse(CS_GUILD_OPEN_BOX::ID, text::DigNotNow);
+        return sendRecord(session);
+    }
     const auto quality = conf(table::guild_box).find(record.box_tid);
     if (!quality || quality->box_award.empty()) return answer(DIG_CLOSED);
     ++record.box_times;
@@ -150,6 +174,7 @@ void GuildDigs::onClearDigCooldown(Session& session, const CS_CLEAR_OPEN_BOX_CD&
         session.send(SC_CLEAR_OPEN_BOX_CD{.code = code});
         sendRecord(session);
     };
+    if (refusesOutsider(session, CS_CLEAR_OPEN_BOX_CD::ID)) return;
     if (record.next_open_time <= _server.wholeNow()) return answer(NOTHING_TO_CLEAR);
     if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, record.clear_cd_yb))
         return answer(CLEAR_NO_GOLD);
@@ -164,6 +189,7 @@ void GuildDigs::onClearHelpCooldown(Session& session, const CS_CLEAR_BOX_CD&) {
         session.send(SC_CLEAR_BOX_CD{.code = code});
         sendRecord(session);
     };
+    if (refusesOutsider(session, CS_CLEAR_BOX_CD::ID)) return;
     if (record.next_help_time <= now) return answer(NOTHING_TO_CLEAR);
     const int price = utility::getClearCdHost(static_cast<double>(record.next_help_time), static_cast<double>(now));
     if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, price)) return answer(CLEAR_NO_GOLD);

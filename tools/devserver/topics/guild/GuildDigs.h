@@ -23,6 +23,10 @@ public:
     static constexpr std::int64_t DIG_COOLDOWN = 600;
     static constexpr std::int64_t HELP_COOLDOWN = 300;
     static constexpr std::int64_t REFRESH_PRICE = 20;
+    /// Above this VIP level a member digs the larger number of chests a day.
+    static constexpr int HIGH_VIP_FROM = 4;
+    /// One who left a guild digs again this long after.
+    static constexpr std::int64_t SETTLING_SECONDS = 24 * 3600;
 
     explicit GuildDigs(Server& server);
 
@@ -45,6 +49,10 @@ private:
     SC_PLAYER_BOX& recordOf(Character& character);
     void sendRecord(Session& session);
     Ptr<Guild> guildOf(const std::string& playerId);
+    /// Chests the character may dig in a day, by his VIP level.
+    int digsADay(Character& character);
+    /// Refuses a request that only a member of a guild may make; true when it was refused.
+    bool refusesOutsider(Session& session, int requestId);
     /// The chests of the guild's members that called for help and wait for it.
     std::vector<GuildHelpingBoxRecord> helpListOf(Guild& guild);
     void tellHelpLists(Guild& guild);

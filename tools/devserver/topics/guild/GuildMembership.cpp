@@ -79,7 +79,7 @@ void Guilds::sendPlayerGuild(Session& session) {
     session.send(SC_PLAYER_GUILD{.guild_id = guild ? guild->record.id : "0",
                                  .job = guild ? guild->member(self.id())->guild_job : 0,
                                  .welfare = tookWelfare ? 1 : 0,
-                                 .quit_time = self.number("guildQuitTime"),
+                                 .quit_time = self.number(QUIT_TIME_KEY),
                                  .warehouse_apply_times = _server.topic<GuildWarehouses>().appliesLeft(session)});
 }
 
@@ -202,7 +202,7 @@ void Guilds::join(Guild& guild, const std::string& playerId) {
 void Guilds::leave(Guild& guild, const std::string& playerId, int reason) {
     std::erase_if(guild.members, [&playerId](const GuildMemberRecord& member) { return member.player_id == playerId; });
     if (const auto session = _server.playerOf(playerId)) {
-        session->character->number("guildQuitTime") = _server.wholeNow();
+        session->character->number(QUIT_TIME_KEY) = _server.wholeNow();
         session->send(SC_QUIT_GUILD{});
         sendPlayerGuild(*session);
         _server.topic<Tasks>().dropGuildLoop(*session);
@@ -212,8 +212,13 @@ void Guilds::leave(Guild& guild, const std::string& playerId, int reason) {
         _store.dissolve(guild.record.id);
         return;
     }
+    _server.topic<GuildWarehouses>().forget(guild, playerId);
     const SC_GUILD_MEMBER_DELETE deleted{.player_id = playerId, .reason = reason};
     tellMembers(guild, [&deleted](Session& session) { session.send(deleted); });
+    // One who has gone has no vote, and an impeachment that he opened ends with him: it would otherwise pass with
+    // nobody to take the master's place.
+    guild.voters.erase(playerId);
+    if (guild.impeachBy == playerId) return closeImpeachment(guild);
     tellGuildInfo(guild);
 }
 

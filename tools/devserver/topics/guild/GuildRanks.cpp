@@ -125,8 +125,9 @@ void Guilds::onImpeachAgree(Session& session, const CS_GUILD_IMPEACH_AGREE&) {
     const std::size_t needed = (guild->members.size() + 1) / 2;
     if (guild->voters.size() < needed) return tellImpeachment(*guild);
     const auto initiator = guild->member(guild->impeachBy);
+    if (!initiator) return closeImpeachment(*guild);
     if (const auto master = guild->master()) setRank(*guild, *master, GuildRules::MEMBER);
-    if (initiator) setRank(*guild, *initiator, GuildRules::MASTER);
+    setRank(*guild, *initiator, GuildRules::MASTER);
     closeImpeachment(*guild);
 }
 

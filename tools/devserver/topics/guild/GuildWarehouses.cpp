@@ -80,6 +80,12 @@ int GuildWarehouses::appliesLeft(Session& session) {
     return static_cast<int>(std::max<std::int64_t>(0, DAILY_APPLIES - self.number("warehouseApplies")));
 }
 
+void GuildWarehouses::forget(Guild& guild, const std::string& playerId) {
+    guild.ownApplies.erase(playerId);
+    if (std::erase_if(guild.warehouseApplies, [&](const WarehouseApply& apply) { return apply.playerId == playerId; }))
+        tellApplies(guild);
+}
+
 void GuildWarehouses::store(Guild& guild, const std::vector<GuildAwardRecord>& items) {
     Bag& bag = _server.topic<Bag>();
     for (const GuildAwardRecord& item : items) {

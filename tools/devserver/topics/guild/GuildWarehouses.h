@@ -26,6 +26,8 @@ public:
     /// Adds items to a guild's warehouse, as the boss's kill and GM commands do.
     void store(Guild& guild, const std::vector<GuildAwardRecord>& items);
     int appliesLeft(Session& session);
+    /// A member has left: what he asked for is no longer his to be given.
+    void forget(Guild& guild, const std::string& playerId);
 
 private:
     void onPage(Session& session, const CS_GUILD_WAREHOUSE& request);

@@ -22,6 +22,8 @@ public:
     static constexpr int GUILD_TOKEN_TID = 2080001;
     /// The day on which the character last took the guild's daily welfare.
     static constexpr const char* WELFARE_DAY_KEY = "guildWelfareDay";
+    /// When the character last left a guild, in server seconds.
+    static constexpr const char* QUIT_TIME_KEY = "guildQuitTime";
 
     explicit Guilds(Server& server);
     ~Guilds() override { _store.save(); }

@@ -1,0 +1,145 @@
+// What the server refuses in a guild, and what it keeps straight when members go: an impeachment whose initiator
+// has left, a warehouse application of one who has left, digs of one who has just changed guilds or digs a VIP's
+// number, and the chests' paid steps asked for by one without a guild.
+#include <algorithm>
+#include <string>
+
+#include "devserver/topics/guild/GuildDigs.h"
+#include "devserver/topics/guild/GuildStore.h"
+#include "devserver/topics/guild/GuildWarehouses.h"
+#include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/session/Players.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/GuildProtocol.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The fifth sample guild's master has long been away.
+constexpr int AWAY_MASTERS_GUILD = 5;
+constexpr int MEMBER = 5;
+constexpr int DEPUTY = 2;
+
+class GuildRefusals : public AgainstServer {
+protected:
+    GuildRefusals() : AgainstServer(Link::Sockets, {.bots = 0}) {}
+
+    dev::GuildStore& store() { return server.topic<dev::Guilds>().store(); }
+    dev::Guild& guildOf(RawPlayer& player) { return *store().guildOf(player.id()); }
+    static void join(RawPlayer& player, int sampleGuild, int rank) {
+        player.gm("guildjoin " + std::to_string(sampleGuild) + " " + std::to_string(rank));
+    }
+    /// The dig-chest record the server last sent him.
+    static SC_PLAYER_BOX lastRecord(RawPlayer& player) {
+        player.send(CS_PLAYER_BOX{});
+        const auto records = player.received<SC_PLAYER_BOX>();
+        if (records.empty()) ADD_FAILURE() << "no dig-chest record";
+        return records.empty() ? SC_PLAYER_BOX{} : records.back();
+    }
+    static std::int64_t goldOf(RawPlayer& player) { return dev::baseData(player.character()).gold; }
+};
+
+TEST_F(GuildRefusals, AnImpeachmentEndsWithItsInitiatorsLeavingAndNoVoteThenUnseatsTheMaster) {
+    RawPlayer initiator(server, "弹劾发起者"), voter(server, "随后投票者");
+    join(initiator, AWAY_MASTERS_GUILD, MEMBER);
+    join(voter, AWAY_MASTERS_GUILD, MEMBER);
+    initiator.gm("bindgold 200");
+    dev::Guild& guild = guildOf(voter);
+    const std::string master = guild.master()->player_id;
+    initiator.send(CS_GUILD_IMPEACH{});
+    ASSERT_EQ(initiator.received<SC_GUILD_IMPEACH>().back().result, 0);
+    ASSERT_EQ(guild.impeachBy, initiator.id());
+
+    voter.forget();
+    initiator.send(CS_QUIT_GUILD{});
+    EXPECT_EQ(guild.impeachBy, "0") << "the impeachment went with the one who opened it";
+    const auto states = voter.received<SC_GUILD_IMPEACH_STATE>();
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back().state, 0) << "the members see it closed";
+
+    // However many vote now, the master keeps his place: there is no one to take it.
+    // The master and the voter alone, so that one vote would carry it.
+    std::erase_if(guild.members, [&](const GuildMemberRecord& member) {
+        return member.player_id != master && member.player_id != voter.id();
+    });
+    voter.send(CS_GUILD_IMPEACH_AGREE{});
+    EXPECT_TRUE(voter.received<SC_GUILD_IMPEACH_AGREE>().empty());
+    ASSERT_TRUE(guild.master());
+    EXPECT_EQ(guild.master()->player_id, master);
+}
+
+TEST_F(GuildRefusals, WhatAMemberAskedOfTheWarehouseIsNotGivenOnceHeHasLeft) {
+    constexpr int ITEM = 2060001;
+    RawPlayer asker(server, "仓库申请者"), officer(server, "仓库管事");
+    join(asker, 1, MEMBER);
+    join(officer, 1, DEPUTY);
+    officer.gm("guildware " + std::to_string(ITEM) + " 3");
+    dev::Guild& guild = guildOf(asker);
+    guild.member(asker.id())->donate_contribution = dev::GuildWarehouses::ASSIGN_CONTRIBUTION;
+    const GuildWarehouseRecord entry = guild.warehouse.back();
+    asker.send(CS_GUILD_WAREHOUSE_APPLY{.id = entry.id, .num = 2, .reason = "练功"});
+    ASSERT_EQ(asker.received<SC_GUILD_WAREHOUSE_APPLY>().back().code, 0);
+    ASSERT_EQ(guild.warehouseApplies.size(), 1U);
+
+    officer.forget();
+    asker.send(CS_QUIT_GUILD{});
+    const auto lists = officer.received<SC_GUILD_WAREHOUSE_APPLY_LIST>();
+    ASSERT_FALSE(lists.empty()) << "the officers' list is sent again";
+    EXPECT_TRUE(lists.back().list.empty());
+    officer.send(CS_GUILD_WAREHOUSE_APPLY_AGREE{.apply_id = 0});
+    ASSERT_FALSE(guild.warehouse.empty());
+    EXPECT_EQ(guild.warehouse.back().award.num, 3) << "nothing went out of the warehouse to one outside the guild";
+}
+
+TEST_F(GuildRefusals, AMemberDigsTheChestsOfHisVipLevelAndOneNewToHisGuildWaitsADay) {
+    struct Case {
+        const char* who;
+        int vip;
+        int digs;
+    };
+    gm("clockto 12 0");
+    for (const Case& test : {Case{"plain", 0, dev::GuildDigs::DIGS_A_DAY},
+                             Case{"high vip", dev::GuildDigs::HIGH_VIP_FROM, dev::GuildDigs::DIGS_A_DAY_HIGH_VIP}}) {
+        RawPlayer digger(server, std::string("挖宝") + (test.vip == 0 ? "甲" : "乙"));
+        join(digger, 1, MEMBER);
+        digger.gm("vip " + std::to_string(test.vip));
+        digger.gm("gold 1000");
+        for (int dig = 0; dig <= test.digs; ++dig) {
+            digger.send(CS_GUILD_OPEN_BOX{});
+            digger.send(CS_CLEAR_OPEN_BOX_CD{});
+        }
+        const SC_PLAYER_BOX record = lastRecord(digger);
+        EXPECT_EQ(static_cast<int>(record.box_list.size()), test.digs) << test.who;
+        EXPECT_EQ(record.box_times, test.digs) << test.who;
+    }
+
+    RawPlayer mover(server, "换帮者");
+    join(mover, 1, MEMBER);
+    mover.send(CS_QUIT_GUILD{});
+    join(mover, 2, MEMBER);
+    SC_PLAYER_BOX record = lastRecord(mover);
+    EXPECT_GT(record.quit_guild_time, 0) << "the record tells when he left";
+    EXPECT_EQ(record.can_open, 0);
+    mover.send(CS_GUILD_OPEN_BOX{});
+    EXPECT_TRUE(lastRecord(mover).box_list.empty()) << "a day has not passed since he left his guild";
+    gm("clock " + std::to_string(dev::GuildDigs::SETTLING_SECONDS / 60));
+    mover.send(CS_GUILD_OPEN_BOX{});
+    record = lastRecord(mover);
+    EXPECT_EQ(record.box_list.size(), 1U) << "a day later he digs";
+}
+
+TEST_F(GuildRefusals, OneWithoutAGuildPaysNothingForTheChestsSteps) {
+    RawPlayer outsider(server, "无帮散客");
+    outsider.gm("gold 1000");
+    const int freeRefreshes = lastRecord(outsider).left_free_refresh_times;
+    for (int refresh = 0; refresh <= dev::GuildDigs::FREE_REFRESHES; ++refresh) outsider.send(CS_REFRESH_BOX{});
+    outsider.send(CS_CLEAR_OPEN_BOX_CD{});
+    outsider.send(CS_CLEAR_BOX_CD{});
+    EXPECT_TRUE(outsider.received<SC_REFRESH_BOX>().empty());
+    EXPECT_EQ(lastRecord(outsider).left_free_refresh_times, freeRefreshes);
+    EXPECT_EQ(goldOf(outsider), 1000);
+}
+
+}  // namespace
