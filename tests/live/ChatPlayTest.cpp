@@ -28,6 +28,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr int FIELD_WITH_MONSTERS = 102;
+
 class ChatPlay : public AgainstServer {
 protected:
     void SetUp() override {
@@ -88,6 +90,12 @@ TEST_F(ChatPlay, EachChannelReachesWhomItShouldAndTheServerRefusesTheRest) {
     advance(0.5s);
     EXPECT_EQ(other.received<SC_CHAT>().back().message.content, "私聊");
 
+    std::string monsterId;
+    for (const auto& actor : server.topic<dev::World>().actorsOn(FIELD_WITH_MONSTERS)) {
+        if (!actor->as<MapPlayerRecord>()) monsterId = actor->id;
+    }
+    ASSERT_FALSE(monsterId.empty());
+
     // Without a guild or a team, too soon after a line, and what no window writes.
     using Refusal = dev::Chat::Refusal;
     const std::pair<CS_CHAT, Refusal> refused[] = {
@@ -99,8 +107,23 @@ TEST_F(ChatPlay, EachChannelReachesWhomItShouldAndTheServerRefusesTheRest) {
         {{.channel = 6, .content = "上\n\n\n下"}, Refusal::BAD_TEXT},
         {{.channel = 7, .type = 1, .content = "语音", .voice_id = "../x", .target_id = MainPlayData::get().playerId},
          Refusal::BAD_VOICE},
+        {{.channel = 7,
+          .type = 1,
+          .content = "无声",
+          .voice_time = 0,
+          .voice_id = "v2",
+          .target_id = MainPlayData::get().playerId},
+         Refusal::BAD_VOICE},
+        {{.channel = 7,
+          .type = 1,
+          .content = "太长",
+          .voice_time = 16,
+          .voice_id = "v3",
+          .target_id = MainPlayData::get().playerId},
+         Refusal::BAD_VOICE},
         {{.channel = 7, .content = "无人", .target_id = "nobody"}, Refusal::NO_TARGET},
         {{.channel = 7, .content = "自言自语", .target_id = other.id()}, Refusal::NO_TARGET},
+        {{.channel = 7, .content = "怪物", .target_id = monsterId}, Refusal::NO_TARGET},
         {{.channel = 2, .content = "一"}, Refusal::LEVEL_TOO_LOW},
         {{.channel = 5, .content = "号角"}, Refusal::BAD_CHANNEL},
     };

@@ -32,6 +32,9 @@ constexpr double NOTICE_EVERY = 90;
 constexpr std::array MARQUEE_BITS{32, 64, 128};
 constexpr char BOT_VOICE[] = "bot_greeting";
 constexpr int VOICE_SECONDS = 2;
+/// A recording is kept from a second and stopped at fifteen.
+constexpr int SHORTEST_VOICE = 1;
+constexpr int LONGEST_VOICE = 15;
 constexpr int TEXT_LINE = 0;
 constexpr int VOICE_LINE = 1;
 
@@ -95,6 +98,12 @@ int Chat::guildJobOf(Character& character) {
     return member ? member->guild_job : 0;
 }
 
+bool Chat::isBot(const std::string& id) const {
+    // A monster, a pet or a drop is no partner to talk to.
+    const auto actor = world().find(id);
+    return actor && actor->as<MapPlayerRecord>() && !actor->session;
+}
+
 World& Chat::world() const {
     return _server.topic<World>();
 }
@@ -127,10 +136,12 @@ std::optional<Chat::Refusal> Chat::check(Session& session, const CS_CHAT& reques
     if (channel == PRIVATE) {
         if (request.target_id == session.character->id()) return NO_TARGET;
         const auto target = _server.playerOf(request.target_id);
-        const bool isBot = !target && world().find(request.target_id) && !world().find(request.target_id)->session;
-        if (!isBot && (!target || isBlocked(*target->character, session.character->id()))) return NO_TARGET;
+        if (!target && !isBot(request.target_id)) return NO_TARGET;
+        if (target && isBlocked(*target->character, session.character->id())) return NO_TARGET;
     }
-    if (request.type == VOICE_LINE && !isPlainName(request.voice_id)) return BAD_VOICE;
+    if (request.type == VOICE_LINE &&
+        (!isPlainName(request.voice_id) || request.voice_time < SHORTEST_VOICE || request.voice_time > LONGEST_VOICE))
+        return BAD_VOICE;
     const double now = _server.now();
     auto& last = _lastSent[{session.character->id(), channel}];
     if (last > 0 && now - last < SEND_COOLDOWN) return TOO_FAST;
@@ -156,7 +167,7 @@ ChatMessageRecord Chat::recordOf(Session& session, const CS_CHAT& request) {
                              .from_suffix_title_id = data.suffix_title_id,
                              .to_id = "0",
                              .content = request.content,
-                             .voice_time = request.type == VOICE_LINE ? std::clamp(request.voice_time, 0, 15) : 0,
+                             .voice_time = request.type == VOICE_LINE ? request.voice_time : 0,
                              .voice_id = request.type == VOICE_LINE ? request.voice_id : std::string{},
                              .bubble_id = static_cast<int>(character.number("chatBubble"))};
     if (request.channel == PRIVATE) {

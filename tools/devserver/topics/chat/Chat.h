@@ -76,6 +76,8 @@ private:
     void answerAsBot(const std::string& botId, Session& sender);
     /// What a bot's line says of the bot, from its record as the map shows it: as a player's line says of him.
     static ChatMessageRecord senderOf(Actor& bot, const MapPlayerRecord& looks, int channel);
+    /// A player of the world that no client plays.
+    bool isBot(const std::string& id) const;
     World& world() const;
     int guildJobOf(Character& character);
 
