@@ -1,7 +1,13 @@
+#include <set>
+
+#include <fmt/format.h>
+
 #include "devserver/topics/bossFamily/BossFamily.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/AccountProtocol.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/BossFamilyProtocol.h"
 #include "protocol/MapProtocol.h"
@@ -10,6 +16,7 @@
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/bossFamily/view/BossFamilyResultView.h"
 #include "zelgame/bossFamily/view/BossFamilyView.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -138,6 +145,67 @@ TEST_F(BossFamilyPlay, ACommonBossFarBelowThePlayersLevelPaysNothingAndTakesNoCo
     EXPECT_EQ(model().getTimes(), 3);
     EXPECT_TRUE(model().getAllKillBoss().empty());
     EXPECT_FALSE(game().ui().isOpened<BossFamilyResultView>());
+}
+
+// Beside its common drops a kill may pay one that the boss's drop panel shows the killer: of his own sex only.
+TEST_F(BossFamilyPlay, AKillsRareDropIsOneOfTheKillersSex) {
+    constexpr int SEXED_BOSS = 540113;
+    constexpr int KILLS = 12;
+    struct Killer {
+        int sex;
+        int own;
+        int other;
+    };
+    for (const auto& [sex, own, other] : {Killer{1, 10020004, 10030004}, Killer{2, 10030004, 10020004}}) {
+        SCOPED_TRACE(sex);
+        const std::string name = fmt::format("hunt{}", sex);
+        RawPlayer killer(server, name, RawPlayer::Unmade{});
+        killer.send(CS_CREATE_PLAYER{.name = name, .sex = sex});
+        ASSERT_TRUE(killer.session().character);
+        killer.send(CS_MAP_ENTER{});
+        killer.gm("level 45");
+        killer.gm("bossfloor 1");
+        killer.send(CS_MAP_ENTER{});
+        std::set<int> paid;
+        for (int kill = 0; kill < KILLS; ++kill) {
+            killer.gm("bosstimes 5");
+            killer.gm(fmt::format("bosskill {}", SEXED_BOSS));
+            advance(0.2s);
+            killer.gm("clock 4");  // past the boss's return
+            advance(0.2s);
+        }
+        for (const SC_KILL_BOSS_AWARD& award : killer.received<SC_KILL_BOSS_AWARD>()) {
+            for (const BossDropItem& item : award.award.items) paid.insert(item.tid);
+        }
+        EXPECT_TRUE(paid.contains(own));
+        EXPECT_FALSE(paid.contains(other));
+    }
+}
+
+// Before its function opens a player neither buys award stamina, which costs gold, nor follows a boss.
+TEST_F(BossFamilyPlay, StaminaIsNotBoughtNorABossFollowedBeforeTheBossFamilyOpens) {
+    RawPlayer early(server, "early");  // of level 30, below the boss family's 33
+    early.gm("vip 8");
+    early.gm("gold 1000");
+    advance(0.2s);
+    const auto goldOf = [this, &early] {
+        return server.topic<dev::Players>().get(early.character(), AttributeConsts::UPDATE_GOLD);
+    };
+    const std::int64_t gold = goldOf();
+    early.send(CS_BUY_AWARD_PHYSICAL{});
+    early.send(CS_FOLLOW_BOSS{.tid = NEAR_BOSS, .operation = 1});
+    advance(0.2s);
+    EXPECT_EQ(goldOf(), gold);
+    EXPECT_TRUE(early.received<SC_BUY_AWARD_PHYSICAL>().empty());
+    EXPECT_TRUE(early.received<SC_FOLLOW_BOSS>().empty());
+
+    early.gm("level 45");
+    early.send(CS_BUY_AWARD_PHYSICAL{});
+    early.send(CS_FOLLOW_BOSS{.tid = NEAR_BOSS, .operation = 7});
+    advance(0.2s);
+    EXPECT_LT(goldOf(), gold) << "at its level the purchase is made";
+    EXPECT_EQ(early.received<SC_BUY_AWARD_PHYSICAL>().size(), 1U);
+    EXPECT_TRUE(early.received<SC_FOLLOW_BOSS>().empty()) << "an operation that is neither follow nor cancel";
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "core/GameConsts.h"
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/growth/Treasure.h"
+#include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/Bots.h"
@@ -24,6 +27,7 @@
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 
 namespace dev {
@@ -197,6 +201,7 @@ void BossFamily::onLeaveFloor(Session& session, const CS_LEAVE_BOSS_FAMILY&) {
 }
 
 void BossFamily::onBuy(Session& session, const CS_BUY_AWARD_PHYSICAL&) {
+    if (Progress::refusesClosed(session, FUNCTION, CS_BUY_AWARD_PHYSICAL::ID)) return;
     auto& info = infoOf(*session.character);
     const auto& rows = ConfigManager::getBossFamilyBuyConfig();
     const int vip = _server.topic<Recharge>().vipLevel(*session.character);
@@ -213,10 +218,14 @@ void BossFamily::onBuy(Session& session, const CS_BUY_AWARD_PHYSICAL&) {
 }
 
 void BossFamily::onFollow(Session& session, const CS_FOLLOW_BOSS& request) {
+    constexpr int CANCEL = 0;
+    constexpr int FOLLOW = 1;
+    if (Progress::refusesClosed(session, FUNCTION, CS_FOLLOW_BOSS::ID)) return;
     if (request.tid == 0 || !_bosses.contains(request.tid)) return;
+    if (request.operation != CANCEL && request.operation != FOLLOW) return;
     auto& followed = infoOf(*session.character).follow_list;
     std::erase(followed, request.tid);
-    if (request.operation == 1) {
+    if (request.operation == FOLLOW) {
         if (std::ssize(followed) >= 3) followed.pop_back();
         followed.push_back(request.tid);
     }
@@ -340,7 +349,7 @@ void BossFamily::pay(Session& session, Boss& boss, const std::string& killId) {
         std::vector<RewardRecord> drops;
         for (int n = 0; n < DROPS_A_KILL && !config.award.empty(); ++n)
             drops.push_back({.tid = random.pick(config.award), .num = 1});
-        const auto& rare = !config.activity_award.empty() ? config.activity_award : config.award_male;
+        const auto rare = rareDropsOf(config, baseData(session).sex);
         if (!rare.empty() && random.chance(RARE_CHANCE)) drops.push_back({.tid = random.pick(rare), .num = 1});
         const std::vector<std::int64_t> source{boss.mapId, static_cast<std::int64_t>(boss.home.x),
                                                static_cast<std::int64_t>(boss.home.y), boss.tid};
@@ -351,6 +360,17 @@ void BossFamily::pay(Session& session, Boss& boss, const std::string& killId) {
         session.send(SC_KILL_BOSS_AWARD{.award = award});
         break;
     }
+}
+
+std::vector<int> BossFamily::rareDropsOf(const BossFamilyConfigRow& boss, int sex) const {
+    // As the boss's drops show them: the rampage's own while it runs, and those of the killer's sex.
+    std::vector<int> rare;
+    const bool isRampage = _server.topic<Hall>().stateOf(PlayHallDefine::ActivityIdList::BossFamily) ==
+                           PlayHallDefine::ActivityNoticeState::Start;
+    if (isRampage) rare = boss.activity_award;
+    const auto& ofSex = sex == GameConsts::SEX_MAN ? boss.award_male : boss.award_female;
+    rare.insert(rare.end(), ofSex.begin(), ofSex.end());
+    return rare;
 }
 
 void BossFamily::spawn(Boss& boss) {

@@ -11,6 +11,7 @@
 #include "devserver/topics/world/World.h"
 #include "protocol/BossFamilyProtocol.h"
 
+struct BossFamilyConfigRow;
 namespace dev {
 
 class BossFamily : public Topic {
@@ -63,6 +64,8 @@ private:
     void spawn(Boss& boss);
     void die(Boss& boss);
     void pay(Session& session, Boss& boss, const std::string& killId);
+    /// The boss's drops beside its common ones that a killer of that sex may be paid.
+    std::vector<int> rareDropsOf(const BossFamilyConfigRow& boss, int sex) const;
     void chooseOwner(Boss& boss);
     void sendOwner(const Boss& boss, const std::string& before);
     void sendBossHp();
