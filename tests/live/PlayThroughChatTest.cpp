@@ -7,13 +7,18 @@
 
 #include <fmt/format.h>
 
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/PlayThrough.h"
 #include "live/support/RawPlayer.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/lookOther/LookOtherController.h"
+#include "zelgame/lookOther/model/LookOtherDefine.h"
+#include "zelgame/lookOther/view/LookOtherView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
@@ -134,5 +139,43 @@ TEST_F(PlayThroughChat, AnEmoteAndThePlayersPlaceGoOutAndTheOtherPlayersPlaceAnd
     awaitThat("his item's line", [] { return worldHolds("获得了"); });
     tapLinkOf("获得了");
     waitFor("ItemTipsView");
+    backToHud();
+}
+
+// The fellow shows his pet off from its window: the world hears it with a link that opens his pet in the lookup. A pet
+// of somebody else's, or his own again at once, reaches nobody.
+TEST_F(PlayThroughChat, AFellowsPetShownOffOpensInTheLookupFromItsLinkAndNoOtherPetIsShown) {
+    gm("level 30");
+    RawPlayer fellow(server, "fellow");
+    fellow.gm("level 30");
+    fellow.send(CS_MAP_ENTER{});
+    fellow.gm("pet 103");
+    advance(1s);
+    const auto& his = dev::PetStore::petsOf(fellow.character());
+    ASSERT_FALSE(his.empty());
+    const std::string petLink = fmt::format("22&#{};{}", fellow.id(), his.front().id);
+    const auto linksHeard = [] {
+        const auto& lines = SocialityController::getModel().getChannelData(ChannelType::WORLD);
+        return std::ranges::count_if(lines,
+                                     [](const ChatVo& line) { return line.content.find("22&#") != std::string::npos; });
+    };
+    const auto& mine = dev::PetStore::petsOf(*server.characters().find(MainPlayData::get().playerId));
+    fellow.send(CS_PET_SHOW{.pet_id = mine.empty() ? "pet-of-nobody" : mine.front().id});
+    fellow.send(CS_PET_SHOW{.pet_id = "pet-of-nobody"});
+    fellow.send(CS_PET_SHOW{.pet_id = his.front().id});
+    fellow.send(CS_PET_SHOW{.pet_id = his.front().id});
+    awaitThat("his pet's line", [&petLink] { return worldHolds(petLink); });
+    advance(1s);
+    EXPECT_EQ(linksHeard(), 1);
+
+    backToHud();
+    openWorldChat();
+    advance(0.5s);
+    inspect<SocialityView>("a pet shown off");
+    tapLinkOf("快来看看我的Velmira");
+    waitFor("LookOtherView");
+    const auto lookup = game().ui().getOpenedUI<LookOtherView>();
+    EXPECT_EQ(lookup->getSelectPageIndex(), LookOtherDefine::LookTab::Pet);
+    EXPECT_EQ(LookOtherController::getModel().roleBaseInfo().id, fellow.id());
     backToHud();
 }

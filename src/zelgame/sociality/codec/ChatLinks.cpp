@@ -16,6 +16,8 @@
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/lookOther/LookOtherController.h"
+#include "zelgame/lookOther/model/LookOtherDefine.h"
 #include "zelgame/market/MarketController.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/scene/SceneController.h"
@@ -114,14 +116,25 @@ bool helpEscort(const std::string& data) {
     return true;
 }
 
+/// A player's pet that he showed off: "player id;pet id". It opens in the lookup of that player.
+bool visitPet(const std::string& data) {
+    const auto at = data.find(';');
+    if (at == std::string::npos || at == 0 || at + 1 == data.size()) return false;
+    LookOtherController::get().lookOther(data.substr(0, at), LookOtherDefine::LookTab::Pet, data.substr(at + 1));
+    return true;
+}
+
 struct Kind {
     ClickType kind;
     bool (*click)(const std::string& data);
 };
 
-constexpr std::array KINDS{Kind{ClickType::POS, walkTo}, Kind{ClickType::PLAYER, showPlayerMenu},
-                           Kind{ClickType::Prop, showItemTip}, Kind{ClickType::EnterMarket, openMarket},
-                           Kind{ClickType::ConvoyHelp, helpEscort}};
+constexpr std::array KINDS{Kind{ClickType::POS, walkTo},
+                           Kind{ClickType::PLAYER, showPlayerMenu},
+                           Kind{ClickType::Prop, showItemTip},
+                           Kind{ClickType::EnterMarket, openMarket},
+                           Kind{ClickType::ConvoyHelp, helpEscort},
+                           Kind{ClickType::PetVisit, visitPet}};
 
 const Kind* findKind(int kind) {
     for (const Kind& row : KINDS) {

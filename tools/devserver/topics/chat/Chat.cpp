@@ -6,6 +6,7 @@
 
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/Recharge.h"
@@ -14,6 +15,8 @@
 #include "platform/base/FileSystem.h"
 #include "platform/base/Files.h"
 #include "platform/base/Utf8.h"
+#include "platform/ui/rich/Markup.h"
+#include "protocol/PetProtocol.h"
 #include "schema/chat_bubble.h"
 #include "schema/item_data.h"
 
@@ -35,6 +38,8 @@ constexpr int VOICE_SECONDS = 2;
 /// A recording is kept from a second and stopped at fifteen.
 constexpr int SHORTEST_VOICE = 1;
 constexpr int LONGEST_VOICE = 15;
+/// The pet window lets a pet be shown off once in five seconds.
+constexpr double PET_SHOW_COOLDOWN = 5;
 constexpr int TEXT_LINE = 0;
 constexpr int VOICE_LINE = 1;
 
@@ -80,6 +85,7 @@ Chat::Chat(Server& server) : Topic(server) {
     };
     server.on(this, &Chat::onChat);
     server.on(this, &Chat::onSetBubble);
+    server.on(this, &Chat::onPetShow);
     addGmCommands();
     if (server.options().dataFolder.empty()) return;
     // The bots' voice lines are one sample, kept where the web port keeps the players' voices.
@@ -273,6 +279,17 @@ void Chat::postWorldLineOf(Actor& speaker, const std::string& text, Ptr<const Se
     }
 }
 
+void Chat::onPetShow(Session& session, const CS_PET_SHOW& request) {
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    const auto speaker = world().actorOf(session);
+    if (!pet || !speaker || baseData(session).level < ConfigManager::getSystemParam(param::VoiceChatLevel)) return;
+    double& last = _lastPetShow[session.character->id()];
+    const double now = _server.now();
+    if (last > 0 && now - last < PET_SHOW_COOLDOWN) return;
+    last = now;
+    postWorldLineOf(*speaker, "快来看看我的Velmira" + petLink(session.character->id(), pet->id, pet->name));
+}
+
 ChatMessageRecord Chat::senderOf(Actor& bot, const MapPlayerRecord& looks, int channel) {
     constexpr int WOMAN = 2;
     const int avatar = looks.avatar != 0 ? looks.avatar : looks.sex == WOMAN ? 2001 : 1001;
@@ -296,6 +313,12 @@ std::string Chat::marketLink(int itemTid, const std::string& itemName) {
     constexpr int ENTER_MARKET = 20;
     return fmt::format("<font touch='true' value='{}&#{}' color='#37c4ff'>[{}]</font>", ENTER_MARKET, itemTid,
                        itemName);
+}
+
+std::string Chat::petLink(const std::string& playerId, const std::string& petId, const std::string& petName) {
+    constexpr int PET_VISIT = 22;
+    return fmt::format("<font touch='true' value='{}&#{};{}' color='#ffb84d'>[{}]</font>", PET_VISIT,
+                       zel::escapeMarkup(playerId), zel::escapeMarkup(petId), zel::escapeMarkup(petName));
 }
 
 void Chat::update(double) {

@@ -10,6 +10,7 @@
 #include "devserver/topics/world/Actor.h"
 #include "protocol/ChatProtocol.h"
 
+struct CS_PET_SHOW;
 namespace dev {
 
 class World;
@@ -53,6 +54,8 @@ public:
     void postWorldLineOf(Actor& speaker, const std::string& text, Ptr<const Session> but = {});
     /// Its link, as the client's codec writes it.
     static std::string marketLink(int itemTid, const std::string& itemName);
+    /// A link to a player's pet, which opens his pet in the lookup.
+    static std::string petLink(const std::string& playerId, const std::string& petId, const std::string& petName);
 
     /// Whom a player's guild lines reach: "0" without a guild.
     std::function<std::string(Character&)> guildIdOf;
@@ -67,6 +70,8 @@ public:
 private:
     void onChat(Session& session, const CS_CHAT& request);
     void onSetBubble(Session& session, const CS_CHAT_SET_BUBBLE& request);
+    /// The player shows one of his own pets off in the world's channel.
+    void onPetShow(Session& session, const CS_PET_SHOW& request);
     void addGmCommands();
     std::optional<Refusal> check(Session& session, const CS_CHAT& request);
     ChatMessageRecord recordOf(Session& session, const CS_CHAT& request);
@@ -82,6 +87,7 @@ private:
     int guildJobOf(Character& character);
 
     std::map<std::pair<std::string, int>, double> _lastSent;
+    std::map<std::string, double> _lastPetShow;
     double _nextChatter = 0;
     double _nextNotice = 0;
 };
