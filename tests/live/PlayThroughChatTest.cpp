@@ -19,6 +19,8 @@
 #include "zelgame/lookOther/LookOtherController.h"
 #include "zelgame/lookOther/model/LookOtherDefine.h"
 #include "zelgame/lookOther/view/LookOtherView.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
@@ -142,9 +144,9 @@ TEST_F(PlayThroughChat, AnEmoteAndThePlayersPlaceGoOutAndTheOtherPlayersPlaceAnd
     backToHud();
 }
 
-// The fellow shows his pet off from its window: the world hears it with a link that opens his pet in the lookup. A pet
-// of somebody else's, or his own again at once, reaches nobody.
-TEST_F(PlayThroughChat, AFellowsPetShownOffOpensInTheLookupFromItsLinkAndNoOtherPetIsShown) {
+// Each shows a pet off from its window: the world hears it with a link that opens the pet in the lookup. A pet of
+// somebody else's, or one's own again at once, reaches nobody.
+TEST_F(PlayThroughChat, PetsShownOffReachTheOtherAsLinksThatOpenThemInTheLookupAndNoOtherPetIsShown) {
     gm("level 30");
     RawPlayer fellow(server, "fellow");
     fellow.gm("level 30");
@@ -177,5 +179,20 @@ TEST_F(PlayThroughChat, AFellowsPetShownOffOpensInTheLookupFromItsLinkAndNoOther
     const auto lookup = game().ui().getOpenedUI<LookOtherView>();
     EXPECT_EQ(lookup->getSelectPageIndex(), LookOtherDefine::LookTab::Pet);
     EXPECT_EQ(LookOtherController::getModel().roleBaseInfo().id, fellow.id());
+    backToHud();
+
+    // The player shows his own off from the pet window, and the fellow hears the link to it.
+    gm("pet 101");
+    advanceUntil([] { return PetModel::get().getPetCount() > 0; });
+    PetController::get().openEnter();
+    waitFor("PetNatureView");
+    click("btnShowOff");
+    const std::string myLink = fmt::format("22&#{};", MainPlayData::get().playerId);
+    awaitThat("the player's pet's line at the other end", [&fellow, &myLink] {
+        const auto lines = fellow.received<SC_PLAYER_CHAT_SYSTEM>();
+        return std::ranges::any_of(lines, [&myLink](const SC_PLAYER_CHAT_SYSTEM& line) {
+            return line.content.find(myLink) != std::string::npos;
+        });
+    });
     backToHud();
 }
