@@ -6,6 +6,7 @@
 #include "common/TempFolder.h"
 #include "core/utils/Time.h"
 #include "live/support/Playing.h"
+#include "platform/base/Guard.h"
 #include "platform/ui/StatePicture.h"
 #include "schema/time_table.h"
 #include "zelgame/explore/ExploreController.h"
@@ -167,6 +168,34 @@ TEST_F(ActivityHallPlay, TheTimetablesRowOfARunningActivityLeadsToItsWindow) {
     EXPECT_EQ(textOf("pgvList/0/labName"), "通天塔争霸");
     click("pgvList/0/btnGoTo");
     advanceUntil([this] { return isOpen<TowerPVPEnterView>(); });
+}
+
+// Both of the escort's daily periods double its awards, as its bonus pays them: the hall's escort row shows the
+// running period with the double badge, and no badge once neither runs.
+TEST_F(ActivityHallPlay, EitherEscortPeriodDoublesItsAwardsAndTheDailyRowWearsTheBadge) {
+    gm("level 40");
+    const auto escortRow = [] {
+        const auto rows = hall().getDailyNeededDatas();
+        const auto row =
+            std::ranges::find(rows, PlayHallDefine::RiChangActivityType::HuSongMeiRen, &DailyActivityItem::type);
+        ensure(row != rows.end(), "the daily page has no escort row");
+        return *row;
+    };
+    struct Moment {
+        const char* what;
+        int hour;
+        int doubled;
+    };
+    for (const Moment& moment :
+         {Moment{"at noon", 12, Id::Convoy1}, Moment{"in the evening", 18, Id::Convoy2}, Moment{"after both", 19, 0}}) {
+        SCOPED_TRACE(moment.what);
+        gm(fmt::format("clockto {} 30", moment.hour));
+        advanceUntil([&] { return Time::toDate(clientTime()).hour == moment.hour; });
+        advance(2s);
+        const DailyActivityItem row = escortRow();
+        EXPECT_EQ(row.isDoubleAward, moment.doubled != 0);
+        if (moment.doubled != 0) EXPECT_EQ(row.id, moment.doubled);
+    }
 }
 
 // The start notice is one window: a second start while it stands shows in it, in place of the first.

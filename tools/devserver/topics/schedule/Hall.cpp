@@ -28,8 +28,8 @@ namespace NoticeState = PlayHallDefine::ActivityNoticeState;
 
 /// These leave their times to the client's table, as a live server may.
 constexpr std::array TABLE_TIMED{Id::Exam, Id::WorldBoss3};
-/// The escort slot whose rewards are doubled.
-constexpr int DOUBLED_ESCORT = Id::Convoy2;
+/// The escort's two daily periods, each of which doubles its awards while it runs.
+constexpr std::array DOUBLING_ESCORTS{Id::Convoy1, Id::Convoy2};
 constexpr int SUNDAY = 7;
 constexpr std::int64_t DAYS_A_WEEK = 7;
 /// The daily activities that count the tasks of a kind handed in today.
@@ -150,7 +150,8 @@ HallActivityInfo Hall::recordOf(const ActivityAllRow& row, Session& session) con
         record.progress = own->done;
         record.total_progress = own->allowed;
     }
-    record.is_double = row.id == DOUBLED_ESCORT && record.state == NoticeState::Start ? 1 : 0;
+    const bool isDoubling = std::ranges::find(DOUBLING_ESCORTS, row.id) != DOUBLING_ESCORTS.end();
+    record.is_double = isDoubling && record.state == NoticeState::Start ? 1 : 0;
     return record;
 }
 
