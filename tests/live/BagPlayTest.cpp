@@ -354,6 +354,33 @@ TEST_F(BagKeeps, ATidyTakesWhatHasExpiredButAJumpItemThatIsStillExchanged) {
     EXPECT_EQ(heldIn(player, STONE), 0);
 }
 
+// What has expired is used for nothing and pays for nothing; a jump item alone is still taken, to be exchanged.
+TEST_F(BagKeeps, WhatHasExpiredIsNeitherUsedNorSpent) {
+    using AttributeConsts::EQUIP_SKILL_EXP;
+    constexpr int SKILL_BOOK = 1140001;
+    constexpr int JUMP_ITEM = 1050001;
+    const dev::Players& players = server.topic<dev::Players>();
+    const auto skillExp = [&] { return players.get(player.session(), EQUIP_SKILL_EXP); };
+    player.gm(fmt::format("timeditem {} 1", SKILL_BOOK));
+    player.gm(fmt::format("timeditem {} 1", JUMP_ITEM));
+    advance(2s);
+    const std::int64_t before = skillExp();
+    use(SKILL_BOOK, 1);
+    player.send(CS_USE_BY_TID{SKILL_BOOK, 1, {}});
+    EXPECT_EQ(heldIn(player, SKILL_BOOK), 1);
+    EXPECT_EQ(skillExp(), before);
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), SKILL_BOOK), 0) << "it counts for nothing";
+
+    give(SKILL_BOOK, 1);
+    player.send(CS_USE_BY_TID{SKILL_BOOK, 1, {}});
+    EXPECT_EQ(skillExp(), before + *ConfigManager::getItemData(SKILL_BOOK)->effect_param.begin())
+        << "one that lasts is used in its place";
+    EXPECT_EQ(heldIn(player, SKILL_BOOK), 1) << "the expired one is left";
+
+    use(JUMP_ITEM, 1);
+    EXPECT_EQ(heldIn(player, JUMP_ITEM), 0);
+}
+
 // What the server gives into a full bag: the money that paid for it is never spent for nothing.
 class FullBag : public AgainstServer {
 protected:

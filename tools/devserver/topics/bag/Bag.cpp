@@ -273,8 +273,24 @@ bool Bag::isCurrency(int tid) {
 std::int64_t Bag::count(Session& session, int tid) const {
     if (const auto attribute = currencyAttributeOf(tid)) return _server.topic<Players>().get(session, *attribute);
     std::int64_t sum = 0;
-    for (const ItemRecord& item : items(*session.character)) sum += item.tid == tid ? item.count : 0;
+    for (const ItemRecord& item : items(*session.character))
+        sum += item.tid == tid && !isExpired(item) ? item.count : 0;
     return sum;
+}
+
+bool Bag::isExpired(const ItemRecord& item) const {
+    return item.expired_time > 0 && item.expired_time <= _server.wholeNow();
+}
+
+bool Bag::isExchangedOnceExpired(int tid) {
+    return std::ranges::find(MountFlyUpDefine::flyUpTypeItemList, tid) != MountFlyUpDefine::flyUpTypeItemList.end();
+}
+
+Ptr<ItemRecord> Bag::findLasting(Character& character, int tid) const {
+    for (ItemRecord& item : items(character)) {
+        if (item.tid == tid && !isExpired(item)) return &item;
+    }
+    return nullptr;
 }
 
 bool Bag::holdsAll(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times) const {
@@ -294,7 +310,7 @@ bool Bag::take(Session& session, int tid, std::int64_t wanted) {
         return _server.topic<Purse>().spend(session, *attribute, wanted);
     if (wanted < 0 || count(session, tid) < wanted) return false;
     while (wanted > 0) {
-        const ItemRecord stack = *std::ranges::find(items(*session.character), tid, &ItemRecord::tid);
+        const ItemRecord stack = *findLasting(*session.character, tid);
         remove(session, stack.id, wanted);
         wanted -= stack.count;
     }
@@ -338,10 +354,7 @@ void Bag::put(Session& session, ItemRecord item) {
 void Bag::onTidy(Session& session, const CS_BAG_TIDY&) {
     std::vector<ItemRecord> tidied;
     for (ItemRecord item : items(*session.character)) {
-        const bool isExpired = item.expired_time > 0 && item.expired_time <= _server.wholeNow();
-        const bool isExchanged = std::ranges::find(MountFlyUpDefine::flyUpTypeItemList, item.tid) !=
-                                 MountFlyUpDefine::flyUpTypeItemList.end();
-        if (isExpired && !isExchanged) continue;
+        if (isExpired(item) && !isExchangedOnceExpired(item.tid)) continue;
         for (ItemRecord& stack : tidied)
             item.count -= topUp(stack, item.tid, item.is_bind, item.expired_time, item.count);
         item.pos = countOf(tidied) + 1;

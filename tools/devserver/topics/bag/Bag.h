@@ -38,14 +38,20 @@ public:
     std::vector<RandomAttr> rollAttributes(int tid);
     /// The items of a row of the game's award table, which it gives back; nothing for an id that has no row.
     std::vector<RewardRecord> giveAward(Session& session, int awardId, int source);
-    /// False, and nothing is taken, when there is less.
+    /// False, and nothing is taken, when there is less of it that has not expired.
     bool take(Session& session, int tid, std::int64_t count);
     /// Gives back what a use of an item did not spend, bound and timed as the stack that the use took it from: a
     /// bound or expiring item comes back neither free nor lasting.
     void handBack(Session& session, int tid, std::int64_t count);
     /// The stack that a use takes its items from, while the use runs; none otherwise.
     std::optional<ItemRecord> inUse;
+    /// What has expired counts for nothing.
     std::int64_t count(Session& session, int tid) const;
+    bool isExpired(const ItemRecord& item) const;
+    /// The jump items, which are still exchanged once they have expired.
+    static bool isExchangedOnceExpired(int tid);
+    /// The first stack of the template that has not expired, as a use by template would take from it; none without.
+    Ptr<ItemRecord> findLasting(Character& character, int tid) const;
     /// Whether the bag takes the whole of it, in stacks it holds or in free slots, so that none would go by mail.
     static bool hasRoomFor(Character& character, const RewardRecord& reward);
     /// A currency is held as an amount, not in a slot, and is neither bound nor free.

@@ -71,6 +71,8 @@ void Consumables::onEntry(Session& session) {
 void Consumables::onUseById(Session& session, const CS_USE_BY_ID& request) {
     const auto held = Bag::find(*session.character, request.id);
     if (!held || request.count < 1 || request.count > held->count) return;
+    if (_bag.isExpired(*held) && !Bag::isExchangedOnceExpired(held->tid))
+        return session.refuse(CS_USE_BY_ID::ID, text::ItemExpired);
     const ItemDataRow& item = *ConfigManager::getItemData(held->tid);
     if (!isUseAllowed(session, item, request.choices, CS_USE_BY_ID::ID)) return;
     _bag.takenForUse.emit(session, *held);
@@ -82,10 +84,8 @@ void Consumables::onUseById(Session& session, const CS_USE_BY_ID& request) {
 
 void Consumables::onUseByTid(Session& session, const CS_USE_BY_TID& request) {
     const auto item = ConfigManager::getItemData(request.tid);
-    const auto& held = Bag::items(*session.character);
-    const auto first = std::ranges::find(held, request.tid, &ItemRecord::tid);
     if (!item || !isUseAllowed(session, *item, request.choices, CS_USE_BY_TID::ID)) return;
-    if (first != held.end()) _bag.inUse = *first;
+    if (const auto first = _bag.findLasting(*session.character, request.tid)) _bag.inUse = *first;
     if (request.count > 0 && _bag.take(session, request.tid, request.count))
         apply(session, *item, request.count, request.choices);
     _bag.inUse.reset();
