@@ -275,6 +275,11 @@ TEST_F(BagKeeps, WhatAUseCannotTakeComesBack) {
         EXPECT_EQ(heldIn(player, each.tid), before - each.used + each.kept) << each.what;
     }
     EXPECT_EQ(pool.capacity, full);
+
+    player.gm(fmt::format("level {}", dev::Players::HIGHEST_LEVEL));
+    const std::int64_t pills = heldIn(player, LEVEL_PILL);
+    use(LEVEL_PILL, 1);
+    EXPECT_EQ(heldIn(player, LEVEL_PILL), pills) << "a level pill at the highest level";
 }
 
 TEST_F(BagKeeps, AnItemThatMayNotBeDestroyedStays) {

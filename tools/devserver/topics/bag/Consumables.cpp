@@ -102,9 +102,10 @@ void Consumables::apply(Session& session, const ItemDataRow& item, std::int64_t 
     } else if (item.effect == Gold) {
         _bag.give(session, first == 1 ? Currency::Gold : Currency::BindGold, parameterOf(item, 2) * count);
     } else if (item.effect == Exp) {
-        // One level for one use, however many the request names.
-        _server.topic<Players>().setLevel(session, baseData(session).level + 1);
-        used = 1;
+        // One level for one use, however many the request names; none at the highest level.
+        const int level = baseData(session).level;
+        _server.topic<Players>().setLevel(session, level + 1);
+        used = baseData(session).level > level ? 1 : 0;
     } else if (item.effect == PlayerBlood) {
         used = fillPool<SC_PLAYER_DRUG_BAG>(session, count, first,
                                             ConfigManager::getSystemParam(param::PlayerBloodCapacity));
