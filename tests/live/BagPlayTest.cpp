@@ -18,6 +18,9 @@
 #include "schema/item_data.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/view/BagDrugUseView.h"
+#include "zelgame/bag/view/BagUseView.h"
+#include "zelgame/bag/view/ChooseGiftAwardView.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/moduleNotifi/GetPropNotificationController.h"
@@ -196,6 +199,43 @@ TEST_F(BagUsesOverSockets, PotionsPastThePoolsRoomComeBackToTheBag) {
     click("btn_sure");
     advanceUntil([&] { return MainPlayData::get().playerBloodRemainCapcity == full; });
     advanceUntil([&] { return BagModel::get().getCntByItemTId(POTION) == held - 1; });
+}
+
+// A gift of several rewards opens for the one chosen, as many times as the count asks.
+TEST_F(BagUsesOverSockets, AGiftOpensForTheRewardChosenInItsDialog) {
+    constexpr int CHOICE_GIFT = 19020001;
+    constexpr int STONE = 2030001;
+    constexpr int STONE_CHOICE = 2;
+    constexpr std::int64_t STONES_A_GIFT = 10;
+    gm(fmt::format("item {} 2", CHOICE_GIFT));
+    advanceUntil([] { return BagModel::get().getCntByItemTId(CHOICE_GIFT) == 2; });
+    const std::int64_t stones = BagModel::get().getCntByItemTId(STONE);
+    openBag();
+    select(CHOICE_GIFT);
+    click("wtUse/btn_use");
+    click(fmt::format("lvAwards/{}/btnChoose", STONE_CHOICE));
+    click("btnPlus");
+    click("btnConfirmMore");
+    advanceUntil([] { return !holds(CHOICE_GIFT); });
+    advanceUntil([&] { return BagModel::get().getCntByItemTId(STONE) == stones + 2 * STONES_A_GIFT; });
+    EXPECT_FALSE(isOpen<ChooseGiftAwardView>());
+}
+
+// When healing empties the blood pool, the prompt offers the potion in the bag, and its use fills the pool again.
+TEST_F(BagUsesOverSockets, AnEmptiedPoolIsFilledAgainFromThePrompt) {
+    const std::int64_t potion = *ConfigManager::getItemData(POTION)->effect_param.begin();
+    gm(fmt::format("item {} 1", POTION));
+    auto& pool = session().character->kept<SC_PLAYER_DRUG_BAG>();
+    pool.capacity = 1;
+    session().send(pool);
+    advanceUntil([] { return MainPlayData::get().playerBloodRemainCapcity == 1 && holds(POTION); });
+    server.topic<dev::Players>().set(session(), AttributeConsts::UPDATE_HP, 1);
+    advanceUntil([this] { return isOpen<BagDrugUseView>(); });
+    click("btn_sure");
+    ASSERT_TRUE(isOpen<BagUseView>());
+    click("btn_sure");
+    advanceUntil([&] { return MainPlayData::get().playerBloodRemainCapcity == potion; });
+    EXPECT_FALSE(holds(POTION));
 }
 
 std::int64_t heldIn(RawPlayer& player, int tid) {
