@@ -136,6 +136,10 @@ bool RoadTaker::leaveTheDungeon() {
            giveUp("the dungeon was not left");
 }
 
+bool RoadTaker::leaveAnyDungeon() {
+    return !MapTypeUtil::isInDup() || leaveTheDungeon();
+}
+
 void RoadTaker::strikeTheFoes() {
     const auto session = findSession();
     if (!session) return;
@@ -174,7 +178,7 @@ bool RoadTaker::goFromTheHall(std::uint64_t draw) {
     beginRoad();
     // Every other time a card of the battlefields' page: the peak competition, the arenas and the wars.
     const bool isBattlefield = draw % 2 == 1;
-    if (!openTheHallOn(isBattlefield)) return ended(false);
+    if (!leaveAnyDungeon() || !openTheHallOn(isBattlefield)) return ended(false);
     const auto buttons = isBattlefield ? battlefieldButtons() : dailyGoButtons();
     if (buttons.empty()) return ended(giveUp("no activity of the hall to go to"));
     // Where it leads (a lobby, a walk to its giver, its map, the card's brief) is left to the taps.
@@ -191,6 +195,7 @@ bool RoadTaker::goToATimedActivity(std::uint64_t draw) {
 }
 
 bool RoadTaker::goAtItsStart(const ActivityAllRow& activity, bool byTheNotice) {
+    if (!leaveAnyDungeon()) return false;
     // The clock goes on to just before the start, as the schedule's news of it comes, and past the start.
     const DayTime before = minuteBeforeTheStart(activity);
     command(fmt::format("clockto {} {}", before.hour, before.minute));

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "core/net/Net.h"
+#include "core/utils/Lang.h"
+#include "platform/net/codec/Codec.h"
 #include "platform/ui/TextWidget.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/WidgetManager.h"
@@ -42,6 +44,22 @@ bool isOnALink(zel::Widget& widget, engine::Vec2 point) {
 }
 
 }  // namespace
+
+void RoadTaker::SetUp() {
+    serverWrote.connect({_hearing, [this](std::string_view bytes) { overhearRefusals(bytes); }});
+    AgainstServer::SetUp();
+}
+
+void RoadTaker::overhearRefusals(std::string_view bytes) {
+    _serverFrames.append(bytes);
+    while (const auto frame = _serverFrames.next()) {
+        SC_SYS_ERROR refusal;
+        if (frame->id != SC_SYS_ERROR::ID || !ZV::decode(frame->body, refusal)) continue;
+        _lastRefusal = fmt::format("request {}: \"{}\"", refusal.packet_id, langTab(refusal.text_id, refusal.args));
+    }
+    // A cut may leave half a frame behind: the next connection's frames are read afresh.
+    if (_serverFrames.isBroken()) _serverFrames = {};
+}
 
 void RoadTaker::dragUp(std::string_view list) {
     dragAlong(list, 1);
@@ -234,6 +252,7 @@ void RoadTaker::beginRoad() {
         if (trader) trader->forget();
     }
     stoppedAt.clear();
+    _lastRefusal.clear();
 }
 
 void RoadTaker::command(const std::string& line) {
@@ -243,7 +262,7 @@ void RoadTaker::command(const std::string& line) {
 }
 
 bool RoadTaker::giveUp(std::string why) {
-    stoppedAt = std::move(why);
+    stoppedAt = _lastRefusal.empty() ? std::move(why) : fmt::format("{}; the server refused {}", why, _lastRefusal);
     return false;
 }
 

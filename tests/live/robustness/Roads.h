@@ -18,12 +18,16 @@
 
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/net/Frame.h"
 
 struct ActivityAllRow;
 
 class RoadTaker : public AgainstServer {
 protected:
     using AgainstServer::AgainstServer;
+
+    /// Hears the server's refusals from the start, so that a road that stops says what the server last refused.
+    void SetUp() override;
 
     /// Leaves the guild that the player is in, handing it first to another member when he leads it, and then asks
     /// into the first guild of the list with room, or founds one of that name when the name is not empty. Into a
@@ -88,7 +92,7 @@ protected:
     /// The roads begun, and those that went to their end.
     int roadsTaken = 0;
     int roadsEnded = 0;
-    /// The step at which the last road stopped, and why.
+    /// The step at which the last road stopped, and why, with the server's last refusal on the road.
     std::string stoppedAt;
 
 private:
@@ -102,6 +106,8 @@ private:
 
     /// By the quit button of the dungeon's trace (brought back when it has slid away), and a yes when asked.
     bool leaveTheDungeon();
+    /// Out of the dungeon he is in, if any: the modes' ways in refuse one inside a dungeon.
+    bool leaveAnyDungeon();
     /// A blow at each foe of the player's place, which fells it.
     void strikeTheFoes();
     bool leaveGuild();
@@ -187,6 +193,13 @@ private:
     /// Stops the road there, for this reason.
     bool giveUp(std::string why);
 
+    /// Reads the server's refusals out of what it writes to the client.
+    void overhearRefusals(std::string_view bytes);
+
+    ZV::FrameReader _serverFrames;
+    Owner _hearing;
+    /// The request that the server last refused on this road, and the text of its refusal.
+    std::string _lastRefusal;
     std::optional<RawPlayer> _companion;
     std::optional<RawPlayer> _wayfarer;
     static constexpr std::array<const char*, 3> TRADER_NAMES{"行商", "货郎", "掌柜"};
