@@ -499,15 +499,32 @@ private:
         return {random.real(0, config.designSize.width), random.real(0, config.designSize.height)};
     }
 
+    /// Often what has come up since his last such tap, as a player taps into a folder he opened, the page of a tab or
+    /// the tip of a cell: a uniform pick over all that is shown would seldom go two steps deep.
     void tapSomeWidget(zel::Widget& root) {
-        constexpr int MOST_PICKS = 30;
+        constexpr double FRESH_CHANCE = 0.5;
         std::vector<Ptr<zel::Widget>> touchable;
         collectTouchable(root, touchable);
-        for (int picks = 0; picks < MOST_PICKS && !touchable.empty(); ++picks) {
-            const auto target = random.pick(touchable);
-            if (isReachable(*target)) return tapAt(target->getScreenCenter());
+        std::set<const zel::Widget*> shown;
+        std::vector<Ptr<zel::Widget>> fresh;
+        for (const auto widget : touchable) {
+            shown.insert(widget.get());
+            if (!shownBefore.contains(widget.get())) fresh.push_back(widget);
         }
-        step();
+        shownBefore = std::move(shown);
+        if (!fresh.empty() && random.chance(FRESH_CHANCE) && tapOneOf(fresh)) return;
+        if (!tapOneOf(touchable)) step();
+    }
+
+    bool tapOneOf(const std::vector<Ptr<zel::Widget>>& widgets) {
+        constexpr int MOST_PICKS = 30;
+        for (int picks = 0; picks < MOST_PICKS && !widgets.empty(); ++picks) {
+            const auto target = random.pick(widgets);
+            if (!isReachable(*target)) continue;
+            tapAt(target->getScreenCenter());
+            return true;
+        }
+        return false;
     }
 
     void pressSomeKey() {
@@ -552,6 +569,8 @@ private:
     int serverDay = 0;
     int guildsFounded = 0;
     Reach reached;
+    /// The widgets that took touches at his last tap on one; only compared, never reached through.
+    std::set<const zel::Widget*> shownBefore;
     ZV::FrameReader _written;
     Owner _listening;
     /// How the files of the last start were damaged, and the trace that names it in every failure after it.
