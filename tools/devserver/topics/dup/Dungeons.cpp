@@ -79,6 +79,7 @@ Dungeons::Dungeons(Server& server) : Topic(server), _world(server.topic<World>()
     _world.mapEntered.connect({this, &Dungeons::onMapEntered});
     server.topic<Combat>().monsterKilled.connect({this, &Dungeons::onKilled});
     server.topic<Combat>().wounded.connect({this, &Dungeons::onWounded});
+    server.topic<Combat>().fell.connect({this, &Dungeons::onFell});
     server.topic<Days>().newDay.connect({this, &Dungeons::onNewDay});
     addGmCommands();
     loadAwardGroups();
@@ -278,12 +279,20 @@ void Dungeons::update(double dt) {
         const auto run = runOf(*session);
         if (!run) continue;
         bringWaitingWave(*session, *run);
-        if (!run->passed && !run->timedOut && now >= run->endsAt) timeOut(*session, *run);
+        if (!run->passed && !run->failed && now >= run->endsAt) fail(*session, *run);
     }
 }
 
-void Dungeons::timeOut(Session& session, DupRun& run) {
-    run.timedOut = true;
+void Dungeons::onFell(Actor& /*killer*/, Actor& fallen) {
+    Session* const session = fallen.session.get();
+    const auto run = session ? runOf(*session) : nullptr;
+    // On a room's map a fallen player revives as on the open maps, and the room fights on.
+    if (!run || run->passed || run->failed || isFoughtByCamps(fallen.mapId)) return;
+    fail(*session, *run);
+}
+
+void Dungeons::fail(Session& session, DupRun& run) {
+    run.failed = true;
     session.send(SC_DUP_EXIT_PROMPT{.advanceType = 0, .dup_type = run.type, .dup_id = run.dupId});
 }
 
@@ -294,6 +303,8 @@ void Dungeons::onExit(Session& session, const CS_DUP_EXIT&) {
 void Dungeons::leave(Session& session) {
     if (const auto run = runOf(session)) finish(session, *run);
     left.emit(session);
+    // One who fell inside goes out alive: outside, no revive window waits for him.
+    _server.topic<Combat>().standUp(session);
     if (_world.leaveCopy(session)) return;
     // Off a copy, a dungeon map has no way back: home is the way out.
     if (isDungeonMap(baseData(session).map_id))

@@ -104,6 +104,7 @@ private:
     void spawnMission(DupRun& run, Place place);
     void onKilled(Session& session, Actor& monster);
     void onWounded(Actor& caster, Actor& target, std::int64_t damage);
+    void onFell(Actor& killer, Actor& fallen);
     void loadAwardGroups();
     bool isWaveCleared(const DupRun& run, Place place) const;
     /// A kill on a copy counts for every run on it; the wave's end moves each of them on.
@@ -118,7 +119,8 @@ private:
     int runKeyOf(const DupRule& rule, int dupId) const;
     /// The dungeon's own groups come only with a whole pass.
     void giveAwards(Session& session, DupRun& run, bool isWhole);
-    void timeOut(Session& session, DupRun& run);
+    /// The clock has run out, or the player has fallen in a dungeon for one: the failure window, and no pass.
+    void fail(Session& session, DupRun& run);
     void leave(Session& session);
     /// Ends the player's run, keeping it for its report.
     void finish(Session& session, DupRun& run);

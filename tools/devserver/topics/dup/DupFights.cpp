@@ -16,12 +16,13 @@ namespace dev {
 void Dungeons::onKilled(Session& session, Actor& monster) {
     const auto run = runOf(session);
     const auto place = run ? placeOf(*run) : std::nullopt;
-    if (!run || !place || monster.place() != *place || run->passed) return;
+    if (!run || !place || monster.place() != *place || run->passed || run->failed) return;
     const int tid = monster.as<MapMonsterRecord>()->tid;
     ++run->killsInAll;
     const bool cleared = isWaveCleared(*run, *place);
     for (const auto inside : playersOn(*run)) {
-        if (const auto theirs = runOf(*inside); theirs && !theirs->passed) countKill(*inside, *theirs, tid, cleared);
+        if (const auto theirs = runOf(*inside); theirs && !theirs->passed && !theirs->failed)
+            countKill(*inside, *theirs, tid, cleared);
     }
 }
 

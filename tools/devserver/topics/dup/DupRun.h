@@ -49,7 +49,8 @@ struct DupRun {
     bool paidForPlace = false;
     bool passed = false;
     std::int64_t passedAt = 0;
-    bool timedOut = false;
+    /// The clock ran out, or the player fell in a dungeon for one: the run can no longer be passed.
+    bool failed = false;
     /// The damage the player has dealt to the run's monsters.
     std::int64_t damage = 0;
     /// What the run has given, once: its missions' awards, and the groups of other kinds that the dungeon adds.

@@ -250,14 +250,23 @@ void Combat::onRelive(Session& session, const CS_PLAYER_RELIVE& request) {
         return;
     }
     if (request.relive_type != IN_PLACE) player->position = revivePointOf(*player);
-    const auto [x, y] = player->point();
+    revive(session, *player, request.relive_type);
+}
+
+void Combat::standUp(Session& session) {
+    const auto player = _world.actorOf(session);
+    if (player && !player->isAlive()) revive(session, *player, IN_PLACE);
+}
+
+void Combat::revive(Session& session, Actor& player, int reliveType) {
+    const auto [x, y] = player.point();
     PlayerBaseData& data = baseData(session);
     data.pos_x = x;
     data.pos_y = y;
-    player->hp = data.hp = data.max_hp;
-    session.send(SC_PLAYER_RELIVE{x, y, data.hp, request.relive_type});
-    _world.broadcast(player->place(), SC_MAP_PLAYER_RELIVE{player->id, x, y, data.hp, request.relive_type}, &session);
-    relived.emit(session, *player);
+    player.hp = data.hp = data.max_hp;
+    session.send(SC_PLAYER_RELIVE{x, y, data.hp, reliveType});
+    _world.broadcast(player.place(), SC_MAP_PLAYER_RELIVE{player.id, x, y, data.hp, reliveType}, &session);
+    relived.emit(session, player);
 }
 
 bool Combat::payForReviveInPlace(Session& session) {

@@ -46,6 +46,8 @@ public:
 
     /// A wound from no skill, such as the poison's; `source` counts as the killer.
     void hurt(Actor& target, std::int64_t damage, Actor& source);
+    /// A fallen player comes back to life where he lies, for nothing, as a mode does when it takes him off its map.
+    void standUp(Session& session);
 
 private:
     void onSkill(Session& session, const CS_BATTLE_SKILL& request);
@@ -57,6 +59,7 @@ private:
     void onRelive(Session& session, const CS_PLAYER_RELIVE& request);
     /// A revive in place costs a revive potion, or gold where the bag holds none; false when neither is there.
     bool payForReviveInPlace(Session& session);
+    void revive(Session& session, Actor& player, int reliveType);
     void onChangePkMode(Session& session, const CS_PLAYER_CHANGE_PKMODE& request);
 
     void gather(Actor& player, Actor& thing, int skillId);
