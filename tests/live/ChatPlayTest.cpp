@@ -22,7 +22,10 @@
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/sociality/view/SocialityLookView.h"
 #include "zelgame/sociality/view/SocialityView.h"
+#include "zelgame/vip/VipController.h"
+#include "zelgame/vip/model/VipModel.h"
 
 using namespace std::chrono_literals;
 
@@ -151,8 +154,18 @@ TEST_F(ChatPlay, TheWindowShowsWhatArrivesAndAChosenBubbleComesBack) {
     click("btnSend");
     advanceUntil([] { return holds(ChannelType::WORLD, "来自窗口"); });
     gm("chatvip 3 0");
-    SocialityController::get().sendChatSetBubble(6);
+    advanceUntil([] { return VipController::getModel().getVipLv() == 3; });
+    click("face");
+    advanceUntil([] { return game().ui().isOpened<SocialityLookView>(); });
+    click("rb3");
+    click("bubble06");
     advanceUntil([] { return chat().getBubbleId() == 6; });
+    // The next line wears it, for everybody.
+    advance(std::chrono::seconds(SocialityDefine::SEND_CD + 1));
+    type("inputTxt", "换了气泡");
+    click("btnSend");
+    advanceUntil([] { return holds(ChannelType::WORLD, "换了气泡"); });
+    EXPECT_EQ(chat().getChannelData(ChannelType::WORLD).back().bubbleId, 6);
     gm("chatsys 224");
     gm("notice 32");
     EXPECT_TRUE(isOpen<SocialityView>());
