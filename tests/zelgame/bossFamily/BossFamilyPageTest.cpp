@@ -73,6 +73,7 @@ TEST_F(BossFamilyPage, OpensOnTheReachableFloorWithItsFirstSuperBossAndBothPlace
     receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 3});
     BossFamilyView& page = openPage();
     inspect<BossFamilyMainView>("floor one");
+    EXPECT_EQ(textOf("dialogTitle"), "首领") << "the frame's own title, not a tab's";
     for (const char* text : {"pgvTabs/0/labFloor", "pgvTabs/0/labLevel", "pgvTabs/1/labFloor"}) {
         EXPECT_GE(contrastOf(text), READABLE_CONTRAST) << text << ": on the chosen gold tab and the plain one";
     }

@@ -79,7 +79,7 @@ TabList BossFamilyMainView::getTabList() {
 }
 
 std::string BossFamilyMainView::getViewTitle() {
-    return lang(text::BossFamilyWayName);
+    return lang(text::BossWindowTitle);
 }
 
 void BossFamilyMainView::addAllGlobalEventHandler() {
