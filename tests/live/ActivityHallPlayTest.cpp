@@ -194,7 +194,9 @@ TEST_F(ActivityHallPlay, EitherEscortPeriodDoublesItsAwardsAndTheDailyRowWearsTh
         advance(2s);
         const DailyActivityItem row = escortRow();
         EXPECT_EQ(row.isDoubleAward, moment.doubled != 0);
-        if (moment.doubled != 0) EXPECT_EQ(row.id, moment.doubled);
+        if (moment.doubled != 0) {
+            EXPECT_EQ(row.id, moment.doubled);
+        }
     }
 }
 
