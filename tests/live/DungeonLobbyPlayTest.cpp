@@ -175,6 +175,29 @@ TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenResetAfterTheRechargeOfferAn
     EXPECT_TRUE(isOpen<DupVipView>());
 }
 
+TEST_F(DungeonLobbyPlay, AVipDungeonsTraceShowsAsItsRunBeginsAndItsQuitAsksBeforeThePass) {
+    constexpr int BRONZE = 3101, BRONZE_MAP = 2008, ENTERABLE = 1;
+    advanceUntil([] { return isReadyOn(VILLAGE); });
+    gm("level 35");
+    gm("vip 1");
+    click("btnDup");
+    advanceUntil([this] { return isOpen<DupView>(); });
+    click("lvTabs/2");
+    advanceUntil([] { return vipStateOf(BRONZE) == ENTERABLE; });
+    click("PagedGridView_84/0/challenge");
+    advanceUntil([this] { return isReadyOn(BRONZE_MAP) && isOpen<DupVipTraceView>(); });
+
+    // The panel waits for a trace after its opening: the one the run's begin brings, long before its boss falls.
+    constexpr int LONGEST_TENTHS = 50;
+    for (int tenth = 0; tenth < LONGEST_TENTHS && !isVisible("btnQuit"); ++tenth) advance(0.1s);
+    ASSERT_TRUE(isVisible("btnQuit"));
+    EXPECT_FALSE(DupMainController::getModel().getDupVo(DupDefine::VipType)->getIsPass());
+    EXPECT_NE(textOf("PassContent01"), "");
+    click("btnQuit");
+    click("btn_sure");
+    advanceUntil([] { return isReadyOn(VILLAGE); });
+}
+
 TEST_F(DungeonLobbyPlay, ARechargeThatReachesAVipLevelOpensItsDungeonOnThePageAtOnce) {
     constexpr int BRONZE = 3101, SILVER = 3102;
     constexpr int LOCKED = 0, ENTERABLE = 1;

@@ -278,9 +278,16 @@ void Dungeons::update(double dt) {
     for (const auto session : _server.players()) {
         const auto run = runOf(*session);
         if (!run) continue;
+        tellTheBegin(*session, *run);
         bringWaitingWave(*session, *run);
         if (!run->passed && !run->failed && now >= run->endsAt) fail(*session, *run);
     }
+}
+
+void Dungeons::tellTheBegin(Session& session, DupRun& run) {
+    if (run.isBegunTold || _server.wholeNow() < run.startedAt) return;
+    run.isBegunTold = true;
+    if (dupRuleOf(run.type)->tracesAgainAtBegin) sendTrace(session);
 }
 
 void Dungeons::onFell(Actor& /*killer*/, Actor& fallen) {

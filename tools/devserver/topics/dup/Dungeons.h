@@ -110,6 +110,8 @@ private:
     /// A kill on a copy counts for every run on it; the wave's end moves each of them on.
     void countKill(Session& session, DupRun& run, int tid, bool cleared);
     void nextMission(Session& session, DupRun& run);
+    /// The trace again once the begin count-down is over, for a kind whose panel waits for it.
+    void tellTheBegin(Session& session, DupRun& run);
     /// A wave that waited out its pause comes.
     void bringWaitingWave(Session& session, DupRun& run);
     /// Takes the player to where a mission begins, on the run's copy.

@@ -77,6 +77,9 @@ struct DupRule {
     int passSeconds = 0;
     /// The entry count-down is told to the players (a room's run).
     bool sendsEnterCd = false;
+    /// The trace is told again when the begin count-down ends: the kind's panel, which opens after the arrival's
+    /// trace has come, stays hidden until the next one.
+    bool tracesAgainAtBegin = false;
     /// Entered from the extraterritorial field, not from a normal map.
     bool fromField = false;
     /// The client leaves at the pass notice: what the pass offers on the screen waits until the player is out and

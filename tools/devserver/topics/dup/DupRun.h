@@ -30,6 +30,8 @@ struct DupRun {
     int spawnedOn = 0;
     /// When the begin count-down ends.
     std::int64_t startedAt = 0;
+    /// The player has been told the trace again as the run began.
+    bool isBegunTold = false;
     /// When the current wave's monsters wake: the begin count-down's end, or a pause after the wave before.
     std::int64_t waveAt = 0;
     /// The next wave on the same map comes only when its pause is over.
