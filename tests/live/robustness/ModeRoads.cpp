@@ -1,14 +1,18 @@
 // The roads into the game's modes: a dungeon fought to its end, a stage of the pets' dungeon, an activity or a
 // battlefield of the hall gone to, and one that keeps hours gone to at its start.
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "core/managers/ActivityTable.h"
+#include "core/mvc/BaseView.h"
 #include "core/net/Net.h"
+#include "core/ui/UI.h"
 #include "core/utils/DayWindow.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupRun.h"
@@ -18,6 +22,9 @@
 #include "protocol/BattleProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "support/WidgetSearch.h"
+#include "zelgame/dup/DupDefine.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/HallRows.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
@@ -95,6 +102,38 @@ DayTime minuteBeforeTheStart(const ActivityAllRow& activity) {
     return {.hour = before / MINUTES_AN_HOUR, .minute = before % MINUTES_AN_HOUR};
 }
 
+/// The leave buttons of the dungeons' trace panels: the panel's own, then those of the tag it leaves when slid away.
+constexpr std::array<std::string_view, 5> TRACE_QUITS{"btnQuit", "btnExit", "btnQuit1", "btnQuit2", "btnExit2"};
+/// What slides a trace panel back: its tag's show button, or the panel's own toggle.
+constexpr std::array<std::string_view, 3> TRACE_TURNERS{"btnShow", "btnOpen", "btnHide"};
+constexpr auto TRACE_SLIDING = 0.5s;
+
+/// The dungeon's panel in the HUD's trace slot.
+Ptr<BaseView> dungeonTrace() {
+    const DupModel& model = DupMainController::getModel();
+    if (model.getEnterDupId() == 0) return nullptr;
+    return game().ui().getOpenedUI(DupDefine::DupTraceView(model.getEnterDupType()));
+}
+
+Ptr<zel::Widget> findShown(zel::Widget& widget, std::string_view name) {
+    if (!widget.isVisible()) return nullptr;
+    if (widget.getName() == name) return &widget;
+    for (const auto child : widget.getWidgets()) {
+        if (const auto found = findShown(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// The first of the names that a shown widget below the top has, whose centre lies on the screen.
+Ptr<zel::Widget> shownOnScreen(zel::Widget& top, std::span<const std::string_view> names) {
+    const engine::Rect screen({}, game().getWinSize());
+    for (const std::string_view name : names) {
+        const auto found = findShown(top, name);
+        if (found && screen.contains(found->getScreenCenter())) return found;
+    }
+    return nullptr;
+}
+
 bool isPetDungeonResultOpen() {
     return game().ui().isOpened("PetDungeonGetAwardView") || game().ui().isOpened("PetDungeonDefeatView");
 }
@@ -127,7 +166,7 @@ bool RoadTaker::fightADungeon(int dupId) {
 }
 
 bool RoadTaker::leaveTheDungeon() {
-    if (!tapHudButton("btnQuit")) return false;
+    if (!tapTheTracesQuit()) return false;
     // Leaving before the end is asked about.
     if (isVisible("btn_sure") && !tapIfReachable("btn_sure")) return false;
     return comesSoon(
@@ -138,6 +177,29 @@ bool RoadTaker::leaveTheDungeon() {
 
 bool RoadTaker::leaveAnyDungeon() {
     return !MapTypeUtil::isInDup() || leaveTheDungeon();
+}
+
+bool RoadTaker::tapTheTracesQuit() {
+    const auto trace = dungeonTrace();
+    if (!trace) return giveUp("no trace panel of the dungeon shows");
+    if (!putTheChatAway()) return false;
+    // A panel slid away keeps its quit button, off the screen: its tag's own quit shows instead, or its turner.
+    zel::Widget& panel = *trace->getRootWidget();
+    for (int turn = 0; turn <= 1; ++turn) {
+        if (const auto quit = shownOnScreen(panel, TRACE_QUITS)) return tapShown(*quit);
+        const auto turner = shownOnScreen(panel, TRACE_TURNERS);
+        if (!turner || !tapShown(*turner)) break;
+        advance(TRACE_SLIDING);
+    }
+    return giveUp(fmt::format("{} shows no quit button on the screen", trace->getName()));
+}
+
+bool RoadTaker::tapShown(zel::Widget& target) {
+    if (const auto over = WidgetSearch::findObstacle(target, target.getScreenCenter()))
+        return giveUp(fmt::format("{} under {}", target.getName(), *over));
+    click(&target);
+    advance(TAP_SETTLING);
+    return true;
 }
 
 void RoadTaker::strikeTheFoes() {

@@ -194,11 +194,14 @@ bool RoadTaker::typeIfReachable(std::string_view path, std::string_view text) {
     return true;
 }
 
+bool RoadTaker::putTheChatAway() {
+    return !game().ui().isOpened(CHAT_WINDOW) ||
+           (tapIfReachable("btnShrink") && comesSoon([] { return !game().ui().isOpened(CHAT_WINDOW); }));
+}
+
 bool RoadTaker::tapHudButton(std::string_view button) {
     // The chat window slides away first; the menu's side turns; the trace panel, slid away, comes back at its arrow.
-    if (button != CHAT_STRIP && game().ui().isOpened(CHAT_WINDOW) &&
-        !(tapIfReachable("btnShrink") && comesSoon([] { return !game().ui().isOpened(CHAT_WINDOW); })))
-        return false;
+    if (button != CHAT_STRIP && !putTheChatAway()) return false;
     for (const char* turner : {"btnSwitch", "btnHide", "arrowbtn2"}) {
         if (isVisible(button)) break;
         tapIfReachable(turner);

@@ -108,6 +108,13 @@ private:
     bool leaveTheDungeon();
     /// Out of the dungeon he is in, if any: the modes' ways in refuse one inside a dungeon.
     bool leaveAnyDungeon();
+    /// The quit button of the dungeon's trace panel that shows on the screen: the panel's, or its tag's while the
+    /// panel has slid away, or the panel's once its turner has brought it back.
+    bool tapTheTracesQuit();
+    /// Taps the widget unless something lies over it.
+    bool tapShown(zel::Widget& target);
+    /// The chat window, when it is out, slides away.
+    bool putTheChatAway();
     /// A blow at each foe of the player's place, which fells it.
     void strikeTheFoes();
     bool leaveGuild();
