@@ -6,6 +6,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/RoomHall.h"
+#include "devserver/topics/dup/StagePanels.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
@@ -69,6 +70,21 @@ TEST_F(StageDungeons, ABossChallengeIsRatedByItsTimeAndCountsAgainstTheDaysChall
     const auto panel = player.received<SC_DUP_STRESS_PANEL>().back();
     EXPECT_EQ(panel.remain_times, 2);
     EXPECT_EQ(std::ranges::find(panel.dup_stress_info, 1001, &DupStressStage::dup_id)->star, 5);
+}
+
+TEST_F(StageDungeons, ABossChallengeBeyondTheDaysChallengesIsRefused) {
+    RawPlayer player(server, "thrice");
+    player.gm("level 60");
+    arrive(player);
+    for (int challenge = 0; challenge < dev::StagePanels::STRESS_CHALLENGES; ++challenge) {
+        ASSERT_EQ(applyFor(player, 1001), dev::Dungeons::Granted);
+        arrive(player);
+        leave(player);
+    }
+    EXPECT_EQ(applyFor(player, 1001), dev::Dungeons::NoRunsLeft);
+    EXPECT_FALSE(server.topic<dev::Dungeons>().runOf(player.session()));
+    player.gm("dupreset");
+    EXPECT_EQ(applyFor(player, 1001), dev::Dungeons::Granted) << "a new day gives the challenges back";
 }
 
 TEST_F(StageDungeons, TheTowerIsClimbedFloorByFloorAndItsPanelFollows) {

@@ -27,6 +27,11 @@ int starsOf(std::int64_t seconds) {
 
 class StressKind : public DupKind {
 public:
+    /// The day's challenges count across the bosses.
+    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& /*row*/,
+                   bool /*paysForPlace*/) const override {
+        return dungeons.server().topic<StagePanels>().stressChallengesLeft(session) > 0 ? 0 : Dungeons::NoRunsLeft;
+    }
     void sendTrace(Dungeons& /*dungeons*/, Session& session, const DupRun& run) const override {
         session.send(SC_DUP_STRESS_TRACE{.end_time = run.endsAt, .is_first = run.firstClear ? 0 : 1});
     }
