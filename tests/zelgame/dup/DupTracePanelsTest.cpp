@@ -220,6 +220,15 @@ TEST_F(DupTracePanels, TheAdvancePanelShowsItsStagesAndRunsAndEndsARunByAskingFo
     clickIn<DupPushTraceView>("btnHide");
     advance(1s);
     inspect<DupPushTraceView>("collapsed");
+    const engine::Rect screen({}, game().getWinSize());
+    const auto panel = game().ui().findView<DupPushTraceView>();
+    EXPECT_FALSE(screen.contains(panel->getChildByPath("buffPro")->getScreenCenter()));
+    ASSERT_TRUE(screen.contains(panel->getChildByPath("btnHide")->getScreenCenter()))
+        << "the toggle stays in view to bring the panel back";
+    clickIn<DupPushTraceView>("btnHide");
+    advance(1s);
+    EXPECT_TRUE(screen.contains(panel->getChildByPath("buffPro")->getScreenCenter()));
+    EXPECT_TRUE(screen.contains(panel->getChildByPath("btnQuit")->getScreenCenter()));
 }
 
 TEST_F(DupTracePanels, TheExpPanelCountsItsExperienceUpAndAsksBeforeLeavingWithTimeLeft) {

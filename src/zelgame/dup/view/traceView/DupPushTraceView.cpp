@@ -28,7 +28,7 @@ DupPushTraceView::DupPushTraceView(const ViewContext& context) : DupTraceBase(co
 }
 
 void DupPushTraceView::bindAllEvents() {
-    bindEvent(_ui.panel.btnHide, [this] { shrinkTraceView(); });
+    bindEvent(_ui.btnHide, [this] { shrinkTraceView(); });
     bindEvent(_ui.panel.btnQuit, &DupPushTraceView::leave);
     bindEvent(_ui.panel.conTrace.state1, [] { OnHookController::get().startHookByCondition(); });
 }

@@ -17,7 +17,8 @@
 #include "zelgame/dup/view/traceView/TraceExit.h"
 #include "zelgame/guide/GuideController.h"
 
-/// Its layout has "panel" with "btnHide" and may have "btnQuit" and, shown only while expanded, "wt1".
+/// Its layout has "panel" and "btnHide", in it or beside it, and may have "btnQuit" and, shown only while expanded,
+/// "wt1".
 template <class Layout>
 class DupTraceBase : public View<Layout> {
 public:
@@ -50,7 +51,14 @@ protected:
     }
 
     Ptr<zel::Widget> panel() const { return this->_ui.panel; }
-    Ptr<zel::Widget> hideButton() const { return this->_ui.panel.btnHide; }
+    /// Outside "panel" where the whole panel slides away, so that it stays in view to bring the panel back.
+    Ptr<zel::Widget> hideButton() const {
+        if constexpr (requires { this->_ui.btnHide; }) {
+            return this->_ui.btnHide;
+        } else {
+            return this->_ui.panel.btnHide;
+        }
+    }
 
     /// Slides the panel aside by its width and a margin, or back home.
     void shrinkTraceView() {
