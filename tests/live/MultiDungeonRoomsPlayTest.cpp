@@ -9,6 +9,7 @@
 #include "core/utils/Lang.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/RoomHall.h"
+#include "devserver/topics/session/PlayerBuffs.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
@@ -30,6 +31,10 @@
 #include "zelgame/dup/view/resultView/DupMultiSuccessView.h"
 #include "zelgame/dup/view/trace/DupMultiTraceView.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/vo/CollectBuffVo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/model/TeamModel.h"
@@ -102,6 +107,13 @@ protected:
         arrive(leader);
         advance(4s);
     }
+    /// The buffs that the client shows lying in the scene, by their id.
+    static std::vector<int> lyingBuffs() {
+        std::vector<int> ids;
+        for (const auto& [handle, buff] : SceneController::getModel().getAllCollectBuffs())
+            ids.push_back(buff->getBuffId());
+        return ids;
+    }
     /// The second player beats the room's bosses on the copy they share.
     void beatBosses(RawPlayer& player) {
         auto actors = world().actorsOn(world().actorOf(player.session())->place());
@@ -150,6 +162,46 @@ TEST_F(MultiDungeonRooms, AnInvitedPlayerJoinsFromTheHudFightsBesideTheLeaderAnd
     EXPECT_FALSE(isOpen<DupMultiSuccessView>());
     advanceUntil([] { return static_cast<bool>(roomsPage()); });
     EXPECT_TRUE(multi().checkInTeam()) << "going on keeps the room";
+}
+
+TEST_F(MultiDungeonRooms, TheRoomsBuffsLieOnItsCopyAndTheFirstWhoReachesOneWearsIt) {
+    constexpr int ATTACK = 5001, DEFENCE = 5002;
+    advanceUntil([] { return isReadyOn(HOME_MAP); });
+    RawPlayer leader(server, "lead");
+    bothAtTheRoomsLevel(leader);
+    openHisInvitation(leader);
+    click("applyList/0/btnAgree");
+    advanceUntil([&leader] { return isReadyInHisRoom(leader); });
+    leader.send(CS_DUP_APPLY{.dup_id = WIND});
+    advanceUntil([] { return isReadyOn(ROOM_MAP); });
+    // The client stays at the room's start, whose fight would lead it past the buffs.
+    OnHookController::get().stopOnHook();
+    arrive(leader);
+    advanceUntil([] { return lyingBuffs().size() == 2; });
+    ASSERT_FALSE(leader.received<SC_DUP_MULTI_BUFF_LIST>().empty());
+    const DupMultiBuff attack = leader.received<SC_DUP_MULTI_BUFF_LIST>().back().list.front();
+    ASSERT_EQ(attack.buff_id, ATTACK);
+
+    // From the room's start the leader is out of the buff's reach; then the client walks up to it and takes it.
+    leader.send(CS_DUP_MULTI_ADD_BUFF{.buff_id = attack.buff_id, .x = attack.x, .y = attack.y});
+    advanceUntil([&leader] { return !leader.received<SC_DUP_MULTI_ADD_BUFF>().empty(); });
+    EXPECT_NE(leader.received<SC_DUP_MULTI_ADD_BUFF>().back().result, 0);
+    SceneController::get().mainPlayerMoveTo(0, {static_cast<float>(attack.x), static_cast<float>(attack.y)});
+    advanceUntil([] { return lyingBuffs().size() == 1; });
+    EXPECT_TRUE(showsText("获得攻击提升20%，持续60秒"));
+    EXPECT_TRUE(server.topic<dev::PlayerBuffs>().has(*session().character, ATTACK));
+
+    // Taken once: the leader beside it gets nothing of it, and the other is still his to take.
+    const auto& buffs = server.topic<dev::PlayerBuffs>();
+    const auto lying = leader.received<SC_DUP_MULTI_BUFF_LIST>().back().list;
+    for (const DupMultiBuff& buff : lying) {
+        world().actorOf(leader.session())->position = {static_cast<float>(buff.x), static_cast<float>(buff.y)};
+        leader.send(CS_DUP_MULTI_ADD_BUFF{.buff_id = buff.buff_id, .x = buff.x, .y = buff.y});
+        advance(0.2s);
+        EXPECT_EQ(leader.received<SC_DUP_MULTI_ADD_BUFF>().back().result == 0, buff.buff_id == DEFENCE);
+    }
+    EXPECT_FALSE(buffs.has(*leader.session().character, ATTACK));
+    EXPECT_TRUE(buffs.has(*leader.session().character, DEFENCE));
 }
 
 TEST_F(MultiDungeonRooms, AnInvitationShowsTheInvitersVipAndARoomWhoseRunHasBegunTakesNobody) {

@@ -29,6 +29,7 @@
 #include "devserver/topics/dup/DupPanels.h"
 #include "devserver/topics/dup/ExpBonuses.h"
 #include "devserver/topics/dup/ExpHelp.h"
+#include "devserver/topics/dup/RoomBuffs.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/dup/StagePanels.h"
 #include "devserver/topics/exam/QuizRooms.h"
@@ -194,6 +195,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Dungeons>();
     server.addTopic<StagePanels>();
     server.addTopic<DupRoomHall>();
+    server.addTopic<RoomBuffs>();
     server.addTopic<DupPanels>();
     server.addTopic<Guilds>();
     server.addTopic<GuildWarehouses>();

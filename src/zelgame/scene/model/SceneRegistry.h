@@ -41,6 +41,7 @@ public:
     const Objects<NPCVo, int>& getAllNpcs() const { return _objects.npc; }
     const Objects<ExitVo, int>& getAllExits() const { return _objects.exits; }
     const Objects<StatueVo, int>& getAllStatue() const { return _objects.statue; }
+    const Objects<CollectBuffVo, int>& getAllCollectBuffs() const { return _objects.dropBuff; }
     /// The grid handles of the monsters, then of the pets, then of the players.
     std::vector<int> getAllAoiList() const;
 

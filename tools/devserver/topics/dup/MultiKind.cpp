@@ -1,11 +1,12 @@
-// The multi-player dungeon: the room's leader takes its players into one copy; the trace lists its bosses and the
-// damage of those inside.
+// The multi-player dungeon: the room's leader takes its players into one copy, where buffs lie to be taken; the trace
+// lists its bosses and the damage of those inside.
 #include <algorithm>
 
 #include "devserver/server/Session.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupKinds.h"
 #include "devserver/topics/dup/DupRun.h"
+#include "devserver/topics/dup/RoomBuffs.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
@@ -49,11 +50,13 @@ public:
         const std::string& id = session.character->id();
         const auto room = rooms.roomOf(id);
         if (!room || !rooms.isLeader(id)) return;
+        dungeons.server().topic<RoomBuffs>().lay(run);
         for (const auto mate : rooms.mates(*room, id)) {
             if (!dungeons.runOf(*mate)) dungeons.enter(*mate, run.dupId, run.owner);
         }
     }
-    void onArrive(Dungeons& dungeons, Session& session, const DupRun& /*run*/) const override {
+    void onArrive(Dungeons& dungeons, Session& session, const DupRun& run) const override {
+        dungeons.server().topic<RoomBuffs>().tell(session, run);
         const DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
         const std::string& id = session.character->id();
         const auto room = rooms.roomOf(id);
