@@ -405,7 +405,7 @@ TEST_F(StageDungeons, ARoomOfTwoPlayersAndABotFightsOneCopyPlaysOnAgainAndASweep
     EXPECT_EQ(leader.received<SC_DUP_MULTI_PANEL>().back().left_count, 0);
 }
 
-TEST_F(StageDungeons, APlayerWithoutRunsLeftJoinsNoRoomAndAMemberWhoRanOutHoldsItsRoomBack) {
+TEST_F(StageDungeons, APlayerWithoutRunsLeftOrBelowTheLevelJoinsNoRoomAndAMemberWhoRanOutHoldsItsRoomBack) {
     constexpr int NOT_QUALIFIED = 4;
     RawPlayer leader(server, "lead");
     RawPlayer spent(server, "spent");
@@ -434,6 +434,16 @@ TEST_F(StageDungeons, APlayerWithoutRunsLeftJoinsNoRoomAndAMemberWhoRanOutHoldsI
     ASSERT_EQ(mate.received<SC_MULTI_JOIN_ROOM>().back().result, 0);
     spendRuns(mate);
     EXPECT_EQ(applyFor(leader, 4009), dev::Dungeons::RoomNotReady) << "nobody plays past his day's runs";
+
+    // Nor does anyone open a room, or have one opened by a quick join, for a dungeon above his level.
+    RawPlayer low(server, "low");
+    arrive(low);
+    low.send(CS_MULTI_CREATE_ROOM{.dup_id = 4011});
+    low.send(CS_MULTI_QUICK_JOIN_ROOM{.dup_id = 4011});
+    advance(0.1s);
+    ASSERT_EQ(low.received<SC_MULTI_JOIN_ROOM>().size(), 2U);
+    EXPECT_EQ(low.received<SC_MULTI_JOIN_ROOM>().back().result, NOT_QUALIFIED);
+    EXPECT_FALSE(server.topic<dev::DupRoomHall>().roomOf(low.session().character->id()));
 }
 
 }  // namespace

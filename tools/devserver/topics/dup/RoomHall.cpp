@@ -168,6 +168,8 @@ void DupRoomHall::onRooms(Session& session, const CS_MULTI_ROOMS& request) {
 
 void DupRoomHall::onCreateRoom(Session& session, const CS_MULTI_CREATE_ROOM& request) {
     if (!ConfigManager::getDupMultiCfg(request.dup_id) || runsLeft(session) == 0) return;
+    if (!reachesLevelOf(request.dup_id, baseData(session).level))
+        return session.send(SC_MULTI_JOIN_ROOM{NOT_QUALIFIED});
     leaveRoom(session.character->id());
     const std::int64_t roomId = _nextRoom++;
     DupMultiMember leader = lookOf(session);
