@@ -172,6 +172,10 @@ TEST_F(StageDungeons, TheLimitPanelNamesItsCycleTableAndTheDaysTwoSweepsPayThePa
     arrive(player);
     EXPECT_EQ(player.received<SC_DUP_LIMIT_PANEL>().back().dup_cfg_name, "new01_dup_limit_config");
     player.gm("limitcycle 1");
+    EXPECT_EQ(applyFor(player, 8001), dev::Dungeons::OutsideItsActivity) << "no cycle runs";
+    player.gm("cycle 1");
+    player.gm("clocknext");
+    advance(6s);
     ASSERT_EQ(applyFor(player, 8001), dev::Dungeons::Granted);
     arrive(player);
     EXPECT_FALSE(player.received<SC_DUP_LIMIT_BOSS_WARN>().empty());

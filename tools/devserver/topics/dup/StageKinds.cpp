@@ -70,12 +70,11 @@ public:
 
 class LimitKind : public DupKind {
 public:
-    /// While an activity cycle runs, the stages are fought only in the limit dungeon's open phase.
+    /// The stages are fought only in the limit dungeon's open phase of a running activity cycle.
     int checkEntry(Dungeons& dungeons, Session& /*session*/, const DupConfigRow& /*row*/,
                    bool /*paysForPlace*/) const override {
-        const Cycles& cycles = dungeons.server().topic<Cycles>();
-        const bool isClosed = cycles.running() && !cycles.isKindOpen(LoopActivityDefine::TypeLimitDup);
-        return isClosed ? Dungeons::OutsideItsActivity : 0;
+        const bool isOpen = dungeons.server().topic<Cycles>().isKindOpen(LoopActivityDefine::TypeLimitDup);
+        return isOpen ? 0 : Dungeons::OutsideItsActivity;
     }
     void sendTrace(Dungeons& dungeons, Session& session, const DupRun& run) const override {
         session.send(
