@@ -375,6 +375,7 @@ TEST_F(StageDungeons, ARoomOfTwoPlayersAndABotFightsOneCopyPlaysOnAgainAndASweep
     advance(0.1s);
     EXPECT_EQ(leader.received<SC_MULTI_READY>().back().ready, 1);
 
+    EXPECT_EQ(applyFor(leader, 4001), dev::Dungeons::RoomNotReady) << "only into the room's own dungeon";
     ASSERT_EQ(applyFor(leader, 4009), dev::Dungeons::Granted);
     arrive(leader);
     arrive(mate);

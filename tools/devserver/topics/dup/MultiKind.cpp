@@ -33,12 +33,14 @@ void bringBots(Dungeons& dungeons, Session& leader, const std::vector<std::strin
 
 class MultiKind : public DupKind {
 public:
-    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& /*row*/,
+    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& row,
                    bool /*paysForPlace*/) const override {
         DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
         const std::string& id = session.character->id();
         const auto room = rooms.roomOf(id);
-        if (!room || !rooms.isLeader(id) || !rooms.isReady(*room)) return Dungeons::RoomNotReady;
+        // The leader takes his room into the dungeon it was opened for, whose level its members reach.
+        if (!room || !rooms.isLeader(id) || rooms.dupIdOf(*room) != row.id || !rooms.isReady(*room))
+            return Dungeons::RoomNotReady;
         // The leader takes his players in with him: each of them spends a run of his own.
         const auto mates = rooms.mates(*room, id);
         if (std::ranges::any_of(mates, [&rooms](const Ptr<Session>& mate) { return rooms.runsLeft(*mate) == 0; }))

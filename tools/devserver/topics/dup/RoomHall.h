@@ -24,6 +24,8 @@ public:
     /// The room of a player; empty outside one.
     std::optional<std::int64_t> roomOf(const std::string& playerId) const;
     bool isLeader(const std::string& playerId) const;
+    /// The dungeon that the room was opened for.
+    int dupIdOf(std::int64_t roomId) const { return _rooms.at(roomId).dupId; }
     /// Every member but the leader is ready, and none is still inside a run.
     bool isReady(std::int64_t roomId) const;
     /// A member out of a run is ready for the next only once he goes on.
