@@ -169,6 +169,20 @@ TEST_F(TeamWindows, TheTargetWindowStartsAtTheTeamsRangeOrAtATabsWholeRange) {
     EXPECT_EQ(lastSent<CS_TEAM_REVISE_MISSION>().max_lv, 200);
 }
 
+// A bound between two of the picker's steps is none of its values, and leaves the picker as it stands.
+TEST_F(TeamWindows, ATargetsPickersStartAtTheTeamsBoundsThatAreAmongTheirValues) {
+    struct Case {
+        int target, minLv, maxLv;
+        std::optional<int> lower, upper;
+    };
+    for (const Case& c : {Case{1, 1, 200, 0, 20}, Case{1, 50, 120, 5, 12}, Case{1, 55, 120, std::nullopt, 12},
+                          Case{2, 50, 125, 0, std::nullopt}, Case{2, 60, 200, 1, 15}}) {
+        const auto start = TeamTargetUI::initialPositions(c.target, c.target, c.minLv, c.maxLv, 21);
+        EXPECT_EQ(start.lower, c.lower) << c.target << ": " << c.minLv;
+        EXPECT_EQ(start.upper, c.upper) << c.target << ": " << c.maxLv;
+    }
+}
+
 TEST_F(TeamWindows, ApplicationsAreAcceptedUntilTheTeamIsFull) {
     receive(report({member(SELF, 1, 1), member("2", 2, 2)}));
     receive(SC_TEAM_APPLY{.list = {member("8", 2, 8), member("9", 2, 9)}});

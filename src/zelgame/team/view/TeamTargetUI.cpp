@@ -53,10 +53,14 @@ std::vector<int> TeamTargetUI::levelsOf(int target) {
 TeamTargetUI::Positions TeamTargetUI::initialPositions(int shownTarget, int teamTarget, int minLv, int maxLv,
                                                        int valueCount) {
     if (shownTarget != teamTarget) return {.lower = 0, .upper = valueCount - 1};
+    // The pickers step by ten; a bound between two steps is at no position.
+    const auto stepOf = [](int level, int offset) {
+        return level % LEVEL_STEP == 0 ? std::optional(level / LEVEL_STEP - offset) : std::nullopt;
+    };
     if (shownTarget == TeamDefine::Free)
-        return {.lower = minLv == TeamDefine::TeamMinLv ? 0 : minLv / LEVEL_STEP, .upper = maxLv / LEVEL_STEP};
+        return {.lower = minLv == TeamDefine::TeamMinLv ? 0 : stepOf(minLv, 0), .upper = stepOf(maxLv, 0)};
     if (shownTarget == TeamDefine::ManyRing)
-        return {.lower = minLv / LEVEL_STEP - RING_OFFSET, .upper = maxLv / LEVEL_STEP - RING_OFFSET};
+        return {.lower = stepOf(minLv, RING_OFFSET), .upper = stepOf(maxLv, RING_OFFSET)};
     return {.lower = 0, .upper = 1};
 }
 
@@ -95,6 +99,6 @@ void TeamTargetUI::selectInitial() {
     const Positions start = initialPositions(_target, std::max<int>(TeamDefine::Free, model.getTeamTarget()),
                                              model.getMinLv(), model.getMaxLv(), count);
     // A bound that is none of the values leaves its picker as it stands.
-    if (_lower.valueAt(start.lower)) _lower.jumpTo(start.lower);
-    if (_upper.valueAt(start.upper)) _upper.jumpTo(start.upper);
+    if (start.lower && _lower.valueAt(*start.lower)) _lower.jumpTo(*start.lower);
+    if (start.upper && _upper.valueAt(*start.upper)) _upper.jumpTo(*start.upper);
 }

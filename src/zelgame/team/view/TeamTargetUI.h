@@ -1,6 +1,7 @@
 // The leader's choice of the team's target and its level range, with a picker for each bound.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/mvc/BaseView.h"
@@ -20,10 +21,10 @@ public:
 
     /// The values a target's pickers offer: 1, 10 ... 200 for the free team, 50 ... 200 for the others.
     static std::vector<int> levelsOf(int target);
-    /// The value positions the pickers start at: {lower, upper}.
+    /// The value positions the pickers start at: {lower, upper}; none for a bound that is none of their values.
     struct Positions {
-        int lower = 0;
-        int upper = 0;
+        std::optional<int> lower;
+        std::optional<int> upper;
     };
     static Positions initialPositions(int shownTarget, int teamTarget, int minLv, int maxLv, int valueCount);
 
