@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
@@ -12,6 +13,7 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
+#include "texts/forging.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -241,6 +243,23 @@ TEST_F(SafetyLockOverSockets, TheSmithyMergesAndAutomaticBuysWaitForTheUnlock) {
     sendNetMsg(CS_CONSUME_STEP{.type = MOUNT, .auto_buy = 1});
     advanceUntil([&] { return BagModel::get().getCntByItemTId(HEART) == 1 && lucky() > luckyBefore; });
     EXPECT_FALSE(isOpen<SafetyLockView>());
+}
+
+// Each guess costs a try: after five wrong passwords in a row the lock takes no guess for a minute, neither the right
+// password nor the answer, so that a six-digit password is not found by trying them all.
+TEST_F(SafetyLockOverSockets, FiveWrongPasswordsInARowHoldOffEveryGuessForAMinute) {
+    engage();
+    for (int times = 0; times < 5; ++times) sendNetMsg(CS_UNLOCK{"246802"});
+    advance(1s);
+    sendNetMsg(CS_UNLOCK{PASSWORD});
+    sendNetMsg(CS_CLEAR_SAFE_PASSWORD{ANSWER});
+    advanceUntil([this] { return showsText(lang(text::GemTooQuick)); });
+    advance(1s);
+    EXPECT_TRUE(lock().getSafetyLockState()) << "not even the right password is tried now";
+    EXPECT_TRUE(lock().hasSafetyLockPwd()) << "nor the answer";
+    advance(60s);
+    sendNetMsg(CS_UNLOCK{PASSWORD});
+    advanceUntil([] { return !lock().getSafetyLockState(); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/base/Utf8.h"
 #include "platform/net/Md5.h"
 #include "schema/safe_lock.h"
+#include "texts/forging.h"
 
 namespace dev {
 namespace {
@@ -18,6 +19,9 @@ constexpr std::size_t SHORTEST_PASSWORD = 6;
 constexpr std::size_t LONGEST_PASSWORD = 8;
 /// In characters, as the answer boxes take it.
 constexpr std::size_t LONGEST_ANSWER = 12;
+/// Wrong passwords or answers in a row before the lock takes no guess for a while.
+constexpr int WRONG_TRIES_ALLOWED = 5;
+constexpr double TRIES_WAIT = 60;
 
 SC_SAFE_LOCK_DATA& stateOf(Character& character) {
     return character.kept<SC_SAFE_LOCK_DATA>();
@@ -91,17 +95,40 @@ void SafetyLock::onSet(Session& session, const CS_SET_SAFE_PASSWORD& request) {
     sendState(session);
 }
 
+bool SafetyLock::mayTry(Session& session, int requestId) {
+    const auto tries = _tries.find(session.character->id());
+    if (tries == _tries.end() || _server.now() >= tries->second.waitUntil) return true;
+    session.refuse(requestId, text::GemTooQuick);
+    return false;
+}
+
+void SafetyLock::countTry(Session& session, bool isRight) {
+    const std::string& id = session.character->id();
+    if (isRight) {
+        _tries.erase(id);
+        return;
+    }
+    Tries& tries = _tries[id];
+    if (++tries.wrong < WRONG_TRIES_ALLOWED) return;
+    tries = {.waitUntil = _server.now() + TRIES_WAIT};
+}
+
 void SafetyLock::onModify(Session& session, const CS_MODIFY_SAFE_PASSWORD& request) {
     Character& character = *session.character;
-    if (!isAnswerOf(character, request.answer) || !isPassword(request.password))
-        return session.send(SC_MODIFY_SAFE_PASSWORD{REFUSED});
+    if (!mayTry(session, CS_MODIFY_SAFE_PASSWORD::ID)) return;
+    const bool isAnswer = isAnswerOf(character, request.answer);
+    countTry(session, isAnswer);
+    if (!isAnswer || !isPassword(request.password)) return session.send(SC_MODIFY_SAFE_PASSWORD{REFUSED});
     secretsOf(character).password = digestOf(character, request.password);
     session.send(SC_MODIFY_SAFE_PASSWORD{SUCCESS});
 }
 
 void SafetyLock::onClear(Session& session, const CS_CLEAR_SAFE_PASSWORD& request) {
     Character& character = *session.character;
-    if (!isAnswerOf(character, request.answer)) return session.send(SC_CLEAR_SAFE_PASSWORD{REFUSED});
+    if (!mayTry(session, CS_CLEAR_SAFE_PASSWORD::ID)) return;
+    const bool isAnswer = isAnswerOf(character, request.answer);
+    countTry(session, isAnswer);
+    if (!isAnswer) return session.send(SC_CLEAR_SAFE_PASSWORD{REFUSED});
     secretsOf(character) = {};
     SC_SAFE_LOCK_DATA& state = stateOf(character);
     state = {.funcs = std::move(state.funcs)};
@@ -112,8 +139,10 @@ void SafetyLock::onClear(Session& session, const CS_CLEAR_SAFE_PASSWORD& request
 void SafetyLock::onUnlock(Session& session, const CS_UNLOCK& request) {
     Character& character = *session.character;
     SC_SAFE_LOCK_DATA& state = stateOf(character);
+    if (!mayTry(session, CS_UNLOCK::ID)) return;
     const bool isRight =
         state.has_password == ON && digestOf(character, request.password) == secretsOf(character).password;
+    countTry(session, isRight);
     if (!isRight) return session.send(SC_UNLOCK{REFUSED});
     state.is_locked = 0;
     session.send(SC_UNLOCK{SUCCESS});

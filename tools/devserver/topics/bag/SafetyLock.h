@@ -2,6 +2,9 @@
 // of requests the player ticks while the lock is engaged. The secrets are kept as salted digests.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "devserver/server/Server.h"
 #include "protocol/PropsProtocol.h"
 
@@ -27,6 +30,17 @@ private:
     void onModifyFunc(Session& session, const CS_MODIFY_SAFE_FUNC& request);
 
     void sendState(Session& session);
+    /// False, with the player told to wait, while wrong secrets in a row keep his lock from being tried.
+    bool mayTry(Session& session, int requestId);
+    /// Counts a wrong secret, or forgets the wrong ones before a right one.
+    void countTry(Session& session, bool isRight);
+
+    struct Tries {
+        int wrong = 0;
+        double waitUntil = 0;
+    };
+    /// By character: each guess at a password or answer costs a try, so that neither is found by trying them all.
+    std::map<std::string, Tries> _tries;
 };
 
 }  // namespace dev
