@@ -103,6 +103,31 @@ TEST_F(TeamRefusals, AYesToOneWhoHasJoinedAnothersTeamSinceHeAskedIsPast) {
     EXPECT_EQ(store().getTeamMemberNum(), 2);
 }
 
+// The team function opens at its level; before it, the hall's requests and an invitation are refused. An invitation is
+// answered on its question, so one under the level may still say yes.
+TEST_F(TeamRefusals, ThePlayerUnderTheTeamsLevelNeitherFoundsNorSeeksNorInvites) {
+    RawPlayer newcomer(server, "second", RawPlayer::Unmade{});
+    newcomer.send(CS_CREATE_PLAYER{.name = "second", .sex = 1});
+    advance(1s);
+    team().reqCreateTeam(TeamDefine::Free);
+    advanceUntil([] { return store().isHasTeam(); });
+    const std::int64_t teamId = store().getSelfTeamID();
+    newcomer.send(CS_CREATE_TEAM{.mission = TeamDefine::Free, .min_lv = 0, .max_lv = 200});
+    newcomer.send(CS_TEAM_MATCHING{.mission = TeamDefine::Free});
+    newcomer.send(CS_TEAM_APPLY{.team_id = teamId});
+    newcomer.send(CS_TEAM_INVITE{.player_id = self()});
+    advance(3s);  // past the matching's wait
+    const auto errors = newcomer.received<SC_SYS_ERROR>();
+    EXPECT_EQ(std::ranges::count(errors, text::FunctionNotOpen, &SC_SYS_ERROR::text_id), 4);
+    EXPECT_FALSE(teams().teamOf(newcomer.id()));
+    EXPECT_TRUE(store().applicants.list().empty());
+
+    team().reqTeamInvite(newcomer.id());
+    advanceUntil([&] { return !newcomer.received<SC_TEAM_INVITE>().empty(); });
+    newcomer.send(CS_TEAM_AGREE_INVITE{.inviter_id = self()});
+    advanceUntil([] { return store().getTeamMemberNum() == 2; });
+}
+
 TEST_F(TeamRefusals, ATeamThatTakesAllStopsAtThree) {
     team().reqCreateTeam(TeamDefine::Free);
     advanceUntil([] { return store().isHasTeam(); });

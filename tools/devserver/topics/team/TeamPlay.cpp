@@ -5,6 +5,7 @@
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/team/Teams.h"
 #include "devserver/topics/world/Flights.h"
 #include "devserver/topics/world/World.h"
@@ -13,6 +14,7 @@
 #include "schema/team_cfg.h"
 #include "texts/common.h"
 #include "texts/team.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/team/TeamDefine.h"
 
 namespace dev {
@@ -148,6 +150,7 @@ void Teams::matchPlayers() {
 }
 
 void Teams::onMatching(Session& session, const CS_TEAM_MATCHING& request) {
+    if (Progress::refusesClosed(session, FuncId::Team, CS_TEAM_MATCHING::ID)) return;
     const std::string& self = session.character->id();
     if (teamOf(self)) return session.refuse(CS_TEAM_MATCHING::ID, text::AlreadyInTeam);
     if (!conf(table::team_cfg).find(request.mission))

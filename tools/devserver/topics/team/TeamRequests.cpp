@@ -1,11 +1,13 @@
 #include <algorithm>
 
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/team/Teams.h"
 #include "schema/team_cfg.h"
 #include "texts/common.h"
 #include "texts/guild.h"
 #include "texts/team.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/team/TeamDefine.h"
 
 namespace dev {
@@ -25,6 +27,7 @@ constexpr double INVITATION_LASTS = 12;
 }  // namespace
 
 void Teams::onCreateTeam(Session& session, const CS_CREATE_TEAM& request) {
+    if (Progress::refusesClosed(session, FuncId::Team, CS_CREATE_TEAM::ID)) return;
     const std::string& self = session.character->id();
     if (teamOf(self)) return session.refuse(CS_CREATE_TEAM::ID, text::AlreadyInTeam);
     if (!isTarget(request.mission)) return;
@@ -52,6 +55,7 @@ void Teams::onInfo(Session& session, const CS_TEAM_INFO&) {
 }
 
 void Teams::onApply(Session& session, const CS_TEAM_APPLY& request) {
+    if (Progress::refusesClosed(session, FuncId::Team, CS_TEAM_APPLY::ID)) return;
     const std::string& self = session.character->id();
     const auto found = _teams.find(request.team_id);
     if (found == _teams.end()) return session.refuse(CS_TEAM_APPLY::ID, text::TeamGone);
@@ -83,7 +87,9 @@ void Teams::onRefuseApply(Session& session, const CS_TEAM_REFUSE_APPLY& request)
     tellApplicants(*team, {}, withdrawn);
 }
 
+// An invitation is answered on its question wherever the invitee stands; the team function is the inviter's to open.
 void Teams::onInvite(Session& session, const CS_TEAM_INVITE& request) {
+    if (Progress::refusesClosed(session, FuncId::Team, CS_TEAM_INVITE::ID)) return;
     const std::string& self = session.character->id();
     const auto team = teamOf(self);
     if (team && team->leaderId() != self) return session.refuse(CS_TEAM_INVITE::ID, text::OnlyLeaderMay);
