@@ -11,6 +11,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/task/Tasks.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/CharacterProtocol.h"
@@ -24,6 +25,7 @@
 #include "schema/dup_stress2_config.h"
 #include "schema/flyup_upgrade_data.h"
 #include "schema/function_open.h"
+#include "schema/scene.h"
 #include "schema/soul_data.h"
 #include "schema/title.h"
 #include "schema/trump.h"
@@ -589,6 +591,41 @@ TEST_F(GrowingUp, TheHermitOfTheTempleChangesTheSexForAPill) {
     tapAndWait("btn_sure");
     EXPECT_FALSE(game().isRestartRequested());
     EXPECT_GT(ChangeSexController::getModel().getRemainderTime(), 0);
+}
+
+// The hermit changes the sex of one who stands beside him, for the item or for gold: a request from afar, or one that
+// names another way to pay, changes nothing and takes nothing.
+TEST_F(GrowingUp, TheSexIsChangedBesideTheHermitAlone) {
+    using namespace ChangeSexDefine;
+    RawPlayer player(server, "hermit");
+    player.gm("level 70");
+    player.gm("gold 1000");
+    player.gm(fmt::format("item {} 1", ItemTid));
+    player.gm(fmt::format("map {}", NpcMapId));
+    advance(0.1s);
+    arrive(player);
+    dev::World& world = server.topic<dev::World>();
+    dev::Actor& actor = *world.actorOf(player.session());
+    const int sex = dev::baseData(player.character()).sex;
+    const auto held = [&] { return server.topic<dev::Bag>().count(player.session(), ItemTid); };
+    const auto gold = [&] { return server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_GOLD); };
+    ASSERT_FALSE(world.isBesideNpc(actor, NpcMapId, NpcId)) << "the map's entrance lies away from the hermit";
+    player.send(CS_CHANGE_SEX{WithItem});
+    player.send(CS_CHANGE_SEX{WithGold});
+
+    const auto npcs = ConfigManager::getScene(NpcMapId)->npc_list;
+    const auto hermit = std::ranges::find(npcs, NpcId, &SceneNpc::id);
+    ASSERT_NE(hermit, npcs.end());
+    actor.position = world.fromTable(NpcMapId, hermit->pos_x, hermit->pos_y);
+    player.send(CS_CHANGE_SEX{.pay_type = 7});
+    EXPECT_EQ(dev::baseData(player.character()).sex, sex);
+    EXPECT_EQ(held(), 1);
+    EXPECT_EQ(gold(), 1000);
+
+    player.send(CS_CHANGE_SEX{WithItem});
+    EXPECT_NE(dev::baseData(player.character()).sex, sex);
+    EXPECT_EQ(held(), 0);
+    EXPECT_EQ(gold(), 1000);
 }
 
 }  // namespace

@@ -9,11 +9,9 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
-#include "schema/scene.h"
 #include "schema/territory_war.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/global/AttributeConsts.h"
-#include "zelgame/scene/model/consts/BattleConsts.h"
 
 namespace dev {
 namespace {
@@ -21,8 +19,6 @@ namespace {
 /// How much stronger a tank hits than its rider.
 constexpr std::int64_t TANK_ATTACK_SHARE = 1;
 constexpr int PAID_WITH_GOLD = 1, PAID_WITH_RESOURCE = 2;
-/// Beyond the keeper's talking radius, what a player's steps may not yet have told.
-constexpr float KEEPER_REACH_MARGIN = 2 * BattleConsts::GRID_LENGTH;
 
 int keeperOf(int camp) {
     return camp == AreaWarConst::One ? AreaWarConst::NpcID::One : AreaWarConst::NpcID::Other;
@@ -64,12 +60,7 @@ void WarField::setTank(WarFighter& entry, int type) {
 // A tank is bought from the keeper of the buyer's camp, standing beside him.
 bool WarField::isBesideKeeper(const WarFighter& entry) {
     const auto actor = world().find(entry.id);
-    const auto scene = ConfigManager::getScene(MAP);
-    if (!actor || actor->place() != place() || !scene) return false;
-    const auto keeper = std::ranges::find(scene->npc_list, keeperOf(entry.camp), &SceneNpc::id);
-    if (keeper == scene->npc_list.end()) return false;
-    const float reach = static_cast<float>(keeper->radius * BattleConsts::GRID_LENGTH) + KEEPER_REACH_MARGIN;
-    return actor->position.distance(world().fromTable(MAP, keeper->pos_x, keeper->pos_y)) <= reach;
+    return actor && actor->place() == place() && world().isBesideNpc(*actor, MAP, keeperOf(entry.camp));
 }
 
 void WarField::exchangeTank(Session& session, int payType, int tankType) {

@@ -9,6 +9,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -262,10 +263,14 @@ void Characters::onRename(Session& session, const CS_PLAYER_RENAME& request) {
     session.send(SC_PLAYER_RENAME_RESULT{Renamed});
 }
 
+// At the hermit, who stands on his open map, paid with the item or with gold.
 bool Characters::payForSexChange(Session& session, int payType) {
     using namespace ChangeSexDefine;
     const std::int64_t last = session.character->number(LAST_SEX_CHANGE);
     if (baseData(session).level < OpenLv || (last != 0 && _server.wholeNow() - last < ColldownTime)) return false;
+    const auto actor = _server.topic<World>().actorOf(session);
+    if (!actor || actor->copy != 0 || !_server.topic<World>().isBesideNpc(*actor, NpcMapId, NpcId)) return false;
+    if (payType != WithItem && payType != WithGold) return false;
     if (payType == WithItem) return _server.topic<Bag>().take(session, ItemTid, 1);
     return _server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, NeedGold);
 }

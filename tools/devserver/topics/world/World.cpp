@@ -1,14 +1,19 @@
 #include "devserver/topics/world/World.h"
 
+#include <algorithm>
+
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Numbers.h"
 #include "schema/scene.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 
 namespace dev {
 namespace {
 
 constexpr float WALK_TEST_STEP = 20;
 constexpr int MOST_POINT_TRIES = 20;
+/// Beyond an NPC's talking radius, what a player's steps may not yet have told.
+constexpr float NPC_REACH_MARGIN = 2 * BattleConsts::GRID_LENGTH;
 
 /// The record as it is sent.
 template <class Record>
@@ -201,6 +206,15 @@ Ptr<const MapCell> World::cellAt(int mapId, Vec2 point) {
 
 Vec2 World::fromTable(int mapId, int x, int y) {
     return {x, y - gridOf(mapId).gridOffsetY()};
+}
+
+bool World::isBesideNpc(const Actor& actor, int mapId, int npcId) {
+    const auto scene = ConfigManager::getScene(mapId);
+    if (actor.mapId != mapId || !scene) return false;
+    const auto npc = std::ranges::find(scene->npc_list, npcId, &SceneNpc::id);
+    if (npc == scene->npc_list.end()) return false;
+    const float reach = static_cast<float>(npc->radius * BattleConsts::GRID_LENGTH) + NPC_REACH_MARGIN;
+    return actor.position.distance(fromTable(mapId, npc->pos_x, npc->pos_y)) <= reach;
 }
 
 Vec2 World::entranceOf(int mapId) {
