@@ -307,6 +307,37 @@ TEST_F(ShopPlay, GoldMakesUpTheBoundGoldThatAnAwakeningGoodsLacks) {
     EXPECT_EQ(ShopController::getModel().getAwakenGoodsList().front()->getLimitRemainderNum(), 0);
 }
 
+// The skill chips that the shop counts are the character's own and the time-limited ones in his bag, which pay first;
+// those that have run out pay for nothing.
+TEST_F(ShopPlay, TimeLimitedSkillChipsInTheBagPayFirst) {
+    constexpr int TIMED_CHIP = 2230001;
+    constexpr int CHIP_BOOK = 1140001;
+    constexpr int CHIP_BOOK_GOODS = 3005;
+    constexpr std::int64_t IN_BAG = 30;
+    constexpr std::int64_t OWN = 40;
+    constexpr std::int64_t BOOK_PRICE = 50;
+    dev::Bag& bag = server.topic<dev::Bag>();
+    bag.give(session(), {{.tid = TIMED_CHIP, .num = IN_BAG, .deadline = server.wholeNow() + 3600}}, 0);
+    gm(fmt::format("skillchip {}", OWN));
+    advance(1s);
+    const std::int64_t own = MainPlayData::get().petSkillChip;
+    const std::int64_t books = held(CHIP_BOOK);
+    ShopController::get().openEnter(ViewTab::XFChip, CHIP_BOOK);
+    advance(1s);
+    buySelected();
+    EXPECT_EQ(held(CHIP_BOOK), books + 1);
+    EXPECT_EQ(held(TIMED_CHIP), 0);
+    EXPECT_EQ(MainPlayData::get().petSkillChip, own - (BOOK_PRICE - IN_BAG));
+
+    RawPlayer buyer(server, "buyer");
+    bag.give(buyer.session(), {{.tid = TIMED_CHIP, .num = BOOK_PRICE, .deadline = server.wholeNow() + 1}}, 0);
+    advance(2s);
+    buyer.send(CS_SHOP_BUY{.goods_id = CHIP_BOOK_GOODS, .item_id = CHIP_BOOK, .count = 1});
+    ASSERT_FALSE(buyer.received<SC_SHOP_BUY>().empty());
+    EXPECT_EQ(buyer.received<SC_SHOP_BUY>().back().result, 0) << "the chips have run out";
+    EXPECT_EQ(bag.count(buyer.session(), TIMED_CHIP), BOOK_PRICE);
+}
+
 TEST_F(ShopPlay, ACreditDuringACutConnectionArrivesWithTheResume) {
     const std::int64_t gold = MainPlayData::get().gold;
     const std::string order =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <numeric>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,7 @@
 #include "platform/base/Numbers.h"
 #include "texts/common.h"
 #include "texts/setting.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
@@ -65,6 +67,21 @@ ShopGoodsRecord recordOf(const nlohmann::json& row) {
             .forbid_buy = static_cast<int>(number("forbid_buy")),
             .buy_front = static_cast<int>(number("buy_front")),
             .buy_post = static_cast<int>(number("buy_post"))};
+}
+
+struct HeldStack {
+    ItemId id = 0;
+    std::int64_t count = 0;
+};
+
+// The stacks of time-limited skill chips in a bag that have not run out.
+std::vector<HeldStack> liveTimedChips(Character& character, std::int64_t now) {
+    std::vector<HeldStack> stacks;
+    for (const ItemRecord& held : Bag::items(character)) {
+        const bool isLive = held.expired_time == 0 || held.expired_time > now;
+        if (held.tid == BagDefine::BAG_PETSKILLCHIP_ITEM_ID && isLive) stacks.push_back({held.id, held.count});
+    }
+    return stacks;
 }
 
 std::string boughtKey(int goodsId) {
@@ -277,15 +294,32 @@ void Shop::onBuy(Session& session, const CS_SHOP_BUY& request) {
     const ShopGoodsRecord& record = goods->record;
     std::int64_t& count = bought(*session.character, record.id);
     if (record.max_buy > 0 && count + request.count > record.max_buy) return refuse();
-    const int attribute = attributeOf(record.pay_type);
     const std::int64_t total = nowPrice(record) * request.count;
-    if (attribute == 0 ||
-        !_server.topic<Purse>().pay(session, {{attribute, total}},
-                                    {{.tid = itemOf(record), .num = request.count, .bind = record.is_bind}}, 0))
+    if (!pay(session, record.pay_type, total, {.tid = itemOf(record), .num = request.count, .bind = record.is_bind}))
         return refuse();
     count += request.count;
     answer(session, *goods, request.count, record.pay_type == PayType::Gold ? total : 0,
            record.pay_type == PayType::BindGold ? total : 0);
+}
+
+// Skill chips are the character's own and the time-limited ones in his bag, as the shop counts them; those of the bag
+// go first, before they run out.
+bool Shop::pay(Session& session, int payType, std::int64_t total, const RewardRecord& item) {
+    const int attribute = attributeOf(payType);
+    if (attribute == 0) return false;
+    Purse& purse = _server.topic<Purse>();
+    if (payType != PayType::XFChip) return purse.pay(session, {{attribute, total}}, {item}, 0);
+    const std::vector<HeldStack> timed = liveTimedChips(*session.character, _server.wholeNow());
+    const auto addCount = [](std::int64_t sum, const HeldStack& stack) { return sum + stack.count; };
+    std::int64_t fromBag = std::min(total, std::accumulate(timed.begin(), timed.end(), std::int64_t{0}, addCount));
+    const std::int64_t fromAccount = total - fromBag;
+    if (_server.topic<Players>().get(session, attribute) < fromAccount) return false;
+    for (const HeldStack& stack : timed) {
+        const std::int64_t taken = std::min(fromBag, stack.count);
+        if (taken > 0) _server.topic<Bag>().remove(session, stack.id, taken);
+        fromBag -= taken;
+    }
+    return purse.pay(session, {{attribute, fromAccount}}, {item}, 0);
 }
 
 std::int64_t Shop::roomOf(Character& character, const Goods& goods) {

@@ -62,6 +62,8 @@ private:
 
     void onBuy(Session& session, const CS_SHOP_BUY& request);
     void onQuickBuy(Session& session, const CS_QUICK_SHOP_BUY& request);
+    /// Takes a price in a currency and gives the item, or does neither.
+    bool pay(Session& session, int payType, std::int64_t total, const RewardRecord& item);
     bool isLocked(Session& session);
     void addGmCommands();
     void onNewDay(std::int64_t day);
