@@ -23,6 +23,7 @@
 #include "zelgame/shop/view/PetAwakingShopView.h"
 #include "zelgame/shop/view/ShopPanels.h"
 #include "zelgame/shop/view/ShopView.h"
+#include "zelgame/tip/view/TipNomoreHintView.h"
 
 using namespace ShopDefine;
 using testing::ElementsAre;
@@ -378,6 +379,7 @@ TEST_F(AwakeningShop, RefreshesOneAtATimeAndBuysByCurrency) {
     click("gdStock/0/box1/btnBuy");  // bound gold short by 20: asked first
     EXPECT_EQ(sent<CS_AWAKEN_SHOP_BUY>().size(), 1U);
     EXPECT_TRUE(showsText("花费20元宝补足绑元"));
+    inspect<TipNomoreHintView>("awakening-shop-make-up");
 }
 
 TEST_F(AwakeningShop, WithoutFreeRefreshesATokenRefreshesWithoutAskingForGold) {
