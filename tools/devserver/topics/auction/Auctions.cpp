@@ -18,7 +18,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
-#include "texts/common.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -191,8 +190,7 @@ void Auctions::onBid(Session& session, const CS_AUCTION_BID& request) {
     Kind& kind = _kinds.at(static_cast<std::size_t>(request.kind));
     if (kind.state != Open) return session.refuse(CS_AUCTION_BID::ID, NOT_OPEN_TEXT);
     // Both auctions follow the territory war: below its level no bid is taken.
-    if (!Progress::isOpen(*session.character, FuncOpenDefine::FuncId::AreaWar))
-        return session.refuse(CS_AUCTION_BID::ID, text::FunctionNotOpen);
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::AreaWar, CS_AUCTION_BID::ID)) return;
     const std::string& self = session.character->id();
     if (request.kind == GUILD && !_server.topic<Guilds>().isInGuild(self))
         return session.refuse(CS_AUCTION_BID::ID, GUILD_ONLY_TEXT);

@@ -210,11 +210,6 @@ void Market::onMyOwn(Session& session, const CS_SALE_MYOWN&) {
     sendOwn(session);
 }
 
-// Below the market's level nothing is listed or bought, whatever the client asks.
-bool Market::isClosed(Session& session) {
-    return !Progress::isOpen(*session.character, FuncOpenDefine::FuncId::Market);
-}
-
 // The safety lock guards listing and buying: the client is asked for the password.
 bool Market::isLocked(Session& session) {
     return _server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::Market);
@@ -227,7 +222,8 @@ Ptr<MarketListing> Market::ownListing(Session& session, std::int64_t index) {
 
 void Market::onAddNew(Session& session, const CS_SALE_ADDNEW& request) {
     if (isLocked(session)) return session.refuse(CS_SALE_ADDNEW::ID, text::LockMustBeOpened);
-    if (isClosed(session)) return session.refuse(CS_SALE_ADDNEW::ID, text::FunctionNotOpen);
+    // Below the market's level nothing is listed or bought, whatever the client asks.
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::Market, CS_SALE_ADDNEW::ID)) return;
     Character& seller = *session.character;
     const auto chosen = Bag::find(seller, request.item_id);
     if (!chosen || !isSellable(*chosen)) return session.refuse(CS_SALE_ADDNEW::ID, CANNOT_SELL_TEXT);
@@ -337,7 +333,7 @@ void Market::recordDeal(const std::string& playerId, int type, const MarketListi
 
 void Market::onBuy(Session& session, const CS_SALE_BUY& request) {
     if (isLocked(session)) return session.refuse(CS_SALE_BUY::ID, text::LockMustBeOpened);
-    if (isClosed(session)) return session.refuse(CS_SALE_BUY::ID, text::FunctionNotOpen);
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::Market, CS_SALE_BUY::ID)) return;
     const auto found = _store.find(request.index);
     if (!found || !found->isLive(_server.wholeNow())) return session.refuse(CS_SALE_BUY::ID, SOLD_OR_GONE_TEXT);
     if (found->record.seller_id == session.character->id()) return session.refuse(CS_SALE_BUY::ID, OWN_LISTING_TEXT);

@@ -45,7 +45,6 @@ private:
     void deliver(Session& session, const MarketListing& listing, int source);
     void recordDeal(const std::string& playerId, int type, const MarketListing& listing);
     Ptr<MarketListing> ownListing(Session& session, std::int64_t index);
-    bool isClosed(Session& session);
     bool isLocked(Session& session);
     void addGmCommands();
 

@@ -6,7 +6,6 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
-#include "texts/common.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -42,11 +41,6 @@ constexpr Ware WARES[] = {
 // What falls short is the gold where gold makes up the bound gold.
 int shortageOf(int priceType) {
     return priceType == SOUL_JADE ? SOUL_SHORT : GOLD_SHORT;
-}
-
-/// The shop sells only to those whose companions can awaken.
-bool isClosedTo(Character& character) {
-    return !Progress::isOpen(character, FuncOpenDefine::FuncId::PetAwaken);
 }
 
 }  // namespace
@@ -99,7 +93,8 @@ void AwakenShop::onNewDay(std::int64_t) {
 
 // A free refresh first, then a token, then gold.
 void AwakenShop::onRefresh(Session& session, const CS_AWAKEN_SHOP_REFRESH&) {
-    if (isClosedTo(*session.character)) return session.refuse(CS_AWAKEN_SHOP_REFRESH::ID, text::FunctionNotOpen);
+    // The shop sells only to those whose companions can awaken.
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::PetAwaken, CS_AWAKEN_SHOP_REFRESH::ID)) return;
     SC_AWAKEN_SHOP_PANEL& stock = stockOf(*session.character);
     Bag& bag = _server.topic<Bag>();
     if (stock.free_left > 0) {
@@ -122,7 +117,7 @@ std::vector<Purse::Price> AwakenShop::pricesOf(Session& session, const AwakenGoo
 }
 
 void AwakenShop::onBuy(Session& session, const CS_AWAKEN_SHOP_BUY& request) {
-    if (isClosedTo(*session.character)) return session.refuse(CS_AWAKEN_SHOP_BUY::ID, text::FunctionNotOpen);
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::PetAwaken, CS_AWAKEN_SHOP_BUY::ID)) return;
     SC_AWAKEN_SHOP_PANEL& stock = stockOf(*session.character);
     const auto found = std::ranges::find(stock.goods, request.goods_id, &AwakenGoodsRecord::id);
     if (found == stock.goods.end() || found->status == 1)
