@@ -112,6 +112,7 @@
 #include "devserver/topics/shop/OutsideFunds.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/shop/Shop.h"
+#include "devserver/topics/shop/VipAwards.h"
 #include "devserver/topics/story/Story.h"
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/team/Teams.h"
@@ -141,6 +142,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Purse>();
     server.addTopic<Shop>();
     server.addTopic<Recharge>();
+    server.addTopic<VipAwards>();
     server.addTopic<OperateActivities>();
     server.addTopic<InvestPlans>();
     server.addTopic<OutsideFunds>();

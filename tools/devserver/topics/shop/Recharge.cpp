@@ -13,6 +13,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/VipAwards.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/firstpay.h"
@@ -108,8 +109,7 @@ Ptr<const PayGoodsRecord> Recharge::findGoods(const std::string& goodsId) const 
 void Recharge::onEntry(Session& session) {
     Character& character = *session.character;
     catchUp(character);
-    const std::int64_t exp = character.number(VIP_EXP_KEY);
-    session.send(SC_VIP_INFO{.level = vipLevelOf(exp), .exp = exp});
+    session.send(vipInfoOf(character));
     session.send(SC_PAY_GOODS_LIST{_goods});
     session.send(paidOf(character));
     session.send(firstPayOf(character));
@@ -152,6 +152,13 @@ void Recharge::credit(const PayDesk::Order& order) {
         session->send(SC_HAS_PAID_GOODS{{goods->item_id}});
         session->send(firstPay);
     });
+}
+
+SC_VIP_INFO Recharge::vipInfoOf(Character& character) {
+    const std::int64_t exp = character.number(VIP_EXP_KEY);
+    SC_VIP_INFO info{.level = vipLevelOf(exp), .exp = exp};
+    _server.topic<VipAwards>().fill(character, info);
+    return info;
 }
 
 int Recharge::vipLevel(Character& character) const {

@@ -8,6 +8,7 @@
 #include "devserver/web/PayDesk.h"
 #include "protocol/ChargeProtocol.h"
 #include "protocol/FirstPayProtocol.h"
+#include "protocol/PlayerProtocol.h"
 
 namespace dev {
 
@@ -22,6 +23,8 @@ public:
 
     /// A paid order's credit, as the notice has it.
     void credit(const PayDesk::Order& order);
+    /// The VIP level and experience of a character, and the VIP awards it has collected.
+    SC_VIP_INFO vipInfoOf(Character& character);
     /// The one VIP level of a character: that of the VIP experience credited to it.
     int vipLevel(Character& character) const;
     /// For a developer: the experience that the level takes, told to the player.
