@@ -9,6 +9,8 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/ShopProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/shop/ShopController.h"
+#include "zelgame/shop/model/ShopModel.h"
 
 using namespace std::chrono_literals;
 
@@ -31,6 +33,9 @@ protected:
     static constexpr int HALF_PRICE_GOODS = 1009;
     static constexpr std::int64_t FULL_PRICE = 60;
     static constexpr std::int64_t DISCOUNT_PRICE = 30;
+    static constexpr int TIMED_PILL = 1040003;
+    static constexpr int TIMED_GOODS = 1008;
+    static constexpr std::int64_t TIMED_SECONDS = 86400;
 
     /// What a refused purchase must leave as it was: every balance and every item.
     struct Standing {
@@ -122,6 +127,33 @@ TEST_F(ShopRefusals, ARankGoodsAndADiscountSellOnlyWhileTheyRun) {
     gold = goldOf(buyer);
     EXPECT_EQ(answerTo(buyer, halfPriceBook), 1);
     EXPECT_EQ(goldOf(buyer), gold - FULL_PRICE) << "the discount's window has ended";
+}
+
+// A timed sale runs its length from the server's opening: the list tells what is left of it, and once it is over the
+// goods is neither listed nor sold.
+TEST_F(ShopRefusals, ATimedSaleIsNeitherListedNorSoldOnceItIsOver) {
+    RawPlayer buyer(server, "buyer");
+    buyer.gm("gold 1000");
+    const auto saleLeft = [&]() -> std::int64_t {
+        const auto lists = buyer.received<SC_SHOP_DATA>();
+        if (lists.empty()) return -1;
+        const auto& goods = lists.back().goods;
+        const auto found = std::ranges::find(goods, TIMED_GOODS, &ShopGoodsRecord::id);
+        return found == goods.end() ? 0 : found->limit_time;
+    };
+    const std::int64_t left = saleLeft();
+    EXPECT_GT(left, 0);
+    EXPECT_LE(left, TIMED_SECONDS);
+    const CS_SHOP_BUY pill{.goods_id = TIMED_GOODS, .item_id = TIMED_PILL, .count = 1};
+    EXPECT_EQ(answerTo(buyer, pill), 1);
+
+    buyer.gm("openday 3");  // its sale ended yesterday
+    advance(1s);
+    EXPECT_EQ(saleLeft(), 0) << "the list came again without it";
+    EXPECT_FALSE(ShopController::getModel().getGoodsByGoodsId(TIMED_GOODS)) << "nor does the client list it";
+    const Standing over = standingOf(buyer);
+    EXPECT_EQ(answerTo(buyer, pill), 0);
+    EXPECT_EQ(standingOf(buyer), over);
 }
 
 }  // namespace

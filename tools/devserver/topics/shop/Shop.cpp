@@ -10,6 +10,7 @@
 #include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/bag/SafetyLock.h"
+#include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -31,6 +32,8 @@ namespace PayType = ShopDefine::PayType;
 
 constexpr std::int64_t DISCOUNT_SECONDS = 3600;
 constexpr const char* SHOP_DAY_KEY = "shop/day";
+/// How many timed goods the last goods list sent to a character held.
+constexpr const char* TIMED_TOLD_KEY = "shop/timedTold";
 
 constexpr std::pair<int, int> CURRENCY_ATTRIBUTES[] = {
     {PayType::Gold, UPDATE_GOLD},
@@ -115,7 +118,7 @@ void Shop::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
     gm.add("商城", "冲榜商城开关", "shoprank", [this](Session&, const Gm::Arguments&) {
         _isRankOpen = !_isRankOpen;
-        for (const Ptr<Session>& player : _server.players()) player->send(shopData());
+        tellGoods();
     });
     gm.add("商城", "开启限时折扣", "shopdiscount", [this](Session&, const Gm::Arguments&) {
         SC_SHOP_DISCOUNT discounts;
@@ -147,12 +150,13 @@ void Shop::addGmCommands() {
 
 void Shop::onEntry(Session& session) {
     catchUp(*session.character);
-    session.send(shopData());
+    session.send(shopData(*session.character));
     session.send(boughtInfo(*session.character));
 }
 
 void Shop::onResume(Session& session) {
     catchUp(*session.character);
+    session.send(shopData(*session.character));
     session.send(boughtInfo(*session.character));
 }
 
@@ -164,6 +168,15 @@ bool Shop::isLocked(Session& session) {
 Ptr<const Shop::Goods> Shop::find(int goodsId) const {
     const auto found = std::ranges::find(_goods, goodsId, [](const Goods& goods) { return goods.record.id; });
     return found != _goods.end() ? &*found : nullptr;
+}
+
+// A timed sale runs its length from the server's opening.
+std::int64_t Shop::saleLeftOf(Character& character, const Goods& goods) const {
+    return _server.topic<ServerDays>().openTime(character) + goods.record.limit_time - _server.wholeNow();
+}
+
+bool Shop::isOnSaleTo(Character& character, const Goods& goods) const {
+    return isOffered(goods) && (goods.record.limit_time == 0 || saleLeftOf(character, goods) > 0);
 }
 
 bool Shop::isOffered(const Goods& goods) const {
@@ -249,12 +262,35 @@ std::int64_t Shop::nowPrice(const ShopGoodsRecord& record) const {
     return inWindow ? record.discount_price : record.price;
 }
 
-SC_SHOP_DATA Shop::shopData() const {
+// A timed goods tells the seconds left of its sale, and is not listed once it is over.
+SC_SHOP_DATA Shop::shopData(Character& character) {
     SC_SHOP_DATA data;
     for (const Goods& goods : _goods) {
-        if (!goods.isRank || _isRankOpen) data.goods.push_back(goods.record);
+        if (goods.isRank && !_isRankOpen) continue;
+        data.goods.push_back(goods.record);
+        if (goods.record.limit_time == 0) continue;
+        data.goods.back().limit_time = saleLeftOf(character, goods);
+        if (data.goods.back().limit_time <= 0) data.goods.pop_back();
     }
+    character.number(TIMED_TOLD_KEY) = timedOnSale(character);
     return data;
+}
+
+std::int64_t Shop::timedOnSale(Character& character) const {
+    return std::ranges::count_if(
+        _goods, [&](const Goods& goods) { return goods.record.limit_time != 0 && saleLeftOf(character, goods) > 0; });
+}
+
+void Shop::tellGoods() {
+    for (const Ptr<Session>& player : _server.players()) player->send(shopData(*player->character));
+}
+
+// The list comes again when a timed sale ends, or the server's opening moves.
+void Shop::update(double) {
+    for (const Ptr<Session>& player : _server.players()) {
+        Character& character = *player->character;
+        if (timedOnSale(character) != character.number(TIMED_TOLD_KEY)) player->send(shopData(character));
+    }
 }
 
 std::int64_t& Shop::bought(Character& character, int goodsId) {
@@ -289,7 +325,9 @@ void Shop::onBuy(Session& session, const CS_SHOP_BUY& request) {
     const auto refuse = [&] { session.send(SC_SHOP_BUY{.goods_id = request.goods_id, .result = 0}); };
     if (isLocked(session)) return refuse();
     // The request names the item too: one that is not the goods' own is a client that knows another shop.
-    if (!goods || !isOffered(*goods) || request.count <= 0 || itemOf(goods->record) != request.item_id) return refuse();
+    if (!goods || !isOnSaleTo(*session.character, *goods) || request.count <= 0 ||
+        itemOf(goods->record) != request.item_id)
+        return refuse();
     if (!isReached(*session.character, *goods)) return refuse();
     const ShopGoodsRecord& record = goods->record;
     std::int64_t& count = bought(*session.character, record.id);
@@ -346,7 +384,7 @@ Ptr<const Shop::Goods> Shop::quickGoods(Character& character, int itemTid, int p
         goods = &stage;
         return stage.record.buy_post != 0 && roomOf(character, stage) == 0 ? find(stage.record.buy_post) : nullptr;
     });
-    return goods && isOffered(*goods) ? goods : nullptr;
+    return goods && isOnSaleTo(character, *goods) ? goods : nullptr;
 }
 
 Shop::Split Shop::splitOf(Session& session, int itemTid, std::int64_t count, bool alongChains,
@@ -375,7 +413,8 @@ std::int64_t Shop::addLegs(Character& character, Split& split, Ptr<const Goods> 
         count -= units;
         balance -= units * price;
         const auto next = find(goods.record.buy_post);
-        const bool goesOn = alongChains && units == room && goods.record.buy_post != 0 && next && isOffered(*next);
+        const bool goesOn =
+            alongChains && units == room && goods.record.buy_post != 0 && next && isOnSaleTo(character, *next);
         return goesOn ? next : nullptr;
     });
     return count;

@@ -40,6 +40,7 @@ public:
 
     void onEntry(Session& session) override;
     void onResume(Session& session) override;
+    void update(double dt) override;
 
     /// The currency's attribute; 0 for a pay type that has none.
     static int attributeOf(int payType);
@@ -108,8 +109,14 @@ private:
     bool isReached(Character& character, const Goods& goods);
     Ptr<const Goods> quickGoods(Character& character, int itemTid, int payType);
     bool isOffered(const Goods& goods) const;
+    /// Offered, and within its sale where it is timed.
+    bool isOnSaleTo(Character& character, const Goods& goods) const;
+    std::int64_t saleLeftOf(Character& character, const Goods& goods) const;
     std::int64_t nowPrice(const ShopGoodsRecord& record) const;
-    SC_SHOP_DATA shopData() const;
+    SC_SHOP_DATA shopData(Character& character);
+    std::int64_t timedOnSale(Character& character) const;
+    /// Every player hears the goods list again.
+    void tellGoods();
     SC_SHOP_BUY_INFO boughtInfo(Character& character);
     /// The daily counts of a character that comes back on a later day are cleared.
     void catchUp(Character& character);
