@@ -154,6 +154,17 @@ TEST_F(DigChestWindow, DiggingBelowTheTopAsksOnceAndRefusalsSayWhy) {
     EXPECT_TRUE(showsText(lang(text::DigNoCooldown))) << "any other code of the help cool-down";
 }
 
+TEST_F(DigChestWindow, ACoolDownThatRunsOutOrNoneReadsTwoZeros) {
+    SC_PLAYER_BOX box = record(2);
+    box.next_open_time = now() + 65;
+    openWith(box);
+    EXPECT_EQ(textOf("wtLeftBottom/labGetCD"), "1分5秒");
+    advance(66s);
+    EXPECT_EQ(textOf("wtLeftBottom/labGetCD"), "00分00秒");
+    click("btnGotoHelp");
+    EXPECT_EQ(textOf("labCDTime"), "00分00秒") << "no help cool-down runs";
+}
+
 TEST_F(DigChestWindow, TheQuietPeriodEndsAtAReturnToLogin) {
     SC_PLAYER_BOX box = record(2);
     openWith(box);

@@ -22,6 +22,8 @@ constexpr int HELP_PAUSE_SECONDS = 10;
 
 /// The minutes within the hour and the seconds, "%d分%d秒"; never below zero.
 std::string cooldownText(std::int64_t secondsLeft);
+/// What a cool-down reads when none runs, or once it has run out.
+inline constexpr const char* NO_COOLDOWN = "00分00秒";
 /// Whole minutes, not limited to the hour, and seconds: "%02d:%02d".
 std::string chestCountdownText(std::int64_t secondsLeft);
 /// Seconds the help buttons still wait after the last accepted call; 0 when they are free.

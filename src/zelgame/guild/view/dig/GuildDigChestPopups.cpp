@@ -152,7 +152,7 @@ void GuildDigChestPopupView::refreshBottomInfo() {
         if (!canHelp) setDigWindowDot(false);
     };
     const auto rest = [this, colourByHelp] {
-        _ui.wt1.wtGotoHelp.labCDTime->setText(cooldownText(0));
+        _ui.wt1.wtGotoHelp.labCDTime->setText(NO_COOLDOWN);
         _ui.wt1.wtGotoHelp.btnFinishNow->setGrayEnabled(true);
         colourByHelp();
     };

@@ -170,7 +170,7 @@ void GuildDigChestView::refreshGetBoxInfo() {
     };
     _digCooldown.stop();
     const auto rest = [this, colourByOpen] {
-        _ui.wtLeftBottom.labGetCD->setText(cooldownText(0));
+        _ui.wtLeftBottom.labGetCD->setText(NO_COOLDOWN);
         _ui.wtLeftBottom.btnClearCD->setGrayEnabled(true);
         colourByOpen();
     };
