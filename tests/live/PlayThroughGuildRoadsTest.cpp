@@ -17,9 +17,11 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/model/constData/GuildDefine.h"
 #include "zelgame/guild/model/topics/GuildDigChest.h"
 #include "zelgame/guild/model/vo/GuildMemberVo.h"
 #include "zelgame/guild/model/vo/GuildVo.h"
+#include "zelgame/guild/view/dig/GuildDigChestPopups.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petGuildWar/PetGuildWarController.h"
@@ -219,12 +221,51 @@ TEST_F(PlayThrough, AMemberTakesTheGuildsWelfareAndDigsAChestThatABotHelpsOpen) 
     awaitThat("the chest", [] { return myGuild().getMyGuildBoxList().size() == 1; });
     click("lvChests/0/btnGetHelp");
     awaitThat("a mate's help", [] { return myGuild().getMyGuildBoxList().front().hasBeenHelped; });
+    // What the best chest may hold, and what this one holds for its owner and for the mate who helped.
+    click("wtBestPreview");
+    waitFor("GuildDigChestTipsView");
+    EXPECT_TRUE(isVisible("randAwards/0"));
+    const auto closePreview = [this] {
+        click(view<GuildDigChestTipsView>().getRootWidget()->getChild("btn_close"));
+        advance(0.3s);
+    };
+    closePreview();
+    click("lvChests/0/boxIcon");
+    waitFor("GuildDigChestTipsView");
+    EXPECT_TRUE(isVisible("wtChestReward"));
+    EXPECT_TRUE(isVisible("wtHelpReward"));
+    closePreview();
     // The chest opens an hour after the dig, on the server's clock; its row turns collectable by its own countdown.
     gm("clock 60");
     awaitThat("the open chest", [this] { return isVisible("lvChests/0/btnGetChest"); });
     click("lvChests/0/btnGetChest");
     awaitThat("the chest's pay",
               [] { return myGuild().getMyGuildBoxList().front().record.award_state == CLAIMED_CHEST; });
+    backToHud();
+}
+
+TEST_F(PlayThroughTheGuild, AMemberBrowsesEveryGuildFromTheFramesListTabWithHisOwnMarked) {
+    gm("level 30");
+    // A member of a guild joined before, among the server's thirty.
+    gm("guildjoin 2 5");
+    awaitThat("the guild", [] { return myGuild().getHasGuild() && myGuild().masterId != "0"; });
+    playWhatComes();
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    tapTab("GuildListView");
+    awaitThat("the first page", [] { return myGuild().getGuildList().size() == GuildDefine::GUILD_LIST_PAGENUM; });
+    const auto& guilds = myGuild().getGuildList();
+    const auto own = std::ranges::find(guilds, myGuild().guildId, &GuildVo::id);
+    ASSERT_NE(own, guilds.end());
+    const std::string row = fmt::format("lvGuild/{}", own - guilds.begin());
+    EXPECT_TRUE(isVisible(row + "/imgOurGuild"));
+    EXPECT_FALSE(isVisible(row + "/StatePicturebox_rank")) << "the mark stands in the rank's place";
+    // Swiping down the list brings the next page.
+    const engine::Rect list = findWidget("lvGuild")->getDerivedRect();
+    const float middle = list.x + list.width / 2;
+    for (int swipe = 0; swipe < 3; ++swipe) drag({middle, list.y + 20}, {middle, list.y + list.height - 20});
+    awaitThat("the second page", [] { return myGuild().getGuildList().size() > GuildDefine::GUILD_LIST_PAGENUM; });
+    EXPECT_EQ(myGuild().curGuildListPage, 2);
     backToHud();
 }
 
