@@ -83,6 +83,7 @@ TEST_F(GuildBossWindows, AFeedThatRaisesTheStageOpensTheStageUpWindow) {
     step();
     EXPECT_TRUE(isOpen<GuildBossLvUpView>());
     inspect<GuildBossLvUpView>();
+    expectTitleClearOfTheCurrencyBar(view<GuildBossLvUpView>());
     // The light turns behind the figure, whose feet stand a third of the way up its place, between the stage and the
     // name.
     const engine::Rect place = widget("showBody").getDerivedRect();

@@ -165,6 +165,15 @@ TEST_F(DigChestWindow, ACoolDownThatRunsOutOrNoneReadsTwoZeros) {
     EXPECT_EQ(textOf("labCDTime"), "00分00秒") << "no help cool-down runs";
 }
 
+TEST_F(DigChestWindow, TheHelpPopupsTitleStandsClearOfTheCurrencyBar) {
+    openWith(record(2));
+    for (const char* const button : {"btnGotoHelp", "btnHelpedList"}) {
+        click(button);
+        expectTitleClearOfTheCurrencyBar(view<GuildDigChestPopupView>());
+        close<GuildDigChestPopupView>();
+    }
+}
+
 TEST_F(DigChestWindow, TheQuietPeriodEndsAtAReturnToLogin) {
     SC_PLAYER_BOX box = record(2);
     openWith(box);

@@ -9,6 +9,7 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/topCurrency/view/TopCurrencyView.h"
 
 class GuildTest : public InGame {
 protected:
@@ -42,6 +43,14 @@ protected:
     }
 
     GuildModel& model() { return GuildController::getModel(); }
+    /// The currency bar stands over the windows: no window's title may lie under it.
+    void expectTitleClearOfTheCurrencyBar(const BaseView& window) {
+        ASSERT_TRUE(isOpen<TopCurrencyView>());
+        const auto bar = view<TopCurrencyView>().getRootWidget()->getChild("bar");
+        const auto title = window.getRootWidget()->getChild("dialogTitle");
+        EXPECT_FALSE(title->getDerivedRect().intersects(bar->getDerivedRect()))
+            << window.getName() << ": the currency bar lies over the title";
+    }
     std::int64_t now() const { return GameData::get().getServerTime(); }
 
     /// The player in the guild at that rank, with the master and the guild's record known.
