@@ -102,6 +102,39 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     advanceUntil([] { return !MapTypeUtil::isInGuildHome(); });
 }
 
+TEST_F(GuildHomePlay, ABossLeftStandingWaitsOnTheHomeWhileItsActivityRunsAndLeavesWithItsEnd) {
+    gm("level 30");
+    gm("guildjoin 1 1");
+    advanceUntil([this] { return model().getHasGuild(); });
+    const auto enterTheHome = [this] {
+        GuildController::get().sendGuildEntermap();
+        advanceUntil([] { return MapTypeUtil::isInGuildHome() && !game().ui().isOpened("LoadingView"); });
+    };
+    enterTheHome();
+    gm("clockto 19 31");
+    advanceUntil([] { return PlayHallController::getModel().checkIsActivityIng(GUILD_BOSS_ACTIVITY); });
+    GuildController::get().sendGuildBossSummon(GuildController::NORMAL_SUMMON);
+    advanceUntil([this] { return bossOnTheHome() != nullptr; });
+
+    // Everybody steps off the home a while: the boss is found there again.
+    GuildController::get().sendGuildLeavemap();
+    advanceUntil([] { return !MapTypeUtil::isInGuildHome(); });
+    enterTheHome();
+    EXPECT_TRUE(bossOnTheHome()) << "the summoned boss waits on the home while its activity runs";
+
+    // Unfelled at the activity's end, it leaves, and the next evening's boss comes at its summon.
+    gm("clockto 20 1");
+    advanceUntil([this] { return model().guildBossInfo && model().guildBossInfo->summon_state == 2; });
+    EXPECT_FALSE(bossOnTheHome());
+    EXPECT_EQ(model().getBossTid(), 0);
+    gm("clockto 19 31");
+    advanceUntil([] { return PlayHallController::getModel().checkIsActivityIng(GUILD_BOSS_ACTIVITY); });
+    advanceUntil([this] { return model().guildBossInfo && model().guildBossInfo->summon_state == 0; });
+    GuildController::get().sendGuildBossSummon(GuildController::NORMAL_SUMMON);
+    advanceUntil([this] { return bossOnTheHome() != nullptr; });
+    advanceUntil([this] { return model().guildBossInfo->summon_state == 1; });
+}
+
 // A master far above the boss fells it alone, his blows passing its last health and beating on the guild's shield: the
 // damage list gives him no more than the boss's whole health.
 TEST_F(GuildHomePlay, AMasterWhoFellsTheBossAloneHasDealtNoMoreThanItsWholeHealth) {

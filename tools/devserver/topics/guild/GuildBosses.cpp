@@ -226,6 +226,17 @@ void GuildBosses::bossKilled(Guild& guild) {
     tellMembers(guild, true);
 }
 
+void GuildBosses::bossEscaped(Guild& guild) {
+    Boss& boss = bossOf(guild);
+    if (boss.superState == OUT) {
+        boss.superState = OVER;
+    } else if (boss.summonState == OUT) {
+        boss.summonState = OVER;
+    }
+    tellStates(guild);
+    tellMembers(guild, true);
+}
+
 void GuildBosses::tellStates(Guild& guild) {
     const Boss& boss = bossOf(guild);
     const int stage = feedingOf(guild).tid;

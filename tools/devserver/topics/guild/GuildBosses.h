@@ -27,6 +27,8 @@ public:
     void update(double dt) override;
     /// The boss on the home map has fallen: the fight's rewards go to the warehouse.
     void bossKilled(Guild& guild);
+    /// The activity ended before the boss fell: it has gone, without rewards.
+    void bossEscaped(Guild& guild);
 
 private:
     /// What the day's summons have done; the stage and the feeding are the guild's own, saved with it.

@@ -98,6 +98,8 @@ bool GuildHome::summonBoss(Guild& guild, int tid) {
                              .defense = row->level,
                              .record = MapMonsterRecord{.tid = tid, .type = row->type, .is_attacked = true},
                              .home = BOSS_GROUND});
+    // The home keeps its boss while nobody stands there, until the boss falls or its activity ends.
+    world.holdCopy({HOME_MAP, copy});
     const std::int64_t shield = SHIELD_A_LEVEL * std::max(1, guild.record.level);
     _fights[guildKey(guild)] = {
         .bossId = boss.id, .tid = tid, .health = hp, .shieldTotal = shield, .shieldLeft = shield};
@@ -164,9 +166,12 @@ void GuildHome::onBossKilled(Actor& monster) {
             _server.topic<Hall>().takePart(*fighter, PlayHallDefine::ActivityIdList::GuildBoss);
         }
         const int tid = fight->second.tid;
+        const std::string guildId = fight->first;
         _fights.erase(fight);
         if (guild) placeChests(*guild, tid);
         if (guild) _server.topic<GuildBosses>().bossKilled(*guild);
+        World& world = _server.topic<World>();
+        world.releaseCopy({HOME_MAP, world.copyOf(HOME_MAP, guildId)});
         return;
     }
 }
@@ -254,7 +259,18 @@ void GuildHome::warmAtTheBonfire() {
     }
 }
 
+void GuildHome::letStandingBossesGo() {
+    World& world = _server.topic<World>();
+    for (const auto& [guildId, fight] : std::exchange(_fights, {})) {
+        if (const auto boss = world.find(fight.bossId)) world.remove(*boss);
+        if (const auto guild = _server.topic<Guilds>().store().find(guildId))
+            _server.topic<GuildBosses>().bossEscaped(*guild);
+        world.releaseCopy({HOME_MAP, world.copyOf(HOME_MAP, guildId)});
+    }
+}
+
 void GuildHome::update(double dt) {
+    if (!_fights.empty() && !isRunning()) letStandingBossesGo();
     removeLapsedChests();
     if (_warmthInterval.passed(dt, WARMTH_SECONDS)) warmAtTheBonfire();
     if (!_ranksInterval.passed(dt, RANK_SECONDS)) return;

@@ -67,6 +67,8 @@ private:
     void onLeaveMap(Session& session, const CS_GUILD_LEAVEMAP&);
     void onWounded(Actor& caster, Actor& target);
     void onBossKilled(Actor& boss);
+    /// At the activity's end a boss still standing leaves the home, and its day is over.
+    void letStandingBossesGo();
     void tellHurtRank(Guild& guild);
     /// Gives the boss back what the shield soaks up of the health a blow took, and answers how much.
     std::int64_t soak(Guild& guild, Fight& fight, Actor& boss, std::int64_t taken);
