@@ -135,6 +135,18 @@ TEST_F(GuildHomePlay, ABossLeftStandingWaitsOnTheHomeWhileItsActivityRunsAndLeav
     advanceUntil([this] { return model().guildBossInfo->summon_state == 1; });
 }
 
+TEST_F(GuildHomePlay, OneWhoLeavesHisGuildOnItsHomeIsTakenOffIt) {
+    gm("level 30");
+    gm("guildjoin 1 5");
+    advanceUntil([this] { return model().getHasGuild(); });
+    GuildController::get().sendGuildEntermap();
+    advanceUntil([] { return MapTypeUtil::isInGuildHome() && !game().ui().isOpened("LoadingView"); });
+    GuildController::get().sendQuitGuild();
+    advanceUntil([this] { return !model().getHasGuild(); });
+    advanceUntil([] { return !MapTypeUtil::isInGuildHome(); });
+    EXPECT_FALSE(server.topic<dev::World>().copyOwnerOf(session())) << "no guild's home holds him";
+}
+
 // A master far above the boss fells it alone, his blows passing its last health and beating on the guild's shield: the
 // damage list gives him no more than the boss's whole health.
 TEST_F(GuildHomePlay, AMasterWhoFellsTheBossAloneHasDealtNoMoreThanItsWholeHealth) {

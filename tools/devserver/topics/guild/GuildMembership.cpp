@@ -3,6 +3,7 @@
 
 #include "core/GameConsts.h"
 #include "devserver/topics/friend/Friends.h"
+#include "devserver/topics/guild/GuildHome.h"
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -202,6 +203,10 @@ void Guilds::join(Guild& guild, const std::string& playerId) {
 void Guilds::leave(Guild& guild, const std::string& playerId, int reason) {
     std::erase_if(guild.members, [&playerId](const GuildMemberRecord& member) { return member.player_id == playerId; });
     if (const auto session = _server.playerOf(playerId)) {
+        // The guild's home is its members' own.
+        World& world = _server.topic<World>();
+        if (baseData(*session).map_id == GuildHome::HOME_MAP && world.copyOwnerOf(*session) == guild.record.id)
+            world.leaveCopy(*session);
         session->character->number(QUIT_TIME_KEY) = _server.wholeNow();
         session->send(SC_QUIT_GUILD{});
         sendPlayerGuild(*session);
