@@ -112,6 +112,7 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
     advanceUntil([this] { return model().applyMyGuildList.empty(); });
 
     SecondClient second(server, "second", "次席侠客");
+    second.send(CS_GM_COMMAND{"level 30"});
     second.send(CS_GM_COMMAND{"vip 3"});
     const std::string guildId = model().guildId;
     second.send(CS_APPLY_GUILD{.guild_id = guildId});
@@ -131,6 +132,7 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
         [this, &second, fightAt55] { return model().getMemberInfoById(second.id())->playerFight > fightAt55; });
 
     SecondClient third(server, "third", "三席侠客");
+    third.send(CS_GM_COMMAND{"level 30"});
     GuildController::get().sendGuildInvite(third.id());
     advance(0.5s);
     const auto invitations = third.received<SC_GUILD_INVITE>();
@@ -252,6 +254,8 @@ TEST_F(GuildPlay, InTheGuildOfAnAbsentMasterThePlayerImpeachesAndLeaves) {
 
 TEST_F(GuildPlay, EachRefusalSaysWhatWentWrongAndMembersSeeTheHeadCount) {
     SecondClient founder(server, "founder", "开山侠客");
+    // The guilds open to him at 26; founding one of the first kind asks 30.
+    founder.send(CS_GM_COMMAND{"level 27"});
     struct Refusal {
         const char* what;
         CS_CREATE_GUILD request;
@@ -282,6 +286,7 @@ TEST_F(GuildPlay, EachRefusalSaysWhatWentWrongAndMembersSeeTheHeadCount) {
     EXPECT_TRUE(founder.received<SC_GUILD_KICK_MAX>().empty()) << "a refused kick changes no count";
 
     SecondClient joiner(server, "joiner", "投奔侠客");
+    joiner.send(CS_GM_COMMAND{"level 30"});
     const auto heads = [&founder] {
         const auto infos = founder.received<SC_GUILD_INFO>();
         return infos.empty() ? -1 : infos.back().member_num;

@@ -41,6 +41,29 @@ protected:
     static std::int64_t goldOf(RawPlayer& player) { return dev::baseData(player.character()).gold; }
 };
 
+TEST_F(GuildRefusals, BelowTheGuildsLevelNoneFoundsAppliesOrIsInvited) {
+    RawPlayer newcomer(server, "初来乍到", RawPlayer::Unmade{});
+    newcomer.send(CS_CREATE_PLAYER{.name = "初来乍到", .sex = 1});
+    newcomer.gm("gold 1000");
+    RawPlayer member(server, "邀人帮众");
+    join(member, 1, MEMBER);
+
+    newcomer.send(CS_CREATE_GUILD{.name = "早开堂", .kind = 2});
+    newcomer.send(CS_APPLY_GUILD{.guild_id = std::to_string(dev::GuildStore::FIRST_ID + 1)});
+    newcomer.send(CS_QUICK_APPLY{});
+    member.send(CS_GUILD_INVITE{.player_id = newcomer.id()});
+    EXPECT_FALSE(store().guildOf(newcomer.id()));
+    EXPECT_EQ(goldOf(newcomer), 1000);
+    EXPECT_TRUE(newcomer.received<SC_GUILD_INVITE>().empty());
+    ASSERT_FALSE(member.received<SC_RET_GUILD_INVITE>().empty());
+    EXPECT_EQ(member.received<SC_RET_GUILD_INVITE>().back().result, 6) << "the invitee is below the guild's level";
+    for (const auto& [id, guild] : store().all()) {
+        EXPECT_FALSE(
+            std::ranges::any_of(guild.applies, [&](const auto& apply) { return apply.player_id == newcomer.id(); }))
+            << "an application to " << guild.record.name;
+    }
+}
+
 TEST_F(GuildRefusals, AnImpeachmentEndsWithItsInitiatorsLeavingAndNoVoteThenUnseatsTheMaster) {
     RawPlayer initiator(server, "弹劾发起者"), voter(server, "随后投票者");
     join(initiator, AWAY_MASTERS_GUILD, MEMBER);

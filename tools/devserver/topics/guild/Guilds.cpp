@@ -7,11 +7,13 @@
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/World.h"
 #include "params/guild.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -39,7 +41,14 @@ constexpr int LEVEL_LOW_TEXT = 30;
 constexpr int NAME_EMPTY_TEXT = 1464;
 enum ApplyResult { APPLIED = 0, APPLY_IN_GUILD = 1, APPLIED_BEFORE = 2 };
 enum QuickResult { QUICK_APPLIED = 0, QUICK_NO_ROOM = 2, QUICK_IN_GUILD = 3 };
-enum InviteResult { INVITED = 0, INVITEE_IN_GUILD = 2, INVITE_FULL = 3, INVITEE_OFFLINE = 4, INVITE_NO_RIGHT = 5 };
+enum InviteResult {
+    INVITED = 0,
+    INVITEE_IN_GUILD = 2,
+    INVITE_FULL = 3,
+    INVITEE_OFFLINE = 4,
+    INVITE_NO_RIGHT = 5,
+    INVITEE_TOO_LOW = 6
+};
 constexpr int AUTO_ACCEPT_OPTION = 1;
 constexpr int NAME_MOST_CHARACTERS = 9;
 /// A bot master takes an application after this long.
@@ -174,6 +183,7 @@ void Guilds::onCreateGuild(Session& session, const CS_CREATE_GUILD& request) {
     const auto answer = [&session](int result) { session.send(SC_CREATE_GUILD{.result = result}); };
     const auto refuse = [&session](int textId) { session.refuse(CS_CREATE_GUILD::ID, textId); };
     const std::string& self = session.character->id();
+    if (Progress::refusesClosed(session, FuncId::Guild, CS_CREATE_GUILD::ID)) return;
     if (_store.guildOf(self)) return answer(IN_GUILD);
     if (request.name.empty()) return refuse(NAME_EMPTY_TEXT);
     if (characterCount(request.name) > NAME_MOST_CHARACTERS) return answer(NAME_LONG);
@@ -207,7 +217,7 @@ void Guilds::onApply(Session& session, const CS_APPLY_GUILD& request) {
     const std::string& self = session.character->id();
     const auto answer = [&session](int result) { session.send(SC_APPLY_GUILD{.result = result}); };
     const auto guild = _store.find(request.guild_id);
-    if (!guild) return;
+    if (!guild || Progress::refusesClosed(session, FuncId::Guild, CS_APPLY_GUILD::ID)) return;
     if (_store.guildOf(self)) return answer(APPLY_IN_GUILD);
     if (std::ranges::find(guild->applies, self, &GuildApplyRecord::player_id) != guild->applies.end())
         return answer(APPLIED_BEFORE);
@@ -227,6 +237,7 @@ GuildApplyRecord Guilds::applicationOf(Session& session) const {
 
 void Guilds::onQuickApply(Session& session, const CS_QUICK_APPLY&) {
     const std::string& self = session.character->id();
+    if (Progress::refusesClosed(session, FuncId::Guild, CS_QUICK_APPLY::ID)) return;
     if (_store.guildOf(self)) return session.send(SC_QUICK_APPLY{.result = QUICK_IN_GUILD});
     for (const auto& guild : _store.ranked()) {
         if (!hasRoom(*guild)) continue;
@@ -297,6 +308,7 @@ void Guilds::onInvite(Session& session, const CS_GUILD_INVITE& request) {
     const auto invitee = _server.playerOf(request.player_id);
     const auto bot = _server.topic<World>().find(request.player_id);
     if (!invitee && !(bot && !bot->session)) return answer(INVITEE_OFFLINE);
+    if (invitee && !Progress::isOpen(*invitee->character, FuncId::Guild)) return answer(INVITEE_TOO_LOW);
     answer(INVITED);
     if (!invitee) {
         // A bot without a guild is glad to join.
@@ -320,6 +332,7 @@ void Guilds::onInvite(Session& session, const CS_GUILD_INVITE& request) {
 void Guilds::onAgreeInvite(Session& session, const CS_AGREE_GUILD_INVITE& request) {
     const auto invitation = findIn(_invitations, request.id);
     if (!invitation || invitation->playerId != session.character->id()) return;
+    if (Progress::refusesClosed(session, FuncId::Guild, CS_AGREE_GUILD_INVITE::ID)) return;
     const auto guild = _store.find(invitation->guildId);
     _invitations.erase(request.id);
     if (!guild || _store.guildOf(session.character->id()) || !hasRoom(*guild)) return;
