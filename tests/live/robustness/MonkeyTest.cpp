@@ -254,10 +254,12 @@ protected:
     }
 
     /// A day or two on, as a real server's days go: its opening week, then the week after a merge, then the week after
-    /// the next merge. The first start draws a day of the first two weeks, so that a short run may begin merged.
+    /// the next merge. The first start draws one of the opening week's first days, so that its activities run while
+    /// the player climbs to their levels, and the merges come later in a long run.
     void moveTheServersDays() {
         constexpr int DAYS_A_WEEK = 8;
-        serverDay = serverDay == 0 ? random.between(1, 2 * DAYS_A_WEEK) : serverDay + random.between(1, 2);
+        constexpr int FIRST_DAYS = 3;
+        serverDay = serverDay == 0 ? random.between(1, FIRST_DAYS) : serverDay + random.between(1, 2);
         const int merges = (serverDay - 1) / DAYS_A_WEEK;
         const int day = (serverDay - 1) % DAYS_A_WEEK + 1;
         const std::string line =
