@@ -11,9 +11,10 @@
 // there, and now and then buys or sells on the market, follows a sale called out in the chat to the market, teams up
 // one of several ways, claims the war's gift, fights through a dungeon or a stage of the pets' dungeon, or goes to one
 // of the day's activities or battlefields of the hall, to one that keeps hours at its start, or through the evening's
-// peak competition. While he climbs he asks into the hall's teams, whose levels he leaves behind. VELMIRA_SEED chooses
-// the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and which windows it never
-// opened and which requests it never sent.
+// peak competition. Many a bout begins at a button of the HUD, and his taps go often into what has just come up. While
+// he climbs he asks into the hall's teams, whose levels he leaves behind. VELMIRA_SEED chooses the monkey, and
+// VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and which windows it never opened and which
+// requests it never sent.
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -225,6 +226,14 @@ protected:
         const bool toTheRing = random.chance(RING_SHARE);
         tellTheRoad(toTheRing ? "through the peak competition into a ring" : "through the peak competition's royale",
                     fightInThePeakCompetition(toTheRing));
+    }
+
+    /// Now and then, from the climb on, the bout begins at a button of the HUD: one of the top right's (or one in the
+    /// folder it opens) or of the menu, as a player goes to what they offer.
+    void maybeTapAHudButton() {
+        constexpr double HUD_CHANCE = 0.5;
+        if (!random.chance(HUD_CHANCE) || !findWayOut()) return;
+        tellTheRoad("to a button of the HUD", tapAHudButton(random.next()));
     }
 
     /// While he climbs, once teams are open to him, now and then he asks into a team of the hall, whose levels he
@@ -615,6 +624,7 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
         if (bout >= FIRST_CLIMB && random.chance(FALL_CHANCE)) fall();
         if (bout >= FIRST_CLIMB) maybeTakeARoad();
         if (bout >= FIRST_CLIMB) maybeGoIntoAMode(bout > ALL_UNLOCKED);
+        if (bout >= FIRST_CLIMB) maybeTapAHudButton();
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
             for (const std::string& error : takeErrors())

@@ -3,6 +3,7 @@
 #include "live/robustness/Roads.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -34,6 +35,11 @@ Ptr<zel::Widget> findButtonReading(zel::Widget& widget, std::string_view text) {
     }
     return nullptr;
 }
+
+/// The rows of the HUD's buttons that lead to the game's features: the top right's and the menu's.
+constexpr std::array<std::string_view, 2> HUD_BUTTON_ROWS{"/hudtopright.ui/btns/", "/hudbottomright.ui/btns/"};
+/// The buttons of the folder that a button of the top right has opened.
+constexpr std::string_view FOLDER_BUTTONS = "/wtSonBtns/imgAllBtns/";
 
 /// Whether the point lies on a link of a shown line.
 bool isOnALink(zel::Widget& widget, engine::Vec2 point) {
@@ -97,6 +103,32 @@ void RoadTaker::collectTouchable(zel::Widget& widget, std::vector<Ptr<zel::Widge
     if (!widget.isVisible()) return;
     if (widget.isTouchEnabled() && !Ptr(&widget).as<zel::UI>()) found.emplace_back(&widget);
     for (const auto child : widget.getWidgets()) collectTouchable(*child, found);
+}
+
+std::vector<Ptr<zel::Widget>> RoadTaker::reachableButtons(std::string_view row) {
+    std::vector<Ptr<zel::Widget>> touchable;
+    collectTouchable(*zel::WidgetManager::get().getRootWidget(), touchable);
+    std::erase_if(touchable, [row](const auto widget) {
+        return widget->getPath().find(row) == std::string::npos || !isReachable(*widget);
+    });
+    return touchable;
+}
+
+bool RoadTaker::tapAHudButton(std::uint64_t draw) {
+    beginRoad();
+    // Every other time the menu's side, turned to first when the skills show.
+    const bool isMenu = draw % 2 == 1;
+    if (isMenu && !isVisible("btnChar") && !tapIfReachable("btnSwitch")) return ended(false);
+    const auto buttons = reachableButtons(HUD_BUTTON_ROWS.at(isMenu ? 1 : 0));
+    if (buttons.empty()) return ended(giveUp("no button of the HUD to tap"));
+    click(buttons.at(draw / 2 % buttons.size()));
+    advance(TAP_SETTLING);
+    const auto folder = reachableButtons(FOLDER_BUTTONS);
+    if (!folder.empty()) {
+        click(folder.at(draw / 2 / buttons.size() % folder.size()));
+        advance(TAP_SETTLING);
+    }
+    return ended(true);
 }
 
 bool RoadTaker::closeWhatCameUp() {

@@ -68,6 +68,9 @@ protected:
     /// The evening's peak competition from its start's notice, through its preparation hall into the battle royale to
     /// its result, and on to his ring of the knockout, where his opponent falls, when asked.
     bool fightInThePeakCompetition(bool toTheRing);
+    /// One of the HUD's buttons (the draw chooses which): of its top right, and of a folder there when it opens one, or
+    /// of its menu, turned first. Where it leads is left to the taps.
+    bool tapAHudButton(std::uint64_t draw);
     /// A GM command, whose windows are left to what comes next.
     void command(const std::string& line);
 
@@ -104,6 +107,8 @@ private:
     static constexpr std::string_view CHAT_WINDOW = "SocialityView";
     static constexpr std::string_view CHAT_STRIP = "conMsg/bg/message";
 
+    /// The shown buttons that a tap reaches, of those whose path holds this.
+    static std::vector<Ptr<zel::Widget>> reachableButtons(std::string_view row);
     /// By the quit button of the dungeon's trace (brought back when it has slid away), and a yes when asked.
     bool leaveTheDungeon();
     /// Out of the dungeon he is in, if any: the modes' ways in refuse one inside a dungeon.
