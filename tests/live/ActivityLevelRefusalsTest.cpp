@@ -38,7 +38,7 @@ protected:
     }
 };
 
-struct Request {
+struct JoinRequest {
     const char* what;
     int requestId;
     int joinLevel;
@@ -55,7 +55,7 @@ TEST_F(ActivityLevelRefusals, TheDaysActivitiesRefuseAPlayerBelowTheirJoinLevelA
         p.send(CS_PET_PVP_MAIN_VIEW{});
         return p.received<SC_PET_PVP_MAIN_VIEW>().back().targets.back();
     };
-    const std::vector<Request> requests{
+    const std::vector<JoinRequest> requests{
         {"the escort's raising", CS_REFRESH_CONVOY_LEVEL::ID, 40,
          [](RawPlayer& p) { p.send(CS_REFRESH_CONVOY_LEVEL{.buy = 1}); },
          [](RawPlayer& p) { return !p.received<SC_REFRESH_CONVOY_LEVEL>().empty(); }},
@@ -68,7 +68,7 @@ TEST_F(ActivityLevelRefusals, TheDaysActivitiesRefuseAPlayerBelowTheirJoinLevelA
          },
          [](RawPlayer& p) { return !p.received<SC_PET_PVP_FIGHT_TARGET>().empty(); }},
     };
-    for (const Request& request : requests) {
+    for (const JoinRequest& request : requests) {
         SCOPED_TRACE(request.what);
         const std::int64_t gold = goldOf(player);
         const int escorts = server.topic<dev::Escorts>().escortsToday(player.character()).done;
@@ -80,7 +80,7 @@ TEST_F(ActivityLevelRefusals, TheDaysActivitiesRefuseAPlayerBelowTheirJoinLevelA
         EXPECT_EQ(server.topic<dev::Escorts>().escortsToday(player.character()).done, escorts);
     }
     player.gm("level 40");
-    for (const Request& request : requests) {
+    for (const JoinRequest& request : requests) {
         SCOPED_TRACE(request.what);
         player.forget();
         request.send(player);
@@ -96,7 +96,7 @@ TEST_F(ActivityLevelRefusals, TheEveningsWarsRefuseAPlayerBelowTheirJoinLevelAnd
     // The guild pet war's sign-up, on the afternoon of its Saturday.
     gm("clockto 2027 1 2 15 0");
     advance(2s);
-    const std::vector<Request> requests{
+    const std::vector<JoinRequest> requests{
         {"the guild pet war's sign-up", CS_PET_GUILD_WAR_JOIN::ID, 45,
          [](RawPlayer& p) { p.send(CS_PET_GUILD_WAR_JOIN{.flag = 1}); },
          [](RawPlayer& p) { return !p.received<SC_PET_GUILD_WAR_JOIN>().empty(); }},
@@ -107,7 +107,7 @@ TEST_F(ActivityLevelRefusals, TheEveningsWarsRefuseAPlayerBelowTheirJoinLevelAnd
          },
          [this](RawPlayer& p) { return server.topic<dev::TerritoryWar>().fieldOf(p.session()) != nullptr; }},
     };
-    for (const Request& request : requests) {
+    for (const JoinRequest& request : requests) {
         SCOPED_TRACE(request.what);
         if (request.requestId == CS_ENTER_TERRITORY_WAR::ID) startTheWar();
         player.forget();
