@@ -155,7 +155,7 @@ TEST_F(PetModeRefusals, EachModeRefusesAPlayerBelowItsLevel) {
     player.send(CS_DREAMLAND_FORMATION_UPDATE{allPetsOf(player)});
     const std::int64_t gold = goldOf(player);
     constexpr int FUNCTION_CLOSED = 33;
-    constexpr int LEVEL_TOO_LOW = 30;
+    constexpr int OPENS_AT_LEVEL = 3001;
     struct Case {
         const char* what;
         std::function<void()> send;
@@ -169,7 +169,7 @@ TEST_F(PetModeRefusals, EachModeRefusesAPlayerBelowItsLevel) {
          [&] { return !player.received<SC_BUY_CHALLENGE_TIMES>().empty(); }},
         {"the pet boss's fight", [&] { player.send(CS_PET_BOSS_FIGHT{}); }, FUNCTION_CLOSED,
          [&] { return !player.received<SC_PET_BOSS_FIGHT>().empty(); }},
-        {"the dreamland's attack", [&] { player.send(CS_DREAMLAND_START_FIGHT{}); }, LEVEL_TOO_LOW,
+        {"the dreamland's attack", [&] { player.send(CS_DREAMLAND_START_FIGHT{}); }, OPENS_AT_LEVEL,
          [&] { return !player.received<SC_FIGHT_INFO>().empty(); }},
         {"the pet dungeon's fight", [&] { player.send(CS_START_FIGHT{}); }, FUNCTION_CLOSED,
          [&] { return !player.received<SC_START_FIGHT>().empty(); }},

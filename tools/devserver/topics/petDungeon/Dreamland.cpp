@@ -20,7 +20,6 @@
 #include "schema/activity_all.h"
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
-#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
@@ -124,11 +123,6 @@ SimCamp Dreamland::enemyOf(int stage) const {
     return camp;
 }
 
-int Dreamland::joinLevel() {
-    const auto row = conf(table::activity_all).find(DREAM_ACTIVITY);
-    return row ? row->join_level : 1;
-}
-
 int Dreamland::openPositions(Character& character) {
     int open = 1;
     for (int slot = 1; slot < Stages; ++slot) open += PetFitting::isSlotOpen(character, slot) ? 1 : 0;
@@ -168,7 +162,7 @@ Dreamland::ChainLink Dreamland::fightStage(Character& character, const std::vect
 void Dreamland::onStart(Session& session, const CS_DREAMLAND_START_FIGHT&) {
     Character& character = *session.character;
     if (!isRunning() || _bossHp <= 0) return session.refuse(CS_DREAMLAND_START_FIGHT::ID, DREAM_NOT_IN_TIME);
-    if (baseData(character).level < joinLevel()) return session.refuse(CS_DREAMLAND_START_FIGHT::ID, text::LevelTooLow);
+    if (_server.topic<Hall>().refusesBelowLevel(session, DREAM_ACTIVITY, CS_DREAMLAND_START_FIGHT::ID)) return;
     if (const std::int64_t left = character.number(CD_END) - _server.wholeNow(); left > 0)
         return session.refuse(CS_DREAMLAND_START_FIGHT::ID, DREAM_COOLING,
                               {Time::getRemainTime4(static_cast<double>(left))});

@@ -42,8 +42,6 @@ private:
 
     /// The battle of the pet at this position, from 1, against the dream stage beside it, the later pets on its bench.
     ChainLink fightStage(Character& character, const std::vector<PetRecord>& pets, std::size_t position);
-    /// The level from which the hall lets a player take part.
-    static int joinLevel();
     /// Position 1 is always open, each further one with the fit slot before it.
     static int openPositions(Character& character);
     bool isRunning() const;
