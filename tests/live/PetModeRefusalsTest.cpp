@@ -16,6 +16,7 @@
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/ExploreProtocol.h"
 #include "protocol/MailProtocol.h"
 #include "protocol/PetAwakenDupProtocol.h"
 #include "protocol/PetBossProtocol.h"
@@ -175,6 +176,8 @@ TEST_F(PetModeRefusals, EachModeRefusesAPlayerBelowItsLevel) {
          [&] { return !player.received<SC_START_FIGHT>().empty(); }},
         {"the pet dungeon's run", [&] { player.send(CS_START_AUTO_FIGHT{}); }, FUNCTION_CLOSED,
          [&] { return !player.received<SC_AUTO_FIGHT_UPDATE>().empty(); }},
+        {"an expedition's start", [&] { player.send(CS_START_EXPLORE{.explore_id = 1}); }, FUNCTION_CLOSED,
+         [&] { return !player.received<SC_UPDATE_EXPLORE_INFO>().empty(); }},
     };
     for (const Case& c : cases) {
         player.forget();

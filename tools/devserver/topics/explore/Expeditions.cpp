@@ -9,6 +9,7 @@
 #include "devserver/topics/love/Love.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PetProtocol.h"
@@ -16,6 +17,7 @@
 #include "schema/pet_cfg.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -182,6 +184,7 @@ void Expeditions::onChangeSubtype(Session& session, const CS_CHANGE_SUBTYPE_ID& 
 }
 
 void Expeditions::onStart(Session& session, const CS_START_EXPLORE& request) {
+    if (Progress::refusesClosed(session, FuncId::DayResearch, CS_START_EXPLORE::ID)) return;
     ExploreSceneRecord* scene = sceneOf(session, request.explore_id);
     const auto row = ConfigManager::getExploreConfig(request.explore_id);
     if (!scene || !row || scene->explore_state != FREE) return session.refuse(CS_START_EXPLORE::ID, NOT_FREE);
