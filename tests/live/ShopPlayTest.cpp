@@ -335,7 +335,12 @@ TEST_F(ShopPlay, TimeLimitedSkillChipsInTheBagPayFirst) {
     buyer.send(CS_SHOP_BUY{.goods_id = CHIP_BOOK_GOODS, .item_id = CHIP_BOOK, .count = 1});
     ASSERT_FALSE(buyer.received<SC_SHOP_BUY>().empty());
     EXPECT_EQ(buyer.received<SC_SHOP_BUY>().back().result, 0) << "the chips have run out";
-    EXPECT_EQ(bag.count(buyer.session(), TIMED_CHIP), BOOK_PRICE);
+    EXPECT_EQ(bag.count(buyer.session(), TIMED_CHIP), 0) << "what has run out counts for nothing";
+    std::int64_t kept = 0;
+    for (const ItemRecord& item : dev::Bag::items(*buyer.session().character)) {
+        if (item.tid == TIMED_CHIP) kept += item.count;
+    }
+    EXPECT_EQ(kept, BOOK_PRICE) << "the chips that ran out were not taken";
 }
 
 TEST_F(ShopPlay, ACreditDuringACutConnectionArrivesWithTheResume) {
