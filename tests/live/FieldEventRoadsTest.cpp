@@ -89,20 +89,21 @@ TEST_F(FieldEventRoads, TheWaysOutLeadOutOfTheirOwnMapsOnly) {
     walker.gm(fmt::format("level {}", QUIZ_LEVEL));
     arrive(walker);
     ASSERT_NE(standingOf(walker).mapId, 0);
-    expectNoneMoves(walker, "on a field map", CS_ANSWER_EXIT{}, CS_APPLY_LEAVE_MAP{}, CS_LEAVE_BOSS_FAMILY{});
+    expectNoneMoves(walker, "on a field map", CS_ANSWER_EXIT{}, CS_APPLY_LEAVE_MAP{}, CS_LEAVE_BOSS_FAMILY{},
+                    CS_DUP_EXIT{});
 
     walker.gm("clockto 17 0");
     advance(1s);
     walker.send(CS_ANSWER_INFO{});
     expectOnlyItsOwnWayOut(walker, dev::QuizRooms::QuizMap, "in the quiz's copy", CS_ANSWER_EXIT{},
-                           CS_APPLY_LEAVE_MAP{}, CS_LEAVE_BOSS_FAMILY{});
+                           CS_APPLY_LEAVE_MAP{}, CS_LEAVE_BOSS_FAMILY{}, CS_DUP_EXIT{});
     arrive(walker);
 
     joinTheEveningDefence(walker);
     advance(1s);
     walker.send(CS_APPLY_ENTER_MAP{});
     expectOnlyItsOwnWayOut(walker, dev::GoddessDefence::SanctuaryMap, "in the sanctuary", CS_APPLY_LEAVE_MAP{},
-                           CS_ANSWER_EXIT{}, CS_LEAVE_BOSS_FAMILY{});
+                           CS_ANSWER_EXIT{}, CS_LEAVE_BOSS_FAMILY{}, CS_DUP_EXIT{});
 }
 
 // The goddess's sanctuary is entered from the field or a town only, the boss floors from anywhere but a dungeon.

@@ -304,7 +304,8 @@ void Dungeons::fail(Session& session, DupRun& run) {
 }
 
 void Dungeons::onExit(Session& session, const CS_DUP_EXIT&) {
-    leave(session);
+    // The way out of a dungeon leaves a dungeon only: another mode's copy is left by that mode's own way.
+    if (runOf(session) || isInside(session)) leave(session);
 }
 
 void Dungeons::leave(Session& session) {
