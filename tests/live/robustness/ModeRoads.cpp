@@ -107,6 +107,9 @@ constexpr std::array<std::string_view, 5> TRACE_QUITS{"btnQuit", "btnExit", "btn
 /// What slides a trace panel back: its tag's show button, or the panel's own toggle.
 constexpr std::array<std::string_view, 3> TRACE_TURNERS{"btnShow", "btnOpen", "btnHide"};
 constexpr auto TRACE_SLIDING = 0.5s;
+/// The result of a run ended from its trace panel, and its way out.
+constexpr std::string_view RUN_RESULT = "DupSuccessView";
+constexpr std::string_view RUN_RESULT_EXIT = "conContinue/btnExit";
 
 /// The dungeon's panel in the HUD's trace slot.
 Ptr<BaseView> dungeonTrace() {
@@ -169,10 +172,15 @@ bool RoadTaker::leaveTheDungeon() {
     if (!tapTheTracesQuit()) return false;
     // Leaving before the end is asked about.
     if (isVisible("btn_sure") && !tapIfReachable("btn_sure")) return false;
-    return comesSoon(
-               [this] { return !MapTypeUtil::isInDup() && isInGame() && !SceneModel::get().getIsChangeMapLoading(); },
-               ARRIVING_SECONDS) ||
-           giveUp("the dungeon was not left");
+    const auto isOut = [this] {
+        return !MapTypeUtil::isInDup() && isInGame() && !SceneModel::get().getIsChangeMapLoading();
+    };
+    // The advance dungeon's quit ends the run, and its result window's exit takes the player out.
+    const auto isResultUp = [] { return game().ui().isOpened(RUN_RESULT); };
+    if (comesSoon([&] { return isOut() || isResultUp(); }, ARRIVING_SECONDS) && isResultUp() &&
+        !tapIfReachable(RUN_RESULT_EXIT))
+        return false;
+    return comesSoon(isOut, ARRIVING_SECONDS) || giveUp("the dungeon was not left");
 }
 
 bool RoadTaker::leaveAnyDungeon() {
