@@ -20,6 +20,10 @@
 #include "protocol/TeamProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
+#include "zelgame/peakCompetition/PeakCompetitionController.h"
+#include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/sociality/view/SocialityLookView.h"
@@ -263,6 +267,46 @@ TEST_F(NamesInSystemLines, APlayersNameWithMarkupShowsAsTypedInTheSystemLinesTha
         });
         EXPECT_TRUE(isShownAsTyped) << after;
     }
+}
+
+// In the peak competition's battle royale the chat window offers the scene's channel only, whichever tab was chosen.
+class ChatInTheRoyale : public AgainstServer {
+protected:
+    ChatInTheRoyale() : AgainstServer(Link::Sockets, {.bots = 20}) {}
+
+    static PeakCompetitionModel& peak() { return PeakCompetitionController::getModel(); }
+    void waitForMap(bool (*isIn)()) {
+        advanceUntil([isIn] { return isIn() && !SceneModel::get().getIsChangeMapLoading(); });
+        advance(0.5s);
+    }
+    void nextStage(int stage) {
+        gm("clocknext");
+        advanceUntil([stage] { return peak().getActivityStage() == stage; });
+    }
+    std::vector<bool> enabledTabs() {
+        std::vector<bool> enabled;
+        for (int tab = 1; tab <= SocialityDefine::ChannelTabNum; ++tab)
+            enabled.push_back(widget(fmt::format("rb{}", tab)).isEnabled());
+        return enabled;
+    }
+};
+
+TEST_F(ChatInTheRoyale, OnlyTheScenesTabIsOfferedInTheBattleRoyale) {
+    gm("level 80");
+    gm("clockto 20 59");
+    advance(1s);
+    nextStage(1);
+    PeakCompetitionController::get().requestEnterPrepare();
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    SocialityController::get().openEnter();
+    advance(0.5s);
+    click("rb1");
+    nextStage(2);
+    waitForMap(MapTypeUtil::isInPeakCompetitionMultiCombat);
+    ASSERT_TRUE(isOpen<SocialityView>());
+    EXPECT_EQ(view<SocialityView>().getChannel(), ChannelType::SCENE);
+    EXPECT_EQ(enabledTabs(), (std::vector<bool>{false, false, true, false, false, false}));
+    inspect<SocialityView>("battle royale");
 }
 
 }  // namespace
