@@ -342,3 +342,22 @@ TEST_F(ChatWindow, AGuildSystemLineTakesNoTimeRowAndLeavesItToTheNextPlayersLine
     for (int index = 0; index < guild->getItemCount(); ++index)
         EXPECT_EQ(layout::ChatRow { guild->getItem(index) } -> getState(), static_cast<int>(expected[index])) << index;
 }
+
+// A player's guild line lights the guild tab's dot while another tab is chosen; choosing a tab puts it out, and a guild
+// system line never lights it.
+TEST_F(ChatWindow, APlayersGuildLineLightsTheGuildDotUntilATabIsChosen) {
+    auto& chat = openChat();
+    chooseTab(1);
+    ChatVo notice;
+    notice.createVo(ChannelType::GUILD, "帮派公告", 0, nullptr, 1);
+    chat.addOneContentMsg(notice);
+    EXPECT_FALSE(isVisible("guildRedPot")) << "a system line";
+    chat.addOneContentMsg({.channel = ChannelType::GUILD,
+                           .content = "集合",
+                           .senderId = "81",
+                           .senderName = "游侠81",
+                           .senderavatar = 1001});
+    EXPECT_TRUE(isVisible("guildRedPot"));
+    chooseTab(3);
+    EXPECT_FALSE(isVisible("guildRedPot"));
+}
