@@ -339,8 +339,10 @@ TEST_F(ChatWindow, AGuildSystemLineTakesNoTimeRowAndLeavesItToTheNextPlayersLine
     const auto guild = chat.getListViewByChannel(ChannelType::GUILD);
     const RowKind expected[] = {RowKind::System, RowKind::Time, RowKind::Other};
     ASSERT_EQ(guild->getItemCount(), std::ssize(expected));
-    for (int index = 0; index < guild->getItemCount(); ++index)
-        EXPECT_EQ(layout::ChatRow { guild->getItem(index) } -> getState(), static_cast<int>(expected[index])) << index;
+    for (int index = 0; index < guild->getItemCount(); ++index) {
+        const layout::ChatRow row{guild->getItem(index)};
+        EXPECT_EQ(row->getState(), static_cast<int>(expected[index])) << index;
+    }
 }
 
 // A player's guild line lights the guild tab's dot while another tab is chosen; choosing a tab puts it out, and a guild
