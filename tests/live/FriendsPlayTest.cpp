@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/world/Bots.h"
@@ -157,6 +159,24 @@ TEST_F(FriendsPlay, TheWelcomeMailsAttachmentsReachTheBagOnceAndTheReadMailCanGo
     // The page is parchment: a mail is written in its dark ink, as the game's own are, and names no light colour.
     for (const MailVo& mail : mails().getMailList())
         EXPECT_FALSE(mail.mailContent.find("color") != std::string::npos) << mail.mailTitle;
+}
+
+// A mail past its thirty days goes with its attachments, even to a client that has not asked for the list since.
+TEST_F(FriendsPlay, AMailPastItsDaysGivesNothingToAClaim) {
+    RawPlayer late(server, "late");
+    advance(0.5s);
+    const auto& mails = late.character().kept<SC_MAIL_LIST>().mails;
+    const auto gift = std::ranges::find_if(mails, [](const MailRecord& mail) { return !mail.attach_list.empty(); });
+    ASSERT_NE(gift, mails.end());
+    const std::string id = gift->id;
+    constexpr int DAYS = 31;
+    late.gm(fmt::format("clock {}", DAYS * 24 * 60));
+    advance(0.5s);
+    late.send(CS_RECEIVE_MAIL{.mail_id = id});
+    advance(0.5s);
+    EXPECT_TRUE(late.received<SC_RECEIVE_MAIL>().empty());
+    EXPECT_TRUE(late.received<SC_RECEIVE_MAIL_SHOW>().empty());
+    EXPECT_TRUE(std::ranges::none_of(mails, [&id](const MailRecord& mail) { return mail.id == id; }));
 }
 
 }  // namespace

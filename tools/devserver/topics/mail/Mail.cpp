@@ -87,9 +87,14 @@ void Mail::join(Character& character, const std::string& title, const std::strin
     if (const auto session = _server.playerOf(character.id())) sendList(*session);
 }
 
-void Mail::dropLapsed(Character& character) {
+bool Mail::dropLapsed(Character& character) {
     const std::int64_t now = _server.wholeNow();
-    std::erase_if(mailsOf(character), [now](const MailRecord& mail) { return expiryOf(mail) <= now; });
+    return std::erase_if(mailsOf(character), [now](const MailRecord& mail) { return expiryOf(mail) <= now; }) > 0;
+}
+
+void Mail::dropLapsed(Session& session) {
+    // A mail past its days is gone, with what it held, whether or not the client has seen the list since.
+    if (dropLapsed(*session.character)) sendList(session);
 }
 
 void Mail::onEntry(Session& session) {
@@ -113,6 +118,7 @@ void Mail::onList(Session& session, const CS_MAIL_LIST&) {
 }
 
 void Mail::onRead(Session& session, const CS_READ_MAIL& request) {
+    dropLapsed(session);
     auto& mails = mailsOf(*session.character);
     const auto mail = std::ranges::find(mails, request.mail_id, &MailRecord::id);
     if (mail == mails.end() || mail->state != UNREAD) return;
@@ -122,6 +128,7 @@ void Mail::onRead(Session& session, const CS_READ_MAIL& request) {
 }
 
 void Mail::onReceive(Session& session, const CS_RECEIVE_MAIL& request) {
+    dropLapsed(session);
     Bag& bag = _server.topic<Bag>();
     const auto freeSlots = [&] { return Bag::CAPACITY - static_cast<int>(Bag::items(*session.character).size()); };
     SC_RECEIVE_MAIL_SHOW shown;

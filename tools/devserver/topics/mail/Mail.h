@@ -35,7 +35,9 @@ private:
              std::vector<MailAttachment> attachments);
 
     std::vector<MailRecord>& mailsOf(Character& character) { return character.kept<SC_MAIL_LIST>().mails; }
-    void dropLapsed(Character& character);
+    /// True when a mail went.
+    bool dropLapsed(Character& character);
+    void dropLapsed(Session& session);
     void sendList(Session& session);
     void sendCounts(Session& session);
 };
