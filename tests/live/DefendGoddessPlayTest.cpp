@@ -145,6 +145,28 @@ TEST_F(DefendGoddessPlay, GuildMembersAndBotsDefendTheGoddessAndClaimAStageBox) 
     EXPECT_FALSE(DefendGoddessController::get().checkRedDoc());
 }
 
+// A stage box gives the award of the cycle's round: claimed while no cycle runs it is refused and stays unclaimed, and
+// the next cycle pays it.
+TEST_F(DefendGoddessPlay, AStageBoxClaimedWhileNoCycleRunsIsRefusedAndPaidInTheNextCycle) {
+    constexpr int BOX_STAGE = 2;
+    openTheDefence();
+    fightPastTheFirstStage();
+    advanceUntil([] { return goddess().getMonsterList().size() > 1; });
+    gm("goddesskill");
+    advanceUntil([] { return goddess().getCurMonsterStage() == BOX_STAGE + 1; });
+    gm("cycleend");
+    advanceUntil([] { return !LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGuildDup); });
+    DefendGoddessController::get().rquestFetchAward(BOX_STAGE);
+    advance(1s);
+    EXPECT_FALSE(goddess().getAwardStage(BOX_STAGE));
+
+    gm("cycle 2");
+    gm("cyclenext");
+    advanceUntil([] { return LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGuildDup); });
+    DefendGoddessController::get().rquestFetchAward(BOX_STAGE);
+    advanceUntil([] { return goddess().getAwardStage(BOX_STAGE); });
+}
+
 TEST_F(DefendGoddessPlay, TheBotsGoHomeWhenTheLastMemberLosesHisConnection) {
     openTheDefence();
     {

@@ -175,14 +175,15 @@ void GoddessDefence::onFetchAward(Session& session, const CS_FETCH_STAGE_AWARD& 
     const auto guild = guildOf(session);
     const std::string key = TAKEN + std::to_string(request.stage);
     const auto row = stageRow(request.stage);
-    const auto cycle = _server.topic<Cycles>().running();
     const bool isReached = guild && request.stage >= 1 && request.stage <= recordOf(guild->record.id).best;
     if (!isReached || !row || row->award_list_2.empty() || session.character->number(key) != 0)
         return session.refuse(CS_FETCH_STAGE_AWARD::ID, NOT_REACHED);
-    const int round = cycle ? cycle->round : 0;
-    const auto entry = std::ranges::find(row->award_list_2, round, &GoddessRoundAward::cycle);
-    if (entry != row->award_list_2.end())
-        _server.topic<Bag>().giveAward(session, entry->award_id, BagDefine::SourceType::GM);
+    // The box holds the award of the cycle's round: with none running it has nothing to give, and stays unclaimed.
+    const auto cycle = _server.topic<Cycles>().running();
+    const auto& awards = row->award_list_2;
+    const auto entry = cycle ? std::ranges::find(awards, cycle->round, &GoddessRoundAward::cycle) : awards.end();
+    if (entry == awards.end()) return session.refuse(CS_FETCH_STAGE_AWARD::ID, NOT_RUNNING);
+    _server.topic<Bag>().giveAward(session, entry->award_id, BagDefine::SourceType::GM);
     session.character->number(key) = 1;
     session.send(SC_FETCH_STAGE_AWARD{.stage = request.stage});
 }
