@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
-#include <numeric>
 
 #include <nlohmann/json.hpp>
 
@@ -70,21 +69,6 @@ ShopGoodsRecord recordOf(const nlohmann::json& row) {
             .forbid_buy = static_cast<int>(number("forbid_buy")),
             .buy_front = static_cast<int>(number("buy_front")),
             .buy_post = static_cast<int>(number("buy_post"))};
-}
-
-struct HeldStack {
-    ItemId id = 0;
-    std::int64_t count = 0;
-};
-
-// The stacks of time-limited skill chips in a bag that have not run out.
-std::vector<HeldStack> liveTimedChips(Character& character, std::int64_t now) {
-    std::vector<HeldStack> stacks;
-    for (const ItemRecord& held : Bag::items(character)) {
-        const bool isLive = held.expired_time == 0 || held.expired_time > now;
-        if (held.tid == BagDefine::BAG_PETSKILLCHIP_ITEM_ID && isLive) stacks.push_back({held.id, held.count});
-    }
-    return stacks;
 }
 
 std::string boughtKey(int goodsId) {
@@ -347,16 +331,11 @@ bool Shop::pay(Session& session, int payType, std::int64_t total, const RewardRe
     if (attribute == 0) return false;
     Purse& purse = _server.topic<Purse>();
     if (payType != PayType::XFChip) return purse.pay(session, {{attribute, total}}, {item}, 0);
-    const std::vector<HeldStack> timed = liveTimedChips(*session.character, _server.wholeNow());
-    const auto addCount = [](std::int64_t sum, const HeldStack& stack) { return sum + stack.count; };
-    std::int64_t fromBag = std::min(total, std::accumulate(timed.begin(), timed.end(), std::int64_t{0}, addCount));
+    Bag& bag = _server.topic<Bag>();
+    const std::int64_t fromBag = std::min(total, bag.count(session, BagDefine::BAG_PETSKILLCHIP_ITEM_ID));
     const std::int64_t fromAccount = total - fromBag;
     if (_server.topic<Players>().get(session, attribute) < fromAccount) return false;
-    for (const HeldStack& stack : timed) {
-        const std::int64_t taken = std::min(fromBag, stack.count);
-        if (taken > 0) _server.topic<Bag>().remove(session, stack.id, taken);
-        fromBag -= taken;
-    }
+    if (fromBag > 0) bag.take(session, BagDefine::BAG_PETSKILLCHIP_ITEM_ID, fromBag);
     return purse.pay(session, {{attribute, fromAccount}}, {item}, 0);
 }
 
