@@ -137,7 +137,7 @@ bool RoadTaker::openMemberMenu(const std::string& playerId) {
 
 bool RoadTaker::enterTheTerritoryWar() {
     beginRoad();
-    if (!openTheWarsBrief()) return false;
+    if (!leaveAnyDungeon() || !openTheWarsBrief()) return false;
     return ended(tapIfReachable("btnEnter") && comesSoon(MapTypeUtil::isInAreaWarMap));
 }
 

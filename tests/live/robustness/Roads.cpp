@@ -116,10 +116,13 @@ std::vector<Ptr<zel::Widget>> RoadTaker::reachableButtons(std::string_view row) 
 
 bool RoadTaker::tapAHudButton(std::uint64_t draw) {
     beginRoad();
-    // Every other time the menu's side, turned to first when the skills show.
-    const bool isMenu = draw % 2 == 1;
-    if (isMenu && !isVisible("btnChar") && !tapIfReachable("btnSwitch")) return ended(false);
-    const auto buttons = reachableButtons(HUD_BUTTON_ROWS.at(isMenu ? 1 : 0));
+    // Every other time the menu's side, turned to first when the skills show; so too where the top right shows no
+    // button, as in a dungeon.
+    auto buttons = reachableButtons(HUD_BUTTON_ROWS.front());
+    if (draw % 2 == 1 || buttons.empty()) {
+        if (!isVisible("btnChar") && !tapIfReachable("btnSwitch")) return ended(false);
+        buttons = reachableButtons(HUD_BUTTON_ROWS.back());
+    }
     if (buttons.empty()) return ended(giveUp("no button of the HUD to tap"));
     click(buttons.at(draw / 2 % buttons.size()));
     advance(TAP_SETTLING);
