@@ -2,19 +2,19 @@
 // damaged data folder: the preferences, the private settings and the cached chat voices. A newcomer is offered the
 // story's first tasks, with their scenes, and now and then the player falls in the field. The player climbs a few
 // levels at a time at first, so that functions open one by one with their guides, and the server's clock moves on now
-// and then, so that the events of the day (and, with everything unlocked, festivals and draws that run for a while)
-// begin and end under the taps. At each start the server's days go on, through its opening week and then the weeks
-// after its merges, so that the celebrations of both come within reach. Other players walk the world (bots), sell on
-// the market, call their sales out in the chat and buy there (traders), and ask him into a team or his guild (a
-// companion and a wayfarer); with everything unlocked the player changes guild now and then, into a guild of the
-// territory war or one he founds and takes applicants into, goes into the war when it runs and takes a war cart
-// there, and now and then buys or sells on the market, follows a sale called out in the chat to the market, teams up
-// one of several ways, claims the war's gift, fights through a dungeon or a stage of the pets' dungeon, or goes to one
-// of the day's activities or battlefields of the hall, to one that keeps hours at its start, or through the evening's
-// peak competition. Many a bout begins at a button of the HUD, and his taps go often into what has just come up. While
-// he climbs he asks into the hall's teams, whose levels he leaves behind. VELMIRA_SEED chooses the monkey, and
-// VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and which windows it never opened and which
-// requests it never sent.
+// and then, so that the events of the day (and, with everything unlocked, festivals, draws and rounds of the loop
+// activities, which run for a while) begin and end under the taps. At each start the server's days go on, through its
+// opening week and then the weeks after its merges, so that the celebrations of both come within reach. Other players
+// walk the world (bots), sell on the market, call their sales out in the chat and buy there (traders), and ask him into
+// a team or his guild (a companion and a wayfarer); with everything unlocked the player changes guild now and then,
+// into a guild of the territory war or one he founds and takes applicants into, goes into the war when it runs and
+// takes a war cart there, and now and then buys or sells on the market, follows a sale called out in the chat to the
+// market, teams up one of several ways, claims the war's gift, fights through a dungeon or a stage of the pets'
+// dungeon, or goes to one of the day's activities or battlefields of the hall, to one that keeps hours at its start, or
+// through the evening's peak competition. Many a bout begins at a button of the HUD, and his taps go often into what
+// has just come up. While he climbs he asks into the hall's teams, whose levels he leaves behind. VELMIRA_SEED chooses
+// the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and which windows it never
+// opened and which requests it never sent.
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -154,11 +154,14 @@ protected:
     }
 
     /// With everything open, now and then the server's schedule brings one of the offers that run for a while, a
-    /// festival or a draw, or ends it: their buttons come to the HUD, where the taps find them.
+    /// festival, a draw or a round of the loop activities (whose kinds open on the days of the round: the pets' boss,
+    /// the limited dungeon, the goddess's defence, the races and the pay rebates), moves such a round on, or ends it:
+    /// their buttons come to the HUD, where the taps find them.
     void scheduleAnOffer() {
-        static const std::vector<std::string> OFFERS{"festival 1 10", "festival 0 10", "festival -1 10",
-                                                     "superbox 30",   "superbox 0",    "destinybox 30",
-                                                     "destinybox 0",  "ninedaybox 30", "ninedaybox 0"};
+        static const std::vector<std::string> OFFERS{
+            "festival 1 10", "festival 0 10", "festival -1 10", "superbox 30",  "superbox 0",
+            "destinybox 30", "destinybox 0",  "ninedaybox 30",  "ninedaybox 0", "cycle 1",
+            "cycle 2",       "cycle 3",       "cycle 901",      "cyclenext",    "cycleend"};
         ++done.offers;
         const std::string& line = random.pick(OFFERS);
         std::cout << "monkey: the server's schedule: " << line << std::endl;
