@@ -236,7 +236,7 @@ bool RoadTaker::fightAPetDungeonStage(int topStage) {
         return ended(false);
     // A formation with room left is asked about, and he fights with it as it stands.
     advance(TAP_SETTLING);
-    if (game().ui().isOpened("TipDialogView") && !tapIfReachable("btn_sure")) return ended(false);
+    if (!confirmIfAsked()) return ended(false);
     // The battle is watched, or skipped once its skip shows; its result is left to the taps.
     const auto isOver = [] { return isPetDungeonResultOpen(); };
     if (comesSoon([this, &isOver] { return isOver() || isVisible("btnSkip"); }, PET_BATTLE_SECONDS) && !isOver())
@@ -288,20 +288,26 @@ bool RoadTaker::fightInThePeakCompetition(bool toTheRing) {
     beginRoad();
     const auto peak = ConfigManager::getActivityAll(PlayHallDefine::ActivityIdList::PeakCompetition);
     if (!peak) return ended(giveUp("the peak competition has no row"));
-    // Others sign up for the evening's competition too, enough for the battle royale to end by itself.
+    // Others sign up for the evening's competition too: when the world has enough of them, the battle royale ends by
+    // itself once enough have fallen.
     command(fmt::format("peakbots {}", PEAK_RIVALS));
+    // One in a ring team is asked first whether he leaves it for the competition.
     if (!goAtItsStart(*peak, true) || !opensSoon("PeakCompetitionEnterView") || !tapIfReachable("btnEnter") ||
-        !isSoonOn(MapTypeUtil::isInPeakCompetitionPrepare, "the preparation hall"))
+        !confirmIfAsked() || !isSoonOn(MapTypeUtil::isInPeakCompetitionPrepare, "the preparation hall"))
         return ended(false);
-    // The next stage of the schedule is the battle royale, whose result comes once enough have fallen.
+    // The next stage of the schedule is the battle royale.
     command("clocknext");
-    if (!isSoonOn(MapTypeUtil::isInPeakCompetitionMultiCombat, "the battle royale") ||
-        !comesSoon([] { return game().ui().isOpened("PeakCompetitionMultiCombatResultView"); }, ROYALE_SECONDS))
-        return ended(giveUp("the battle royale did not end"));
+    if (!isSoonOn(MapTypeUtil::isInPeakCompetitionMultiCombat, "the battle royale")) return ended(false);
+    // With no more in it than go through, it ends when one falls, or at its time: he waits for that on the clock.
+    const auto isResultShown = [] { return game().ui().isOpened("PeakCompetitionMultiCombatResultView"); };
+    const bool endedEarly = comesSoon(isResultShown, ROYALE_SECONDS);
+    if (!endedEarly) command("clocknext");
+    if (!comesSoon(isResultShown, ROYALE_SECONDS)) return ended(giveUp("the battle royale did not end"));
     if (!toTheRing) return ended(true);
-    // Its bracket drawn, the knockout's first round takes him into his ring, where his opponent falls.
+    // Its bracket drawn, the knockout's first round takes him into his ring, where his opponent falls; one stage less
+    // when the clock went on to the royale's end.
     constexpr int ROUNDS_AHEAD = 2;
-    for (int stage = 0; stage < ROUNDS_AHEAD; ++stage) command("clocknext");
+    for (int stage = endedEarly ? 0 : 1; stage < ROUNDS_AHEAD; ++stage) command("clocknext");
     if (!isSoonOn(MapTypeUtil::isInPeakCompetitionSingleCombat, "his ring")) return ended(false);
     command("peakwin");
     // What the win brings is left to the taps.

@@ -265,6 +265,10 @@ bool RoadTaker::confirm() {
     return opensSoon("TipDialogView") && tapIfReachable("btn_sure");
 }
 
+bool RoadTaker::confirmIfAsked() {
+    return !game().ui().isOpened("TipDialogView") || tapIfReachable("btn_sure");
+}
+
 bool RoadTaker::decline() {
     return opensSoon("TipDialogView") && tapIfReachable("btn_cancel");
 }

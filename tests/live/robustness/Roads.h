@@ -193,6 +193,8 @@ private:
     bool tapButtonReading(std::string_view text);
     /// Answers the question in front with yes.
     bool confirm();
+    /// Answers with yes the question that a tap has brought up, if any.
+    bool confirmIfAsked();
     /// Answers it with no.
     bool decline();
     /// Whether it comes within a few seconds of game time, or within so many seconds.
