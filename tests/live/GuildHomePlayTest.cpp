@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
 
 #include "devserver/topics/guild/GuildHome.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/ChatProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -145,6 +148,32 @@ TEST_F(GuildHomePlay, OneWhoLeavesHisGuildOnItsHomeIsTakenOffIt) {
     advanceUntil([this] { return !model().getHasGuild(); });
     advanceUntil([] { return !MapTypeUtil::isInGuildHome(); });
     EXPECT_FALSE(server.topic<dev::World>().copyOwnerOf(session())) << "no guild's home holds him";
+}
+
+TEST_F(GuildHomePlay, AMemberRemindsTheOfficersThatTheBossWaitsOnceAMinute) {
+    RawPlayer master(server, "久候帮主");
+    master.gm("guildjoin 1 1");
+    gm("level 30");
+    gm("guildjoin 1 5");
+    advanceUntil([this] { return model().getHasGuild(); });
+    GuildController::get().sendGuildEntermap();
+    advanceUntil([] { return MapTypeUtil::isInGuildHome() && !game().ui().isOpened("LoadingView"); });
+    gm("clockto 19 31");
+    advanceUntil([this] { return game().ui().isOpened<GuildBossTask>() && isVisible("btnRemindMaster"); });
+    const std::string guildId = model().guildId;
+    const auto reminders = [&master, &guildId] {
+        const auto lines = master.received<SC_CHAT_SYSTEM>();
+        return std::ranges::count(lines, guildId, &SC_CHAT_SYSTEM::guild_id);
+    };
+    master.forget();
+    click("btnRemindMaster");
+    click("btnRemindMaster");
+    advance(0.5s);
+    EXPECT_EQ(reminders(), 1) << "the guild's channel tells the master; a second press within the minute, nothing";
+    advance(61s);
+    click("btnRemindMaster");
+    advance(0.5s);
+    EXPECT_EQ(reminders(), 2);
 }
 
 // A master far above the boss fells it alone, his blows passing its last health and beating on the guild's shield: the

@@ -5,6 +5,7 @@
 #include "core/utils/Time.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/guild/GuildHome.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
@@ -37,6 +38,11 @@ constexpr int NORMAL = 0;
 constexpr int OFFICER_RANK = 2;
 /// Without an officer's summon the boss comes by itself this long after it began to wait.
 constexpr std::int64_t AUTO_SUMMON_SECONDS = 600;
+/// The guild hears one reminder to summon in this long, whoever presses.
+constexpr std::int64_t REMINDER_SECONDS = 60;
+constexpr const char* REMINDER = "有帮众提醒帮主：帮派神兽正等待召唤";
+/// The system line's places: the guild channel.
+constexpr int IN_GUILD_CHANNEL = 2;
 constexpr double CHECK_SECONDS = 1;
 /// The state list: entry 1 waits for the summon, entry 4 offers the super summon.
 constexpr std::size_t STATE_ENTRIES = 4;
@@ -62,6 +68,7 @@ GuildBosses::GuildBosses(Server& server) : Topic(server) {
     server.on(this, &GuildBosses::onPanel);
     server.on(this, &GuildBosses::onFeed);
     server.on(this, &GuildBosses::onSummon);
+    server.on(this, &GuildBosses::onNotice);
     server.topic<Days>().newDay.connect({*this, [this](std::int64_t) { startNewDay(); }});
     addGmCommands();
 }
@@ -205,6 +212,21 @@ void GuildBosses::onSummon(Session& session, const CS_GUILD_BOSS_SUMMON& request
     answer(BOSS_SUMMONED);
     tellStates(*guild);
     tellMembers(*guild);
+}
+
+void GuildBosses::onNotice(Session& session, const CS_GUILD_BOSS_NOTICE&) {
+    const std::string& self = session.character->id();
+    const auto guild = _server.topic<Guilds>().store().guildOf(self);
+    if (!guild || guild->member(self)->guild_job <= OFFICER_RANK || !isRunning()) return;
+    Boss& boss = bossOf(*guild);
+    const std::int64_t now = _server.wholeNow();
+    if (boss.summonState != NOT_SUMMONED || now - boss.remindedAt < REMINDER_SECONDS) return;
+    boss.remindedAt = now;
+    const SC_CHAT_SYSTEM line{
+        .channel = Chat::GUILD, .content = REMINDER, .display_mask = IN_GUILD_CHANNEL, .guild_id = guild->record.id};
+    for (const auto& player : _server.players()) {
+        if (guild->member(player->character->id())) player->send(line);
+    }
 }
 
 void GuildBosses::bossKilled(Guild& guild) {

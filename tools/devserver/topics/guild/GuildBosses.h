@@ -42,11 +42,15 @@ private:
         std::string summoner;
         /// When the boss began to wait for its summon; 0 outside the activity.
         std::int64_t waitingSince = 0;
+        /// When a member last reminded the officers to summon it.
+        std::int64_t remindedAt = 0;
     };
 
     void onPanel(Session& session, const CS_GUILD_BOSS_PANEL&);
     void onFeed(Session& session, const CS_GUILD_BOSS_FEED&);
     void onSummon(Session& session, const CS_GUILD_BOSS_SUMMON& request);
+    /// A member reminds the guild's officers that the boss waits for its summon.
+    void onNotice(Session& session, const CS_GUILD_BOSS_NOTICE&);
 
     Boss& bossOf(Guild& guild);
     /// The guild's feeding, today's start again at midnight; a guild that never fed stands at the first stage.
