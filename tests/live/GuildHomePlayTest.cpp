@@ -39,6 +39,10 @@ protected:
         }
         return nullptr;
     }
+    void enterTheHome() {
+        GuildController::get().sendGuildEntermap();
+        advanceUntil([] { return MapTypeUtil::isInGuildHome() && !game().ui().isOpened("LoadingView"); });
+    }
     /// Walks to the boss's ground, where auto-battle finds it, and sets upon it.
     void fightTheBoss() {
         advanceUntil([] {
@@ -109,10 +113,6 @@ TEST_F(GuildHomePlay, ABossLeftStandingWaitsOnTheHomeWhileItsActivityRunsAndLeav
     gm("level 30");
     gm("guildjoin 1 1");
     advanceUntil([this] { return model().getHasGuild(); });
-    const auto enterTheHome = [this] {
-        GuildController::get().sendGuildEntermap();
-        advanceUntil([] { return MapTypeUtil::isInGuildHome() && !game().ui().isOpened("LoadingView"); });
-    };
     enterTheHome();
     gm("clockto 19 31");
     advanceUntil([] { return PlayHallController::getModel().checkIsActivityIng(GUILD_BOSS_ACTIVITY); });
@@ -142,8 +142,7 @@ TEST_F(GuildHomePlay, OneWhoLeavesHisGuildOnItsHomeIsTakenOffIt) {
     gm("level 30");
     gm("guildjoin 1 5");
     advanceUntil([this] { return model().getHasGuild(); });
-    GuildController::get().sendGuildEntermap();
-    advanceUntil([] { return MapTypeUtil::isInGuildHome() && !game().ui().isOpened("LoadingView"); });
+    enterTheHome();
     GuildController::get().sendQuitGuild();
     advanceUntil([this] { return !model().getHasGuild(); });
     advanceUntil([] { return !MapTypeUtil::isInGuildHome(); });
@@ -156,8 +155,7 @@ TEST_F(GuildHomePlay, AMemberRemindsTheOfficersThatTheBossWaitsOnceAMinute) {
     gm("level 30");
     gm("guildjoin 1 5");
     advanceUntil([this] { return model().getHasGuild(); });
-    GuildController::get().sendGuildEntermap();
-    advanceUntil([] { return MapTypeUtil::isInGuildHome() && !game().ui().isOpened("LoadingView"); });
+    enterTheHome();
     gm("clockto 19 31");
     advanceUntil([this] { return game().ui().isOpened<GuildBossTask>() && isVisible("btnRemindMaster"); });
     const std::string guildId = model().guildId;
@@ -182,8 +180,7 @@ TEST_F(GuildHomePlay, AMasterWhoFellsTheBossAloneHasDealtNoMoreThanItsWholeHealt
     gm("level 300");
     gm("guildjoin 1 1");
     advanceUntil([this] { return model().getHasGuild(); });
-    GuildController::get().sendGuildEntermap();
-    advanceUntil([] { return MapTypeUtil::isInGuildHome() && !game().ui().isOpened("LoadingView"); });
+    enterTheHome();
     gm("clockto 19 31");
     advanceUntil([] { return game().ui().isOpened("ActivityNoticeView"); });
     game().ui().close("ActivityNoticeView");
