@@ -35,8 +35,11 @@ protected:
     static SC_PLAYER_BOX lastRecord(RawPlayer& player) {
         player.send(CS_PLAYER_BOX{});
         const auto records = player.received<SC_PLAYER_BOX>();
-        if (records.empty()) ADD_FAILURE() << "no dig-chest record";
-        return records.empty() ? SC_PLAYER_BOX{} : records.back();
+        if (records.empty()) {
+            ADD_FAILURE() << "no dig-chest record";
+            return {};
+        }
+        return records.back();
     }
     static std::int64_t goldOf(RawPlayer& player) { return dev::baseData(player.character()).gold; }
 };
