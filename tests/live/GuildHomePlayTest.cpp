@@ -130,6 +130,8 @@ TEST_F(GuildHomePlay, ABossLeftStandingWaitsOnTheHomeWhileItsActivityRunsAndLeav
     advanceUntil([this] { return model().guildBossInfo && model().guildBossInfo->summon_state == 2; });
     EXPECT_FALSE(bossOnTheHome());
     EXPECT_EQ(model().getBossTid(), 0);
+    advance(1s);
+    EXPECT_FALSE(isVisible("superCall")) << "no super summon is offered once the activity is over";
     gm("clockto 19 31");
     advanceUntil([] { return PlayHallController::getModel().checkIsActivityIng(GUILD_BOSS_ACTIVITY); });
     advanceUntil([this] { return model().guildBossInfo && model().guildBossInfo->summon_state == 0; });

@@ -268,8 +268,9 @@ void GuildBosses::tellStates(Guild& guild) {
                                .next_boss_tid = next ? next->id : 0,
                                .begin_time = boss.waitingSince};
     states.list[0] = {.boss_tid = stage, .state = boss.summonState == NOT_SUMMONED && isRunning() ? 1 : 0};
-    states.list[STATE_ENTRIES - 1] = {.boss_tid = next ? next->id : 0,
-                                      .state = boss.summonState == OVER && boss.superState == NOT_SUMMONED ? 1 : 0};
+    states.list[STATE_ENTRIES - 1] = {
+        .boss_tid = next ? next->id : 0,
+        .state = boss.summonState == OVER && boss.superState == NOT_SUMMONED && isRunning() ? 1 : 0};
     for (const auto& session : _server.players()) {
         if (guild.member(session->character->id())) session->send(states);
     }
@@ -289,7 +290,12 @@ void GuildBosses::update(double dt) {
     const int state = _server.topic<Hall>().stateOf(PlayHallDefine::ActivityIdList::GuildBoss);
     if (state != _activityState) {
         _activityState = state;
-        if (isRunning()) startWaiting();
+        if (isRunning()) {
+            startWaiting();
+        } else {
+            // What it offered ends with it: the wait for the summon and the super summon.
+            for (auto& [id, guild] : _server.topic<Guilds>().store().all()) tellStates(guild);
+        }
     }
     if (!isRunning()) return;
     for (auto& [id, guild] : _server.topic<Guilds>().store().all()) {
