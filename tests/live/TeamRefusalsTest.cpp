@@ -128,6 +128,32 @@ TEST_F(TeamRefusals, ThePlayerUnderTheTeamsLevelNeitherFoundsNorSeeksNorInvites)
     advanceUntil([] { return store().getTeamMemberNum() == 2; });
 }
 
+// One who applied to two teams and joins the other, or founds his own, leaves the client's list of applicants at once.
+TEST_F(TeamRefusals, AnApplicantWhoHasATeamNowLeavesTheOtherLeadersList) {
+    team().reqCreateTeam(TeamDefine::Free);
+    advanceUntil([] { return store().isHasTeam(); });
+    RawPlayer otherLeader(server, "second");
+    otherLeader.send(CS_CREATE_TEAM{.mission = TeamDefine::Free, .min_lv = 0, .max_lv = 200});
+    for (const auto& [account, joinsElsewhere] :
+         std::initializer_list<std::pair<const char*, bool>>{{"third", true}, {"fourth", false}}) {
+        RawPlayer applicant(server, account);
+        applicant.gm("level 40");  // of the client's team's levels
+        advance(0.5s);
+        applicant.send(CS_TEAM_APPLY{.team_id = store().getSelfTeamID()});
+        applicant.send(CS_TEAM_APPLY{.team_id = teams().teamOf(otherLeader.id())->id});
+        advanceUntil([&] { return static_cast<bool>(store().getApplyListMember(applicant.id())); });
+        if (joinsElsewhere) {
+            otherLeader.send(CS_TEAM_AGREE_APPLY{.player_id = applicant.id()});
+        } else {
+            applicant.send(CS_CREATE_TEAM{.mission = TeamDefine::Free, .min_lv = 0, .max_lv = 200});
+        }
+        advance(1s);
+        ASSERT_TRUE(teams().teamOf(applicant.id())) << account;
+        EXPECT_FALSE(store().getApplyListMember(applicant.id())) << account << " still waits in the list";
+        EXPECT_FALSE(team().checkTeamApplyRedDoc()) << account;
+    }
+}
+
 TEST_F(TeamRefusals, ATeamThatTakesAllStopsAtThree) {
     team().reqCreateTeam(TeamDefine::Free);
     advanceUntil([] { return store().isHasTeam(); });

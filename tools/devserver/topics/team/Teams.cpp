@@ -240,16 +240,23 @@ ServerTeam& Teams::found(const std::string& leaderId, int mission, int minLv, in
     ServerTeam& team = _teams[id] = {.id = id};
     team.setTarget(mission, minLv, maxLv);
     team.members.push_back({.id = leaderId, .joined = _server.wholeNow(), .follow = 1});
+    withdrawApplications(leaderId);
     _matching.erase(leaderId);
     if (const auto session = _server.playerOf(leaderId)) session->send(infoOf(team));
     tellTeamChange(leaderId);
     return team;
 }
 
+void Teams::withdrawApplications(const std::string& playerId) {
+    for (auto& [id, team] : _teams) {
+        if (std::erase(team.applicants, playerId) > 0) tellApplicants(team, {}, {playerId});
+    }
+}
+
 void Teams::join(ServerTeam& team, const std::string& playerId) {
     // Every road in asks first; this holds a team of three shut to the roads that ask nothing (a team taking all).
     if (team.isFull() || teamOf(playerId)) return;
-    for (auto& [id, other] : _teams) std::erase(other.applicants, playerId);
+    withdrawApplications(playerId);
     _matching.erase(playerId);
     const std::int64_t joined = std::max(_server.wholeNow(), team.members.back().joined + 1);
     team.members.push_back({.id = playerId, .joined = joined});

@@ -98,6 +98,8 @@ private:
     void drop(std::int64_t teamId);
     void dropIfNobodyPlays(ServerTeam& team);
     void apply(ServerTeam& team, const std::string& playerId);
+    /// One who has a team now applies nowhere; each leader he applied to sees him go.
+    void withdrawApplications(const std::string& playerId);
     /// Asks a player into the inviter's team; only an invitation sent may be answered, once.
     void invite(Session& invited, const std::string& inviterId, const std::string& inviterName, int inviterLevel,
                 int mission);
