@@ -9,6 +9,7 @@
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupSaves.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/World.h"
@@ -112,10 +113,31 @@ TEST_F(GrowingUp, ACommandWhoseArgumentIsNoNumberRunsNotAndSaysWhy) {
     EXPECT_EQ(MainPlayData::get().level, 40);
 }
 
+// A soul is refined from the level at which the function opens, not before: the material stays.
+TEST_F(GrowingUp, TheSoulIsRefinedOnlyOnceItsFunctionHasOpened) {
+    RawPlayer player(server, "early");
+    player.gm("growth");
+    const auto& soul = player.character().kept<SC_SOUL_DATA>();
+    const auto step = conf(table::soul_data).find(std::max(soul.step, CharacterDefine::SoulMinStepIndex));
+    ASSERT_TRUE(step);
+    const auto material = [&] { return server.topic<dev::Bag>().count(player.session(), step->material_tid.at(0)); };
+    const std::int64_t held = material();
+    const int stars = soul.stars;
+    player.send(CS_SOUL_UPGRADE{});
+    EXPECT_EQ(soul.stars, stars);
+    EXPECT_EQ(material(), held);
+
+    player.gm(fmt::format("level {}", ConfigManager::getFunctionOpenCfg(FuncId::SoulRefine)->open_level));
+    player.send(CS_SOUL_UPGRADE{});
+    EXPECT_EQ(soul.stars, stars + 1);
+    EXPECT_EQ(material(), held - step->material_num);
+}
+
 // A step whose ten stars are lit is completed only once the tower has been climbed to the step's floor, whatever the
 // client asks.
 TEST_F(GrowingUp, ASoulStepIsCompletedOnlyPastItsTowerFloor) {
     RawPlayer player(server, "tower");
+    player.gm(fmt::format("level {}", ConfigManager::getFunctionOpenCfg(FuncId::SoulRefine)->open_level));
     const auto& steps = conf(table::soul_data);
     const auto step = std::ranges::find_if(steps, [](const SoulDataRow& row) { return row.breach_limit > 0; });
     ASSERT_NE(step, steps.end());
@@ -238,10 +260,10 @@ TEST_F(GrowingUp, AHolyShieldIsActivatedOnlyOnceItsFunctionIsOpen) {
     EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), row->item_id), 0);
 }
 
-// An active shield's attributes count in the player's, at each step it takes.
 // The souls refined count in the player's attributes, star by star.
 TEST_F(GrowingUp, ARefinedSoulAddsItsAttributesToThePlayers) {
     RawPlayer player(server, "souls");
+    player.gm(fmt::format("level {}", ConfigManager::getFunctionOpenCfg(FuncId::SoulRefine)->open_level));
     player.gm("growth");
     const PlayerBaseData& base = dev::baseData(player.character());
     const auto [attack, defence] = std::tuple(base.attack, base.defense);
@@ -255,6 +277,7 @@ TEST_F(GrowingUp, ARefinedSoulAddsItsAttributesToThePlayers) {
     EXPECT_EQ(std::tuple(base.attack, base.defense), std::tuple(attack + 20, defence + 10));
 }
 
+// An active shield's attributes count in the player's, at each step it takes.
 TEST_F(GrowingUp, AHolyShieldAddsItsAttributesToThePlayers) {
     constexpr int SHIELD = 1;
     RawPlayer player(server, "aegis");
@@ -417,6 +440,24 @@ TEST_F(GrowingUp, TheTreasureRisesWithItsExperienceAndGivesItsAwardEachDay) {
     advance(1s);
     tapAndWait("btnDayAward");
     EXPECT_TRUE(treasure.isGotWard);
+}
+
+// The treasure rises and pays its day's award only once its function has opened.
+TEST_F(GrowingUp, TheTreasureWaitsForItsFunction) {
+    RawPlayer player(server, "trove");
+    player.gm("trump 300");
+    const SC_TRUMP_INFO& treasure = player.character().kept<SC_TRUMP_INFO>();
+    const int level = treasure.level;
+    player.send(CS_TRUMP_UPGRADE{});
+    player.send(CS_TRUMP_GET_DAY_AWARD{});
+    EXPECT_EQ(treasure.level, level);
+    EXPECT_FALSE(treasure.got_award);
+
+    server.topic<dev::Progress>().openFunction(player.session(), FuncId::Trump);
+    player.send(CS_TRUMP_UPGRADE{});
+    player.send(CS_TRUMP_GET_DAY_AWARD{});
+    EXPECT_EQ(treasure.level, level + 1);
+    EXPECT_TRUE(treasure.got_award);
 }
 
 // A title gained from its item is announced; the announcement leads to the titles page on that title. The server

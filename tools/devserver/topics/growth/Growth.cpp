@@ -139,6 +139,7 @@ bool Growth::pay(Session& session, const Row& row) {
 }
 
 void Growth::onSoulUpgrade(Session& session, const CS_SOUL_UPGRADE&) {
+    if (Progress::refusesClosed(session, FuncId::SoulRefine, CS_SOUL_UPGRADE::ID)) return;
     SC_SOUL_DATA& soul = soulOf(session);
     const auto row = conf(table::soul_data).find(soul.step);
     if (!row) return;

@@ -8,6 +8,7 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/task/Tasks.h"
 #include "params/trump.h"
@@ -19,6 +20,7 @@
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/dup/DupDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/task/model/TaskDefine.h"
 
@@ -149,6 +151,7 @@ void Treasure::gain(Session& session, std::int64_t exp) {
 }
 
 void Treasure::onUpgrade(Session& session, const CS_TRUMP_UPGRADE&) {
+    if (Progress::refusesClosed(session, FuncId::Trump, CS_TRUMP_UPGRADE::ID)) return;
     SC_TRUMP_INFO& treasure = treasureOf(session);
     const auto present = conf(table::trump_data).find(treasure.level);
     const auto next = conf(table::trump_data).find(treasure.level + 1);
@@ -163,6 +166,7 @@ void Treasure::onUpgrade(Session& session, const CS_TRUMP_UPGRADE&) {
 }
 
 void Treasure::onDayAward(Session& session, const CS_TRUMP_GET_DAY_AWARD&) {
+    if (Progress::refusesClosed(session, FuncId::Trump, CS_TRUMP_GET_DAY_AWARD::ID)) return;
     SC_TRUMP_INFO& treasure = treasureOf(session);
     const auto level = conf(table::trump_data).find(treasure.level);
     if (!level || treasure.got_award || treasure.power < ConfigManager::getSystemParam(param::TrumpDayAwardExp)) return;
@@ -172,6 +176,7 @@ void Treasure::onDayAward(Session& session, const CS_TRUMP_GET_DAY_AWARD&) {
 }
 
 void Treasure::onRetrieve(Session& session, const CS_TRUMP_GET_RETRIEVE& request) {
+    if (Progress::refusesClosed(session, FuncId::Trump, CS_TRUMP_GET_RETRIEVE::ID)) return;
     auto& missed = treasureOf(session).retrieve_ways;
     const auto way = conf(table::trump_retrieve).find(request.way);
     if (!way || std::ranges::find(missed, request.way) == missed.end()) return;
