@@ -3,16 +3,21 @@
 #include <fmt/format.h>
 
 #include "core/GameConsts.h"
+#include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "schema/function_open.h"
 
 namespace {
 
 constexpr int RENAME_CARD = 2310001;
+/// The row of `function_open` whose level a rename needs.
+constexpr int RENAME_LEVEL_ROW = 122;
 constexpr int RENAMED = 0;
 constexpr int NAME_REFUSED = 3;
 constexpr int WRONG_LENGTH = 4;
@@ -24,6 +29,11 @@ class CharacterNames : public AgainstServer {};
 TEST_F(CharacterNames, ANewNameKeepsTheLengthOfANewCharactersAndARefusedOneCostsNoCard) {
     RawPlayer player(server, "names");
     player.send(CS_GM_COMMAND{fmt::format("item {} 3", RENAME_CARD)});
+    player.send(CS_PLAYER_RENAME{.name = "剑客"});
+    EXPECT_TRUE(player.received<SC_PLAYER_RENAME_RESULT>().empty()) << "below the rename's level";
+    EXPECT_FALSE(player.received<SC_SYS_ERROR>().empty());
+    player.send(
+        CS_GM_COMMAND{fmt::format("level {}", ConfigManager::getFunctionOpenCfg(RENAME_LEVEL_ROW)->open_level)});
     const std::pair<std::string, int> cases[] = {
         {"", WRONG_LENGTH},
         {"剑剑剑剑剑剑剑", WRONG_LENGTH},

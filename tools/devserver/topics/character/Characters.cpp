@@ -15,9 +15,11 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/SkillProtocol.h"
 #include "schema/dress.h"
+#include "schema/function_open.h"
 #include "schema/item_data.h"
 #include "schema/skill_up.h"
 #include "schema/title.h"
+#include "texts/character.h"
 #include "texts/common.h"
 #include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -29,6 +31,8 @@ namespace {
 constexpr int FIRST_TITLE = 1;
 constexpr int PASSIVE_SKILL = 18;
 constexpr int RENAME_CARD = 2310001;
+/// The row of `function_open` whose level a rename needs, as the character window asks it.
+constexpr int RENAME_LEVEL_ROW = 122;
 constexpr int TITLE_ITEM_TYPE = 25;
 constexpr double TITLE_CHECK_SECONDS = 1;
 
@@ -250,6 +254,9 @@ void Characters::onItemUsed(Session& session, const ItemDataRow& item, std::int6
 }
 
 void Characters::onRename(Session& session, const CS_PLAYER_RENAME& request) {
+    const auto needed = ConfigManager::getFunctionOpenCfg(RENAME_LEVEL_ROW);
+    if (!needed || baseData(session).level < needed->open_level)
+        return session.refuse(CS_PLAYER_RENAME::ID, text::RenameLevelTooLow);
     Accounts& accounts = _server.topic<Accounts>();
     switch (accounts.findNameFault(request.name)) {
         case Accounts::NameFault::NONE: break;
