@@ -227,9 +227,17 @@ TEST_F(DungeonRuns, AnAdvanceRunEndedEarlyIsPaidForTheStagesItCleared) {
     player.send(CS_DUP_REPORT{});
     player.send(CS_DUP_REPORT{});
     advance(0.1s);
-    EXPECT_EQ(player.received<SC_DUP_REPORT>().size(), 1U);
+    // Asked again from inside, the report is told again, its result window being the way out; it pays once.
+    ASSERT_EQ(player.received<SC_DUP_REPORT>().size(), 2U);
+    EXPECT_EQ(player.received<SC_DUP_REPORT>().back().award_list, player.received<SC_DUP_REPORT>().front().award_list);
     EXPECT_TRUE(player.received<SC_DUP_PASS_PROMPT>().empty()) << "ended, not passed";
     EXPECT_EQ(copperOf(player), copper + 1000 + 2000);
+    player.send(CS_DUP_EXIT{});
+    advance(0.1s);
+    arrive(player);
+    player.send(CS_DUP_REPORT{});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_REPORT>().size(), 2U) << "once out, nothing more";
 }
 
 TEST_F(DungeonRuns, ABonusItemsBuffRaisesTheExpOfTheRunAndThePetFightingBesideIsPaidToo) {

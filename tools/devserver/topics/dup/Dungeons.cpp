@@ -1,6 +1,7 @@
 #include "devserver/topics/dup/Dungeons.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/convoy/Escorts.h"
@@ -331,13 +332,16 @@ void Dungeons::onReport(Session& session, const CS_DUP_REPORT&) {
     Ptr<DupRun> run = runOf(session);
     // An advance run that the player ends early is paid for what it has cleared.
     if (run && !run->passed && dupRuleOf(run->type)->kind->endsEarlyOnReport()) pass(session, *run, false);
-    if (!run || !run->passed) run = findIn(_ended, id);
-    if (!run || !run->passed || run->reported) return;
-    run->reported = true;
+    // One still inside his passed run is told its report again when he asks, so that its result window, should it
+    // have gone, comes back to take him out; it pays nothing.
+    const bool isInsideIt = run && run->passed;
+    if (!isInsideIt) run = findIn(_ended, id);
+    if (!run || !run->passed || (run->reported && !isInsideIt)) return;
+    const bool isFirst = !std::exchange(run->reported, true);
     const DupRun told = *run;
     _ended.erase(id);
     dupRuleOf(told.type)->kind->sendReport(*this, session, told);
-    reported.emit(session, told);
+    if (isFirst) reported.emit(session, told);
 }
 
 void Dungeons::sendTrace(Session& session) {
