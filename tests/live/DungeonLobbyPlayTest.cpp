@@ -63,6 +63,25 @@ protected:
         return DupMainController::getModel().getDupVoAs<DupStressVo>(DupDefine::StressType);
     }
     static Ptr<DupExpVo> exp() { return DupMainController::getModel().getDupVoAs<DupExpVo>(DupDefine::ExpType); }
+
+    // The VIP page's first dungeon, which VIP 1 opens at level 35, and its map.
+    static constexpr int BRONZE = 3101;
+    static constexpr int BRONZE_MAP = 2008;
+    static constexpr int VIP_ENTERABLE = 1;
+
+    /// From the village at VIP 1, through the lobby's VIP page into the bronze dungeon, its trace panel open.
+    void challengeTheBronzeDungeon() {
+        advanceUntil([] { return isReadyOn(VILLAGE); });
+        gm("level 35");
+        gm("vip 1");
+        click("btnDup");
+        advanceUntil([this] { return isOpen<DupView>(); });
+        click("lvTabs/2");
+        advanceUntil([] { return vipStateOf(BRONZE) == VIP_ENTERABLE; });
+        ASSERT_TRUE(isOpen<DupVipView>());
+        click("PagedGridView_84/0/challenge");
+        advanceUntil([this] { return isReadyOn(BRONZE_MAP) && isOpen<DupVipTraceView>(); });
+    }
 };
 
 TEST_F(DungeonLobbyPlay, AnExpDungeonChosenInTheLobbyIsFoughtToItsPassAndSummedUpAfterLeaving) {
@@ -131,18 +150,8 @@ TEST_F(DungeonLobbyPlay, AnExpDungeonsWheelComesOnceItsPlayerIsOutAndPaysItsPriz
 }
 
 TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenResetAfterTheRechargeOfferAndSweptFromItsPage) {
-    constexpr int BRONZE = 3101, BRONZE_MAP = 2008;
-    constexpr int ENTERABLE = 1, SPENT = 2, SWEEPABLE = 3, SPENT_AFTER_RESET = 4;
-    advanceUntil([] { return isReadyOn(VILLAGE); });
-    gm("level 35");
-    gm("vip 1");
-    click("btnDup");
-    advanceUntil([this] { return isOpen<DupView>(); });
-    click("lvTabs/2");
-    advanceUntil([] { return vipStateOf(BRONZE) == ENTERABLE; });
-    ASSERT_TRUE(isOpen<DupVipView>());
-    click("PagedGridView_84/0/challenge");
-    advanceUntil([this] { return isReadyOn(BRONZE_MAP) && isOpen<DupVipTraceView>(); });
+    constexpr int SPENT = 2, SWEEPABLE = 3, SPENT_AFTER_RESET = 4;
+    ASSERT_NO_FATAL_FAILURE(challengeTheBronzeDungeon());
 
     const auto isPassed = [] { return DupMainController::getModel().getDupVo(DupDefine::VipType)->getIsPass(); };
     for (int second = 0; second < MOST_FIGHT_SECONDS && !isPassed(); ++second) advance(1s);
@@ -176,16 +185,7 @@ TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenResetAfterTheRechargeOfferAn
 }
 
 TEST_F(DungeonLobbyPlay, AVipDungeonsTraceShowsAsItsRunBeginsAndItsQuitAsksBeforeThePass) {
-    constexpr int BRONZE = 3101, BRONZE_MAP = 2008, ENTERABLE = 1;
-    advanceUntil([] { return isReadyOn(VILLAGE); });
-    gm("level 35");
-    gm("vip 1");
-    click("btnDup");
-    advanceUntil([this] { return isOpen<DupView>(); });
-    click("lvTabs/2");
-    advanceUntil([] { return vipStateOf(BRONZE) == ENTERABLE; });
-    click("PagedGridView_84/0/challenge");
-    advanceUntil([this] { return isReadyOn(BRONZE_MAP) && isOpen<DupVipTraceView>(); });
+    ASSERT_NO_FATAL_FAILURE(challengeTheBronzeDungeon());
 
     // The panel waits for a trace after its opening: the one the run's begin brings, long before its boss falls.
     constexpr int LONGEST_TENTHS = 50;
@@ -199,8 +199,8 @@ TEST_F(DungeonLobbyPlay, AVipDungeonsTraceShowsAsItsRunBeginsAndItsQuitAsksBefor
 }
 
 TEST_F(DungeonLobbyPlay, ARechargeThatReachesAVipLevelOpensItsDungeonOnThePageAtOnce) {
-    constexpr int BRONZE = 3101, SILVER = 3102;
-    constexpr int LOCKED = 0, ENTERABLE = 1;
+    constexpr int SILVER = 3102;
+    constexpr int LOCKED = 0;
     advanceUntil([] { return isReadyOn(VILLAGE); });
     gm("level 35");
     click("btnDup");
@@ -211,7 +211,7 @@ TEST_F(DungeonLobbyPlay, ARechargeThatReachesAVipLevelOpensItsDungeonOnThePageAt
 
     // The first recharge's VIP experience reaches VIP 1 while the page stands open.
     gm("pay 60");
-    advanceUntil([] { return vipStateOf(BRONZE) == ENTERABLE; });
+    advanceUntil([] { return vipStateOf(BRONZE) == VIP_ENTERABLE; });
     EXPECT_TRUE(isVisible("PagedGridView_84/0/challenge"));
     EXPECT_EQ(vipStateOf(SILVER), LOCKED) << "VIP 3's stays shut";
 }
