@@ -202,6 +202,14 @@ TEST_F(StageDungeons, TheLimitPanelNamesItsCycleTableAndTheDaysTwoSweepsPayThePa
     player.send(CS_DUP_LIMIT_SWEEP{});
     advance(0.1s);
     EXPECT_EQ(player.received<SC_DUP_LIMIT_SWEEP>().size(), 3U);
+
+    // Once the cycle has ended, the day's second sweep, paid for, is refused.
+    player.gm("cycleend");
+    player.gm("gold 100");
+    advance(1s);
+    player.send(CS_DUP_LIMIT_SWEEP{});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_LIMIT_SWEEP>().size(), 3U) << "no cycle runs";
 }
 
 TEST_F(StageDungeons, WhileACycleRunsTheLimitStagesOpenInItsPhaseAndTakeTheirTableFromItsRound) {

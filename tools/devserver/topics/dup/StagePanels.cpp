@@ -239,6 +239,8 @@ void StagePanels::sendLimitPanel(Session& session) {
 }
 
 void StagePanels::onLimitSweep(Session& session, const CS_DUP_LIMIT_SWEEP&) {
+    // Swept, like fought, only in the limit dungeon's open phase of a running activity cycle.
+    if (!_server.topic<Cycles>().isKindOpen(LoopActivityDefine::TypeLimitDup)) return;
     // The sweeps are counted by the day: a new day gives them back.
     std::int64_t& used = dungeons().savesOf(*session.character).daily(LimitType, LIMIT_SWEEPS);
     const Climb climb = climbOf(session, LimitType);
