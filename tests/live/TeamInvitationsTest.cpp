@@ -5,7 +5,7 @@
 
 #include "core/utils/Lang.h"
 #include "devserver/topics/team/Teams.h"
-#include "live/support/Playing.h"
+#include "live/support/InTeams.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -22,22 +22,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class TeamInvitations : public AgainstServer {
+class TeamInvitations : public InTeams {
 protected:
-    TeamInvitations() : AgainstServer(Link::Sockets, {.bots = 3}) {}
-
-    void SetUp() override {
-        AgainstServer::SetUp();
-        gm("level 40");
-        advance(1s);
-    }
+    TeamInvitations() : InTeams(3) {}
 
     static constexpr int FIELD_MAP = 102;
     static constexpr int THIRD_MAP = 103;
-
-    static TeamModel& store() { return TeamController::getModel(); }
-    static const std::string& self() { return MainPlayData::get().playerId; }
-    dev::Teams& teams() { return server.topic<dev::Teams>(); }
 
     /// The question of an invitation shows, and the player says yes on it.
     void answerYes() {

@@ -4,7 +4,7 @@
 #include "core/utils/Lang.h"
 #include "devserver/topics/team/Teams.h"
 #include "devserver/topics/world/World.h"
-#include "live/support/Playing.h"
+#include "live/support/InTeams.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/MapProtocol.h"
@@ -28,19 +28,9 @@ constexpr int TEAM_CHANNEL = 3;
 constexpr int FIELD_MAP = 102;
 constexpr int THIRD_MAP = 103;
 
-class TeamPlay : public AgainstServer {
+class TeamPlay : public InTeams {
 protected:
-    TeamPlay() : AgainstServer(Link::Sockets, {.bots = 9}) {}
-
-    void SetUp() override {
-        AgainstServer::SetUp();
-        gm("level 40");
-        advance(1s);
-    }
-
-    static TeamModel& store() { return TeamController::getModel(); }
-    static TeamController& team() { return TeamController::get(); }
-    static const std::string& self() { return MainPlayData::get().playerId; }
+    TeamPlay() : InTeams(9) {}
 
     static bool hasTeamLine(const std::string& part) {
         for (const ChatVo& line : SocialityController::getModel().getChannelData(ChannelType::RANKS)) {

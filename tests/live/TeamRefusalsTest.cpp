@@ -5,7 +5,7 @@
 
 #include "devserver/topics/team/Teams.h"
 #include "devserver/topics/world/World.h"
-#include "live/support/Playing.h"
+#include "live/support/InTeams.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -23,24 +23,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class TeamRefusals : public AgainstServer {
+class TeamRefusals : public InTeams {
 protected:
     static constexpr int FIELD_MAP = 102;
     static constexpr int HIGH_MAP = 103;  // of level 20 and above
     static constexpr int BOSS_FAMILY_MAP = 5312;
 
-    TeamRefusals() : AgainstServer(Link::Sockets, {.bots = 9}) {}
+    TeamRefusals() : InTeams(9) {}
 
-    void SetUp() override {
-        AgainstServer::SetUp();
-        gm("level 40");
-        advance(1s);
-    }
-
-    static TeamModel& store() { return TeamController::getModel(); }
-    static TeamController& team() { return TeamController::get(); }
-    static const std::string& self() { return MainPlayData::get().playerId; }
-    dev::Teams& teams() { return server.topic<dev::Teams>(); }
     dev::World& world() { return server.topic<dev::World>(); }
 
     /// The client leads a team that the second player joins by its invitation.
