@@ -12,8 +12,11 @@
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
 #include "schema/celebration.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/fourDaysCelebration/model/constData/FourDaysCelebrationDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 
 namespace dev {
@@ -132,6 +135,14 @@ int Celebrations::fourDayDay() const {
     if (!cycle || !fourDayContent()) return 0;
     const std::int64_t since = _server.wholeNow() - Time::getZeroTime(cycle->startTime);
     return since <= 0 ? 0 : static_cast<int>((since + Time::DAY - 1) / Time::DAY);
+}
+
+// Each ring of the cycle opens its celebration by a function of its own; outside a ring there is none to claim.
+bool Celebrations::refusesFourDayClosed(Session& session, int requestId) const {
+    const auto cycle = _server.topic<Cycles>().running();
+    const auto function =
+        cycle ? FourDaysCelebrationDefine::byRing(FourDaysCelebrationDefine::FUNC_OPEN_ID, cycle->loop) : std::nullopt;
+    return function && Progress::refusesClosed(session, *function, requestId);
 }
 
 int Celebrations::sevenDay(Character& character) const {
@@ -268,6 +279,7 @@ void Celebrations::sendChanges(Session& session) {
 }
 
 void Celebrations::onSevenClaim(Session& session, const CS_GET_QTSD_ACHI_AWARD& request) {
+    if (Progress::refusesClosed(session, FuncId::SevenDaysCelebrate, CS_GET_QTSD_ACHI_AWARD::ID)) return;
     const Book book = sevenBook();
     const Result result = claim(book, sevenDay(*session.character), session, request.type, request.id);
     session.send(SC_GET_QTSD_ACHI_AWARD{.result = result});
@@ -275,6 +287,7 @@ void Celebrations::onSevenClaim(Session& session, const CS_GET_QTSD_ACHI_AWARD& 
 }
 
 void Celebrations::onSevenExchange(Session& session, const CS_GET_QTSD_BOX_AWARD& request) {
+    if (Progress::refusesClosed(session, FuncId::SevenDaysCelebrate, CS_GET_QTSD_BOX_AWARD::ID)) return;
     const Book book = sevenBook();
     const Result result = exchange(book, sevenDay(*session.character), session, request.box_id);
     session.send(SC_GET_QTSD_BOX_AWARD{.result = result});
@@ -298,6 +311,7 @@ void Celebrations::onMergeExchange(Session& session, const CS_GET_MERGE_KH_BOX_A
 }
 
 void Celebrations::onFourDayClaim(Session& session, const CS_GET_ACHI_AWARD& request) {
+    if (refusesFourDayClosed(session, CS_GET_ACHI_AWARD::ID)) return;
     const Book book = fourDayBook();
     const Result result = claim(book, fourDayDay(), session, request.type, request.id);
     session.send(SC_GET_ACHI_AWARD{.result = result});
@@ -305,6 +319,7 @@ void Celebrations::onFourDayClaim(Session& session, const CS_GET_ACHI_AWARD& req
 }
 
 void Celebrations::onFourDayExchange(Session& session, const CS_GET_FOUR_DAY_BOX_AWARD& request) {
+    if (refusesFourDayClosed(session, CS_GET_FOUR_DAY_BOX_AWARD::ID)) return;
     const Book book = fourDayBook();
     const Result result = exchange(book, fourDayDay(), session, request.box_key);
     session.send(SC_GET_FOUR_DAY_BOX_AWARD{.result = result});

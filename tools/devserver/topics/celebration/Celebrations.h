@@ -62,6 +62,8 @@ private:
     int sevenDay(Character& character) const;
     int mergeDay(const Book& book) const;
     int fourDayDay() const;
+    /// The running ring's function is shut for the player: refused, and told so.
+    bool refusesFourDayClosed(Session& session, int requestId) const;
 
     std::vector<AchievementRecord> recordsOf(const Book& book, Character& character) const;
     Result claim(const Book& book, int today, Session& session, int type, int id);

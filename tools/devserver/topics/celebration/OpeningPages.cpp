@@ -15,9 +15,11 @@
 #include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "schema/openactivity_pay.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
 namespace {
@@ -276,6 +278,7 @@ bool OpeningPages::grant(Session& session, const PageClaim& claim) {
 }
 
 void OpeningPages::onRebateClaim(Session& session, const CS_PAY_FEEDBACK_AWARD& request) {
+    if (Progress::refusesClosed(session, FuncId::OpenActivity, CS_PAY_FEEDBACK_AWARD::ID)) return;
     Character& character = *session.character;
     const int day = dayOf(character);
     const auto row = ConfigManager::getPayFeedbackCfg(day);
@@ -291,6 +294,7 @@ void OpeningPages::onRebateClaim(Session& session, const CS_PAY_FEEDBACK_AWARD& 
 }
 
 void OpeningPages::onGroupClaim(Session& session, const CS_SCTG_AWARD& request) {
+    if (Progress::refusesClosed(session, FuncId::OpenActivity, CS_SCTG_AWARD::ID)) return;
     Character& character = *session.character;
     const int day = dayOf(character);
     const auto row = ConfigManager::getSctgData(day);
@@ -308,6 +312,7 @@ void OpeningPages::onGroupClaim(Session& session, const CS_SCTG_AWARD& request) 
 
 // The second award waits for a pay today.
 void OpeningPages::onLevyClaim(Session& session, const CS_QMZDY_AWARD& request) {
+    if (Progress::refusesClosed(session, FuncId::OpenActivity, CS_QMZDY_AWARD::ID)) return;
     Character& character = *session.character;
     const int day = dayOf(character);
     const auto packet = levyOf(character);
@@ -329,6 +334,7 @@ void OpeningPages::onLevyClaim(Session& session, const CS_QMZDY_AWARD& request) 
 }
 
 void OpeningPages::onTargetClaim(Session& session, const CS_SEVENDAYS_TARGET_AWARD& request) {
+    if (Progress::refusesClosed(session, FuncId::OpenActivity, CS_SEVENDAYS_TARGET_AWARD::ID)) return;
     Character& character = *session.character;
     const int day = dayOf(character);
     const auto row = ConfigManager::getSevendaysTargetCfg(request.id);
@@ -342,6 +348,7 @@ void OpeningPages::onTargetClaim(Session& session, const CS_SEVENDAYS_TARGET_AWA
 }
 
 void OpeningPages::onSkillClaim(Session& session, const CS_XINFA_FEEDBACK_AWARD& request) {
+    if (Progress::refusesClosed(session, FuncId::XFFeedback, CS_XINFA_FEEDBACK_AWARD::ID)) return;
     Character& character = *session.character;
     const auto packet = skillsOf(character);
     const auto found = std::ranges::find(packet.list, request.id, &XFFeedbackAward::id);
@@ -357,6 +364,7 @@ void OpeningPages::onSkillClaim(Session& session, const CS_XINFA_FEEDBACK_AWARD&
 // No reply of its own: the next days-paid record shows the claim. A day's award is claimed once over the week, and
 // only while the week lasts.
 void OpeningPages::onSevenDaysClaim(Session& session, const CS_7DAYS_PAY& request) {
+    if (Progress::refusesClosed(session, FuncId::OpenActivity, CS_7DAYS_PAY::ID)) return;
     Character& character = *session.character;
     const auto config = sevenDaysConfig();
     const auto award = std::ranges::find(config.list, request.day, &SevenDaysPayDayAward::pay_acc_day);

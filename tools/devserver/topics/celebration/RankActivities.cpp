@@ -15,8 +15,10 @@
 #include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
 #include "schema/rank_activity_cfg.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
 
 namespace dev {
@@ -207,6 +209,7 @@ void RankActivities::onRank(Session& session, const CS_RANK_ACTIVITY_RANK& reque
 // A row the panel shows as claimable pays once; the next panel shows it claimed. The activities close with their
 // last day, and what was not claimed by then is gone with them.
 void RankActivities::onAward(Session& session, const CS_RANK_ACTIVITY_AWARD& request) {
+    if (Progress::refusesClosed(session, FuncId::OpenActivityPromtRank, CS_RANK_ACTIVITY_AWARD::ID)) return;
     if (_server.topic<ServerDays>().openDay(*session.character) > OpenActivityDefine::RankActivityLastDay) return;
     const auto panel = panelOf(session, request.type);
     const auto row = std::ranges::find(panel.rank_awards, request.sort, &RankAwardRow::sort);

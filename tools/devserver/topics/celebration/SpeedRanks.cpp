@@ -17,7 +17,9 @@
 #include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
 namespace {
@@ -273,6 +275,7 @@ void SpeedRanks::onPanel(Session& session, const CS_SPEED_RANK_PANEL&) {
 }
 
 void SpeedRanks::onAward(Session& session, const CS_SPEED_RANK_AWARD& request) {
+    if (Progress::refusesClosed(session, FuncId::OpenServerRank, CS_SPEED_RANK_AWARD::ID)) return;
     const auto panel = panelOf(session);
     const auto row = std::ranges::find(panel.rank_award_list, request.sort, &SpeedRankAwardRow::sort);
     if (panel.rank_type != request.rank_type || row == panel.rank_award_list.end() ||
