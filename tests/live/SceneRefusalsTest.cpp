@@ -1,8 +1,9 @@
 // What a player asks of the world over the wire that the server refuses: picking up what lies out of reach or is
 // another's, flights without shoes or to a map that one may not fly to, exits from afar or below their map's level,
-// blows of a skill still cooling or at what stands out of its reach, gathering from afar, blows at another player where
-// the game lets nobody strike him, and the XP pets' waves without a call. Each refused request changes nothing, and the
-// same request made as the game makes it goes through.
+// an attack mode below the fighting level or other than a peak map holds, blows of a skill of the bar that is not his,
+// still cooling or at what stands out of its reach, gathering from afar, blows at another player where the game lets
+// nobody strike him, and the XP pets' waves without a call. Each refused request changes nothing, and the same request
+// made as the game makes it goes through.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -21,7 +22,9 @@
 #include "protocol/BattleProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "schema/scene.h"
+#include "texts/common.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/StateConsts.h"
@@ -168,6 +171,52 @@ TEST_F(SceneRefusals, AnExitTakesOnlyOneWhoStandsAtItAndHasTheLevelOfTheMapItLea
     EXPECT_EQ(world().actorOf(walker.session())->mapId, CAVE);
 }
 
+TEST_F(SceneRefusals, TheAttackModeIsChosenFromTheFightingLevelAndAPeakMapHoldsItsOwn) {
+    using namespace GameConsts;
+    RawPlayer player(server, "second");
+    const auto ask = [&](int mode) {
+        player.forget();
+        player.send(CS_PLAYER_CHANGE_PKMODE{mode});
+        advance(0.1s);
+        const auto refusals = player.received<SC_SYS_ERROR>();
+        return refusals.empty() ? 0 : refusals.back().text_id;
+    };
+    const auto mode = [&] { return dev::baseData(player.session()).pk_mode; };
+    player.gm("level 29");
+    EXPECT_EQ(ask(PK_MODE_ALL), text::PkModeNeedsLevel);
+    EXPECT_EQ(mode(), PK_MODE_PEACE);
+    player.gm("level 30");
+    EXPECT_EQ(ask(PK_MODE_ALL), 0);
+    EXPECT_EQ(mode(), PK_MODE_ALL);
+
+    struct Held {
+        const char* map;
+        int mapId;
+        int mode;
+        int refusal;
+    };
+    for (const auto& [name, mapId, held, refusal] :
+         {Held{"the preparation hall", 9301, PK_MODE_PEACE, text::PkModeFixedInPreparation},
+          Held{"the royale before all may strike all", 9302, PK_MODE_FORECE, text::PkModeFixedInMelee},
+          Held{"the knockout's ring", 9303, PK_MODE_ALL, text::PkModeFixedInMelee}}) {
+        SCOPED_TRACE(name);
+        player.gm(fmt::format("map {}", mapId));
+        advance(0.2s);
+        arrive(player);
+        const int before = mode();
+        EXPECT_EQ(ask(PK_MODE_CUSTOM), refusal);
+        EXPECT_EQ(mode(), before);
+        EXPECT_EQ(ask(held), 0);
+        EXPECT_EQ(mode(), held);
+    }
+    player.gm("map 9302");
+    player.gm("peakpk 3");
+    advance(0.2s);
+    arrive(player);
+    EXPECT_EQ(ask(PK_MODE_FORECE), text::PkModeFixedInMelee) << "once all may strike all";
+    EXPECT_EQ(ask(PK_MODE_ALL), 0);
+}
+
 /// What a player who speaks the wire by hand strikes, and whom his blows land on.
 class Strikes : public SceneRefusals {
 protected:
@@ -195,11 +244,12 @@ protected:
         throw std::runtime_error("no monster on the field");
     }
     /// Whether his blow, made now, lands on the target: whom the server shows it hit.
-    bool lands(int skillId, const dev::Actor& target) {
-        striker.forget();
-        striker.send(CS_BATTLE_SKILL{.skill_id = skillId, .target_ids = {target.id}});
+    bool lands(int skillId, const dev::Actor& target) { return lands(striker, skillId, target); }
+    bool lands(RawPlayer& by, int skillId, const dev::Actor& target) {
+        by.forget();
+        by.send(CS_BATTLE_SKILL{.skill_id = skillId, .target_ids = {target.id}});
         advance(0.1s);
-        for (const SC_BATTLE_SEESKILL& seen : striker.received<SC_BATTLE_SEESKILL>()) {
+        for (const SC_BATTLE_SEESKILL& seen : by.received<SC_BATTLE_SEESKILL>()) {
             if (std::ranges::any_of(seen.hits, [&](const HitRecord& hit) { return hit.id == target.id; })) return true;
         }
         return false;
@@ -240,6 +290,31 @@ TEST_F(Strikes, ASkillStrikesAgainOnlyOffItsCooldownAndOnlyWhatStandsWithinItsRe
     advance(0.1s);
     ASSERT_GT(self().position.distance(monster.position), FAR / 2) << "he did not step away";
     EXPECT_FALSE(lands(NORMAL_ATTACK, monster)) << "from afar";
+}
+
+TEST_F(Strikes, ASkillOfTheBarLandsOnlyWhenItIsOfHisJobAndLearnt) {
+    // The man's (the striker's) skills of the bar, and the woman's.
+    constexpr int SLASH = 1;
+    constexpr int SWORD_RAIN = 6;  // third place, learnt at level 3
+    constexpr int FLOWING_CLOUD = 8;
+    constexpr int FALLING_PETALS = 12;
+    dev::Actor& monster = foe();
+    stepBeside(striker, monster);
+    EXPECT_FALSE(lands(FLOWING_CLOUD, monster)) << "the other job's basic attack";
+    EXPECT_FALSE(lands(FALLING_PETALS, monster)) << "the other job's skill";
+    EXPECT_TRUE(lands(SLASH, monster));
+
+    RawPlayer novice(server, "novice", RawPlayer::Unmade{});
+    novice.send(CS_CREATE_PLAYER{.name = "novice", .sex = 1});
+    novice.gm("map 102");
+    advance(0.2s);
+    arrive(novice);
+    stepBeside(novice, monster);
+    EXPECT_FALSE(lands(novice, SWORD_RAIN, monster)) << "not learnt at level 1";
+    novice.gm("level 3");
+    advance(0.1s);
+    stepBeside(novice, monster);
+    EXPECT_TRUE(lands(novice, SWORD_RAIN, monster));
 }
 
 TEST_F(Strikes, AThingIsGatheredOnlyFromBesideIt) {

@@ -22,6 +22,7 @@
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/activity_all.h"
+#include "texts/common.h"
 #include "texts/peakCompetition.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
@@ -57,6 +58,7 @@ PeakCompetition::PeakCompetition(Server& server)
     server.topic<World>().mapEntered.connect({this, &PeakCompetition::onArrived});
     server.topic<Accounts>().entered.connect({this, &PeakCompetition::onEntered});
     server.topic<Combat>().gathered.connect({this, &PeakCompetition::onGathered});
+    server.topic<Combat>().fixedAttackModes.push_back([this](int mapId) { return fixedAttackMode(mapId); });
     server.topic<ServerClock>().addSchedule([this](std::int64_t after) -> std::optional<std::int64_t> {
         const auto start = windowStart();
         if (!start) return {};
@@ -68,6 +70,15 @@ PeakCompetition::PeakCompetition(Server& server)
 }
 
 PeakCompetition::~PeakCompetition() = default;
+
+std::optional<Combat::FixedAttackMode> PeakCompetition::fixedAttackMode(int mapId) const {
+    switch (mapId) {
+        case PREPARE_MAP: return Combat::FixedAttackMode{GameConsts::PK_MODE_PEACE, text::PkModeFixedInPreparation};
+        case ROYALE_MAP: return Combat::FixedAttackMode{_royale->attackMode(), text::PkModeFixedInMelee};
+        case RING_MAP: return Combat::FixedAttackMode{GameConsts::PK_MODE_ALL, text::PkModeFixedInMelee};
+        default: return std::nullopt;
+    }
+}
 
 void PeakCompetition::addGmCommands() {
     Gm& gm = _server.topic<Gm>();

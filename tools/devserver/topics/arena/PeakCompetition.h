@@ -12,6 +12,7 @@
 
 #include "devserver/server/Server.h"
 #include "devserver/topics/arena/PeakEntrants.h"
+#include "devserver/topics/world/Combat.h"
 
 struct CS_MELEE_1V1_VIEW;
 struct CS_MELEE_1V1_PROMOTION_ENTER;
@@ -82,6 +83,8 @@ private:
     PeakEntrant& entrantOf(Session& session);
     /// One who fell comes back to life where he stands, on his way out of a fight.
     void standUp(Session& session);
+    /// The hall keeps the peace, the royale takes its phase's mode and the knockout's ring lets all strike.
+    std::optional<Combat::FixedAttackMode> fixedAttackMode(int mapId) const;
 
     int _stage = 0;
     std::map<std::string, PeakEntrant> _entrants;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/GameConsts.h"
 #include "devserver/topics/arena/PeakBots.h"
 #include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/world/Bots.h"
@@ -13,6 +14,7 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "zelgame/peakCompetition/model/constData/PeakCompetitionDefine.h"
 
 namespace dev {
 namespace {
@@ -107,7 +109,7 @@ void PeakRoyale::start(std::int64_t endTime) {
             placeInArea(area, *entrantOf(waiting[at]));
         }
     }
-    setMode(1);
+    setMode(PeakCompetitionDefine::Mode::FORCE);
     _modeAt = _server.now() + ANNOUNCE_ALL_AFTER;
     _nextBotFallAt = _server.now() + BOT_FALL_EVERY;
 }
@@ -176,11 +178,12 @@ int PeakRoyale::scoreRankOf(const Area& area, const PeakEntrant& entrant) const 
 void PeakRoyale::update() {
     if (_areas.empty()) return;
     const double now = _server.now();
-    if (_mode == 1 && now >= _modeAt) {
-        setMode(2);
+    namespace Mode = PeakCompetitionDefine::Mode;
+    if (_mode == Mode::FORCE && now >= _modeAt) {
+        setMode(Mode::ALL_ANNOUNCED);
         _modeAt = now + ALL_AFTER_ANNOUNCE;
-    } else if (_mode == 2 && now >= _modeAt) {
-        setMode(3);
+    } else if (_mode == Mode::ALL_ANNOUNCED && now >= _modeAt) {
+        setMode(Mode::ALL);
     }
     const bool isNewSecond = now >= _nextSecond;
     if (isNewSecond) _nextSecond = now + 1;
@@ -196,6 +199,10 @@ void PeakRoyale::update() {
         driveBots(area);
         if (botsFall) letBotsFall(area);
     }
+}
+
+int PeakRoyale::attackMode() const {
+    return _mode >= PeakCompetitionDefine::Mode::ALL ? GameConsts::PK_MODE_ALL : GameConsts::PK_MODE_FORECE;
 }
 
 void PeakRoyale::setMode(int mode) {

@@ -51,6 +51,8 @@ public:
     /// Once the player stands in the hall again.
     void sendDueResult(PeakEntrant& entrant);
     void setMode(int mode);
+    /// The attack mode of the royale's present phase: forced until all may strike all.
+    int attackMode() const;
 
 private:
     /// How far from the hall's entrance an entrant starts, and a fallen bot comes back.

@@ -80,6 +80,8 @@ void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
     const auto player = _world.actorOf(session);
     const auto skill = ConfigManager::getSkill(request.skill_id);
     if (!player || !player->isAlive() || !skill) return;
+    if (!StrikeRules::isHis(*session.character, *skill))
+        return log_info("{} struck with skill {}, which is not his", session.character->id(), skill->id);
     const auto first = request.target_ids.empty() ? nullptr : _world.find(request.target_ids.front());
     if (skill->sing_time > 0) {
         // Only what stands on the gatherer's own map and copy, and beside him, is within his reach.
@@ -122,7 +124,9 @@ void Combat::startXpCall(Session& session, const Actor& player) {
     const auto skill = ConfigManager::getSkill(BattleConsts::SKILL_XP_ID);
     const int fullAnger =
         ConfigManager::getSystemParam<int>(SkillConsts::XP_SKILL_MAX_ANGER_PARAM_INDEX).value_or(FULL_ANGER);
-    if (!skill || baseData(session).anger < fullAnger || !_rules.startCooldown(player, *skill)) return;
+    if (!skill || !StrikeRules::isHis(*session.character, *skill) || baseData(session).anger < fullAnger ||
+        !_rules.startCooldown(player, *skill))
+        return;
     _server.topic<Players>().set(session, AttributeConsts::UPDATE_ANGER, 0);
     _xpCalls[session.character->id()] = _server.now() + XP_CALL_SECONDS;
 }
@@ -275,12 +279,25 @@ bool Combat::payForReviveInPlace(Session& session) {
     return _server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, gold);
 }
 
-// The game's own switches (the boss family's, the field's, the royale's) ask as the player does, so only the mode
-// itself is checked.
+// A map that fixes the mode takes only that one, which the client asks for itself on its way in; elsewhere the mode is
+// the player's choice from the level at which players may fight each other.
+std::optional<int> Combat::attackModeRefusal(Session& session, int mode) const {
+    if (const auto player = _world.actorOf(session)) {
+        for (const auto& fixedOn : fixedAttackModes) {
+            if (const auto fixed = fixedOn(player->mapId))
+                return fixed->mode == mode ? std::nullopt : std::optional(fixed->refusal);
+        }
+    }
+    if (baseData(session).level < StrikeRules::LOWEST_PLAYER_FIGHT_LEVEL) return text::PkModeNeedsLevel;
+    return std::nullopt;
+}
+
 void Combat::onChangePkMode(Session& session, const CS_PLAYER_CHANGE_PKMODE& request) {
     if (request.pk_mode < GameConsts::PK_MODE_PEACE || request.pk_mode > GameConsts::PK_MODE_CUSTOM) {
         return log_info("{} asked for attack mode {}, which there is not", session.character->id(), request.pk_mode);
     }
+    if (const auto refusal = attackModeRefusal(session, request.pk_mode))
+        return session.refuse(CS_PLAYER_CHANGE_PKMODE::ID, *refusal);
     _server.topic<Players>().set(session, AttributeConsts::UPDATE_PK_MODE, request.pk_mode);
 }
 

@@ -43,6 +43,13 @@ public:
     Signal<Actor&, Actor&> fell;
     /// A player has come back to life.
     Signal<Session&, Actor&> relived;
+    /// The attack mode that a mode's map holds its players to, and the text that refuses any other.
+    struct FixedAttackMode {
+        int mode = 0;
+        int refusal = 0;
+    };
+    /// A mode may fix the attack mode on its maps, by map id; none leaves the choice free.
+    std::vector<std::function<std::optional<FixedAttackMode>(int mapId)>> fixedAttackModes;
 
     /// A wound from no skill, such as the poison's; `source` counts as the killer.
     void hurt(Actor& target, std::int64_t damage, Actor& source);
@@ -61,6 +68,8 @@ private:
     bool payForReviveInPlace(Session& session);
     void revive(Session& session, Actor& player, int reliveType);
     void onChangePkMode(Session& session, const CS_PLAYER_CHANGE_PKMODE& request);
+    /// Why the player may not take the attack mode where he stands, as the text that tells him; none when he may.
+    std::optional<int> attackModeRefusal(Session& session, int mode) const;
 
     void gather(Actor& player, Actor& thing, int skillId);
     bool canWound(Actor& caster, Actor& target);

@@ -4,6 +4,7 @@
 
 #include "core/GameConsts.h"
 #include "devserver/topics/session/Players.h"
+#include "protocol/PlayerProtocol.h"
 #include "schema/scene.h"
 #include "schema/skill.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
@@ -20,8 +21,8 @@ constexpr double COOLDOWN_LEEWAY = 1.5;
 constexpr int WIDEST_BODY = 2;
 /// Where the server last heard that a player stood may lie two steps' strides behind him.
 constexpr double STEPS_BEHIND = 2 * BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
-/// Neither side of a fight between players may be below this level.
-constexpr int LOWEST_PLAYER_FIGHT_LEVEL = 30;
+/// The bar's first position, the basic attack, which every character has of his job.
+constexpr int BASIC_ATTACK_POS = 1;
 
 double secondsOf(int milliseconds) {
     return milliseconds / 1000.0;
@@ -35,6 +36,13 @@ bool isRuledByAttackMode(int mapType) {
 }
 
 }  // namespace
+
+bool StrikeRules::isHis(Character& character, const SkillRow& skill) {
+    if (skill.pos < BASIC_ATTACK_POS || skill.pos > SkillConsts::XP_SKILL_POS) return true;
+    if (skill.job != 0 && skill.job != baseData(character).job) return false;
+    const auto& learnt = character.kept<SC_PLAYER_SKILL_LIST>().skills;
+    return skill.pos == BASIC_ATTACK_POS || std::ranges::find(learnt, skill.id, &PlayerSkillRecord::id) != learnt.end();
+}
 
 bool StrikeRules::isStillCooling(const std::map<int, double>& readyAt, int key) const {
     const auto ready = readyAt.find(key);

@@ -1,5 +1,5 @@
-// What keeps a player's blow from landing: a skill still cooling, a target beyond its reach, another player where
-// the game lets nobody strike him.
+// What keeps a player's blow from landing: a skill of the bar that is not his, a skill still cooling, a target beyond
+// its reach, another player where the game lets nobody strike him.
 #pragma once
 
 #include <map>
@@ -13,8 +13,14 @@ namespace dev {
 
 class StrikeRules {
 public:
+    /// Neither side of a fight between players may be below this level, nor choose his attack mode.
+    static constexpr int LOWEST_PLAYER_FIGHT_LEVEL = 30;
+
     StrikeRules(Server& server, World& world) : _server(server), _world(world) {}
 
+    /// A skill of the bar is the player's only when it is of his job and, past the basic attack, learnt; the others
+    /// (the rush, the gathering, the modes' own) the game gives where it uses them.
+    static bool isHis(Character& character, const SkillRow& skill);
     /// Starts the skill's cooldown and its group's for the caster; false, and nothing starts, while either runs.
     bool startCooldown(const Actor& caster, const SkillRow& skill);
     /// Whether the target stands within the skill's reach of where the caster last told the server he stood.

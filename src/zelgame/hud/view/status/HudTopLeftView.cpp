@@ -9,10 +9,8 @@
 #include "core/GameMode.h"
 #include "core/managers/TimerManager.h"
 #include "core/ui/UIUtil.h"
-#include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
-#include "texts/common.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/fightShow/FightShowEvents.h"
@@ -22,13 +20,13 @@
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/hud/model/HudRules.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/setting/model/AttackModeRules.h"
 #include "zelgame/vip/VipController.h"
 #include "zelgame/vip/VipDefine.h"
 #include "zelgame/vip/model/VipModel.h"
 
 namespace {
 
-constexpr int PK_MODE_LEVEL = 30;
 constexpr double COIN_HIGHLIGHT_SECONDS = 0.5;
 /// The time that coins take to fly here.
 constexpr double GOLD_DELAY_SECONDS = 1.2;
@@ -156,10 +154,7 @@ void HudTopLeftView::updateFight() {
 
 void HudTopLeftView::onPkModeClicked() {
     game().audio().playEffect("click");
-    if (MainPlayData::get().level < PK_MODE_LEVEL) return HudPart::showMessage(lang(text::PkModeNeedsLevel));
-    if (MapTypeUtil::isInPeakCompetitionPrepare()) return HudPart::showMessage(lang(text::PkModeFixedInPreparation));
-    if (MapTypeUtil::isInPeakCompetitionMultiCombat()) return HudPart::showMessage(lang(text::PkModeFixedInMelee));
-    game().ui().open("TipAttackModeView");
+    if (AttackModeRules::checkCanChangeMode()) game().ui().open("TipAttackModeView");
 }
 
 void HudTopLeftView::setGoldIconHighLight() {
