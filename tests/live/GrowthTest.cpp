@@ -193,6 +193,8 @@ TEST_F(GrowingUp, AFlyupPointIsPaidInFullOrRefused) {
         EXPECT_EQ(raised.empty() ? 0 : raised.back().level, levelAfter);
         EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), point->item_id), heldAfter);
         EXPECT_EQ(server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_GOLD), gold);
+        EXPECT_EQ(player.character().kept<SC_FLYUP_PANEL>().points.size(), levelAfter > 0 ? 1U : 0U)
+            << "a point that was not raised is not listed";
     }
 }
 
@@ -230,6 +232,8 @@ TEST_F(GrowingUp, AFlyupPointIsRaisedOnlyInItsOrderAndFromItsLevel) {
         EXPECT_EQ(refusals.empty() ? 0 : refusals.back().text_id, refusal);
         EXPECT_EQ(player.received<SC_FLYUP_UPGRADE>().size(), refusal == 0 ? 1U : 0U);
         EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), first->item_id), refusal == 0 ? 0 : first->num);
+        // A point listed ahead of its turn would stand in the client's panel as the one to raise.
+        EXPECT_EQ(points.size(), static_cast<std::size_t>(filledPoints) + (refusal == 0 ? 1 : 0));
         if (refusal == text::FlyupPointNeedsLevel && !refusals.empty()) {
             EXPECT_EQ(refusals.back().args, std::vector{std::to_string(first->level)});
         }
@@ -309,6 +313,7 @@ TEST_F(GrowingUp, TheServerFliesThePlayerUpOnlyWhenAllIsFull) {
     };
 
     EXPECT_EQ(flyUp(), text::FlyupFinishPreviousPoint);
+    EXPECT_TRUE(flyup.points.empty()) << "asking lists no point";
     player.gm("flyup");
     advance(0.1s);
     const PlayerBaseData& base = dev::baseData(player.character());

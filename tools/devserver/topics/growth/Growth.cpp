@@ -63,10 +63,20 @@ std::int64_t addSoulGains(std::vector<AttrEntry>& totals, const std::vector<Soul
     return toInt<std::int64_t>(fight);
 }
 
-FlyupPointRecord& flyupPoint(Session& session, int id) {
+Ptr<FlyupPointRecord> findFlyupPoint(Session& session, int id) {
     auto& points = session.character->kept<SC_FLYUP_PANEL>().points;
-    const auto point = findRecord(points, [id](const FlyupPointRecord& record) { return record.id == id; });
-    return point ? *point : points.emplace_back(FlyupPointRecord{.id = id});
+    return findRecord(points, [id](const FlyupPointRecord& record) { return record.id == id; });
+}
+
+/// Asking files no point: a point is listed only once it is raised.
+int flyupPointLevel(Session& session, int id) {
+    const auto point = findFlyupPoint(session, id);
+    return point ? point->level : 0;
+}
+
+FlyupPointRecord& flyupPoint(Session& session, int id) {
+    const auto point = findFlyupPoint(session, id);
+    return point ? *point : session.character->kept<SC_FLYUP_PANEL>().points.emplace_back(FlyupPointRecord{.id = id});
 }
 
 Ptr<HolyShieldRecord> shieldOf(Session& session, int id) {
@@ -160,11 +170,11 @@ void Growth::onSoulUpgrade(Session& session, const CS_SOUL_UPGRADE&) {
 // The points of a fly-up level are raised one after another, each once the player's level allows it.
 int Growth::flyupPointRefusal(Session& session, const FlyupPointRow& row, int pointId) {
     const int flyupLevel = session.character->kept<SC_FLYUP_PANEL>().flyup_level;
-    if (flyupPoint(session, pointId).level >= row.exp_times) return text::FlyupPointIsFull;
+    if (flyupPointLevel(session, pointId) >= row.exp_times) return text::FlyupPointIsFull;
     if (row.times != flyupLevel) return text::FlyupFinishPreviousPoint;
     const bool isFirst = (pointId - 1) % FlyupDefine::FLYUP_POINT_COUNT == 0;
     const auto previous = ConfigManager::getFlyupPointCfg(pointId - 1);
-    if (!isFirst && (!previous || flyupPoint(session, pointId - 1).level < previous->exp_times))
+    if (!isFirst && (!previous || flyupPointLevel(session, pointId - 1) < previous->exp_times))
         return text::FlyupFinishPreviousPoint;
     const PlayerBaseData& player = baseData(session);
     const LevelRequirement needed{row.level, row.times, row.level};
@@ -178,7 +188,6 @@ void Growth::onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request) {
     if (!row) return session.refuse(ID, text::SystemError);
     if (const int refusal = flyupPointRefusal(session, *row, request.point_id))
         return session.refuse(ID, refusal, {std::to_string(row->level)});
-    FlyupPointRecord& point = flyupPoint(session, request.point_id);
     // With automatic buying, what the bag lacks is bought at the shop's prices.
     const MadeUp paid =
         _server.topic<Shop>().takeMadeUp(session, row->item_id, row->num, request.auto_buy == 1, {.isGuarded = true});
@@ -187,6 +196,7 @@ void Growth::onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request) {
         const auto material = conf(table::item_data).find(row->item_id);
         return session.refuse(ID, text::FlyupLacksMaterial, {material ? material->name : ""});
     }
+    FlyupPointRecord& point = flyupPoint(session, request.point_id);
     session.send(SC_FLYUP_UPGRADE{point.id, ++point.level});
     _server.topic<Players>().refreshStrength(session);
 }
@@ -200,7 +210,7 @@ void Growth::onFlyupBreak(Session& session, const CS_FLYUP_BREAK&) {
     if (!next) return;
     const int lastPoint = (level + 1) * FlyupDefine::FLYUP_POINT_COUNT;
     const auto lastRow = ConfigManager::getFlyupPointCfg(lastPoint);
-    if (!lastRow || flyupPoint(session, lastPoint).level < lastRow->exp_times)
+    if (!lastRow || flyupPointLevel(session, lastPoint) < lastRow->exp_times)
         return session.refuse(CS_FLYUP_BREAK::ID, text::FlyupFinishPreviousPoint);
     if (baseData(session).level < next->level || !isExperienceFull(baseData(session)))
         return session.refuse(CS_FLYUP_BREAK::ID, text::FlyupNeedsLevel, {std::to_string(next->level)});
