@@ -1,9 +1,10 @@
-// The character's own growth from the HUD: the character window's skills, title, dress, soul and fly-up pages, the
-// menu's holy shield and treasure, whose attributes the player's own take up, and a new name, which takes effect with
-// a new connection.
+// The character's own growth from the HUD: the character window's skills, title, dress, soul, fly-up and talent pages,
+// the menu's holy shield and treasure, whose attributes the player's own take up, and a new name, which takes effect
+// with a new connection.
 #include <fmt/format.h>
 
 #include "live/support/PlayThrough.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/character/model/vo/CharacterSkillVo.h"
@@ -11,6 +12,8 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/holyShield/HolyShieldController.h"
 #include "zelgame/holyShield/model/HolyShieldModel.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/trump/TrumpController.h"
 #include "zelgame/trump/model/TrumpModel.h"
 
@@ -95,5 +98,43 @@ TEST_F(PlayThrough, TheCharacterGrowsByEachPageOfItsWindowAndItsMenuAndTakesANew
     awaitThat("the new name",
               [&] { return player.playerName == NEW_NAME && isInGame() && !game().ui().isOpened("LoadingView"); });
     advance(1s);
+    backToHud();
+}
+
+// The talent book, a page of the character window: a collected companion's talent is raised with skill experience,
+// and its timed award is fetched from its cell once due.
+TEST_F(PlayThrough, TheTalentBookRaisesACompanionsTalentAndFetchesItsAward) {
+    constexpr int KIND = 102;
+    constexpr int TALENT = 6102;
+    constexpr int FLY_SHOES = 10034;
+    gm("level 70");
+    gm("skillexp 5000");
+    gm(fmt::format("pet {}", KIND));
+    playWhatComes();
+    const auto talent = [] { return PetModel::get().getPetTalentDataById(TALENT); };
+    ASSERT_TRUE(talent() && talent()->getGiftIsActive());
+
+    tapHud("btnChar");
+    waitFor("CharacterView");
+    tapTab("PetTalentView");
+    const int quality = talent()->getQuality();
+    const auto& group = *PetModel::get().getTelantDataByColor(quality);
+    const auto place = std::ranges::find(group, TALENT, &TalentEntry::picGiftId) - group.begin() + 1;
+    const std::string cell = fmt::format("{}wtSkill{}", quality, place);
+    // The book opens at its best talents; the companion's lies further down.
+    for (int swipe = 0; swipe < 5 && !isVisible(cell + "/imgIcon"); ++swipe) {
+        drag({400, 150}, {400, 450});
+        advance(0.5s);
+    }
+    click(cell);
+    click("btnLvUp");
+    awaitThat("the talent's second level", [&] { return talent()->getGiftLevel() == 2; });
+
+    awaitThat("the award due", [&] { return talent()->getGiftAwardIsCanGet(); });
+    const std::int64_t shoes = BagModel::get().getCntByItemTId(FLY_SHOES);
+    click(cell);
+    awaitThat("the fly shoes of the second level",
+              [&] { return BagModel::get().getCntByItemTId(FLY_SHOES) > shoes && !talent()->getGiftAwardIsCanGet(); });
+    putGainsAway();
     backToHud();
 }
