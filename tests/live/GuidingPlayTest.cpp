@@ -458,26 +458,55 @@ TEST_F(Guiding, TheSkillBoxFunctionGuidesEveryFirstOpeningAndPutsAWonSkillOnTheC
     EXPECT_FALSE(guide.getGuideState());
 }
 
-TEST_F(Guiding, TheStoryIsMarkedItsAwardPaidOnceAndItsCompanionShownUntilDroppedOrLeft) {
+TEST_F(Guiding, AStoryIsMarkedAndPaysItsAwardOnceOnlyWhenItsTriggerHasFired) {
     constexpr int AWARD = 6000;
     constexpr int AWARDED_ITEM = 2070001;
     constexpr int AWARDED_COUNT = 6;
+    constexpr int AWARDING_TASK = 20007;
+    constexpr int AWARDING_STORY = 11;
     DramaController& drama = DramaController::get();
     const auto isMarked = [this] { return dev::Story::isInStory(*session().character); };
+    const auto awarded = [] { return BagModel::get().getCntByItemTId(AWARDED_ITEM); };
+    const std::int64_t before = awarded();
 
+    // Asked for before the story's task is held, and after the connection in which the character was made: no story
+    // runs, no award is paid and no companion stands.
+    returnToLogin();
+    logIn("first");
     drama.reqDramaStart();
-    advance(1s);
-    EXPECT_TRUE(isMarked());
-    drama.reqDramaEnd();
+    drama.storyAward(AWARD);
+    const engine::Vec2 at = SceneController::getMainPlayerPosition().value();
+    drama.createTempPet(STORY_PET, static_cast<int>(at.x) + 60, static_cast<int>(at.y));
     advance(1s);
     EXPECT_FALSE(isMarked());
+    EXPECT_EQ(awarded(), before);
+    EXPECT_FALSE(isStoryPetShown(STORY_PET));
 
-    const std::int64_t before = BagModel::get().getCntByItemTId(AWARDED_ITEM);
-    drama.storyAward(AWARD);
-    drama.storyAward(AWARD);
+    // The task's story plays to its end and asks for its award itself; asked for again, it pays nothing more.
+    const Heard<Event::ExitDrama> ended;
+    gm(fmt::format("task {}", AWARDING_TASK));
+    advanceUntil(isMarked);
+    advanceUntil([&ended] { return !ended.empty(); });
+    EXPECT_EQ(ended.front().dramaId, AWARDING_STORY);
     advance(1s);
-    EXPECT_EQ(BagModel::get().getCntByItemTId(AWARDED_ITEM), before + AWARDED_COUNT);
+    EXPECT_FALSE(isMarked());
+    EXPECT_EQ(awarded(), before + AWARDED_COUNT);
+    drama.reqDramaStart();
+    advance(1s);
+    ASSERT_TRUE(isMarked()) << "the task is still held";
+    drama.storyAward(AWARD);
+    drama.reqDramaEnd();
+    advance(1s);
+    EXPECT_EQ(awarded(), before + AWARDED_COUNT);
+    EXPECT_FALSE(isMarked());
+}
 
+TEST_F(Guiding, AReachedStorysCompanionIsShownUntilDroppedOrLeft) {
+    constexpr int COMPANION_STORY_TASK = 20007;
+    DramaController& drama = DramaController::get();
+    gm(fmt::format("task {}", COMPANION_STORY_TASK));
+    advanceUntil([] { return DramaController::get().isInDrama(); });
+    advanceUntil([] { return !DramaController::get().isInDrama(); });
     const engine::Vec2 at = SceneController::getMainPlayerPosition().value();
     const auto putPet = [&] {
         drama.createTempPet(STORY_PET, static_cast<int>(at.x) + 60, static_cast<int>(at.y));

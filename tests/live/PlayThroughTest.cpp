@@ -3,7 +3,9 @@
 #include <set>
 
 #include "live/support/PlayThrough.h"
+#include "support/Heard.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/drama/DramaEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -34,6 +36,8 @@ bool wearsWeapon() {
 }  // namespace
 
 TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
+    const Heard<Event::EnterDrama> started;
+    const Heard<Event::ExitDrama> ended;
     playUntil([] { return wearsWeapon(); });
     playUntil([] { return SceneController::getMainPetVo() && MainPlayerStateUtil::getPlayerIsAttack(); });
     EXPECT_GE(tasks().getLastTaskID(), PET_TASK);
@@ -48,6 +52,15 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
                !GuideController::get().getGuideState();
     });
     EXPECT_EQ(maps, (std::set{101, 102, 103, 2001})) << "the story dungeon is on the way";
+    // The scenes of the tasks' acceptance and of the story dungeon's entry and falls each played to its end.
+    const auto groupsOf = [](const auto& heard) {
+        std::set<int> groups;
+        for (const auto& event : heard) groups.insert(event.dramaId);
+        return groups;
+    };
+    EXPECT_EQ(groupsOf(started), (std::set{3, 4, 5, 8, 9, 10, 11}));
+    EXPECT_EQ(groupsOf(ended), groupsOf(started));
+    EXPECT_EQ(ended.size(), started.size());
     // The guides that start along the chain were met, those of the pet and the mount windows up to the step after
     // which their windows wait to be closed, and none is left running.
     namespace Id = GuideDefine::GUIDE_ID;

@@ -8,3 +8,8 @@ constexpr int DRAMA_1_ID = 2;
 constexpr int DRAMA_2_ID = 3;
 
 }  // namespace DramaConst
+
+/// What starts a story group.
+namespace DramaConditions {
+enum : int { DupBegin = 1, DieMonster, Collect, TaskAccept, CreatePlayer, DramaEnd, GetNewPet };
+}

@@ -8,14 +8,11 @@
 #include "core/Async.h"
 #include "platform/base/Owner.h"
 #include "platform/base/Ptr.h"
+#include "zelgame/drama/model/constData/DramaConst.h"
 
 struct DramaRow;
 struct DramaTrigger;
 struct DramaCommand;
-
-namespace DramaConditions {
-enum : int { DupBegin = 1, DieMonster, Collect, TaskAccept, CreatePlayer, DramaEnd, GetNewPet };
-}
 
 namespace ShowUIMode {
 enum : int { Hide = 0, NotHide = 1, HideWithoutTask = 2 };
