@@ -4,6 +4,8 @@
 #include "core/ui/UI.h"
 #include "live/support/Playing.h"
 #include "support/GuideArrows.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
 #include "zelgame/bossFamily/view/BossFamilyView.h"
 #include "zelgame/dup/DupDefine.h"
@@ -24,6 +26,8 @@
 #include "zelgame/explore/ExploreController.h"
 #include "zelgame/explore/view/ExplorePopupView.h"
 #include "zelgame/explore/view/ExploreView.h"
+#include "zelgame/forging/view/EquipIntensifyView.h"
+#include "zelgame/forging/view/ForgingView.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -174,6 +178,38 @@ TEST_F(ModeGuides, TheTreasureGuideShowsTheWaysThroughAHoleAndGoesOnToTheLevelUp
     // A look, which any tap passes.
     tap({640, 40});
     advanceUntil([] { return guideArrowPointsAt("btnLvUp"); });
+}
+
+TEST_F(ModeGuides, TheSmithyGuideStrengthensTheWornWeaponOnceAndTheSmithyClosesItAfterAQuietHalfMinute) {
+    constexpr int SMITHY_LEVEL = 16;
+    constexpr int SWORD = 26010002;
+    constexpr int STONE = 2030001;
+    constexpr int STONES = 9;
+    constexpr auto QUIET = 31s;
+    standBelow(SMITHY_LEVEL);
+    gm(fmt::format("item {} 1", SWORD));
+    gm(fmt::format("item {} {}", STONE, STONES));
+    gm("copper 1000000");
+    advance(1s);
+    BagController::get().reqOnEquip(BagModel::get().getItemByTid(SWORD)->getId());
+    advance(1s);
+
+    gm(fmt::format("level {}", SMITHY_LEVEL));
+    tapArrow();
+    advanceUntil([this] { return isOpen<EquipIntensifyView>() && guideArrowPointsAt("streng"); });
+    EXPECT_TRUE(guide().checkGuideById(Id::EQUIP_STRENGTH_GUIDE, 1));
+    inspect<ForgingView>("strengthen-guide");
+    tapArrow();
+    advanceUntil([] { return BagModel::get().getCntByItemTId(STONE) < STONES; });
+    EXPECT_TRUE(guide().checkGuideById(Id::EQUIP_STRENGTH_GUIDE, 2));
+
+    // Half a minute without a tap, and the closing step points at the smithy's close button.
+    advance(QUIET);
+    advanceUntil([] { return guideArrowPointsAt("btn_close"); });
+    tapArrow();
+    advance(1s);
+    EXPECT_FALSE(isOpen<ForgingView>());
+    EXPECT_FALSE(guide().getGuideState());
 }
 
 TEST_F(ModeGuides, TheBossChallengeGuideFightsTheFirstBossAndEndsOnTheResultsCloseButton) {
