@@ -71,6 +71,8 @@ using namespace std::chrono_literals;
 
 class Guiding : public AgainstServer {
 protected:
+    explicit Guiding(Link link = Link::Memory) : AgainstServer(link) {}
+
     static constexpr int STORY_PET = 101;
     static constexpr int COMPANION_TASK = 20005;
 
@@ -458,7 +460,12 @@ TEST_F(Guiding, TheSkillBoxFunctionGuidesEveryFirstOpeningAndPutsAWonSkillOnTheC
     EXPECT_FALSE(guide.getGuideState());
 }
 
-TEST_F(Guiding, AStoryIsMarkedAndPaysItsAwardOnceOnlyWhenItsTriggerHasFired) {
+class StoryOverSockets : public Guiding {
+protected:
+    StoryOverSockets() : Guiding(Link::Sockets) {}
+};
+
+TEST_F(StoryOverSockets, AStoryIsMarkedAndPaysItsAwardOnceOnlyWhenItsTriggerHasFired) {
     constexpr int AWARD = 6000;
     constexpr int AWARDED_ITEM = 2070001;
     constexpr int AWARDED_COUNT = 6;
@@ -501,7 +508,7 @@ TEST_F(Guiding, AStoryIsMarkedAndPaysItsAwardOnceOnlyWhenItsTriggerHasFired) {
     EXPECT_FALSE(isMarked());
 }
 
-TEST_F(Guiding, AReachedStorysCompanionIsShownUntilDroppedOrLeft) {
+TEST_F(StoryOverSockets, AReachedStorysCompanionIsShownUntilDroppedOrLeft) {
     constexpr int COMPANION_STORY_TASK = 20007;
     DramaController& drama = DramaController::get();
     gm(fmt::format("task {}", COMPANION_STORY_TASK));
@@ -566,11 +573,6 @@ TEST_F(Guiding, TheStoryDungeonsScenesPlayAsItIsEnteredItsMonstersFallACompanion
     advanceUntil([&] { return hasStarted(ON_GATHERED); });
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
 }
-
-class StoryOverSockets : public AgainstServer {
-protected:
-    StoryOverSockets() : AgainstServer(Link::Sockets) {}
-};
 
 TEST_F(StoryOverSockets, TheGorgesMasterComesOutToMeetThePlayerAsItsDungeonBeginsAndTheFightFollows) {
     constexpr int GORGE = 999;

@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <set>
 
+#include "core/CoreEvents.h"
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
 #include "live/support/PlayThrough.h"
 #include "support/Heard.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -38,6 +41,10 @@ bool wearsWeapon() {
 TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     const Heard<Event::EnterDrama> started;
     const Heard<Event::ExitDrama> ended;
+    std::set<std::string> windows;
+    const Owner listening;
+    EventBus::get().addEventListener<Event::UIOpen>(
+        &listening, [&windows](const Event::UIOpen& event) { windows.insert(std::string(event.view->getName())); });
     playUntil([] { return wearsWeapon(); });
     playUntil([] { return SceneController::getMainPetVo() && MainPlayerStateUtil::getPlayerIsAttack(); });
     EXPECT_GE(tasks().getLastTaskID(), PET_TASK);
@@ -61,6 +68,13 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     EXPECT_EQ(groupsOf(started), (std::set{3, 4, 5, 8, 9, 10, 11}));
     EXPECT_EQ(groupsOf(ended), groupsOf(started));
     EXPECT_EQ(ended.size(), started.size());
+    // Each of their dialogue windows, the new items' showcases and the main task's guide line came, and went.
+    for (const char* window :
+         {"DramaDialogView", "DramaStoryView", "DramaBlackView", "DramaComicView", "StoryGuideView", "NewDressView",
+          "NewMountView", "NewPetView", "NewSkillView", "DramaSkipView"}) {
+        EXPECT_TRUE(windows.contains(window)) << window;
+        EXPECT_FALSE(game().ui().isOpened(window)) << window;
+    }
     // The guides that start along the chain were met, those of the pet and the mount windows up to the step after
     // which their windows wait to be closed, and none is left running.
     namespace Id = GuideDefine::GUIDE_ID;
