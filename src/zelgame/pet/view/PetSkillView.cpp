@@ -60,7 +60,6 @@ constexpr int SHOWN_CELLS = 12;
 constexpr double ASK_DELAY = 0.2;
 constexpr const char* FREE_PET_KEY = "FreePetInlayTips";
 enum Texts {
-    FIRST_SLOT_LOCKED = 10730,
     FREE_PET_ASK = 10729,
     SLOT_LOCKED = 10712,
     DEPOT_FULL = 4002,
@@ -267,7 +266,7 @@ void PetSkillView::onSkillItemChoose(int index) {
 void PetSkillView::wareSkill(const PetSkill& xinfa) {
     if (!_petVo) return;
     TipController& tips = TipController::get();
-    if (stateOf(1) == SlotState::Lock) return tips.showMsgOnNode(lang(FIRST_SLOT_LOCKED));
+    if (stateOf(1) == SlotState::Lock) return tips.showMsgOnNode(lang(text::XinfaSlotNotOpen));
     const auto place = [this, xinfa] {
         const auto putOn =
             XinfaTabRules::choosePutOn(*_petVo, *xinfa, _xfTypeIndex, [this](int slot) { return stateOf(slot); });

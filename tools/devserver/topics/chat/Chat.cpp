@@ -7,6 +7,7 @@
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/Recharge.h"
@@ -46,17 +47,6 @@ constexpr int VOICE_LINE = 1;
 const std::array<const char*, 5> BOT_LINES{"大家好/001", "有人一起打怪吗/028", "今天运气真好/005/005", "求组队/022",
                                            "这里风景不错/063"};
 const std::array<const char*, 2> ANSWERS{"[自动回复]我正在打怪，稍后回复你/004", "[自动回复]现在不方便，晚点聊/012"};
-
-/// A control would lay the line out as the sender likes in everybody's list: a line break makes a row as tall as he
-/// wants.
-bool hasControl(const std::string& text) {
-    constexpr unsigned char FIRST_PRINTED = 0x20;
-    constexpr unsigned char DELETE = 0x7f;
-    return std::ranges::any_of(text, [](char character) {
-        const auto byte = static_cast<unsigned char>(character);
-        return byte < FIRST_PRINTED || byte == DELETE;
-    });
-}
 
 bool isPlainName(const std::string& id) {
     static const std::regex PLAIN("[A-Za-z0-9_-]{1,64}");
@@ -132,7 +122,7 @@ std::optional<Chat::Refusal> Chat::check(Session& session, const CS_CHAT& reques
         return BAD_CHANNEL;
     if (request.type != TEXT_LINE && request.type != VOICE_LINE) return BAD_TEXT;
     const std::size_t longest = request.type == VOICE_LINE ? LONGEST_SPOKEN_LINE : LONGEST_TYPED_LINE;
-    if (request.content.empty() || Utf8::length(request.content) > longest || hasControl(request.content))
+    if (request.content.empty() || Utf8::length(request.content) > longest || Accounts::hasControl(request.content))
         return BAD_TEXT;
     const int level = baseData(session).level;
     if ((channel == WORLD || channel == SCENE) && level < ConfigManager::getSystemParam(param::VoiceChatLevel))

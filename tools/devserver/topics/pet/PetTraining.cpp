@@ -6,8 +6,10 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/pet/PetAwakening.h"
+#include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
@@ -18,6 +20,7 @@
 #include "schema/skill.h"
 #include "texts/character.h"
 #include "texts/common.h"
+#include "texts/pet.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
@@ -42,7 +45,6 @@ constexpr int PET_LEVEL_CAP_PARAM = 281;
 enum RenameResult { Renamed = 0, NameTooLong = 1, NameTooShort = 2, NameForbidden = 3, RenameFailed = 4 };
 constexpr int SHORTEST_NAME = 2;
 constexpr int LONGEST_NAME = 4;
-constexpr std::string_view FORBIDDEN_WORDS[] = {"管理员", "客服", "GM", "系统"};
 constexpr std::string_view MARKUP_CHARACTERS = "<>&'\"";
 
 /// What giving a pet up returns besides what it wore: skill experience by its level.
@@ -88,15 +90,19 @@ int maxTalentLevel(const PetRecord& pet) {
     return BASE_SKILL_CAP + (row ? row->add_skill_lv_limit : 0);
 }
 
-RenameResult checkName(const std::string& name) {
+/// A name is shown marked up in every pet list and tip; it holds none of the words a character's name may not.
+RenameResult checkName(const Accounts& accounts, const std::string& name) {
     const auto length = Utf8::length(name);
     if (length > LONGEST_NAME) return NameTooLong;
     if (length < SHORTEST_NAME) return NameTooShort;
-    if (name.find_first_of(MARKUP_CHARACTERS) != std::string::npos) return NameForbidden;
-    for (const std::string_view word : FORBIDDEN_WORDS) {
-        if (name.find(word) != std::string::npos) return NameForbidden;
-    }
+    if (name.find_first_of(MARKUP_CHARACTERS) != std::string::npos || Accounts::hasControl(name) ||
+        accounts.isForbidden(name))
+        return NameForbidden;
     return Renamed;
+}
+
+bool isBusy(const PetRecord& pet) {
+    return pet.state == PetConst::PetState::Fight || pet.state == PetConst::PetState::Holdon;
 }
 
 }  // namespace
@@ -242,7 +248,7 @@ void PetTraining::raiseTalent(Session& session, PetRecord& pet, const CS_PET_SKI
 void PetTraining::onRename(Session& session, const CS_PET_CH_NAME& request) {
     const auto pet = PetStore::ownPet(session, request.pet_id);
     if (!pet) return session.send(SC_PET_CH_NAME_ACK{RenameFailed});
-    const RenameResult result = checkName(request.name);
+    const RenameResult result = checkName(_server.topic<Accounts>(), request.name);
     if (result != Renamed) return session.send(SC_PET_CH_NAME_ACK{result});
     pet->name = request.name;
     session.send(SC_PET_UPDATE_STRING_INFO{.pet_id = pet->id, .key = UPDATE_PET_NAME, .value = pet->name});
@@ -258,13 +264,14 @@ void PetTraining::onGiveUpPreview(Session& session, const CS_PRE_VIEW_DROP_PET& 
 void PetTraining::onGiveUp(Session& session, const CS_PET_DROP& request) {
     const auto pet = PetStore::ownPet(session, request.pet_id);
     auto& pets = PetStore::petsOf(session);
-    const bool isBusy = pet && (pet->state == PetConst::PetState::Fight || pet->state == PetConst::PetState::Holdon ||
-                                pet->state == PetConst::PetState::Combine);
-    if (!pet || isBusy || pets.size() <= 1 ||
-        _server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::BeautyDrop))
-        return;
+    if (!pet) return;
+    if (pets.size() <= 1) return session.refuse(CS_PET_DROP::ID, text::CannotReleaseOnlyPet);
+    if (isBusy(*pet)) return session.refuse(CS_PET_DROP::ID, text::CannotReleaseBusyPet);
     // Its god pet is bound to it alone and would be left to none.
     if (pet->god_tid != 0) return session.refuse(CS_PET_DROP::ID, text::PetBoundToGodPet);
+    if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::BeautyDrop)) return;
+    // A fitted pet leaves its slot first, and the player what it gave him.
+    _server.topic<PetFitting>().unfit(session, *pet);
     const PetRecord given = *pet;
     std::erase_if(pets, [&](const PetRecord& record) { return record.id == given.id; });
     _server.topic<PetStore>().handBackBelongings(session, given);

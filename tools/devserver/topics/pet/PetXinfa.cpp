@@ -10,13 +10,16 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
 #include "schema/pet_tables.h"
 #include "schema/skill.h"
 #include "texts/common.h"
+#include "texts/pet.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
@@ -67,6 +70,14 @@ Ptr<const PetXinfaLevel> xinfaLevelRow(int xinfaId, int level) {
 int xinfaLevelCap(const PetRecord& pet) {
     const auto row = ConfigManager::getReincarnationCfg(pet.reincarnation_count);
     return ConfigManager::getSystemParam<int>(BASE_CAP).value_or(0) + (row ? row->add_xinfa_lv_limit : 0);
+}
+
+/// A normal slot opens by the pet's quality and level, a rebirth slot by its reincarnations once they are open.
+bool isSlotOpen(Character& character, const PetRecord& pet, Slot slot) {
+    const auto row = conf(table::pet_skill_pos_cfg).find(slot.number);
+    if (!row) return false;
+    if (slot.set == PetConst::NormalXF) return pet.star >= row->color && pet.level >= row->level;
+    return Progress::isOpen(character, FuncId::Pet_Reincarnation) && pet.reincarnation_count >= row->turn;
 }
 
 int wireOf(Slot slot) {
@@ -137,6 +148,8 @@ void PetXinfa::onPutOn(Session& session, const CS_PET_SKILL_PUT_ON& request) {
     const auto slot = slotOf(request.slot);
     const auto skill = ConfigManager::getSkill(request.skill_id);
     if (!pet || !slot || !skill || skill->pet_skill_type <= 0 || request.level <= 0) return;
+    if (!isSlotOpen(*session.character, *pet, *slot))
+        return session.refuse(CS_PET_SKILL_PUT_ON::ID, text::XinfaSlotNotOpen);
     if (PetStore::depotCount(session, request.skill_id, request.level) <= 0) return;
     if (wearsKindElsewhere(*pet, *slot, skill->pet_skill_type)) return;
     const auto worn = wornAt(*pet, *slot);

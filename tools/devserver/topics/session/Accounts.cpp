@@ -77,6 +77,15 @@ void Accounts::onSelect(Session& session, const CS_ACCOUNT_SELECTPLAYER& request
     enter(session, *character);
 }
 
+bool Accounts::hasControl(const std::string& text) {
+    constexpr unsigned char FIRST_PRINTED = 0x20;
+    constexpr unsigned char DELETE = 0x7f;
+    return std::ranges::any_of(text, [](char character) {
+        const auto byte = static_cast<unsigned char>(character);
+        return byte < FIRST_PRINTED || byte == DELETE;
+    });
+}
+
 Accounts::NameFault Accounts::findNameFault(const std::string& name) const {
     if (name.empty() || Utf8::length(name) > LONGEST_NAME) return NameFault::WRONG_LENGTH;
     return isForbidden(name) ? NameFault::FORBIDDEN_WORD : NameFault::NONE;

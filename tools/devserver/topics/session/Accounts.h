@@ -27,6 +27,9 @@ public:
     NameFault findNameFault(const std::string& name) const;
     /// Whether a text holds a word of the client's own list of forbidden words.
     bool isForbidden(const std::string& text) const { return _words.filter(text).count > 0; }
+    /// Whether a text holds a control character, which would lay it out as the sender likes wherever it is shown: a
+    /// line break makes a row as tall as he wants.
+    static bool hasControl(const std::string& text);
 
     /// The server's time and the day the character's server opened.
     void sendDate(Session& session);

@@ -1,0 +1,117 @@
+// What the server refuses of the pet window's requests that the window itself would not send: a release of a pet
+// that must stay, a xinfa in a slot the pet has not opened, a name the naming rule refuses.
+#include <algorithm>
+#include <string>
+
+#include "devserver/topics/pet/PetStore.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/PetProtocol.h"
+#include "texts/common.h"
+#include "texts/pet.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
+
+namespace {
+
+using PetTrainingRefusals = AgainstServer;
+
+constexpr int XINFA = 5021;
+enum RenameResult { Renamed = 0, NameForbidden = 3 };
+
+bool holds(RawPlayer& player, const std::string& petId) {
+    const auto& pets = dev::PetStore::petsOf(player.character());
+    return std::ranges::find(pets, petId, &PetRecord::id) != pets.end();
+}
+
+int lastRefusal(RawPlayer& player) {
+    const auto refusals = player.received<SC_SYS_ERROR>();
+    return refusals.empty() ? 0 : refusals.back().text_id;
+}
+
+TEST_F(PetTrainingRefusals, TheOnlyPetAndTheFightingOneStayAndAFittedOneLeavesItsSlotFirst) {
+    RawPlayer player(server, "keeper");
+    player.gm("level 80");
+    player.gm("pet 101");
+    const std::string fighter = dev::PetStore::petsOf(player.character()).at(0).id;
+    player.send(CS_PET_DROP{fighter});
+    EXPECT_TRUE(holds(player, fighter));
+    EXPECT_EQ(lastRefusal(player), text::CannotReleaseOnlyPet);
+
+    player.gm("pet 102");
+    player.send(CS_PET_DROP{fighter});
+    EXPECT_TRUE(holds(player, fighter));
+    EXPECT_EQ(lastRefusal(player), text::CannotReleaseBusyPet);
+
+    player.gm("petfit 2 1");
+    const PetRecord& fitted = dev::PetStore::petsOf(player.character()).at(1);
+    ASSERT_EQ(fitted.state, PetConst::PetState::Combine);
+    const std::string fittedId = fitted.id;
+    player.forget();
+    player.send(CS_PET_DROP{fittedId});
+    EXPECT_FALSE(holds(player, fittedId));
+    const auto slots = player.received<SC_PET_COMBI_POS_CHANGE>();
+    ASSERT_EQ(slots.size(), 1U);
+    EXPECT_EQ(slots.front().pet_id, fittedId);
+    EXPECT_EQ(player.received<SC_PET_DROP>().size(), 1U);
+}
+
+// A green pet opens the first two slots of the normal set and none of the rebirth set before its first reincarnation.
+TEST_F(PetTrainingRefusals, AXinfaGoesOnlyIntoASlotThePetHasOpened) {
+    RawPlayer player(server, "slots");
+    player.gm("pet 101");
+    player.gm("xinfa 5021 1 1");
+    const std::string petId = dev::PetStore::petsOf(player.character()).at(0).id;
+    for (const int lockedSlot : {3, PetConst::RebirthXFLimitIndex + 1}) {
+        player.send(CS_PET_SKILL_PUT_ON{.pet_id = petId, .skill_id = XINFA, .level = 1, .slot = lockedSlot});
+        EXPECT_EQ(dev::PetStore::depotCount(player.session(), XINFA, 1), 1) << "slot " << lockedSlot;
+        EXPECT_EQ(lastRefusal(player), text::XinfaSlotNotOpen) << "slot " << lockedSlot;
+    }
+    player.send(CS_PET_SKILL_PUT_ON{.pet_id = petId, .skill_id = XINFA, .level = 1, .slot = 2});
+    EXPECT_EQ(dev::PetStore::depotCount(player.session(), XINFA, 1), 0);
+}
+
+TEST_F(PetTrainingRefusals, ANameWithAForbiddenWordOrAControlCharacterIsRefused) {
+    RawPlayer player(server, "namer");
+    player.gm("pet 101");
+    const PetRecord& pet = dev::PetStore::petsOf(player.character()).at(0);
+    const std::string name = pet.name;
+    for (const std::string refused : {"管理员", "客服小青", "小\n青"}) {
+        player.forget();
+        player.send(CS_PET_CH_NAME{.pet_id = pet.id, .name = refused});
+        const auto answers = player.received<SC_PET_CH_NAME_ACK>();
+        ASSERT_EQ(answers.size(), 1U) << refused;
+        EXPECT_EQ(answers.front().result, NameForbidden) << refused;
+        EXPECT_EQ(pet.name, name) << refused;
+    }
+    player.send(CS_PET_CH_NAME{.pet_id = pet.id, .name = "小青"});
+    EXPECT_EQ(pet.name, "小青");
+}
+
+// The attribute tab gives up a fitted pet whose skill the manual has collected often enough, and the fit slot it
+// held is empty after.
+TEST_F(PetTrainingRefusals, AFittedPetIsGivenUpFromTheAttributeTab) {
+    gm("level 80");
+    gm("pet 101");
+    gm("pet 102");
+    gm("petfit 2 1");
+    gm("skillcopy 3102 7");
+    advanceUntil([] {
+        const auto fitted = PetModel::get().getPetInfoByIndex(2);
+        return fitted && fitted->getState() == PetConst::PetState::Combine &&
+               PetModel::get().getMaxSingleSkillCountBySkillId(3102) >= 7;
+    });
+    PetController::get().openPetGrowUpView(2);
+    advanceUntil([] { return game().ui().findView<PetNatureView>() != nullptr; });
+    ASSERT_EQ(view<PetNatureView>().getPetVo()->getState(), PetConst::PetState::Combine);
+    click("deletePet");
+    advanceUntil([this] { return isVisible("btn_sure"); });
+    click("btn_sure");
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+    EXPECT_TRUE(PetModel::get().getPetCombineList().empty());
+}
+
+}  // namespace
