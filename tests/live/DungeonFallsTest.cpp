@@ -56,6 +56,7 @@ TEST_F(DungeonFalls, AFallInsideFailsTheRunAndItsWayOutBringsHimOutAlive) {
 TEST_F(DungeonFalls, ARunWhoseClockRanOutIsNotPassedByTheBlowsAfter) {
     RawPlayer player(server, "dupend");
     arrive(player);
+    takeStoryDungeonTask(player);
     const std::int64_t copper = server.topic<dev::Bag>().count(player.session(), COPPER);
     ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
     arrive(player);

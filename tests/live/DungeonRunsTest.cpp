@@ -17,6 +17,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/scene.h"
+#include "zelgame/dup/DupDefine.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 
 using namespace std::chrono_literals;
@@ -61,11 +62,29 @@ protected:
     }
 
     std::int64_t wireId(RawPlayer& player) { return std::stoll(player.session().character->id()); }
+
+    void enterAndLeave(RawPlayer& player, int dupId) {
+        ASSERT_EQ(applyFor(player, dupId), dev::Dungeons::Granted);
+        arrive(player);
+        player.send(CS_DUP_EXIT{});
+        advance(0.1s);
+        arrive(player);
+    }
+
+    /// Uses the day's time in the exp dungeons up to so many seconds, as runs fought through it would have.
+    void leaveExpTime(RawPlayer& player, int seconds) {
+        player.send(CS_DUP_EXP_PANEL{});
+        advance(0.1s);
+        const int left = player.received<SC_DUP_EXP_PANEL>().back().remain_time;
+        dungeons().savesOf(*player.session().character).daily(dev::DupSaves::kindKey(DupDefine::ExpType), "seconds") +=
+            left - seconds;
+    }
 };
 
 TEST_F(DungeonRuns, AStoryRunIsFoughtOnItsOwnCopyPaidOnceReportedAndLeftForWhereItBegan) {
     RawPlayer player(server, "dupsto");
     arrive(player);
+    takeStoryDungeonTask(player);
     const PlayerBaseData before = dev::baseData(player.session());
     const std::int64_t copper = copperOf(player);
 
@@ -103,6 +122,8 @@ TEST_F(DungeonRuns, AStoryRunIsFoughtOnItsOwnCopyPaidOnceReportedAndLeftForWhere
     EXPECT_EQ(player.received<SC_DUP_REPORT>().front().dup_id, STORY_DUNGEON);
     EXPECT_EQ(copperOf(player), copper + FIRST_CLEAR_COPPER) << "leaving pays nothing more";
 
+    EXPECT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::NotOpenToHim) << "its task is done";
+    takeStoryDungeonTask(player);
     ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
     arrive(player);
     for (const auto monster : monstersOf(player)) kill(player, *monster);
@@ -112,6 +133,7 @@ TEST_F(DungeonRuns, AStoryRunIsFoughtOnItsOwnCopyPaidOnceReportedAndLeftForWhere
 TEST_F(DungeonRuns, ARunGoesOnWhileAClientInTheSameProcessStartsAgain) {
     RawPlayer player(server, "duprst");
     arrive(player);
+    takeStoryDungeonTask(player);
     ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
     // The client's tables end with its run; the server's run must not have been read from them.
     launch();
@@ -127,6 +149,8 @@ TEST_F(DungeonRuns, AnEntryIsRefusedWithTheReason) {
     player.gm("level 5");
     advance(0.1s);
     EXPECT_EQ(applyFor(player, BRANCH_STORY_DUNGEON), dev::Dungeons::LevelTooLow);
+    EXPECT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::NotOpenToHim) << "without the task that sends him";
+    takeStoryDungeonTask(player);
     ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
     arrive(player);
     EXPECT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::AlreadyInside);
@@ -136,6 +160,7 @@ TEST_F(DungeonRuns, AnEntryIsRefusedWithTheReason) {
 TEST_F(DungeonRuns, TheClockRunningOutPromptsTheExitOnceAndADeathRevivesInside) {
     RawPlayer player(server, "duplat");
     arrive(player);
+    takeStoryDungeonTask(player);
     ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
     arrive(player);
     const dev::Place place = world().actorOf(player.session())->place();
@@ -159,14 +184,10 @@ TEST_F(DungeonRuns, EachKindCountsItsRunsAndVipLevelsAndTheDailyResetGivesThemBa
     EXPECT_EQ(applyFor(player, VIP_DUNGEON), dev::Dungeons::VipTooLow);
     player.gm("vip 1");
     advance(0.1s);
-    for (int run = 0; run < 2; ++run) {
-        ASSERT_EQ(applyFor(player, EXP_DUNGEON), dev::Dungeons::Granted) << run;
-        arrive(player);
-        player.send(CS_DUP_EXIT{});
-        advance(0.1s);
-        arrive(player);
-    }
-    EXPECT_EQ(applyFor(player, EXP_DUNGEON), dev::Dungeons::NoRunsLeft) << "two a day, of all exp dungeons together";
+    for (int run = 0; run < 2; ++run) enterAndLeave(player, EXP_DUNGEON);
+    leaveExpTime(player, 0);
+    EXPECT_EQ(applyFor(player, EXP_DUNGEON), dev::Dungeons::NoRunsLeft)
+        << "two a day, of all exp dungeons together, and none of the day's time left";
     player.send(CS_DUP_EXP_PANEL{});
     advance(0.1s);
     EXPECT_EQ(player.received<SC_DUP_EXP_PANEL>().back().remain_times, 2) << "both runs used";
@@ -369,6 +390,36 @@ TEST_F(DungeonRuns, AnExpRunLeftEarlyStillUsesTheDaysTimeInTheDungeon) {
     EXPECT_NEAR(before - player.received<SC_DUP_EXP_PANEL>().back().remain_time, 30, 1);
 }
 
+TEST_F(DungeonRuns, AnExpRunPastTheDaysRunsIsLetInOnTheDaysTimeAndEndsWithIt) {
+    constexpr int TIME_LEFT = 40;
+    constexpr int BEGIN_SECONDS = 3;
+    RawPlayer player(server, "dupcut");
+    arrive(player);
+    enterAndLeave(player, EXP_DUNGEON);
+    ASSERT_EQ(applyFor(player, EXP_DUNGEON), dev::Dungeons::Granted);
+    arrive(player);
+    EXPECT_GT(player.received<SC_DUP_EXP_TRACE>().back().end_time, server.wholeNow() + 300)
+        << "a run of the day's with the time to spare has its own time";
+    player.send(CS_DUP_EXIT{});
+    advance(0.1s);
+    arrive(player);
+
+    leaveExpTime(player, TIME_LEFT);
+    ASSERT_EQ(applyFor(player, EXP_DUNGEON), dev::Dungeons::Granted) << "both runs used, but time is left";
+    arrive(player);
+    EXPECT_NEAR(player.received<SC_DUP_EXP_TRACE>().back().end_time, server.wholeNow() + BEGIN_SECONDS + TIME_LEFT, 1);
+    advance(std::chrono::seconds(BEGIN_SECONDS + TIME_LEFT + 2));
+    EXPECT_EQ(player.received<SC_DUP_EXIT_PROMPT>().size(), 1U) << "the day's time is over, and so is the run";
+    advance(30s);
+    player.send(CS_DUP_EXIT{});
+    advance(0.1s);
+    arrive(player);
+    player.send(CS_DUP_EXP_PANEL{});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_EXP_PANEL>().back().remain_time, 0) << "no more than was left is used";
+    EXPECT_EQ(applyFor(player, EXP_DUNGEON), dev::Dungeons::NoRunsLeft);
+}
+
 TEST_F(DungeonRuns, ABountyOfTheBountyDungeonIsDoneByItsPass) {
     RawPlayer player(server, "dupbty");
     player.gm("level 20");
@@ -380,6 +431,7 @@ TEST_F(DungeonRuns, ABountyOfTheBountyDungeonIsDoneByItsPass) {
     const auto update = player.received<SC_TASK_UPDATE>().back();
     EXPECT_EQ(update.task_id, BOUNTY_TASK);
     EXPECT_EQ(update.is_finish, 1) << "the dungeon's pass is the bounty's goal";
+    EXPECT_EQ(applyFor(player, BOUNTY_DUNGEON), dev::Dungeons::NotOpenToHim) << "nor is it entered again for it";
 }
 
 }  // namespace

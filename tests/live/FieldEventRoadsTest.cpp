@@ -113,6 +113,7 @@ TEST_F(FieldEventRoads, TheEntriesAreRefusedOutOfAnotherModesMap) {
     walker.gm("level 45");
     joinTheEveningDefence(walker);
     arrive(walker);
+    takeStoryDungeonTask(walker);
     const auto lastRefusal = [&walker] {
         const auto errors = walker.received<SC_SYS_ERROR>();
         return errors.empty() ? 0 : errors.back().text_id;
@@ -209,6 +210,7 @@ TEST_F(FieldEventRoads, NoModesWayInLeadsOutOfADungeon) {
         // Past a start that the clock's jump stops just short of.
         advance(6s);
         arrive(player);
+        takeStoryDungeonTask(player);
         ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
         arrive(player);
         const Standing inside = standingOf(player);

@@ -101,6 +101,7 @@ TEST_F(StageDungeons, TheTowerIsClimbedFloorByFloorAndItsPanelFollows) {
     EXPECT_EQ(panel.pass_dupid, 7001);
     EXPECT_EQ(panel.next_dupid, 7002);
     leave(player);
+    EXPECT_EQ(applyFor(player, 7001), dev::Dungeons::PreviousStageFirst) << "a floor passed today is not fought again";
     EXPECT_EQ(applyFor(player, 7002), dev::Dungeons::Granted);
 }
 
@@ -158,6 +159,7 @@ TEST_F(StageDungeons, ANewDayClimbsTheTowerAnewAndASweepPaysTheFloorsPassedBefor
     const auto fresh = player.received<SC_DUP_STRESS2_PANEL>().back();
     EXPECT_EQ(fresh.next_dupid, 7001);
     EXPECT_EQ(fresh.pass_dupid, 7002);
+    EXPECT_EQ(applyFor(player, 7002), dev::Dungeons::PreviousStageFirst) << "the day's climb has not reached it";
     player.send(CS_DUP_SWEEP{.dup_id = 7001});
     advance(0.1s);
     ASSERT_EQ(player.received<SC_DUP_SWEEP>().size(), 1U);
@@ -227,6 +229,22 @@ TEST_F(StageDungeons, WhileACycleRunsTheLimitStagesOpenInItsPhaseAndTakeTheirTab
     const auto panel = player.received<SC_DUP_LIMIT_PANEL>().back();
     EXPECT_EQ(panel.cycle, 901);
     EXPECT_EQ(panel.dup_cfg_name, "new01_dup_limit_config");
+}
+
+TEST_F(StageDungeons, APassedLimitStageIsFoughtAgainButItsChestIsOpenedOnce) {
+    constexpr int CHEST_STAGE = 8004;
+    RawPlayer player(server, "chests");
+    player.gm("level 40");
+    arrive(player);
+    player.gm("cycle 1");
+    player.gm("clocknext");
+    advance(6s);
+    for (int stage = 8001; stage <= CHEST_STAGE; ++stage) {
+        ASSERT_EQ(applyFor(player, stage), dev::Dungeons::Granted) << stage;
+        clearRun(player);
+    }
+    EXPECT_EQ(applyFor(player, CHEST_STAGE), dev::Dungeons::NotOpenToHim);
+    EXPECT_EQ(applyFor(player, 8002), dev::Dungeons::Granted) << "a boss stage passed before is fought again";
 }
 
 TEST_F(StageDungeons, RegionTicketsAreBoughtForGoldAtRisingPricesUntilNoneAreLeft) {

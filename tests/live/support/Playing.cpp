@@ -256,6 +256,12 @@ int AgainstServer::applyFor(RawPlayer& player, int dupId, int payFlag) {
     return player.received<SC_DUP_APPLY>().back().result;
 }
 
+void AgainstServer::takeStoryDungeonTask(RawPlayer& player) {
+    constexpr int STORY_DUNGEON_TASK = 20012;
+    player.gm(fmt::format("task {}", STORY_DUNGEON_TASK));
+    advance(0.1s);
+}
+
 std::vector<Ptr<dev::Actor>> AgainstServer::monstersOf(RawPlayer& player, bool gatherables) {
     dev::World& world = server.topic<dev::World>();
     auto actors = world.actorsOn(world.actorOf(player.session())->place());

@@ -66,6 +66,8 @@ protected:
     void arrive(RawPlayer& player);
     /// The server's answer to the player's asking to enter a dungeon.
     int applyFor(RawPlayer& player, int dupId, int payFlag = 0);
+    /// Gives the player the main task that sends him into the first story dungeon, which is entered for it only.
+    void takeStoryDungeonTask(RawPlayer& player);
     /// The foes, or the things to gather, of the player's place.
     std::vector<Ptr<dev::Actor>> monstersOf(RawPlayer& player, bool gatherables = false);
     /// Leaves the monster one point of life and strikes it with the skill until it is gone.

@@ -148,7 +148,9 @@ Dungeons::Refusal Dungeons::check(Session& session, int dupId, Way way, bool pay
         return static_cast<Refusal>(own);
     if (rule->checksVip && _server.topic<Recharge>().vipLevel(character) < row->vip_lv) return VipTooLow;
     DupSaves saves = savesOf(character);
-    if (rule->dailyRuns > 0 && saves.runsToday(runKeyOf(*rule, dupId)) >= rule->dailyRuns) return NoRunsLeft;
+    if (rule->dailyRuns > 0 && saves.runsToday(runKeyOf(*rule, dupId)) >= rule->dailyRuns &&
+        !rule->kind->mayRunPastItsRuns(*this, session))
+        return NoRunsLeft;
     if (rule->nextStageOnly) {
         const int previous = previousStage(*row);
         if (previous != 0 && !saves.hasCleared(previous)) return PreviousStageFirst;
@@ -176,15 +178,16 @@ void Dungeons::enter(Session& session, int dupId, std::optional<std::string> own
     Character& character = *session.character;
     DupSaves saves = savesOf(character);
     const std::int64_t now = _server.wholeNow();
-    DupRun& run = _runs[character.id()] = {.row = row.get(),
-                                           .dupId = dupId,
-                                           .type = row->type,
-                                           .owner = owner.value_or(rule->kind->copyOwner(*this, session, dupId)),
-                                           .startedAt = now + rule->beginSeconds,
-                                           .waveAt = now + rule->beginSeconds,
-                                           .endsAt = now + rule->beginSeconds + secondsOf(*row),
-                                           .firstClear = !saves.hasCleared(dupId),
-                                           .paidForPlace = paysForPlace};
+    DupRun& run = _runs[character.id()] = {
+        .row = row.get(),
+        .dupId = dupId,
+        .type = row->type,
+        .owner = owner.value_or(rule->kind->copyOwner(*this, session, dupId)),
+        .startedAt = now + rule->beginSeconds,
+        .waveAt = now + rule->beginSeconds,
+        .endsAt = now + rule->beginSeconds + rule->kind->runSeconds(*this, session, secondsOf(*row)),
+        .firstClear = !saves.hasCleared(dupId),
+        .paidForPlace = paysForPlace};
     joinFellows(run);
     _ended.erase(character.id());
     saves.countRun(runKeyOf(*rule, dupId));

@@ -39,6 +39,8 @@ public:
         AlreadyInside = 8,
         RoomNotReady = 9,
         OutsideItsActivity = 12,
+        /// Not open to this player: a story or bounty dungeon without its task, a chest stage fought again.
+        NotOpenToHim = 13,
     };
 
     explicit Dungeons(Server& server);

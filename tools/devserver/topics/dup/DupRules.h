@@ -41,6 +41,12 @@ public:
                            bool /*paysForPlace*/) const {
         return 0;
     }
+    /// Whether the player may come in once the day's runs are used up.
+    virtual bool mayRunPastItsRuns(Dungeons& /*dungeons*/, Session& /*session*/) const { return false; }
+    /// How long a run that begins now may last, given the dungeon's own time.
+    virtual std::int64_t runSeconds(Dungeons& /*dungeons*/, Session& /*session*/, std::int64_t ownSeconds) const {
+        return ownSeconds;
+    }
     /// Whose copy of the dungeon's maps a run is fought on: by default the player's own.
     virtual std::string copyOwner(Dungeons& dungeons, Session& session, int dupId) const;
     /// The player has been let in and stands at the first mission.

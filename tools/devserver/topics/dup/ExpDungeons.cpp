@@ -25,6 +25,13 @@ constexpr std::int64_t EXP_A_LEVEL = 40;
 /// Seconds a day that the exp dungeons may be fought.
 constexpr std::int64_t SECONDS_A_DAY = 1800;
 
+/// Seconds of the day's time in the exp dungeons that the player has left.
+std::int64_t secondsLeftToday(Dungeons& dungeons, Session& session) {
+    const std::int64_t used =
+        dungeons.savesOf(*session.character).daily(DupSaves::kindKey(DupDefine::ExpType), "seconds");
+    return std::max<std::int64_t>(0, SECONDS_A_DAY - used);
+}
+
 void payPet(Dungeons& dungeons, Session& session, std::int64_t gain) {
     const auto pet = Pets::fighting(session);
     if (!pet || !dungeons.server().topic<PetTraining>().gainExp(session, *pet, gain)) return;
@@ -61,11 +68,21 @@ public:
         return true;
     }
 
-    /// A run uses the day's time in the dungeon and adds its experience, passed or not.
+    /// Once the day's runs are used up, what is left of the day's time lets the player in.
+    bool mayRunPastItsRuns(Dungeons& dungeons, Session& session) const override {
+        return secondsLeftToday(dungeons, session) > 0;
+    }
+    /// A run ends with the day's time; one that comes in on a run of the day when none of the time is left has its own.
+    std::int64_t runSeconds(Dungeons& dungeons, Session& session, std::int64_t ownSeconds) const override {
+        const std::int64_t left = secondsLeftToday(dungeons, session);
+        return left > 0 ? std::min(ownSeconds, left) : ownSeconds;
+    }
+
+    /// A run uses the day's time in the dungeon, up to its end, and adds its experience, passed or not.
     void onEnd(Dungeons& dungeons, Session& session, const DupRun& run) const override {
         DupSaves saves = dungeons.savesOf(*session.character);
         const int key = DupSaves::kindKey(run.type);
-        const std::int64_t endedAt = run.passed ? run.passedAt : dungeons.server().wholeNow();
+        const std::int64_t endedAt = run.passed ? run.passedAt : std::min(dungeons.server().wholeNow(), run.endsAt);
         saves.daily(key, "exp") += run.expGained;
         saves.daily(key, "seconds") += std::max<std::int64_t>(0, endedAt - run.startedAt);
         std::int64_t& best = saves.number("expBest");
@@ -84,12 +101,11 @@ public:
         DupSaves saves = dungeons.savesOf(*session.character);
         const DupRule& rule = *dupRuleOf(DupDefine::ExpType);
         const int key = DupSaves::kindKey(DupDefine::ExpType);
-        session.send(SC_DUP_EXP_PANEL{
-            .remain_time = static_cast<int>(std::max<std::int64_t>(0, SECONDS_A_DAY - saves.daily(key, "seconds"))),
-            .remain_times = std::min(rule.dailyRuns, saves.runsToday(key)),
-            .total_times = rule.dailyRuns,
-            .today_exp = saves.daily(key, "exp"),
-            .history_exp = saves.number("expBest")});
+        session.send(SC_DUP_EXP_PANEL{.remain_time = static_cast<int>(secondsLeftToday(dungeons, session)),
+                                      .remain_times = std::min(rule.dailyRuns, saves.runsToday(key)),
+                                      .total_times = rule.dailyRuns,
+                                      .today_exp = saves.daily(key, "exp"),
+                                      .history_exp = saves.number("expBest")});
     }
 };
 

@@ -52,6 +52,12 @@ public:
 
 class TowerKind : public DupKind {
 public:
+    /// Only the day's next floor is fought: those below it are swept, those above wait for it.
+    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& row,
+                   bool /*paysForPlace*/) const override {
+        return dungeons.server().topic<StagePanels>().nextTowerFloor(session) == row.id ? 0
+                                                                                        : Dungeons::PreviousStageFirst;
+    }
     void sendTrace(Dungeons& /*dungeons*/, Session& session, const DupRun& run) const override {
         session.send(SC_DUP_STRESS2_TRACE{.end_time = run.endsAt, .is_first = run.passed ? 1 : 0});
     }
@@ -70,11 +76,13 @@ public:
 
 class LimitKind : public DupKind {
 public:
-    /// The stages are fought only in the limit dungeon's open phase of a running activity cycle.
-    int checkEntry(Dungeons& dungeons, Session& /*session*/, const DupConfigRow& /*row*/,
+    /// The stages are fought only in the limit dungeon's open phase of a running activity cycle; a passed stage may
+    /// be fought again, but for a chest, which opens once.
+    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& row,
                    bool /*paysForPlace*/) const override {
-        const bool isOpen = dungeons.server().topic<Cycles>().isKindOpen(LoopActivityDefine::TypeLimitDup);
-        return isOpen ? 0 : Dungeons::OutsideItsActivity;
+        if (!dungeons.server().topic<Cycles>().isKindOpen(LoopActivityDefine::TypeLimitDup))
+            return Dungeons::OutsideItsActivity;
+        return dungeons.server().topic<StagePanels>().isChestAgain(session, row.id) ? Dungeons::NotOpenToHim : 0;
     }
     void sendTrace(Dungeons& dungeons, Session& session, const DupRun& run) const override {
         session.send(

@@ -43,6 +43,7 @@ constexpr int LIMIT_SWEEPS_A_DAY = 2;
 constexpr int LIMIT_SWEEP_GOLD = 20;
 constexpr int BUFF_EVERY_SECONDS = 30;
 constexpr int STAGE_AWARD_SOURCE = BagDefine::SourceType::Drop;
+constexpr std::ptrdiff_t LIMIT_STAGES_A_PAGE = 4;
 
 std::vector<int> stagesOf(int type) {
     std::vector<int> ids;
@@ -262,6 +263,14 @@ void StagePanels::onLimitSweep(Session& session, const CS_DUP_LIMIT_SWEEP&) {
         return session.refuse(CS_DUP_LIMIT_SWEEP::ID, text::NotEnoughGold);
     ++used;
     session.send(SC_DUP_LIMIT_SWEEP{.award_list = awards, .sweep_need_gold = LIMIT_SWEEP_GOLD});
+}
+
+bool StagePanels::isChestAgain(Session& session, int stageId) {
+    const std::vector<int> stages = stagesOf(LimitType);
+    const auto found = std::ranges::find(stages, stageId);
+    if (found == stages.end() || !dungeons().savesOf(*session.character).hasCleared(stageId)) return false;
+    const std::ptrdiff_t index = found - stages.begin() + 1;
+    return index % LIMIT_STAGES_A_PAGE == 0 && stageId != stages.back();
 }
 
 int StagePanels::buffStacks(std::int64_t seconds) {

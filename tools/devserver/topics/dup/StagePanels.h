@@ -8,6 +8,7 @@
 #include "devserver/server/Server.h"
 #include "devserver/topics/rank/Ranks.h"
 #include "protocol/DupProtocol.h"
+#include "zelgame/dup/DupDefine.h"
 
 namespace dev {
 
@@ -30,8 +31,12 @@ public:
     int stressChallengesLeft(Session& session);
     /// The tower is climbed again each day: the next floor is the first not passed today.
     void markClimbedToday(Session& session, int floor);
+    /// The tower floor to be fought next today; 0 when every floor is passed today.
+    int nextTowerFloor(Session& session) { return climbOf(session, DupDefine::PressureType).next; }
     /// Today's floors up to the highest ever passed, each with its repeat award, marked as passed today.
     std::vector<DupSweepRecord> sweepTower(Session& session);
+    /// A limit stage passed before whose chest would be opened again: every fourth stage but the last is a chest.
+    bool isChestAgain(Session& session, int stageId);
     /// Buff stacks of a limit stage after so many seconds.
     static int buffStacks(std::int64_t seconds);
     /// The furthest limit stage that a character or bot has passed; 0 for none.

@@ -1,5 +1,6 @@
 // The story and bounty dungeons: a story's trace counts its monsters down, and the first story dungeon has a herb
-// to gather beside its foes; a bounty dungeon traces nothing, as its panel keeps its own clock.
+// to gather beside its foes; a bounty dungeon traces nothing, as its panel keeps its own clock. Either is entered
+// only for the task that sends the player there.
 #include <algorithm>
 #include <array>
 
@@ -7,9 +8,12 @@
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupKinds.h"
 #include "devserver/topics/dup/DupRun.h"
+#include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/Monsters.h"
 #include "devserver/topics/world/World.h"
+#include "schema/dup_config.h"
 #include "zelgame/dup/DupDefine.h"
+#include "zelgame/task/model/TaskDefine.h"
 
 namespace dev {
 namespace {
@@ -23,8 +27,24 @@ struct StoryGathering {
 };
 constexpr std::array GATHERINGS{StoryGathering{DupDefine::TyroDupID, 3001, 560, 420}};
 
-class StoryKind : public DupKind {
+/// A story or bounty dungeon is entered for the task that sends the player there, while it is not yet done.
+class TaskKind : public DupKind {
 public:
+    explicit TaskKind(int goal) : _goal(goal) {}
+
+    int checkEntry(Dungeons& /*dungeons*/, Session& session, const DupConfigRow& row,
+                   bool /*paysForPlace*/) const override {
+        return Tasks::holdsGoal(session, _goal, row.id) ? 0 : Dungeons::NotOpenToHim;
+    }
+
+private:
+    int _goal;
+};
+
+class StoryKind : public TaskKind {
+public:
+    StoryKind() : TaskKind(TaskTarget::TyroDup) {}
+
     void sendTrace(Dungeons& /*dungeons*/, Session& session, const DupRun& run) const override {
         SC_DUP_TYRO_TRACE trace{.end_time = run.endsAt};
         for (const auto& [tid, total] : run.monstersToBeat()) {
@@ -58,7 +78,7 @@ const DupKind& storyKind() {
 }
 
 const DupKind& bountyKind() {
-    static const DupKind kind;
+    static const TaskKind kind(TaskTarget::BountyCommon);
     return kind;
 }
 

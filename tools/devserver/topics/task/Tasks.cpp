@@ -277,6 +277,14 @@ void Tasks::count(Session& session, int event, int id) {
     }
 }
 
+bool Tasks::holdsGoal(Session& session, int event, int id) {
+    return std::ranges::any_of(tasksOf(session).accept_tasks, [&](const TaskRecord& record) {
+        if (record.is_finish || record.content.empty()) return false;
+        const TaskContentEntry& target = record.content.front();
+        return target.event == event && target.id == id;
+    });
+}
+
 void Tasks::checkLevel(Session& session) {
     count(session, TaskTarget::UpGrade, 0);
     renewBountyChain(session);

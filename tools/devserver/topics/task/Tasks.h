@@ -21,6 +21,8 @@ public:
 
     /// Counts a step towards the goals of that kind and id, such as a cleared dungeon.
     void countGoal(Session& session, int event, int id) { count(session, event, id); }
+    /// Whether the player holds a task not yet done whose goal is of that kind and id, such as the dungeon it opens.
+    static bool holdsGoal(Session& session, int event, int id);
     /// The main-story task that the character holds or is offered; 0 when he has none.
     static int mainTaskOf(Character& character);
     /// Accepts a scripted task that the player does not hold; false when he holds it already.
