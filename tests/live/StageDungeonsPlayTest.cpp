@@ -271,6 +271,7 @@ TEST_F(StageDungeons, ARegionDungeonIsEnteredFromTheFieldWithATicketThatTheEntry
     EXPECT_EQ(applyFor(player, 9001), dev::Dungeons::NoRunsLeft) << "no ticket yet";
     player.send(CS_DUP_REGION_BUY{.dup_id = 9001});
     advance(0.1s);
+    EXPECT_EQ(applyFor(player, 9002), dev::Dungeons::PreviousStageFirst) << "the group's next grade, with its ticket";
     ASSERT_EQ(applyFor(player, 9001), dev::Dungeons::Granted);
     EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), REGION_TICKET), 0) << "the entry takes the ticket";
     arrive(player);

@@ -39,10 +39,13 @@ int killedOf(const DupRun& run, int tid) {
     return found == run.killed.end() ? 0 : found->second;
 }
 
-/// A region dungeon is entered with a ticket, bought for gold, which the entry or a sweep uses up.
-int ticketOf(int dupId) {
-    const auto point = ConfigManager::getExtraterritorialDupPiontConfig(dupId);
-    return point ? point->item_tid : 0;
+/// A region dungeon is entered with its tickets, bought for gold, which the entry or a sweep uses up.
+Ptr<const RegionPointRow> pointOf(int dupId) {
+    return ConfigManager::getExtraterritorialDupPiontConfig(dupId);
+}
+
+bool holdsTickets(Dungeons& dungeons, Session& session, const RegionPointRow& point) {
+    return point.item_tid != 0 && dungeons.server().topic<Bag>().count(session, point.item_tid) >= point.cost_num;
 }
 
 class RegionKind : public DupKind {
@@ -59,25 +62,31 @@ public:
         }
         session.send(trace);
     }
+    /// A grade of a group opens once the dungeon before it is passed.
     int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& row,
                    bool /*paysForPlace*/) const override {
-        const int ticket = ticketOf(row.id);
-        return ticket != 0 && dungeons.server().topic<Bag>().count(session, ticket) > 0 ? 0 : Dungeons::NoRunsLeft;
+        const auto point = pointOf(row.id);
+        if (!point) return Dungeons::NoSuchDungeon;
+        if (point->pre_dupid != 0 && !dungeons.savesOf(*session.character).hasCleared(point->pre_dupid))
+            return Dungeons::PreviousStageFirst;
+        return holdsTickets(dungeons, session, *point) ? 0 : Dungeons::NoRunsLeft;
     }
     void onEnter(Dungeons& dungeons, Session& session, DupRun& run) const override {
-        if (const int ticket = ticketOf(run.dupId)) dungeons.server().topic<Bag>().take(session, ticket, 1);
+        if (const auto point = pointOf(run.dupId))
+            dungeons.server().topic<Bag>().take(session, point->item_tid, point->cost_num);
     }
     /// A clear raises the field's activity.
     void onPass(Dungeons& dungeons, Session& session, DupRun& /*run*/) const override {
         dungeons.server().topic<StagePanels>().sendRegionPanel(session);
         dungeons.server().topic<Field>().addActivity(session, Field::ACTIVITY_A_CLEAR);
     }
-    /// A dungeon passed before is swept for a ticket.
+    /// A dungeon passed before is swept for the tickets of an entry.
     std::vector<DupSweepRecord> sweep(Dungeons& dungeons, Session& session, int dupId) const override {
         const auto row = ConfigManager::getDupCfg(dupId);
-        const int ticket = ticketOf(dupId);
-        if (!row || ticket == 0 || !dungeons.savesOf(*session.character).hasCleared(dupId) ||
-            !dungeons.server().topic<Bag>().take(session, ticket, 1)) {
+        const auto point = pointOf(dupId);
+        if (!row || !point || !dungeons.savesOf(*session.character).hasCleared(dupId) ||
+            !holdsTickets(dungeons, session, *point) ||
+            !dungeons.server().topic<Bag>().take(session, point->item_tid, point->cost_num)) {
             return {};
         }
         return {Dungeons::sweepRecordOf(*row)};
