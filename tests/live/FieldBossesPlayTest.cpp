@@ -2,6 +2,8 @@
 // place takes tickets and an extra one gold, tickets are bought for gold, and a fallen boss stays closed.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
@@ -110,6 +112,25 @@ TEST_F(FieldBossesPlay, TwoPlayersFightOneCopyTheSecondJoiningTheWaveWhereItStan
     EXPECT_EQ(applyForTheBoss(late), dev::FieldBosses::Closed);
     const auto entered = first.received<SC_DUP_MULTI_REGION_PANEL>().back().entered_list;
     EXPECT_EQ(std::ranges::find(entered, FIELD_BOSS, &BossEnteredRecord::dup_id)->is_entered, 1);
+}
+
+TEST_F(FieldBossesPlay, EachDifficultyIsABossOfItsOwnFromItsLevelForItsOwnTickets) {
+    constexpr int HARDER = 10002, HARDEST = 10004;
+    const RegionBossRow& harder = *ConfigManager::getExtraterritorialBossConfig(HARDER);
+    const RegionBossRow& hardest = *ConfigManager::getExtraterritorialBossConfig(HARDEST);
+    RawPlayer player(server, "fbhard");
+    toField(player);
+    player.gm("fieldboss 1");
+    player.gm(fmt::format("item {} {}", hardest.boss_key, hardest.key_num));
+    player.gm(fmt::format("item {} {}", harder.boss_key, harder.key_num - 1));
+    advance(1.1s);
+    EXPECT_EQ(applyFor(player, HARDEST), dev::Dungeons::LevelTooLow) << "its own level";
+    EXPECT_EQ(applyFor(player, HARDER), dev::FieldBosses::TicketsShort) << "its own count of its own tickets";
+    player.gm(fmt::format("item {} 1", harder.boss_key));
+    advance(0.1s);
+    ASSERT_EQ(applyFor(player, HARDER), dev::Dungeons::Granted);
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), harder.boss_key), 0);
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), hardest.boss_key), hardest.key_num);
 }
 
 TEST_F(FieldBossesPlay, AFieldDungeonsClearRaisesTheDaysActivity) {
