@@ -79,8 +79,12 @@ TEST_F(TerritoryWarRefusals, ACheerIsTakenOnceWhileTheGuildsStationAndItsWinPaid
     EXPECT_EQ(war().getCheerGuild(), holder);
     close<AreaWarCheerView>();
 
-    // A cheer for a guild that is in no war, and a second cheer, pay nothing.
+    // A cheer before the war's function opens, for a guild that is in no war, and a second cheer, pay nothing.
     const std::int64_t raiderCopper = copperOf(raider);
+    raider.send(CS_TERRITORY_WAR_CHEER_GUILD{challenger});
+    advance(0.5s);
+    EXPECT_EQ(copperOf(raider), raiderCopper) << "below the war's level";
+    raider.gm("level 50");
     raider.send(CS_TERRITORY_WAR_CHEER_GUILD{"999"});
     advance(0.5s);
     EXPECT_EQ(copperOf(raider), raiderCopper) << "no guild of a war";
@@ -94,6 +98,7 @@ TEST_F(TerritoryWarRefusals, ACheerIsTakenOnceWhileTheGuildsStationAndItsWinPaid
 
     // One more cheers the holder, and is away when the war ends.
     std::optional<RawPlayer> away(std::in_place, server, "away");
+    away->gm("level 50");
     away->send(CS_TERRITORY_WAR_CHEER_GUILD{holder});
     advance(0.5s);
     away.reset();
@@ -127,6 +132,10 @@ TEST_F(TerritoryWarRefusals, TheMastersGiftOfATerritoryIsClaimedOnceWhoeverIsMas
     master.gm("guildjoin 1 1");  // the guild that holds the first territory
     gm("guildjoin 1 5");
     advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    master.send(CS_GET_TERRITORY_GIFT{MASTER_GIFT});
+    advance(0.5s);
+    EXPECT_EQ(heldBy(master, MASTER_GIFT_ITEM), 0) << "below the war's level";
+    master.gm("level 50");
     master.send(CS_GET_TERRITORY_GIFT{MASTER_GIFT});
     advance(0.5s);
     ASSERT_EQ(heldBy(master, MASTER_GIFT_ITEM), MASTER_GIFT_ITEMS);

@@ -8,9 +8,11 @@
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "schema/territory_war.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -64,6 +66,7 @@ void TerritoryWar::payCheer(Session& session) {
 }
 
 void TerritoryWar::onCheer(Session& session, const CS_TERRITORY_WAR_CHEER_GUILD& request) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::AreaWar, CS_TERRITORY_WAR_CHEER_GUILD::ID)) return;
     SC_TERRITORY_WAR_INFO& claims = claimsOf(*session.character);
     const bool open = std::ranges::any_of(_territories | std::views::values, [&](const TerritoryRecord& record) {
         return record.guild_id == request.guild_id && request.guild_id != "0" &&
@@ -123,6 +126,7 @@ std::optional<int> TerritoryWar::cannotClaim(Session& session, int giftId) {
 }
 
 void TerritoryWar::onGift(Session& session, const CS_GET_TERRITORY_GIFT& request) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::AreaWar, CS_GET_TERRITORY_GIFT::ID)) return;
     if (const auto refusal = cannotClaim(session, request.gift_id)) {
         session.refuse(CS_GET_TERRITORY_GIFT::ID, *refusal);
         // The window shows the claims as they stand, an earlier master's too.
