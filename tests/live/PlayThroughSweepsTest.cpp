@@ -100,7 +100,10 @@ TEST_F(PlayThroughSweeps, WhatWasClearedOneDayIsSweptFromItsPageTheNext) {
     click("btnFight");
     waitFor("DupPressureTraceView");
     awaitFight("the tower floor's pass", [] { return isPassed(DupDefine::PressureType); });
-    leaveDungeon();
+    waitFor("DupPressureSuccessView");
+    EXPECT_EQ(textOf("labTopic"), "首通奖励") << "the floor's first pass";
+    // Below the top floor, the leave button beside the one that goes on.
+    leaveDungeon("btnLeave2");
 
     openLobbyTab("DupVipView");
     click("PagedGridView_84/0/challenge");

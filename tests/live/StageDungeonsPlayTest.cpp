@@ -97,6 +97,10 @@ TEST_F(StageDungeons, TheTowerIsClimbedFloorByFloorAndItsPanelFollows) {
     advance(4s);
     killAll(player);
     ASSERT_EQ(player.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    const std::size_t panels = player.received<SC_DUP_STRESS2_PANEL>().size();
+    player.send(CS_DUP_REPORT{});
+    advance(0.1s);
+    ASSERT_EQ(player.received<SC_DUP_STRESS2_PANEL>().size(), panels + 1) << "the panel comes after the report";
     const auto panel = player.received<SC_DUP_STRESS2_PANEL>().back();
     EXPECT_EQ(panel.pass_dupid, 7001);
     EXPECT_EQ(panel.next_dupid, 7002);

@@ -479,8 +479,8 @@ void PlayThrough::fellTheEnemyFlag() {
         fail(fmt::format("the enemy flag does not fall within {} seconds", FLAG_FIGHT_SECONDS));
 }
 
-void PlayThrough::leaveDungeon() {
-    click("btnQuit");
+void PlayThrough::leaveDungeon(std::string_view button) {
+    click(button);
     advance(0.5s);
     // Leaving before the end is asked about.
     clickIfReachable("btn_sure");

@@ -80,8 +80,9 @@ protected:
     /// In the territory war, walks from the war panel to the enemy's next tower, then to its flag, and fights each
     /// automatically on arrival, until the flag falls.
     void fellTheEnemyFlag();
-    /// Leaves a dungeon by its trace panel's quit button, waits for the map outside, and takes the result away.
-    void leaveDungeon();
+    /// Leaves a dungeon by its trace panel's quit button, or by another that leads out, waits for the map outside, and
+    /// takes the result away.
+    void leaveDungeon(std::string_view button = "btnQuit");
     /// Waits for a window to open.
     void waitFor(std::string_view window);
     /// Waits until the player stands on the map, its loading done.

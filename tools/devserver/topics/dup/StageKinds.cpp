@@ -62,9 +62,12 @@ public:
         session.send(SC_DUP_STRESS2_TRACE{.end_time = run.endsAt, .is_first = run.passed ? 1 : 0});
     }
     void onPass(Dungeons& dungeons, Session& session, DupRun& run) const override {
-        StagePanels& panels = dungeons.server().topic<StagePanels>();
-        panels.markClimbedToday(session, run.dupId);
-        panels.sendTowerPanel(session);
+        dungeons.server().topic<StagePanels>().markClimbedToday(session, run.dupId);
+    }
+    /// The panel follows the report: the result window reads from the floor's entry whether this was its first pass.
+    void sendReport(Dungeons& dungeons, Session& session, const DupRun& run) const override {
+        DupKind::sendReport(dungeons, session, run);
+        dungeons.server().topic<StagePanels>().sendTowerPanel(session);
     }
     std::vector<DupSweepRecord> sweep(Dungeons& dungeons, Session& session, int /*dupId*/) const override {
         return dungeons.server().topic<StagePanels>().sweepTower(session);
