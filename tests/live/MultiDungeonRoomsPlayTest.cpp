@@ -225,6 +225,38 @@ TEST_F(MultiDungeonRooms, AnInvitationShowsTheInvitersVipAndARoomWhoseRunHasBegu
     EXPECT_EQ(MainPlayData::get().mapId, HOME_MAP);
 }
 
+TEST_F(MultiDungeonRooms, AnInvitationToARoomThatHasGoneOrFilledIsRefusedAndLeavesTheList) {
+    advanceUntil([] { return isReadyOn(HOME_MAP); });
+    raiseBots(FIRE_LEVEL);
+    const auto answerRefused = [this](int textId) {
+        click("applyList/0/btnAgree");
+        advanceUntil([this, textId] { return showsText(lang(textId)); });
+        advance(0.1s);
+        EXPECT_FALSE(game().ui().isOpened<DupMultiHelpView>()) << "its last invitation answered, the window closes";
+        EXPECT_TRUE(multi().getInviteList().empty());
+        EXPECT_FALSE(server.topic<dev::DupRoomHall>().roomOf(MainPlayData::get().getPlayerId()));
+        EXPECT_EQ(MainPlayData::get().mapId, HOME_MAP);
+    };
+
+    RawPlayer gone(server, "gone");
+    bothAtTheRoomsLevel(gone);
+    openHisInvitation(gone);
+    gone.send(CS_MULTI_LEAVE_ROOM{});
+    advance(0.1s);
+    answerRefused(text::JoinRoomGone);
+
+    // The room's call brings two of the town's players, and it is full before the client answers.
+    RawPlayer full(server, "full");
+    bothAtTheRoomsLevel(full);
+    openHisInvitation(full);
+    for (int call = 0; call < 2; ++call) full.send(CS_MULTI_RECRUIT{});
+    advance(0.1s);
+    const auto room = server.topic<dev::DupRoomHall>().roomOf(full.session().character->id());
+    ASSERT_TRUE(room);
+    ASSERT_EQ(server.topic<dev::DupRoomHall>().botsOf(*room).size(), 2U);
+    answerRefused(text::JoinRoomFull);
+}
+
 TEST_F(MultiDungeonRooms, ALeaderWhoGoesOnWhileAMemberIsStillOnTheCopyWaitsUntilHeGoesOnToo) {
     constexpr int ROOM_NOT_READY = 9;
     advanceUntil([] { return isReadyOn(HOME_MAP); });
