@@ -89,6 +89,7 @@ TEST_F(StageDungeonsClient, TheExtraterritorialBossIsFoughtWaveByWaveToItsFinalB
     };
     advanceUntil([&] { return boss()->getWaveIndex() == 2; });
     EXPECT_EQ(boss()->getWaveCountDown(), 10) << "the next wave's count-down";
+    EXPECT_TRUE(game().ui().isOpened("DupExtraterritorialBossTipsView")) << "the tip counts it down";
     advanceUntil([&] { return boss()->getIsTheWaveOfFinalBoss(); });
     EXPECT_EQ(boss()->getFinalBossMaxHp(), boss()->getFinalBossCurrentHp());
     ASSERT_FALSE(boss()->getPersonHurtRankDataList().empty());
@@ -98,6 +99,13 @@ TEST_F(StageDungeonsClient, TheExtraterritorialBossIsFoughtWaveByWaveToItsFinalB
     click("btnQuit");
     advanceUntil([] { return isReadyOn(101); });
     EXPECT_FALSE(isOpen<DupExtraterritorialBossTraceView>());
+    // Outside, the report's result: the fight won, and the player first of its ranking.
+    advanceUntil([] { return game().ui().isOpened("DupExtraterritorialBossResultView"); });
+    EXPECT_TRUE(isVisible("wtWin"));
+    EXPECT_FALSE(isVisible("wtLose"));
+    EXPECT_EQ(textOf("labMyRank"), "1");
+    click("btnConfirm");
+    EXPECT_FALSE(game().ui().isOpened("DupExtraterritorialBossResultView"));
 }
 
 class DungeonTasks : public AgainstServer {
