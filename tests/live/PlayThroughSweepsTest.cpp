@@ -95,8 +95,14 @@ TEST_F(PlayThroughSweeps, WhatWasClearedOneDayIsSweptFromItsPageTheNext) {
     awaitThat("the limit dungeon's button", [this] { return isVisible("btnDupLimit"); });
     playWhatComes();
 
-    // The first day: each is fought to its pass.
+    // The first day: each is fought to its pass. The tower's first floor shows what its first pass pays.
     openLobbyTab("DupPressureView");
+    click("lvTower/1/wtStage1");
+    waitFor("DupPressurePreView");
+    EXPECT_EQ(textOf("labTitle"), "首通奖励");
+    EXPECT_TRUE(isVisible("lvItems/0"));
+    tap({1200, 40});
+    awaitThat("the preview put away", [] { return !game().ui().isOpened("DupPressurePreView"); });
     click("btnFight");
     waitFor("DupPressureTraceView");
     awaitFight("the tower floor's pass", [] { return isPassed(DupDefine::PressureType); });
