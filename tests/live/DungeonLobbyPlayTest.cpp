@@ -3,8 +3,11 @@
 // there into the next run.
 #include <map>
 
+#include "core/utils/Lang.h"
+#include "devserver/topics/dup/Dungeons.h"
 #include "live/support/Playing.h"
 #include "platform/ui/bars/StarBar.h"
+#include "texts/dupView.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
 #include "zelgame/charge/view/ChargeView.h"
@@ -109,6 +112,40 @@ TEST_F(DungeonLobbyPlay, AnExpDungeonChosenInTheLobbyIsFoughtToItsPassAndSummedU
     click("btnFight");
     advanceUntil([this] { return isReadyOn(EXP_MAP) && isOpen<DupExpTraceView>(); });
     EXPECT_FALSE(isOpen<DupExpSuccessView>());
+}
+
+TEST_F(DungeonLobbyPlay, WithTheDaysRunsUsedAnExpRunComesInOnTheTimeLeftAndEndsWithIt) {
+    // Too short for the run's waves, which the player fights on his own.
+    constexpr int TIME_LEFT = 8;
+    constexpr int EXP_RUNS_A_DAY = 2;
+    advanceUntil([] { return isReadyOn(VILLAGE); });
+    gm("level 36");
+    // The day's two runs are used, and all but the last seconds of its time.
+    dev::DupSaves saves = server.topic<dev::Dungeons>().savesOf(*session().character);
+    const int kind = dev::DupSaves::kindKey(DupDefine::ExpType);
+    for (int run = 0; run < EXP_RUNS_A_DAY; ++run) saves.countRun(kind);
+    server.topic<dev::Dungeons>().sendPanels(session());
+    advanceUntil([] { return exp() && exp()->_remain_times == EXP_RUNS_A_DAY; });
+    const int secondsLeft = exp()->_remain_time;
+    saves.daily(kind, "seconds") += secondsLeft - TIME_LEFT;
+    server.topic<dev::Dungeons>().sendPanels(session());
+    advanceUntil([] { return exp()->_remain_time == TIME_LEFT; });
+
+    click("btnDup");
+    advanceUntil([this] { return isOpen<DupExpView>(); });
+    click("btnChallenge");
+    advanceUntil([this] { return isReadyOn(EXP_MAP) && isOpen<DupExpTraceView>(); });
+    EXPECT_LE(DupMainController::getModel().getDupTraceVo().getEndTime() - server.wholeNow(), TIME_LEFT + 3)
+        << "the run ends with the day's time";
+
+    advanceUntil([] { return game().ui().isOpened("DupFailView"); });
+    click("exit");
+    advanceUntil([] { return isReadyOn(VILLAGE); });
+    advanceUntil([] { return exp()->_remain_time == 0; });
+    click("btnDup");
+    advanceUntil([this] { return isOpen<DupExpView>(); });
+    click("btnChallenge");
+    EXPECT_TRUE(showsText(lang(text::ExpNothingLeft))) << "neither a run nor time is left";
 }
 
 TEST_F(DungeonLobbyPlay, AnExpDungeonsWheelComesOnceItsPlayerIsOutAndPaysItsPrizeOnce) {
