@@ -468,6 +468,12 @@ TEST_F(StageDungeons, APlayerWithoutRunsLeftOrBelowTheLevelJoinsNoRoomAndAMember
     mate.send(CS_MULTI_READY{.ready = 1});
     advance(0.1s);
     ASSERT_EQ(mate.received<SC_MULTI_JOIN_ROOM>().back().result, 0);
+    for (RawPlayer* member : {&leader, &mate}) {
+        mate.send(CS_MULTI_INVITE{.player_id = std::stoll(member->character().id())});
+    }
+    advance(0.1s);
+    EXPECT_TRUE(leader.received<SC_MULTI_INVITE>().empty() && mate.received<SC_MULTI_INVITE>().empty())
+        << "nobody is asked into the room he stands in";
     spendRuns(mate);
     EXPECT_EQ(applyFor(leader, 4009), dev::Dungeons::RoomNotReady) << "nobody plays past his day's runs";
 

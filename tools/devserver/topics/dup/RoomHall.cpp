@@ -264,6 +264,8 @@ void DupRoomHall::onInvite(Session& session, const CS_MULTI_INVITE& request) {
     const auto room = roomOf(session.character->id());
     if (!room) return;
     const std::string target = std::to_string(request.player_id);
+    // Nobody is asked into the room he stands in.
+    if (roomOf(target) == room) return;
     for (const auto other : _server.players()) {
         if (other->character->id() != target) continue;
         const PlayerBaseData& self = baseData(session);
