@@ -2,16 +2,28 @@
 // each opens its own window. The activity buttons each show in the state of the server that runs their activity: the
 // opening week with a festival and a round of the activity cycle, a merged server with an auction, an evening's
 // goddess defence.
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "core/GameMode.h"
+#include "core/base/Stage.h"
 #include "core/ui/UI.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/PlayThrough.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/ui/Picturebox.h"
+#include "platform/ui/TextWidget.h"
 #include "platform/ui/scroll/ListView.h"
+#include "protocol/SceneRecords.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/hud/view/HudView.h"
+#include "zelgame/hud/view/status/HudTopCenterView.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
 
 namespace {
 
@@ -69,6 +81,22 @@ protected:
         advance(8s);  // the functions of the new level fly to their buttons
         game().ui().closeAllTopUIWithoutAllwayAlivie();
         advance(2s);
+    }
+    /// The monster of his map that stands nearest to him, which his client knows of.
+    std::string nearestMonster() {
+        dev::World& world = server.topic<dev::World>();
+        const dev::Actor& self = *world.actorOf(session());
+        std::string nearest;
+        float distance = std::numeric_limits<float>::max();
+        for (const auto& actor : world.actorsOn(self.place())) {
+            const auto monster = actor->as<MapMonsterRecord>();
+            if (!monster || monster->type == BattleConsts::MONSTER_TYPE_COLLECT) continue;
+            if (const float away = actor->position.distance(self.position); away < distance) {
+                distance = away;
+                nearest = actor->id;
+            }
+        }
+        return nearest;
     }
     void moveOn(const std::string& command) {
         gm(command);
@@ -143,6 +171,67 @@ TEST_F(HudRoads, EveryActivityButtonOfAMergedServerAndOfTheGoddessDefenceOpensIt
     gm("cycle 2");
     moveOn("cyclenext");
     expectEachOpens({{FuncBtn::DupLimitGuild, "DefendGoddessView"}});
+}
+
+/// Something that a panel draws, and where it shows: within every widget above it that clips what it holds.
+struct Drawn {
+    Ptr<zel::Widget> widget;
+    engine::Rect shown;
+};
+
+/// Each shown widget under this one with a picture or a text of its own.
+void collectDrawn(zel::Widget& widget, engine::Rect clip, std::vector<Drawn>& drawn) {
+    if (!widget.isVisible() || widget.getAlpha() <= 0) return;
+    const Ptr<zel::Widget> self(&widget);
+    const auto text = self.as<zel::TextWidget>();
+    const auto picture = self.as<zel::Picturebox>();
+    const bool draws = !widget.getBackground().empty() || (text && !text->getText().empty()) ||
+                       (picture && !picture->getPictureName().empty());
+    const engine::Rect shown = widget.getDerivedRect().intersection(clip);
+    if (draws && !shown.isEmpty()) drawn.push_back({self, shown});
+    if (widget.isClippingEnabled()) clip = shown;
+    for (const auto& child : widget.getWidgets()) collectDrawn(*child, clip, drawn);
+}
+
+TEST_F(HudRoads, TheHudsPanelsLeaveEachOtherInSightAtTheUsualWindowAndTheSmallest) {
+    openEverything({"openday 5", "festival 1 0", "cycle 1"});
+    gm("map 102");
+    advance(2s);
+    // A target, and a weak and a strong notice, bring out the panels that stand empty until then.
+    SceneController::getMainPlayerSo()->setTargetID(nearestMonster());
+    gm("notice 64");
+    gm("notice 128");
+    advance(0.5s);
+    ASSERT_TRUE(view<HudTopCenterView>().getRootWidget()->isVisible());
+    for (const engine::Size window : {engine::Size{1280, 720}, engine::Size{480, 270}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
+        game().director().setWinSize(window);
+        advance(1s);
+        const engine::Size screen = Stage::get().adjustDesignSize;
+        std::vector<std::pair<std::string, std::vector<Drawn>>> panels;
+        for (const auto& view : game().ui().getOpenedUIs()) {
+            const std::string name(view->getName());
+            const auto root = view->getRootWidget();
+            if (!name.starts_with("Hud") || name == "HudView" || !root->isVisibleInTree()) continue;
+            std::vector<Drawn> drawn;
+            collectDrawn(*root, {0, 0, screen.width, screen.height}, drawn);
+            panels.emplace_back(name, std::move(drawn));
+        }
+        for (std::size_t one = 0; one < panels.size(); ++one) {
+            for (std::size_t other = one + 1; other < panels.size(); ++other) {
+                for (const auto& a : panels[one].second) {
+                    for (const auto& b : panels[other].second) {
+                        EXPECT_FALSE(a.shown.intersects(b.shown))
+                            << a.widget->getPath() << " of " << panels[one].first << " meets " << b.widget->getPath()
+                            << " of " << panels[other].first;
+                    }
+                }
+            }
+        }
+    }
+    game().director().setWinSize({1280, 720});
+    advance(0.5s);
+    inspect<HudView>("every-panel");
 }
 
 }  // namespace
