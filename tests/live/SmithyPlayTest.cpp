@@ -7,6 +7,7 @@
 #include "live/support/RequestsHeard.h"
 #include "protocol/ExchangeProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -209,6 +210,37 @@ TEST_F(SmithyCompose, AFeeAndAMakeUpOfOneCurrencyArePaidTogetherOrNotAtAll) {
         EXPECT_EQ(players.get(player.session(), UPDATE_BIND_GOLD), c.bindGoldAfter);
         EXPECT_EQ(player.received<SC_REQUEST_COMBI>().size(), c.isMade ? 1U : 0U);
     }
+}
+
+TEST_F(SmithyCompose, EveryWorkOfTheForgeWaitsForItsPageToOpen) {
+    using namespace AttributeConsts;
+    constexpr int ARTIFACT = 2270002;
+    constexpr int ARTIFACT_SHARD = 2270001;
+    RawPlayer player(server, "smith", RawPlayer::Unmade{});
+    player.send(CS_CREATE_PLAYER{.name = "smith", .sex = 1});
+    // Short of strengthening and composing (16), conversion (60) and making (70).
+    player.gm("level 15");
+    server.topic<dev::Players>().set(player.session(), UPDATE_GOLD, 140);
+    player.gm(fmt::format("item {} 8", ARTIFACT_SHARD));
+    const auto refusalOf = [&](const auto& request) {
+        player.forget();
+        player.send(request);
+        const auto refusals = player.received<SC_SYS_ERROR>();
+        return refusals.empty() ? 0 : refusals.back().text_id;
+    };
+    const CS_REQUEST_COMBI compose{.count = 1, .tid = ARTIFACT, .use_gold = 1};
+    EXPECT_EQ(refusalOf(CS_EQUIP_STRENGTH{.pos = 1, .times = 1}), text::FunctionNotOpen);
+    EXPECT_EQ(refusalOf(compose), text::FunctionNotOpen);
+    EXPECT_EQ(refusalOf(CS_ITEM_CONVERT{.tid = ARTIFACT_SHARD, .target_tid = ARTIFACT, .times = 1}),
+              text::FunctionNotOpen);
+    EXPECT_EQ(refusalOf(CS_REQUEST_DAZAO{.count = 1, .tid = SWORD}), text::FunctionNotOpen);
+    const dev::Bag& bag = server.topic<dev::Bag>();
+    EXPECT_EQ(bag.count(player.session(), ARTIFACT_SHARD), 8);
+    EXPECT_EQ(server.topic<dev::Players>().get(player.session(), UPDATE_GOLD), 140);
+
+    player.gm("level 16");
+    EXPECT_EQ(refusalOf(compose), 0);
+    EXPECT_EQ(bag.count(player.session(), ARTIFACT), 1);
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
 #include "schema/item_trade.h"
 #include "schema/player_combi_data.h"
 #include "texts/common.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 
@@ -80,6 +82,7 @@ void Smithy::addGmCommands() {
 // make-up are taken together, so that a purse which covers each alone but not both, when they are of one currency,
 // is refused before anything is taken. The safety lock guards composing.
 void Smithy::onCompose(Session& session, const CS_REQUEST_COMBI& request) {
+    if (Progress::refusesClosed(session, FuncId::Forge_Strength, CS_REQUEST_COMBI::ID)) return;
     const auto row = conf(table::player_combi_data).find(request.tid);
     if (!row || request.count < 1 || row->materials.empty()) return;
     if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::ComposeProp)) return;
@@ -120,6 +123,7 @@ std::vector<Purse::Price> Smithy::composePrices(Session& session, const PlayerCo
 }
 
 void Smithy::onConvert(Session& session, const CS_ITEM_CONVERT& request) {
+    if (Progress::refusesClosed(session, FuncId::ForgingConvert, CS_ITEM_CONVERT::ID)) return;
     const auto row = conf(table::item_convert_cfg).find(request.tid);
     if (!row || request.times < 1) return;
     const auto target = std::ranges::find(row->materials, request.target_tid, &RewardRecord::tid);
@@ -137,7 +141,9 @@ void Smithy::onConvert(Session& session, const CS_ITEM_CONVERT& request) {
     session.send(SC_ITEM_CONVERT{.result = 1, .tid = request.tid, .target_tid = request.target_tid});
 }
 
+// The forge makes from the level at which its page opens, which is pet reincarnation's.
 void Smithy::onMake(Session& session, const CS_REQUEST_DAZAO& request) {
+    if (Progress::refusesClosed(session, FuncId::Pet_Reincarnation, CS_REQUEST_DAZAO::ID)) return;
     const auto row = conf(table::player_make_data).find(request.tid);
     if (!row || !_server.topic<Bag>().takeAll(session, row->materials, 1))
         return session.send(SC_REQUEST_DAZAO{.result = 0});

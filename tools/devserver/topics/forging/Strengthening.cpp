@@ -5,6 +5,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Shop.h"
 #include "platform/base/Numbers.h"
 #include "protocol/CharacterProtocol.h"
@@ -13,6 +14,7 @@
 #include "schema/item_data.h"
 #include "schema/player_artifact_data.h"
 #include "texts/forging.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -119,6 +121,7 @@ bool Strengthening::takeCost(Session& session, int copper, int material, int cou
 // A full blessing reaches the next suit band at once; otherwise the level's rate decides, and a failure fills the
 // blessing.
 void Strengthening::onStrength(Session& session, const CS_EQUIP_STRENGTH& request) {
+    if (Progress::refusesClosed(session, FuncId::Forge_Strength, CS_EQUIP_STRENGTH::ID)) return;
     if (request.pos < 1 || request.pos > SLOTS) return;
     if (!isWorn(*session.character, request.pos)) return;
     StrengthRecord& slot = slotOf(*session.character, request.pos);
