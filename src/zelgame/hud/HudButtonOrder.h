@@ -12,12 +12,12 @@ namespace HudDefine {
 inline constexpr std::array BottomBtnsOrder{
     FuncBtn::Role, FuncBtn::Girl, FuncBtn::Forge, FuncBtn::Trump, FuncBtn::Mall,
     FuncBtn::Guild, FuncBtn::ChangeApperance, FuncBtn::Manual, FuncBtn::Fetters, FuncBtn::God_Pet,
-    FuncBtn::HolyShield, FuncBtn::Market, FuncBtn::Rank, FuncBtn::Setting, FuncBtn::PetSkillExpPool};
+    FuncBtn::HolyShield, FuncBtn::Market, FuncBtn::Rank, FuncBtn::Setting};
 /// The functions whose unlock lays the menu out again.
 inline constexpr std::array BottomRightFuncIds{
     FuncId::Role_Attr, FuncId::Pet_Grow, FuncId::Trump, FuncId::Forge_Strength, FuncId::Shop_BindGold, FuncId::Guild,
     FuncId::Rank, FuncId::Pet_Tujian, FuncId::Market, FuncId::ChangeApperance, FuncId::Fetters, FuncId::God_Pet,
-    FuncId::HolyShield, FuncId::PetSkillExpPool};
+    FuncId::HolyShield};
 
 inline constexpr std::array FirstLineOrder{
     FuncBtn::PlayHall, FuncBtn::Dup, FuncBtn::GirlDup, FuncBtn::BossFamily, FuncBtn::ExtraterritorialWar,

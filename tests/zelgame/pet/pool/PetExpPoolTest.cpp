@@ -4,7 +4,6 @@
 #include "support/InGame.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
-#include "zelgame/hud/view/HudView.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -53,15 +52,6 @@ TEST_F(ExpPool, AFreeDrawIsSentWithoutPriceConfirmationOrLock) {
     click("btnXiuLian");
     EXPECT_EQ(lastSent<CS_PET_SKILL_EXP_POOL_GET>().getType, 0);
     EXPECT_FALSE(isOpen<TipDialogView>());
-}
-
-TEST_F(ExpPool, TheHudsMenuHasAButtonToThePool) {
-    report(1);
-    click("btnSwitch");
-    advance(0.5s);
-    inspect<HudView>("pool-button");
-    click("btnXiuLian");
-    EXPECT_TRUE(isOpen<PetExpPoolView>());
 }
 
 TEST_F(ExpPool, APaidDrawShortOfGoldOffersTheRechargeAndSendsNothing) {

@@ -72,7 +72,6 @@ Rows makeMenuButtons() {
         menuButton(FuncBtn::God_Pet, "btnGodPet", FuncId::God_Pet),
         menuButton(FuncBtn::Manual, "btnManual", FuncId::Pet_Tujian, always),
         menuButton(FuncBtn::Setting, "btnSetting", NO_FUNC, always),
-        menuButton(FuncBtn::PetSkillExpPool, "btnXiuLian", FuncId::PetSkillExpPool),
         menuButton(
             FuncBtn::OpenServerRank, "btnTopSpeedRank", FuncId::OpenServerRank,
             [] { return OpenServerRankController::get().isFunctionOpen(); },

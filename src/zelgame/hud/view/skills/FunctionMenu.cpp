@@ -109,7 +109,6 @@ void FunctionMenu::bindButtons() {
     bindEvent(menu.btnFetters, [] { FettersController::get().openFettersView(); });
     bindEvent(menu.btnGodPet, opener<GodPetController>());
     bindEvent(menu.btnHolyShield, [] { HolyShieldController::get().openEnter(std::nullopt); });
-    bindEvent(menu.btnXiuLian, [] { PetController::get().openExpPoolView(); });
     bindEvent(_ui.btnBag, opener<BagController>("ui_bbdj"));
     bindEvent(_ui.btnImprove, [] { ModuleNotificationController::get().openNotifiView(); });
     bindEvent(_ui.btnGirlHonor, opener<LoveController>());
