@@ -1,14 +1,23 @@
 // What the server refuses of the pet window's requests that the window itself would not send: a release of a pet
 // that must stay, a xinfa in a slot the pet has not opened, a name the naming rule refuses.
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/TaskProtocol.h"
 #include "texts/common.h"
 #include "texts/pet.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -19,7 +28,11 @@ namespace {
 
 using PetTrainingRefusals = AgainstServer;
 
+namespace FuncId = FuncOpenDefine::FuncId;
+
 constexpr int XINFA = 5021;
+constexpr int CARD = 11010101;
+constexpr int FREE_DRAW = 0;
 enum RenameResult { Renamed = 0, NameForbidden = 3 };
 
 bool holds(RawPlayer& player, const std::string& petId) {
@@ -30,6 +43,54 @@ bool holds(RawPlayer& player, const std::string& petId) {
 int lastRefusal(RawPlayer& player) {
     const auto refusals = player.received<SC_SYS_ERROR>();
     return refusals.empty() ? 0 : refusals.back().text_id;
+}
+
+/// A request that takes effect only once its function has opened.
+struct GatedRequest {
+    const char* what;
+    int function;
+    std::function<void(RawPlayer&, const std::string& petId)> send;
+};
+
+// What the server answers before a function opens, for a client that sends what its closed entry would not.
+TEST_F(PetTrainingRefusals, TheXinfaPoolAndTearDownRequestsWaitForTheirFunctions) {
+    RawPlayer player(server, "early");
+    player.gm("pet 101");
+    player.gm("xinfa 5021 1 1");
+    player.gm(fmt::format("item {} 1", CARD));
+    player.gm("gold 1000");
+    const std::string petId = dev::PetStore::petsOf(player.character()).at(0).id;
+    dev::Players& players = server.topic<dev::Players>();
+    const auto state = [&] {
+        return std::array<std::int64_t, 5>{dev::PetStore::depotCount(player.session(), XINFA, 1),
+                                           server.topic<dev::Bag>().count(player.session(), CARD),
+                                           players.get(player.character(), AttributeConsts::EQUIP_SKILL_EXP),
+                                           players.get(player.character(), AttributeConsts::UPDATE_NIMBUS),
+                                           players.get(player.character(), AttributeConsts::UPDATE_GOLD)};
+    };
+    const GatedRequest requests[] = {
+        {"put on", FuncId::Pet_Skill,
+         [](RawPlayer& p, const std::string& id) {
+             p.send(CS_PET_SKILL_PUT_ON{.pet_id = id, .skill_id = XINFA, .level = 1, .slot = 1});
+         }},
+        {"buy xinfa experience", FuncId::Pet_Skill,
+         [](RawPlayer& p, const std::string&) { p.send(CS_BUY_XINFA_EXP{.exp = 100}); }},
+        {"free draw", FuncId::PetSkillExpPool,
+         [](RawPlayer& p, const std::string&) { p.send(CS_PET_SKILL_EXP_POOL_GET{.getType = FREE_DRAW}); }},
+        {"tear down", FuncId::PetDispose,
+         [](RawPlayer& p, const std::string&) { p.send(CS_DECOMPOSE_PET{{{.pet_id = CARD, .num = 1}}}); }},
+    };
+    auto& opened = player.character().kept<SC_MODULE_OPEN_LIST>().func_ids;
+    for (const GatedRequest& request : requests) {
+        const auto before = state();
+        std::erase(opened, request.function);
+        request.send(player, petId);
+        EXPECT_EQ(state(), before) << request.what;
+        EXPECT_EQ(lastRefusal(player), text::FunctionNotOpen) << request.what;
+        opened.push_back(request.function);
+        request.send(player, petId);
+        EXPECT_NE(state(), before) << request.what;
+    }
 }
 
 TEST_F(PetTrainingRefusals, TheOnlyPetAndTheFightingOneStayAndAFittedOneLeavesItsSlotFirst) {

@@ -199,6 +199,7 @@ TEST_F(PetWindow, OpeningEveryFeatureGivesTheKitsSkillExperienceOnce) {
 }
 
 TEST_F(PetWindow, GreenCardsAreTornDownIntoWhatTheirTableYields) {
+    gm("level 30");  // the tear-down opens at 25
     gm("item 11010101 2");
     gm("item 11010104 1");
     advanceUntil([] { return BagModel::get().getCntByItemTId(11010101) == 2; });

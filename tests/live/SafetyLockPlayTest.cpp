@@ -127,6 +127,7 @@ TEST_F(SafetyLockPlay, AGuardedDestroyWaitsForTheUnlockAndTheAnswerClearsThePass
 TEST_F(SafetyLockPlay, ThePetRequestsThatTheLockGuardsAreRefusedUntilTheUnlock) {
     constexpr int CARD = 11010101;
     constexpr int XINFA = 5011;
+    gm("level 30");  // the xinfa, the pool and the tear-down are open
     gm("pet 101");
     gm("pet 102");
     gm(fmt::format("xinfa {} 1 2", XINFA));

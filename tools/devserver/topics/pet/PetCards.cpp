@@ -5,8 +5,10 @@
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/bag/SafetyLock.h"
+#include "devserver/topics/session/Progress.h"
 #include "schema/item_data.h"
 #include "schema/pet_tables.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 
 namespace dev {
@@ -58,6 +60,7 @@ void PetCards::onPreview(Session& session, const CS_GET_DECOMPOSE_PET_AWARD& req
 
 // Cards that are not held are left out, and the rest is torn down.
 void PetCards::onTearDown(Session& session, const CS_DECOMPOSE_PET& request) {
+    if (Progress::refusesClosed(session, FuncId::PetDispose, CS_DECOMPOSE_PET::ID)) return;
     if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::BeautyDrop)) return;
     Bag& bag = _server.topic<Bag>();
     std::vector<PetDecomposeEntry> taken;

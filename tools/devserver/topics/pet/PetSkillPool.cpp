@@ -7,8 +7,10 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "texts/common.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 
@@ -105,6 +107,7 @@ bool PetSkillPool::payForDraw(Session& session, const State& state) {
 }
 
 void PetSkillPool::onDraw(Session& session, const CS_PET_SKILL_EXP_POOL_GET& request) {
+    if (Progress::refusesClosed(session, FuncId::PetSkillExpPool, CS_PET_SKILL_EXP_POOL_GET::ID)) return;
     State state = stateOf(session);
     if (request.getType == FREE_DRAW) {
         if (state.freeLeft() <= 0) return;

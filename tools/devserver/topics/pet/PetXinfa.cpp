@@ -144,6 +144,7 @@ void PetXinfa::onItemUsed(Session& session, const ItemDataRow& item, std::int64_
 }
 
 void PetXinfa::onPutOn(Session& session, const CS_PET_SKILL_PUT_ON& request) {
+    if (Progress::refusesClosed(session, FuncId::Pet_Skill, CS_PET_SKILL_PUT_ON::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     const auto slot = slotOf(request.slot);
     const auto skill = ConfigManager::getSkill(request.skill_id);
@@ -171,6 +172,7 @@ void PetXinfa::onPutOn(Session& session, const CS_PET_SKILL_PUT_ON& request) {
 }
 
 void PetXinfa::onTakeOff(Session& session, const CS_PET_SKILL_GET_OFF& request) {
+    if (Progress::refusesClosed(session, FuncId::Pet_Skill, CS_PET_SKILL_GET_OFF::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     const auto slot = slotOf(request.slot);
     if (!pet || !slot) return;
@@ -189,7 +191,7 @@ void PetXinfa::onTakeOff(Session& session, const CS_PET_SKILL_GET_OFF& request) 
 }
 
 void PetXinfa::onLevelUp(Session& session, const CS_PET_SKILL_LV_UP& request) {
-    if (request.slot == 0) return;
+    if (request.slot == 0 || Progress::refusesClosed(session, FuncId::Pet_Skill, CS_PET_SKILL_LV_UP::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     const auto slot = slotOf(request.slot);
     if (!pet || !slot) return;
@@ -208,6 +210,7 @@ void PetXinfa::onLevelUp(Session& session, const CS_PET_SKILL_LV_UP& request) {
 }
 
 void PetXinfa::onBuyExp(Session& session, const CS_BUY_XINFA_EXP& request) {
+    if (Progress::refusesClosed(session, FuncId::Pet_Skill, CS_BUY_XINFA_EXP::ID)) return;
     const int rate = ConfigManager::getSystemParam<int>(EXP_PER_GOLD).value_or(0);
     if (request.exp <= 0 || rate <= 0 ||
         _server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::ShopBuy))
