@@ -31,6 +31,7 @@
 #include "zelgame/pet/view/pool/PetExpPoolView.h"
 #include "zelgame/pet/view/refine/PetEquipmentRefineView.h"
 #include "zelgame/pet/view/teardown/PetTearDownView.h"
+#include "zelgame/tip/view/detail/TipEquipView.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
@@ -182,6 +183,31 @@ TEST_F(PetWindow, AWornPieceIsRefinedByFeedingItAnotherUpToItsOwnLevel) {
     inspect<PetEquipmentRefineView>("refined");
 }
 
+// A worn piece's tip in the attribute tab leads to its refining, where a book is fed to it.
+TEST_F(PetWindow, AWornPiecesTipOpensItsRefiningWhereABookIsFed) {
+    constexpr int PIECE = 10010004;
+    gm("level 30");
+    gm("pet 101");
+    gm("copper 100000");
+    gm("petkit");
+    advanceUntil([] { return BagModel::get().getItemByTid(PIECE) != nullptr; });
+    const auto wornPiece = [] { return shownPet()->getEquipmentByType(PetConst::EquipmentType::Weapon); };
+    sendNetMsg(CS_PUT_ON_EQUIP{.pet_id = shownPet()->getId(), .item_id = BagModel::get().getItemByTid(PIECE)->itemId});
+    advanceUntil([&] { return wornPiece() != nullptr; });
+    PetController::get().openEnter();
+    advanceUntil([] { return game().ui().findView<PetNatureView>() != nullptr; });
+    view<PetNatureView>().selectEquipSlot(6, true);
+    advanceUntil([this] { return isVisible("btnLeft"); });
+    EXPECT_EQ(textOf("btnLeft"), "精炼");
+    inspect<TipEquipView>("worn-pet-piece");
+    click("btnLeft");
+    advanceUntil([] { return game().ui().isOpened<PetEquipmentRefineView>(); });
+    click("gvItems/0");
+    inspect<PetEquipmentRefineView>("book-chosen");
+    click("refine");
+    advanceUntil([&] { return wornPiece()->getRefineExp() > 0 || wornPiece()->getRefineLevel() > 0; });
+}
+
 TEST_F(PetWindow, TheGmGivesNinePetsOfEveryQualityAndTheFirstIsKeptFromItsPopup) {
     gm("pets");
     advanceUntil([] { return PetModel::get().getPetCount() == 9; });
@@ -199,6 +225,7 @@ TEST_F(PetWindow, OpeningEveryFeatureGivesTheKitsSkillExperienceOnce) {
 }
 
 TEST_F(PetWindow, GreenCardsAreTornDownIntoWhatTheirTableYields) {
+    gm("level 30");  // the tear-down opens at 25
     gm("level 30");  // the tear-down opens at 25
     gm("item 11010101 2");
     gm("item 11010104 1");

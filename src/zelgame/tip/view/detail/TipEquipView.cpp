@@ -11,11 +11,13 @@
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/view/refine/PetEquipmentRefineView.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
 
 constexpr int FORGING_STRENGTHEN_PAGE = 1;
+constexpr const char* REFINE_LABEL = "精炼";
 
 bool isRebornPiece(const PropsVo& piece) {
     return piece.getType() == BagDefine::ItemType::PetRebornEquip;
@@ -34,10 +36,9 @@ Shared<PetInfoVo> findWearer(const PropsVo& piece) {
 void TipEquipView::bindAllEvents() {
     EquipTipPanel::bindAllEvents();
     const auto& buttons = _ui.panel.buttons;
-    buttons.btnLeft->setText(lang(text::ForgingName));
     buttons.btnRight->setText(lang(text::TakeOff));
     bindEvent(buttons.btnLeft, [this] {
-        ForgingController::get().openSubView(FORGING_STRENGTHEN_PAGE);
+        openImprovement();
         close();
     });
     bindEvent(buttons.btnRight, [this] {
@@ -73,9 +74,25 @@ std::optional<std::int64_t> TipEquipView::fightOnPet() const {
 }
 
 void TipEquipView::setButtonsShown(bool areShown) {
-    _ui.panel.buttons->setVisible(areShown);
-    _ui.panel.buttons.btnLeft->setVisible(!_item->isPetEquip());
+    const auto& buttons = _ui.panel.buttons;
+    buttons->setVisible(areShown);
+    buttons.btnLeft->setVisible(!_item->isPetEquip() || refinedOn());
+    buttons.btnLeft->setText(_item->isPetEquip() ? REFINE_LABEL : lang(text::ForgingName));
     if (areShown) _ui.panel.labDecompose->setVisible(false);
+}
+
+// A worn piece of ordinary pet equipment is refined on the pet that wears it; reborn equipment has no refining.
+Shared<PetInfoVo> TipEquipView::refinedOn() const {
+    if (_item->getType() != BagDefine::ItemType::PetEquip) return {};
+    return findWearer(*_item);
+}
+
+void TipEquipView::openImprovement() const {
+    if (!_item->isPetEquip()) {
+        ForgingController::get().openSubView(FORGING_STRENGTHEN_PAGE);
+    } else if (const auto wearer = refinedOn()) {
+        game().ui().open<PetEquipmentRefineView>(wearer->getId(), _item->getSubtype());
+    }
 }
 
 void TipEquipView::showAddFight() {

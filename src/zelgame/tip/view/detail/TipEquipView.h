@@ -19,6 +19,10 @@ public:
 private:
     void bindAllEvents() override;
     std::optional<std::int64_t> fightOnPet() const;
+    /// The pet that wears the piece when it is one that can be refined.
+    Shared<PetInfoVo> refinedOn() const;
+    /// Strengthening for a player's piece, refining for a pet's.
+    void openImprovement() const;
     void takeOff() const;
 
     Item _item;
