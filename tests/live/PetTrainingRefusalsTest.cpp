@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
@@ -150,6 +151,26 @@ TEST_F(PetTrainingRefusals, ANameWithAForbiddenWordOrAControlCharacterIsRefused)
     }
     player.send(CS_PET_CH_NAME{.pet_id = pet.id, .name = "小青"});
     EXPECT_EQ(pet.name, "小青");
+}
+
+// The rename button of the attribute tab opens the window, which keeps a refused name for another try.
+TEST_F(PetTrainingRefusals, APetIsRenamedFromItsAttributeTabAfterARefusedName) {
+    gm("level 30");
+    gm("pet 101");
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+    PetController::get().openEnter();
+    advanceUntil([] { return game().ui().findView<PetNatureView>() != nullptr; });
+    click("btnChangeName");
+    advanceUntil([] { return game().ui().isOpened("PetChangeNameView"); });
+    type("edContent", "客服小青");
+    click("btn_ok");
+    advanceUntil([this] { return showsText(lang(text::NameHasForbiddenWords)); });
+    EXPECT_TRUE(game().ui().isOpened("PetChangeNameView"));
+    inspect("PetChangeNameView", "refused");
+    type("edContent", "小青");
+    click("btn_ok");
+    advanceUntil([] { return PetModel::get().getPetInfoByIndex(1)->getName() == "小青"; });
+    advanceUntil([] { return !game().ui().isOpened("PetChangeNameView"); });
 }
 
 // The attribute tab gives up a fitted pet whose skill the manual has collected often enough, and the fit slot it
