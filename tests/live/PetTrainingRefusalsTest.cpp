@@ -136,6 +136,43 @@ TEST_F(PetTrainingRefusals, AXinfaGoesOnlyIntoASlotThePetHasOpened) {
     EXPECT_EQ(dev::PetStore::depotCount(player.session(), XINFA, 1), 0);
 }
 
+// A piece of level 1 takes one refine level: a book worth two is refused whole, and so is a piece of another kind.
+TEST_F(PetTrainingRefusals, ARefineIsRefusedPastThePiecesLevelAndWithAPieceOfAnotherKind) {
+    constexpr int WEAPON = 10010002;
+    constexpr int WEAPON_FED = 10010004;
+    constexpr int NECKLACE = 10020004;
+    constexpr int BOOK = 22010001;
+    RawPlayer player(server, "refine");
+    player.gm("pet 101");
+    player.gm("petkit");
+    player.gm("copper 100000");
+    PetRecord& pet = dev::PetStore::petsOf(player.character()).at(0);
+    const auto itemOf = [&](int tid) {
+        const auto& items = dev::Bag::items(player.character());
+        return std::ranges::find(items, tid, &ItemRecord::tid)->id;
+    };
+    player.send(CS_PUT_ON_EQUIP{.pet_id = pet.id, .item_id = itemOf(WEAPON)});
+    ASSERT_EQ(pet.equip_list.size(), 1U);
+    const ItemRecord& worn = pet.equip_list.front();
+    const auto copper = [&] {
+        return server.topic<dev::Players>().get(player.character(), AttributeConsts::UPDATE_COPPER);
+    };
+    const std::int64_t before = copper();
+    const std::int64_t books = server.topic<dev::Bag>().count(player.session(), BOOK);
+
+    player.send(CS_PET_EQUIP_REFINE{.pet_id = pet.id, .kind = 1, .books = {{.key = BOOK, .value = 1}}});
+    EXPECT_EQ(lastRefusal(player), text::RefineAtCap);
+    player.send(CS_PET_EQUIP_REFINE{.pet_id = pet.id, .kind = 1, .item_ids = {itemOf(NECKLACE)}});
+    EXPECT_EQ(worn.refine_lv, 0);
+    EXPECT_EQ(copper(), before);
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), BOOK), books);
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), NECKLACE), 1);
+
+    player.send(CS_PET_EQUIP_REFINE{.pet_id = pet.id, .kind = 1, .item_ids = {itemOf(WEAPON_FED)}});
+    EXPECT_EQ(pet.equip_list.front().refine_lv, 1);
+    EXPECT_LT(copper(), before);
+}
+
 TEST_F(PetTrainingRefusals, ANameWithAForbiddenWordOrAControlCharacterIsRefused) {
     RawPlayer player(server, "namer");
     player.gm("pet 101");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -26,15 +27,17 @@ std::int64_t paramOf(const ItemDataRow& row, std::size_t index) {
     return index < row.effect_param.size() ? std::max(0, row.effect_param[index]) : 0;
 }
 
-/// The piece's new refine level and experience, no higher than its own level.
-void raise(ItemRecord& piece, std::int64_t gain, int cap) {
-    piece.refine_exp += gain;
-    while (piece.refine_lv < cap) {
-        const auto next = ConfigManager::getPetRefineLvUpData(piece.refine_lv + 1);
-        if (!next || next->jinglian_exp > piece.refine_exp) break;
-        piece.refine_exp -= next->jinglian_exp;
-        ++piece.refine_lv;
+/// The refine level that the piece reaches with the gain, as far as a level that the table has, and what is left of
+/// the experience.
+std::pair<int, std::int64_t> reachedWith(const ItemRecord& piece, std::int64_t gain) {
+    int level = piece.refine_lv;
+    std::int64_t exp = piece.refine_exp + gain;
+    while (const auto next = ConfigManager::getPetRefineLvUpData(level + 1)) {
+        if (next->jinglian_exp > exp) break;
+        exp -= next->jinglian_exp;
+        ++level;
     }
+    return {level, exp};
 }
 
 }  // namespace
@@ -71,7 +74,8 @@ std::optional<PetRefining::Feed> PetRefining::feedOf(Session& session, const CS_
     for (const ItemId id : request.item_ids) {
         const auto piece = Bag::find(*session.character, id);
         const auto row = piece ? ConfigManager::getItemData(piece->tid) : nullptr;
-        if (!row || id == worn.id || !named.insert(id).second || row->type != BagDefine::ItemType::PetEquip)
+        if (!row || id == worn.id || !named.insert(id).second || row->type != BagDefine::ItemType::PetEquip ||
+            row->subtype != request.kind)
             return std::nullopt;
         feed.exp += paramOf(*row, EXP_PARAM);
         feed.copper += paramOf(*row, COPPER_PARAM);
@@ -104,11 +108,15 @@ void PetRefining::onRefine(Session& session, const CS_PET_EQUIP_REFINE& request)
     if (worn == pet->equip_list.end()) return;
     const int cap = ConfigManager::getItemData(worn->tid)->minlv;
     const auto feed = feedOf(session, request, *worn);
-    if (!feed || worn->refine_lv >= cap) return;
+    if (!feed) return;
+    // No refine level passes the piece's own, and experience fed beyond it would be lost.
+    const auto [level, exp] = reachedWith(*worn, feed->exp);
+    if (worn->refine_lv >= cap || level > cap) return session.refuse(CS_PET_EQUIP_REFINE::ID, text::RefineAtCap);
     if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_COPPER, feed->copper))
         return session.refuse(CS_PET_EQUIP_REFINE::ID, text::RefineCopperShort);
     takeFeed(session, request);
-    raise(*worn, feed->exp, cap);
+    worn->refine_lv = level;
+    worn->refine_exp = exp;
     session.send(SC_PET_UPDATE_EQUIP{.pet_id = pet->id, .operate = REFINED_PIECE, .item = *worn});
     _server.topic<PetStore>().updateAttrs(session, *pet, PetStore::grownAttributes(session, *pet),
                                           REFINE_SHOWN_DIFFERENCES);

@@ -22,7 +22,8 @@ private:
     };
 
     void onRefine(Session& session, const CS_PET_EQUIP_REFINE& request);
-    /// What the named items give, or nothing when one is not held, is named twice, or is the worn piece.
+    /// What the named items give, or nothing when one is not held, is named twice, is the worn piece or is of another
+    /// kind.
     std::optional<Feed> feedOf(Session& session, const CS_PET_EQUIP_REFINE& request, const ItemRecord& worn) const;
     void takeFeed(Session& session, const CS_PET_EQUIP_REFINE& request);
 };
