@@ -276,7 +276,8 @@ void NatureMedals::showLevelRows(const PetArtifactVo& medal, std::int64_t addRat
         page.bottom->setState(TOP_BOTTOM);
     } else {
         page.bottom->setState(LEVEL_BOTTOM);
-        page.bottom.needLevel->setText("");
+        // The cost stands level with its cell without the star's level line.
+        page.bottom.needLevel->setVisible(false);
         showCost(row->cost_tid, row->cost_num, pets().isCanArtifactUpgradeUp(id));
     }
     const auto next = pets().getMedalUpgradeCfgData(id, level + 1);
@@ -297,6 +298,7 @@ void NatureMedals::showStarRows(const PetArtifactVo& medal) {
         page.bottom->setState(TOP_BOTTOM);
     } else {
         page.bottom->setState(STAR_BOTTOM);
+        page.bottom.needLevel->setVisible(true);
         page.bottom.needLevel->setText(lang(text::MedalNeedsLevel, star->need_lv));
         showCost(star->cost_tid, star->cost_num, pets().isCanArtifactStarUp(id));
     }
