@@ -109,6 +109,7 @@ TEST_F(Companions, APetCardGivesAPetThatTheNextEntryListsAgain) {
 
 TEST_F(Companions, CardsAreTornDownIntoWhatThePreviewPromised) {
     constexpr int BOOK = 2050001;
+    gm("level 30");  // the tear-down opens at 25
     gm(fmt::format("item {} 3", CARD_OF_THE_HERBALIST));
     advanceUntil([] { return !PetModel::get().getDecomposePetData().empty(); });
     const std::vector<PetDecomposeEntry> cards = PetModel::get().getDecomposePetData();
