@@ -28,6 +28,7 @@
 #include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
+#include "zelgame/pet/view/pool/PetExpPoolTips.h"
 #include "zelgame/pet/view/pool/PetExpPoolView.h"
 #include "zelgame/pet/view/refine/PetEquipmentRefineView.h"
 #include "zelgame/pet/view/teardown/PetTearDownView.h"
@@ -162,6 +163,19 @@ TEST_F(PetWindow, ADrawFromThePoolInsideACritWindowGivesMoreAndCountsOneCritDraw
     advanceUntil([] { return PetModel::get().getFreeTimes() == 2 && PetModel::get().getSkillExpCritTimes() == 1; });
     advanceUntil([this] { return textOf("lblHaveExp") == std::to_string(MainPlayData::get().equipSkillExp); });
     inspect<PetExpPoolView>("drawn");
+
+    // With less than a quarter of an hour of the crit window left the reminder comes of itself; going on to the pool,
+    // already open, only closes it. Closing the pool with a crit draw left reminds again; giving it up closes both.
+    advanceUntil([] { return game().ui().isOpened<PetExpPoolTipView>(); });
+    inspect<PetExpPoolTipView>("one-crit-left");
+    click("btnBuy");
+    advanceUntil([] { return !game().ui().isOpened<PetExpPoolTipView>(); });
+    EXPECT_TRUE(game().ui().isOpened<PetExpPoolView>());
+    click("btnClose");
+    advanceUntil([] { return game().ui().isOpened<PetExpPoolTipView>(); });
+    EXPECT_TRUE(game().ui().isOpened<PetExpPoolView>());
+    click("btnCannel");
+    advanceUntil([] { return !game().ui().isOpened<PetExpPoolTipView>() && !game().ui().isOpened<PetExpPoolView>(); });
 }
 
 TEST_F(PetWindow, AWornPieceIsRefinedByFeedingItAnotherUpToItsOwnLevel) {
