@@ -64,6 +64,7 @@ TEST_F(PetAwakenPlay, EquipmentWornFromItsTipLetsAFightingPetAwakenAndAComposeMa
 // An awakening asked for before its equipment is worn says why, as the page would have.
 TEST_F(PetAwakenPlay, AnAwakeningWithoutItsEquipmentIsRefusedWithTheReason) {
     RawPlayer player(server, "hasty");
+    player.gm("level 60");
     player.gm("pet 101");
     player.gm("growthmaterial");
     const PetRecord& pet = dev::PetStore::petsOf(player.character()).front();

@@ -101,6 +101,7 @@ TEST_F(PetStarPlay, AStarWhoseStarBeforeIsTooLowIsRefusedWithBoth) {
 TEST_F(PetStarPlay, TheStarsCommonAttributesRaiseTheCharactersFigures) {
     using namespace AttributeConsts;
     RawPlayer player(server, "bright");
+    player.gm("level 60");
     dev::Players& players = server.topic<dev::Players>();
     const auto figures = [&] {
         return std::vector{players.get(player.character(), UPDATE_ATTACK),
@@ -172,6 +173,7 @@ TEST_F(PetStarPlay, ATenthLevelsCombinationBonusRaisesThePetInItsSlot) {
 TEST_F(PetStarPlay, ALevelUpThatLacksItsMaterialIsRefusedEvenWithAutoBuy) {
     using namespace AttributeConsts;
     RawPlayer player(server, "stars");
+    player.gm("level 60");
     player.gm("item 2350002 1");
     player.send(CS_UNLOCK_STAR_PULSE{.star_id = 1});
     dev::Players& players = server.topic<dev::Players>();

@@ -7,6 +7,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "platform/base/Numbers.h"
 #include "schema/fight_formula.h"
 #include "schema/item_data.h"
@@ -14,6 +15,7 @@
 #include "texts/common.h"
 #include "texts/pet_awaken.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -21,6 +23,7 @@ namespace dev {
 namespace {
 
 constexpr int COMPOSE_DONE = 0;
+constexpr int COMPOSE_CLOSED = 1;
 constexpr int COMPOSE_SHORT = 3;
 constexpr int LEVELS_PER_STAGE = 10;
 /// Each achievement stage needs as many pets at its awaken stage as its number.
@@ -67,6 +70,7 @@ void PetAwakening::giveSet(Session& session) {
 }
 
 void PetAwakening::wear(Session& session, PetRecord& pet, std::int64_t itemId) {
+    if (Progress::refusesClosed(session, FuncId::PetAwaken, CS_PUT_ON_EQUIP::ID)) return;
     const auto piece = Bag::find(*session.character, itemId);
     const auto row = nextAwakening(pet);
     if (!piece || !row || !Common::IsInList(row->equip_list, piece->tid) || wears(pet, piece->tid)) return;
@@ -93,6 +97,7 @@ std::int64_t PetAwakening::awakenFight(const PetRecord& pet) {
 }
 
 void PetAwakening::onAwaken(Session& session, const CS_PET_AWAKEN& request) {
+    if (Progress::refusesClosed(session, FuncId::PetAwaken, CS_PET_AWAKEN::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     const auto row = pet ? nextAwakening(*pet) : nullptr;
     if (!row) return;
@@ -159,6 +164,8 @@ std::map<int, std::int64_t> PetAwakening::composeNeeds(Session& session, int tid
 }
 
 void PetAwakening::onCompose(Session& session, const CS_COMPOSE_AWAKEN_EQUIP& request) {
+    if (!Progress::isOpen(*session.character, FuncId::PetAwaken))
+        return session.send(SC_COMPOSE_AWAKEN_EQUIP{.result = COMPOSE_CLOSED, .tid = request.tid});
     const auto needs = composeNeeds(session, request.tid, request.is_auto == 1);
     Bag& bag = _server.topic<Bag>();
     const bool enough = !needs.empty() && std::ranges::all_of(needs, [&](const auto& need) {

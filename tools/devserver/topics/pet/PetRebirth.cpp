@@ -6,10 +6,12 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Shop.h"
 #include "schema/item_data.h"
 #include "schema/pet_tables.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -95,6 +97,7 @@ int PetRebirth::payAttempt(Session& session, std::int64_t tid, std::int64_t need
 }
 
 void PetRebirth::onReincarnation(Session& session, const CS_REINCARNATION& request) {
+    if (Progress::refusesClosed(session, FuncId::Pet_Reincarnation, CS_REINCARNATION::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     if (!pet) return;
     const auto row = conf(table::reincarnation_cfg).find(pet->reincarnation_count);
@@ -117,6 +120,7 @@ void PetRebirth::onReincarnation(Session& session, const CS_REINCARNATION& reque
 }
 
 void PetRebirth::onUseDan(Session& session, const CS_USE_PET_DAN& request) {
+    if (Progress::refusesClosed(session, FuncId::Pet_Reincarnation, CS_USE_PET_DAN::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     if (!pet) return;
     const auto row = conf(table::reincarnation_cfg).find(pet->reincarnation_count);

@@ -9,8 +9,10 @@
 #include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
 #include "platform/base/Numbers.h"
 #include "schema/pet_growth.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
 namespace dev {
@@ -136,6 +138,7 @@ void PetSavvy::onAsked(Session& session, const CS_PET_SAVVY& request) {
 }
 
 void PetSavvy::onLevelUp(Session& session, const CS_PET_SAVVY_LVUP& request) {
+    if (Progress::refusesClosed(session, FuncId::PetAptitude, CS_PET_SAVVY_LVUP::ID)) return;
     const auto record = recordOf(session, request.pos);
     const int refusal = record ? levelUpRefusal(session, *record) : NO_SUCH_SLOT;
     if (refusal != OK) return session.send(SC_PET_SAVVY_LVUP{.pos = request.pos, .result = refusal});
@@ -150,6 +153,7 @@ void PetSavvy::onLevelUp(Session& session, const CS_PET_SAVVY_LVUP& request) {
 }
 
 void PetSavvy::onStepUp(Session& session, const CS_PET_SAVVY_STEPUP& request) {
+    if (Progress::refusesClosed(session, FuncId::PetAptitude, CS_PET_SAVVY_STEPUP::ID)) return;
     const auto record = recordOf(session, request.pos);
     const int refusal = record ? stepUpRefusal(session, *record) : NO_SUCH_SLOT;
     if (refusal != OK) return session.send(SC_PET_SAVVY_STEPUP{.pos = request.pos, .result = refusal});

@@ -7,9 +7,11 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Shop.h"
 #include "schema/fight_formula.h"
 #include "schema/pet_growth.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -66,6 +68,7 @@ int StarPulse::refusalOf(MadeUp result) {
 }
 
 void StarPulse::onUnlock(Session& session, const CS_UNLOCK_STAR_PULSE& request) {
+    if (Progress::refusesClosed(session, FuncId::PetStar, CS_UNLOCK_STAR_PULSE::ID)) return;
     const auto star = starOf(session, request.star_id);
     const auto row = conf(table::star_pulse_unlock_cfg).find(request.star_id);
     if (!star || !row || star->value > 0) return;
@@ -83,6 +86,7 @@ void StarPulse::onUnlock(Session& session, const CS_UNLOCK_STAR_PULSE& request) 
 }
 
 void StarPulse::onLevelUp(Session& session, const CS_UP_STAR_PULSE_LV& request) {
+    if (Progress::refusesClosed(session, FuncId::PetStar, CS_UP_STAR_PULSE_LV::ID)) return;
     const auto star = starOf(session, request.star_id);
     const auto limits = conf(table::star_pulse_unlock_cfg).find(request.star_id);
     if (!star || !limits || star->value == 0) return;
