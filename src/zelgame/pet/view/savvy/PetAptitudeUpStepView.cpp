@@ -133,6 +133,8 @@ void PetAptitudeUpStepView::showBottom(const PetAptitudeVo& savvy) {
     if (missing != 0) {
         cost.action.btnWait->setText(lang(text::SavvyLevelsMissing, missing));
         cost.action.btnWait->setParam("tempLvl", std::to_string(missing));
+        // Greyed, yet it answers a tap with the levels still missing.
+        cost.action.btnWait->setGrayEnabled(true);
         return;
     }
     const bool canStep = savvyModel().getBagItemIsCanUpStepNeed(_pos);
