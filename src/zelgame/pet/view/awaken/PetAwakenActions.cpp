@@ -46,7 +46,6 @@ constexpr std::size_t WIDE_LINE_COUNT = 3;
 constexpr float LINE_ICON_X = -60;
 constexpr float LINE_VALUE_X = 40;
 constexpr float GAINS_TOP = 80;
-constexpr float GAIN_LETTER_SPACING = -10;
 constexpr const char* GAIN_FONT = "fonts/xiuLianNumber.fnt";
 
 const std::map<int, std::string_view> GAIN_PICTURES{
@@ -86,7 +85,7 @@ void PetAwakenView::afterGathering(const std::string& petId) {
 }
 
 void PetAwakenView::playGathering() {
-    const auto layer = _ui.actionLayer;
+    const auto layer = _ui.left.actionLayer;
     const engine::Vec2 goal = layer->derivedToLocal(_ui.left.modelArea->getDerivedPosition());
     for (std::size_t i = 0; i < _equipTids.size() && i < _ui.left.equips.equip.size(); ++i) {
         const auto spark = layer->createChild<zel::Widget>(fmt::format("spark{}", i));
@@ -95,14 +94,19 @@ void PetAwakenView::playGathering() {
         spark->runAction(action::sequence({action::moveTo(SPARK_FLIGHT, goal), action::removeSelf()}));
     }
     const auto panel = _ui.touchPanel;
+    // The panel covers the page; its gathering and burst stand where the sparks meet.
+    const engine::Vec2 atModel = panel->derivedToLocal(_ui.left.modelArea->getDerivedPosition()) -
+                                 engine::Vec2(panel->getWidth() / 2, panel->getHeight() / 2);
     panel->runAction(action::sequence({
         action::delay(GATHER_START),
-        action::call({whileOpen(), [panel] { UIUtil::addEffectRo(panel, GATHER_EFFECT, {.once = true}); }}),
+        action::call(
+            {whileOpen(),
+             [panel, atModel] { UIUtil::addEffectRo(panel, GATHER_EFFECT, {.offset = atModel, .once = true}); }}),
         action::delay(GATHER_HOLD),
         action::call({whileOpen(),
-                      [panel] {
+                      [panel, atModel] {
                           UIUtil::removeEffect(panel, GATHER_EFFECT);
-                          UIUtil::addEffectRo(panel, BURST_EFFECT, {.once = true});
+                          UIUtil::addEffectRo(panel, BURST_EFFECT, {.offset = atModel, .once = true});
                       }}),
         action::delay(BURST_HOLD),
         action::call({whileOpen(), [panel] { UIUtil::removeEffect(panel, BURST_EFFECT); }}),
@@ -127,7 +131,7 @@ void PetAwakenView::playLevelUp(int level) {
 }
 
 void PetAwakenView::playNormalAction(int level) {
-    const auto layer = _ui.actionLayer;
+    const auto layer = _ui.left.actionLayer;
     UIUtil::addEffectRo(layer, AURA_EFFECT);
     UIUtil::addEffectRo(layer, RISE_EFFECT, {.once = true});
     auto& timer = game().timer();
@@ -137,7 +141,7 @@ void PetAwakenView::playNormalAction(int level) {
         GAINS_DELAY, {whileOpen(), [this, level] {
                           const auto gains = AwakenRules::levelGains(level);
                           const float gap = gains.size() == WIDE_LINE_COUNT ? WIDE_LINE_GAP : LINE_GAP;
-                          const auto layer = _ui.actionLayer;
+                          const auto layer = _ui.left.actionLayer;
                           const engine::Vec2 centre{layer->getWidth() / 2, layer->getHeight() / 2};
                           for (std::size_t i = 0; i < gains.size(); ++i) {
                               const float y = centre.y + GAINS_TOP - gap * static_cast<float>(i);
@@ -148,8 +152,8 @@ void PetAwakenView::playNormalAction(int level) {
                                   icon->setPosition(centre.x + LINE_ICON_X, y);
                               }
                               const auto value = layer->createChild<zel::BitmapLabel>(fmt::format("gain{}", i));
+                              // The font's glyphs have no room to spare, so its letters are not drawn closer.
                               value->setFont(GAIN_FONT);
-                              value->setLetterSpacing(GAIN_LETTER_SPACING);
                               value->setText(fmt::format("+{}", gains.at(i).gain));
                               value->setPosition(centre.x + LINE_VALUE_X, y);
                           }
@@ -157,7 +161,7 @@ void PetAwakenView::playNormalAction(int level) {
 }
 
 void PetAwakenView::playSpecialAction(int level) {
-    const auto layer = _ui.actionLayer;
+    const auto layer = _ui.left.actionLayer;
     UIUtil::addEffectRo(layer, SPECIAL_EFFECT, {.once = true});
     const auto row = conf(table::pet_awaken_base_cfg).find(level);
     if (!row) return;
@@ -168,6 +172,6 @@ void PetAwakenView::playSpecialAction(int level) {
 }
 
 void PetAwakenView::clearActions() {
-    _ui.actionLayer->removeAllChildren();
+    _ui.left.actionLayer->removeAllChildren();
     _ui.touchPanel->stopAllActions();
 }
