@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int OTHER_CHIP = 2180003;
-constexpr int REBORN_CROWN = 36010001;
+constexpr int REBORN_BLADE = 36010001;
 constexpr int DIVINE_PENDANT = 36702003;
 
 class CraftRules : public Smithing {
@@ -59,13 +59,13 @@ TEST_F(CraftRules, ASeenMarkHidesOnlyTheRedDot) {
 
 TEST_F(CraftRules, MakingCountsOnlyMaterials) {
     purse(0);
-    EXPECT_FALSE(model().isCanMake(REBORN_CROWN));
+    EXPECT_FALSE(model().isCanMake(REBORN_BLADE));
     hold(IRON, 25);
     hold(STARDUST, 4);
-    EXPECT_EQ(model().isCanMake(REBORN_CROWN), 2);
+    EXPECT_EQ(model().isCanMake(REBORN_BLADE), 2);
     EXPECT_TRUE(model().isCanMakeOnTab(1));
     EXPECT_TRUE(model().isCanMakeOnFunc());
-    EXPECT_EQ(model().getSelectedIndexSmartOnMake(), std::pair(1, REBORN_CROWN));
+    EXPECT_EQ(model().getSelectedIndexSmartOnMake(), std::pair(1, REBORN_BLADE));
     EXPECT_EQ(model().getMakeItemTidByLvPos(0, 0), 36701003) << "level and slot 0 count as 1: subtype 3";
     EXPECT_EQ(model().getMakeItemTidByLvPos(2, 6), 36702001);
     EXPECT_FALSE(model().getMakeItemTidByLvPos(3, 1)) << "no third class";
