@@ -1,5 +1,6 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
+#include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -11,7 +12,11 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
+#include "zelgame/extraterritorialWar/view/ChooseDupEntranceView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialBossEntranceView.h"
+#include "zelgame/extraterritorialWar/view/ExtraterritorialDupEntranceView.h"
+#include "zelgame/extraterritorialWar/view/ExtraterritorialDupMainView.h"
+#include "zelgame/extraterritorialWar/view/ExtraterritorialDupTicketView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialTaskTraceView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialWarMainView.h"
 #include "zelgame/global/MainPlayData.h"
@@ -104,6 +109,57 @@ TEST_F(ExtraterritorialFieldPlay, FromTheEntryIntoTheFieldAndOntoTheBossThatAnot
     dev::World& world = server.topic<dev::World>();
     EXPECT_EQ(world.actorOf(other.session())->place(), world.actorOf(session())->place())
         << "both fight the boss on one copy";
+}
+
+TEST_F(ExtraterritorialFieldPlay, FromTheDungeonWindowToItsKeeperThenATicketBoughtOnTheWayAndTheFirstGrade) {
+    constexpr int NETHER = 9001, NETHER_TICKET = 2030001;
+    constexpr int DUNGEON_MAP = 2205;
+    gm("level 80");
+    gm("gold 1000");
+    advanceUntil([] { return ExtraterritorialWarController::get().isFunctionOpen(); });
+    ExtraterritorialWarController::get().openEnter();
+    step();
+    click("conItem2/imgIcon");
+    advanceUntil([] { return game().ui().isOpened<ExtraterritorialDupMainView>(); });
+    click("pgvDupList/0/btnGo");  // the first grade of the nether's group: into the field, then to its keeper
+    advanceUntil([] { return game().ui().isOpened<ExtraterritorialDupEntranceView>(); });
+    advance(0.2s);  // the carousel centres on its choice a moment after it opens
+    EXPECT_FALSE(game().ui().isOpened<ExtraterritorialWarMainView>());
+    EXPECT_TRUE(MapTypeUtil::isInExtraterritorialWar());
+    EXPECT_EQ(view<ExtraterritorialDupEntranceView>().getCurrentDupId(), NETHER) << "nothing passed: the first grade";
+
+    // Short of tickets, the fight offers the purchase; the ticket bought, it takes the player in.
+    click("fightPage/btnFight");
+    click("btn_sure");
+    advanceUntil([] { return BagController::getModel().getCntByItemTId(NETHER_TICKET) == 1; });
+    EXPECT_TRUE(game().ui().isOpened<ExtraterritorialDupEntranceView>());
+    click("fightPage/btnFight");
+    advanceUntil([] { return MainPlayData::get().mapId == DUNGEON_MAP; });
+    EXPECT_FALSE(game().ui().isOpened<ExtraterritorialDupEntranceView>());
+    EXPECT_EQ(BagController::getModel().getCntByItemTId(NETHER_TICKET), 0) << "the entry takes its ticket";
+}
+
+TEST_F(ExtraterritorialFieldPlay, TheTracePanelsTicketWindowBuysTheRealmsTicketAndItsRowLeadsToTheChooser) {
+    constexpr int REALM = 9021, REALM_TICKET = 34010021;
+    gm("level 80");
+    gm("gold 1000");
+    advanceUntil([] { return ExtraterritorialWarController::get().isFunctionOpen(); });
+    ExtraterritorialWarController::get().requestEnterWar();
+    advanceUntil(
+        [] { return game().ui().isOpened<ExtraterritorialTaskTraceView>() && !game().ui().isOpened("LoadingView"); });
+    click("lvDup/3/btnTicket");  // no tickets held: the boss, then the dungeons by level, the realm the third
+    advanceUntil([] { return game().ui().isOpened<ExtraterritorialDupTicketView>(); });
+    click("lvTickets/0/btnBuy");
+    click("btn_sure");
+    advanceUntil([] { return BagController::getModel().getCntByItemTId(REALM_TICKET) == 1; });
+    click("btn_close");
+    click("lvDup/1");  // held tickets come first
+    advanceUntil([] { return game().ui().isOpened<ChooseDupEntranceView>(); });
+    advance(0.2s);
+    EXPECT_EQ(view<ChooseDupEntranceView>().getCurrentDupId(), REALM) << "nothing passed: the first grade";
+    click("lvDup/0/btnFight");
+    advanceUntil([this] { return dev::Dungeons::isInside(session()); });
+    advanceUntil([] { return BagController::getModel().getCntByItemTId(REALM_TICKET) == 0; });
 }
 
 }  // namespace

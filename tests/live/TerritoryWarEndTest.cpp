@@ -11,6 +11,7 @@
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/topics/AreaWarInside.h"
 #include "zelgame/areaWar/view/AreaWarEndWindows.h"
+#include "zelgame/areaWar/view/AreaWarTipsView.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -132,6 +133,16 @@ TEST_F(TerritoryWarEnd, OffLineWhenTheFlagFallsComesBackOutsideTheWar) {
     advanceUntil([this] { return isInGame() && GameData::get().isOnLine(); });
     advanceUntil([] { return !MapTypeUtil::isInAreaWarMap() && !game().ui().isOpened<LoadingView>(); });
     EXPECT_FALSE(field().logs.contains(me()));
+}
+
+TEST_F(TerritoryWarEnd, AFallenOwnFlagShowsTheDefeatWhoseCountDownTakesThePlayerOut) {
+    enterTheWar();
+    EXPECT_TRUE(game().ui().isOpened<AreaWarTipsView>()) << "the warning overlay stands over the war map";
+    leader.gm("warflag 1");  // the flag of the player's own camp
+    advanceUntil([] { return game().ui().isOpened<AreaWarDefeatView>(); });
+    EXPECT_FALSE(game().ui().isOpened<AreaWarSuccessView>());
+    advanceUntil(readsTheResult);
+    EXPECT_FALSE(game().ui().isOpened<AreaWarTipsView>());
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "zelgame/areaWar/view/AreaWarWelfareView.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -318,6 +320,21 @@ TEST_F(TerritoryWarPlay, TheCrossServerGroupsShowThePlayersOwnGuildInOrange) {
     for (const auto& name : names) {
         EXPECT_EQ(name->getTextColor() == OWN_GUILD, name->getText() == own) << name->getText();
     }
+}
+
+TEST_F(TerritoryWarPlay, TheMainWindowLeadsToTheAwardListAndTheStrategyAndBackToItself) {
+    gm("level 50");
+    advanceUntil([] { return FuncOpenController::get().isFuncOpen(FuncOpenDefine::FuncId::AreaWar); });
+    AreaWarController::get().openEnter();
+    advanceUntil([] { return game().ui().isOpened<AreaWarNewView>(); });
+    click("btnAward");
+    advanceUntil([] { return game().ui().isOpened<AreaWarAwardView>(); });
+    EXPECT_TRUE(isVisible("lvArea/0")) << "the first territory's awards";
+    close<AreaWarAwardView>();
+    click("btnStrategy");
+    advanceUntil([] { return game().ui().isOpened<AreaWarStrategyView>(); });
+    close<AreaWarStrategyView>();
+    EXPECT_TRUE(game().ui().isOpened<AreaWarNewView>());
 }
 
 }  // namespace
