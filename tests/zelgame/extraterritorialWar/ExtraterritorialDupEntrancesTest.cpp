@@ -54,6 +54,8 @@ TEST_F(FieldDupEntrances, TheEntranceOpensOnTheRecommendedDungeonWhicheverPointW
     advance(0.1s);
     EXPECT_EQ(entrance.getPage(), CLOSE) << "its forerunner is not passed";
     EXPECT_TRUE(isVisible("lblPre"));
+    // The hidden right arrow keeps its room: the chosen difficulty stands in the middle, under the title.
+    EXPECT_NEAR(findWidget("lvDifficulty/3")->getScreenCenter().x, findWidget("imgTitleBg")->getScreenCenter().x, 2);
     inspect<ExtraterritorialDupEntranceView>("closed");
     entrance.select(1);
     advance(0.1s);
