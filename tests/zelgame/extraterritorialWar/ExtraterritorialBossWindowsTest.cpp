@@ -102,6 +102,9 @@ TEST_F(FieldBossWindows, TheListRemindsAndReturnsToTheEntryItCameFrom) {
     ExtraterritorialWarController::get().openExtraterritorialBossMainView(true);
     step();
     EXPECT_TRUE(showsText("参与人数：3/30"));
+    // An open boss's tip button keeps its row's lines at the height of a closed one's.
+    EXPECT_EQ(findWidget("pgvBoss/0/rlblTicket")->getScreenCenter().y,
+              findWidget("pgvBoss/3/rlblTicket")->getScreenCenter().y);
     inspect<ExtraterritorialBossMainView>();
     click("btnRemind");
     EXPECT_TRUE(game().preferences().getBool("BOSS_REFRESH_KEY"));
