@@ -161,4 +161,23 @@ TEST_F(OpeningPagesPlay, AtMidnightThePagesComeForTheNewDayAndNotWithYesterdaysC
         << "the second day's first row is not claimed yet";
 }
 
+TEST_F(OpeningPagesPlay, TheSkillFeedbackOpensFromItsButtonPaysARowAndGoesWithTheSeventhDay) {
+    gm("openday 5");
+    gm("skillfeed 3");
+    advanceUntil([this] { return isVisible("btnXFFeedback"); });
+    advance(1s);  // the buttons of its line slide to their places
+    click("btnXFFeedback");
+    advanceUntil([this] { return isOpen<OpenActivityXFFBView>(); });
+    ASSERT_EQ(pages().xfFeedback().getXFFBAwardState(1), CanGet);
+    claimRow("lvList/0/wt4/wtGroup/scGroup/btnClaim");
+    advanceUntil([] { return pages().xfFeedback().getXFFBAwardState(1) == AlreadyGot; });
+    EXPECT_TRUE(isOpen<OpenActivityXFFBView>());
+
+    gm("openday 8");
+    advanceUntil([this] { return !isOpen<OpenActivityXFFBView>(); });
+    EXPECT_FALSE(pages().isOpenOnXFFB()) << "no rows are left after the seventh day";
+    advance(1s);
+    EXPECT_FALSE(isVisible("btnXFFeedback"));
+}
+
 }  // namespace

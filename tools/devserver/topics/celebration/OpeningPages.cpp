@@ -119,14 +119,15 @@ bool OpeningPages::isOpen(Character& character) const {
     return day >= 1 && day <= LAST_DAY;
 }
 
+// The skill feedback's rows come on every day, none outside its days: its window and button go when they are gone.
 void OpeningPages::onEntry(Session& session) {
     Character& character = *session.character;
+    session.send(skillsOf(character));
     if (!isOpen(character)) return;
     session.send(rebateOf(character));
     session.send(groupOf(character));
     session.send(levyOf(character));
     session.send(targetsOf(character));
-    session.send(skillsOf(character));
     session.send(sevenDaysConfig());
     session.send(sevenDaysOf(character));
 }
