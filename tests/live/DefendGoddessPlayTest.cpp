@@ -23,11 +23,14 @@
 #include "zelgame/defendGoddess/view/DefendGoddessResultViews.h"
 #include "zelgame/defendGoddess/view/DefendGoddessView.h"
 #include "zelgame/defendGoddess/view/traceView/DefendGoddessTraceView.h"
+#include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/openServerRank/model/constData/OpenServerRankDefine.h"
+#include "zelgame/openServerRank/view/SpeedRankDetailsViews.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
@@ -278,6 +281,32 @@ TEST_F(DefendGoddessPlay, NoFightStartsOnTheCopyAfterTheActivityHasClosed) {
     advance(std::chrono::seconds(dev::GoddessDefence::StartSeconds + 2));
     EXPECT_NE(goddess().getTraceState(), StateType::Fighting);
     EXPECT_EQ(goddess().getMonsterList().size(), 1U) << "only the goddess stands on the copy";
+}
+
+TEST_F(DefendGoddessPlay, TheGuildRaceListOpensFromTheDefenceWindowOnTheOwnGuildAndARivalsMasterIsAsked) {
+    openTheDefence();
+    clickTheDefenceButton();
+    advanceUntil([] { return game().ui().isOpened<DefendGoddessView>(); });
+    click("btnRank");
+    advanceUntil([] { return game().ui().isOpened<GuildRankDetailsView>(); });
+    const auto& list = view<GuildRankDetailsView>();
+    advanceUntil([&list] { return !list.info().rank_player_list.empty(); });
+    advance(0.2s);
+    const auto& entries = list.info().rank_player_list;
+    const auto own = std::ranges::find(entries, MainPlayData::get().getPlayerId(), &SpeedRankEntry::player_id);
+    ASSERT_NE(own, entries.end()) << "the master's guild stands in the list";
+    EXPECT_EQ(list.selected(), static_cast<int>(own - entries.begin()));
+    EXPECT_EQ(list.info().self_rank, own->rank);
+    inspect<GuildRankDetailsView>("live");
+
+    const int rival = own == entries.begin() ? 1 : 0;
+    ASSERT_LT(rival, countOf(entries));
+    const std::string row = fmt::format("lvRank/{}", rival);
+    click(row);
+    EXPECT_EQ(list.selected(), rival) << "the first tap selects";
+    EXPECT_FALSE(isOpen<FriendOperationView>());
+    click(row);
+    advanceUntil([this] { return isOpen<FriendOperationView>(); });
 }
 
 // The sanctuary's roads bend: from its fourth gate no straight way leads to the goddess, and an invader that walked

@@ -19,6 +19,7 @@
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
 #include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
 #include "zelgame/sevenDaysCelebrate/view/SevenDaycelebrationPreview.h"
+#include "zelgame/sevenDaysCelebrate/view/SevenDaysCelebrateLinkWayView.h"
 #include "zelgame/sevenDaysCelebrate/view/SevenDaysCelebrateView.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 
@@ -29,6 +30,8 @@ namespace RankActivityRankAwardState = OpenActivityDefine::RankActivityRankAward
 constexpr int FRAGMENT = 2210001;
 constexpr int CYCLE_FRAGMENT = 2210002;
 constexpr int FIRST_LOGIN = 1001;
+/// The third day's row that names three ways: the pet dungeon, the expedition and the guild's dig.
+constexpr int SEVERAL_WAYS = 3004;
 constexpr int MIDDLE_EXP_BOOK = 2060001;
 constexpr int BOUND_GOLD = 10002;
 
@@ -116,6 +119,32 @@ TEST_F(SevenDaysCelebratePlay, ANewServersCelebrationIsClaimedExchangedAndGoneAf
     advanceUntil([] { return !celebration().isSevenDaysCelebrateOpen(); });
     advance(1s);
     EXPECT_FALSE(isVisible("btnOpenSeverCelebrate")) << "the button goes with the seventh day";
+}
+
+TEST_F(SevenDaysCelebratePlay, AnAchievementOfSeveralWaysListsThemAndFollowsOnlyAnOpenOne) {
+    gm("openday 3");
+    advanceUntil([] { return celebration().getCelebrateOpenDay() == 3; });
+    openFromTheHud();
+    click("wtDay3");
+    advance(0.2s);
+    const auto rows = celebration().getSortConfigAchieveListByDay(3);
+    const auto at = std::ranges::find(rows, SEVERAL_WAYS, &CelebrationRow::id) - rows.begin();
+    ASSERT_LT(at, countOf(rows));
+    const std::string go = fmt::format("pgRewards/{}/btnGo", at);
+    const engine::Vec2 list = widget<zel::Widget>("pgRewards").getScreenCenter();
+    for (int drags = 0; drags < countOf(rows) && !isVisible(go); ++drags) drag(list, list + engine::Vec2{0, 139});
+    click(go);
+    advanceUntil([this] { return isOpen<SevenDaysCelebrateLinkWayView>(); });
+    EXPECT_EQ(textOf("pgv1/2/lab1"), "帮派挖宝");
+    inspect<SevenDaysCelebrateLinkWayView>("live");
+
+    click("pgv1/1");  // the expedition opens at level 36
+    advance(0.5s);
+    EXPECT_TRUE(showsText("活动已结束"));
+    EXPECT_TRUE(isOpen<SevenDaysCelebrateLinkWayView>());
+    click("pgv1/0");  // the pet dungeon, open from level 21
+    advanceUntil([this] { return !isOpen<SevenDaysCelebrateLinkWayView>(); });
+    EXPECT_TRUE(isOpen<SevenDaysCelebrateView>()) << "only the list of ways closes";
 }
 
 TEST_F(SevenDaysCelebratePlay, AfterAMergeItsCelebrationCountsFromTheMergeDayAndClaimsIntoTheBag) {
