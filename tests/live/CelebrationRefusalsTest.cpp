@@ -20,17 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int COPPER = 10012;
-constexpr int BOUND_GOLD = 10002;
-constexpr int PRIMARY_EXP = 2050001;
-constexpr int MIDDLE_EXP = 2060001;
-constexpr int CYCLE_FRAGMENT = 2210002;
-/// Below every function of these pages: the pay pages open at 15, the celebration and promotion ranks at 20, the
-/// rest at 30.
-constexpr int JUNIOR_LEVEL = 12;
-constexpr int OPEN_LEVEL = 30;
-
-struct Claim {
+struct RefusedClaim {
     const char* what;
     int requestId;
     /// What makes the claim due, as a game master types it.
@@ -42,6 +32,16 @@ struct Claim {
 
 class CelebrationRefusals : public AgainstServer {
 protected:
+    static constexpr int COPPER = 10012;
+    static constexpr int BOUND_GOLD = 10002;
+    static constexpr int PRIMARY_EXP = 2050001;
+    static constexpr int MIDDLE_EXP = 2060001;
+    static constexpr int CYCLE_FRAGMENT = 2210002;
+    /// Below every function of these pages: the pay pages open at 15, the celebration and promotion ranks at 20, the
+    /// rest at 30.
+    static constexpr int JUNIOR_LEVEL = 12;
+    static constexpr int OPEN_LEVEL = 30;
+
     CelebrationRefusals() : AgainstServer(Link::Sockets) {}
 
     std::int64_t held(RawPlayer& player, int tid) { return server.topic<dev::Bag>().count(player.session(), tid); }
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(CelebrationRefusals, AClaimBeforeItsFunctionOpensIsRefusedAndPaysOnceItHas) {
-    const std::vector<Claim> claims{
+    const std::vector<RefusedClaim> claims{
         {"the seven-day celebration's login row",
          CS_GET_QTSD_ACHI_AWARD::ID,
          {"openday 1"},
@@ -105,7 +105,7 @@ TEST_F(CelebrationRefusals, AClaimBeforeItsFunctionOpensIsRefusedAndPaysOnceItHa
          PRIMARY_EXP},
     };
     char account = 'a';
-    for (const Claim& claim : claims) {
+    for (const RefusedClaim& claim : claims) {
         SCOPED_TRACE(claim.what);
         const auto player = junior(fmt::format("jr{}", account++));
         for (const std::string& line : claim.setUp) player->gm(line);
