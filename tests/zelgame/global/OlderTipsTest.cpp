@@ -62,7 +62,6 @@ TEST_F(OlderTips, ACountDownLeftRunningAfterCloseNeverTouchesALaterShowing) {
     older::TipsWindow::showTipsCooldown("再来一次？", "", 10,
                                         {.onTimeout = {owner, [&laterTimeouts] { ++laterTimeouts; }}});
     step();
-    const std::string shown = contentOf(*window);
     advance(2.5s);
     EXPECT_EQ(timeouts, 1) << "the first showing still answers for itself";
     EXPECT_TRUE(isOpen<TipsUI>()) << "and leaves the later one open";
@@ -71,7 +70,6 @@ TEST_F(OlderTips, ACountDownLeftRunningAfterCloseNeverTouchesALaterShowing) {
     advance(8s);
     EXPECT_EQ(laterTimeouts, 1);
     EXPECT_FALSE(isOpen<TipsUI>());
-    (void)shown;
 }
 
 TEST_F(OlderTips, AConfirmThatAnswersTrueKeepsTheWindowAndYesAlwaysCloses) {
