@@ -7,10 +7,14 @@
 
 #include <fmt/format.h>
 
+#include "common/TempFolder.h"
+#include "core/utils/WebUtil.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/PlayThrough.h"
 #include "live/support/RawPlayer.h"
+#include "platform/base/Files.h"
+#include "platform/base/Owner.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/MapProtocol.h"
@@ -71,6 +75,8 @@ Ptr<zel::RichLabel> shownLine(const BaseView& chat, const std::string& part) {
 
 class PlayThroughChat : public PlayThrough {
 protected:
+    Owner owner;
+
     /// From the HUD's chat strip to the world's tab of the chat window.
     void openWorldChat() {
         if (!game().ui().isOpened("SocialityView")) {
@@ -91,6 +97,22 @@ protected:
         advance(0.5s);
     }
 };
+
+// A voice is uploaded under the name that its chat line names, once: another upload under a name already taken, by
+// whoever sends it, is refused and the voice that came first stays.
+TEST_F(PlayThroughChat, AVoiceIsStoredOnceAndAnotherUnderItsNameIsRefused) {
+    const TempFolder recorded;
+    const auto upload = [&](const std::string& bytes) {
+        std::optional<bool> answer;
+        WebUtil::get().uploadVoice(recorded.write("voice.ogg", bytes), {owner, [&answer](bool ok) { answer = ok; }},
+                                   "voice_1.ogg");
+        advanceUntil([&answer] { return answer.has_value(); });
+        return *answer;
+    };
+    EXPECT_TRUE(upload("OggS the first"));
+    EXPECT_FALSE(upload("OggS another"));
+    EXPECT_EQ(readFile(voiceFolder() + "/voice_1.ogg"), "OggS the first");
+}
 
 TEST_F(PlayThroughChat, AnEmoteAndThePlayersPlaceGoOutAndTheOtherPlayersPlaceAndItemComeBackAsLinks) {
     gm("level 30");

@@ -85,6 +85,8 @@ protected:
     void leaveDungeon(std::string_view button = "btnQuit");
     /// Waits for a window to open.
     void waitFor(std::string_view window);
+    /// Where the web keeps the voices that players upload.
+    std::string voiceFolder() const { return _webFiles.path() + "voices"; }
     /// Waits until the player stands on the map, its loading done.
     void waitForMap(int mapId);
     /// Waits for the player's application to the guild, and agrees to it in the guild window's members' list.

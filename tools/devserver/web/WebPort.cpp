@@ -47,11 +47,12 @@ struct WebPort::Impl {
         http.Post(".+", [this](const Request& request, Response& response) { answerCall(request, response); });
     }
 
+    // A voice is stored once: a name already taken keeps the voice that came first, whoever sends another under it.
     void storeVoice(const Request& request, Response& response) const {
         const std::string name = request.get_param_value("fileName");
-        const bool isStored =
-            isSafeRelativePath(name) && request.has_file("inputfile") &&
-            writeFileAtomically(folders.voices + '/' + name, request.get_file_value("inputfile").content);
+        const std::string path = folders.voices + '/' + name;
+        const bool isStored = isSafeRelativePath(name) && request.has_file("inputfile") && !readFile(path) &&
+                              writeFileAtomically(path, request.get_file_value("inputfile").content);
         if (!isStored) response.status = HTTP_BAD_REQUEST;
     }
 
