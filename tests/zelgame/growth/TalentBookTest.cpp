@@ -1,8 +1,13 @@
+#include <fmt/format.h>
+
 #include "Growing.h"
 #include "platform/ui/scroll/ScrollView.h"
 #include "protocol/PetProtocol.h"
 #include "zelgame/character/view/growth/PetTalentView.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/pet/model/PetGiftCfg.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/pet/model/vo/PetSkillVo.h"
 
 namespace {
 
@@ -100,6 +105,21 @@ TEST_F(TalentBook, ARaiseOutOfViewStillRedrawsTheDetailsButMakesNoSound) {
     advance(0.5s);
     EXPECT_FALSE(isVisible("btnLvUp"));
     EXPECT_FALSE(showsText("已升至"));
+}
+
+// The detail panel reads a talent's effect at its level and at the next: every level of every talent has one, and
+// where a level gives an amount, the next level's reads otherwise.
+TEST_F(TalentBook, EveryLevelOfEveryTalentSaysWhatItGives) {
+    namespace Kind = PetConst::GiftEffectType;
+    for (const PicGiftRow& level : conf(table::pic_gift_cfg)) {
+        SCOPED_TRACE(fmt::format("talent {} at level {}", level.id, level.level));
+        const PetSkillVo talent(level.id, level.level);
+        EXPECT_FALSE(talent.getDes().empty());
+        const bool hasAmount = level.effect_type != Kind::Combination && level.effect_type != Kind::Alive;
+        if (hasAmount && ConfigManager::getPetGiftCfg(level.id, level.level + 1)) {
+            EXPECT_NE(talent.getDes(), talent.getNextDes());
+        }
+    }
 }
 
 }  // namespace
