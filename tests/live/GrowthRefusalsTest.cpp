@@ -1,0 +1,118 @@
+// What the server refuses of a player's skills and holy shields, whatever the client asks: a refused step takes
+// nothing and changes nothing.
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/PetProtocol.h"
+#include "protocol/PlayerProtocol.h"
+#include "protocol/SkillProtocol.h"
+#include "schema/function_open.h"
+#include "schema/skill_up.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace {
+
+class GrowthRefusals : public AgainstServer {};
+
+TEST_F(GrowthRefusals, ASkillRisesOnlyWithItsCopperFromItsLevelAndBelowItsTop) {
+    constexpr int SKILL = 1;
+    constexpr int WOMANS_SKILL = 8;
+    const std::int64_t firstCost = conf(table::skill_up).find(SKILL * 1000 + 1)->cost_num;
+    struct Case {
+        const char* what;
+        int skillId;
+        int skillLevel;
+        int playerLevel;
+        std::int64_t copper;
+        int levelAfter;
+    };
+    int players = 0;
+    for (const auto& [what, skillId, skillLevel, playerLevel, copper, levelAfter] :
+         {Case{"copper a coin short", SKILL, 1, 30, firstCost - 1, 1},
+          Case{"below the player level of its next level", SKILL, 1, 4, 10 * firstCost, 1},
+          Case{"at its top", SKILL, 10, 60, 1'000'000, 10},
+          Case{"a skill of the other sex", WOMANS_SKILL, 1, 30, 10 * firstCost, 1},
+          Case{"paid and allowed", SKILL, 1, 30, firstCost, 2}}) {
+        SCOPED_TRACE(what);
+        RawPlayer player(server, fmt::format("sk{}", ++players));
+        player.gm(fmt::format("level {}", playerLevel));
+        advance(0.1s);
+        auto& skills = player.character().kept<SC_PLAYER_SKILL_LIST>().skills;
+        const auto skill = std::ranges::find(skills, SKILL, &PlayerSkillRecord::id);
+        ASSERT_NE(skill, skills.end());
+        skill->level = skillLevel;
+        server.topic<dev::Players>().set(player.session(), AttributeConsts::UPDATE_COPPER, copper);
+
+        player.send(CS_PLAYER_SKILL_UP{.skill_id = skillId});
+        advance(0.1s);
+        const bool rose = levelAfter > skillLevel;
+        EXPECT_EQ(skill->level, levelAfter);
+        EXPECT_EQ(server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_COPPER),
+                  rose ? copper - firstCost : copper);
+        EXPECT_EQ(std::ranges::count(skills, WOMANS_SKILL, &PlayerSkillRecord::id), 0);
+    }
+}
+
+TEST_F(GrowthRefusals, AHolyShieldTakesAStepOnlyWhenItIsDueAndPaid) {
+    enum { NO_REPLY = -1, DONE = 0 };
+    constexpr int SHIELD = 1;
+    constexpr int ACTIVATION_ITEM = 2520001, LEVEL_ITEM = 2530001, BREAK_ITEM = 2530002;
+    constexpr int PLENTY = 999;
+    struct Case {
+        const char* what;
+        HolyShieldRecord shield;
+        int item;
+        int held;
+        std::function<int(RawPlayer&)> ask;
+        int result;
+    };
+    // The result of the step's reply, or NO_REPLY.
+    const auto askFor = [this]<class Request, class Reply>(Request request, Reply) {
+        return std::function<int(RawPlayer&)>([this, request](RawPlayer& player) {
+            player.forget();
+            player.send(request);
+            advance(0.1s);
+            const auto replies = player.received<Reply>();
+            return replies.empty() ? NO_REPLY : replies.back().result;
+        });
+    };
+    const auto activate = askFor(CS_AEGIS_ACTIVATE{SHIELD}, SC_AEGIS_ACTIVATE{});
+    const auto raise = askFor(CS_AEGIS_UPGRADE{SHIELD}, SC_AEGIS_UPGRADE{});
+    const auto breakThrough = askFor(CS_AEGIS_BREAK{SHIELD}, SC_AEGIS_BREAK{});
+    const auto addStar = askFor(CS_AEGIS_STAR{SHIELD}, SC_AEGIS_STAR{});
+    const HolyShieldRecord top{.id = SHIELD, .level = 120, .break_times = 5, .star = 5};
+    int players = 0;
+    for (const auto& [what, shield, item, held, ask, result] : {
+             Case{"activated twice", {.id = SHIELD, .level = 1}, ACTIVATION_ITEM, PLENTY, activate, NO_REPLY},
+             Case{"a level without its material", {.id = SHIELD, .level = 2}, LEVEL_ITEM, 0, raise, 4},
+             Case{"a level while its break is due", {.id = SHIELD, .level = 20}, LEVEL_ITEM, PLENTY, raise, 3},
+             Case{"a break before it is due", {.id = SHIELD, .level = 19}, BREAK_ITEM, PLENTY, breakThrough, 2},
+             Case{"a level past the top", top, LEVEL_ITEM, PLENTY, raise, 2},
+             Case{"a break past the last", top, BREAK_ITEM, PLENTY, breakThrough, 3},
+             Case{"a star past the top", top, ACTIVATION_ITEM, PLENTY, addStar, 2},
+             Case{"a star without its material", {.id = SHIELD, .level = 1}, ACTIVATION_ITEM, 0, addStar, 3},
+             Case{"a due break, paid", {.id = SHIELD, .level = 20}, BREAK_ITEM, PLENTY, breakThrough, DONE},
+         }) {
+        SCOPED_TRACE(what);
+        RawPlayer player(server, fmt::format("ae{}", ++players));
+        player.gm(fmt::format("level {}", ConfigManager::getFunctionOpenCfg(FuncId::HolyShield)->open_level));
+        advance(0.1s);
+        auto& shields = player.character().kept<SC_AEGIS_PANEL>().shields;
+        shields = {shield};
+        if (held > 0) server.topic<dev::Bag>().give(player.session(), item, held);
+
+        EXPECT_EQ(ask(player), result);
+        ASSERT_EQ(shields.size(), 1U);
+        if (result == DONE) continue;
+        EXPECT_EQ(shields.front(), shield);
+        EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), item), held);
+    }
+}
+
+}  // namespace
