@@ -1,6 +1,8 @@
 // What the server refuses of a player's skills and holy shields, whatever the client asks: a refused step takes
 // nothing and changes nothing.
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -113,6 +115,53 @@ TEST_F(GrowthRefusals, AHolyShieldTakesAStepOnlyWhenItIsDueAndPaid) {
         EXPECT_EQ(shields.front(), shield);
         EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), item), held);
     }
+}
+
+// A kind collected after the talent book has opened brings its talent inactive: it claims and rises only once
+// activated, and only the kind's own talent is, and once.
+TEST_F(GrowthRefusals, ACollectedTalentIsActivatedAsItsKindsOwnAndOnce) {
+    constexpr int KIND = 102, TALENT = 6102, OTHER_TALENT = 6105;
+    RawPlayer early(server, "early");
+    early.gm(fmt::format("pet {}", KIND));
+    advance(0.1s);
+    const auto giftOf = [&](RawPlayer& player) {
+        auto& pics = player.character().kept<SC_PET_PIC_LIST>().pics;
+        const auto kind = std::ranges::find(pics, KIND, &PetPicRecord::tid);
+        return kind == pics.end() ? PetGiftInfo{} : kind->gift;
+    };
+    EXPECT_EQ(giftOf(early).is_active, 1) << "before the book, a talent works at once";
+
+    RawPlayer player(server, "late");
+    player.gm(fmt::format("level {}", ConfigManager::getFunctionOpenCfg(FuncId::TalentBook)->open_level));
+    player.gm("skillexp 50000");
+    player.gm(fmt::format("pet {}", KIND));
+    advance(0.1s);
+    ASSERT_EQ(giftOf(player).id, TALENT);
+    EXPECT_EQ(giftOf(player).is_active, 0);
+    EXPECT_EQ(giftOf(player).award_time, 0) << "its award waits for the activation";
+
+    const auto before = giftOf(player);
+    for (const auto& [what, send] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"another kind's talent", [&] { player.send(CS_ACTIVE_GIFT{.tid = KIND, .gift_id = OTHER_TALENT}); }},
+             {"a kind not collected", [&] { player.send(CS_ACTIVE_GIFT{.tid = 105, .gift_id = OTHER_TALENT}); }},
+             {"a rise before it", [&] { player.send(CS_PIC_GIFT_LVUP{.tid = KIND, .gift_id = TALENT}); }},
+             {"an award before it", [&] { player.send(CS_PIC_GIFT_AWARD{.tid = KIND, .gift_id = TALENT}); }}}) {
+        SCOPED_TRACE(what);
+        send();
+        advance(0.1s);
+        EXPECT_EQ(giftOf(player), before);
+    }
+
+    player.send(CS_ACTIVE_GIFT{.tid = KIND, .gift_id = TALENT});
+    advance(0.1s);
+    const auto active = giftOf(player);
+    EXPECT_EQ(active.is_active, 1);
+    EXPECT_GT(active.award_time, 0);
+    player.forget();
+    player.send(CS_ACTIVE_GIFT{.tid = KIND, .gift_id = TALENT});
+    advance(0.1s);
+    EXPECT_EQ(giftOf(player), active);
+    EXPECT_TRUE(player.received<SC_ACTIVE_GIFT>().empty()) << "activated once";
 }
 
 }  // namespace

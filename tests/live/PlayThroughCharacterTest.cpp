@@ -1,12 +1,15 @@
 // The character's own growth from the HUD: the character window's skills, title, dress, soul, fly-up and talent pages,
 // the menu's holy shield and treasure, whose attributes the player's own take up, and a new name, which takes effect
 // with a new connection.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "live/support/PlayThrough.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
+#include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/model/vo/CharacterSkillVo.h"
 #include "zelgame/character/model/vo/FlyupVo.h"
 #include "zelgame/global/MainPlayData.h"
@@ -101,9 +104,10 @@ TEST_F(PlayThrough, TheCharacterGrowsByEachPageOfItsWindowAndItsMenuAndTakesANew
     backToHud();
 }
 
-// The talent book, a page of the character window: a collected companion's talent is raised with skill experience,
-// and its timed award is fetched from its cell once due.
-TEST_F(PlayThrough, TheTalentBookRaisesACompanionsTalentAndFetchesItsAward) {
+// The talent book, a page of the character window: a companion collected once the book has opened brings its talent
+// to be activated there, which the book's red point shows; activated, the talent is raised with skill experience and
+// its timed award is fetched from its cell once due.
+TEST_F(PlayThrough, TheTalentBookActivatesACollectedTalentRaisesItAndFetchesItsAward) {
     constexpr int KIND = 102;
     constexpr int TALENT = 6102;
     constexpr int FLY_SHOES = 10034;
@@ -112,16 +116,25 @@ TEST_F(PlayThrough, TheTalentBookRaisesACompanionsTalentAndFetchesItsAward) {
     gm(fmt::format("pet {}", KIND));
     playWhatComes();
     const auto talent = [] { return PetModel::get().getPetTalentDataById(TALENT); };
-    ASSERT_TRUE(talent() && talent()->getGiftIsActive());
+    ASSERT_TRUE(talent());
+    EXPECT_FALSE(talent()->getGiftIsActive());
+    EXPECT_TRUE(CharacterDefine::isPetTalentMunualRedPot()) << "the talent tab's red point";
 
     tapHud("btnChar");
     waitFor("CharacterView");
     tapTab("PetTalentView");
+    // The book opens on the talent that waits, whose activation carries the red point.
+    const auto dots = shownRedDots();
+    EXPECT_TRUE(
+        std::ranges::any_of(dots, [](const std::string& path) { return path.find("btnUnActi") != std::string::npos; }));
+    click("btnUnActi");
+    awaitThat("the activated talent", [&] { return talent()->getGiftIsActive(); });
+    awaitThat("the level-up form", [this] { return isVisible("btnLvUp") && !isVisible("btnUnActi"); });
+
     const int quality = talent()->getQuality();
     const auto& group = *PetModel::get().getTelantDataByColor(quality);
     const auto place = std::ranges::find(group, TALENT, &TalentEntry::picGiftId) - group.begin() + 1;
     const std::string cell = fmt::format("{}wtSkill{}", quality, place);
-    // The book opens at its best talents; the companion's lies further down.
     for (int swipe = 0; swipe < 5 && !isVisible(cell + "/imgIcon"); ++swipe) {
         drag({400, 150}, {400, 450});
         advance(0.5s);

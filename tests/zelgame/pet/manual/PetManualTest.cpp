@@ -186,6 +186,22 @@ TEST_F(PetManual, AnItemPaidLevelIsOfferedOnlyOnceTheItemsAreThere) {
     EXPECT_EQ(lastSent<CS_PIC_GIFT_LVUP>().gift_id, 6104);
 }
 
+// A talent that waits to be activated neither rises nor claims on its card: the card says so and leads to the book.
+TEST_F(PetManual, ATalentThatWaitsForActivationLeadsToTheTalentBook) {
+    PetPicRecord waiting = collected(101, 6101);
+    waiting.gift.is_active = 0;
+    receive(SC_PET_PIC_LIST{{waiting}});
+    MainPlayData::get().equipSkillExp = 5000;
+    openAt(101);
+    EXPECT_EQ(textOf(onCard(101, "labTalentLv")), "未激活");
+    EXPECT_EQ(textOf(onCard(101, "labTalentGetState")), "");
+    EXPECT_FALSE(widget(onCard(101, "wtUpgradeBtn")).isEnabled());
+    click(onCard(101, "wtGift"));
+    EXPECT_TRUE(sent<CS_PIC_GIFT_AWARD>().empty());
+    EXPECT_TRUE(showsText("天赋书中激活"));
+    EXPECT_TRUE(game().ui().isOpened("PetTalentView"));
+}
+
 TEST_F(PetManual, TheGiftGuideRaisesItsKindThroughACopyAndAnIdlePlayerIsPointedAtTheWayOut) {
     using namespace GuideDefine::GUIDE_ID;
     GuideController& guide = GuideController::get();

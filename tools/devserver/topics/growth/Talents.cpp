@@ -72,7 +72,7 @@ int Talents::dungeonExpBonus(Character& character) {
     int bonus = 0;
     for (const PetPicRecord& kind : character.kept<SC_PET_PIC_LIST>().pics) {
         const auto first = talentRow(kind.gift.id, 1);
-        if (!first || first->effect_type != Gift::PetDungeon) continue;
+        if (!kind.gift.is_active || !first || first->effect_type != Gift::PetDungeon) continue;
         const auto level = talentRow(kind.gift.id, kind.gift.lv);
         if (level && !level->effect_value.empty()) bonus += static_cast<int>(valueAt(level->effect_value.front(), 0));
     }
@@ -117,20 +117,22 @@ void Talents::startAward(PetGiftInfo& gift, const PicGiftRow& first) const {
     if (isTimed(first.effect_type)) gift.award_time = _server.wholeNow() + TALENT_AWARD_SECONDS;
 }
 
-// A kind that was collected just now gets its first award time.
+// A kind that was collected just now gets its first award time, once its talent works.
 void Talents::onPetGained(Session& session, int tid) {
     const auto talent = talentOf(session, tid);
     const auto first = talent ? talentRow(talent->id, 1) : nullptr;
-    if (!first || talent->total_time != 0) return;
+    if (!first || talent->total_time != 0 || !talent->is_active) return;
     startAward(*talent, *first);
     session.send(SC_PIC_GIFT_UPDATE{tid, *talent});
 }
 
+// Only the talent of a kind the player has collected, and only once; its award clock starts with it.
 void Talents::onActivate(Session& session, const CS_ACTIVE_GIFT& request) {
+    if (Progress::refusesClosed(session, FuncId::TalentBook, CS_ACTIVE_GIFT::ID)) return;
     const auto talent = talentOf(session, request.tid);
-    const auto first = talentRow(request.gift_id, 1);
-    if (!talent || !first || talent->is_active) return;
-    *talent = {.id = first->id, .lv = 1, .is_active = 1, .fetch_times = 1};
+    const auto first = talent ? talentRow(talent->id, 1) : nullptr;
+    if (!first || talent->is_active || request.gift_id != talent->id) return;
+    talent->is_active = 1;
     startAward(*talent, *first);
     session.send(SC_PIC_GIFT_UPDATE{request.tid, *talent});
     session.send(SC_ACTIVE_GIFT{request.tid, talent->id});
@@ -154,7 +156,7 @@ void Talents::onAward(Session& session, const CS_PIC_GIFT_AWARD& request) {
     if (Progress::refusesClosed(session, FuncId::Pet_Tujian, CS_PIC_GIFT_AWARD::ID)) return;
     const auto talent = talentOf(session, request.tid);
     const auto first = talent ? talentRow(talent->id, 1) : nullptr;
-    if (!first) return;
+    if (!first || !talent->is_active) return;
     if (first->effect_type == Gift::DailyGoldExchange) {
         if (!exchangeGold(session, *talent, *first)) return;
     } else {

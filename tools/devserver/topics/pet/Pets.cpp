@@ -117,7 +117,9 @@ bool Pets::collect(Session& session, int tid) {
     if (!row) return false;
     auto& pics = session.character->kept<SC_PET_PIC_LIST>().pics;
     if (std::ranges::find(pics, row->id, &PetPicRecord::tid) != pics.end()) return false;
-    pics.push_back({.tid = row->id, .gift = {.id = row->pic_gift, .lv = 1, .is_active = 1}});
+    // Once the talent book has opened, the kind's talent waits there to be activated; before, it works at once.
+    const bool waits = Progress::isOpen(*session.character, FuncId::TalentBook);
+    pics.push_back({.tid = row->id, .gift = {.id = row->pic_gift, .lv = 1, .is_active = waits ? 0 : 1}});
     session.send(SC_ADD_PET_PIC{pics.back()});
     return true;
 }

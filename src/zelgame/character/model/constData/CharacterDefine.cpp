@@ -71,7 +71,7 @@ std::vector<TabListEntry> TabView() {
         characterTab(Dress, "DressView", lang(text::DressTabName), FuncId::Role_Dress,
                      [] { return Tests::get().isShowDressRed(); }),
         characterTab(Title, "TitleView", lang(text::TitleTabName), FuncId::Role_Title),
-        characterTab(Talent, "PetTalentView", "天赋", FuncId::Pet_Tujian, isPetTalentMunualRedPot),
+        characterTab(Talent, "PetTalentView", "天赋", FuncId::TalentBook, isPetTalentMunualRedPot),
     };
 }
 

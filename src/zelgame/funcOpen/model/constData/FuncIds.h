@@ -110,6 +110,8 @@ constexpr int Pet_Medal = 118;
 constexpr int NineDayTreasure = 119;
 constexpr int PetStar = 120;
 constexpr int MergeActivity = 121;
+/// From it on, a companion kind collected has its talent activated in the talent book.
+constexpr int TalentBook = 122;
 constexpr int PetAwaken = 123;
 constexpr int PetAptitude = 124;
 constexpr int MergeRankActivity = 125;

@@ -17,6 +17,8 @@
 #include "texts/petManual.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/character/CharacterController.h"
+#include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lotteryBox/LotteryBoxController.h"
@@ -196,7 +198,8 @@ void PetManualView::showCollected(const Card& card, const PetInfoVo& entry, cons
     if (const auto figure = UIUtil::findEffect(face.wtPetMod, entry.getModel())) figure->setColor(FULL_COLOUR);
     face.imgBottomBg->setColor(FULL_COLOUR);
     face.wtTalent.labTalentLv->setVisible(true);
-    face.wtTalent.labTalentLv->setText(lang(text::LevelN, entry.getGiftLevel()));
+    face.wtTalent.labTalentLv->setText(entry.getGiftIsActive() ? lang(text::LevelN, entry.getGiftLevel())
+                                                               : lang(text::TalentInactive));
     face.wtTalent.labTalentGetState->setVisible(true);
     if (isTimedKind(entry.getSkillAwardType())) {
         face.wtTalent.wtGiftBox.imgTalentProgress->setAnimEnabled(false);
@@ -217,7 +220,7 @@ void PetManualView::showLevelPrice(const Card& card, const PetInfoVo& entry, con
     if (level.skill_exp > 0) {
         panel->setState(static_cast<int>(CardPanel::PaidInSkillExp));
         const std::int64_t have = MainPlayData::get().equipSkillExp;
-        const bool canPay = level.skill_exp <= have;
+        const bool canPay = entry.getGiftIsActive() && level.skill_exp <= have;
         setWidgetEnabled(panel.wtUpgradeBtn, canPay);
         panel.wtUpgradeBtn.imgbtnRedDot->setVisible(canPay);
         showPrice(panel.labExpCost, level.skill_exp, have);
@@ -225,7 +228,7 @@ void PetManualView::showLevelPrice(const Card& card, const PetInfoVo& entry, con
     }
     panel->setState(static_cast<int>(CardPanel::PaidInItems));
     const std::int64_t have = BagModel::get().getCntByItemTId(level.cost_type);
-    const bool canPay = level.cost_num <= have;
+    const bool canPay = entry.getGiftIsActive() && level.cost_num <= have;
     panel.wtCostItem->destroyAllChildren();
     PropItem::createItem(panel.wtCostItem, PropsController::createPropsVo({.itemTid = level.cost_type}),
                          {.notShowCnt = true});
@@ -263,7 +266,7 @@ void PetManualView::refreshItemAwardTime(const Card& card, const Pet& entry) {
     const auto& gift = card.wtCard.wtTalent;
     const auto kind = entry->getSkillAwardType();
     if (entry->getGiftNextAwardTime() == 0) {
-        const bool saysNothing = PetModel::judgeFlyShoesHasHighest(*entry);
+        const bool saysNothing = PetModel::judgeFlyShoesHasHighest(*entry) || !entry->getGiftIsActive();
         gift.labTalentGetState->setText(saysNothing ? "" : lang(text::GiftAwardNone));
         gift.wtGiftBox.imgTalentProgress->setVisible(false);
         UIUtil::removeEffect(gift.wtGiftBox.simgGift, READY_EFFECT);
@@ -381,6 +384,12 @@ void PetManualView::onPetGiftClick(int index) {
     };
     if (!isClaimedByClick(kind)) return showTalent();
     const bool isCollected = static_cast<bool>(PetController::getModel().getPetPicByTid(shown->getType()));
+    // A talent that waits to be activated claims nothing: it is activated in the talent book.
+    if (isCollected && !shown->getGiftIsActive()) {
+        TipController::get().showMsgOnNode(lang(text::TalentWaitsInBook));
+        CharacterController::get().openSubView(CharacterDefine::ViewIndex::Talent);
+        return;
+    }
     if (shown->getGiftNextAwardTime() > 0) {
         const bool isDue = shown->getGiftNextAwardTime() <= GameData::get().getServerTime();
         if (!isDue) return showTalent();
