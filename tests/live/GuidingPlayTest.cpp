@@ -14,6 +14,7 @@
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "support/GuideArrows.h"
 #include "support/Heard.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
@@ -39,6 +40,7 @@
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/PetModelEvents.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
 #include "zelgame/pet/view/PetSkillView.h"
@@ -64,6 +66,7 @@
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/model/TaskModel.h"
+#include "zelgame/task/trace/HudTaskView.h"
 
 namespace {
 
@@ -339,6 +342,55 @@ TEST_F(Guiding, TheGiftFunctionRaisesTheGuidedCompanionsGiftInTheManual) {
 
     advance(31s);
     click("guideBtn");
+    advance(1s);
+    EXPECT_FALSE(isOpen<PetManualMasterView>());
+    EXPECT_FALSE(guide.getGuideState());
+}
+
+TEST_F(Guiding, TheBranchTasksHandInLeadsFromTheTaskPanelToTheCollectedCompanionsGiftInTheManual) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    constexpr int BRANCH_TASK = 30001;
+    constexpr int BRANCH_MAP = 102;
+    GuideController& guide = GuideController::get();
+    const auto tapWhereTheArrowPoints = [this, &guide] {
+        tap(guide.getCurrentArrow()->getTarget()->getDerivedRect().center());
+    };
+    gm("level 40");
+    gm(fmt::format("pet {}", STORY_PET));
+    advance(2s);
+    // The gift of a companion just gained pays after a while.
+    gm("clock 2");
+    advance(2s);
+    gm(fmt::format("task {}", BRANCH_TASK));
+    advanceUntil([] { return TaskController::getModel().getAcceptTask(BRANCH_TASK) != nullptr; });
+    // Its robbers fall to auto-battle where they stand, and the task is handed in.
+    gm(fmt::format("map {} 4400 3080", BRANCH_MAP));
+    advanceUntil([] { return MainPlayData::get().mapId == BRANCH_MAP; });
+    advance(2s);
+    OnHookController::get().startHookByCondition();
+    advanceUntil([] { return TaskController::getModel().getAcceptTask(BRANCH_TASK)->is_finish != 0; });
+    OnHookController::get().stopOnHook();
+    TaskController::reqTaskSubmit(BRANCH_TASK);
+
+    // The task panel's row of the companion being collected leads to its gift in the manual.
+    advanceUntil([] { return guideArrowPointsAt("petNode"); });
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_EXP, 1));
+    inspect<HudTaskView>("collect-guide-live");
+    tapWhereTheArrowPoints();
+    advanceUntil([this] { return isOpen<PetManualView>() && guideArrowPointsAt("expGuide"); });
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_EXP, 2));
+    inspect<PetManualMasterView>("collect-guide-live");
+    const Heard<Event::PetGiftAwardGet> awarded;
+    tapWhereTheArrowPoints();
+    advanceUntil([&awarded] { return !awarded.empty(); });
+    EXPECT_EQ(awarded.back().tid, STORY_PET);
+
+    // This gift pays bound gold, which brings no list of gains whose close would take the guide on: the page does,
+    // and the manual closes the guide after a quiet half minute.
+    advanceUntil([&guide] { return guide.checkGuideById(Id::PET_SKILL_EXP, 4); });
+    advance(31s);
+    advanceUntil([] { return guideArrowPointsAt("btn_close"); });
+    tapWhereTheArrowPoints();
     advance(1s);
     EXPECT_FALSE(isOpen<PetManualMasterView>());
     EXPECT_FALSE(guide.getGuideState());

@@ -5,8 +5,12 @@
 #include <fmt/format.h>
 
 #include "core/Audio.h"
+#include "core/GameMode.h"
 #include "core/Timer.h"
+#include "core/managers/TimerManager.h"
+#include "core/ui/UI.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/Picturebox.h"
 #include "platform/ui/StatePicture.h"
 #include "schema/item_data.h"
 #include "zelgame/bag/BagEvents.h"
@@ -35,6 +39,18 @@ constexpr const char* GUIDE_BUTTON_COPY = "guideNode";
 constexpr const char* GUIDE_ICON_COPY = "expGuide";
 constexpr engine::Vec2 GUIDE_BUTTON_PLACE{752, 57};
 constexpr float GUIDE_ICON_Y = 142;
+/// The step of the skill experience guide that takes the gift, and the list of gains whose close ends it.
+constexpr int GUIDE_STEP_TAKING_GIFT = 3;
+constexpr const char* GAINS_VIEW = "GetItemView";
+
+bool isTakingGuidedGift() {
+    return GuideController::get().checkGuideById(GuideDefine::GUIDE_ID::PET_SKILL_EXP, GUIDE_STEP_TAKING_GIFT);
+}
+
+void goOnWithoutGains() {
+    if (isTakingGuidedGift() && !game().ui().isOpened(GAINS_VIEW))
+        GuideController::get().doGuide(nullptr, GuideDefine::GUIDE_ID::PET_SKILL_EXP, GUIDE_STEP_TAKING_GIFT + 1);
+}
 
 bool isManualMaterial(const ItemDataRow& item) {
     using namespace BagDefine;
@@ -58,6 +74,7 @@ void PetManualView::addAllGlobalEventHandler() {
     addGlobalEventHandler<TaskFinish, PlayerLevelChange>(&PetManualView::onTaskOrLevel);
     addGlobalEventHandler(&PetManualView::onGiftUpdate);
     addGlobalEventHandler(&PetManualView::onGiftLevelUp);
+    addGlobalEventHandler(&PetManualView::onGiftAwarded);
     addGlobalEventHandler<EquipSkillExpUpdate>(&PetManualView::refreshShownCards);
     addGlobalEventHandler<BagRefresh>([this](const BagRefresh& change) { onBagRefresh(change); });
     addGlobalEventHandler<GuideNextStep>(
@@ -165,12 +182,13 @@ void PetManualView::checkGuide() {
     if (const auto copy = getRootWidget()->getChild(GUIDE_BUTTON_COPY)) copy->removeFromParent();
     if (const auto copy = _ui.pgvPetList->getChild(GUIDE_ICON_COPY)) copy->removeFromParent();
     const auto pattern = Card{_ui.pgvPetList->getItemTemplate()}.wtCard;
+    // Both steps act on a listed entry, the gift's rise or its award: they wait until the page has its entries.
+    const bool actsOnAnEntry = guide.checkGuideById(PET_TALENT, 1) || guide.checkGuideById(PET_SKILL_EXP, 2);
+    if (actsOnAnEntry && _entries.empty()) {
+        game().timer().delayCallback(GUIDE_CHECK_DELAY, {whileOpen(), [this] { checkGuide(); }});
+        return;
+    }
     if (guide.checkGuideById(PET_TALENT, 1)) {
-        // The step raises the gift of a listed entry: it waits until the page has its entries.
-        if (_entries.empty()) {
-            game().timer().delayCallback(GUIDE_CHECK_DELAY, {whileOpen(), [this] { checkGuide(); }});
-            return;
-        }
         const auto copy = pattern.scState.wtUpgradeBtnWithItem->clone();
         copy->setName(GUIDE_BUTTON_COPY);
         getRootWidget()->addChild(copy);
@@ -178,19 +196,35 @@ void PetManualView::checkGuide() {
         copy->setVisible(true);
         guide.doGuide(copy, PET_TALENT, 2, false, {}, this);
     } else if (guide.checkGuideById(PET_SKILL_EXP, 2)) {
-        const auto tid = PetController::getModel().getNowCollectingPetTid();
-        const auto tabOne = PetController::getModel().getDataByTab(MAIN_STORY_TAB).entries;
-        const auto found = std::ranges::find_if(tabOne, [&](const Pet& entry) { return entry->getType() == tid; });
-        const auto position =
-            found == tabOne.end() ? std::nullopt : std::optional(static_cast<int>(found - tabOne.begin()) + 1);
         const auto copy = pattern.wtTalent.wtGiftBox.wtGift->clone();
         copy->setName(GUIDE_ICON_COPY);
         _ui.pgvPetList->addChild(copy);
-        const float cardWidth = _ui.pgvPetList->getItemSize().width;
-        copy->setPosition(static_cast<float>(ManualRules::guideIconX(position, cardWidth)), GUIDE_ICON_Y);
+        placeOverCollectedGift(copy);
         copy->setVisible(true);
         guide.doGuide(copy, PET_SKILL_EXP, 3, false, {}, this);
     }
+}
+
+void PetManualView::placeOverCollectedGift(Ptr<zel::Widget> copy) const {
+    const auto tid = PetController::getModel().getNowCollectingPetTid();
+    const auto position = tid ? positionOf(*tid) : std::nullopt;
+    // Over the entry's own gift, with its picture, where its card shows; else at the gift's height in its column.
+    if (const auto card = position ? _ui.pgvPetList->getVisitItem(*position - 1) : nullptr) {
+        const auto gift = Card{card}.wtCard.wtTalent.wtGiftBox.wtGift;
+        copy.as<zel::Picturebox>()->setPictureName(gift->getPictureName());
+        copy->setAnchorPoint(0.5F, 0.5F);
+        copy->setDerivedPosition(gift->getDerivedRect().center());
+        return;
+    }
+    const float cardWidth = _ui.pgvPetList->getItemSize().width;
+    copy->setPosition(static_cast<float>(ManualRules::guideIconX(position, cardWidth)), GUIDE_ICON_Y);
+}
+
+void PetManualView::onGiftAwarded(const Event::PetGiftAwardGet& award) {
+    // The guide goes on as the list of gains closes; a gift that pays money brings no such list, and the page takes
+    // the guide on itself. The gains come before the reply, so that a list would be open by the next frame.
+    if (award.tid != 0 && isTakingGuidedGift())
+        game().timerManager().delayToNextFrame({whileOpen(), [] { goOnWithoutGains(); }});
 }
 
 void PetManualView::guideGiftUp() {

@@ -11,6 +11,7 @@ struct BagRefreshInfo;
 struct PicGiftRow;
 
 namespace Event {
+struct PetGiftAwardGet;
 struct PetGiftLvup;
 struct PetGiftUpdata;
 }  // namespace Event
@@ -48,9 +49,12 @@ private:
 
     void onGiftUpdate(const Event::PetGiftUpdata& gift);
     void onGiftLevelUp(const Event::PetGiftLvup& gift);
+    void onGiftAwarded(const Event::PetGiftAwardGet& award);
     void onBagRefresh(const BagRefreshInfo& change);
     void onTaskOrLevel();
     void checkGuide();
+    /// Places the guide's copy of a gift over the gift of the companion being collected.
+    void placeOverCollectedGift(Ptr<zel::Widget> copy) const;
 
     // A card, in PetManualCards.cpp.
     void onPetItemAdd(const zel::ItemEvent& event);
