@@ -127,7 +127,7 @@ TEST_F(PetShowTips, AnOwnedPetsTipListsEachSkillWithItsDescription) {
     game().ui().open("TipPetChipView", nullptr, {ORANGE_CHIP});
     inspect("TipPetChipView");
     EXPECT_TRUE(showsText("集齐40个"));
-    EXPECT_TRUE(showsText("每日可用元宝兑换绑元"));  // the gift's third description
+    EXPECT_TRUE(showsText("每日首次可用10元宝兑换20绑元"));  // the gift's third description
 }
 
 TEST_F(PetShowTips, TheHeartTipShowsTheHeartWhateverItIsAskedFor) {
