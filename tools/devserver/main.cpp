@@ -57,13 +57,14 @@ void serve(const Arguments& arguments) {
     TableStore tables(files);
     dev::Server server(clock, files,
                        {.dataFolder = arguments.dataFolder + "/characters",
+                        .voiceFolder = arguments.dataFolder + "/voices",
                         .bots = arguments.bots,
                         .seed = arguments.seed,
                         .story = true,
                         .marketListings = arguments.marketListings});
     dev::GamePort game(server, arguments.gamePort);
     const dev::WebPort web({arguments.webKey, game.port(), arguments.webPort, server.payDesk(), server.accountRoll()},
-                           {arguments.updateFolder, arguments.assetFolder, arguments.dataFolder + "/voices"});
+                           {arguments.updateFolder, arguments.assetFolder, server.options().voiceFolder});
 
     fmt::print("The development server listens on 127.0.0.1: game port {}, web port {}\n", game.port(),
                web.api().webPort);

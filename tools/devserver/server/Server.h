@@ -51,6 +51,8 @@ protected:
 struct ServerOptions {
     /// Where characters are saved; nowhere when empty.
     std::string dataFolder;
+    /// Where the web port keeps the voices that players upload; no voice line is taken, nor a bot's sent, when empty.
+    std::string voiceFolder;
     int bots = 0;
     std::uint64_t seed = 1;
     /// A new character is offered the main tasks, and sets out on them by itself.

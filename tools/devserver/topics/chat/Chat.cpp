@@ -77,10 +77,14 @@ Chat::Chat(Server& server) : Topic(server) {
     server.on(this, &Chat::onSetBubble);
     server.on(this, &Chat::onPetShow);
     addGmCommands();
-    if (server.options().dataFolder.empty()) return;
+    if (server.options().voiceFolder.empty()) return;
     // The bots' voice lines are one sample, kept where the web port keeps the players' voices.
     if (const auto sample = server.files().read("sound/greeting1.ogg"))
-        writeFileAtomically(fmt::format("{}/voices/{}.ogg", server.options().dataFolder, BOT_VOICE), *sample);
+        writeFileAtomically(voicePath(BOT_VOICE), *sample);
+}
+
+std::string Chat::voicePath(const std::string& voiceId) const {
+    return fmt::format("{}/{}.ogg", _server.options().voiceFolder, voiceId);
 }
 
 std::string Chat::guildNameOf(Character& character) {
@@ -135,8 +139,10 @@ std::optional<Chat::Refusal> Chat::check(Session& session, const CS_CHAT& reques
         if (!target && !isBot(request.target_id)) return NO_TARGET;
         if (target && isBlocked(*target->character, session.character->id())) return NO_TARGET;
     }
+    // A voice line names a voice that its sender has uploaded; the others would ask the web for nothing.
     if (request.type == VOICE_LINE &&
-        (!isPlainName(request.voice_id) || request.voice_time < SHORTEST_VOICE || request.voice_time > LONGEST_VOICE))
+        (!isPlainName(request.voice_id) || request.voice_time < SHORTEST_VOICE || request.voice_time > LONGEST_VOICE ||
+         _server.options().voiceFolder.empty() || !readFile(voicePath(request.voice_id))))
         return BAD_VOICE;
     const double now = _server.now();
     auto& last = _lastSent[{session.character->id(), channel}];
@@ -337,7 +343,7 @@ void Chat::chatterOfBots() {
     if (bots.empty()) return;
     Actor& bot = *_server.random().pick(bots);
     Random& random = _server.random();
-    if (random.chance(0.2) && !_server.options().dataFolder.empty())
+    if (random.chance(0.2) && !_server.options().voiceFolder.empty())
         return postBotLine(bot, WORLD, "听听我的声音", VOICE_SECONDS, BOT_VOICE);
     if (random.chance(0.25)) return postBotLine(bot, WORLD, "我在这里/015" + positionToken(bot.mapId, bot.position));
     if (random.chance(0.25)) {

@@ -61,6 +61,8 @@ public:
     std::function<std::string(Character&)> guildIdOf;
     /// Empty for a player of no guild.
     std::string guildNameOf(Character& character);
+    /// Where a voice that a player has uploaded is kept.
+    std::string voicePath(const std::string& voiceId) const;
     /// The team topic says whom a player's team lines reach; nobody until it exists.
     std::function<std::vector<Ptr<Session>>(Session&)> teamOf = [](Session&) { return std::vector<Ptr<Session>>{}; };
     /// The friend topic says whom a player keeps out.

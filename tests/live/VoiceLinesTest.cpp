@@ -1,0 +1,62 @@
+// A voice line names a voice that its sender has uploaded: the server relays it only when the web port keeps that
+// voice, and the bots' own voice is kept where the web port serves the players' voices.
+#include "common/TempFolder.h"
+#include "devserver/topics/chat/Chat.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "platform/base/Files.h"
+#include "protocol/ChatProtocol.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int PRIVATE_CHANNEL = 7;
+constexpr int VOICE_LINE = 1;
+constexpr int SECONDS_SPOKEN = 3;
+
+/// Where the web port of these tests keeps the voices; made before the server that is told of it.
+const TempFolder& webVoices() {
+    static const TempFolder folder;
+    return folder;
+}
+
+class VoiceLines : public AgainstServer {
+protected:
+    VoiceLines() : AgainstServer(Link::Sockets, {.voiceFolder = webVoices().path() + "voices"}) {}
+
+    static CS_CHAT voiceTo(const RawPlayer& hearer, const std::string& voiceId) {
+        return {.channel = PRIVATE_CHANNEL,
+                .type = VOICE_LINE,
+                .content = "语音",
+                .voice_time = SECONDS_SPOKEN,
+                .voice_id = voiceId,
+                .target_id = hearer.id()};
+    }
+};
+
+TEST_F(VoiceLines, ALineIsRelayedOnlyForAVoiceThatTheWebKeeps) {
+    const std::string folder = webVoices().path() + "voices";
+    EXPECT_TRUE(readFile(folder + "/bot_greeting.ogg")) << "the bots' voice lines can be played";
+
+    RawPlayer speaker(server, "talker");
+    RawPlayer hearer(server, "hearer");
+    advance(0.5s);
+    speaker.forget();
+    hearer.forget();
+    speaker.send(voiceTo(hearer, "never_uploaded"));
+    advance(0.5s);
+    const auto refusals = speaker.received<SC_CHAT_ERR>();
+    ASSERT_EQ(refusals.size(), 1U);
+    EXPECT_EQ(refusals.front().code, dev::Chat::Refusal::BAD_VOICE);
+    EXPECT_TRUE(hearer.received<SC_CHAT>().empty()) << "a line of no voice reaches nobody";
+
+    ASSERT_TRUE(writeFileAtomically(folder + "/uploaded.ogg", "OggS spoken"));
+    speaker.send(voiceTo(hearer, "uploaded"));
+    advance(0.5s);
+    const auto heard = hearer.received<SC_CHAT>();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().message.voice_id, "uploaded");
+}
+
+}  // namespace
