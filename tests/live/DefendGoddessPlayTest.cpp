@@ -13,6 +13,7 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/base/Numbers.h"
 #include "protocol/DefendGoddessProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/OpenServerRankProtocol.h"

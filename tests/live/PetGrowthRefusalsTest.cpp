@@ -15,6 +15,7 @@
 #include "protocol/StarPulseProtocol.h"
 #include "schema/pet_growth.h"
 #include "texts/common.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 
 namespace {
 
