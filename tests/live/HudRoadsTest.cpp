@@ -13,8 +13,11 @@
 #include "core/ui/UI.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/PlayThrough.h"
+#include "platform/engine/animation/AnimationData.h"
+#include "platform/engine/animation/AnimationNode.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/Picturebox.h"
+#include "platform/ui/SpriteWidget.h"
 #include "platform/ui/TextWidget.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/SceneRecords.h"
@@ -179,7 +182,16 @@ struct Drawn {
     engine::Rect shown;
 };
 
-/// Each shown widget under this one with a picture or a text of its own.
+/// Where an effect draws its present frame, which lies round its widget's place.
+engine::Rect effectFrame(zel::SpriteWidget& effect) {
+    const auto frame = effect.getAnimation().getCurrentAnimationData();
+    if (effect.getSpriteFile().empty() || !frame) return {};
+    const engine::Rect bounds = frame->getBoundingBox();
+    const engine::Vec2 place = effect.getDerivedPosition();
+    return {place.x + bounds.x, place.y + bounds.y, bounds.width, bounds.height};
+}
+
+/// Each shown widget under this one with a picture, a text or an effect of its own.
 void collectDrawn(zel::Widget& widget, engine::Rect clip, std::vector<Drawn>& drawn) {
     if (!widget.isVisible() || widget.getAlpha() <= 0) return;
     const Ptr<zel::Widget> self(&widget);
@@ -187,10 +199,41 @@ void collectDrawn(zel::Widget& widget, engine::Rect clip, std::vector<Drawn>& dr
     const auto picture = self.as<zel::Picturebox>();
     const bool draws = !widget.getBackground().empty() || (text && !text->getText().empty()) ||
                        (picture && !picture->getPictureName().empty());
-    const engine::Rect shown = widget.getDerivedRect().intersection(clip);
-    if (draws && !shown.isEmpty()) drawn.push_back({self, shown});
+    const auto effect = self.as<zel::SpriteWidget>();
+    const engine::Rect shown = (effect ? effectFrame(*effect) : widget.getDerivedRect()).intersection(clip);
+    if ((draws || effect) && !shown.isEmpty()) drawn.push_back({self, shown});
     if (widget.isClippingEnabled()) clip = shown;
     for (const auto& child : widget.getWidgets()) collectDrawn(*child, clip, drawn);
+}
+
+/// What each panel of the HUD draws, by the panel's name.
+std::vector<std::pair<std::string, std::vector<Drawn>>> drawnByPanel() {
+    const engine::Size screen = Stage::get().adjustDesignSize;
+    std::vector<std::pair<std::string, std::vector<Drawn>>> panels;
+    for (const auto& view : game().ui().getOpenedUIs()) {
+        const std::string name(view->getName());
+        const auto root = view->getRootWidget();
+        if (!name.starts_with("Hud") || name == "HudView" || !root->isVisibleInTree()) continue;
+        std::vector<Drawn> drawn;
+        collectDrawn(*root, {0, 0, screen.width, screen.height}, drawn);
+        panels.emplace_back(name, std::move(drawn));
+    }
+    return panels;
+}
+
+void expectPanelsApart() {
+    const auto panels = drawnByPanel();
+    for (std::size_t one = 0; one < panels.size(); ++one) {
+        for (std::size_t other = one + 1; other < panels.size(); ++other) {
+            for (const auto& a : panels[one].second) {
+                for (const auto& b : panels[other].second) {
+                    EXPECT_FALSE(a.shown.intersects(b.shown))
+                        << a.widget->getPath() << " of " << panels[one].first << " meets " << b.widget->getPath()
+                        << " of " << panels[other].first;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(HudRoads, TheHudsPanelsLeaveEachOtherInSightAtTheUsualWindowAndTheSmallest) {
@@ -199,34 +242,19 @@ TEST_F(HudRoads, TheHudsPanelsLeaveEachOtherInSightAtTheUsualWindowAndTheSmalles
     advance(2s);
     // A target, and a weak and a strong notice, bring out the panels that stand empty until then.
     SceneController::getMainPlayerSo()->setTargetID(nearestMonster());
+    tapHud("handup");  // fighting by itself, the player wears its mark over the chat
     gm("notice 64");
     gm("notice 128");
     advance(0.5s);
     ASSERT_TRUE(view<HudTopCenterView>().getRootWidget()->isVisible());
     for (const engine::Size window : {engine::Size{1280, 720}, engine::Size{480, 270}}) {
-        SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
         game().director().setWinSize(window);
         advance(1s);
-        const engine::Size screen = Stage::get().adjustDesignSize;
-        std::vector<std::pair<std::string, std::vector<Drawn>>> panels;
-        for (const auto& view : game().ui().getOpenedUIs()) {
-            const std::string name(view->getName());
-            const auto root = view->getRootWidget();
-            if (!name.starts_with("Hud") || name == "HudView" || !root->isVisibleInTree()) continue;
-            std::vector<Drawn> drawn;
-            collectDrawn(*root, {0, 0, screen.width, screen.height}, drawn);
-            panels.emplace_back(name, std::move(drawn));
-        }
-        for (std::size_t one = 0; one < panels.size(); ++one) {
-            for (std::size_t other = one + 1; other < panels.size(); ++other) {
-                for (const auto& a : panels[one].second) {
-                    for (const auto& b : panels[other].second) {
-                        EXPECT_FALSE(a.shown.intersects(b.shown))
-                            << a.widget->getPath() << " of " << panels[one].first << " meets " << b.widget->getPath()
-                            << " of " << panels[other].first;
-                    }
-                }
-            }
+        for (const char* chat : {"collapsed", "expanded"}) {
+            SCOPED_TRACE(fmt::format("{} x {}, the chat {}", window.width, window.height, chat));
+            expectPanelsApart();
+            click("shrink");
+            advance(0.5s);
         }
     }
     game().director().setWinSize({1280, 720});
