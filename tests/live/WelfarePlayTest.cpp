@@ -1,9 +1,15 @@
 // The welfare window against the development server: from the HUD's welfare button the player buys the investment
 // plan and claims a day, the server's next day brings the next, and the hundred-times gift's advert board by the
-// welfare button leads to the gift, which is bought once.
+// welfare button leads to the gift, which is bought once; neither is sold below the level of its function.
 #include <fmt/format.h>
 
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/HundredProtocol.h"
+#include "protocol/InvestPlanProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
@@ -165,6 +171,28 @@ TEST_F(WelfarePlay, TheGiftsServerSellsItOnceAndOnlyForItsPrice) {
     advance(1s);
     EXPECT_EQ(MainPlayData::get().gold, 1020);
     EXPECT_EQ(held(FEATURED), 1);
+}
+
+TEST_F(WelfarePlay, ThePlanAndTheGiftAreSoldOnlyFromTheLevelOfTheirFunctions) {
+    RawPlayer buyer(server, "buyer", RawPlayer::Unmade{});
+    buyer.send(CS_CREATE_PLAYER{.name = "buyer", .sex = 1});
+    buyer.gm("level 19");
+    buyer.gm("gold 3000");
+    buyer.gm("hundredgift 7");
+    const auto refusalOf = [&](const auto& request) {
+        buyer.forget();
+        buyer.send(request);
+        const auto refusals = buyer.received<SC_SYS_ERROR>();
+        return refusals.empty() ? 0 : refusals.back().text_id;
+    };
+    const auto gold = [&] { return dev::baseData(buyer.session()).gold; };
+    EXPECT_EQ(refusalOf(CS_INVEST{}), text::FunctionNotOpen);
+    EXPECT_EQ(refusalOf(CS_HUNDRED_AWARD{}), text::FunctionNotOpen);
+    EXPECT_EQ(gold(), 3000);
+    buyer.gm("level 20");
+    EXPECT_EQ(refusalOf(CS_INVEST{}), 0);
+    EXPECT_EQ(refusalOf(CS_HUNDRED_AWARD{}), 0);
+    EXPECT_LT(gold(), 3000);
 }
 
 TEST_F(WelfarePlay, TheGiftsBoardStandsByTheWelfareButtonAndLeadsToTheGift) {

@@ -12,12 +12,14 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "params/hundredfeedback.h"
 #include "schema/award.h"
 #include "schema/firstpay.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -117,6 +119,7 @@ void InvestPlans::onAsk(Session& session, const CS_INVEST_DATA&) {
 }
 
 void InvestPlans::onInvest(Session& session, const CS_INVEST&) {
+    if (Progress::refusesClosed(session, FuncId::InvestPlan, CS_INVEST::ID)) return;
     Character& character = *session.character;
     const auto row = planRow();
     const bool isOnSale = _server.wholeNow() < saleEnd() && character.number(STATUS_KEY) != IS_BOUGHT;
@@ -150,6 +153,7 @@ void InvestPlans::onAward(Session& session, const CS_INVEST_AWARD& request) {
 }
 
 void InvestPlans::onHundred(Session& session, const CS_HUNDRED_AWARD&) {
+    if (Progress::refusesClosed(session, FuncId::Hundred, CS_HUNDRED_AWARD::ID)) return;
     Character& character = *session.character;
     const auto gift = giftOf(character);
     const auto award = ConfigManager::getAwardInfo(ConfigManager::getSystemParam(param::HundredAward));
