@@ -164,7 +164,11 @@ TEST_F(HudRoads, EveryActivityButtonOfTheOpeningWeekOpensItsWindow) {
 }
 
 TEST_F(HudRoads, EveryActivityButtonOfAMergedServerAndOfTheGoddessDefenceOpensItsWindow) {
-    openEverything({"mergeday 2 1", "auction 0 2"});
+    // A merge to come is announced by its bulletin, until the merge.
+    openEverything({"mergesoon 3"});
+    expectEachOpens({{FuncBtn::MergeBulletin, "MergeBulletinView"}});
+    moveOn("mergeday 2 1");
+    gm("auction 0 2");
     expectEachOpens({{FuncBtn::Auction, "AuctionView"},
                      {FuncBtn::MergeActivity, "MergeActivityView"},
                      {FuncBtn::MergePayRebate, "MergePayRebateView"},

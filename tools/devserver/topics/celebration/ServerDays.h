@@ -1,11 +1,13 @@
-// The days of the whole server: when it opened, and when and how often it was merged. A game master sets them, they
-// are saved beside the characters, and every player hears the new dates at once. Until the opening or a merge is set,
-// a character's own creation day opens its server.
+// The days of the whole server: when it opened, and when and how often it was merged, and the bulletin of a merge to
+// come. A game master sets them, they are saved beside the characters, and every player hears the new dates at once.
+// Until the opening or a merge is set, a character's own creation day opens its server.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "devserver/server/Server.h"
+#include "protocol/ChargeProtocol.h"
 
 namespace dev {
 
@@ -15,6 +17,9 @@ public:
     static constexpr int EVENT_HOUR = 10;
 
     explicit ServerDays(Server& server);
+
+    /// The bulletin of a merge to come, until that merge.
+    void onEntry(Session& session) override;
 
     std::int64_t openTime(Character& character) const;
     /// 1 on the opening day, and each midnight begins the next, as every day of the server does.
@@ -28,17 +33,22 @@ public:
 
 private:
     void addGmCommands();
-    /// A merged server is past its opening days: the merge moves an opening that is later back.
+    /// A merged server, or one whose merge is announced, is past its opening days: the merge moves a later opening
+    /// back.
     void keepOpeningBeforeMerge();
     /// 10:00 of the server day that lies `day` - 1 days back.
     std::int64_t dayBack(int day) const;
     void load();
     void save() const;
     void tellEveryone();
+    /// Nothing once the announced merge has come, or with none announced.
+    std::optional<SC_MERGE_BULLETIN> bulletin() const;
 
     std::int64_t _openTime = 0;
     std::int64_t _mergeTime = 0;
     int _mergeCount = 0;
+    /// When the announced merge is to be, 0 without one.
+    std::int64_t _comingMerge = 0;
 };
 
 }  // namespace dev
