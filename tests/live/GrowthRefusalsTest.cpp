@@ -13,8 +13,10 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SkillProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "schema/function_open.h"
 #include "schema/skill_up.h"
+#include "texts/character.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -59,6 +61,19 @@ TEST_F(GrowthRefusals, ASkillRisesOnlyWithItsCopperFromItsLevelAndBelowItsTop) {
                   rose ? copper - firstCost : copper);
         EXPECT_EQ(std::ranges::count(skills, WOMANS_SKILL, &PlayerSkillRecord::id), 0);
     }
+}
+
+// Raising every skill that nothing pays for raises none, and says why instead of answering with an empty list.
+TEST_F(GrowthRefusals, RaisingAllSkillsWithoutTheCopperIsRefused) {
+    RawPlayer player(server, "allsk");
+    server.topic<dev::Players>().set(player.session(), AttributeConsts::UPDATE_COPPER, 0);
+    player.forget();
+    player.send(CS_SKILL_UP_ALL{});
+    advance(0.1s);
+    EXPECT_TRUE(player.received<SC_PLAYER_SKILL_UPDATE_ALL>().empty());
+    const auto refusals = player.received<SC_SYS_ERROR>();
+    ASSERT_EQ(refusals.size(), 1U);
+    EXPECT_EQ(refusals.back().text_id, text::SkillCopperShort);
 }
 
 TEST_F(GrowthRefusals, AHolyShieldTakesAStepOnlyWhenItIsDueAndPaid) {

@@ -138,6 +138,8 @@ void Characters::onSkillUpAll(Session& session, const CS_SKILL_UP_ALL&) {
     for (PlayerSkillRecord& skill : skills) {
         if (raise(session, skill)) raised.skills.push_back(skill);
     }
+    // An empty list would be taken for a success, whose effects the client plays on the skills it counted.
+    if (raised.skills.empty()) return session.refuse(CS_SKILL_UP_ALL::ID, text::SkillCopperShort);
     session.send(raised);
 }
 
