@@ -196,6 +196,7 @@ TEST_F(PetManual, ATalentThatWaitsForActivationLeadsToTheTalentBook) {
     EXPECT_EQ(textOf(onCard(101, "labTalentLv")), "未激活");
     EXPECT_EQ(textOf(onCard(101, "labTalentGetState")), "");
     EXPECT_FALSE(widget(onCard(101, "wtUpgradeBtn")).isEnabled());
+    inspect<PetManualView>("talent waiting");
     click(onCard(101, "wtGift"));
     EXPECT_TRUE(sent<CS_PIC_GIFT_AWARD>().empty());
     EXPECT_TRUE(showsText("天赋书中激活"));
