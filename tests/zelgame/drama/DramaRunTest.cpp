@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "core/CoreEvents.h"
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
@@ -270,6 +273,31 @@ TEST_F(Stories, TheDialogueQueueDropsLinesForTheOtherSex) {
     dialogs().completeOneDialog();
     dialogs().completeOneDialog();
     EXPECT_FALSE(dialogs().getCurrentDialog());
+}
+
+// The window hears of the front line only when it changes, and of the end once the last line is done; a new
+// conversation's reset and a close of no window empty the queue silently.
+TEST_F(Stories, TheQueueTellsItsWindowWhenItsFrontChangesAndWhenItRunsOut) {
+    std::vector<std::string> told;
+    const Owner listening;
+    dialogs().addEventListener<DramaDialogEvent::DialogQueueTopChanged>(&listening, [&] { told.push_back("front"); });
+    dialogs().addEventListener<DramaDialogEvent::DialogCompleted>(&listening, [&] { told.push_back("end"); });
+    const auto line = [](int lanId) { return Event::DramaDialogLine{.lanId = lanId}; };
+
+    fireGlobalEvent(Event::AddDramaDialog{.dialogList = {line(45005), line(45006)}});
+    EXPECT_EQ(told, (std::vector<std::string>{"front"})) << "the second line joins behind the first unheard";
+    dialogs().completeOneDialog();
+    dialogs().completeOneDialog();
+    dialogs().completeOneDialog();
+    EXPECT_EQ(told, (std::vector<std::string>{"front", "front", "front", "end"})) << "an empty queue completes nothing";
+
+    told.clear();
+    fireGlobalEvent(Event::AddDramaDialog{.dialog = line(45005)});
+    fireGlobalEvent(Event::AddDramaDialog{.reset = true, .dialog = line(45006)});
+    EXPECT_EQ(dialogs().getCurrentDialog()->getLanId(), 45006);
+    fireGlobalEvent(Event::CloseDramaDialogView{});
+    EXPECT_FALSE(dialogs().getCurrentDialog());
+    EXPECT_EQ(told, (std::vector<std::string>{"front", "front"}));
 }
 
 }  // namespace
