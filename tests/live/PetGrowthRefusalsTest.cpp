@@ -1,6 +1,8 @@
 // What the growth pages send only once their functions open, from a player who speaks the wire by hand below their
 // levels: a savvy level, the wearing and composing of awaken equipment, a reincarnation attempt and a star's unlock.
-// Each is refused with its reason and takes nothing; the same requests go through once the functions are open.
+// Each is refused with its reason and takes nothing; the same requests go through once the functions are open. Past
+// their limits the same server refuses a savvy level beyond its step, a pet dan beyond its count's limit, a skill's
+// collection award not yet reached or claimed twice, and a medal or a star raised before it is had.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -8,12 +10,15 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
+#include "live/support/FittedPet.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PetSavvyProtocol.h"
 #include "protocol/StarPulseProtocol.h"
+#include "schema/pet_cfg.h"
 #include "schema/pet_growth.h"
+#include "schema/pet_tables.h"
 #include "texts/common.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -40,6 +45,8 @@ protected:
         const auto star = std::ranges::find(stars, 1, &StarPulseEntry::key);
         return star == stars.end() ? 0 : star->value;
     }
+    static int savvyStepNeed() { return conf(table::pet_savvy_step_cfg).find(2)->need_lv; }
+    std::int64_t heldBy(RawPlayer& player, int tid) { return server.topic<dev::Bag>().count(player.session(), tid); }
     static std::int64_t pieceId(RawPlayer& player, int tid) {
         const auto& bag = dev::Bag::items(player.character());
         const auto piece = std::ranges::find(bag, tid, &ItemRecord::tid);
@@ -96,6 +103,60 @@ TEST_F(PetGrowthRefusals, GrowthRequestsBeforeTheirFunctionsOpenAreRefusedAndTak
     }
     player.send(CS_COMPOSE_AWAKEN_EQUIP{.tid = TWO_PART_CROWN});
     EXPECT_EQ(heldOf(TWO_PART_CROWN), crowns + 1);
+}
+
+TEST_F(PetGrowthRefusals, RequestsPastTheirLimitsAreRefusedAndTakeNothing) {
+    RawPlayer player(server, "greedy");
+    const PetRecord& pet = fitFirstPet(player, 104);
+    const int savvyMaterial = conf(table::pet_savvy_lv_cfg).find(1)->material_tid;
+
+    // Levels stop at the next step's level until the step is taken.
+    for (int level = 0; level < savvyStepNeed(); ++level) player.send(CS_PET_SAVVY_LVUP{.pos = 1});
+    ASSERT_EQ(savvyLevel(player), savvyStepNeed());
+    const std::int64_t savvyHeld = heldBy(player, savvyMaterial);
+    player.forget();
+    player.send(CS_PET_SAVVY_LVUP{.pos = 1});
+    EXPECT_EQ(savvyLevel(player), savvyStepNeed());
+    EXPECT_NE(player.received<SC_PET_SAVVY_LVUP>().back().result, 0);
+    EXPECT_EQ(heldBy(player, savvyMaterial), savvyHeld);
+
+    // A pet dan before the first count, and beyond the first count's limit.
+    const auto useDan = [&] {
+        player.forget();
+        player.send(CS_USE_PET_DAN{.pet_id = pet.id});
+        return player.received<SC_USE_PET_DAN>().back().code;
+    };
+    const std::int64_t dans = heldBy(player, PetConst::PET_DAN_NEED_ITEM_ID);
+    EXPECT_EQ(useDan(), 0);
+    const auto& first = *conf(table::reincarnation_cfg).find(0);
+    for (std::int64_t made = 0; made < first.reincarnation_exp; made += first.material_exp)
+        player.send(CS_REINCARNATION{.pet_id = pet.id});
+    ASSERT_EQ(pet.reincarnation_count, 1);
+    const int limit = conf(table::reincarnation_cfg).find(1)->dan_limit;
+    for (int used = 0; used < limit; ++used) ASSERT_GT(useDan(), 0) << used;
+    EXPECT_EQ(useDan(), -1);
+    EXPECT_EQ(pet.dan_used_num, limit);
+    EXPECT_EQ(heldBy(player, PetConst::PET_DAN_NEED_ITEM_ID), dans - limit);
+
+    // A skill's collection award, before its copies are collected, then twice.
+    const int skill = conf(table::pet_cfg).find(104)->self_skill.front();
+    const auto claim = [&] {
+        player.forget();
+        player.send(CS_SINGLE_SKILL_COLLECT{.tid = 104, .skill_id = skill});
+        return player.received<SC_SINGLE_SKILL_COLLECT>().size();
+    };
+    EXPECT_EQ(claim(), 0U) << "one copy of seven";
+    player.gm(fmt::format("skillcopy {} 7", skill));
+    EXPECT_EQ(claim(), 1U);
+    EXPECT_EQ(claim(), 0U) << "claimed already";
+
+    // A medal that is not worn, and a star that is still locked.
+    player.forget();
+    player.send(CS_MEDAL_UP_LV{.medal_id = 1});
+    player.send(CS_UP_STAR_PULSE_LV{.star_id = 1});
+    EXPECT_TRUE(player.received<SC_RETURN_MEDAL_UP_LV>().empty());
+    EXPECT_TRUE(player.received<SC_UPDATE_STAR_PULSE_DATA>().empty());
+    EXPECT_EQ(starLevel(player), 0);
 }
 
 }  // namespace
