@@ -24,17 +24,17 @@
 
 namespace {
 
-/// Below awakening (56), savvy (58), the star pulse (60) and reincarnation (70); the fitting is open.
-constexpr const char* BELOW_THEIR_LEVELS = "level 55";
-constexpr const char* ABOVE_THEIR_LEVELS = "level 80";
-/// An orange pet, which may reincarnate.
-constexpr const char* ORANGE_PET = "pet 104";
-constexpr int COMPOSE_CLOSED = 1;
-/// Made of two base materials.
-constexpr int TWO_PART_CROWN = 12010003;
-
 class PetGrowthRefusals : public AgainstServer {
 protected:
+    /// Below awakening (56), savvy (58), the star pulse (60) and reincarnation (70); the fitting is open.
+    static constexpr const char* BELOW_THEIR_LEVELS = "level 55";
+    static constexpr const char* ABOVE_THEIR_LEVELS = "level 80";
+    /// An orange pet, which may reincarnate.
+    static constexpr const char* ORANGE_PET = "pet 104";
+    static constexpr int COMPOSE_CLOSED = 1;
+    /// Made of two base materials.
+    static constexpr int TWO_PART_CROWN = 12010003;
+
     static const PetRecord& petOf(RawPlayer& player) { return dev::PetStore::petsOf(player.character()).front(); }
     static int savvyLevel(RawPlayer& player) {
         const auto& records = player.character().kept<SC_PET_SAVVY>().records;

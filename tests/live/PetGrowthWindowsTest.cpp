@@ -24,18 +24,18 @@
 
 namespace {
 
-/// Two feathers and three bells make the crown; the diadem is a crown and a charm of two bells and two jade stones.
-constexpr int FEATHER = 12010001;
-constexpr int BELL = 12010002;
-constexpr int FEATHER_CROWN = 12010003;
-constexpr int DIADEM = 12010004;
-constexpr int JADE = 12010006;
-constexpr int STAGE_LEVELS = 10;
-/// One for each GM command that gives something, and a few over.
-constexpr int MOST_GAIN_WINDOWS = 6;
-
 class PetGrowthWindows : public AgainstServer {
 protected:
+    /// Two feathers and three bells make the crown; the diadem is a crown and a charm of two bells and two jades.
+    static constexpr int FEATHER = 12010001;
+    static constexpr int BELL = 12010002;
+    static constexpr int FEATHER_CROWN = 12010003;
+    static constexpr int DIADEM = 12010004;
+    static constexpr int JADE = 12010006;
+    static constexpr int STAGE_LEVELS = 10;
+    /// One for each GM command that gives something, and a few over.
+    static constexpr int MOST_GAIN_WINDOWS = 6;
+
     PetGrowthWindows() : AgainstServer(Link::Sockets) {}
 
     static Pet fighter() { return PetModel::get().getPetInfoByIndex(1); }
