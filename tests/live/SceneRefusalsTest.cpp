@@ -14,6 +14,7 @@
 #include "core/GameConsts.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/team/Teams.h"
 #include "devserver/topics/world/Drops.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
@@ -23,6 +24,7 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "protocol/TeamProtocol.h"
 #include "schema/scene.h"
 #include "texts/common.h"
 #include "zelgame/global/MainPlayData.h"
@@ -363,6 +365,35 @@ TEST_F(Strikes, AnotherPlayerIsStruckOnlyWhereTheGamesAttackRulesLetHim) {
 
     bothTo(VILLAGE);
     EXPECT_FALSE(strikeVictim()) << "in the village, where nobody strikes another";
+}
+
+// Force mode strikes everyone but one's own team and guild.
+TEST_F(Strikes, InForceModeATeammateIsNotStruck) {
+    RawPlayer victim(server, "fourth");
+    victim.gm(fmt::format("map {}", FIELD));
+    advance(0.2s);
+    arrive(victim);
+    const engine::Vec2 open = openGroundNear(FIELD, self().position);
+    victim.send(CS_MAP_PLAYERMOVESTEP{.x = toInt(open.x), .y = toInt(open.y)});
+    advance(0.1s);
+    const auto strikeVictim = [&] {
+        const dev::Actor& target = *world().actorOf(victim.session());
+        stepBeside(striker, target);
+        return lands(1, target);
+    };
+    striker.send(CS_PLAYER_CHANGE_PKMODE{.pk_mode = GameConsts::PK_MODE_FORECE});
+    advance(0.2s);
+    EXPECT_TRUE(strikeVictim()) << "a stranger";
+
+    striker.send(CS_CREATE_TEAM{.min_lv = 1, .max_lv = 300});
+    striker.send(CS_TEAM_INVITE{.player_id = victim.id()});
+    victim.send(CS_TEAM_AGREE_INVITE{.inviter_id = striker.id()});
+    advance(0.2s);
+    ASSERT_TRUE(server.topic<dev::Teams>().teamOf(victim.id()));
+    EXPECT_FALSE(strikeVictim()) << "a teammate";
+    striker.send(CS_PLAYER_CHANGE_PKMODE{.pk_mode = GameConsts::PK_MODE_ALL});
+    advance(0.2s);
+    EXPECT_TRUE(strikeVictim()) << "a teammate in free mode";
 }
 
 TEST_F(Strikes, TheXpPetsStrikeOnlyInACallThatFullAngerBegan) {

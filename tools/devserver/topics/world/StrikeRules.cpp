@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/GameConsts.h"
+#include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/team/Teams.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/scene.h"
 #include "schema/skill.h"
@@ -74,7 +76,18 @@ bool StrikeRules::mayStrike(Session& session, const Actor& player, Actor& target
     if (_world.isSafe(player.mapId, player.position) || _world.isSafe(target.mapId, target.position)) return false;
     const PlayerBaseData& data = baseData(session);
     if (data.level < LOWEST_PLAYER_FIGHT_LEVEL || looks->level < LOWEST_PLAYER_FIGHT_LEVEL) return false;
-    return !isRuledByAttackMode(scene->type) || data.pk_mode != GameConsts::PK_MODE_PEACE;
+    if (!isRuledByAttackMode(scene->type)) return true;
+    if (data.pk_mode == GameConsts::PK_MODE_PEACE) return false;
+    return data.pk_mode != GameConsts::PK_MODE_FORECE || !isOwnSide(player.id, target.id);
+}
+
+bool StrikeRules::isOwnSide(const std::string& playerId, const std::string& otherId) {
+    Teams& teams = _server.topic<Teams>();
+    const auto team = teams.teamOf(playerId);
+    if (team && team == teams.teamOf(otherId)) return true;
+    GuildStore& guilds = _server.topic<Guilds>().store();
+    const auto guild = guilds.guildOf(playerId);
+    return guild && guild == guilds.guildOf(otherId);
 }
 
 }  // namespace dev

@@ -1,5 +1,5 @@
 // What keeps a player's blow from landing: a skill of the bar that is not his, a skill still cooling, a target beyond
-// its reach, another player where the game lets nobody strike him.
+// its reach, another player where the game lets nobody strike him or, in force mode, one of his own team or guild.
 #pragma once
 
 #include <map>
@@ -29,6 +29,8 @@ public:
     bool mayStrike(Session& session, const Actor& player, Actor& target);
 
 private:
+    /// Whether the two stand in one team or one guild, whom force mode spares.
+    bool isOwnSide(const std::string& playerId, const std::string& otherId);
     bool isStillCooling(const std::map<int, double>& readyAt, int key) const;
 
     Server& _server;
