@@ -50,7 +50,7 @@ TEST_F(Ladders, TwoFloorsAreClimbedByTheCountDownThenSweptTheNextDay) {
     gm("dup 7001");
     fightFloor(FIRST_FLOOR);
     advanceUntil([this] { return isOpen<DupPressureSuccessView>(); });
-    EXPECT_TRUE(showsText("秒后自动挑战下一层"));
+    EXPECT_TRUE(showsText("秒后自动继续挑战"));
     // The count-down walks the player to the stair and goes up without leaving the tower.
     fightFloor(SECOND_FLOOR);
     advanceUntil([this] { return isOpen<DupPressureSuccessView>(); });

@@ -264,9 +264,9 @@ TEST_F(DupMultiResult, WithRunsLeftTheResultGoesOnToTheRoomsByItself) {
     ASSERT_TRUE(isOpen<DupMultiSuccessView>());
     inspect<DupMultiSuccessView>("continue");
     EXPECT_FALSE(isVisible("wtPetAssist"));
-    EXPECT_EQ(textOf("autoContinueLab"), "10秒后自动继续");
+    EXPECT_EQ(textOf("autoContinueLab"), "10秒后自动继续挑战");
     advance(10.05s);
-    EXPECT_EQ(textOf("autoContinueLab"), "0秒后自动继续");
+    EXPECT_EQ(textOf("autoContinueLab"), "0秒后自动继续挑战");
     EXPECT_TRUE(sent<CS_DUP_MULTI_CONTINUE>().empty());
     advance(1s);
     EXPECT_EQ(sent<CS_DUP_MULTI_CONTINUE>().size(), 1U);

@@ -44,7 +44,7 @@ TEST_F(DupTowerResults, AFirstPassBelowTheTopGoesOnToTheNextFloorByItselfAfterTe
     inspect<DupPressureSuccessView>("first pass");
     EXPECT_EQ(textOf("labTopic"), "首通奖励");
     EXPECT_TRUE(isVisible("btnContinue"));
-    EXPECT_EQ(textOf("labCountDown"), "10秒后自动挑战下一层");
+    EXPECT_EQ(textOf("labCountDown"), "10秒后自动继续挑战");
     advance(seconds(9));
     EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
     clearSent();

@@ -87,7 +87,7 @@ void DupMultiSuccessView::startCountDown() {
 
 void DupMultiSuccessView::showSeconds(std::int64_t secondsLeft) {
     auto& buttons = _ui.panel.continueNode;
-    if (_hasRunsLeft) return buttons.autoContinueLab->setText(lang(text::MultiContinueIn, secondsLeft));
+    if (_hasRunsLeft) return buttons.autoContinueLab->setText(lang(text::ContinueInSeconds, secondsLeft));
     buttons.lblTime->setText(lang(text::SecondsLeftHint, secondsLeft));
 }
 
