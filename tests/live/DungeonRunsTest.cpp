@@ -362,6 +362,10 @@ TEST_F(DungeonRuns, AHelperWhoAgreesIsPaidTheHelpAwardOnceAndOneWhoRefusesIsNotA
     helper.send(CS_DUP_EXP_GET_AWARD{.midx_list = {2}});
     advance(0.1s);
     EXPECT_EQ(copperOf(helper), copper + HELP_AWARD_COPPER) << "paid once";
+    const std::int64_t askersCopper = copperOf(asker);
+    asker.send(CS_DUP_EXP_GET_AWARD{.midx_list = {2}});
+    advance(0.1s);
+    EXPECT_EQ(copperOf(asker), askersCopper) << "nothing for one who has helped nobody";
     EXPECT_EQ(helper.received<SC_DUP_HELP_INFO>().back().had_award, 1);
 
     helper.send(CS_DUP_HELP_CANEL{.flag = 1});
