@@ -3,6 +3,8 @@
 // fights one copy together.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/RoomHall.h"
@@ -23,6 +25,8 @@ constexpr int STRIKE = 1001;
 constexpr int REGION_TICKET = 2030001;
 constexpr int EXTRATERRITORIAL_FIELD = 9101;
 constexpr int FAME_TITLE_GROUP = 4;
+/// The level at which the tower's function opens.
+constexpr int TOWER_LEVEL = 44;
 
 class StageDungeons : public AgainstServer {
 protected:
@@ -91,6 +95,9 @@ TEST_F(StageDungeons, TheTowerIsClimbedFloorByFloorAndItsPanelFollows) {
     RawPlayer player(server, "tower");
     player.gm("level 40");
     arrive(player);
+    EXPECT_EQ(applyFor(player, 7001), dev::Dungeons::LevelTooLow) << "the tower opens at its function's level";
+    player.gm(fmt::format("level {}", TOWER_LEVEL));
+    advance(0.1s);
     EXPECT_EQ(applyFor(player, 7002), dev::Dungeons::PreviousStageFirst);
     ASSERT_EQ(applyFor(player, 7001), dev::Dungeons::Granted);
     arrive(player);
@@ -111,7 +118,7 @@ TEST_F(StageDungeons, TheTowerIsClimbedFloorByFloorAndItsPanelFollows) {
 
 TEST_F(StageDungeons, APassedFloorGoesOnToTheNextWithoutLeavingAndOnlyToTheNext) {
     RawPlayer player(server, "goon");
-    player.gm("level 40");
+    player.gm(fmt::format("level {}", TOWER_LEVEL));
     arrive(player);
     ASSERT_EQ(applyFor(player, 7001), dev::Dungeons::Granted);
     arrive(player);
@@ -146,7 +153,7 @@ TEST_F(StageDungeons, APassedFloorGoesOnToTheNextWithoutLeavingAndOnlyToTheNext)
 
 TEST_F(StageDungeons, ANewDayClimbsTheTowerAnewAndASweepPaysTheFloorsPassedBefore) {
     RawPlayer player(server, "sweep");
-    player.gm("level 40");
+    player.gm(fmt::format("level {}", TOWER_LEVEL));
     arrive(player);
     for (const int floor : {7001, 7002}) {
         ASSERT_EQ(applyFor(player, floor), dev::Dungeons::Granted);
@@ -352,7 +359,7 @@ TEST_F(StageDungeons, TheExtraterritorialBossComesInWavesWithCountDownsThenTheFi
 
 TEST_F(StageDungeons, TheTowersFifthFloorPaysAFameTitleOnItsFirstClearOnly) {
     RawPlayer player(server, "fame");
-    player.gm("level 40");
+    player.gm(fmt::format("level {}", TOWER_LEVEL));
     arrive(player);
     for (int floor = 7001; floor <= 7005; ++floor) {
         ASSERT_EQ(applyFor(player, floor), dev::Dungeons::Granted) << floor;

@@ -10,6 +10,7 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/Combat.h"
@@ -144,6 +145,8 @@ Dungeons::Refusal Dungeons::check(Session& session, int dupId, Way way, bool pay
     if (fromOutside && (rule->fromField ? !isFieldMap(from) : !isNormalMap(from))) return WrongMap;
     // An escort on its way stays on the open map.
     if (fromOutside && _server.topic<Escorts>().isEscorting(character)) return Escorting;
+    // A kind's function opens by the player's level too, and may be above its dungeons' own.
+    if (rule->function != 0 && !Progress::isOpen(character, rule->function)) return LevelTooLow;
     if (const int own = rule->kind->checkEntry(*this, session, *row, paysForPlace); own != 0)
         return static_cast<Refusal>(own);
     if (rule->checksVip && _server.topic<Recharge>().vipLevel(character) < row->vip_lv) return VipTooLow;

@@ -7,6 +7,7 @@
 #include "devserver/topics/dup/DupKinds.h"
 #include "devserver/topics/dup/DupRun.h"
 #include "zelgame/dup/DupDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
 namespace {
@@ -18,7 +19,12 @@ constexpr int GUIDE_PASS_SECONDS = 10;
 
 const DupRule RULES[] = {
     {.type = TyroType, .kind = &storyKind()},
-    {.type = ExpType, .dailyRuns = 2, .runsByKind = true, .leavesAtPass = true, .kind = &expKind()},
+    {.type = ExpType,
+     .dailyRuns = 2,
+     .runsByKind = true,
+     .function = FuncId::Dup_Exp,
+     .leavesAtPass = true,
+     .kind = &expKind()},
     {.type = VipType, .dailyRuns = 1, .checksVip = true, .tracesAgainAtBegin = true, .kind = &vipKind()},
     {.type = PushType,
      .dailyRuns = 3,
@@ -27,13 +33,13 @@ const DupRule RULES[] = {
      .tracesAgainAtBegin = true,
      .kind = &pushKind()},
     {.type = BountyType, .kind = &bountyKind()},
-    {.type = StressType, .kind = &stressKind()},
-    {.type = PressureType, .nextStageOnly = true, .kind = &towerKind()},
+    {.type = StressType, .function = FuncId::Dup_Stress, .kind = &stressKind()},
+    {.type = PressureType, .nextStageOnly = true, .function = FuncId::Dup_Pressure, .kind = &towerKind()},
     {.type = BossFamilyGuideType, .passSeconds = GUIDE_PASS_SECONDS, .kind = &guideKind()},
-    {.type = LimitType, .nextStageOnly = true, .kind = &limitKind()},
+    {.type = LimitType, .nextStageOnly = true, .function = FuncId::DupLimitBoss, .kind = &limitKind()},
     {.type = RegionType, .fromField = true, .kind = &regionKind()},
     {.type = ExtraterritorialBoss, .fromField = true, .kind = &extraterritorialBossKind()},
-    {.type = MultiType, .sendsEnterCd = true, .kind = &multiKind()},
+    {.type = MultiType, .function = FuncId::MultiDup, .sendsEnterCd = true, .kind = &multiKind()},
 };
 
 }  // namespace

@@ -77,6 +77,8 @@ struct DupRule {
     bool checksVip = false;
     /// Only the stage after the last one passed may be entered.
     bool nextStageOnly = false;
+    /// The game function that opens the kind; none when its dungeons open by their level alone.
+    int function = 0;
     /// Seconds the monsters wait before the run begins.
     int beginSeconds = 3;
     /// Sent with the pass notice: seconds until the result window acts.
