@@ -52,6 +52,13 @@ TEST_F(ExtraterritorialFieldPlay, ThePlayerEntersWithAnActionClaimsABoxMeetsTheF
     ExtraterritorialWarController::get().requestReceiveActiveAward(2);
     advanceUntil([] { return field().getTaskVo().getReceivedAwardIdxList().contains(2); });
     EXPECT_FALSE(field().getRedDotState()) << "box 3 needs 90";
+    // A box claimed again, or one not yet reached, pays nothing.
+    const std::int64_t copper = MainPlayData::get().getCopper();
+    ExtraterritorialWarController::get().requestReceiveActiveAward(2);
+    ExtraterritorialWarController::get().requestReceiveActiveAward(3);
+    advance(1s);
+    EXPECT_EQ(MainPlayData::get().getCopper(), copper);
+    EXPECT_EQ(field().getTaskVo().getReceivedAwardIdxList().size(), 2U);
 
     gm("fieldfire 900 1200 300");
     advanceUntil([] { return field().checkPoisonCircleWhetherAppear(); });

@@ -127,6 +127,24 @@ TEST_F(TerritoryWarRefusals, ACheerIsTakenOnceWhileTheGuildsStationAndItsWinPaid
     EXPECT_EQ(copperOf(raider), after);
 }
 
+TEST_F(TerritoryWarRefusals, AWarIsEnteredOnlyWhileItIsFought) {
+    RawPlayer fighter(server, "fight");
+    fighter.gm("level 50");
+    fighter.gm("guildjoin 1 5");  // the guild that holds the first territory
+    auto& wars = server.topic<dev::TerritoryWar>();
+    const auto tryToEnter = [&] {
+        fighter.send(CS_ENTER_TERRITORY_WAR{});
+        fighter.send(CS_MAP_ENTER{});
+        advance(0.5s);
+        return wars.fieldOf(fighter.session()) != nullptr;
+    };
+    EXPECT_FALSE(tryToEnter()) << "before the stationing";
+    station();
+    EXPECT_FALSE(tryToEnter()) << "while the guilds station";
+    startTheWar();
+    EXPECT_TRUE(tryToEnter());
+}
+
 TEST_F(TerritoryWarRefusals, TheMastersGiftOfATerritoryIsClaimedOnceWhoeverIsMaster) {
     RawPlayer master(server, "master");
     master.gm("guildjoin 1 1");  // the guild that holds the first territory
