@@ -11,6 +11,7 @@
 #include "support/NamePlate.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/AreaWarEvents.h"
+#include "zelgame/areaWar/model/AreaWarGifts.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/view/AreaWarCheerView.h"
@@ -156,6 +157,13 @@ TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {
     MainPlayData::get().todayGuildDonate = 2500;
     AreaWarController::get().openWelfareView();
     step();
+    // Each gift stands over its mark of the donation bar.
+    const auto bar = findWidget("bar");
+    const float barLeft = bar->getScreenCenter().x - bar->getWidth() / 2;
+    for (int gift = 1; gift <= 4; ++gift) {
+        const float mark = barLeft + static_cast<float>(AreaWarGifts::GIFT_MARKS[gift - 1] / 1000) * bar->getWidth();
+        EXPECT_NEAR(findWidget(fmt::format("gift{}", gift))->getScreenCenter().x, mark, 1) << "gift " << gift;
+    }
     inspect<AreaWarWelfareView>();
     click("gift3");
     EXPECT_TRUE(sent<CS_GET_TERRITORY_GIFT>().empty()) << "5000 are needed";

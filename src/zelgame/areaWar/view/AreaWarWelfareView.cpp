@@ -67,6 +67,18 @@ void AreaWarWelfareView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::UpdateAreaWarMasterWelfare>(&AreaWarWelfareView::drawMaster);
 }
 
+// The row spaces the gifts evenly about the bar's middle; each is moved to stand over its own mark.
+void AreaWarWelfareView::onCreate() {
+    const auto& bar = _ui.wtBar.bar;
+    for (int index = 1; index <= GIFTS; ++index) {
+        const auto& gift = _ui.wtBar.gift.at(index - 1);
+        const float pitch = gift->getWidth() + gift->getParentWidget()->getBox().gap.x;
+        const float inRow = (static_cast<float>(index) - (GIFTS + 1) / 2.0f) * pitch;
+        const double share = AreaWarGifts::GIFT_MARKS[index - 1] / AreaWarGifts::BAR_MAX - 0.5;
+        gift->setOffset({static_cast<float>(share) * bar->getWidth() - inRow, 0});
+    }
+}
+
 void AreaWarWelfareView::active() {
     _ui.preview->setVisible(false);
     _tick.reset();

@@ -20,6 +20,7 @@ public:
 private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
+    void onCreate() override;
     void onUpdate(double seconds) override;
     void drawAll();
     void drawTerritory();
