@@ -205,6 +205,9 @@ TEST_F(AreaWarWindows, TheWarPanelTheTankExchangeAndTheEndWindowsShowAWar) {
     inspect<AreaWarExchangeView>();
     for (const std::string_view side : {"side1", "side2"}) {
         const std::string card(side);
+        EXPECT_EQ(findWidget(card + "/btnExchange")->getScreenCenter().y,
+                  findWidget("side1/btnExchange")->getScreenCenter().y)
+            << "the cards' buttons stand level, however long the descriptions";
         EXPECT_TRUE(textOf(card + "/labDesc").starts_with(textOf(card + "/labName") + "：")) << "a card names its tank";
     }
     click("side1/btnExchange");
