@@ -119,7 +119,7 @@ TEST_F(ExtraterritorialFieldPlay, FromTheEntryIntoTheFieldAndOntoTheBossThatAnot
 }
 
 TEST_F(ExtraterritorialFieldPlay, FromTheDungeonWindowToItsKeeperThenATicketBoughtOnTheWayAndTheFirstGrade) {
-    constexpr int NETHER = 9001, NETHER_TICKET = 2030001;
+    constexpr int NETHER = 9001, NETHER_TICKET = 34010041;
     constexpr int DUNGEON_MAP = 2205;
     gm("level 80");
     gm("gold 1000");

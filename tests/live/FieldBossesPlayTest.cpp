@@ -137,7 +137,7 @@ TEST_F(FieldBossesPlay, AFieldDungeonsClearRaisesTheDaysActivity) {
     constexpr int NETHER = 9001;
     RawPlayer player(server, "fbclr");
     toField(player);
-    player.gm("item 2030001 1");
+    player.gm("item 34010041 1");
     advance(0.1s);
     player.send(CS_DUP_APPLY{.dup_id = NETHER});
     advance(0.1s);

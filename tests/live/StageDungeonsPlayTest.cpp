@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int STRIKE = 1001;
-constexpr int REGION_TICKET = 2030001;
+constexpr int REGION_TICKET = 34010041;
 constexpr int EXTRATERRITORIAL_FIELD = 9101;
 constexpr int FAME_TITLE_GROUP = 4;
 /// The level at which the tower's function opens.

@@ -18,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace ExtraterritorialDupEntranceDefine;
 
-// Group 1: 9001 → 9002 → 9003, level 40, ticket 2030001 (prices 20 and 40). Group 3: 9021, then 9022 and 9023, then
+// Group 1: 9001 → 9002 → 9003, level 40, ticket 34010041 (prices 20 and 40). Group 3: 9021, then 9022 and 9023, then
 // 9024, level 50, ticket 34010021.
 constexpr int NETHER_ONE = 9001;
 constexpr int NETHER_TWO = 9002;
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(FieldDupEntrances, TheEntranceOpensOnTheRecommendedDungeonWhicheverPointWasClicked) {
     MainPlayData::get().level = 60;
-    hold(2030001, 3);
+    hold(34010041, 3);
     passed({NETHER_ONE});
     openEntrance(NETHER_THREE);
     auto& entrance = view<ExtraterritorialDupEntranceView>();

@@ -22,8 +22,8 @@ constexpr int LINGYU_EAST = 9022;
 constexpr int LINGYU_WEST = 9023;
 constexpr int LINGYU_TOP = 9024;
 constexpr int LINGYU_TICKET = 34010021;
-constexpr int NETHER = 9001;  // group 1, ticket 2030001; the dungeon window's row 9021 also lists that ticket
-constexpr int NETHER_TICKET = 2030001;
+constexpr int NETHER = 9001;  // group 1, ticket 34010041; the dungeon window's row 9021 also lists that ticket
+constexpr int NETHER_TICKET = 34010041;
 constexpr int LINGYU_NPC = 910113;
 
 class FieldDungeonRecords : public InGame {

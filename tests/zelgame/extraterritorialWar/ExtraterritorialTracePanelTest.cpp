@@ -24,8 +24,8 @@ using ExtraterritorialWarDefine::showDup;
 using ExtraterritorialWarDefine::showTask;
 
 constexpr int FIELD_SCENE = 9101;
-constexpr int PANEL_NETHER_TICKET = 2030001;  // dungeon 9001, level 40
-constexpr int FROST_TICKET = 34010031;        // dungeon 9031, level 55
+constexpr int PANEL_NETHER_TICKET = 34010041;  // dungeon 9001, level 40
+constexpr int FROST_TICKET = 34010031;         // dungeon 9031, level 55
 constexpr int PANEL_BOSS = 10001;
 
 class FieldTracePanel : public InWorld {

@@ -31,7 +31,7 @@ struct TicketPic {
 /// The ticket pictures by item; item 34010001 stands in for one without an entry.
 inline constexpr int DEFAULT_TICKET = 34010001;
 inline constexpr std::array DUP_TICKET_PIC{
-    TicketPic{34010001, "img_dupticket1.png"}, TicketPic{2030001, "img_dupticket2.png"},
+    TicketPic{34010001, "img_dupticket1.png"}, TicketPic{34010041, "img_dupticket2.png"},
     TicketPic{34010011, "img_dupticket3.png"}, TicketPic{34010021, "img_dupticket4.png"},
     TicketPic{34010031, "img_dupticket5.png"},
 };
