@@ -1,8 +1,8 @@
 // What no window of the pet modes sends, from players who speak the wire by hand while the client plays beside them:
-// a request below the mode's level, a challenge of a ranked place that is not offered, fights while the activity is
-// settled or over, a cool-down bought off once nothing waits behind it, a formation larger than its open positions.
-// Each is refused and leaves money and standing as they were. An attack's chain of battles and the awards of one who
-// left before the end follow the same server.
+// a request below the mode's level, a challenge of a ranked place that is not offered, fights and sweeps while the
+// activity is settled or over, a cool-down bought off once nothing waits behind it, a formation larger than its open
+// positions. Each is refused and leaves money and standing as they were. An attack's chain of battles and the awards
+// of one who left before the end follow the same server.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -137,6 +137,12 @@ TEST_F(PetModeRefusals, APetBossChallengeIsTakenOnlyForAnOfferedPlaceWhileTheAct
         second.forget();
         second.send(CS_PET_BOSS_FIGHT{});
         EXPECT_TRUE(second.received<SC_PET_BOSS_FIGHT>().empty()) << "state " << state;
+        EXPECT_EQ(lastRefusal(second), text) << "state " << state;
+        // A sweep mark above the current stage moves nothing on either.
+        second.gm("petbosssweep 9");
+        second.forget();
+        second.send(CS_PET_BOSS_SWEEP{});
+        EXPECT_TRUE(second.received<SC_PET_BOSS_SWEEP>().empty()) << "state " << state;
         EXPECT_EQ(lastRefusal(second), text) << "state " << state;
     }
 }

@@ -183,8 +183,10 @@ void PetBosses::onFight(Session& session, const CS_PET_BOSS_FIGHT&) {
 
 void PetBosses::onSweep(Session& session, const CS_PET_BOSS_SWEEP&) {
     if (Progress::refusesClosed(session, FuncId::PetBoss, CS_PET_BOSS_SWEEP::ID)) return;
+    // A sweep moves the stages on as a fight does, so it keeps the same time.
+    if (const auto refusal = fightRefusal()) return session.refuse(CS_PET_BOSS_SWEEP::ID, *refusal);
     SC_PET_BOSS_INFO& state = stateOf(*session.character);
-    if (!isOpen() || state.can_sweep_stage <= state.cur_stage) return;
+    if (state.can_sweep_stage <= state.cur_stage) return;
     const auto stages = stagesOfRound();
     const int reached = std::min(state.can_sweep_stage, static_cast<int>(stages.size()) + 1) - 1;
     std::vector<RewardRecord> awards;
