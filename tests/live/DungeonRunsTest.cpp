@@ -2,6 +2,8 @@
 // given once, the report and the way out.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Players.h"
@@ -36,6 +38,8 @@ constexpr int TWO_MAP_EXP_DUNGEON = 6004;
 constexpr int BOSS_MAP = 2007;
 constexpr int VIP_DUNGEON = 3101;
 constexpr int ADVANCE_DUNGEON = 5001;
+/// The level at which the advance dungeons' function opens.
+constexpr int ADVANCE_LEVEL = 34;
 constexpr int SMALL_EXP_PILL = 5040001;
 constexpr int HALF_AGAIN_BUFF = 90001;
 constexpr int DUNGEON_EXP_SOURCE = 8;
@@ -235,6 +239,10 @@ TEST_F(DungeonRuns, AnExpRunSendsThePlayerOnToItsBossMapOnTheSameCopy) {
 TEST_F(DungeonRuns, AnAdvanceRunEndedEarlyIsPaidForTheStagesItCleared) {
     RawPlayer player(server, "duppsh");
     arrive(player);
+    EXPECT_EQ(applyFor(player, ADVANCE_DUNGEON), dev::Dungeons::LevelTooLow)
+        << "the advance dungeons open at their function's level";
+    player.gm(fmt::format("level {}", ADVANCE_LEVEL));
+    advance(0.1s);
     const std::int64_t copper = copperOf(player);
     ASSERT_EQ(applyFor(player, ADVANCE_DUNGEON), dev::Dungeons::Granted);
     arrive(player);
