@@ -140,12 +140,7 @@ TEST_F(PetGrowthWindows, ATenthAwakeningOpensItsStagePopupAndReachesTheFirstAchi
 TEST_F(PetGrowthWindows, ThePetDanTipsOfAnOwnPetDrawWhatTheServerPreviews) {
     fightingPet("pet 104");
     gm("growthmaterial");
-    PetController::get().openSubView(PetConst::ViewTab::Reincarnation, 1);
-    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetBreakView>()); });
-    click("btnAutoAction");
-    advanceUntil([] { return fighter()->getReincarnationCount() == 1; });
-    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetReincarnationSuccessView>()); });
-    click("btnConfirm");
+    reincarnateFightingPetOnce();
     click("btnUse");
     advanceUntil([] { return PetModel::get().getPetDanUseNum(fighter()->getId()) == 1; });
 

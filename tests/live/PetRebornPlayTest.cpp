@@ -26,13 +26,7 @@ TEST_F(PetRebornPlay, AutoReachesTheFirstCountAndThenAPetDanAndARebornRingAreTak
     gm("petout 1");
     gm("growthmaterial");
     advanceUntil([] { return fighter() && fighter()->getState() == PetConst::PetState::Fight; });
-    PetController::get().openSubView(PetConst::ViewTab::Reincarnation, 1);
-    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetBreakView>()); });
-
-    click("btnAutoAction");
-    advanceUntil([] { return fighter()->getReincarnationCount() == 1; });
-    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetReincarnationSuccessView>()); });
-    click("btnConfirm");
+    reincarnateFightingPetOnce();
     advanceUntil([] { return !game().ui().findView<PetReincarnationSuccessView>(); });
     EXPECT_FALSE(game().ui().findView<PetBreakView>()->isAutoRunning());
 

@@ -26,7 +26,11 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/login/view/LoginView.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
+#include "zelgame/pet/view/reborn/PetBreakView.h"
+#include "zelgame/pet/view/reborn/RebornPopups.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
@@ -119,6 +123,16 @@ void Playing::keepNewPet() {
     advanceUntil([&] { return popup->isSettled() && !game().ui().isOpened("LoadingView"); });
     if (isVisible("btnGet")) return click("btnGet");
     click(textOf("btnAdvise/lab2") == lang(text::KeepPet) ? "btnAdvise" : "btnNoAdvise");
+}
+
+void Playing::reincarnateFightingPetOnce() {
+    const auto fighter = [] { return PetModel::get().getPetInfoByIndex(1); };
+    PetController::get().openSubView(PetConst::ViewTab::Reincarnation, 1);
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetBreakView>()); });
+    click("btnAutoAction");
+    advanceUntil([&] { return fighter()->getReincarnationCount() == 1; });
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetReincarnationSuccessView>()); });
+    click("btnConfirm");
 }
 
 std::string Playing::chargeCellOf(const std::string& itemId) {

@@ -30,6 +30,9 @@ protected:
     /// Whether a line of the system channel, where the GM console answers, contains this.
     static bool saidInSystemChannel(std::string_view part);
     void keepNewPet();
+    /// From the fighting pet's reincarnation page, lets the automatic run reach the first count and confirms its
+    /// success window.
+    void reincarnateFightingPetOnce();
     /// The cell of the recharge window that sells the goods; the window lists them from the last to the first.
     static std::string chargeCellOf(const std::string& itemId);
 };
