@@ -118,6 +118,14 @@ const ClosedRequest CLOSED_REQUESTS[] = {
      },
      [](RawPlayer& p) { p.send(CS_SPELL_ARRAY_UP_LV{.pet_id = firstPetOf(p)}); },
      [](RawPlayer& p) { return std::int64_t(dev::PetStore::petsOf(p.session()).at(0).spell_array_info.level); }},
+    {"a love task's claim", FuncId::Love, [](RawPlayer& p) { p.gm("lovetask 1 3"); },
+     [](RawPlayer& p) { p.send(CS_PLAYER_QINGYUAN_AWARD{.task_id = THREE_ARENA_FIGHTS}); }, loveStateOf},
+    {"a love stage's claim", FuncId::Love,
+     [](RawPlayer& p) {
+         p.gm("lovetask 1 3");
+         p.gm("lovetask 1 3");
+     },
+     [](RawPlayer& p) { p.send(CS_QINGYUAN_STAGE_AWARD{.stage = FIRST_LOVE_STAGE}); }, loveStateOf},
     {"a pet card's exchange", FuncId::BeautyLottery, [](RawPlayer& p) { p.gm("exchangekit"); },
      [](RawPlayer& p) { p.send(CS_BEAUTY_BOX_EXCHANGE{.id = EXCHANGE_ROW, .count = 1}); },
      [](RawPlayer& p) { return heldBy(p, EXCHANGED_CARD); }},

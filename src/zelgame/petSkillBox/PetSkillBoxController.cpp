@@ -32,6 +32,10 @@ void PetSkillBoxController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::PetXFDecomposeSucc>([] { getModel().resetWarehouseSkillData(); });
     addGlobalEventHandler<Event::BagRefresh>(
         [](const Event::BagRefresh& change) { getModel().onKeyCntUpdateHandler(change); });
+    // A refused purchase never comes back as offers, so the next shop answer must not play it.
+    addGlobalEventHandler<Event::PetRequestRefused>([](const Event::PetRequestRefused& refused) {
+        if (refused.packetId == CS_PET_XINFA_STONE_SHOP_BUY::ID) getModel()._itemIndex = 0;
+    });
 }
 
 void PetSkillBoxController::gameStartCallback() {

@@ -10,6 +10,7 @@
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -429,6 +430,20 @@ TEST_F(SkillBoxes, AFreeBuySkipsTheGoldAndAPaidOneCountsBoundGold) {
     click("conItem2/btnGain");
     EXPECT_EQ(sent<CS_PET_XINFA_STONE_SHOP_BUY>().size(), 1U) << "gold short";
     EXPECT_TRUE(showsText("元宝不足"));
+}
+
+// A paid buy that the server refuses leaves no purchase pending: the next day's offers only redraw the shop.
+TEST_F(SkillBoxes, ARefusedBuyPlaysNoPurchaseWhenTheNextOffersCome) {
+    const std::vector<StoneShopOffer> offers{{.id = 1, .stone_count = 100, .cost_gold = 50}};
+    receive(SC_PET_XINFA_STONE_SHOP_INFO{.stone_count = 0, .offers = offers});
+    MainPlayData::get().gold = 100;
+    open<PetSkillStoneShopView>();
+    click("conItem1/btnGain");
+    ASSERT_EQ(sent<CS_PET_XINFA_STONE_SHOP_BUY>().size(), 1U);
+    receive(SC_SYS_ERROR{.packet_id = CS_PET_XINFA_STONE_SHOP_BUY::ID, .text_id = 23});
+    takeWarnings();
+    receive(SC_PET_XINFA_STONE_SHOP_INFO{.stone_count = 0, .offers = offers});
+    EXPECT_FALSE(isVisible("conItem1/icon/imgLogo")) << "the refused buy played as if it had gone through";
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ void Love::count(Session& session, LoveDeed deed) {
 }
 
 void Love::onTaskClaim(Session& session, const CS_PLAYER_QINGYUAN_AWARD& request) {
+    if (Progress::refusesClosed(session, LOVE_FUNCTION, CS_PLAYER_QINGYUAN_AWARD::ID)) return;
     const auto task = ConfigManager::getLoveTaskCfg(request.task_id);
     if (!task) return;
     LoveTaskRecord& record = recordOf(*session.character, task->id);
@@ -134,6 +135,7 @@ void Love::onTaskClaim(Session& session, const CS_PLAYER_QINGYUAN_AWARD& request
 }
 
 void Love::onStageClaim(Session& session, const CS_QINGYUAN_STAGE_AWARD& request) {
+    if (Progress::refusesClosed(session, LOVE_FUNCTION, CS_QINGYUAN_STAGE_AWARD::ID)) return;
     const auto stage = ConfigManager::getLoveStageCfg(request.stage);
     auto& state = stateOf(*session.character);
     if (!stage || state.love_value < stage->id || Common::IsInList(state.claimed_stages, stage->id)) return;
