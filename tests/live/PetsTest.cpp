@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/managers/ConfigManager.h"
+#include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
@@ -14,6 +15,7 @@
 #include "protocol/PropsProtocol.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_draw.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPetData.h"
@@ -144,6 +146,30 @@ TEST_F(Companions, APetAtItsMastersLevelTakesNoBookAndSaysWhy) {
     sendNetMsg(CS_PET_USE_BY_TID{.pet_id = pet->getId(), .tid = BOOK, .count = 1});
     advanceUntil([] { return BagModel::get().getCntByItemTId(BOOK) == 4; });
     advanceUntil([pet] { return pet->getExp() > 0 || pet->getLevel() > 20; });
+}
+
+// The client asks no more books than its bag shows; a request for more is refused whole, not cut to what is held.
+TEST_F(Companions, MoreBooksThanTheBagHoldsAreRefusedAndNoneIsUsed) {
+    constexpr int BOOK = 2050001;
+    gm("level 20");
+    gm("pet 103");
+    gm("level 30");
+    gm(fmt::format("item {} 3", BOOK));
+    advanceUntil([] { return PetModel::get().getPetCount() == 1 && BagModel::get().getCntByItemTId(BOOK) == 3; });
+    const Pet pet = PetModel::get().getPetInfoByIndex(1);
+    const int level = pet->getLevel();
+    const std::int64_t exp = pet->getExp();
+
+    sendNetMsg(CS_PET_USE_BY_TID{.pet_id = pet->getId(), .tid = BOOK, .count = 4});
+    advanceUntil([this] { return showsText(lang(text::ItemShortage)); });
+    advance(500ms);
+    EXPECT_EQ(BagModel::get().getCntByItemTId(BOOK), 3);
+    EXPECT_EQ(pet->getLevel(), level);
+    EXPECT_EQ(pet->getExp(), exp);
+
+    sendNetMsg(CS_PET_USE_BY_TID{.pet_id = pet->getId(), .tid = BOOK, .count = 3});
+    advanceUntil([] { return BagModel::get().getCntByItemTId(BOOK) == 0; });
+    advanceUntil([&] { return pet->getExp() != exp || pet->getLevel() != level; });
 }
 
 // The fighting pet's life comes only with its whole record: when a level raises it, the record, the pet on the field

@@ -137,13 +137,15 @@ void PetTraining::onUseBooks(Session& session, const CS_PET_USE_BY_TID& request)
     const auto pet = PetStore::ownPet(session, request.pet_id);
     const auto item = ConfigManager::getItemData(request.tid);
     if (!pet || !item || !isExpBook(request.tid) || request.count <= 0 || item->effect_param.empty()) return;
+    // The client knows what its bag holds and asks no more than that: more is refused whole.
     Bag& bag = _server.topic<Bag>();
-    const std::int64_t count = std::min(request.count, bag.count(session, request.tid));
-    if (count <= 0) return;
+    if (request.count > bag.count(session, request.tid))
+        return session.refuse(CS_PET_USE_BY_TID::ID, text::ItemShortage);
     // A pet at its master's level, or above it, stays where it is and takes nothing more.
     if (pet->level >= levelCap(session)) return session.refuse(CS_PET_USE_BY_TID::ID, levelCapText(session));
-    if (!bag.take(session, request.tid, count)) return session.refuse(CS_PET_USE_BY_TID::ID, text::NotEnoughItems);
-    gainExp(session, *pet, item->effect_param.front() * count);
+    if (!bag.take(session, request.tid, request.count))
+        return session.refuse(CS_PET_USE_BY_TID::ID, text::ItemShortage);
+    gainExp(session, *pet, item->effect_param.front() * request.count);
 }
 
 bool PetTraining::gainExp(Session& session, PetRecord& pet, std::int64_t gain) {
