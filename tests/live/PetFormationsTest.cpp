@@ -11,6 +11,7 @@ namespace {
 
 constexpr int DUNGEON = PetConst::FormationType::Dungeon;
 constexpr int ON_GRID = PetConst::FormationMemberType::Formation;
+constexpr int ON_BENCH = PetConst::FormationMemberType::Substitute;
 
 class PetPlaces : public AgainstServer {
 protected:
@@ -33,13 +34,29 @@ TEST_F(PetPlaces, NewPetsStandInEveryFormationAndAMoveIsKept) {
     PetController::get().sendFormationUpByPos(DUNGEON, *core, 8);
     advanceUntil([&] { return PetModel::get().getPetIDByPos(DUNGEON, {}, 8) == core; });
 
-    // A pet that is not the player's is refused, and the formation stays.
-    const Heard<Event::UpdatePetFormation> answers;
-    PetController::get().sendFormationMember(DUNGEON, {{4, "someone else's", ON_GRID}});
-    PetController::get().sendFormationInfo(DUNGEON);
-    advanceUntil([&] { return !answers.empty(); });
-    EXPECT_EQ(PetModel::get().getPetIDByPos(DUNGEON, {}, 8), core);
-    EXPECT_EQ(PetModel::get().getFormationPetCount(DUNGEON), 3);
+    // Line-ups that the server refuses, each leaving the formation as it was; the benches are open at level 80.
+    gm("level 80");
+    advanceUntil([] { return MainPlayData::get().level == 80; });
+    const std::string first = nthPet(1), second = nthPet(2);
+    const struct {
+        const char* what;
+        std::vector<FormationMember> members;
+    } refused[] = {
+        {"a pet that is not the player's", {{4, "someone else's", ON_GRID}}},
+        {"one pet on two places", {{4, first, ON_GRID}, {8, first, ON_GRID}}},
+        {"one pet on the grid and on the bench", {{4, first, ON_GRID}, {1, first, ON_BENCH}}},
+        {"two pets on one place", {{4, first, ON_GRID}, {4, second, ON_GRID}}},
+        {"a place the formation does not have", {{1, first, ON_GRID}}},
+    };
+    for (const auto& lineUp : refused) {
+        SCOPED_TRACE(lineUp.what);
+        const Heard<Event::UpdatePetFormation> answers;
+        PetController::get().sendFormationMember(DUNGEON, lineUp.members);
+        PetController::get().sendFormationInfo(DUNGEON);
+        advanceUntil([&] { return !answers.empty(); });
+        EXPECT_EQ(PetModel::get().getPetIDByPos(DUNGEON, {}, 8), core);
+        EXPECT_EQ(PetModel::get().getFormationPetCount(DUNGEON), 3);
+    }
 }
 
 TEST_F(PetPlaces, AFittedPetAddsToThePlayersFightUntilItIsTakenOut) {

@@ -2,7 +2,8 @@
 // levels: a savvy level, the wearing and composing of awaken equipment, a reincarnation attempt and a star's unlock.
 // Each is refused with its reason and takes nothing; the same requests go through once the functions are open. Past
 // their limits the same server refuses a savvy level beyond its step, a pet dan beyond its count's limit, a skill's
-// collection award not yet reached or claimed twice, and a medal or a star raised before it is had.
+// collection award or a tier of the collection not yet reached or claimed twice, and a medal or a star raised before it
+// is had.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -146,9 +147,19 @@ TEST_F(PetGrowthRefusals, RequestsPastTheirLimitsAreRefusedAndTakeNothing) {
         return player.received<SC_SINGLE_SKILL_COLLECT>().size();
     };
     EXPECT_EQ(claim(), 0U) << "one copy of seven";
+    // The collection's tiers count every copy: the first needs 5, the third 30.
+    const auto claimTier = [&](int tier) {
+        player.forget();
+        player.send(CS_SKILL_COLLECT{.reward_id = tier});
+        return player.received<SC_SKILL_COLLECT>().size();
+    };
+    EXPECT_EQ(claimTier(1), 0U) << "one copy of five";
     player.gm(fmt::format("skillcopy {} 7", skill));
     EXPECT_EQ(claim(), 1U);
     EXPECT_EQ(claim(), 0U) << "claimed already";
+    EXPECT_EQ(claimTier(1), 1U);
+    EXPECT_EQ(claimTier(1), 0U) << "the tier is claimed already";
+    EXPECT_EQ(claimTier(3), 0U) << "eight copies of thirty";
 
     // A medal that is not worn, and a star that is still locked.
     player.forget();

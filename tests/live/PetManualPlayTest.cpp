@@ -151,8 +151,13 @@ TEST_F(PetManualPlay, ATimedGiftsClaimBringsWhatItsTextPromises) {
         int tid, giftId, item;
     } kinds[] = {{101, 6101, BagDefine::VirtualItem::BindGold}, {102, 6102, 10034}, {107, 6107, 10039}};
     for (const auto& kind : kinds) player.gm(fmt::format("pet {}", kind.tid));
-    advance(std::chrono::seconds(31));
     dev::Bag& bag = server.topic<dev::Bag>();
+    for (const auto& kind : kinds) {
+        const std::int64_t before = bag.count(player.session(), kind.item);
+        player.send(CS_PIC_GIFT_AWARD{.tid = kind.tid, .gift_id = kind.giftId});
+        EXPECT_EQ(bag.count(player.session(), kind.item), before) << kind.tid << " is not due yet";
+    }
+    advance(std::chrono::seconds(31));
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.tid);
         const std::int64_t before = bag.count(player.session(), kind.item);
