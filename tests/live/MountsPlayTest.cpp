@@ -7,6 +7,7 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "live/support/RequestsHeard.h"
+#include "protocol/AccountProtocol.h"
 #include "protocol/MountProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "texts/common.h"
@@ -200,6 +201,42 @@ TEST_F(Riding, APermanentFigureTakesOneItemAndHandsTheRestBackBound) {
     EXPECT_EQ(stacks(), (std::vector<std::pair<std::int64_t, int>>{{2, 1}})) << "one taken, two back and bound";
     use(2);
     EXPECT_EQ(stacks(), (std::vector<std::pair<std::int64_t, int>>{{2, 1}})) << "an owned figure takes none";
+}
+
+// A pill goes only into the kind whose step names it, up to the step's cap: what no step takes, before the kind has
+// its first step or past the cap, comes back.
+TEST_F(Riding, PillsThatNoStepTakesComeBack) {
+    constexpr int MOUNT_GROWTH = 2110001;
+    constexpr int WING_GROWTH = 2130001;
+    constexpr std::int64_t GIVEN = 10;
+    struct Case {
+        const char* what;
+        int level;
+        int mountStep;  // 0: as the level leaves it
+        int pill;
+        int eaten;
+    };
+    const Case cases[] = {
+        {"the mount's before its function", 1, 0, MOUNT_GROWTH, 0},
+        {"the wings' before their function", 20, 0, WING_GROWTH, 0},
+        {"at a step that takes none", 20, 1, MOUNT_GROWTH, 0},
+        {"beyond the step's cap of 8", 20, 4, MOUNT_GROWTH, 8},
+    };
+    dev::Bag& bag = server.topic<dev::Bag>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawPlayer rider(server, fmt::format("pill{}", &c - cases), RawPlayer::Unmade{});
+        rider.send(CS_CREATE_PLAYER{.name = fmt::format("pill{}", &c - cases), .sex = 1});
+        rider.gm(fmt::format("level {}", c.level));
+        if (c.mountStep > 0) rider.gm(fmt::format("mountstep 1 {}", c.mountStep));
+        bag.give(rider.session(), c.pill, GIVEN);
+        rider.send(CS_USE_BY_TID{.tid = c.pill, .count = GIVEN});
+        std::int64_t held = 0;
+        for (const ItemRecord& item : dev::Bag::items(rider.character())) held += item.tid == c.pill ? item.count : 0;
+        EXPECT_EQ(held, GIVEN - c.eaten);
+        const auto eaten = rider.received<SC_CONSUME_INNER>();
+        EXPECT_EQ(eaten.empty() ? 0 : eaten.back().innerNum, c.eaten);
+    }
 }
 
 TEST_F(Riding, AnOutgrownStepJumpItemBecomesStepMaterialAndAFittingOneRaisesTheStep) {

@@ -50,6 +50,17 @@ Ptr<const MountStepRow> rowOf(int type, int step) {
     return type == MOUNT ? ConfigManager::getMainMount(step) : ConfigManager::getMainWing(step);
 }
 
+/// A growth or aptitude pill of any step of either kind.
+bool isPill(int tid) {
+    for (const int type : KINDS) {
+        const auto& rows = type == MOUNT ? ConfigManager::getMainMount() : ConfigManager::getMainWing();
+        for (const MountStepRow& row : rows) {
+            if (tid == row.inner_alchemy_tid || tid == row.apti_tid) return true;
+        }
+    }
+    return false;
+}
+
 int functionOf(int type) {
     return type == MOUNT ? FuncId::Role_Mount : FuncId::Role_Wing;
 }
@@ -309,18 +320,18 @@ bool Mounts::useJumpItem(Session& session, const ItemDataRow& item) {
     return true;
 }
 
-// What the kind cannot take now is handed back.
+// What the kind cannot take now is handed back, and so is a pill of a kind that has no step yet.
 void Mounts::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
     using namespace PropsDefine::PropEffect;
     std::int64_t unused = 0;
     if (item.effect == RideFly || item.effect == FeatherFly) {
         for (std::int64_t use = 0; use < count; ++use) unused += useJumpItem(session, item) ? 0 : 1;
-    } else {
+    } else if (isPill(item.id)) {
+        unused = count;
         for (const int type : KINDS) {
             const auto row = rowOf(type, recordOf(*session.character, type).step);
             if (!row || (item.id != row->inner_alchemy_tid && item.id != row->apti_tid)) continue;
-            for (std::int64_t use = 0; use < count; ++use)
-                unused += usePill(session, type, item.id == row->inner_alchemy_tid) ? 0 : 1;
+            while (unused > 0 && usePill(session, type, item.id == row->inner_alchemy_tid)) --unused;
         }
     }
     _isUseExpired = false;
