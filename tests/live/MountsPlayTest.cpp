@@ -8,6 +8,7 @@
 #include "live/support/RawPlayer.h"
 #include "live/support/RequestsHeard.h"
 #include "protocol/AccountProtocol.h"
+#include "protocol/ChangeAppearanceProtocol.h"
 #include "protocol/MountProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "texts/common.h"
@@ -237,6 +238,35 @@ TEST_F(Riding, PillsThatNoStepTakesComeBack) {
         const auto eaten = rider.received<SC_CONSUME_INNER>();
         EXPECT_EQ(eaten.empty() ? 0 : eaten.back().innerNum, c.eaten);
     }
+}
+
+// Strengthening and choosing a figure are the appearance window's, which opens with its function: before it the
+// server refuses both and takes nothing.
+TEST_F(Riding, ActFigureRequestsWaitForTheAppearanceFunction) {
+    constexpr int MOUNT = 1;
+    constexpr int FIGURE = 10014;  // 追云天马, strengthened with one of its items from level 1
+    constexpr int FIGURE_ITEM = 30010002;
+    RawPlayer rider(server, "rider");
+    rider.gm(fmt::format("actfigure {} {} 0", MOUNT, FIGURE));
+    server.topic<dev::Bag>().give(rider.session(), FIGURE_ITEM, 1);
+    rider.forget();
+    const auto tryBoth = [&] {
+        rider.send(CS_STEP_ACT_FIGURE{.type = MOUNT, .figure_id = FIGURE});
+        rider.send(CS_CHOOSE_FIGURE{.type = MOUNT, .figure_id = FIGURE});
+    };
+    tryBoth();
+    EXPECT_TRUE(rider.received<SC_UPDATE_ACT_FIGURE_INFO>().empty());
+    EXPECT_TRUE(rider.received<SC_CONSUME_FIGURE>().empty());
+    EXPECT_EQ(server.topic<dev::Bag>().count(rider.session(), FIGURE_ITEM), 1);
+
+    rider.gm("level 46");
+    rider.forget();
+    tryBoth();
+    const auto strengthened = rider.received<SC_UPDATE_ACT_FIGURE_INFO>();
+    ASSERT_EQ(strengthened.size(), 1);
+    EXPECT_EQ(strengthened.front().list.at(0).stren_lv, 2);
+    ASSERT_EQ(rider.received<SC_CONSUME_FIGURE>().size(), 1);
+    EXPECT_EQ(server.topic<dev::Bag>().count(rider.session(), FIGURE_ITEM), 0);
 }
 
 TEST_F(Riding, AnOutgrownStepJumpItemBecomesStepMaterialAndAFittingOneRaisesTheStep) {

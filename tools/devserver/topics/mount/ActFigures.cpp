@@ -8,6 +8,7 @@
 #include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "platform/base/Numbers.h"
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -17,6 +18,7 @@
 #include "schema/mount_model.h"
 #include "schema/wing_model.h"
 #include "texts/common.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
 
@@ -148,6 +150,7 @@ void ActFigures::onItemUsed(Session& session, const ItemDataRow& item, std::int6
 }
 
 void ActFigures::onStep(Session& session, const CS_STEP_ACT_FIGURE& request) {
+    if (Progress::refusesClosed(session, FuncId::ChangeApperance, CS_STEP_ACT_FIGURE::ID)) return;
     const auto row = figureRow(request.type, request.figure_id);
     const auto held = owned(*session.character, request.type);
     const auto found = std::ranges::find(held, request.figure_id, &ActFigureRecord::figure_id);
@@ -162,6 +165,7 @@ void ActFigures::onStep(Session& session, const CS_STEP_ACT_FIGURE& request) {
 }
 
 void ActFigures::onChoose(Session& session, const CS_CHOOSE_FIGURE& request) {
+    if (Progress::refusesClosed(session, FuncId::ChangeApperance, CS_CHOOSE_FIGURE::ID)) return;
     const auto held = unexpired(*session.character, request.type);
     if (std::ranges::find(held, request.figure_id, &ActFigureRecord::figure_id) == held.end()) return;
     if (request.type == WEAPON) {
