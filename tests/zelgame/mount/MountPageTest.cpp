@@ -9,6 +9,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/mount/view/ConsumeLvUpView.h"
 #include "zelgame/mount/view/MountContent.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 #include "zelgame/tip/view/TipConsumeView.h"
@@ -221,6 +222,7 @@ TEST_F(MountPageLooks, TheWingTabPreviewsTheNextStepAfterAGainAndTheLastStepShow
     advance(0.6s);
     inspect<MountContent>("mount preview");
     report(MOUNT, 13);
+    close<ConsumeLvUpView>();
     openMount();
     inspect<MountContent>("last step");
 }
