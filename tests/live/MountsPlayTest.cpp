@@ -15,6 +15,7 @@
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
+#include "zelgame/changeAppearance/view/ChangeAppearanceLvUpView.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -267,6 +268,35 @@ TEST_F(Riding, ActFigureRequestsWaitForTheAppearanceFunction) {
     EXPECT_EQ(strengthened.front().list.at(0).stren_lv, 2);
     ASSERT_EQ(rider.received<SC_CONSUME_FIGURE>().size(), 1);
     EXPECT_EQ(server.topic<dev::Bag>().count(rider.session(), FIGURE_ITEM), 0);
+}
+
+// A look whose time runs out is taken off: the mount and the weapon show the looks of their steps again.
+TEST_F(Riding, ALookWhoseTimeRunsOutIsTakenOff) {
+    constexpr int MOUNT = 1;
+    constexpr int WEAPON = 3;
+    constexpr int TIMED_MOUNT = 10015;  // 沧海应龙
+    constexpr int TIMED_WEAPON = 1331;  // 桃花扇
+    constexpr int SECOND_STEP_LOOK = 10002;
+    constexpr int FIRST_WEAPON_LOOK = 1300;
+    gm("all");
+    gm("mountstep 1 2");
+    advance(1s);
+    close<ConsumeLvUpView>();
+    for (const auto& [kind, figure] : {std::pair(MOUNT, TIMED_MOUNT), std::pair(WEAPON, TIMED_WEAPON)}) {
+        gm(fmt::format("actfigure {} {} 60", kind, figure));
+        advance(1s);
+        close<ChangeAppearanceLvUpView>();
+        ChangeAppearanceController::get().openEnter(kind, figure);
+        advance(1s);
+        click("btnTrans");
+        advance(1s);
+    }
+    const auto worn = [] {
+        return std::pair(MountController::get().getInfoByType(MOUNT)->figure, MainPlayData::get().weapon);
+    };
+    EXPECT_EQ(worn(), std::pair(TIMED_MOUNT, TIMED_WEAPON));
+    advance(60s);
+    EXPECT_EQ(worn(), std::pair(SECOND_STEP_LOOK, FIRST_WEAPON_LOOK));
 }
 
 TEST_F(Riding, AnOutgrownStepJumpItemBecomesStepMaterialAndAFittingOneRaisesTheStep) {

@@ -161,12 +161,17 @@ void Strengthening::announce(Session& session, int position, int suitBefore) {
     _server.topic<Players>().refreshStrength(session);
 }
 
+int Strengthening::lookOfSuit(int suitLevel) {
+    const auto row = conf(table::player_artifact_data).find(suitLevel / BAND + 1);
+    const auto arms = row ? ConfigManager::getArmsModel(row->artifactavatar) : nullptr;
+    return arms ? arms->show_id : 0;
+}
+
 // The look of a suit row that every slot has reached.
 void Strengthening::onChangeFigure(Session& session, const CS_CHANGE_FIGURE& request) {
     if (request.figure < 0 || request.figure > suitLevel(*session.character) || request.figure % BAND != 0) return;
-    const auto row = conf(table::player_artifact_data).find(request.figure / BAND + 1);
-    const auto arms = row ? ConfigManager::getArmsModel(row->artifactavatar) : nullptr;
-    if (arms) _server.topic<Players>().set(session, AttributeConsts::UPDATE_ARMS_FIGURE, arms->show_id);
+    if (const int look = lookOfSuit(request.figure))
+        _server.topic<Players>().set(session, AttributeConsts::UPDATE_ARMS_FIGURE, look);
 }
 
 void Strengthening::addBonuses(Character& character, Strength& strength) {

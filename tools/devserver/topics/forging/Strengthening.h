@@ -24,6 +24,8 @@ public:
     /// The highest band that every slot has reached.
     static int suitLevel(Character& character);
     static StrengthRecord& slotOf(Character& character, int position);
+    /// The weapon look that the suit level reached shows; 0 where no row gives one.
+    static int weaponLookOf(Character& character) { return lookOfSuit(suitLevel(character)); }
 
 private:
     void onStrength(Session& session, const CS_EQUIP_STRENGTH& request);
@@ -34,6 +36,7 @@ private:
     void announce(Session& session, int position, int suitBefore);
     void sendSuitInfo(Session& session);
     static void addBonuses(Character& character, Strength& strength);
+    static int lookOfSuit(int suitLevel);
 };
 
 }  // namespace dev

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/forging/Strengthening.h"
 #include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -28,6 +29,7 @@ namespace {
 using namespace LookKind;
 /// How long a time-limited figure lasts from one use of its item.
 constexpr std::int64_t TIME_LIMIT_SECONDS = 7 * 86400;
+constexpr double RUN_OUT_CHECK_SECONDS = 1;
 
 struct FigureRow {
     int type_time = 0;
@@ -147,6 +149,26 @@ void ActFigures::onItemUsed(Session& session, const ItemDataRow& item, std::int6
     const std::int64_t taken = !row || (isPermanent && isOwnedForGood) ? 0 : isPermanent ? 1 : count;
     for (std::int64_t use = 0; use < taken; ++use) grant(session, type, figureId, 0);
     if (taken < count) _server.topic<Bag>().handBack(session, item.id, count - taken);
+}
+
+void ActFigures::update(double dt) {
+    if (!_expiryCheck.passed(dt, RUN_OUT_CHECK_SECONDS)) return;
+    for (const auto& session : _server.players()) takeOffRunOut(*session);
+}
+
+void ActFigures::takeOffRunOut(Session& session) {
+    for (const ActFigureRecord& record : figuresOf(*session.character).list) {
+        if (record.expire_time == 0 || record.expire_time > _server.wholeNow()) continue;
+        if (record.type != WEAPON) {
+            if (Mounts::figureOf(*session.character, record.type) == record.figure_id)
+                _server.topic<Mounts>().showStepFigure(session, record.type);
+            continue;
+        }
+        Players& players = _server.topic<Players>();
+        const int stepLook = Strengthening::weaponLookOf(*session.character);
+        if (players.get(session, AttributeConsts::UPDATE_ARMS_FIGURE) == record.figure_id && stepLook != 0)
+            players.set(session, AttributeConsts::UPDATE_ARMS_FIGURE, stepLook);
+    }
 }
 
 void ActFigures::onStep(Session& session, const CS_STEP_ACT_FIGURE& request) {

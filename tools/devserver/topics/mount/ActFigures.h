@@ -2,6 +2,7 @@
 // items, and the look that each kind shows.
 #pragma once
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "protocol/ChangeAppearanceProtocol.h"
 
@@ -22,6 +23,7 @@ public:
     explicit ActFigures(Server& server);
 
     void onEntry(Session& session) override;
+    void update(double dt) override;
 
     /// The figures of a kind that are owned, and, for the attributes, those that have not run out.
     std::vector<ActFigureRecord> owned(Character& character, int type) const;
@@ -39,11 +41,15 @@ private:
     void onChoose(Session& session, const CS_CHOOSE_FIGURE& request);
     void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
     void addGmCommands();
+    /// A look whose time has run out is taken off: its kind shows the look of its step again.
+    void takeOffRunOut(Session& session);
 
     /// Activates, renews or re-activates, as an item does.
     void grant(Session& session, int type, int figureId, std::int64_t seconds);
     void store(Session& session, const ActFigureRecord& record);
     static SC_SEND_ACT_FIGURE_INFO& figuresOf(Character& character);
+
+    Interval _expiryCheck;
 };
 
 }  // namespace dev

@@ -263,6 +263,10 @@ void Mounts::showFigure(Session& session, int type, int figure) {
     _server.topic<Players>().set(session, lookAttributeOf(type), figure);
 }
 
+void Mounts::showStepFigure(Session& session, int type) {
+    if (const auto row = rowOf(type, stepOf(*session.character, type))) showFigure(session, type, row->figure);
+}
+
 // A reached step's figure, or an act figure that is owned and has not run out.
 void Mounts::onFigure(Session& session, const CS_CONSUME_FIGURE& request) {
     if (request.type != MOUNT && request.type != WING) return;

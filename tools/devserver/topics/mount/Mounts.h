@@ -21,6 +21,10 @@ public:
 
     /// Sets the figure that the kind shows, to every client.
     void showFigure(Session& session, int type, int figure);
+    /// The figure that the kind shows now.
+    static int figureOf(Character& character, int type) { return recordOf(character, type).res_id; }
+    /// Shows the figure of the step reached again.
+    void showStepFigure(Session& session, int type);
     /// The step a character's mount or wings have reached; 0 before the first.
     static int stepOf(Character& character, int type) { return recordOf(character, type).step; }
     /// What the kind gives now and at each later step, with its pills and the owned figures that have not run out.
