@@ -109,6 +109,30 @@ TEST_F(CraftPages, ComposeAsksTheFeeAndTheMakeUpOfOneCurrencyTogether) {
     }
 }
 
+// The mount appearance is composed once at a time from its shards, until one is held.
+TEST_F(CraftPages, AnAppearanceIsComposedOnceAndRefusedWhileOneIsHeld) {
+    constexpr int APPEARANCE_CLASS = 7;
+    constexpr int APPEARANCE = 30010001;
+    constexpr int SHARD = 2260001;
+    purse(100'000);
+    hold(SHARD, 60);
+    ForgingController::get().openComposeView(APPEARANCE_CLASS, 1);
+    advance(1s);
+    ASSERT_EQ(page<ComposeView>().shownRecipe(), APPEARANCE);
+    EXPECT_EQ(page<ComposeView>().count(), 1) << "shards enough for two still make one";
+    click("btnCompose");
+    ASSERT_EQ(sent<CS_REQUEST_COMBI>().size(), 1U);
+    EXPECT_EQ(sent<CS_REQUEST_COMBI>().front().tid, APPEARANCE);
+    EXPECT_EQ(sent<CS_REQUEST_COMBI>().front().count, 1);
+
+    hold(APPEARANCE, 1);
+    advance(1s);
+    clearSent();
+    click("btnCompose");
+    EXPECT_TRUE(showsText(lang(text::AppearanceOwned)));
+    EXPECT_TRUE(sent<CS_REQUEST_COMBI>().empty());
+}
+
 TEST_F(CraftPages, ConvertCountsWholeConversionsAndSendsTheChosenTarget) {
     purse(0, 1000);
     hold(Smithing::FRAGMENT, 5);

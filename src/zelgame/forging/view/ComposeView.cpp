@@ -51,12 +51,6 @@ std::string colouredName(int tid) {
     return QualityLooks::inNameColor(zel::escapeMarkup(item->getName()), item->getDefaultcolor());
 }
 
-bool isAppearance(int recipe) {
-    using namespace ComposeMaterial;
-    return recipe == HuanHuaMaterial1 || recipe == HuanHuaMaterial2 || recipe == HuanHuaMaterial3 ||
-           recipe == HuanHuaMaterial4;
-}
-
 int kindWordOf(int recipe) {
     using namespace ComposeMaterial;
     switch (recipe) {
@@ -320,8 +314,9 @@ void ComposeView::ask(int gold) {
     const auto send = [count = static_cast<int>(_count), recipe, gold] {
         ForgingController::get().csRequestComposeMaterial(count, recipe, gold == 1);
     };
-    if (ComposeRules::isSatisfyShowRedDot(recipe) && !isAppearance(recipe)) return send();
-    if (isAppearance(recipe)) return TipController::get().showMsgOnNode(lang(text::AppearanceOwned));
+    // An appearance item worth its red dot is neither held nor its look owned; otherwise it is refused.
+    if (ComposeRules::isSatisfyShowRedDot(recipe)) return send();
+    if (ComposeRules::isHuanHuaMaterial(recipe)) return TipController::get().showMsgOnNode(lang(text::AppearanceOwned));
     if (!_asksBeforeCompose) return send();
     const int kindWord = kindWordOf(recipe);
     TipController::get().showConfirmWithNomoreHintInGame(

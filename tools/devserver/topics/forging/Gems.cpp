@@ -5,11 +5,13 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Drops.h"
 #include "platform/base/Numbers.h"
 #include "schema/gemstone.h"
 #include "schema/item_data.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
 namespace {
@@ -132,6 +134,7 @@ bool Gems::inlay(Session& session, int position, int tid) {
 }
 
 void Gems::onPutOn(Session& session, const CS_GEM_STONE_PUT_ON& request) {
+    if (Progress::refusesClosed(session, FuncId::Gem, CS_GEM_STONE_PUT_ON::ID)) return;
     if (request.pos < 1 || request.pos > SLOTS) return;
     const bool isDone = inlay(session, request.pos, request.tid);
     session.send(SC_GEM_STONE_PUT_ON{.pos = request.pos, .tid = request.tid, .result = isDone ? 1 : 0});
@@ -141,6 +144,7 @@ void Gems::onPutOn(Session& session, const CS_GEM_STONE_PUT_ON& request) {
 }
 
 void Gems::onPutOff(Session& session, const CS_GEM_STONE_PUT_OFF& request) {
+    if (Progress::refusesClosed(session, FuncId::Gem, CS_GEM_STONE_PUT_OFF::ID)) return;
     if (request.pos < 1 || request.pos > SLOTS) return;
     GemPositionRecord& record = positionOf(*session.character, request.pos);
     const auto held = std::ranges::find(record.stone_list, request.tid);
@@ -177,6 +181,7 @@ bool Gems::raise(Session& session, int position, int hole) {
 
 // A stone of 0 fills the empty open holes with the best gem held, then raises what it can.
 void Gems::onLevelUp(Session& session, const CS_GEM_STONE_LV_UP& request) {
+    if (Progress::refusesClosed(session, FuncId::Gem, CS_GEM_STONE_LV_UP::ID)) return;
     if (request.pos < 1 || request.pos > SLOTS) return;
     bool isChanged = false;
     if (request.stone_tid != 0) {

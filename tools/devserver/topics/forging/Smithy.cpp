@@ -13,6 +13,8 @@
 #include "schema/item_trade.h"
 #include "schema/player_combi_data.h"
 #include "texts/common.h"
+#include "texts/forging.h"
+#include "zelgame/forging/model/constData/ForgingConst.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
@@ -46,6 +48,14 @@ Fee composeFee(const PlayerCombiRow& row, std::int64_t gold, std::int64_t bindGo
                                                          : Fee{UPDATE_BIND_GOLD, row.use_bind_gold * count};
         default: return {};
     }
+}
+
+/// A recipe with an appearance material makes one at a time.
+bool makesOneAtATime(const PlayerCombiRow& row) {
+    return std::ranges::any_of(row.materials, [](const RewardRecord& material) {
+        const auto item = ConfigManager::getItemData(material.tid);
+        return item && item->subtype == ForgingConst::ComposeSpecialType;
+    });
 }
 
 Fee convertFee(const ItemConvertRow& row, std::int64_t gold, std::int64_t times) {
@@ -85,6 +95,8 @@ void Smithy::onCompose(Session& session, const CS_REQUEST_COMBI& request) {
     if (Progress::refusesClosed(session, FuncId::Forge_Strength, CS_REQUEST_COMBI::ID)) return;
     const auto row = conf(table::player_combi_data).find(request.tid);
     if (!row || request.count < 1 || row->materials.empty()) return;
+    if (request.count > 1 && makesOneAtATime(*row))
+        return session.refuse(CS_REQUEST_COMBI::ID, text::ComposeAppearanceOnce);
     if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::ComposeProp)) return;
     Bag& bag = _server.topic<Bag>();
     const std::vector<RewardRecord> others(row->materials.begin(), row->materials.end() - 1);
@@ -141,14 +153,16 @@ void Smithy::onConvert(Session& session, const CS_ITEM_CONVERT& request) {
     session.send(SC_ITEM_CONVERT{.result = 1, .tid = request.tid, .target_tid = request.target_tid});
 }
 
-// The forge makes from the level at which its page opens, which is pet reincarnation's.
+// The forge makes from the level at which its page opens, which is pet reincarnation's; each piece takes the
+// row's materials.
 void Smithy::onMake(Session& session, const CS_REQUEST_DAZAO& request) {
     if (Progress::refusesClosed(session, FuncId::Pet_Reincarnation, CS_REQUEST_DAZAO::ID)) return;
     const auto row = conf(table::player_make_data).find(request.tid);
-    if (!row || !_server.topic<Bag>().takeAll(session, row->materials, 1))
+    if (!row || row->materials.empty() || request.count < 1 ||
+        !_server.topic<Bag>().takeAll(session, row->materials, request.count))
         return session.send(SC_REQUEST_DAZAO{.result = 0});
-    _server.topic<Bag>().give(session, request.tid, 1, BagDefine::SourceType::GM);
-    record({.name = baseData(session).name, .time = _server.wholeNow(), .num = 1, .item_tid = request.tid},
+    _server.topic<Bag>().give(session, request.tid, request.count, BagDefine::SourceType::GM);
+    record({.name = baseData(session).name, .time = _server.wholeNow(), .num = request.count, .item_tid = request.tid},
            session.character);
     session.send(SC_REQUEST_DAZAO{.result = 1, .tid = request.tid});
 }

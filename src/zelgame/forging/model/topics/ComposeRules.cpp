@@ -43,12 +43,6 @@ int lowestWornLevel() {
     return lowest;
 }
 
-bool isHuanHua(int recipe) {
-    using namespace ComposeMaterial;
-    return recipe == HuanHuaMaterial1 || recipe == HuanHuaMaterial2 || recipe == HuanHuaMaterial3 ||
-           recipe == HuanHuaMaterial4;
-}
-
 bool meetsOwnCondition(int recipe) {
     using namespace ComposeMaterial;
     using MountDefine::MOUNT_TYPE::TYPE_XY;
@@ -65,7 +59,8 @@ bool meetsOwnCondition(int recipe) {
         case EquipTopMaterial: return lowestWornLevel() >= 9;
         case EquipSpecialMaterial: return lowestWornLevel() >= 12;
         case ComposeMaterial::PetAwakeMaterial: return !PetController::getModel().getInfiniteDelivery();
-        default: return isHuanHua(recipe) ? ComposeRules::isCanComposeHuanHuaMaterial(recipe) : true;
+        default:
+            return ComposeRules::isHuanHuaMaterial(recipe) ? ComposeRules::isCanComposeHuanHuaMaterial(recipe) : true;
     }
 }
 
@@ -212,6 +207,12 @@ std::int64_t ComposeRules::getMaxNumber(int recipe) {
 bool ComposeRules::isSatisfyShowRedDot(int recipe) {
     if (getNeedMoneyNum(recipe) > getPlayerMoneyTypeNum(recipe)) return false;
     return !conf(table::player_combi_data).find(recipe) || meetsOwnCondition(recipe);
+}
+
+bool ComposeRules::isHuanHuaMaterial(int recipe) {
+    using namespace ComposeMaterial;
+    return recipe == HuanHuaMaterial1 || recipe == HuanHuaMaterial2 || recipe == HuanHuaMaterial3 ||
+           recipe == HuanHuaMaterial4;
 }
 
 bool ComposeRules::isCanComposeHuanHuaMaterial(int recipe) {

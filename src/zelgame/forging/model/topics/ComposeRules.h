@@ -59,6 +59,8 @@ public:
     static bool isSatisfyShowRedDot(int recipe);
     /// Neither the item nor the look that it activates is owned yet.
     static bool isCanComposeHuanHuaMaterial(int recipe);
+    /// One of the four appearance items, which are composed only while neither they nor their looks are owned.
+    static bool isHuanHuaMaterial(int recipe);
     /// The first recipe of the class that can be composed and may show its red dot, by position.
     static std::pair<bool, int> getIsTabListShowRed(int composeClass);
 

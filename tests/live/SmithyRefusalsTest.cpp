@@ -1,0 +1,125 @@
+// Smithy, exchange and gem requests that no window sends, over the wire: counts of the player's own choosing and
+// works before their functions open are refused and take nothing, and a count within the rules is made whole.
+#include "devserver/topics/bag/Bag.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/ExchangeProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "texts/common.h"
+#include "texts/forging.h"
+
+namespace {
+
+class SmithyRefusals : public AgainstServer {
+protected:
+    SmithyRefusals() : AgainstServer(Link::Sockets) {}
+
+    /// Five stones exchange for a good one, any number of times.
+    static constexpr int STONE_EXCHANGE = 1;
+    static constexpr int STONE = 2030001;
+    static constexpr int GOOD_STONE = 2030002;
+    static constexpr int STONES_AN_EXCHANGE = 5;
+    /// Four pills and two feathers exchange for a better pill, five times at most.
+    static constexpr int PILL_EXCHANGE = 2;
+    static constexpr int PILL = 2010001;
+    static constexpr int FEATHER = 2020001;
+    static constexpr int BETTER_PILL = 2010002;
+    static constexpr int PILL_TIMES = 5;
+    /// Thirty shards compose the fire qilin's look, one at a time.
+    static constexpr int APPEARANCE = 30010001;
+    static constexpr int APPEARANCE_SHARD = 2260001;
+    static constexpr int SHARDS_A_LOOK = 30;
+    /// A first reincarnation's piece: ten iron and two stardust.
+    static constexpr int MADE_PIECE = 36701003;
+    static constexpr int IRON = 2280001;
+    static constexpr int STARDUST = 2280002;
+    static constexpr int SWORD = 26010002;
+    static constexpr int ATTACK_GEM = 35010001;
+
+    std::int64_t holds(RawPlayer& player, int tid) { return server.topic<dev::Bag>().count(player.session(), tid); }
+    /// The text of the server's refusal of the request, 0 when none came.
+    template <class Request>
+    static int refusalOf(RawPlayer& player, const Request& request) {
+        player.forget();
+        player.send(request);
+        const auto refusals = player.received<SC_SYS_ERROR>();
+        return refusals.empty() ? 0 : refusals.back().text_id;
+    }
+};
+
+TEST_F(SmithyRefusals, AnExchangeWaitsForItsFunctionAndTakesACountOnlyWithinItsTimesAndMaterials) {
+    RawPlayer player(server, "trader", RawPlayer::Unmade{});
+    player.send(CS_CREATE_PLAYER{.name = "trader", .sex = 1});
+    player.gm("level 15");  // the exchange opens at 20
+    player.gm(fmt::format("item {} {}", STONE, STONES_AN_EXCHANGE * 2));
+    EXPECT_EQ(refusalOf(player, CS_REQUEST_EXCHANGE{.id = STONE_EXCHANGE, .count = 1}), text::FunctionNotOpen);
+    EXPECT_EQ(holds(player, STONE), STONES_AN_EXCHANGE * 2);
+
+    player.gm("level 30");
+    for (const int count : {0, -3}) {
+        player.send(CS_REQUEST_EXCHANGE{.id = STONE_EXCHANGE, .count = count});
+        EXPECT_EQ(holds(player, GOOD_STONE), 0) << count << " exchanges";
+    }
+    EXPECT_EQ(refusalOf(player, CS_REQUEST_EXCHANGE{.id = STONE_EXCHANGE, .count = 3}), text::NotEnoughMaterial);
+    EXPECT_EQ(holds(player, STONE), STONES_AN_EXCHANGE * 2) << "materials for two do not pay for three";
+    player.send(CS_REQUEST_EXCHANGE{.id = STONE_EXCHANGE, .count = 2});
+    EXPECT_EQ(holds(player, GOOD_STONE), 2);
+    EXPECT_EQ(holds(player, STONE), 0);
+
+    player.gm(fmt::format("item {} {}", PILL, 4 * (PILL_TIMES + 1)));
+    player.gm(fmt::format("item {} {}", FEATHER, 2 * (PILL_TIMES + 1)));
+    EXPECT_EQ(refusalOf(player, CS_REQUEST_EXCHANGE{.id = PILL_EXCHANGE, .count = PILL_TIMES + 1}),
+              text::ExchangeNoTimes);
+    EXPECT_EQ(holds(player, BETTER_PILL), 0);
+    player.forget();
+    player.send(CS_REQUEST_EXCHANGE{.id = PILL_EXCHANGE, .count = PILL_TIMES});
+    EXPECT_EQ(holds(player, BETTER_PILL), PILL_TIMES);
+    ASSERT_EQ(player.received<SC_REQUEST_EXCHANGE>().size(), 1U);
+    EXPECT_EQ(refusalOf(player, CS_REQUEST_EXCHANGE{.id = PILL_EXCHANGE, .count = 1}), text::ExchangeNoTimes);
+    EXPECT_EQ(holds(player, PILL), 4) << "one exchange's materials are left";
+}
+
+TEST_F(SmithyRefusals, AnAppearanceIsComposedOneAtATimeAndAMakeCountsEachPiece) {
+    RawPlayer player(server, "forger");
+    player.gm("level 70");
+    player.gm("copper 100000");
+    player.gm(fmt::format("item {} {}", APPEARANCE_SHARD, SHARDS_A_LOOK * 2));
+    EXPECT_EQ(refusalOf(player, CS_REQUEST_COMBI{.count = 2, .tid = APPEARANCE}), text::ComposeAppearanceOnce);
+    EXPECT_EQ(holds(player, APPEARANCE), 0);
+    EXPECT_EQ(holds(player, APPEARANCE_SHARD), SHARDS_A_LOOK * 2);
+    player.send(CS_REQUEST_COMBI{.count = 1, .tid = APPEARANCE});
+    EXPECT_EQ(holds(player, APPEARANCE), 1);
+
+    player.gm(fmt::format("item {} 30", IRON));
+    player.gm(fmt::format("item {} 6", STARDUST));
+    for (const int count : {0, -1}) {
+        player.send(CS_REQUEST_DAZAO{.count = count, .tid = MADE_PIECE});
+        EXPECT_EQ(holds(player, MADE_PIECE), 0) << count << " pieces";
+    }
+    player.send(CS_REQUEST_DAZAO{.count = 4, .tid = MADE_PIECE});
+    EXPECT_EQ(holds(player, MADE_PIECE), 0) << "iron for three does not make four";
+    EXPECT_EQ(holds(player, IRON), 30);
+    player.send(CS_REQUEST_DAZAO{.count = 2, .tid = MADE_PIECE});
+    EXPECT_EQ(holds(player, MADE_PIECE), 2);
+    EXPECT_EQ(holds(player, IRON), 10);
+    EXPECT_EQ(holds(player, STARDUST), 2);
+}
+
+TEST_F(SmithyRefusals, GemsWaitForTheirFunction) {
+    RawPlayer player(server, "gemcut");  // at 30, short of the gems' 50
+    player.gm(fmt::format("item {} 1", SWORD));
+    player.gm(fmt::format("item {} 1", ATTACK_GEM));
+    const auto sword = std::ranges::find(dev::Bag::items(player.character()), SWORD, &ItemRecord::tid);
+    ASSERT_NE(sword, dev::Bag::items(player.character()).end());
+    player.send(CS_ON_EQUIP{sword->id});
+    EXPECT_EQ(refusalOf(player, CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ATTACK_GEM}), text::FunctionNotOpen);
+    EXPECT_EQ(refusalOf(player, CS_GEM_STONE_LV_UP{.pos = 1}), text::FunctionNotOpen);
+    EXPECT_EQ(holds(player, ATTACK_GEM), 1);
+
+    player.gm("level 50");
+    player.send(CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ATTACK_GEM});
+    EXPECT_EQ(holds(player, ATTACK_GEM), 0) << "the sword's first hole is open";
+}
+
+}  // namespace
