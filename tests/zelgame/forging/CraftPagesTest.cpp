@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -6,13 +8,16 @@
 #include "core/ui/UIDefine.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ExchangeProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "schema/item_trade.h"
 #include "texts/common.h"
 #include "texts/forging.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/forging/model/topics/ComposeRules.h"
+#include "zelgame/forging/model/topics/ConvertRules.h"
 #include "zelgame/forging/view/ComposeView.h"
 #include "zelgame/forging/view/ForgingConvertView.h"
 #include "zelgame/forging/view/ForgingMakeLogView.h"
@@ -150,6 +155,25 @@ TEST_F(CraftPages, ConvertCountsWholeConversionsAndSendsTheChosenTarget) {
     EXPECT_EQ(request.tid, Smithing::FRAGMENT);
     EXPECT_EQ(request.target_tid, 2180003);
     EXPECT_EQ(request.times, 5);
+}
+
+// The spirit fragment turns into any of the four others; they turn into one another, never into it.
+TEST_F(CraftPages, TheSpiritFragmentConvertsIntoEachOfTheOthersAndNoneIntoIt) {
+    constexpr int SPIRIT_FRAGMENT = 2180005;
+    const std::vector<int> others{2180001, 2180003, 2180004, 2180006};
+    purse(0, 1000);
+    hold(SPIRIT_FRAGMENT, 1);
+    ForgingController::get().openSubView(3);
+    advance(1s);
+    ASSERT_EQ(page<ForgingConvertView>().selectedSource(), SPIRIT_FRAGMENT);
+    EXPECT_EQ(widget<zel::PagedGridView>("pgv").getItemCount(), 4);
+    inspect<ForgingView>("convert-spirit");
+    for (const int source : others) {
+        const auto row = ConvertRules::getConvertCfg(source);
+        ASSERT_TRUE(row) << source;
+        EXPECT_EQ(row->materials.size(), 3U) << source;
+        EXPECT_EQ(std::ranges::count(row->materials, SPIRIT_FRAGMENT, &RewardRecord::tid), 0) << source;
+    }
 }
 
 TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {

@@ -1,6 +1,7 @@
 #include "Smithing.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/PropsProtocol.h"
 #include "texts/common.h"
 #include "texts/forging.h"
@@ -128,6 +129,10 @@ TEST_F(GemWindow, TheGemListBesideAnEquipmentTipGrowsWithItsGems) {
     advance(1s);
     ASSERT_TRUE(isOpen<EquipGemTips>());
     EXPECT_EQ(widget<zel::Widget>("tipsbg2").getHeight(), 310);
+    auto& list = widget<zel::ListView>("gemList");
+    const auto shown = list.getDerivedRect();
+    const auto last = list.getItems().back()->getDerivedRect();
+    EXPECT_GE(last.y, shown.y) << "every gem's row shows without scrolling";
     inspect<EquipGemTips>();
 }
 
