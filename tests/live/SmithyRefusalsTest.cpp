@@ -1,5 +1,8 @@
 // Smithy, exchange and gem requests that no window sends, over the wire: counts of the player's own choosing and
 // works before their functions open are refused and take nothing, and a count within the rules is made whole.
+#include <functional>
+#include <tuple>
+
 #include "devserver/topics/bag/Bag.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -120,6 +123,67 @@ TEST_F(SmithyRefusals, GemsWaitForTheirFunction) {
     player.gm("level 50");
     player.send(CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ATTACK_GEM});
     EXPECT_EQ(holds(player, ATTACK_GEM), 0) << "the sword's first hole is open";
+}
+
+// A gem into a hole that the worn piece does not open, into a slot with nothing worn, one not held or no gem at all,
+// a gem taken out of a hole that holds none, and a strengthening of a slot with nothing worn, past its top or of no
+// slot: each leaves the bag, the purse, the levels and the gems as they were.
+TEST_F(SmithyRefusals, GemsAndStrengtheningOutsideTheirRulesChangeNothing) {
+    static constexpr int ICE_GEM = 35080001;  // of hole 8, which a first-level piece does not open
+    static constexpr int ATTACK_GEM_2 = 35010002;
+    static constexpr int TOP_LEVEL = 15;
+    static constexpr int COPPER = 10012;
+    RawPlayer player(server, "prober");
+    player.gm("level 60");
+    player.gm("copper 100000");
+    player.gm(fmt::format("item {} 1", SWORD));
+    player.gm(fmt::format("item {} 2", ATTACK_GEM));
+    player.gm(fmt::format("item {} 1", ICE_GEM));
+    player.gm(fmt::format("item {} 20", STONE));
+    const auto sword = std::ranges::find(dev::Bag::items(player.character()), SWORD, &ItemRecord::tid);
+    ASSERT_NE(sword, dev::Bag::items(player.character()).end());
+    player.send(CS_ON_EQUIP{sword->id});
+    player.send(CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ATTACK_GEM});
+    player.gm(fmt::format("strength 1 {} 0", TOP_LEVEL));
+    const auto standing = [&] {
+        const auto& gems = player.character().kept<SC_GEM_STONE_INFO>().list;
+        const auto& slots = player.character().kept<SC_EQUIP_STRENGTH>().list;
+        return std::tuple{holds(player, ATTACK_GEM),
+                          holds(player, ICE_GEM),
+                          holds(player, STONE),
+                          holds(player, COPPER),
+                          gems.empty() ? std::vector<int>{} : gems.front().stone_list,
+                          slots.size() < 2 ? std::vector<int>{} : std::vector{slots[0].str, slots[1].str}};
+    };
+    const auto before = standing();
+    ASSERT_EQ(std::get<0>(before), 1) << "one gem inlaid, one held";
+    ASSERT_EQ(std::get<5>(before), (std::vector{TOP_LEVEL, 0}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+    };
+    const Case cases[] = {
+        {"a gem into a hole the piece does not open",
+         [&] { player.send(CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ICE_GEM}); }},
+        {"a gem into a slot with nothing worn", [&] { player.send(CS_GEM_STONE_PUT_ON{.pos = 2, .tid = ATTACK_GEM}); }},
+        {"a gem not held", [&] { player.send(CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ATTACK_GEM_2}); }},
+        {"a template that is no gem", [&] { player.send(CS_GEM_STONE_PUT_ON{.pos = 1, .tid = STONE}); }},
+        {"a gem into no slot", [&] { player.send(CS_GEM_STONE_PUT_ON{.pos = 9, .tid = ATTACK_GEM}); }},
+        {"a gem out of a hole that holds none", [&] { player.send(CS_GEM_STONE_PUT_OFF{.pos = 1, .tid = ICE_GEM}); }},
+        {"a gem out of a slot that holds none",
+         [&] { player.send(CS_GEM_STONE_PUT_OFF{.pos = 2, .tid = ATTACK_GEM}); }},
+        {"a raise of a gem not inlaid", [&] { player.send(CS_GEM_STONE_LV_UP{.pos = 1, .stone_tid = ATTACK_GEM_2}); }},
+        {"a strengthening of a slot with nothing worn",
+         [&] { player.send(CS_EQUIP_STRENGTH{.pos = 2, .times = 1, .auto_buy = 1}); }},
+        {"a strengthening past the top", [&] { player.send(CS_EQUIP_STRENGTH{.pos = 1, .times = 1, .auto_buy = 1}); }},
+        {"a strengthening of no slot", [&] { player.send(CS_EQUIP_STRENGTH{.pos = 0, .times = 1, .auto_buy = 1}); }},
+    };
+    for (const Case& request : cases) {
+        SCOPED_TRACE(request.what);
+        request.send();
+        EXPECT_EQ(standing(), before);
+    }
 }
 
 }  // namespace

@@ -1,21 +1,21 @@
 #include "zelgame/forging/view/ForgingMakeLogView.h"
 
-#include <array>
 #include <optional>
-#include <string_view>
 
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
+#include "core/utils/Lang.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
+#include "texts/common.h"
 #include "zelgame/common/DrawLogLines.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/forging/ForgingEvents.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 2> TAB_NAMES{"个人记录", "全服记录"};
+constexpr auto SERVER_TAB_NAME = "全服记录";
 
 /// The template of a record, which comes as a number or as its decimal text; empty when it is neither.
 Ptr<const ItemDataRow> loggedItem(const DazaoLogRecord& record) {
@@ -38,7 +38,7 @@ void ForgingMakeLogView::addAllGlobalEventHandler() {
 void ForgingMakeLogView::active() {
     _records.clear();
     _ui.pgvList->reset(0);
-    _tabs.reset({std::string(nth(TAB_NAMES, OWN)), std::string(nth(TAB_NAMES, SERVER))},
+    _tabs.reset({lang(text::OwnLogTab), SERVER_TAB_NAME},
                 [this](Ptr<zel::Widget> tab, int page) { bindEvent(tab, [this, page] { _tabs.choose(page); }); });
 }
 
