@@ -3,6 +3,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "schema/fetters.h"
 #include "zelgame/fetters/FettersController.h"
 #include "zelgame/fetters/model/FettersDefine.h"
 #include "zelgame/fetters/model/FettersModel.h"
@@ -56,6 +57,13 @@ TEST_F(FettersPlay, ABondIsActivatedEffectByEffectThenTrainedThroughALevelAndABr
     advanceUntil([] { return model().getFetterBreakLvl(FOUR_PET_BOND) == 1; });
     EXPECT_EQ(model().getFettersUpgradeState(FOUR_PET_BOND), FettersDefine::Upgrade);
     EXPECT_GT(model().getFetterUpgradeFight(FOUR_PET_BOND).current, 0);
+
+    // The break's shield percentage is the player's, and raises the shield that the levels give.
+    const auto made = model().getFettersBreakCfgVo(FOUR_PET_BOND, 1);
+    const auto rate = std::ranges::find(made->attrs, AttributeConsts::PLAYER_SHIELD_RATE, &AttrEntry::type);
+    ASSERT_NE(rate, made->attrs.end());
+    advance(std::chrono::milliseconds(300));
+    EXPECT_EQ(MainPlayData::get().getShieldPro(), rate->value);
 
     // The player holds the shield that the bond's attributes name, full.
     const auto attrs = model().getFetterUpgradeAndBreakTotalAttr();

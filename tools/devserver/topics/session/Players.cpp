@@ -33,6 +33,7 @@ constexpr std::pair<int, Field> STORED_ATTRIBUTES[] = {
     {UPDATE_DEFENSE, &PlayerBaseData::defense},
     {UPDATE_SHIELD, &PlayerBaseData::shield},
     {UPDATE_MAX_SHIELD, &PlayerBaseData::shield_max},
+    {PLAYER_SHIELD_RATE, &PlayerBaseData::shield_pro},
     {UPDATE_FIGHT, &PlayerBaseData::fight},
     {UPDATE_ANGER, &PlayerBaseData::anger},
     {UPDATE_PK_MODE, &PlayerBaseData::pk_mode},
@@ -114,6 +115,7 @@ void Strength::add(int type, std::int64_t value) {
         case UPDATE_DEFENSE: defense += value; break;
         case UPDATE_MAX_HP: hp += value; break;
         case PLAYER_SHIELD: shield += value; break;
+        case PLAYER_SHIELD_RATE: shieldRate += value; break;
         default: break;
     }
 }
@@ -283,7 +285,7 @@ bool Players::changeLevel(Session& session, int level) {
 Strength Players::strengthOf(Character& character) const {
     Strength strength = strengthAtLevel(baseData(character).level);
     addBonuses.emit(character, strength);
-    strength.shield = raisedShield(strength.shield, baseData(character).shield_pro);
+    strength.shield = raisedShield(strength.shield, strength.shieldRate);
     return strength;
 }
 
@@ -295,6 +297,7 @@ void Players::settleStrength(Character& character) const {
     data.attack = strength.attack;
     data.defense = strength.defense;
     data.shield = data.shield_max = strength.shield;
+    data.shield_pro = strength.shieldRate;
     data.fight = fightPowerOf(strength);
 }
 
@@ -308,6 +311,7 @@ void Players::refreshStrength(Session& session) {
     set(session, UPDATE_HP, std::min(baseData(session).hp, strength.hp));
     set(session, UPDATE_ATTACK, strength.attack);
     set(session, UPDATE_DEFENSE, strength.defense);
+    set(session, PLAYER_SHIELD_RATE, strength.shieldRate);
     set(session, UPDATE_MAX_SHIELD, strength.shield);
     set(session, UPDATE_SHIELD, strength.shield);
     set(session, UPDATE_FIGHT, fightPowerOf(strength));

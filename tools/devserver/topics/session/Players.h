@@ -27,6 +27,8 @@ struct Strength {
     std::int64_t defense = 0;
     /// Before the player's shield percentage raises it.
     std::int64_t shield = 0;
+    /// The player's shield percentage, in ten-thousandths: what the sources add together.
+    std::int64_t shieldRate = 0;
 
     /// Adds an attribute of AttributeConsts; those that the server's combat does not know are ignored.
     void add(int type, std::int64_t value);
