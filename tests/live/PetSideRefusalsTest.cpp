@@ -10,6 +10,7 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "schema/fetters.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace {
@@ -19,6 +20,8 @@ namespace FuncId = FuncOpenDefine::FuncId;
 constexpr int PAIR_BOND = 1001;
 constexpr int PAIR_BOND_MATERIAL = 2500001;
 constexpr int GOD_TEMPLATE = 601;
+constexpr int SECOND_GOD_TEMPLATE = 602;
+constexpr int GOD_LEAST_QUALITY = 5;
 constexpr int GOD_STEP_MATERIAL = 2440001;
 constexpr int EXCHANGE_ROW = 1;
 constexpr int EXCHANGED_CARD = 11000213;
@@ -73,6 +76,31 @@ void bindGodPet(RawPlayer& player, int stepLevel) {
 std::int64_t godStateOf(RawPlayer& player) {
     const auto& pets = player.character().kept<SC_GOD_PETS>().pets;
     return pets.empty() ? -1 : pets.front().step * 100 + pets.front().step_lv + everythingHeld(player) * 1000;
+}
+
+/// Every bond's effects, levels and breaks, with what the bag holds.
+std::int64_t bondStateOf(RawPlayer& player) {
+    std::int64_t state = everythingHeld(player) * 1000;
+    for (const FetterDataRecord& record : player.character().kept<SC_FETTER_DATA>().fetters)
+        state += 100 + static_cast<std::int64_t>(record.effect_ids.size());
+    for (const FetterTrainRecord& record : player.character().kept<SC_FETTER_TRAIN_PANEL>().trainings)
+        state += 10 * record.level + record.break_times;
+    return state;
+}
+
+/// The pair bond with its one effect active, trained to its top level and through every break.
+void topPairBond(RawPlayer& player) {
+    player.gm("fetterkit");
+    player.character().kept<SC_FETTER_DATA>().fetters = {{.fetters_id = PAIR_BOND, .effect_ids = {1}}};
+    int level = 0, breaks = 0;
+    for (const PetFetterUpgradeRow& row : ConfigManager::getPetFetterUpgradeCfg()) level += row.id == PAIR_BOND;
+    for (const PetFetterBreakRow& row : ConfigManager::getPetFetterBreak()) breaks += row.id == PAIR_BOND;
+    player.character().kept<SC_FETTER_TRAIN_PANEL>().trainings = {
+        {.id = PAIR_BOND, .level = level, .break_times = breaks}};
+}
+
+PetRecord& firstPet(RawPlayer& player) {
+    return dev::PetStore::petsOf(player.session()).at(0);
 }
 
 std::int64_t loveStateOf(RawPlayer& player) {
@@ -182,6 +210,42 @@ const UnearnedRequest UNEARNED_REQUESTS[] = {
      [](RawPlayer& p) { p.send(CS_GOD_PET_STEP{.pet_id = "nobody"}); }, godStateOf},
     {"a spell array raised for a pet not owned", [](RawPlayer& p) { p.gm("spellkit"); },
      [](RawPlayer& p) { p.send(CS_SPELL_ARRAY_UP_LV{.pet_id = "nobody"}); }, everythingHeld},
+    {"a bond's effect without its pets", [](RawPlayer&) {},
+     [](RawPlayer& p) { p.send(CS_FETTER_ACTIVE{.fetters_id = PAIR_BOND}); }, bondStateOf},
+    {"a bond's effect past its last", topPairBond,
+     [](RawPlayer& p) { p.send(CS_FETTER_ACTIVE{.fetters_id = PAIR_BOND}); }, bondStateOf},
+    {"a bond trained past its top level", topPairBond,
+     [](RawPlayer& p) { p.send(CS_FETTER_TRAIN_UPGRADE{.fetters_id = PAIR_BOND}); }, bondStateOf},
+    {"a bond broken past its last break", topPairBond,
+     [](RawPlayer& p) { p.send(CS_FETTER_TRAIN_BREAK{.fetters_id = PAIR_BOND}); }, bondStateOf},
+    {"a god pet's step past its top level", [](RawPlayer& p) { bindGodPet(p, GOD_TOP_STEP_LEVEL); },
+     [](RawPlayer& p) { p.send(CS_GOD_PET_STEP{.pet_id = firstPetOf(p)}); }, godStateOf},
+    {"a god form without its materials",
+     [](RawPlayer& p) {
+         bindGodPet(p, GOD_TOP_STEP_LEVEL);
+         dev::Bag::items(p.character()).clear();
+     },
+     [](RawPlayer& p) { p.send(CS_GOD_PET_UPGRADE{.pet_id = firstPetOf(p), .state = GOD_FORM}); }, godStateOf},
+    {"a god mind before its reincarnation",
+     [](RawPlayer& p) {
+         bindGodPet(p, GOD_TOP_STEP_LEVEL);
+         p.character().kept<SC_GOD_PETS>().pets.front().step = GOD_FORM;
+         firstPet(p).reincarnation_count = 0;
+     },
+     [](RawPlayer& p) { p.send(CS_GOD_PET_UPGRADE{.pet_id = firstPetOf(p), .state = GOD_MIND}); }, godStateOf},
+    {"a god pet of a pet below its quality",
+     [](RawPlayer& p) {
+         p.gm("godkit");
+         firstPet(p).star = GOD_LEAST_QUALITY - 1;
+     },
+     [](RawPlayer& p) { p.send(CS_GOD_PET_SELECT{.god_tid = GOD_TEMPLATE, .pet_id = firstPetOf(p)}); }, godStateOf},
+    {"a pet bound to a second god template",
+     [](RawPlayer& p) {
+         bindGodPet(p, 0);
+         firstPet(p).god_tid = GOD_TEMPLATE;
+     },
+     [](RawPlayer& p) { p.send(CS_GOD_PET_SELECT{.god_tid = SECOND_GOD_TEMPLATE, .pet_id = firstPetOf(p)}); },
+     [](RawPlayer& p) { return std::int64_t(p.character().kept<SC_GOD_PETS>().pets.size()); }},
     {"a card of no exchange row", [](RawPlayer& p) { p.gm("exchangekit"); },
      [](RawPlayer& p) { p.send(CS_BEAUTY_BOX_EXCHANGE{.id = UNKNOWN_EXCHANGE_ROW, .count = 1}); }, everythingHeld},
 };
@@ -190,7 +254,7 @@ const UnearnedRequest UNEARNED_REQUESTS[] = {
 TEST_F(PetSideRefusals, RequestsThePlayersStateDoesNotAllowChangeNothing) {
     int account = 0;
     for (const UnearnedRequest& c : UNEARNED_REQUESTS) {
-        RawPlayer player(server, fmt::format("claim{}", ++account));
+        RawPlayer player(server, fmt::format("ask{}", ++account));
         player.gm("level 90");
         c.prepare(player);
         const std::int64_t before = c.state(player);

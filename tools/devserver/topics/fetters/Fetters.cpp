@@ -39,6 +39,13 @@ int collectedOf(Character& character, const FettersCfgRow& bond) {
         bond.pets, [&](int tid) { return std::ranges::find(pics, tid, &PetPicRecord::tid) != pics.end(); }));
 }
 
+int activatedOf(Character& character, int bondId) {
+    const auto& records = activationsOf(character);
+    const auto found = std::ranges::find(records, bondId, &FetterDataRecord::fetters_id);
+    return found == records.end() ? 0 : static_cast<int>(found->effect_ids.size());
+}
+
+/// Made when the bond's first effect is activated.
 FetterDataRecord& activationOf(Character& character, int bondId) {
     auto& records = activationsOf(character);
     const auto found = std::ranges::find(records, bondId, &FetterDataRecord::fetters_id);
@@ -151,12 +158,11 @@ void Fetters::onActivate(Session& session, const CS_FETTER_ACTIVE& request) {
     const auto bond = ConfigManager::getFettersCfg(request.fetters_id);
     if (!bond) return;
     Character& character = *session.character;
-    FetterDataRecord& record = activationOf(character, bond->id);
-    const int next = static_cast<int>(record.effect_ids.size()) + 1;
-    if (next > static_cast<int>(bond->effects.size()) ||
-        bond->effects.at(static_cast<std::size_t>(next - 1)).effect_cond > collectedOf(character, *bond))
-        return;
-    record.effect_ids.push_back(next);
+    const int next = activatedOf(character, bond->id) + 1;
+    if (next > static_cast<int>(bond->effects.size())) return;
+    if (bond->effects.at(static_cast<std::size_t>(next - 1)).effect_cond > collectedOf(character, *bond))
+        return session.refuse(CS_FETTER_ACTIVE::ID, text::BondNotEnoughPets);
+    activationOf(character, bond->id).effect_ids.push_back(next);
     session.send(SC_FETTER_ACTIVE{.fetters_id = bond->id, .effect_index = next});
     session.send(character.kept<SC_FETTER_DATA>());
     if (isComplete(character, *bond)) {
