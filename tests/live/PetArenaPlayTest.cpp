@@ -4,6 +4,7 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/petFight/PetArena.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/PetPVPProtocol.h"
@@ -12,6 +13,7 @@
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "texts/common.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -19,6 +21,7 @@
 #include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/petPVP/PetPVPController.h"
 #include "zelgame/petPVP/model/PetPVPModel.h"
+#include "zelgame/petPVP/model/consts/PetPVPConst.h"
 #include "zelgame/petPVP/view/PetPVPMainView.h"
 #include "zelgame/petPVP/view/PetPVPRankView.h"
 #include "zelgame/petPVP/view/PetPVPRecordView.h"
@@ -190,6 +193,38 @@ TEST_F(PetArenaPlay, AChallengeOfAPlaceNotOfferedIsRefusedAndCostsNothing) {
         EXPECT_EQ(rival.received<SC_PET_PVP_MAIN_VIEW>().back().fight_times,
                   challenge.isTaken ? dev::PetArena::DAILY_CHALLENGES - 1 : dev::PetArena::DAILY_CHALLENGES);
     }
+}
+
+// Below the arena's level the window never opens, though the day's fame waits to be claimed: the claim, a bought
+// challenge and a cleared cool-down are refused until the function opens, and take nothing; then the claim pays once.
+TEST_F(PetArenaPlay, ArenaRequestsBeforeItsFunctionOpensAreRefusedAndTakeNothing) {
+    using namespace AttributeConsts;
+    RawPlayer early(server, "early");
+    early.gm("level 20");
+    early.gm("gold 10000");
+    const auto balance = [&](int attribute) { return server.topic<dev::Players>().get(early.character(), attribute); };
+    const std::int64_t fame = balance(UPDATE_FAME);
+    const std::int64_t gold = balance(UPDATE_GOLD);
+    early.send(CS_PET_PVP_GET_FAME{});
+    early.send(CS_PET_PVP_BUY_TIMES{});
+    early.send(CS_PET_PVP_CLEAR_CD_TIME{});
+    EXPECT_TRUE(early.received<SC_PET_PVP_GET_FAME>().empty());
+    EXPECT_TRUE(early.received<SC_PET_PVP_BUY_TIMES>().empty());
+    const auto errors = early.received<SC_SYS_ERROR>();
+    ASSERT_EQ(errors.size(), 3U);
+    for (const SC_SYS_ERROR& error : errors) EXPECT_EQ(error.text_id, text::FunctionNotOpen) << error.packet_id;
+    EXPECT_EQ(balance(UPDATE_FAME), fame);
+    EXPECT_EQ(balance(UPDATE_GOLD), gold);
+    early.send(CS_PET_PVP_MAIN_VIEW{});
+    const SC_PET_PVP_MAIN_VIEW view = early.received<SC_PET_PVP_MAIN_VIEW>().back();
+    EXPECT_EQ(view.buy_times, 0);
+    EXPECT_EQ(view.award_state, PetPVPConst::AwardState::Can);
+
+    early.gm("level 40");
+    early.send(CS_PET_PVP_GET_FAME{});
+    early.send(CS_PET_PVP_GET_FAME{});
+    ASSERT_EQ(early.received<SC_PET_PVP_GET_FAME>().size(), 1U);
+    EXPECT_EQ(balance(UPDATE_FAME), fame + early.received<SC_PET_PVP_GET_FAME>().front().fame_reward);
 }
 
 }  // namespace

@@ -18,10 +18,12 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "schema/pet_pvp.h"
 #include "texts/common.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/model/constData/PetFightConst.h"
@@ -328,6 +330,7 @@ void PetArena::record(Character& character, PetPVPRecord entry) {
 }
 
 void PetArena::onGetFame(Session& session, const CS_PET_PVP_GET_FAME&) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::PetArena, CS_PET_PVP_GET_FAME::ID)) return;
     Character& character = *session.character;
     refreshDay(character);
     if (number(character, AWARD) != PetPVPConst::AwardState::Can) return;
@@ -338,6 +341,7 @@ void PetArena::onGetFame(Session& session, const CS_PET_PVP_GET_FAME&) {
 }
 
 void PetArena::onClearCd(Session& session, const CS_PET_PVP_CLEAR_CD_TIME&) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::PetArena, CS_PET_PVP_CLEAR_CD_TIME::ID)) return;
     Character& character = *session.character;
     const std::int64_t left = number(character, COOLDOWN_END) - _server.wholeNow();
     if (left <= 0) return;
@@ -371,6 +375,7 @@ void PetArena::onRankView(Session& session, const CS_PET_PVP_RANK_VIEW& request)
 }
 
 void PetArena::onBuy(Session& session, const CS_PET_PVP_BUY_TIMES&) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::PetArena, CS_PET_PVP_BUY_TIMES::ID)) return;
     Character& character = *session.character;
     const int made = static_cast<int>(number(character, BOUGHT));
     const auto row = conf(table::pet_1v1_buy).find(made + 1);
