@@ -8,6 +8,7 @@
 #include "live/support/Playing.h"
 #include "platform/base/Guard.h"
 #include "platform/ui/StatePicture.h"
+#include "schema/task.h"
 #include "schema/time_table.h"
 #include "zelgame/explore/ExploreController.h"
 #include "zelgame/explore/view/ExplorePopupView.h"
@@ -221,6 +222,7 @@ TEST_F(ActivityHallPlay, ABountyHandedInCountsTowardsItsDailyRowUntilTheNextDay)
     constexpr int BOUNTY = 50001;
     EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, 0) << "nothing handed in yet";
     ASSERT_TRUE(TaskController::getModel().getAcceptTask(BOUNTY)) << "past the row's join level the chain is his";
+    standByNpc(ConfigManager::getTask(BOUNTY)->end_npc);
     TaskController::reqTaskSubmit(BOUNTY);
     advance(1s);
     EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, 1);

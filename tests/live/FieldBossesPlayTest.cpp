@@ -10,6 +10,7 @@
 #include "devserver/topics/field/Field.h"
 #include "devserver/topics/field/FieldBosses.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -19,6 +20,7 @@
 #include "protocol/MapProtocol.h"
 #include "schema/dup_config.h"
 #include "schema/region_boss.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
 using namespace std::chrono_literals;
@@ -37,6 +39,8 @@ protected:
 
     void toField(RawPlayer& player) {
         player.gm("level 45");
+        // Opened below its own level, which is past every difficulty's, so that the harder ones' levels still bar him.
+        server.topic<dev::Progress>().openFunction(player.session(), FuncId::ExtraterritorialWar);
         player.gm("gold 1000");
         arrive(player);
         player.send(CS_ENTER_REGION{});

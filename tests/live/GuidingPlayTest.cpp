@@ -14,6 +14,7 @@
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "schema/task.h"
 #include "support/GuideArrows.h"
 #include "support/Heard.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -216,6 +217,7 @@ TEST_F(Guiding, TheHandInThatBringsTheFirstMountLeavesAMountAdvancedBeforeItAsIt
         const auto record = TaskController::getModel().getAcceptTask(MOUNT_GAIN_TASK);
         return record && record->is_finish == TaskDefine::TaskState::TaskDid;
     });
+    standByNpc(ConfigManager::getTask(MOUNT_GAIN_TASK)->end_npc);
     sendNetMsg(CS_TASK_SUBMIT{.task_id = MOUNT_GAIN_TASK});
     advanceUntil([] { return TaskController::getModel().isTaskSubmit(MOUNT_GAIN_TASK); });
     advance(2s);
@@ -238,7 +240,7 @@ TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {
     advanceUntil([&guide] { return !guide.getGuideState(); });
 
     gm(fmt::format("task {}", LAST_MAIN_TASK));
-    advance(1s);
+    standByNpc(ConfigManager::getTask(LAST_MAIN_TASK)->end_npc);
     TaskController::reqTaskSubmit(LAST_MAIN_TASK);
     advanceUntil([this] { return isVisible("guideBtn"); });
     EXPECT_EQ(GuideController::getModel().getDoingGuideStep().guideId, Id::WING_ADVANCE_GUIDE);
@@ -264,6 +266,7 @@ TEST_F(Guiding, TheFirstCompanionIsOwnedWhileItsShowcaseShowsItAndItsButtonOpens
     advance(1s);
     // The hand-in (after its chapter's card) gives the companion's card and opens the companions, whose guide starts
     // with the showcase. The guide's start closes the quick-use card, so the card is used as it arrives.
+    standByNpc(ConfigManager::getTask(PET_TASK)->end_npc);
     sendNetMsg(CS_TASK_SUBMIT{PET_TASK});
     advanceUntil([this] { return isOpen<NewPetView>(); });
     advanceUntil([] { return PetModel::get().getPetCount() == 1; });
@@ -370,7 +373,10 @@ TEST_F(Guiding, TheBranchTasksHandInLeadsFromTheTaskPanelToTheCollectedCompanion
     OnHookController::get().startHookByCondition();
     advanceUntil([] { return TaskController::getModel().getAcceptTask(BRANCH_TASK)->is_finish != 0; });
     OnHookController::get().stopOnHook();
-    TaskController::reqTaskSubmit(BRANCH_TASK);
+    // Beside the giver, whom the auto-do was heading for, his window claims it.
+    standByNpc(ConfigManager::getTask(BRANCH_TASK)->end_npc);
+    advanceUntil([] { return game().ui().isOpened("TaskSubmitBountyView"); });
+    click("btn_lingqu");
 
     // The task panel's row of the companion being collected leads to its gift in the manual.
     advanceUntil([] { return guideArrowPointsAt("petNode"); });

@@ -3,6 +3,7 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "live/support/Playing.h"
+#include "schema/task.h"
 #include "support/GuideArrows.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -340,7 +341,7 @@ TEST_F(ModeGuides, TheBossCaveTaleLeadsThroughTheGuideDungeonsBossAndDropsToTheW
     advance(2s);
     ASSERT_FALSE(guide().getGuideState());
     gm(fmt::format("task {}", CAVE_TALE));
-    advance(1s);
+    standByNpc(ConfigManager::getTask(CAVE_TALE)->end_npc);
     TaskController::reqTaskSubmit(CAVE_TALE);
     // Its guide waits behind the window of what it paid.
     advanceUntil([this] { return isOpen<GetItemView>(); });

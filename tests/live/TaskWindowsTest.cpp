@@ -1,4 +1,5 @@
 #include "live/support/Playing.h"
+#include "schema/task.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/model/TaskModel.h"
 
@@ -65,8 +66,10 @@ TEST_F(TaskWindows, EachShowsItsTaskSoundly) {
     };
     for (const auto& [name, args] : windows) inspectAlone(name, args);
 
-    // The last ring of the bounty chain pays, and its log lists all that the chain paid.
+    // The last ring of the bounty chain pays, and its log lists all that the chain paid. The player is taken back to
+    // its taker for each ring, as what a ring gains may send him on.
     while (TaskController::getModel().getBountyTaskID() != 0) {
+        standByNpc(ConfigManager::getTask(BOUNTY)->end_npc);
         TaskController::reqTaskSubmit(BOUNTY);
         advance(300ms);
         if (!game().ui().isOpened("TaskAwardLogView")) game().ui().closeAllTopUIWithoutAllwayAlivie();

@@ -19,11 +19,13 @@
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "schema/scene.h"
 #include "texts/common.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/common/frames/TabFrame.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/login/view/LoginView.h"
 #include "zelgame/pet/PetController.h"
@@ -32,6 +34,7 @@
 #include "zelgame/pet/view/reborn/PetBreakView.h"
 #include "zelgame/pet/view/reborn/RebornPopups.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 
@@ -299,6 +302,31 @@ void AgainstServer::kill(RawPlayer& player, dev::Actor& monster, int skillId) {
 
 void AgainstServer::stepBeside(RawPlayer& player, const dev::Actor& target) {
     player.send(CS_MAP_PLAYERMOVESTEP{.x = target.point().x, .y = target.point().y});
+}
+
+namespace {
+
+constexpr int VILLAGE = 101;
+
+std::string besideNpc(dev::World& world, int npcId) {
+    const auto scene = ConfigManager::getScene(VILLAGE);
+    const auto npc = std::ranges::find(scene->npc_list, npcId, &SceneNpc::id);
+    ensure(npc != scene->npc_list.end(), fmt::format("no NPC {} in the village", npcId));
+    const engine::Vec2 point = world.fromTable(VILLAGE, npc->pos_x, npc->pos_y);
+    return fmt::format("map {} {} {}", VILLAGE, point.x, point.y);
+}
+
+}  // namespace
+
+void AgainstServer::standByNpc(RawPlayer& player, int npcId) {
+    player.gm(besideNpc(server.topic<dev::World>(), npcId));
+    arrive(player);
+}
+
+void AgainstServer::standByNpc(int npcId) {
+    gm(besideNpc(server.topic<dev::World>(), npcId));
+    advance(0.5s);
+    advanceUntil([] { return MainPlayData::get().mapId == VILLAGE && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
 }
 
 void AgainstServer::raiseBots(int level) {

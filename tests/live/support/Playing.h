@@ -79,6 +79,10 @@ protected:
     static void stepBeside(RawPlayer& player, const dev::Actor& target);
     /// Every bot of the world is of this level or more from now on, as in a world whose players have grown.
     void raiseBots(int level);
+    /// Puts the player, or the client's player, where a walk to an NPC of the village ends, as one does who hands in
+    /// what the NPC takes.
+    void standByNpc(RawPlayer& player, int npcId);
+    void standByNpc(int npcId);
 
 private:
     class MemoryTransport;

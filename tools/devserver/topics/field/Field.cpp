@@ -8,6 +8,7 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/Combat.h"
@@ -16,6 +17,7 @@
 #include "schema/region_field.h"
 #include "schema/scene.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/task/model/TaskDefine.h"
 
 namespace dev {
@@ -74,6 +76,8 @@ void Field::onPanel(Session& session, const CS_REGION_PANEL&) {
 void Field::onEnter(Session& session, const CS_ENTER_REGION&) {
     const PlayerBaseData& data = baseData(session);
     if (data.map_id == MAP) return;
+    // Only the function lets one in, whichever way in asks: the field's button, the task trace's entry.
+    if (Progress::refusesClosed(session, FuncId::ExtraterritorialWar, CS_ENTER_REGION::ID)) return;
     if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_ENTER_REGION::ID, *refusal);
     Character& character = *session.character;
     character.number(CAME_FROM_MAP) = data.map_id;

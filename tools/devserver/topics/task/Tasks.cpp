@@ -14,6 +14,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/task/TaskScript.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/World.h"
 #include "schema/activity_all.h"
 #include "schema/function_notice.h"
 #include "schema/function_open.h"
@@ -80,6 +81,25 @@ int awardLevelOf(Character& character) {
     return std::clamp(baseData(character).level, 1, conf(table::daily_task_award).size());
 }
 
+/// The NPC who takes a done task in, and his map, as the task's row and target name him; none for a task handed in
+/// wherever the player stands.
+struct Taker {
+    int mapId = 0;
+    int npcId = 0;
+};
+std::optional<Taker> takerOf(const TaskRecord& record) {
+    const auto row = ConfigManager::getTask(record.task_id);
+    if (!row) return std::nullopt;
+    if (row->end_npc != 0 && row->auto_submit == 0) return Taker{row->end_npc_scene, row->end_npc};
+    if (row->type != TaskKind::Bounty) return std::nullopt;
+    const TaskContentEntry target = TaskRecords::targetOf(record);
+    const int npcId = target.event == TaskTarget::NpcDialog ? target.id : target.submit_npc;
+    const auto bounty = ConfigManager::getBountyCfg(target.index);
+    const bool atTheDungeon = target.event == TaskTarget::BountyCommon && bounty && !bounty->boss_npc.empty();
+    if (npcId == 0) return std::nullopt;
+    return Taker{atTheDungeon ? bounty->boss_npc.front() : target.map_id, npcId};
+}
+
 TaskRecord newRecord(Character& character, const ScriptedTask& task, int cycle) {
     return {.task_id = task.id,
             .cycle = cycle,
@@ -98,6 +118,11 @@ std::optional<TaskRecord> Tasks::heldTask(Session& session, int taskId) {
     const auto& held = tasksOf(session).accept_tasks;
     const auto found = std::ranges::find(held, taskId, &TaskRecord::task_id);
     return found == held.end() ? std::nullopt : std::optional(*found);
+}
+
+bool Tasks::offeredTask(Session& session, int taskId) {
+    const auto& offered = tasksOf(session).trigger_tasks;
+    return std::ranges::find(offered, taskId, &TaskRecord::task_id) != offered.end();
 }
 
 bool Tasks::dropTask(std::vector<TaskRecord>& records, int taskId) {
@@ -264,7 +289,11 @@ bool Tasks::accept(Session& session, int taskId) {
 }
 
 void Tasks::onAccept(Session& session, const CS_TASK_ACCEPT& request) {
-    if (dropTask(tasksOf(session).trigger_tasks, request.task_id)) begin(session, request.task_id, 1);
+    if (!offeredTask(session, request.task_id)) return;
+    const auto row = ConfigManager::getTask(request.task_id);
+    // A branch task is offered before the level it asks, which the trace shows.
+    if (row && row->level > baseData(session).level) return session.refuse(CS_TASK_ACCEPT::ID, text::LevelTooLow);
+    begin(session, request.task_id, 1);
 }
 
 void Tasks::count(Session& session, int event, int id) {
@@ -304,9 +333,17 @@ void Tasks::announceNextFunction(Session& session) {
 
 void Tasks::onSubmit(Session& session, const CS_TASK_SUBMIT& request) {
     const auto record = heldTask(session, request.task_id);
-    if (!record || !TaskRecords::isDone(*record))
+    if (!record || !TaskRecords::isDone(*record) || !standsByTaker(session, *record))
         return session.send(SC_TASK_SUBMIT{.result = 1, .task_id = request.task_id});
     handIn(session, *record);
+}
+
+bool Tasks::standsByTaker(Session& session, const TaskRecord& record) {
+    const auto taker = takerOf(record);
+    if (!taker) return true;
+    World& world = _server.topic<World>();
+    const auto actor = world.actorOf(session);
+    return actor && world.isBesideNpc(*actor, taker->mapId, taker->npcId);
 }
 
 void Tasks::handIn(Session& session, const TaskRecord& record) {
@@ -364,7 +401,7 @@ void Tasks::onFly(Session& session, const CS_TASK_FLY& request) {
     World& world = _server.topic<World>();
     const auto row = ConfigManager::getTask(request.task_id);
     const auto record = heldTask(session, request.task_id);
-    if (!row || !world.actorOf(session)) return;
+    if (!row || !world.actorOf(session) || (!record && !offeredTask(session, request.task_id))) return;
     const TaskContentEntry target = record ? TaskRecords::targetOf(*record) : TaskContentEntry();
     if (record && !record->is_finish && target.xpos != 0)
         return world.changeMap(session, target.map_id, Vec2(target.xpos, target.ypos));

@@ -64,6 +64,9 @@ private:
 
     static SC_TASK_INFO& tasksOf(Session& session);
     static std::optional<TaskRecord> heldTask(Session& session, int taskId);
+    static bool offeredTask(Session& session, int taskId);
+    /// A done task is handed in beside the NPC who takes it, where a walk to him ends; some are handed in anywhere.
+    bool standsByTaker(Session& session, const TaskRecord& record);
     static bool dropTask(std::vector<TaskRecord>& records, int taskId);
 
     // The team's loop, offered each day from its function's level. The leader gathers a summoning stone at a ring's
