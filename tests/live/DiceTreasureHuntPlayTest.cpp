@@ -59,6 +59,18 @@ TEST_F(DiceTreasureHuntPlay, ThrowsWalkTheBoardToItsEndAndTheBoardIsReset) {
     EXPECT_EQ(view<DiceTreasureHuntGridView>().getCurGridIndex(), 0);
 }
 
+// The day's free throws come back at midnight, and the board says so to a player who is in the game.
+TEST_F(DiceTreasureHuntPlay, ANewDayGivesTheFreeThrowsBackAtOnce) {
+    auto& kept = session().character->kept<SC_YAOPOOL_TREASURE_INFO>();
+    kept.free_count = board().getHuntMaxFreeCount();
+    session().send(kept);
+    advanceUntil([] { return board().getHuntFreeCount() == 0; });
+    gm("newday");
+    advance(500ms);
+    EXPECT_EQ(board().getHuntFreeCount(), board().getHuntMaxFreeCount());
+    EXPECT_TRUE(board().getRedDotState());
+}
+
 // Past the free throws a throw costs an exchange item, bought with gold when the player asked for it: a throw that
 // can be paid neither way says which is short, not the purchase's question.
 TEST_F(DiceTreasureHuntPlay, APaidThrowThatCannotBePaidSaysWhatIsShort) {

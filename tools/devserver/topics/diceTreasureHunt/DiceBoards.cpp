@@ -50,7 +50,15 @@ DiceBoards::DiceBoards(Server& server) : Topic(server) {
     server.on(this, &DiceBoards::onThrow);
     server.on(this, &DiceBoards::onBox);
     server.on(this, &DiceBoards::onReset);
+    server.topic<Days>().newDay.connect({this, [this](std::int64_t) { onNewDay(); }});
     addGmCommands();
+}
+
+// The day's free throws and resets come back at midnight: a player in the game sees them at once.
+void DiceBoards::onNewDay() {
+    for (const Ptr<Session>& player : _server.players()) {
+        if (isOpenTo(*player)) player->send(boardOf(*player->character));
+    }
 }
 
 std::vector<int> DiceBoards::deal() {

@@ -32,6 +32,7 @@ private:
     void onThrow(Session& session, const CS_YAOPOOL_TREASURE& request);
     void onBox(Session& session, const CS_YAOPOOL_TREASURE_BOX& request);
     void onReset(Session& session, const CS_YAOPOOL_TREASURE_RESET&);
+    void onNewDay();
 
     SC_YAOPOOL_TREASURE_INFO& boardOf(Character& character);
     /// A free throw, or the exchange items (bought with gold when asked): none when paid, else the refusal's text.
