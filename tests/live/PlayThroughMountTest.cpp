@@ -84,6 +84,45 @@ TEST_F(PlayThroughMount, AFiguresCardFromTheBagIsRiddenFromTheAppearanceWindowAn
     backToHud();
 }
 
+// A step-jump item that fits the mount's step is offered as it comes, and its prompt uses it and leads to the mount
+// tab; one that the mount has outgrown is exchanged for step material from its own window.
+TEST_F(PlayThroughMount, AFittingStepJumpIsOfferedAsItComesAndAnOutgrownOneIsExchanged) {
+    constexpr int EXCHANGED_STONES = 10;
+    gm("level 60");
+    gm(fmt::format("mountstep {} {}", RIDDEN_MOUNT, JUMPED_STEP));
+    awaitThat("the mount's step", [] { return MountController::get().getConsumeStep(RIDDEN_MOUNT) == JUMPED_STEP; });
+    playWhatComes();
+
+    // Before a first recharge, the first try at the step that the first recharge's item would jump points to it.
+    tapHud("btnChar");
+    waitFor("CharacterView");
+    tapTab("MountContent");
+    click("grow");
+    waitFor("FlyUpItemUseTipsView");
+    EXPECT_EQ(textOf("lbBtnTxt"), "前往查看");
+    click("btnGoAndCheck");
+    waitFor("ChargeGiftView");
+    backToHud();
+
+    gm(fmt::format("item {} 2", THIRD_STEP_JUMP));
+    waitFor("FlyUpItemUseTipsView");
+    EXPECT_EQ(textOf("lbBtnTxt"), "立即使用");
+    click("btnGoAndCheck");
+    awaitThat("the jumped step", [] { return MountController::get().getConsumeStep(RIDDEN_MOUNT) == JUMPED_STEP + 1; });
+    waitFor("MountContent");
+    backToHud();
+
+    const std::int64_t stones = BagModel::get().getCntByItemTId(FIRST_STEP_STONE);
+    useFromTheBag(THIRD_STEP_JUMP);
+    waitFor("FlyUpItemExchangeView");
+    click("btn_Exchange");
+    awaitThat("the stones",
+              [stones] { return BagModel::get().getCntByItemTId(FIRST_STEP_STONE) == stones + EXCHANGED_STONES; });
+    EXPECT_EQ(BagModel::get().getCntByItemTId(THIRD_STEP_JUMP), 0);
+    EXPECT_EQ(MountController::get().getConsumeStep(RIDDEN_MOUNT), JUMPED_STEP + 1);
+    backToHud();
+}
+
 TEST_F(PlayThroughMount, WhatComesWaitsForTheMountGuidesGrowthUnderItsMaskAndLeavesByItsClosingStep) {
     gm("level 11");
     gm(fmt::format("mountstep {} 1", RIDDEN_MOUNT));
