@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/base/EventBus.h"
 #include "core/net/Net.h"
 #include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
@@ -21,6 +22,7 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/mount/MountController.h"
+#include "zelgame/mount/MountEvents.h"
 #include "zelgame/mount/model/vo/mountVo.h"
 #include "zelgame/mount/view/ConsumeLvUpView.h"
 #include "zelgame/shop/ShopController.h"
@@ -297,6 +299,25 @@ TEST_F(Riding, ALookWhoseTimeRunsOutIsTakenOff) {
     EXPECT_EQ(worn(), std::pair(TIMED_MOUNT, TIMED_WEAPON));
     advance(60s);
     EXPECT_EQ(worn(), std::pair(SECOND_STEP_LOOK, FIRST_WEAPON_LOOK));
+}
+
+// Each try's answer tells the gain of blessing that it brought, which floats up from the page's blessing.
+TEST_F(Riding, ATryTellsTheBlessingItGained) {
+    constexpr int MOUNT = 1;
+    gm("all");
+    gm("mountstep 1 1");
+    gm("item 2010001 2");
+    advance(2s);
+    std::vector<int> gains;
+    const Owner listening;
+    EventBus::get().addEventListener<Event::RefreshMountBles>(
+        &listening, [&](const Event::RefreshMountBles& gain) { gains.push_back(gain.lucky); });
+    const int before = MountController::get().getInfoByType(MOUNT)->lucky;
+    sendNetMsg(CS_CONSUME_STEP{.type = MOUNT, .auto_buy = 0});
+    advance(1s);
+    const int after = MountController::get().getInfoByType(MOUNT)->lucky;
+    ASSERT_GT(after, before);
+    EXPECT_EQ(gains, std::vector<int>{after - before});
 }
 
 TEST_F(Riding, AnOutgrownStepJumpItemBecomesStepMaterialAndAFittingOneRaisesTheStep) {

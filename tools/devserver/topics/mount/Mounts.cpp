@@ -165,19 +165,23 @@ void Mounts::onInfo(Session& session, const CS_CONSUME_INFO& request) {
 }
 
 void Mounts::sendState(Session& session, int type) {
-    SC_CONSUME_INFO& record = recordOf(*session.character, type);
+    lendBlessing(*session.character, type);
+    session.send(recordOf(*session.character, type));
+    sendAttributes(session, type);
+}
+
+// The blessing lends its share of what the next step adds.
+void Mounts::lendBlessing(Character& character, int type) {
+    SC_CONSUME_INFO& record = recordOf(character, type);
     const auto row = rowOf(type, record.step);
     const auto next = rowOf(type, record.step + 1);
     record.property.clear();
-    if (row && next && row->prob_lucky > 0 && record.lucky > 0) {
-        const Attributes now = stepAttributes(*row);
-        for (const auto& [attrType, value] : stepAttributes(*next)) {
-            const std::int64_t rise = value - (now.contains(attrType) ? now.at(attrType) : 0);
-            record.property.push_back({attrType, rise * record.lucky / row->prob_lucky});
-        }
+    if (!row || !next || row->prob_lucky <= 0 || record.lucky <= 0) return;
+    const Attributes now = stepAttributes(*row);
+    for (const auto& [attrType, value] : stepAttributes(*next)) {
+        const std::int64_t rise = value - (now.contains(attrType) ? now.at(attrType) : 0);
+        record.property.push_back({attrType, rise * record.lucky / row->prob_lucky});
     }
-    session.send(record);
-    sendAttributes(session, type);
 }
 
 void Mounts::sendAttributes(Session& session, int type) {
@@ -239,7 +243,8 @@ void Mounts::onStep(Session& session, const CS_CONSUME_STEP& request) {
     if (record.lucky == 0 && row->is_clear_bless != 0) record.expireTime = _server.wholeNow() + BLESSING_SECONDS;
     record.lucky += gain;
     if (record.lucky >= row->prob_lucky) return raise(session, request.type);
-    sendState(session, request.type);
+    // The attempt's own answer alone: the client reckons the gain against the blessing it held before.
+    lendBlessing(*session.character, request.type);
     session.send(SC_CONSUME_STEP{record.type, record.step, record.lucky, record.expireTime, record.property});
 }
 

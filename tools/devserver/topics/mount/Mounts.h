@@ -42,6 +42,7 @@ private:
     void addGmCommands();
 
     void sendState(Session& session, int type);
+    void lendBlessing(Character& character, int type);
     void sendAttributes(Session& session, int type);
     void raise(Session& session, int type);
     void setStep(Session& session, int type, int step);
