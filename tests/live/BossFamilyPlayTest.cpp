@@ -182,6 +182,61 @@ TEST_F(BossFamilyPlay, AKillsRareDropIsOneOfTheKillersSex) {
     }
 }
 
+// From the boss family page a player buys award stamina through its dialog, follows the selected boss through its
+// confirmation, and sees it in the follow list; a second tap stops following.
+TEST_F(BossFamilyPlay, ThePageBuysStaminaAndFollowsTheSelectedBoss) {
+    gm("level 45");
+    gm("vip 8");
+    gm("gold 1000");
+    gm("bosstimes 3");
+    advanceUntil([] { return MainPlayData::get().level == 45; });
+    BossFamilyController::get().openEnter(BossFamilyConst::ViewIndex::BossFamily);
+    advanceUntil([] { return game().ui().isOpened<BossFamilyView>(); });
+    advance(0.5s);
+
+    click("btnAddTimes");
+    advance(0.2s);
+    click("btn_sure");
+    advanceUntil([] { return model().getTimes() == 4; });
+    EXPECT_EQ(model().getBuyTimes(), 1);
+    EXPECT_EQ(server.topic<dev::Players>().get(session(), AttributeConsts::UPDATE_GOLD), 1000 - 50);
+
+    click("widgetCheckbox");
+    advance(0.2s);
+    click("btn_sure");
+    advanceUntil([] { return model().getFollowBossList().size() == 1U; });
+    EXPECT_TRUE(isVisible("widgetCheckbox/check"));
+    const int followed = model().getFollowBossList().front();
+    click("btnAttentionList");
+    advanceUntil([] { return game().ui().isOpened("BossFamilyFollowView"); });
+    EXPECT_FALSE(isVisible("wtNothing"));
+    game().ui().close("BossFamilyFollowView");
+    advance(0.2s);
+    click("widgetCheckbox");
+    advanceUntil([] { return model().getFollowBossList().empty(); });
+    EXPECT_FALSE(model().isFollowed(followed));
+    EXPECT_FALSE(isVisible("widgetCheckbox/check"));
+}
+
+// The trace panel's drop button lists the player's kills with what each paid, and marks the kills he made himself
+// with their time of day; the red point goes out once he has looked.
+TEST_F(BossFamilyPlay, TheTracesDropButtonListsTheKillsAndWhatTheyPaid) {
+    enterFirstFloor();
+    advanceUntil([] { return game().ui().isOpened("BossFamilyTraceView"); });
+    gm("bosskill 540116");
+    advanceUntil([] { return !model().getAllKillBoss().empty(); });
+    advance(0.2s);
+    EXPECT_TRUE(isVisible("wtRedDot"));
+    click("btnViewDrop");
+    advanceUntil([] { return game().ui().isOpened("BossFamilyTotalGift"); });
+    EXPECT_FALSE(isVisible("wtNothing"));
+    EXPECT_NE(textOf("lvBoss/0/labInfo"), "拾取") << "his own kill shows its time";
+    EXPECT_TRUE(isVisible("lvBoss/0/lvGift"));
+    game().ui().close("BossFamilyTotalGift");
+    advance(0.2s);
+    EXPECT_FALSE(isVisible("wtRedDot"));
+}
+
 // Before its function opens a player neither buys award stamina, which costs gold, nor follows a boss.
 TEST_F(BossFamilyPlay, StaminaIsNotBoughtNorABossFollowedBeforeTheBossFamilyOpens) {
     RawPlayer early(server, "early");  // of level 30, below the boss family's 33
