@@ -183,8 +183,8 @@ TEST_F(BossFamilyPlay, AKillsRareDropIsOneOfTheKillersSex) {
 }
 
 // From the boss family page a player buys award stamina through its dialog, follows the selected boss through its
-// confirmation, and sees it in the follow list; a second tap stops following.
-TEST_F(BossFamilyPlay, ThePageBuysStaminaAndFollowsTheSelectedBoss) {
+// confirmation, goes to it from the follow list, and a second tap stops following.
+TEST_F(BossFamilyPlay, ThePageBuysStaminaAndFollowsTheSelectedBossWhomTheFollowListGoesTo) {
     gm("level 45");
     gm("vip 8");
     gm("gold 1000");
@@ -210,8 +210,21 @@ TEST_F(BossFamilyPlay, ThePageBuysStaminaAndFollowsTheSelectedBoss) {
     click("btnAttentionList");
     advanceUntil([] { return game().ui().isOpened("BossFamilyFollowView"); });
     EXPECT_FALSE(isVisible("wtNothing"));
-    game().ui().close("BossFamilyFollowView");
-    advance(0.2s);
+    // Its go button takes the player onto the boss's floor and walks him to it.
+    click("btnGo");
+    advanceUntil([] {
+        return MapTypeUtil::isInBossFamily() && SceneController::getMainPlayerSo() &&
+               !game().ui().isOpened("LoadingView");
+    });
+    advanceUntil([followed] {
+        constexpr float BESIDE = 150;
+        const auto boss = bossInView(followed);
+        return boss && boss->getPosition().distance(SceneController::getMainPlayerSo()->getPosition()) < BESIDE;
+    });
+    EXPECT_FALSE(game().ui().isOpened("BossFamilyFollowView"));
+    BossFamilyController::get().openEnter(BossFamilyConst::ViewIndex::BossFamily);
+    advanceUntil([] { return game().ui().isOpened<BossFamilyView>(); });
+    advance(0.5s);
     click("widgetCheckbox");
     advanceUntil([] { return model().getFollowBossList().empty(); });
     EXPECT_FALSE(model().isFollowed(followed));
