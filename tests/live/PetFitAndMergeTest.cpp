@@ -5,8 +5,10 @@
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "protocol/PetProtocol.h"
 #include "texts/common.h"
+#include "texts/pet_merge.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -109,6 +111,37 @@ TEST_F(PetFitAndMerge, TheSubPetIsPickedItsFatesShownAndTheMainsLookKeptThroughT
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getId(), mainId);
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getName(), mainName);
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getQuality(), 4);
+}
+
+// The merge takes two different pets of the player's own, and the look of one of them; any other pair is refused
+// with its text, and every pet stays, his and the other player's.
+TEST_F(PetFitAndMerge, AMergeNamingAnothersPetOrOnePetTwiceIsRefusedAndEveryPetStays) {
+    RawPlayer other(server, "other");
+    other.gm("pet 101");
+    const std::string theirs = dev::PetStore::petsOf(other.character()).front().id;
+    petsAtTheFitsLevel(3);
+    const std::string main = PetModel::get().getPetInfoByIndex(1)->getId();
+    const std::string spare = PetModel::get().getPetInfoByIndex(2)->getId();
+    const std::string third = PetModel::get().getPetInfoByIndex(3)->getId();
+    const std::string refusal = lang(text::MergeNeedsPair);
+    const struct {
+        const char* what;
+        CS_PET_MERGE request;
+    } refused[] = {
+        {"another's pet as the sub pet", {main, theirs, main}},
+        {"another's pet as the main pet", {theirs, spare, theirs}},
+        {"one pet as both", {main, main, main}},
+        {"the look of a pet outside the pair", {main, spare, third}},
+    };
+    for (const auto& pair : refused) {
+        SCOPED_TRACE(pair.what);
+        sendNetMsg(pair.request);
+        advanceUntil([&] { return showsText(refusal); });
+        advanceUntil([&] { return !showsText(refusal); });
+        EXPECT_EQ(dev::PetStore::petsOf(session()).size(), 3U);
+        EXPECT_EQ(dev::PetStore::petsOf(other.character()).size(), 1U);
+    }
+    EXPECT_EQ(PetModel::get().getPetCount(), 3);
 }
 
 // Below the fit's level 14 and the merge's 19 the server takes neither, whatever a client sends, and says why.
