@@ -12,6 +12,7 @@
 #include "protocol/TaskProtocol.h"
 #include "schema/fetters.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 
 namespace {
 
@@ -246,6 +247,13 @@ const UnearnedRequest UNEARNED_REQUESTS[] = {
      },
      [](RawPlayer& p) { p.send(CS_GOD_PET_SELECT{.god_tid = SECOND_GOD_TEMPLATE, .pet_id = firstPetOf(p)}); },
      [](RawPlayer& p) { return std::int64_t(p.character().kept<SC_GOD_PETS>().pets.size()); }},
+    {"a spell array raised for a pet that neither fights nor is fitted",
+     [](RawPlayer& p) {
+         p.gm("godkit");
+         p.gm("spellkit");
+         firstPet(p).state = PetConst::PetState::Free;
+     },
+     [](RawPlayer& p) { p.send(CS_SPELL_ARRAY_UP_LV{.pet_id = firstPetOf(p)}); }, everythingHeld},
     {"a card of no exchange row", [](RawPlayer& p) { p.gm("exchangekit"); },
      [](RawPlayer& p) { p.send(CS_BEAUTY_BOX_EXCHANGE{.id = UNKNOWN_EXCHANGE_ROW, .count = 1}); }, everythingHeld},
 };

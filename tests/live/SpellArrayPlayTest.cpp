@@ -9,6 +9,7 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/petTactical/PetTacticalController.h"
 #include "zelgame/petTactical/model/PetTacticalModel.h"
@@ -86,6 +87,27 @@ TEST_F(SpellArrayPlay, APetsArrayIsRaisedThroughItsLevelsAndItsFirstBreakInTheSp
     EXPECT_EQ(fighter()->getAttrByKey(AttributeConsts::UPDATE_MAX_HP),
               grownValue(AttributeConsts::UPDATE_MAX_HP) + arrayLife);
     EXPECT_EQ(fighter()->getFight(), grownValue(AttributeConsts::PET_FIGHT) + AttrFight::roundedUp(state->attr));
+}
+
+// A companion kept in the roster waits: the server turns its raise down, and the page says why.
+TEST_F(SpellArrayPlay, ARaiseForACompanionThatNeitherFightsNorIsFittedIsTurnedDown) {
+    gm("level 90");
+    gm("pet 101");
+    gm("pet 104");
+    gm("spellkit");
+    advanceUntil([] { return PetModel::get().getPetInfoByIndex(2) != nullptr; });
+    PetTacticalController::get().openPetTacticalUpLvlView();
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetTacticalUpLvlView>()); });
+    advance(std::chrono::milliseconds(500));
+    click("pgvPetList/1");
+    advance(std::chrono::milliseconds(300));
+    const Pet resting = game().ui().findView<PetTacticalUpLvlView>()->getShownPet();
+    ASSERT_TRUE(resting);
+    ASSERT_EQ(resting->getState(), PetConst::PetState::Free);
+    click("btnRaise");
+    advanceUntil([this] { return showsText("出战或附身中的Velmira才能提升法阵"); });
+    EXPECT_EQ(resting->getSpellLevel(), 0);
+    EXPECT_EQ(PetTacticalModel::totalLevelOf(*fighter()), 0);
 }
 
 }  // namespace

@@ -170,6 +170,12 @@ TEST_F(SpellArrayPage, TheLastBreakSpreadsTheRingToItsCompleteLayout) {
     receive(SC_SPELL_ARRAY_UP_LV_RETURN{.info = {5, 5, 0}, .pet_id = "a"});
     advance(1500ms);
     EXPECT_FALSE(isVisible("labTitle"));
+    // Each spell skill lands on its plate, which shows round its ring as on a page drawn afresh.
+    for (int spell = 1; spell <= 4; ++spell) {
+        const std::string name = "spell" + std::to_string(spell);
+        EXPECT_GT(widget(name + "/bg").getDerivedRect().width, widget(name + "/colorRing").getDerivedRect().width)
+            << name;
+    }
     inspect<PetTacticalUpLvlView>("complete");
     click("btnPower");
     inspect<PetTacticalUpLvlEffectView>();

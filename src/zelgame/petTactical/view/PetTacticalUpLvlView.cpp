@@ -46,6 +46,7 @@ constexpr double MOVE_SECONDS = 0.3;
 constexpr double TURN_SECONDS = 0.2;
 constexpr float TURN_DEGREES = -120;
 constexpr float SHRUNK = 0.2F;
+/// A spell skill's plate grows from this to its full size as the skill lands in the completed layout.
 constexpr float COMPLETE_SCALE = 0.4F;
 constexpr double PAUSE_SECONDS = 0.5;
 enum LightState { Unlit = 0, Lit = 1 };
@@ -193,6 +194,8 @@ void PetTacticalUpLvlView::drawCompleteRing() {
 void PetTacticalUpLvlView::drawSpell(int spellId, engine::Vec2 place, bool complete) {
     const auto spell = spellWidget(spellId);
     spell->stopAllActions();
+    spell.bg->stopAllActions();
+    spell.bg->setScale(1);
     spell->setPosition(place);
     const auto first = model().getSpellArrayCfgVo(spellId, 1, 0);
     spell.name->setText(first ? first->name : "");
@@ -327,6 +330,7 @@ void PetTacticalUpLvlView::spreadToComplete() {
                                              landed.bg->setState(spellId - 1);
                                              landed.bg->setGrayEnabled(false);
                                              landed.bg->setScale(COMPLETE_SCALE);
+                                             landed.bg->runAction(scaleTo(MOVE_SECONDS, 1));
                                              UIUtil::addEffect(
                                                  landed, LANDING_EFFECT,
                                                  {.offset = LANDING_EFFECT_OFFSET, .once = true, .remove = true});

@@ -7,7 +7,9 @@
 #include "schema/item_data.h"
 #include "schema/spell_array.h"
 #include "texts/common.h"
+#include "texts/petTactical.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 
 namespace dev {
 namespace {
@@ -48,6 +50,9 @@ void SpellArrays::onRaise(Session& session, const CS_SPELL_ARRAY_UP_LV& request)
     if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::PetSpell, CS_SPELL_ARRAY_UP_LV::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     if (!pet) return;
+    // A pet at rest or kept in the roster waits: only one that fights or is fitted raises its array.
+    if (pet->state != PetConst::PetState::Fight && pet->state != PetConst::PetState::Combine)
+        return session.refuse(CS_SPELL_ARRAY_UP_LV::ID, text::SpellArrayRestingPet);
     PetSpellArrayInfo& state = pet->spell_array_info;
     if (state.id == 0) state = {.id = 1, .step = 1, .level = 0};
     const auto row = rowOf(state.id, state.step, state.level);
