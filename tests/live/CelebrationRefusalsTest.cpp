@@ -1,6 +1,6 @@
-// The celebrations and races of a new server and of the activity cycle pay only a player whose function has opened,
-// whatever the client sends: below the function's level a claim that would pay is refused, says the function is not
-// open and gives nothing; the same claim pays once the player has the level.
+// The celebrations and races of a new server, of the activity cycle and of a merge pay only a player whose function
+// has opened, whatever the client sends: below the function's level a claim that would pay is refused, says the
+// function is not open and gives nothing; the same claim pays once the player has the level.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,7 +8,9 @@
 #include "devserver/topics/bag/Bag.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/CombSerCelebrateProtocol.h"
 #include "protocol/FourDaysCelebrationProtocol.h"
+#include "protocol/MergeActivityProtocol.h"
 #include "protocol/OpenActivityPayProtocol.h"
 #include "protocol/OpenActivityProtocol.h"
 #include "protocol/OpenServerRankProtocol.h"
@@ -37,6 +39,10 @@ protected:
     static constexpr int PRIMARY_EXP = 2050001;
     static constexpr int MIDDLE_EXP = 2060001;
     static constexpr int CYCLE_FRAGMENT = 2210002;
+    static constexpr int MERGE_LOGIN_GIFT = 1040001;
+    static constexpr int MERGE_BOUGHT = 2030001;
+    static constexpr int MERGE_BOX_CARD = 11001307;
+    static constexpr int PERSONAL_GOODS = 1;
     /// Below every function of these pages: the pay pages open at 15, the celebration and promotion ranks at 20, the
     /// rest at 30.
     static constexpr int JUNIOR_LEVEL = 12;
@@ -103,6 +109,26 @@ TEST_F(CelebrationRefusals, AClaimBeforeItsFunctionOpensIsRefusedAndPaysOnceItHa
              p.send(CS_SPEED_RANK_AWARD{.rank_type = 10, .sort = 4});
          },
          PRIMARY_EXP},
+        {"the merge's login gift",
+         CS_MERGE_LOGIN_AWARD::ID,
+         {"openday 9", "mergeday 1 1"},
+         [](RawPlayer& p) { p.send(CS_MERGE_LOGIN_AWARD{}); },
+         MERGE_LOGIN_GIFT},
+        {"the merge's own buying",
+         CS_MERGE_BUYING_BUY::ID,
+         {"openday 9", "mergeday 1 1", "gold 1000"},
+         [](RawPlayer& p) { p.send(CS_MERGE_BUYING_BUY{.type = PERSONAL_GOODS, .id = 1}); },
+         MERGE_BOUGHT},
+        {"the merge celebration's login row",
+         CS_GET_MERGE_KH_ACHI_AWARD::ID,
+         {"openday 9", "mergeday 1 1"},
+         [](RawPlayer& p) { p.send(CS_GET_MERGE_KH_ACHI_AWARD{.type = 11, .id = 1001}); },
+         COPPER},
+        {"the merge celebration's pet box",
+         CS_GET_MERGE_KH_BOX_AWARD::ID,
+         {"openday 9", "mergeday 4 1", "fragments 10"},
+         [](RawPlayer& p) { p.send(CS_GET_MERGE_KH_BOX_AWARD{.box_id = 1}); },
+         MERGE_BOX_CARD},
     };
     char account = 'a';
     for (const RefusedClaim& claim : claims) {

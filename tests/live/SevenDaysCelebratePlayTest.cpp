@@ -148,6 +148,7 @@ TEST_F(SevenDaysCelebratePlay, AnAchievementOfSeveralWaysListsThemAndFollowsOnly
 }
 
 TEST_F(SevenDaysCelebratePlay, AfterAMergeItsCelebrationCountsFromTheMergeDayAndClaimsIntoTheBag) {
+    gm("level 30");  // the merge activities' function
     gm("mergeday 2 1");
     advanceUntil([] { return CombSerCelebrateController::getModel().isCombSerCelOpen(); });
     auto& merge = CombSerCelebrateController::getModel();

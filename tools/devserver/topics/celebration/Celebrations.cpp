@@ -9,6 +9,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/celebration/ServerDays.h"
+#include "devserver/topics/merge/ServerMerge.h"
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
@@ -295,6 +296,7 @@ void Celebrations::onSevenExchange(Session& session, const CS_GET_QTSD_BOX_AWARD
 }
 
 void Celebrations::onMergeClaim(Session& session, const CS_GET_MERGE_KH_ACHI_AWARD& request) {
+    if (ServerMerge::refusesClosed(session, CS_GET_MERGE_KH_ACHI_AWARD::ID)) return;
     const Book book = mergeBook();
     const Result result = claim(book, mergeDay(book), session, request.type, request.id);
     session.send(SC_GET_MERGE_KH_ACHI_AWARD{.result = result});
@@ -304,6 +306,7 @@ void Celebrations::onMergeClaim(Session& session, const CS_GET_MERGE_KH_ACHI_AWA
 }
 
 void Celebrations::onMergeExchange(Session& session, const CS_GET_MERGE_KH_BOX_AWARD& request) {
+    if (ServerMerge::refusesClosed(session, CS_GET_MERGE_KH_BOX_AWARD::ID)) return;
     const Book book = mergeBook();
     const Result result = exchange(book, mergeDay(book), session, request.box_id);
     session.send(SC_GET_MERGE_KH_BOX_AWARD{.result = result});

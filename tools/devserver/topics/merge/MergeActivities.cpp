@@ -199,6 +199,7 @@ void MergeActivities::resetStock() {
 
 // The row, what is left of it, the price by the VIP level and the balance; the money place takes it once.
 void MergeActivities::onBuy(Session& session, const CS_MERGE_BUYING_BUY& request) {
+    if (ServerMerge::refusesClosed(session, CS_MERGE_BUYING_BUY::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
     if (!merge.isActivityTime()) return session.refuse(CS_MERGE_BUYING_BUY::ID, NOT_RUNNING_TEXT);
     Character& character = *session.character;
@@ -229,6 +230,7 @@ void MergeActivities::onBuy(Session& session, const CS_MERGE_BUYING_BUY& request
 }
 
 void MergeActivities::onLoginAward(Session& session, const CS_MERGE_LOGIN_AWARD&) {
+    if (ServerMerge::refusesClosed(session, CS_MERGE_LOGIN_AWARD::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
     std::int64_t& claimed = session.character->number(keyOf(merge, LOGIN_KEY));
     if (!merge.isActivityTime() || claimed != 0) return;
@@ -239,6 +241,7 @@ void MergeActivities::onLoginAward(Session& session, const CS_MERGE_LOGIN_AWARD&
 
 // The next award of the row: one for each payment of its day, and the extra one once the list's claims reach its limit.
 void MergeActivities::onPayAward(Session& session, const CS_MERGE_PAY_AWARD& request) {
+    if (ServerMerge::refusesClosed(session, CS_MERGE_PAY_AWARD::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
     if (!merge.isActivityTime()) return;
     Character& character = *session.character;

@@ -112,6 +112,7 @@ SC_MERGE_INVEST_DATA MergeOffers::investOf(Character& character) const {
 }
 
 void MergeOffers::onInvestBuy(Session& session, const CS_MERGE_INVEST_BUY&) {
+    if (ServerMerge::refusesClosed(session, CS_MERGE_INVEST_BUY::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
     std::int64_t& bought = session.character->number(offerKey(merge, BOUGHT_KEY));
     const int day = merge.mergeDay();
@@ -127,6 +128,7 @@ void MergeOffers::onInvestBuy(Session& session, const CS_MERGE_INVEST_BUY&) {
 
 // A bought plan's day from its merge day on, while the merge days last; the VIP award also from the day's VIP level.
 void MergeOffers::onInvestAward(Session& session, const CS_MERGE_INVEST_AWARD& request) {
+    if (ServerMerge::refusesClosed(session, CS_MERGE_INVEST_AWARD::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
     Character& character = *session.character;
     const auto day = std::ranges::find(_investAwards, request.day, &MergeInvestDayAward::day);
@@ -157,6 +159,7 @@ SC_MERGE_EXCHANGE_PET_INFOS MergeOffers::petsOf(Character& character) const {
 
 // The price items go once, and only when the pet can be had.
 void MergeOffers::onExchange(Session& session, const CS_MERGE_EXCHANGE_PET& request) {
+    if (ServerMerge::refusesClosed(session, CS_MERGE_EXCHANGE_PET::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
     const auto refuse = [&session](int textId) { session.refuse(CS_MERGE_EXCHANGE_PET::ID, textId); };
     const auto pet = std::ranges::find(_pets, request.index, &MergeExchangePetInfo::index);

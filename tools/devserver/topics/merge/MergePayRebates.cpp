@@ -115,6 +115,7 @@ void MergePayRebates::onPaid(Character& character, Ptr<Session> session, const P
 }
 
 void MergePayRebates::onAccClaim(Session& session, const mergepayrebate::CS_MERGE_ACCPAY_FEEDBACK_AWARD& request) {
+    if (ServerMerge::refusesClosed(session, mergepayrebate::CS_MERGE_ACCPAY_FEEDBACK_AWARD::ID)) return;
     Character& character = *session.character;
     const ServerMerge& merge = _server.topic<ServerMerge>();
     const auto rows = accumulated(character).rows;
@@ -128,6 +129,7 @@ void MergePayRebates::onAccClaim(Session& session, const mergepayrebate::CS_MERG
 }
 
 void MergePayRebates::onTodayClaim(Session& session, const mergepayrebate::CS_MERGE_PAY_FEEDBACK_AWARD& request) {
+    if (ServerMerge::refusesClosed(session, mergepayrebate::CS_MERGE_PAY_FEEDBACK_AWARD::ID)) return;
     Character& character = *session.character;
     const ServerMerge& merge = _server.topic<ServerMerge>();
     const auto rows = today(character).rows;

@@ -15,10 +15,12 @@
 #include "devserver/topics/merge/ServerMerge.h"
 #include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PetProtocol.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/mergeRankActivity/model/constData/MergeRankActivityDefine.h"
 
@@ -254,6 +256,7 @@ void MergeRushRanks::onRank(Session& session, const CS_MERGE_RANK_ACTIVITY_RANK&
 
 // What was not claimed by the close is gone with the rush ranks.
 void MergeRushRanks::onAward(Session& session, const CS_MERGE_RANK_ACTIVITY_AWARD& request) {
+    if (Progress::refusesClosed(session, FuncId::MergeRankActivity, CS_MERGE_RANK_ACTIVITY_AWARD::ID)) return;
     const auto contest = contestOf(request.type);
     if (!contest || !isOpen()) return;
     const auto panel = panelOf(*contest, session);

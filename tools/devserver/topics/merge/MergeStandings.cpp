@@ -204,6 +204,7 @@ void MergeStandings::onRank(Session& session, const CS_MERGE_CONSUME_RANK&) {
 }
 
 void MergeStandings::onConsumeAward(Session& session, const CS_MERGE_CONSUME_AWARD& request) {
+    if (ServerMerge::refusesClosed(session, CS_MERGE_CONSUME_AWARD::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
     const auto target = std::ranges::find(_consume.consume_awards, request.id, &MergeConsumeAward::id);
     if (!merge.isActivityTime() || target == _consume.consume_awards.end()) return;
@@ -300,6 +301,7 @@ void MergeStandings::grantJoinAward(Session& session) {
 }
 
 void MergeStandings::onTerritoryAward(Session& session, const CS_MERGE_TERRITORY_AWARD&) {
+    if (ServerMerge::refusesClosed(session, CS_MERGE_TERRITORY_AWARD::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
     std::int64_t& state = session.character->number(mergeKey(merge, JOIN_KEY));
     if (!merge.isActivityTime() || state != JOIN_CLAIMABLE) return;

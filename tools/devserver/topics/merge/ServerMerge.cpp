@@ -2,6 +2,8 @@
 
 #include "core/utils/Time.h"
 #include "devserver/topics/celebration/ServerDays.h"
+#include "devserver/topics/session/Progress.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
 
@@ -12,6 +14,10 @@ ServerMerge::ServerMerge(Server& server) : Topic(server) {
 
 std::int64_t ServerMerge::mergeTime() const {
     return _server.topic<ServerDays>().mergeTime();
+}
+
+bool ServerMerge::refusesClosed(Session& session, int requestId) {
+    return Progress::refusesClosed(session, FuncId::MergeActivity, requestId);
 }
 
 int ServerMerge::mergeCount() const {

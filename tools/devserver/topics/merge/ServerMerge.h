@@ -23,6 +23,9 @@ public:
     std::int64_t endOfDay(int day) const;
     /// Merge days 1 to 7.
     bool isActivityTime() const;
+    /// The merge activities wait for their function (合服活动), as every window of them does; true when the request
+    /// was turned down for it.
+    static bool refusesClosed(Session& session, int requestId);
 
     /// The merge changed, or the clock moved into another merge day; heard by the merge activities.
     Signal<> changed;
