@@ -74,6 +74,10 @@ TEST_F(MergeGirlExchange, AnEmptyListRefusesTheWindowAndRowsShowByIndex) {
     EXPECT_EQ(textOf("wtHead2/labName"), "云裳");
     advance(1s);  // the figure has faded in and the stars are filled
     inspect<MergeGirlExchangeView>("open");
+    // The shown head has slid out with its highlight: its name and stars stay inside it.
+    const engine::Rect light = widget("wtHead1/imgLight").getDerivedRect();
+    for (const char* const part : {"wtHead1/labName", "wtHead1/barStars"})
+        EXPECT_LE(widget(part).getDerivedRect().right(), light.right()) << part;
 }
 
 TEST_F(MergeGirlExchange, TheFirstPayableRowShowsFirstUntilTheWindowIsClosedAndAPriceItemComes) {

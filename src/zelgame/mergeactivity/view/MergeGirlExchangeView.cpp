@@ -196,8 +196,8 @@ void MergeGirlExchangeView::fillHeads() {
         const auto& head = _ui.wtHead.at(at);
         const bool hasRow = at < _rows.size();
         head->setVisible(hasRow);
-        head.imgLight->setVisible(false);
-        head.imgArrow->setVisible(false);
+        head.wtMove.imgLight->setVisible(false);
+        head.wtMove.imgArrow->setVisible(false);
         head.wtMove->stopAllActions();
         head.wtMove->resetAlignment();
         if (!hasRow) continue;
@@ -249,8 +249,8 @@ void MergeGirlExchangeView::showRow(int position, bool isForced) {
     for (std::size_t at = 0; at < _ui.wtHead.size(); ++at) {
         const auto& head = _ui.wtHead.at(at);
         const bool isShown = static_cast<int>(at) + 1 == position;
-        head.imgLight->setVisible(isShown);
-        head.imgArrow->setVisible(isShown);
+        head.wtMove.imgLight->setVisible(isShown);
+        head.wtMove.imgArrow->setVisible(isShown);
         head.wtMove.imgShade->setVisible(!isShown);
         if (isShown) head.wtMove.redPot->setVisible(false);
     }
@@ -261,13 +261,14 @@ void MergeGirlExchangeView::moveHeads(int before) {
     using namespace engine::action;
     if (before >= 1 && before <= countOf(_ui.wtHead)) {
         const auto& previous = _ui.wtHead.at(static_cast<std::size_t>(before - 1));
-        for (const Ptr<zel::Widget> moved : {Ptr<zel::Widget>(previous.wtMove), Ptr<zel::Widget>(previous.imgArrow)}) {
+        for (const Ptr<zel::Widget> moved :
+             {Ptr<zel::Widget>(previous.wtMove), Ptr<zel::Widget>(previous.wtMove.imgArrow)}) {
             moved->stopAllActions();
             moved->resetAlignment();
         }
     }
     const auto& head = _ui.wtHead.at(static_cast<std::size_t>(_shown - 1));
-    Ptr<zel::Widget> arrow = head.imgArrow;
+    Ptr<zel::Widget> arrow = head.wtMove.imgArrow;
     head.wtMove->runAction(
         sequence({moveBy(HEAD_SLIDE_SECONDS, {HEAD_SLIDE, 0}),
                   call({whileOpen(), [arrow] {
