@@ -59,7 +59,13 @@ TEST_F(ActivityLevelRefusals, TheDaysActivitiesRefuseAPlayerBelowTheirJoinLevelA
         {"the escort's raising", CS_REFRESH_CONVOY_LEVEL::ID, 40,
          [](RawPlayer& p) { p.send(CS_REFRESH_CONVOY_LEVEL{.buy = 1}); },
          [](RawPlayer& p) { return !p.received<SC_REFRESH_CONVOY_LEVEL>().empty(); }},
-        {"the escort's start", CS_CONVOY_START::ID, 40, [](RawPlayer& p) { p.send(CS_CONVOY_START{}); },
+        {"the escort's start", CS_CONVOY_START::ID, 40,
+         [](RawPlayer& p) {
+             // From the escort's giver, where its window opens.
+             p.send(CS_FLY_TO_START_NPC{});
+             p.send(CS_MAP_ENTER{});
+             p.send(CS_CONVOY_START{});
+         },
          [](RawPlayer& p) { return !p.received<SC_CONVOY_START>().empty(); }},
         {"the arena's challenge", CS_PET_PVP_FIGHT_TARGET::ID, 32,
          [&](RawPlayer& p) {

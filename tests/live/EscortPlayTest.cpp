@@ -220,7 +220,7 @@ TEST_F(EscortPlay, OutsideTheDoublePeriodsTheRefreshBuysWithGoldAndAnEscortOutOf
     advanceUntil([] { return MainPlayData::get().level == 40 && MainPlayData::get().getGold() >= 100; });
     advance(1s);
     if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();  // what the hour starts
-    ConvoyController::get().openEnter();
+    ConvoyController::get().goToFindBeginNpc();
     advanceUntil([] { return game().ui().isOpened<ConvoyView>(); });
     click("cbAutoBuy");
     const std::int64_t gold = MainPlayData::get().getGold();

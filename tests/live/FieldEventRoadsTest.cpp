@@ -144,6 +144,9 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     walker.gm("guildjoin 1 5");
     arrive(walker);
     const auto setOut = [&] {
+        // From the escort's giver, where its window opens.
+        walker.send(CS_FLY_TO_START_NPC{});
+        arrive(walker);
         walker.send(CS_CONVOY_START{});
         advance(0.5s);
         ASSERT_TRUE(server.topic<dev::Escorts>().isEscorting(walker.character()));

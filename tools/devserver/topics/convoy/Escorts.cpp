@@ -20,6 +20,7 @@
 #include "schema/scene.h"
 #include "schema/vip_data.h"
 #include "texts/common.h"
+#include "texts/convoy.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/convoy/model/ConvoyAwards.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -187,6 +188,10 @@ void Escorts::onStart(Session& session, const CS_CONVOY_START&) {
     if (info.state == Ing) return session.refuse(CS_CONVOY_START::ID, START_WHILE_ESCORTING);
     if (info.state == Protect) return session.refuse(CS_CONVOY_START::ID, START_WHILE_GUARDING);
     if (!isTimesLeft(character)) return session.refuse(CS_CONVOY_START::ID, NO_ESCORT_LEFT);
+    // An escort sets out from its NPC, as its window opens there: from anywhere else its first point may be at hand.
+    const auto actor = _world.actorOf(session);
+    if (!actor || actor->copy != 0 || !_world.isBesideNpc(*actor, START_MAP, START_NPC))
+        return session.refuse(CS_CONVOY_START::ID, text::EscortStartsAtItsNpc);
     auto& times = timesOf(character);
     ++times.convoy_times;
     session.send(SC_CONVOY_START{.convoy_times = times.convoy_times});
@@ -202,11 +207,8 @@ void Escorts::onStart(Session& session, const CS_CONVOY_START&) {
                              .name = baseData(session).name,
                              .rate = info.extra_percent};
     sendInfo(session);
-    if (const auto actor = _world.actorOf(session)) {
-        _world.broadcast(actor->place(),
-                         SC_MAP_UPDATE64_ATTR{actor->id, {{AttributeConsts::UPDATE_CONVOY_ROB_TAG, 0}}});
-        showLevel(*actor, info.convoy_level);
-    }
+    _world.broadcast(actor->place(), SC_MAP_UPDATE64_ATTR{actor->id, {{AttributeConsts::UPDATE_CONVOY_ROB_TAG, 0}}});
+    showLevel(*actor, info.convoy_level);
 }
 
 void Escorts::onFinish(Session& session, const CS_CONVOY_FINISH& request) {

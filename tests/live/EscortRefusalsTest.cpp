@@ -1,0 +1,43 @@
+// The escort's start over the wire: it sets out only from its giver, whose window sends it, and not from the field or
+// from its own first point, where it would be delivered at once.
+#include "devserver/topics/convoy/Escorts.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/ConvoyProtocol.h"
+#include "texts/convoy.h"
+
+namespace {
+
+class EscortRefusals : public AgainstServer {
+protected:
+    EscortRefusals() : AgainstServer(Link::Sockets) {}
+
+    /// The text of the server's refusal of a start, 0 when none came.
+    static int refusalOfStart(RawPlayer& player) {
+        player.forget();
+        player.send(CS_CONVOY_START{});
+        const auto refusals = player.received<SC_SYS_ERROR>();
+        return refusals.empty() ? 0 : refusals.back().text_id;
+    }
+};
+
+TEST_F(EscortRefusals, AnEscortSetsOutOnlyFromItsGiver) {
+    RawPlayer player(server, "carter");
+    player.gm("level 40");
+    arrive(player);
+    dev::Escorts& escorts = server.topic<dev::Escorts>();
+    EXPECT_EQ(refusalOfStart(player), text::EscortStartsAtItsNpc) << "in the village";
+    player.gm("map 202 8255 5632");
+    arrive(player);
+    EXPECT_EQ(refusalOfStart(player), text::EscortStartsAtItsNpc) << "at its first point";
+    EXPECT_FALSE(escorts.isEscorting(player.character()));
+    EXPECT_EQ(escorts.escortsToday(player.character()).done, 0);
+
+    player.send(CS_FLY_TO_START_NPC{});
+    arrive(player);
+    EXPECT_EQ(refusalOfStart(player), 0);
+    EXPECT_TRUE(escorts.isEscorting(player.character()));
+    EXPECT_EQ(escorts.escortsToday(player.character()).done, 1);
+}
+
+}  // namespace
