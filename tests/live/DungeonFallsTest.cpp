@@ -21,7 +21,6 @@ namespace {
 class DungeonFalls : public AgainstServer {
 protected:
     static constexpr int STORY_DUNGEON = 201;
-    static constexpr int STRIKE = 1001;
     static constexpr int COPPER = 10012;
     /// Past the story dungeon's time, in minutes of the server's clock.
     static constexpr int PAST_ITS_TIME = 30;
@@ -64,7 +63,7 @@ TEST_F(DungeonFalls, ARunWhoseClockRanOutIsNotPassedByTheBlowsAfter) {
     advance(2s);
     ASSERT_EQ(player.received<SC_DUP_EXIT_PROMPT>().size(), 1U) << "the failure comes once";
 
-    for (const auto monster : monstersOf(player)) kill(player, *monster, STRIKE);
+    for (const auto monster : monstersOf(player)) kill(player, *monster);
     EXPECT_TRUE(player.received<SC_DUP_PASS_PROMPT>().empty());
     EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), COPPER), copper) << "no award for a failed run";
 }

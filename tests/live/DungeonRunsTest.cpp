@@ -32,7 +32,6 @@ constexpr int BRANCH_STORY_DUNGEON = 202;
 constexpr int COPPER = 10012;
 constexpr int FIRST_CLEAR_COPPER = 3000;
 constexpr int REPEAT_COPPER = 1000;
-constexpr int STRIKE = 1001;
 constexpr int EXP_DUNGEON = 6001;
 constexpr int TWO_MAP_EXP_DUNGEON = 6004;
 constexpr int BOSS_MAP = 2007;
@@ -51,8 +50,6 @@ class DungeonRuns : public AgainstServer {
 protected:
     dev::World& world() { return server.topic<dev::World>(); }
     dev::Dungeons& dungeons() { return server.topic<dev::Dungeons>(); }
-
-    void kill(RawPlayer& player, dev::Actor& monster) { AgainstServer::kill(player, monster, STRIKE); }
 
     std::int64_t copperOf(RawPlayer& player) { return server.topic<dev::Bag>().count(player.session(), COPPER); }
 
@@ -220,7 +217,7 @@ TEST_F(DungeonRuns, AnExpRunSendsThePlayerOnToItsBossMapOnTheSameCopy) {
     const SceneExit& exit = ConfigManager::getScene(mapId)->exits.front();
     const engine::Vec2 door =
         world().randomPointNear(mapId, world().fromTable(mapId, exit.posx, exit.posy), BattleConsts::GRID_LENGTH);
-    player.send(CS_MAP_PLAYERMOVESTEP{.x = toInt(door.x), .y = toInt(door.y)});
+    stepTo(player, door);
     player.send(CS_MAP_LEAVE{.exit_id = exit.id});
     advance(0.1s);
     arrive(player);

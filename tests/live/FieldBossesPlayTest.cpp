@@ -27,7 +27,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int FIELD_BOSS_STRIKE = 1001;
 constexpr int FIELD_BOSS = 10001;
 
 class FieldBossesPlay : public AgainstServer {
@@ -49,7 +48,7 @@ protected:
     }
     int applyForTheBoss(RawPlayer& player, int payFlag = 0) { return applyFor(player, FIELD_BOSS, payFlag); }
     void killAll(RawPlayer& player) {
-        for (const auto monster : monstersOf(player)) kill(player, *monster, FIELD_BOSS_STRIKE);
+        for (const auto monster : monstersOf(player)) kill(player, *monster);
     }
     static int enteredOf(RawPlayer& player) {
         const auto list = player.received<SC_REFRESH_BOSS>().back().boss_list;

@@ -49,7 +49,6 @@ constexpr int WIND = 4009;
 /// The dungeon that a quick join at level 40 picks, and its least level.
 constexpr int FIRE = 4002;
 constexpr int FIRE_LEVEL = 40;
-constexpr int STRIKE = 1001;
 
 class MultiDungeonRooms : public AgainstServer {
 protected:
@@ -123,7 +122,7 @@ protected:
             actor->hp = 1;
             for (int tries = 0; tries < 20 && world().find(id); ++tries) {
                 stepBeside(player, *world().find(id));
-                player.send(CS_BATTLE_SKILL{.skill_id = STRIKE, .target_ids = {id}});
+                player.send(CS_BATTLE_SKILL{.skill_id = basicAttackOf(player.session()), .target_ids = {id}});
                 advance(0.1s);
             }
         }

@@ -1,6 +1,6 @@
 // Steps and stands that a client tells the server, sent to points off the map over the wire: the server keeps the
 // player and his pet on the map, where they stood, makes no pet of a story there, and still takes a step on the map.
-// A walk keeps to the ground, while a jump may pass over what nobody walks on.
+// A walk keeps to the ground, while a jump may pass over what nobody walks on; no step lands far from where he stood.
 #include <climits>
 #include <functional>
 #include <string>
@@ -8,9 +8,11 @@
 
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
+#include "platform/base/Numbers.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
@@ -62,6 +64,24 @@ TEST_F(OffMapSteps, LeaveThePlayerAndHisPetOnTheMapAndMakeNoStoryPetThere) {
     sendNetMsg(CS_MAP_PLAYERMOVESTEP{.x = x, .y = y});
     advance(0.5s);
     EXPECT_EQ(player().position, engine::Vec2(x, y));
+}
+
+TEST_F(OffMapSteps, KeepThePlayerWhereHeStoodForAStepFarFromItAndTakeTheWalkThereStrideByStride) {
+    gm("map 102");
+    advanceUntil([this] { return MainPlayData::get().mapId == 102 && world().actorOf(session()); });
+    advanceUntil([] { return MainPlayerStateUtil::getPlayerIsIdle(); });
+    const engine::Vec2 stood = player().position;
+    const engine::Vec2 far = world().randomPointNear(102, stood + engine::Vec2(1500, 0), 40);
+    ASSERT_GT(stood.distance(far), 1000);
+    for (const MoveType kind : {MoveType::Move, MoveType::Jump, MoveType::Fly}) {
+        sendNetMsg(CS_MAP_PLAYERMOVESTEP{.x = toInt(far.x), .y = toInt(far.y), .move_type = kind});
+        advance(0.5s);
+        EXPECT_EQ(player().position, stood) << "a step of kind " << static_cast<int>(kind);
+    }
+    for (const engine::Vec2 stride : stridesTo(stood, far))
+        sendNetMsg(CS_MAP_PLAYERMOVESTEP{.x = toInt(stride.x), .y = toInt(stride.y), .move_type = MoveType::Jump});
+    advance(0.5s);
+    EXPECT_LE(player().position.distance(far), 1.5F);
 }
 
 /// The nearest point of the map, along the row the player stands on, that nobody walks on.

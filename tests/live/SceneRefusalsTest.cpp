@@ -1,9 +1,10 @@
 // What a player asks of the world over the wire that the server refuses: picking up what lies out of reach or is
 // another's, flights without shoes or to a map that one may not fly to, exits from afar or below their map's level,
-// an attack mode below the fighting level or other than a peak map holds, blows of a skill of the bar that is not his,
-// still cooling or at what stands out of its reach, gathering from afar, blows at another player where the game lets
-// nobody strike him, and the XP pets' waves without a call. Each refused request changes nothing, and the same request
-// made as the game makes it goes through.
+// an attack mode below the fighting level or other than a peak map holds, blows of a skill that is not his (of the
+// bar, a monster's, a pet's), still cooling or at what stands out of its reach, a pet's blows with a skill not its own
+// or from a stand beyond its leash, gathering from afar, blows at another player where the game lets nobody strike
+// him, and the XP pets' waves without a call. Each refused request changes nothing, and the same request made as the
+// game makes it goes through.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "core/GameConsts.h"
+#include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/team/Teams.h"
@@ -25,10 +27,12 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "schema/pet_cfg.h"
 #include "schema/scene.h"
 #include "texts/common.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/consts/SkillConsts.h"
 #include "zelgame/scene/model/consts/StateConsts.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
@@ -164,7 +168,7 @@ TEST_F(SceneRefusals, AnExitTakesOnlyOneWhoStandsAtItAndHasTheLevelOfTheMapItLea
 
     const engine::Vec2 door = world().fromTable(FIELD, toCave->posx, toCave->posy);
     const engine::Vec2 atTheDoor = world().randomPointNear(FIELD, door, BattleConsts::GRID_LENGTH);
-    walker.send(CS_MAP_PLAYERMOVESTEP{.x = toInt(atTheDoor.x), .y = toInt(atTheDoor.y)});
+    stepTo(walker, atTheDoor);
     EXPECT_EQ(leave(), TOO_LOW) << "below the cave's level";
 
     walker.gm("level 20");
@@ -251,7 +255,10 @@ protected:
         by.forget();
         by.send(CS_BATTLE_SKILL{.skill_id = skillId, .target_ids = {target.id}});
         advance(0.1s);
+        // Others on the field (the bots, the client's own player) may strike the target too.
+        const std::string self = world().actorOf(by.session())->id;
         for (const SC_BATTLE_SEESKILL& seen : by.received<SC_BATTLE_SEESKILL>()) {
+            if (seen.attacker_id != self) continue;
             if (std::ranges::any_of(seen.hits, [&](const HitRecord& hit) { return hit.id == target.id; })) return true;
         }
         return false;
@@ -287,8 +294,7 @@ TEST_F(Strikes, ASkillStrikesAgainOnlyOffItsCooldownAndOnlyWhatStandsWithinItsRe
     stepBeside(striker, monster);
     EXPECT_TRUE(lands(SWEEP, monster));
 
-    const engine::Vec2 beside = self().position;
-    striker.send(CS_MAP_PLAYERMOVESTEP{.x = toInt(beside.x + FAR), .y = toInt(beside.y)});
+    stepTo(striker, self().position + engine::Vec2(FAR, 0));
     advance(0.1s);
     ASSERT_GT(self().position.distance(monster.position), FAR / 2) << "he did not step away";
     EXPECT_FALSE(lands(NORMAL_ATTACK, monster)) << "from afar";
@@ -317,6 +323,67 @@ TEST_F(Strikes, ASkillOfTheBarLandsOnlyWhenItIsOfHisJobAndLearnt) {
     advance(0.1s);
     stepBeside(novice, monster);
     EXPECT_TRUE(lands(novice, SWORD_RAIN, monster));
+}
+
+TEST_F(Strikes, BesideHisBarOnlyTheRushAndHisBasicAttacksTwinOnFootLand) {
+    struct Blow {
+        const char* name;
+        int skillId;
+        bool lands;
+    };
+    const std::vector<Blow> blows{
+        {"the rush", SkillConsts::RushSkillId, true},
+        {"his basic attack on foot", 21, true},
+        {"the other job's basic attack on foot", 28, false},
+        {"a monster's bite", 1001, false},
+        {"a pet's strike", 2001, false},
+        {"the whirlwind, which nobody has learnt", 16, false},
+        {"the whirlwind's turns", 17, false},
+        {"a war cart's cannon, outside the war", 930111, false},
+        {"the gathering, at a monster", StateConsts::GatherSkillID, false},
+    };
+    dev::Actor& monster = foe();
+    for (const Blow& blow : blows) {
+        stepBeside(striker, monster);
+        EXPECT_EQ(lands(blow.skillId, monster), blow.lands) << blow.name;
+    }
+}
+
+TEST_F(Strikes, APetStrikesOnlyWithItsOwnSkillFromBesideItsMasterAtWhatItReaches) {
+    striker.gm("pets");
+    striker.gm("petout 1");
+    advance(1s);
+    const auto pet = world().petOf(striker.session());
+    ASSERT_TRUE(pet);
+    const int ownSkill = ConfigManager::getPetCfg(pet->as<MapPetRecord>()->pet_tid)->normal_skill;
+    dev::Actor& monster = foe();
+    stepBeside(striker, monster);
+    const auto strikes = [&](int skillId, engine::Vec2 stand) {
+        striker.forget();
+        striker.send(CS_PET_BATTLE_SKILL{
+            .skill_id = skillId, .pet_x = toInt(stand.x), .pet_y = toInt(stand.y), .target_ids = {monster.id}});
+        advance(1.5s);
+        // Others on the field (the bots, the client's own player) may strike the monster too.
+        for (const SC_BATTLE_SEESKILL& seen : striker.received<SC_BATTLE_SEESKILL>()) {
+            if (seen.attacker_id != pet->id) continue;
+            if (std::ranges::any_of(seen.hits, [&](const HitRecord& hit) { return hit.id == monster.id; })) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(strikes(1, monster.position)) << "his master's basic attack";
+    EXPECT_FALSE(strikes(1001, monster.position)) << "a monster's bite";
+
+    // Far from its master and the monster alike, as no pet stands that follows him.
+    const engine::Vec2 master = self().position;
+    const engine::Vec2 faraway = openGroundNear(FIELD, master + engine::Vec2(3 * FAR, 0));
+    ASSERT_GT(faraway.distance(master), 2 * FAR);
+    monster.position = faraway;
+    const engine::Vec2 petStood = pet->position;
+    EXPECT_FALSE(strikes(ownSkill, faraway)) << "from a stand beyond its leash";
+    EXPECT_EQ(pet->position, petStood) << "the pet was moved to the far stand";
+
+    monster.position = master;
+    EXPECT_TRUE(strikes(ownSkill, master));
 }
 
 TEST_F(Strikes, AThingIsGatheredOnlyFromBesideIt) {
@@ -352,7 +419,7 @@ TEST_F(Strikes, AnotherPlayerIsStruckOnlyWhereTheGamesAttackRulesLetHim) {
     bothTo(FIELD);
     // Out of the safe ground about the field's entrance.
     const engine::Vec2 open = openGroundNear(FIELD, self().position);
-    victim.send(CS_MAP_PLAYERMOVESTEP{.x = toInt(open.x), .y = toInt(open.y)});
+    stepTo(victim, open);
     advance(0.1s);
     EXPECT_FALSE(strikeVictim()) << "in peace mode";
     striker.send(CS_PLAYER_CHANGE_PKMODE{.pk_mode = GameConsts::PK_MODE_ALL});
@@ -374,7 +441,7 @@ TEST_F(Strikes, InForceModeATeammateIsNotStruck) {
     advance(0.2s);
     arrive(victim);
     const engine::Vec2 open = openGroundNear(FIELD, self().position);
-    victim.send(CS_MAP_PLAYERMOVESTEP{.x = toInt(open.x), .y = toInt(open.y)});
+    stepTo(victim, open);
     advance(0.1s);
     const auto strikeVictim = [&] {
         const dev::Actor& target = *world().actorOf(victim.session());

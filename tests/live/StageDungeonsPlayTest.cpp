@@ -21,7 +21,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int STRIKE = 1001;
 constexpr int REGION_TICKET = 34010041;
 constexpr int EXTRATERRITORIAL_FIELD = 9101;
 constexpr int FAME_TITLE_GROUP = 4;
@@ -36,7 +35,7 @@ protected:
     dev::World& world() { return server.topic<dev::World>(); }
 
     void killAll(RawPlayer& player) {
-        for (const auto monster : monstersOf(player)) kill(player, *monster, STRIKE);
+        for (const auto monster : monstersOf(player)) kill(player, *monster);
     }
     void leave(RawPlayer& player) {
         player.send(CS_DUP_EXIT{});

@@ -18,9 +18,11 @@
 #include "devserver/topics/dup/DupRun.h"
 #include "devserver/topics/world/World.h"
 #include "live/robustness/Roads.h"
+#include "platform/base/Numbers.h"
 #include "platform/ui/UI.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/MoveType.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
@@ -48,8 +50,6 @@ constexpr int PEAK_RIVALS = 9;
 constexpr double ROYALE_SECONDS = 90;
 /// The longest that a battle of pets takes to show its skip, and to end after it.
 constexpr double PET_BATTLE_SECONDS = 30;
-/// The player's first skill, which every calling has.
-constexpr int STRIKE = 1001;
 /// The hall's page of the day's activities, and that of the battlefields' cards.
 constexpr std::string_view DAILY_PAGE = "DailyTabView";
 constexpr std::string_view BATTLEFIELD_PAGE = "BattleFieldTabView";
@@ -216,14 +216,18 @@ void RoadTaker::strikeTheFoes() {
     const dev::World& world = server.topic<dev::World>();
     const auto self = world.actorOf(*session);
     if (!self) return;
+    // Where the server will have him once it has taken the steps told so far.
+    engine::Vec2 at = self->position;
     for (const auto actor : world.actorsOn(self->place())) {
         const auto monster = actor->as<MapMonsterRecord>();
         if (!monster || monster->type == BattleConsts::MONSTER_TYPE_COLLECT || !actor->isAlive()) continue;
         // He is far stronger than they: a blow leaves nothing of one.
         actor->hp = 1;
         // A blow lands within its reach: he steps up to each, as the game would walk him there.
-        sendNetMsg(CS_MAP_PLAYERMOVESTEP{.x = actor->point().x, .y = actor->point().y});
-        sendNetMsg(CS_BATTLE_SKILL{.skill_id = STRIKE, .target_ids = {actor->id}});
+        for (const engine::Vec2 stride : stridesTo(at, actor->position))
+            sendNetMsg(CS_MAP_PLAYERMOVESTEP{.x = toInt(stride.x), .y = toInt(stride.y), .move_type = MoveType::Jump});
+        at = actor->position;
+        sendNetMsg(CS_BATTLE_SKILL{.skill_id = basicAttackOf(*session), .target_ids = {actor->id}});
     }
 }
 

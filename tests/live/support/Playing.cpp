@@ -1,6 +1,7 @@
 #include "live/support/Playing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -8,9 +9,11 @@
 #include <fmt/format.h>
 
 #include "core/CoreEvents.h"
+#include "core/GameConsts.h"
 #include "core/mvc/BaseView.h"
 #include "core/sdk/Sdk.h"
 #include "core/utils/Lang.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/RawPlayer.h"
@@ -289,7 +292,14 @@ std::vector<Ptr<dev::Actor>> AgainstServer::monstersOf(RawPlayer& player, bool g
     return actors;
 }
 
-void AgainstServer::kill(RawPlayer& player, dev::Actor& monster, int skillId) {
+int AgainstServer::basicAttackOf(dev::Session& session) {
+    constexpr int MANS = 1;
+    constexpr int WOMANS = 8;
+    return dev::baseData(session).job == GameConsts::SEX_WOMAN ? WOMANS : MANS;
+}
+
+void AgainstServer::kill(RawPlayer& player, dev::Actor& monster) {
+    const int skillId = basicAttackOf(player.session());
     const dev::World& world = server.topic<dev::World>();
     const std::string id = monster.id;
     monster.hp = 1;
@@ -301,7 +311,27 @@ void AgainstServer::kill(RawPlayer& player, dev::Actor& monster, int skillId) {
 }
 
 void AgainstServer::stepBeside(RawPlayer& player, const dev::Actor& target) {
-    player.send(CS_MAP_PLAYERMOVESTEP{.x = target.point().x, .y = target.point().y});
+    stepTo(player, target.position);
+}
+
+void AgainstServer::stepTo(RawPlayer& player, engine::Vec2 point) {
+    const auto self = server.topic<dev::World>().actorOf(player.session());
+    if (!self) return;
+    const auto strides = stridesTo(self->position, point);
+    for (const engine::Vec2 stride : strides) {
+        CS_MAP_PLAYERMOVESTEP step{.x = toInt(stride.x), .y = toInt(stride.y)};
+        if (stride != strides.back()) step.move_type = MoveType::Jump;
+        player.send(step);
+    }
+}
+
+std::vector<engine::Vec2> AgainstServer::stridesTo(engine::Vec2 from, engine::Vec2 to) {
+    constexpr float STRIDE = 400;
+    const int count = std::max(1, static_cast<int>(std::ceil(from.distance(to) / STRIDE)));
+    std::vector<engine::Vec2> points;
+    for (int stride = 1; stride <= count; ++stride)
+        points.push_back(from + (to - from) * (static_cast<float>(stride) / static_cast<float>(count)));
+    return points;
 }
 
 namespace {

@@ -73,10 +73,17 @@ protected:
     void takeStoryDungeonTask(RawPlayer& player);
     /// The foes, or the things to gather, of the player's place.
     std::vector<Ptr<dev::Actor>> monstersOf(RawPlayer& player, bool gatherables = false);
-    /// Leaves the monster one point of life and strikes it with the skill until it is gone.
-    void kill(RawPlayer& player, dev::Actor& monster, int skillId);
+    /// Leaves the monster one point of life and strikes it with his basic attack until it is gone.
+    void kill(RawPlayer& player, dev::Actor& monster);
+    /// The first blow of the basic attack, which every character of the session's calling has from the start.
+    static int basicAttackOf(dev::Session& session);
     /// Steps the player up to what he is to strike, as the game walks him into a skill's reach before a blow.
-    static void stepBeside(RawPlayer& player, const dev::Actor& target);
+    void stepBeside(RawPlayer& player, const dev::Actor& target);
+    /// Walks the player to the point as a client tells a walk, a stride at a time from where the server has him: the
+    /// steps on the way leap over what nobody walks on, and the last is on the ground.
+    void stepTo(RawPlayer& player, engine::Vec2 point);
+    /// The points of such a walk.
+    static std::vector<engine::Vec2> stridesTo(engine::Vec2 from, engine::Vec2 to);
     /// Every bot of the world is of this level or more from now on, as in a world whose players have grown.
     void raiseBots(int level);
     /// Puts the player, or the client's player, where a walk to an NPC of the village ends, as one does who hands in

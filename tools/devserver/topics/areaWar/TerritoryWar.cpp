@@ -51,6 +51,11 @@ void TerritoryWar::hookIntoTheWorld() {
     combat.shields.push_back([this](const Actor& caster, const Actor& target) {
         return std::ranges::any_of(_fields, [&](const auto& field) { return field.second->shields(caster, target); });
     });
+    combat.modeSkills.push_back([this](const Session& session, int skillId) {
+        const auto player = _server.topic<World>().actorOf(session);
+        return player && std::ranges::any_of(
+                             _fields, [&](const auto& field) { return field.second->givesSkill(*player, skillId); });
+    });
     combat.revivePoints.push_back([this](const Actor& actor) -> std::optional<Vec2> {
         for (const auto& [id, field] : _fields) {
             if (const auto point = field->revivePoint(actor)) return point;

@@ -81,6 +81,8 @@ public:
 
     /// Whether the target takes no wound from the caster: own camp, or a building that the coefficient does not reach.
     bool shields(const Actor& caster, const Actor& target) const;
+    /// Whether the player fights here in a cart whose cannon or shield that skill is.
+    bool givesSkill(const Actor& player, int skillId) const;
     void onWounded(Actor& caster, Actor& target);
     /// Where a dead member of the war revives.
     std::optional<Vec2> revivePoint(const Actor& actor) const;

@@ -92,6 +92,15 @@ bool WarField::shields(const Actor& caster, const Actor& target) const {
     return victim != _fighters.end() && victim->second.camp == camp;
 }
 
+bool WarField::givesSkill(const Actor& player, int skillId) const {
+    if (_copy == 0 || player.place() != place()) return false;
+    const auto found = _fighters.find(player.id);
+    const auto tank = found == _fighters.end() || found->second.tankType == 0
+                          ? nullptr
+                          : tankRowOf(found->second.tankType, found->second.tankLv);
+    return tank && (tank->attack_skill == skillId || tank->defend_skill == skillId);
+}
+
 std::optional<Vec2> WarField::revivePoint(const Actor& actor) const {
     if (_copy == 0 || actor.place() != place()) return std::nullopt;
     const auto found = _fighters.find(actor.id);

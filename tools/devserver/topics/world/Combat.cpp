@@ -12,11 +12,13 @@
 #include "platform/base/Numbers.h"
 #include "protocol/MapProtocol.h"
 #include "schema/monster.h"
+#include "schema/pet_cfg.h"
 #include "schema/skill.h"
 #include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
+#include "zelgame/scene/model/consts/StateConsts.h"
 
 namespace dev {
 namespace {
@@ -37,6 +39,10 @@ constexpr float GATHER_LEEWAY = 60;
 constexpr int REVIVE_POTION = 18010001;
 /// Longer than the client's call of the XP pets lasts with all its waves.
 constexpr double XP_CALL_SECONDS = 20;
+/// How far from its master a pet may stand when it strikes: it takes on what comes within three follow distances of
+/// him, from its skill's reach of it, and where the server last heard he stood may lie two strides behind him.
+constexpr double PET_LEASH =
+    3 * StateConsts::PetFollowDis + 10 * BattleConsts::GRID_LENGTH + 2 * BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
 
 bool isGatherable(Actor& actor) {
     const auto monster = actor.as<MapMonsterRecord>();
@@ -80,34 +86,42 @@ void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
     const auto player = _world.actorOf(session);
     const auto skill = ConfigManager::getSkill(request.skill_id);
     if (!player || !player->isAlive() || !skill) return;
-    if (!StrikeRules::isHis(*session.character, *skill))
-        return log_info("{} struck with skill {}, which is not his", session.character->id(), skill->id);
     const auto first = request.target_ids.empty() ? nullptr : _world.find(request.target_ids.front());
-    if (skill->sing_time > 0) {
-        // Only what stands on the gatherer's own map and copy, and beside him, is within his reach.
-        if (first && isGatherable(*first) && first->place() == player->place() &&
-            _rules.isWithinReach(*player, *first, *skill))
-            gather(*player, *first, request.skill_id);
-        return;
-    }
+    if (skill->sing_time > 0) return gatherIfWithinReach(*player, first, *skill);
+    if (!mayCast(session, *skill))
+        return log_info("{} struck with skill {}, which is not his", session.character->id(), skill->id);
     if (!_rules.startCooldown(*player, *skill))
         return log_info("{} struck with skill {} while it cooled", session.character->id(), skill->id);
     std::vector<std::string> targets = request.target_ids;
-    std::erase_if(targets, [&](const std::string& id) {
-        const auto target = _world.find(id);
-        return target && !_rules.isWithinReach(*player, *target, *skill);
-    });
+    dropOutOfReach(*player, *skill, targets);
     cast(*player, request.skill_id, {request.target_x, request.target_y}, targets,
          Vec2(request.forward_x, request.forward_y));
 }
 
+// A pet strikes with the one skill its kind fights with in the world, from where the client tells it stands unless
+// that lies off the map or beyond its leash, and only at what stands within that skill's reach.
 void Combat::onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request) {
     const auto pet = _world.petOf(session);
+    const auto master = _world.actorOf(session);
     const auto skill = ConfigManager::getSkill(request.skill_id);
-    if (!pet || !skill || !_rules.startCooldown(*pet, *skill)) return;
-    // The pet casts from where it stands, which the client tells unless that lies off the map.
-    if (const Vec2 stand(request.pet_x, request.pet_y); _world.isOnMap(pet->mapId, stand)) pet->position = stand;
-    cast(*pet, request.skill_id, {request.target_x, request.target_y}, request.target_ids);
+    if (!pet || !master || !skill) return;
+    const auto kind = ConfigManager::getPetCfg(pet->as<MapPetRecord>()->pet_tid);
+    if (!kind || kind->normal_skill != skill->id)
+        return log_info("{}'s pet struck with skill {}, which is not its own", session.character->id(), skill->id);
+    if (!_rules.startCooldown(*pet, *skill)) return;
+    if (const Vec2 stand(request.pet_x, request.pet_y);
+        _world.isOnMap(pet->mapId, stand) && stand.distance(master->position) <= PET_LEASH)
+        pet->position = stand;
+    std::vector<std::string> targets = request.target_ids;
+    dropOutOfReach(*pet, *skill, targets);
+    cast(*pet, request.skill_id, {request.target_x, request.target_y}, targets);
+}
+
+void Combat::dropOutOfReach(const Actor& caster, const SkillRow& skill, std::vector<std::string>& targetIds) const {
+    std::erase_if(targetIds, [&](const std::string& id) {
+        const auto target = _world.find(id);
+        return target && !_rules.isWithinReach(caster, *target, skill);
+    });
 }
 
 void Combat::onXpSkill(Session& session, const CS_XP_BATTLE& request) {
@@ -133,6 +147,19 @@ void Combat::startXpCall(Session& session, const Actor& player) {
 
 void Combat::onXpEnd(Session& session, const CS_XP_BATTLE_END&) {
     _xpCalls.erase(session.character->id());
+}
+
+bool Combat::mayCast(Session& session, const SkillRow& skill) const {
+    return StrikeRules::isHis(*session.character, skill) ||
+           std::ranges::any_of(modeSkills, [&](const auto& gives) { return gives(session, skill.id); });
+}
+
+// A thing is gathered with its own skill, the common one unless its row names another.
+void Combat::gatherIfWithinReach(Actor& player, Ptr<Actor> thing, const SkillRow& skill) {
+    if (!thing || !isGatherable(*thing) || thing->place() != player.place()) return;
+    const auto row = conf(table::monster).find(thing->as<MapMonsterRecord>()->tid);
+    const int ownSkill = row && row->collect_id != 0 ? row->collect_id : StateConsts::GatherSkillID;
+    if (skill.id == ownSkill && _rules.isWithinReach(player, *thing, skill)) gather(player, *thing, skill.id);
 }
 
 void Combat::gather(Actor& player, Actor& thing, int skillId) {

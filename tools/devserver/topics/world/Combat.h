@@ -12,6 +12,7 @@
 #include "protocol/PlayerProtocol.h"
 
 struct CS_PLAYER_RELIVE;
+struct SkillRow;
 struct CS_PLAYER_CHANGE_PKMODE;
 
 namespace dev {
@@ -48,6 +49,8 @@ public:
         int mode = 0;
         int refusal = 0;
     };
+    /// A mode may give a player skills of its own where he fights in it (a war cart's cannon).
+    std::vector<std::function<bool(const Session& session, int skillId)>> modeSkills;
     /// A mode may fix the attack mode on its maps, by map id; none leaves the choice free.
     std::vector<std::function<std::optional<FixedAttackMode>(int mapId)>> fixedAttackModes;
 
@@ -71,7 +74,13 @@ private:
     /// Why the player may not take the attack mode where he stands, as the text that tells him; none when he may.
     std::optional<int> attackModeRefusal(Session& session, int mode) const;
 
+    /// A skill of his own, or one that a mode gives him where he stands.
+    bool mayCast(Session& session, const SkillRow& skill) const;
+    /// Gathers what may be gathered with that skill, beside the gatherer on his own map and copy.
+    void gatherIfWithinReach(Actor& player, Ptr<Actor> thing, const SkillRow& skill);
     void gather(Actor& player, Actor& thing, int skillId);
+    /// Drops from the targets what stands beyond the skill's reach of the caster.
+    void dropOutOfReach(const Actor& caster, const SkillRow& skill, std::vector<std::string>& targetIds) const;
     bool canWound(Actor& caster, Actor& target);
     /// Whether a player, or what the server moves as one, may be wounded by the caster where both stand.
     bool mayWoundPlayer(Actor& caster, Actor& target);

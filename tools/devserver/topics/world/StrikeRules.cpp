@@ -1,6 +1,7 @@
 #include "devserver/topics/world/StrikeRules.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/GameConsts.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -30,6 +31,14 @@ double secondsOf(int milliseconds) {
     return milliseconds / 1000.0;
 }
 
+/// The basic attack that a twin on foot stands for; none for any other skill.
+std::optional<int> mountedTwinOf(int skillId) {
+    for (const auto& [mounted, onFoot] : SkillConsts::NormalSkillIdListStand) {
+        if (onFoot == skillId) return mounted;
+    }
+    return std::nullopt;
+}
+
 /// The maps where the attack mode decides whether one player may strike another; elsewhere a mode's own rule does.
 bool isRuledByAttackMode(int mapType) {
     using namespace MapConsts;
@@ -40,10 +49,13 @@ bool isRuledByAttackMode(int mapType) {
 }  // namespace
 
 bool StrikeRules::isHis(Character& character, const SkillRow& skill) {
-    if (skill.pos < BASIC_ATTACK_POS || skill.pos > SkillConsts::XP_SKILL_POS) return true;
-    if (skill.job != 0 && skill.job != baseData(character).job) return false;
+    if (skill.id == SkillConsts::RushSkillId) return true;
+    if (const auto mounted = mountedTwinOf(skill.id)) return isHis(character, *ConfigManager::getSkill(*mounted));
     const auto& learnt = character.kept<SC_PLAYER_SKILL_LIST>().skills;
-    return skill.pos == BASIC_ATTACK_POS || std::ranges::find(learnt, skill.id, &PlayerSkillRecord::id) != learnt.end();
+    const bool isLearnt = std::ranges::find(learnt, skill.id, &PlayerSkillRecord::id) != learnt.end();
+    if (skill.pos < BASIC_ATTACK_POS || skill.pos > SkillConsts::XP_SKILL_POS) return isLearnt;
+    if (skill.job != 0 && skill.job != baseData(character).job) return false;
+    return skill.pos == BASIC_ATTACK_POS || isLearnt;
 }
 
 bool StrikeRules::isStillCooling(const std::map<int, double>& readyAt, int key) const {

@@ -1,5 +1,5 @@
-// What keeps a player's blow from landing: a skill of the bar that is not his, a skill still cooling, a target beyond
-// its reach, another player where the game lets nobody strike him or, in force mode, one of his own team or guild.
+// What keeps a player's blow from landing: a skill that is not his, a skill still cooling, a target beyond its reach,
+// another player where the game lets nobody strike him or, in force mode, one of his own team or guild.
 #pragma once
 
 #include <map>
@@ -18,8 +18,9 @@ public:
 
     StrikeRules(Server& server, World& world) : _server(server), _world(world) {}
 
-    /// A skill of the bar is the player's only when it is of his job and, past the basic attack, learnt; the others
-    /// (the rush, the gathering, the modes' own) the game gives where it uses them.
+    /// A skill of the bar is the player's only when it is of his job and, past the basic attack, learnt; so is the
+    /// basic attack's twin on foot. The rush is everyone's; any other skill (a monster's, a pet's, a free attack's)
+    /// only when he has learnt it. What a mode gives where it is fought, and the gathering, are the callers' to allow.
     static bool isHis(Character& character, const SkillRow& skill);
     /// Starts the skill's cooldown and its group's for the caster; false, and nothing starts, while either runs.
     bool startCooldown(const Actor& caster, const SkillRow& skill);

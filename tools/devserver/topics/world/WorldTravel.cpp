@@ -20,6 +20,9 @@ constexpr int EXIT_LEVEL_TOO_LOW = 5;
 /// The client takes an exit on walking into its radius, a stride or two after the last step it told.
 constexpr double EXIT_LEEWAY = 2 * BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
 constexpr int RETURN_COOLDOWN = 10;
+/// A client tells its path again after every stretch this long, and a step far shorter: a step further from where
+/// the player stood is none that a walk, a jump or a flight makes.
+constexpr double LONGEST_STEP = BattleConsts::ROLE_SYN_MAX_DISTANCE;
 
 MapPlayerRecord looksOf(const PlayerBaseData& data) {
     return {.title_id = data.title_id,
@@ -300,9 +303,11 @@ void World::onMove(Session& session, const CS_MAP_PLAYERMOVE& request) {
 void World::onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request) {
     const auto actor = actorOf(session);
     const Vec2 step(request.x, request.y);
-    // A step off the map is none that a walk makes, and a walk keeps to the ground: the player stays where he stood.
-    // Only one in the air passes over what nobody walks on.
+    // A step off the map or far from where he stood is none that a walk makes, and a walk keeps to the ground: the
+    // player stays where he stood. Only one in the air passes over what nobody walks on.
     if (!actor || !isOnMap(actor->mapId, step)) return;
+    if (actor->position.distance(step) > LONGEST_STEP)
+        return log_info("{} stepped {:.0f} pixels at once", actor->id, actor->position.distance(step));
     if (!isAirborne(request.move_type) && !isWalkable(actor->mapId, step)) return;
     actor->position = step;
     if (isWalkable(actor->mapId, actor->position)) storePlace(baseData(session), actor->mapId, actor->position);
