@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "schema/scene.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/task/model/TaskDefine.h"
@@ -32,8 +33,15 @@ constexpr int CHESTS_Y = 1250;
 constexpr int ROBBERS_CHEST_TALE = 30005;
 constexpr int WANTED_BANDIT_BOUNTY = 50003;
 
+/// At the NPC's place, where a walk to him ends: the god companion's window walks there to hand a talk in.
 TaskContentEntry talkTo(int npcId) {
-    return {.event = TaskTarget::NpcDialog, .id = npcId, .map_id = VILLAGE};
+    TaskContentEntry target{.event = TaskTarget::NpcDialog, .id = npcId, .map_id = VILLAGE};
+    const auto scene = ConfigManager::getScene(VILLAGE);
+    const auto npc = std::ranges::find(scene->npc_list, npcId, &SceneNpc::id);
+    if (npc == scene->npc_list.end()) return target;
+    target.xpos = npc->pos_x;
+    target.ypos = npc->pos_y;
+    return target;
 }
 
 TaskContentEntry slay(int count, int monsterId, int x, int y, int mapId = FIELD) {

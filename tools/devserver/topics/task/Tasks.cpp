@@ -22,6 +22,7 @@
 #include "schema/task.h"
 #include "schema/task_award.h"
 #include "texts/common.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/task/model/TaskRecords.h"
@@ -39,6 +40,9 @@ constexpr auto GUILD_LOOP_BEGUN = "task/guildLoopBegun";
 /// began at its first ring.
 constexpr int BOUNTY_CHAIN = 50001;
 constexpr auto BOUNTY_BEGUN = "task/bountyBegun";
+/// The first steps of the pet rebirth's trial and of the god companion's.
+constexpr int REBIRTH_CHAIN = 60001;
+constexpr int GOD_PET_CHAIN = 70001;
 
 /// From the hall's join level of the bounty row on, each day's chain is the player's without asking.
 int bountyJoinLevel() {
@@ -138,6 +142,7 @@ Tasks::Tasks(Server& server) : Topic(server) {
     server.on(this, &Tasks::onGetChapters);
     server.on(this, &Tasks::onChapterSeen);
     server.topic<Players>().levelChanged.connect({this, &Tasks::checkLevel});
+    server.topic<Progress>().functionOpened.connect({this, &Tasks::giveChainOf});
     server.topic<Days>().newDay.connect({this, [this](std::int64_t) {
                                              offerGuildLoopsOfTheNewDay();
                                              for (const auto session : _server.players()) {
@@ -318,6 +323,16 @@ void Tasks::checkLevel(Session& session) {
     count(session, TaskTarget::UpGrade, 0);
     renewBountyChain(session);
     announceNextFunction(session);
+}
+
+void Tasks::giveChainOf(Session& session, int functionId) {
+    if (functionId == FuncId::ReincarnationTask) {
+        accept(session, REBIRTH_CHAIN);
+        return;
+    }
+    if (functionId != FuncId::God_Pet_Task) return;
+    offer(*session.character, GOD_PET_CHAIN);
+    session.send(tasksOf(session));
 }
 
 void Tasks::announceNextFunction(Session& session) {

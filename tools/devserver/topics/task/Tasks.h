@@ -49,6 +49,8 @@ private:
     void begin(Session& session, int taskId, int cycle);
     void count(Session& session, int event, int id);
     void checkLevel(Session& session);
+    /// The pet rebirth's trial begins with its function, and the god companion's is offered with its own.
+    void giveChainOf(Session& session, int functionId);
     /// Pays a task that is done and gives what follows it.
     void handIn(Session& session, const TaskRecord& record);
     /// With the awards of the sections of five rings that the hand-in ends.

@@ -1,0 +1,144 @@
+// The chains and loops of the sample world, each done by the auto-do from where the player starts it to its hand-in:
+// the pet rebirth's trial, which its function's opening gives, from the trace's rebirth button through its window;
+// the god companion's trial, offered at its function's opening, accepted and done from its window; a ring of the
+// daily gathering and of the guild's loop from their trace rows.
+#include <functional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "live/support/Playing.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskModel.h"
+#include "zelgame/task/model/TaskRecords.h"
+#include "zelgame/task/view/ChainTaskViews.h"
+#include "zelgame/task/view/ShowTaskAwardView.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class TaskChainsPlay : public AgainstServer {
+protected:
+    static constexpr int REBIRTH_LEVEL = 70;
+    static constexpr int GOD_PET_LEVEL = 80;
+    static constexpr int FIRST_REBIRTH_STEP = 60001;
+    static constexpr int FIRST_GOD_PET_STEP = 70001;
+    static constexpr int LAST_GOD_PET_STEP = 70002;
+    static constexpr int VILLAGE = 101;
+    static constexpr int DAILY_GATHERING = 40001;
+    static constexpr int GUILD_LOOP = 41001;
+    /// Below the team's loop and the bounty chain, whose rows would stand in the trace too.
+    static constexpr int LOOPS_LEVEL = 12;
+    static constexpr int MOST_SECONDS = 300;
+    static constexpr int GOD_PET_PAGES = 3;
+
+    TaskChainsPlay() : AgainstServer(Link::Sockets) {}
+
+    static TaskModel& tasks() { return TaskController::getModel(); }
+    static Ptr<const TaskRecord> held(int taskId) { return tasks().getAcceptTask(taskId); }
+
+    /// Reaches the level, and puts aside what its openings show.
+    void reach(int level) {
+        gm(fmt::format("level {}", level));
+        advance(3s);
+        for (int round = 0; round < 10; ++round) {
+            game().ui().closeAllTopUIWithoutAllwayAlivie();
+            advance(1s);
+        }
+    }
+    /// The auto-do goes on by itself; a walk broken off is taken up again with the task.
+    void goOnUntil(const std::function<int()>& taskOf, const std::function<bool()>& until) {
+        for (int second = 0; second < MOST_SECONDS && !until(); ++second) {
+            if (second % 10 == 9 && MainPlayerStateUtil::getPlayerIsIdle() && taskOf() != 0)
+                TaskController::gotoTaskTarget(taskOf());
+            advance(1s);
+        }
+        ensure(until(), "the auto-do did not get there");
+    }
+    /// The trace's row of a task of that kind, as the player taps it.
+    void tapTraceRow(int type) { click(fmt::format("taskPanel_{}/title", type)); }
+    /// The god companion's window has one button a page.
+    void tapGodPetPage() {
+        for (int page = 1; page <= GOD_PET_PAGES; ++page) {
+            if (isVisible(fmt::format("btnPage{}", page))) return click(fmt::format("btnPage{}", page));
+        }
+        ensure(false, "the god companion's window shows no page's button");
+    }
+};
+
+TEST_F(TaskChainsPlay, ThePetRebirthsTrialComesWithItsFunctionAndIsDoneStepByStepFromItsWindow) {
+    reach(REBIRTH_LEVEL);
+    ASSERT_EQ(tasks().getRebornTaskId(), FIRST_REBIRTH_STEP) << "the function's opening gives the trial";
+    click("btnReinTask");
+    advanceUntil([this] { return isOpen<TaskReBornView>(); });
+    inspect<TaskReBornView>("first-step");
+    click("btnAction");
+
+    // Each step goes on to the next by itself; the last is handed in at its NPC, in the window that opens there.
+    const auto rebirthStep = [] { return tasks().getRebornTaskId(); };
+    goOnUntil(rebirthStep, [] {
+        return tasks().getRebornTaskId() == TaskDefine::LastReBornTaskId && game().ui().isOpened("TaskReBornView");
+    });
+    inspect<TaskReBornView>("hand-in");
+    click("btnAction");
+    advanceUntil([] { return tasks().getRebornTaskId() == 0; });
+    EXPECT_EQ(TaskController::get().getLastTaskID(), TaskDefine::LastReBornTaskId);
+}
+
+TEST_F(TaskChainsPlay, TheGodCompanionsTrialIsOfferedAtItsFunctionAcceptedAndDoneFromItsWindow) {
+    reach(GOD_PET_LEVEL);
+    ASSERT_TRUE(tasks().checkHasGodPetTaskInTrigList()) << "the function's opening offers the trial";
+    click("btnGodPetTask");
+    advanceUntil([this] { return isOpen<GodPetTaskView>(); });
+    inspect<GodPetTaskView>("offer");
+    tapGodPetPage();
+    advanceUntil([] { return tasks().checkHasGodPetTask() && !tasks().checkHasGodPetTaskInTrigList(); });
+    EXPECT_TRUE(isOpen<GodPetTaskView>()) << "it stays open on the accepted step";
+    inspect<GodPetTaskView>("progress");
+    tapGodPetPage();
+
+    // The first step's foes fall to the auto-do, which takes the player to its NPC, where the window hands it in.
+    const auto godPetStep = [] {
+        const auto record = tasks().checkHasGodPetTask();
+        return record ? record->task_id : 0;
+    };
+    goOnUntil(godPetStep, [] {
+        const auto record = held(FIRST_GOD_PET_STEP);
+        return record && TaskRecords::isDone(*record) && game().ui().isOpened("GodPetTaskView");
+    });
+    tapGodPetPage();
+    advanceUntil([] { return held(LAST_GOD_PET_STEP) != nullptr; });
+
+    // The last, a talk with her, is done; from afar the trace's button walks the player to her and hands it in.
+    advance(2s);
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    gm(fmt::format("map {}", VILLAGE));
+    advance(2s);
+    click("btnGodPetTask");
+    advanceUntil([this] { return isOpen<GodPetTaskView>(); });
+    inspect<GodPetTaskView>("award");
+    tapGodPetPage();
+    advanceUntil([] { return !tasks().getGodPetTaskInfo(); });
+    EXPECT_EQ(TaskController::get().getLastTaskID(), LAST_GOD_PET_STEP);
+}
+
+TEST_F(TaskChainsPlay, ARingOfTheDailyGatheringAndOfTheGuildLoopIsDoneFromItsTraceRow) {
+    reach(LOOPS_LEVEL);
+    for (const auto& [taskId, type] : {std::pair{DAILY_GATHERING, TaskKind::Daily}, {GUILD_LOOP, TaskKind::Guild}}) {
+        SCOPED_TRACE(taskId);
+        gm(fmt::format("task {}", taskId));
+        advanceUntil([taskId] { return held(taskId) && held(taskId)->cycle == 1; });
+        tapTraceRow(type);
+        const auto loop = [taskId] { return held(taskId) ? taskId : 0; };
+        goOnUntil(loop, [this] { return isOpen<ShowTaskAwardView>(); });
+        EXPECT_EQ(held(taskId)->cycle, 2) << "the next ring is under way";
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        advance(1s);
+    }
+}
+
+}  // namespace
