@@ -1,18 +1,22 @@
 // What a player asks of his tasks over the wire that the server refuses: a hand-in away from the NPC who takes the
 // task, a task accepted that was never offered, twice or below the level it asks, a flight to the place of a task he
-// neither holds nor is offered, and the extraterritorial field entered, as the task trace's entry asks it, before its
-// function opens. Each refused request changes nothing, and the same request made as the game makes it goes through.
+// neither holds nor is offered or from where shoes would not take him, and the extraterritorial field entered, as the
+// task trace's entry asks it, before its function opens. Each refused request changes nothing, and the same request
+// made as the game makes it goes through.
 #include <algorithm>
 
 #include <fmt/format.h>
 
+#include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "texts/common.h"
+#include "zelgame/dup/DupDefine.h"
 
 using namespace std::chrono_literals;
 
@@ -107,6 +111,20 @@ TEST_F(TaskRefusals, ATaskFlightTakesOneOnlyTowardsATaskHeldOrOffered) {
     player.send(CS_TASK_FLY{.task_id = BOUNTY_CHAIN});
     advance(0.1s);
     EXPECT_EQ(mapOf(player), VILLAGE);
+
+    // Out of a dungeon only its own way out leads.
+    takeStoryDungeonTask(player);
+    ASSERT_EQ(applyFor(player, DupDefine::TyroDupID), dev::Dungeons::Granted);
+    arrive(player);
+    const int dungeonMap = mapOf(player);
+    player.forget();
+    player.send(CS_TASK_FLY{.task_id = BOUNTY_CHAIN});
+    advance(0.1s);
+    EXPECT_EQ(mapOf(player), dungeonMap);
+    EXPECT_NE(server.topic<dev::World>().actorOf(player.session())->copy, 0) << "still on the run's copy";
+    const auto refusals = player.received<SC_SYS_ERROR>();
+    ASSERT_FALSE(refusals.empty());
+    EXPECT_EQ(refusals.back().packet_id, CS_TASK_FLY::ID);
 }
 
 TEST_F(TaskRefusals, TheExtraterritorialFieldLetsNobodyInBeforeItsFunctionOpens) {

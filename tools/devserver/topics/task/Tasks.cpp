@@ -14,6 +14,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/task/TaskScript.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/Flights.h"
 #include "devserver/topics/world/World.h"
 #include "schema/activity_all.h"
 #include "schema/function_notice.h"
@@ -416,12 +417,17 @@ void Tasks::onFly(Session& session, const CS_TASK_FLY& request) {
     World& world = _server.topic<World>();
     const auto row = ConfigManager::getTask(request.task_id);
     const auto record = heldTask(session, request.task_id);
-    if (!row || !world.actorOf(session) || (!record && !offeredTask(session, request.task_id))) return;
+    const auto player = world.actorOf(session);
+    if (!row || !player || (!record && !offeredTask(session, request.task_id))) return;
     const TaskContentEntry target = record ? TaskRecords::targetOf(*record) : TaskContentEntry();
-    if (record && !record->is_finish && target.xpos != 0)
-        return world.changeMap(session, target.map_id, Vec2(target.xpos, target.ypos));
-    const int mapId = record ? row->end_npc_scene : row->start_npc_scene;
-    if (mapId != 0) world.changeMap(session, mapId, world.entranceOf(mapId));
+    const bool toTarget = record && !record->is_finish && target.xpos != 0;
+    const int mapId = toTarget ? target.map_id : record ? row->end_npc_scene : row->start_npc_scene;
+    const auto scene = ConfigManager::getScene(mapId);
+    if (!scene) return;
+    // Free, but only where shoes would take him: from no dungeon or mode's map, into none.
+    if (const auto refusal = flightRefusal(_server, session, *player, *scene))
+        return session.refuse(CS_TASK_FLY::ID, *refusal, {std::to_string(scene->min_level)});
+    world.changeMap(session, mapId, toTarget ? Vec2(target.xpos, target.ypos) : world.entranceOf(mapId));
 }
 
 void Tasks::onGetChapters(Session& session, const CS_GET_CHAPTERS&) {
