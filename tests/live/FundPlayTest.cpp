@@ -16,6 +16,8 @@ namespace {
 /// The one-time award's records: bound gold and wing pills.
 constexpr std::int64_t ONCE_BOUND_GOLD = 980;
 constexpr int WING_PILL = 1050002;
+/// The fund goods' worth in gold.
+constexpr std::int64_t FUND_GOLD = 980;
 
 class FundPlay : public AgainstServer {
 protected:
@@ -74,10 +76,12 @@ TEST_F(FundPlay, TheFundIsBoughtAndItsDayAndOneTimeAwardsAreTaken) {
     EXPECT_FALSE(fund().hasAwardCanReceive());
     if (isOpen<GetItemView>()) close<GetItemView>();
 
-    // A purchase while days are left is refused.
+    // A purchase while days are left buys no second fund; what was paid comes as the goods' gold.
+    const auto goldBefore = MainPlayData::get().gold;
     gm("payfund");
     advance(1s);
     EXPECT_EQ(fund().getReceiveCount(), 1);
+    EXPECT_EQ(MainPlayData::get().gold, goldBefore + FUND_GOLD) << "a payment is never lost";
 
     gm("newday");
     advanceUntil([] { return fund().hasAwardCanReceive(); });

@@ -7,11 +7,13 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/operate/OperateActivities.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "params/extraterritorialInvest.h"
 #include "schema/award.h"
 #include "schema/outside_funds_cfg.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
 namespace {
@@ -62,9 +64,12 @@ void OutsideFunds::onCheck(Session& session, const CS_CHECK_BUY_OUTSIDE_FUNDS&) 
     session.send(SC_CHECK_BUY_OUTSIDE_FUNDS_RETURN{.result = mayBuy(*session.character) ? 1 : 0});
 }
 
-// The fund's goods buy it afresh once every day of the last purchase was taken.
+// The fund's goods buy it afresh once every day of the last purchase was taken. Paid again while a fund still runs,
+// they buy their worth in gold, since the platform has taken the money.
 void OutsideFunds::onPaid(Character& character, Ptr<Session> session, const PayGoodsRecord& goods) {
-    if (goods.attr1 != FUND_GOODS || !mayBuy(character)) return;
+    if (goods.attr1 != FUND_GOODS) return;
+    if (!mayBuy(character))
+        return _server.topic<Purse>().add(character, session, AttributeConsts::UPDATE_GOLD, goods.gold);
     fundOf(character) = {.last_buy_time = _server.wholeNow(), .once_flag = 0, .received_days = {}};
     if (session) onEntry(*session);
 }
