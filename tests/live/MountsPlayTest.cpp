@@ -20,6 +20,7 @@
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/MountEvents.h"
@@ -27,6 +28,7 @@
 #include "zelgame/mount/view/ConsumeLvUpView.h"
 #include "zelgame/shop/ShopController.h"
 #include "zelgame/shop/model/ShopModel.h"
+#include "zelgame/tip/view/TipConsumeView.h"
 
 namespace {
 
@@ -318,6 +320,27 @@ TEST_F(Riding, ATryTellsTheBlessingItGained) {
     const int after = MountController::get().getInfoByType(MOUNT)->lucky;
     ASSERT_GT(after, before);
     EXPECT_EQ(gains, std::vector<int>{after - before});
+}
+
+// A blessing of the wings that lapses is told at the next login, and again when exactly half an hour of it is left.
+TEST_F(Riding, ALapsingBlessingIsToldAtLoginAndAtHalfAnHourLeft) {
+    constexpr int WING = 2;
+    constexpr int CLEARING_STEP = 6;
+    constexpr int SECONDS_LEFT = 1800 + 5;
+    gm("all");
+    gm(fmt::format("mountstep {} {}", WING, CLEARING_STEP));
+    gm(fmt::format("bless {} 30 {}", WING, SECONDS_LEFT + 60));
+    advance(1s);
+    EXPECT_FALSE(isOpen<TipConsumeView>()) << "a blessing set while playing is no login's news";
+    returnToLogin();
+    logIn("first");
+    advanceUntil([] { return game().ui().isOpened<TipConsumeView>(); });
+    EXPECT_EQ(game().ui().findView<TipConsumeView>()->getShowType(), WING);
+    click("btn_cancel");
+    advance(1s);
+    ASSERT_FALSE(isOpen<TipConsumeView>());
+    advanceUntil([] { return game().ui().isOpened<TipConsumeView>(); });
+    EXPECT_EQ(MountController::get().getInfoByType(WING)->getExpiretime() - GameData::get().getServerTime(), 1800);
 }
 
 TEST_F(Riding, AnOutgrownStepJumpItemBecomesStepMaterialAndAFittingOneRaisesTheStep) {
