@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/utils/Lang.h"
+#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/session/PlayerBuffs.h"
@@ -16,6 +17,7 @@
 #include "live/support/RawPlayer.h"
 #include "platform/base/Numbers.h"
 #include "protocol/BattleProtocol.h"
+#include "protocol/ConvoyProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/TeamProtocol.h"
@@ -363,6 +365,46 @@ TEST_F(MultiDungeonRooms, AQuickJoinedRoomTakesOnlyIdlePlayersOfItsDungeonsLevel
     const auto room = server.topic<dev::DupRoomHall>().roomOf(leader.id());
     ASSERT_TRUE(room);
     EXPECT_TRUE(server.topic<dev::DupRoomHall>().botsOf(*room).empty()) << "the only idle player left is too low";
+}
+
+// An escort on its way stays on the open map: its player neither opens nor joins a room, and a room whose member has
+// set out since he joined does not set out itself.
+TEST_F(MultiDungeonRooms, AnEscortOnItsWayKeepsItsPlayerOutOfTheRooms) {
+    constexpr int ESCORTING = 7;  // the refusal of an entry whose party escorts
+    RawPlayer leader(server, "lead");
+    RawPlayer carrier(server, "cart");
+    RawPlayer late(server, "late");
+    for (RawPlayer* player : {&leader, &carrier, &late}) {
+        player->gm("level 80");
+        arrive(*player);
+    }
+    const auto setOut = [this](RawPlayer& player) {
+        player.send(CS_FLY_TO_START_NPC{});
+        arrive(player);
+        player.send(CS_CONVOY_START{});
+        advance(0.5s);
+        ASSERT_TRUE(server.topic<dev::Escorts>().isEscorting(player.character()));
+    };
+    const auto roomOf = [this](RawPlayer& player) { return server.topic<dev::DupRoomHall>().roomOf(player.id()); };
+    leader.send(CS_MULTI_CREATE_ROOM{.dup_id = WIND});
+    ASSERT_TRUE(roomOf(leader));
+    carrier.send(CS_MULTI_JOIN_ROOM{.dup_id = WIND, .room_id = *roomOf(leader)});
+    carrier.send(CS_MULTI_READY{.ready = 1});
+    ASSERT_EQ(roomOf(carrier), roomOf(leader));
+    setOut(carrier);
+    leader.send(CS_DUP_APPLY{.dup_id = WIND});
+    advance(0.5s);
+    const auto applied = leader.received<SC_DUP_APPLY>();
+    ASSERT_FALSE(applied.empty());
+    EXPECT_EQ(applied.back().result, ESCORTING);
+    EXPECT_FALSE(server.topic<dev::Dungeons>().runOf(carrier.session())) << "the escort is not carried off";
+
+    setOut(late);
+    late.send(CS_MULTI_JOIN_ROOM{.dup_id = WIND, .room_id = *roomOf(leader)});
+    late.send(CS_MULTI_QUICK_JOIN_ROOM{.dup_id = WIND});
+    late.send(CS_MULTI_CREATE_ROOM{.dup_id = WIND});
+    EXPECT_FALSE(roomOf(late));
+    EXPECT_TRUE(late.received<SC_MULTI_JOIN_ROOM>().empty());
 }
 
 }  // namespace MultiDungeonRoomsPlay

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/server/Session.h"
+#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupKinds.h"
 #include "devserver/topics/dup/DupRun.h"
@@ -41,10 +42,15 @@ public:
         // The leader takes his room into the dungeon it was opened for, whose level its members reach.
         if (!room || !rooms.isLeader(id) || rooms.dupIdOf(*room) != row.id || !rooms.isReady(*room))
             return Dungeons::RoomNotReady;
-        // The leader takes his players in with him: each of them spends a run of his own.
+        // The leader takes his players in with him: each of them spends a run of his own, and none leaves an escort
+        // on its way, which stays on the open map.
         const auto mates = rooms.mates(*room, id);
         if (std::ranges::any_of(mates, [&rooms](const Ptr<Session>& mate) { return rooms.runsLeft(*mate) == 0; }))
             return Dungeons::RoomNotReady;
+        Escorts& escorts = dungeons.server().topic<Escorts>();
+        if (std::ranges::any_of(mates,
+                                [&escorts](const Ptr<Session>& mate) { return escorts.isEscorting(*mate->character); }))
+            return Dungeons::Escorting;
         return rooms.runsLeft(session) > 0 ? 0 : Dungeons::NoRunsLeft;
     }
     void onEnter(Dungeons& dungeons, Session& session, DupRun& run) const override {
