@@ -149,22 +149,31 @@ TEST_F(PetManualPlay, ATimedGiftsClaimBringsWhatItsTextPromises) {
     RawPlayer player(server, "gifted");
     const struct {
         int tid, giftId, item;
-    } kinds[] = {{101, 6101, BagDefine::VirtualItem::BindGold}, {102, 6102, 10034}, {107, 6107, 10039}};
+        /// Why a second claim is refused: the daily ones are not due again, the skill experience comes once.
+        int againRefused;
+    } kinds[] = {{101, 6101, BagDefine::VirtualItem::BindGold, text::AwardNotReached},
+                 {102, 6102, 10034, text::AwardNotReached},
+                 {107, 6107, 10039, text::Claimed}};
     for (const auto& kind : kinds) player.gm(fmt::format("pet {}", kind.tid));
     dev::Bag& bag = server.topic<dev::Bag>();
+    const auto claim = [&](int tid, int giftId) {
+        player.forget();
+        player.send(CS_PIC_GIFT_AWARD{.tid = tid, .gift_id = giftId});
+        const auto refusals = player.received<SC_SYS_ERROR>();
+        return refusals.empty() ? 0 : refusals.back().text_id;
+    };
     for (const auto& kind : kinds) {
         const std::int64_t before = bag.count(player.session(), kind.item);
-        player.send(CS_PIC_GIFT_AWARD{.tid = kind.tid, .gift_id = kind.giftId});
+        EXPECT_EQ(claim(kind.tid, kind.giftId), text::AwardNotReached) << kind.tid;
         EXPECT_EQ(bag.count(player.session(), kind.item), before) << kind.tid << " is not due yet";
     }
     advance(std::chrono::seconds(31));
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.tid);
         const std::int64_t before = bag.count(player.session(), kind.item);
-        player.send(CS_PIC_GIFT_AWARD{.tid = kind.tid, .gift_id = kind.giftId});
+        EXPECT_EQ(claim(kind.tid, kind.giftId), 0);
         EXPECT_EQ(bag.count(player.session(), kind.item), before + 10);
-        // Not due again at once.
-        player.send(CS_PIC_GIFT_AWARD{.tid = kind.tid, .gift_id = kind.giftId});
+        EXPECT_EQ(claim(kind.tid, kind.giftId), kind.againRefused);
         EXPECT_EQ(bag.count(player.session(), kind.item), before + 10);
     }
 }

@@ -160,8 +160,12 @@ void Talents::onAward(Session& session, const CS_PIC_GIFT_AWARD& request) {
     if (first->effect_type == Gift::DailyGoldExchange) {
         if (!exchangeGold(session, *talent, *first)) return;
     } else {
-        const bool isDue = talent->award_time != 0 && talent->award_time <= _server.wholeNow();
-        if (first->effect_type == Gift::Alive || !isDue) return;
+        if (first->effect_type == Gift::Alive) return;
+        // A once-only award that was claimed has no time any more.
+        if (first->effect_type == Gift::OnceAward && talent->award_time == 0)
+            return session.refuse(CS_PIC_GIFT_AWARD::ID, text::Claimed);
+        if (talent->award_time == 0 || talent->award_time > _server.wholeNow())
+            return session.refuse(CS_PIC_GIFT_AWARD::ID, text::AwardNotReached);
         talent->award_time = first->effect_type == Gift::OnceAward ? 0 : _server.wholeNow() + TALENT_AWARD_SECONDS;
         payAward(session, *talent, first->effect_type);
     }

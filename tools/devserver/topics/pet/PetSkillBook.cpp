@@ -11,6 +11,7 @@
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "schema/skill.h"
+#include "texts/common.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
@@ -86,9 +87,10 @@ void PetSkillBook::onSingleClaim(Session& session, const CS_SINGLE_SKILL_COLLECT
     if (!owner || !skill || owner->self_skill.empty() || owner->self_skill.front() != request.skill_id) return;
     const int needed = owner->need_collect_num > 0 ? owner->need_collect_num : DEFAULT_NEEDED;
     auto& claimed = claimsOf(session).skill_ids;
-    if (skill->color >= REWARDLESS_COLOR || contains(claimed, request.skill_id) ||
-        countOf(session, request.skill_id) < needed)
-        return;
+    if (skill->color >= REWARDLESS_COLOR || contains(claimed, request.skill_id))
+        return session.refuse(CS_SINGLE_SKILL_COLLECT::ID, text::Claimed);
+    if (countOf(session, request.skill_id) < needed)
+        return session.refuse(CS_SINGLE_SKILL_COLLECT::ID, text::AwardNotReached);
     claimed.push_back(request.skill_id);
     giveAward(session, owner->collect_reward);
     session.send(SC_SINGLE_SKILL_COLLECT{request.tid, request.skill_id});
@@ -99,7 +101,9 @@ void PetSkillBook::onTierClaim(Session& session, const CS_SKILL_COLLECT& request
     if (Progress::refusesClosed(session, FuncId::PetSkillManualView, CS_SKILL_COLLECT::ID)) return;
     const auto tier = ConfigManager::getPetSkillCollectRewardCfg(request.reward_id);
     auto& claimed = claimsOf(session).reward_ids;
-    if (!tier || contains(claimed, request.reward_id) || totalOf(session) < tier->value) return;
+    if (!tier) return;
+    if (contains(claimed, request.reward_id)) return session.refuse(CS_SKILL_COLLECT::ID, text::Claimed);
+    if (totalOf(session) < tier->value) return session.refuse(CS_SKILL_COLLECT::ID, text::AwardNotReached);
     claimed.push_back(request.reward_id);
     giveAward(session, tier->award_id);
     session.send(SC_SKILL_COLLECT{request.reward_id});
