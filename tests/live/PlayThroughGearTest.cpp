@@ -50,12 +50,7 @@ TEST_F(PlayThrough, ASwordIsPutOnStrengthenedAndSocketedAndTheMountAdvances) {
     EXPECT_GE(BagModel::get().getStrengLevelByPos(WEAPON_SLOT), 1);
     backToHud();
 
-    tapHud("btnChar");
-    waitFor("CharacterView");
-    tapTab("EquipGemView");
-    click("wt1");
-    advance(1s);
-    click("ware");
+    inlayFromTheGemTab(1);
     awaitThat("the gem in", [] {
         const auto hole = EquipGemController::getModel().getHoleVo(WEAPON_SLOT, 1);
         return hole && hole->getGemTid() >= ATTACK_GEM;

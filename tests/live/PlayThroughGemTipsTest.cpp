@@ -44,12 +44,7 @@ TEST_F(PlayThrough, AGemIsRaisedAndTakenOffThroughItsTipAndAReachedWeaponLookIsP
     awaitThat("the sword on", [] { return BagModel::get().getPlayerEquipOnBodyByPos(TIPS_WEAPON_SLOT) != nullptr; });
     backToHud();
 
-    tapHud("btnChar");
-    waitFor("CharacterView");
-    tapTab("EquipGemView");
-    click("wt1");
-    advance(1s);
-    click("ware");
+    inlayFromTheGemTab(TIPS_ATTACK_HOLE);
     awaitThat("the gem in", [] { return gemInTheSwordsFirstHole() == TIPS_ATTACK_GEM; });
     // Two more of its level raise it, from the tip of the hole.
     click("wt1");

@@ -574,6 +574,15 @@ void PlayThrough::passLimitStage() {
     backToHud();
 }
 
+void PlayThrough::inlayFromTheGemTab(int hole) {
+    tapHud("btnChar");
+    waitFor("CharacterView");
+    tapTab("EquipGemView");
+    click(fmt::format("wt{}", hole));
+    advance(1s);
+    click("ware");
+}
+
 void PlayThrough::tapBagItem(int tid) {
     tapHud("btnBag");
     waitFor("BagView");

@@ -59,6 +59,8 @@ protected:
     void tapPetTab(int tab);
     /// From the pet window's fit tab, fits the pet at that place of the list to the player, the show of it skipped.
     void fitPet(int position);
+    /// From the HUD to the character window's gem tab, where the hole is chosen and the bag's best gem for it inlaid.
+    void inlayFromTheGemTab(int hole);
     /// The window of what was gained is tapped away, leaving the window under it.
     void putGainsAway();
     /// Taps an activity button of the HUD, or its folder and then its cell there while it is folded away.
