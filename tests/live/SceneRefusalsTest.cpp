@@ -2,9 +2,9 @@
 // another's, flights without shoes or to a map that one may not fly to, exits from afar or below their map's level,
 // an attack mode below the fighting level or other than a peak map holds, blows of a skill that is not his (of the
 // bar, a monster's, a pet's), still cooling or at what stands out of its reach, a pet's blows with a skill not its own
-// or from a stand beyond its leash, gathering from afar, blows at another player where the game lets nobody strike
-// him, and the XP pets' waves without a call. Each refused request changes nothing, and the same request made as the
-// game makes it goes through.
+// or from a step or a stand beyond its leash, gathering from afar, blows at another player where the game lets nobody
+// strike him, and the XP pets' waves without a call. Each refused request changes nothing, and the same request made as
+// the game makes it goes through.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -379,8 +379,9 @@ TEST_F(Strikes, APetStrikesOnlyWithItsOwnSkillFromBesideItsMasterAtWhatItReaches
     ASSERT_GT(faraway.distance(master), 2 * FAR);
     monster.position = faraway;
     const engine::Vec2 petStood = pet->position;
-    EXPECT_FALSE(strikes(ownSkill, faraway)) << "from a stand beyond its leash";
-    EXPECT_EQ(pet->position, petStood) << "the pet was moved to the far stand";
+    striker.send(CS_MAP_PETMOVESTEP{.x = toInt(faraway.x), .y = toInt(faraway.y)});
+    EXPECT_FALSE(strikes(ownSkill, faraway)) << "from a step or a stand beyond its leash";
+    EXPECT_EQ(pet->position, petStood) << "the pet was moved far from its master";
 
     monster.position = master;
     EXPECT_TRUE(strikes(ownSkill, master));

@@ -39,10 +39,6 @@ constexpr float GATHER_LEEWAY = 60;
 constexpr int REVIVE_POTION = 18010001;
 /// Longer than the client's call of the XP pets lasts with all its waves.
 constexpr double XP_CALL_SECONDS = 20;
-/// How far from its master a pet may stand when it strikes: it takes on what comes within three follow distances of
-/// him, from its skill's reach of it, and where the server last heard he stood may lie two strides behind him.
-constexpr double PET_LEASH =
-    3 * StateConsts::PetFollowDis + 10 * BattleConsts::GRID_LENGTH + 2 * BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
 
 bool isGatherable(Actor& actor) {
     const auto monster = actor.as<MapMonsterRecord>();
@@ -110,7 +106,7 @@ void Combat::onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request) {
         return log_info("{}'s pet struck with skill {}, which is not its own", session.character->id(), skill->id);
     if (!_rules.startCooldown(*pet, *skill)) return;
     if (const Vec2 stand(request.pet_x, request.pet_y);
-        _world.isOnMap(pet->mapId, stand) && stand.distance(master->position) <= PET_LEASH)
+        _world.isOnMap(pet->mapId, stand) && stand.distance(master->position) <= World::PET_LEASH)
         pet->position = stand;
     std::vector<std::string> targets = request.target_ids;
     dropOutOfReach(*pet, *skill, targets);

@@ -9,6 +9,8 @@
 #include "devserver/topics/world/Actor.h"
 #include "platform/spatial/RouteFinder.h"
 #include "protocol/MapProtocol.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/consts/StateConsts.h"
 #include "zelgame/scene/model/map/MapGrid.h"
 
 namespace dev {
@@ -16,6 +18,10 @@ namespace dev {
 class World : public Topic {
 public:
     static constexpr int HOME_MAP = 101;
+    /// How far from its master a pet may stand: it takes on what comes within three follow distances of him, from
+    /// its skill's reach of it, and where the server last heard he stood may lie two strides behind him.
+    static constexpr double PET_LEASH = 3 * StateConsts::PetFollowDis + 10 * BattleConsts::GRID_LENGTH +
+                                        2 * BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
 
     explicit World(Server& server);
 

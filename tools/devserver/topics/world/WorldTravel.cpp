@@ -318,10 +318,13 @@ void World::onPetMove(Session& session, const CS_MAP_PETMOVE& request) {
     if (pet) broadcast(pet->place(), SC_MAP_PETMOVE{pet->id, request.move_type, request.path_list}, &session);
 }
 
+// A pet keeps beside its master: a step off the map or beyond its leash of him is none that it makes.
 void World::onPetStep(Session& session, const CS_MAP_PETMOVESTEP& request) {
     const auto pet = petOf(session);
+    const auto master = actorOf(session);
     const Vec2 step(request.x, request.y);
-    if (pet && isOnMap(pet->mapId, step)) pet->position = step;
+    if (pet && master && isOnMap(pet->mapId, step) && step.distance(master->position) <= PET_LEASH)
+        pet->position = step;
 }
 
 void World::onAttributeChanged(Session& session, int attribute, std::int64_t value) {
