@@ -61,6 +61,17 @@ protected:
         advance(0.1s);
     }
     int warningType() const { return game().ui().findView<PeakCompetitionWarningView>()->getWarningType(); }
+    /// The rows of a list that show whole, without scrolling.
+    int wholeRowsOf(const std::string& path) {
+        auto& list = widget<zel::PagedGridView>(path);
+        const engine::Rect view = list.getDerivedRect();
+        int whole = 0;
+        for (const auto& [index, row] : list.getVisitItems()) {
+            const engine::Rect frame = row->getDerivedRect();
+            if (view.contains(frame.origin()) && view.contains({frame.right(), frame.top()})) ++whole;
+        }
+        return whole;
+    }
 };
 
 TEST_F(PeakCompetitionWindows, TheEntryWindowShowsTheStagePanelAndTheEnterButtonByStageAndJoinFlag) {
@@ -303,11 +314,13 @@ TEST_F(PeakCompetitionWindows, TheAwardWindowOpensOnTheAskedPageAndItsPreviewsLi
     advance(0.1s);
     ASSERT_TRUE(isOpen<PeakCompetitionMultiCombatAwardView>());
     EXPECT_EQ(widget<zel::PagedGridView>("pgvRankItemList").getItemCount(), 4) << "a row for each rank band";
+    EXPECT_EQ(wholeRowsOf("pgvRankItemList"), 4) << "every band shows whole, under the survival award";
     inspect<PeakCompetitionAwardView>("royale");
     peak().closePeakCompetitionAwardView();
     peak().openPeakCompetitionAwardView("no such page");
     advance(0.1s);
     ASSERT_TRUE(isOpen<PeakCompetitionSingleCombatAwardView>()) << "an unknown page opens the last tab";
+    EXPECT_EQ(wholeRowsOf("pgvRankItemList"), 4) << "every place shows whole";
     inspect<PeakCompetitionAwardView>("knockout");
     peak().closePeakCompetitionAwardView();
 
