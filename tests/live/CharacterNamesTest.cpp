@@ -1,5 +1,5 @@
 // The development server's naming rule: a character's name, at its creation and as a new name, is 1 to 6 characters
-// and holds no forbidden word, and a new name that is refused costs no card.
+// and holds no forbidden word nor control character, and a new name that is refused costs no card.
 #include <fmt/format.h>
 
 #include "core/GameConsts.h"
@@ -39,6 +39,7 @@ TEST_F(CharacterNames, ANewNameKeepsTheLengthOfANewCharactersAndARefusedOneCosts
         {"剑剑剑剑剑剑剑", WRONG_LENGTH},
         {std::string(300, 'w'), WRONG_LENGTH},
         {FORBIDDEN_NAME, NAME_REFUSED},
+        {"剑\n客", NAME_REFUSED},
         {"剑剑剑剑剑剑", RENAMED},
     };
     for (const auto& [name, result] : cases) {
@@ -59,6 +60,7 @@ TEST_F(CharacterNames, ACharacterIsMadeOnlyWithANameAndASexThatTheRuleAllows) {
         int result;
     } cases[] = {
         {FORBIDDEN_NAME, GameConsts::SEX_MAN, FORBIDDEN},
+        {"云\t长风", GameConsts::SEX_MAN, FORBIDDEN},
         {"剑剑剑剑剑剑剑", GameConsts::SEX_MAN, WRONG_LENGTH_AT_CREATION},
         {"云长风", 0, REFUSED},
         {"云长风", 3, REFUSED},

@@ -67,6 +67,27 @@ TEST_F(GuildRefusals, BelowTheGuildsLevelNoneFoundsAppliesOrIsInvited) {
     }
 }
 
+// A guild's name with a control character in it would break every line that shows it: neither founded nor renamed.
+TEST_F(GuildRefusals, AGuildIsNeitherFoundedNorRenamedWithAControlCharacter) {
+    constexpr int NAME_FORBIDDEN = 2;
+    constexpr int RENAME_FORBIDDEN = 7;
+    RawPlayer founder(server, "立派人");
+    founder.gm("level 40");
+    founder.gm("gold 10000");
+    founder.send(CS_CREATE_GUILD{.name = "青\n云", .kind = 2});
+    ASSERT_FALSE(founder.received<SC_CREATE_GUILD>().empty());
+    EXPECT_EQ(founder.received<SC_CREATE_GUILD>().back().result, NAME_FORBIDDEN);
+    EXPECT_FALSE(store().guildOf(founder.id()));
+    EXPECT_EQ(goldOf(founder), 10000);
+
+    founder.send(CS_CREATE_GUILD{.name = "青云", .kind = 2});
+    ASSERT_TRUE(store().guildOf(founder.id()));
+    founder.send(CS_RENAME{.name = "青\x01云"});
+    ASSERT_FALSE(founder.received<SC_RENAME>().empty());
+    EXPECT_EQ(founder.received<SC_RENAME>().back().result, RENAME_FORBIDDEN);
+    EXPECT_EQ(guildOf(founder).record.name, "青云");
+}
+
 TEST_F(GuildRefusals, AnImpeachmentEndsWithItsInitiatorsLeavingAndNoVoteThenUnseatsTheMaster) {
     RawPlayer initiator(server, "弹劾发起者"), voter(server, "随后投票者");
     join(initiator, AWAY_MASTERS_GUILD, MEMBER);

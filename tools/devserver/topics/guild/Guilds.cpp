@@ -163,8 +163,9 @@ void Guilds::update(double dt) {
     if (_botsMoveInterval.passed(dt, BOTS_MOVE_SECONDS)) letBotsComeAndGo();
 }
 
+// A name that carries a control character (a line break, say) would break the lines that show it.
 bool Guilds::isForbidden(const std::string& text) const {
-    return _server.topic<Accounts>().isForbidden(text);
+    return _server.topic<Accounts>().isForbidden(text) || Accounts::hasControl(text);
 }
 
 void Guilds::onList(Session& session, const CS_GUILD_LIST& request) {

@@ -88,7 +88,7 @@ bool Accounts::hasControl(const std::string& text) {
 
 Accounts::NameFault Accounts::findNameFault(const std::string& name) const {
     if (name.empty() || Utf8::length(name) > LONGEST_NAME) return NameFault::WRONG_LENGTH;
-    return isForbidden(name) ? NameFault::FORBIDDEN_WORD : NameFault::NONE;
+    return isForbidden(name) || hasControl(name) ? NameFault::FORBIDDEN_WORD : NameFault::NONE;
 }
 
 bool Accounts::isNameTaken(const std::string& name) const {
