@@ -1,7 +1,8 @@
 // The chains and loops of the sample world, each done by the auto-do from where the player starts it to its hand-in:
 // the pet rebirth's trial, which its function's opening gives, from the trace's rebirth button through its window;
 // the god companion's trial, offered at its function's opening, accepted and done from its window; a ring of the
-// daily gathering and of the guild's loop from their trace rows.
+// daily gathering and of the guild's loop from their trace rows; the branch tasks from theirs, claimed in their
+// givers' windows.
 #include <functional>
 #include <string>
 
@@ -29,6 +30,10 @@ protected:
     static constexpr int FIRST_GOD_PET_STEP = 70001;
     static constexpr int LAST_GOD_PET_STEP = 70002;
     static constexpr int VILLAGE = 101;
+    /// The boss cave's tale, a talk, and the tiger hides, a hunt on the field: branch tasks of two givers.
+    static constexpr int CAVE_TALE = 30004;
+    static constexpr int TIGER_SKINS = 30001;
+    static constexpr int CAVE_TALE_LEVEL = 33;
     static constexpr int DAILY_GATHERING = 40001;
     static constexpr int GUILD_LOOP = 41001;
     /// Below the team's loop and the bounty chain, whose rows would stand in the trace too.
@@ -61,6 +66,18 @@ protected:
     }
     /// The trace's row of a task of that kind, as the player taps it.
     void tapTraceRow(int type) { click(fmt::format("taskPanel_{}/title", type)); }
+    /// From the trace's row to the giver's window, where it is claimed.
+    void playBranchTask(int taskId) {
+        reach(CAVE_TALE_LEVEL);
+        gm(fmt::format("task {}", taskId));
+        advanceUntil([taskId] { return held(taskId) != nullptr; });
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        tapTraceRow(TaskKind::Branch);
+        goOnUntil([taskId] { return held(taskId) ? taskId : 0; },
+                  [] { return game().ui().isOpened("TaskSubmitBountyView"); });
+        click("btn_lingqu");
+        advanceUntil([taskId] { return !held(taskId); });
+    }
     /// The god companion's window has one button a page.
     void tapGodPetPage() {
         for (int page = 1; page <= GOD_PET_PAGES; ++page) {
@@ -139,6 +156,15 @@ TEST_F(TaskChainsPlay, ARingOfTheDailyGatheringAndOfTheGuildLoopIsDoneFromItsTra
         game().ui().closeAllTopUIWithoutAllwayAlivie();
         advance(1s);
     }
+}
+
+// Each hand-in starts its own guide, so each task is played by a player of its own.
+TEST_F(TaskChainsPlay, TheBossCavesTaleIsTalkedFromItsTraceRowAndClaimedInItsGiversWindow) {
+    playBranchTask(CAVE_TALE);
+}
+
+TEST_F(TaskChainsPlay, TheTigerHidesAreHuntedFromTheirTraceRowAndClaimedInTheirGiversWindow) {
+    playBranchTask(TIGER_SKINS);
 }
 
 }  // namespace
