@@ -172,6 +172,29 @@ TEST_F(Companions, MoreBooksThanTheBagHoldsAreRefusedAndNoneIsUsed) {
     advanceUntil([&] { return pet->getExp() != exp || pet->getLevel() != level; });
 }
 
+// Books that would carry a pet past its master's level are not taken: the level holds no more.
+TEST_F(Companions, OnlyTheBooksThatBringAPetToItsMastersLevelAreUsed) {
+    constexpr int GREAT_BOOK = 2070001;  // 10,000 experience; level 20 to 21 takes 21,000
+    gm("level 20");
+    gm("pet 103");
+    gm("level 21");
+    gm(fmt::format("item {} 5", GREAT_BOOK));
+    advanceUntil([] {
+        return PetModel::get().getPetCount() == 1 && BagModel::get().getCntByItemTId(GREAT_BOOK) == 5 &&
+               MainPlayData::get().level == 21;
+    });
+    const Pet pet = PetModel::get().getPetInfoByIndex(1);
+    ASSERT_EQ(pet->getLevel(), 20);
+    ASSERT_EQ(pet->getExp(), 0);
+
+    sendNetMsg(CS_PET_USE_BY_TID{.pet_id = pet->getId(), .tid = GREAT_BOOK, .count = 5});
+    advanceUntil([&] { return pet->getLevel() == 21; });
+    advanceUntil([] { return BagModel::get().getCntByItemTId(GREAT_BOOK) != 5; });
+    advance(500ms);
+    EXPECT_EQ(BagModel::get().getCntByItemTId(GREAT_BOOK), 2);
+    EXPECT_EQ(pet->getExp(), 9000);
+}
+
 // The fighting pet's life comes only with its whole record: when a level raises it, the record, the pet on the field
 // and the HUD's plate show the new figure.
 TEST_F(Companions, TheFightingPetsLifeFollowsItsFiguresOnTheFieldAndInItsRecord) {

@@ -13,6 +13,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
@@ -78,6 +79,13 @@ std::int64_t expToNext(int level) {
     return row ? row->exp : 0;
 }
 
+/// The books of that experience that bring the pet up to the level: those beyond would be lost at it.
+std::int64_t booksToReach(const PetRecord& pet, int level, std::int64_t each) {
+    std::int64_t needed = -pet.exp;
+    for (int from = pet.level; from < level; ++from) needed += expToNext(from);
+    return std::max<std::int64_t>(-floorDiv(-needed, each), 1);
+}
+
 Ptr<PetSkillEntry> findTalent(PetRecord& pet, int skillId) {
     const auto found = std::ranges::find_if(pet.skills, [skillId](const PetSkillEntry& skill) {
         return skill.id == skillId && skill.type == PetConst::PetSkillType::TalentSkill;
@@ -136,16 +144,19 @@ void PetTraining::giveKit(Session& session) {
 void PetTraining::onUseBooks(Session& session, const CS_PET_USE_BY_TID& request) {
     const auto pet = PetStore::ownPet(session, request.pet_id);
     const auto item = ConfigManager::getItemData(request.tid);
-    if (!pet || !item || !isExpBook(request.tid) || request.count <= 0 || item->effect_param.empty()) return;
+    if (!pet || !item || !isExpBook(request.tid) || request.count <= 0 || item->effect_param.empty() ||
+        item->effect_param.front() <= 0)
+        return;
     // The client knows what its bag holds and asks no more than that: more is refused whole.
     Bag& bag = _server.topic<Bag>();
     if (request.count > bag.count(session, request.tid))
         return session.refuse(CS_PET_USE_BY_TID::ID, text::ItemShortage);
     // A pet at its master's level, or above it, stays where it is and takes nothing more.
     if (pet->level >= levelCap(session)) return session.refuse(CS_PET_USE_BY_TID::ID, levelCapText(session));
-    if (!bag.take(session, request.tid, request.count))
-        return session.refuse(CS_PET_USE_BY_TID::ID, text::ItemShortage);
-    gainExp(session, *pet, item->effect_param.front() * request.count);
+    const std::int64_t each = item->effect_param.front();
+    const std::int64_t used = std::min(request.count, booksToReach(*pet, levelCap(session), each));
+    if (!bag.take(session, request.tid, used)) return session.refuse(CS_PET_USE_BY_TID::ID, text::ItemShortage);
+    gainExp(session, *pet, each * used);
 }
 
 bool PetTraining::gainExp(Session& session, PetRecord& pet, std::int64_t gain) {
