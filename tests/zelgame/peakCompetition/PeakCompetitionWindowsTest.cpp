@@ -61,6 +61,17 @@ protected:
         advance(0.1s);
     }
     int warningType() const { return game().ui().findView<PeakCompetitionWarningView>()->getWarningType(); }
+    /// The open area list hangs from its button, as wide as it.
+    void expectAreasUnderTheirButton() {
+        advance(0.5s);  // the pressed button back at its size
+        const engine::Rect button = widget("btnArea").getDerivedRect();
+        const engine::Rect list = widget("conArea").getDerivedRect();
+        constexpr float MOST_GAP = 8;
+        EXPECT_LE(list.top(), button.y) << "the list covers its button";
+        EXPECT_GE(list.top(), button.y - MOST_GAP) << "the list hangs apart from its button";
+        EXPECT_NEAR(list.x, button.x, 1);
+        EXPECT_NEAR(list.width, button.width, 1);
+    }
     /// The rows of a list that show whole, without scrolling.
     int wholeRowsOf(const std::string& path) {
         auto& list = widget<zel::PagedGridView>(path);
@@ -435,6 +446,8 @@ TEST_F(PeakCompetitionWindows, TheRankPageAsksForItsAreaAndShowsTheRanking) {
         EXPECT_GE(contrastOf(cell), READABLE_CONTRAST) << cell;
     }
     click("btnArea");
+    expectAreasUnderTheirButton();
+    inspect<PeakCompetitionRankView>("royale areas");
     click("conArea/pgvAreaItemList/1");
     EXPECT_EQ(lastSent<CS_MELEE_1V1_REPORT>().area, 2);
     receive(SC_MELEE1V1_REPORT{.area = 2});
@@ -465,6 +478,10 @@ TEST_F(PeakCompetitionWindows, TheKnockoutPageDrawsTheBracketsWinnersAndItsChamp
     EXPECT_FALSE(widget("conPlayer1/imgBg").isGrayEnabled()) << "the champion is still in";
     EXPECT_TRUE(widget("conPlayer5/imgBg").isGrayEnabled()) << "the finalist is out";
     inspect<PeakCompetitionRankView>("knockout");
+    click("btnArea");
+    expectAreasUnderTheirButton();
+    inspect<PeakCompetitionRankView>("knockout areas");
+    click("PropPanel");
     // The own place by its text; a place that has none leaves the one shown.
     for (const auto& [place, shown] : {std::pair{2, "亚军"}, std::pair{3, "亚军"}, std::pair{0, "未上榜"}}) {
         SCOPED_TRACE(place);

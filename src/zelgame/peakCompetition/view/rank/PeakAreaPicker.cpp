@@ -9,6 +9,8 @@
 namespace {
 
 constexpr float UPSIDE_DOWN = 180;
+/// The open list hangs this far under its button.
+constexpr float LIST_GAP = 4;
 
 }  // namespace
 
@@ -27,10 +29,18 @@ void PeakAreaPicker::setOpen(bool open) {
     _parts.arrow->setRotation(open ? UPSIDE_DOWN : 0);
     if (!open) return _view.hidePropPanel(_parts.list);
     _parts.list->setVisible(true);
-    _view.showPropPanel(_parts.list, {.onClose = {_view, [this] {
+    _view.showPropPanel(_parts.list, {.onClose = {_view,
+                                                  [this] {
                                                       _isOpen = false;
                                                       _parts.arrow->setRotation(0);
-                                                  }}});
+                                                  }},
+                                      .pos = underTheButton()});
+}
+
+engine::Vec2 PeakAreaPicker::underTheButton() const {
+    // From the button's centre and laid-out size: a pressed button is drawn larger for a moment.
+    const engine::Vec2 centre = _parts.button->getDerivedRect().center();
+    return {centre.x, centre.y - _parts.button->getHeight() / 2 - LIST_GAP};
 }
 
 void PeakAreaPicker::drawRow(Ptr<zel::Widget> cell, int area) const {

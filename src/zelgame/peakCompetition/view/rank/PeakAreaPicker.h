@@ -6,6 +6,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "platform/base/Ptr.h"
+#include "platform/engine/math/Geometry.h"
 #include "platform/ui/Events.h"
 
 namespace zel {
@@ -34,6 +35,9 @@ public:
     void drawRow(Ptr<zel::Widget> cell, int area) const;
 
 private:
+    /// Where the open list's top centre goes: just under its button.
+    engine::Vec2 underTheButton() const;
+
     BaseView& _view;
     Parts _parts;
     int _ownArea = 0;
