@@ -193,4 +193,26 @@ TEST_F(TeamRefusals, AMemberIsFlownToHisLeaderOnlyWhereHeMayGo) {
     EXPECT_EQ(standing(), FIELD_MAP) << "beside his leader on an open map";
 }
 
+// A flight would make him again on the leader's map whole, without a revival and its price.
+TEST_F(TeamRefusals, AFallenMemberIsFlownNowhere) {
+    RawPlayer member(server, "second");
+    member.send(CS_MAP_ENTER{});
+    advance(1s);
+    leadWith(member);
+    gm("map 102");  // the field
+    arriveAt(FIELD_MAP);
+    const auto standing = [&] { return world().find(member.id()); };
+    const int home = standing()->mapId;
+    member.gm("die");
+    advance(0.5s);
+    ASSERT_FALSE(standing()->isAlive());
+    member.send(CS_FLY_TO_LEADER{});
+    advance(1s);
+    member.send(CS_MAP_ENTER{});
+    advance(0.5s);
+    ASSERT_TRUE(standing());
+    EXPECT_EQ(standing()->mapId, home);
+    EXPECT_FALSE(standing()->isAlive());
+}
+
 }  // namespace

@@ -224,7 +224,8 @@ void Teams::botAnswersGather(ServerTeam& team, const std::string& botId) {
 void Teams::onFlyToLeader(Session& session, const CS_FLY_TO_LEADER&) {
     const auto team = teamOf(session.character->id());
     const auto self = world().actorOf(session);
-    if (!team || !self) return;
+    // One who has fallen rises where he fell or at a revival point, never beside his leader on a fresh map.
+    if (!team || !self || !self->isAlive()) return;
     if (self->copy != 0) return session.refuse(CS_FLY_TO_LEADER::ID, text::NotInsideDungeon);
     const auto leader = world().find(team->leaderId());
     if (!leader || leader->id == self->id || isAwayFromTheOpenWorld(*leader)) return;
