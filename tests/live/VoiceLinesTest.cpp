@@ -11,6 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr int GUILD_CHANNEL = 4;
 constexpr int PRIVATE_CHANNEL = 7;
 constexpr int VOICE_LINE = 1;
 constexpr int SECONDS_SPOKEN = 3;
@@ -57,6 +58,32 @@ TEST_F(VoiceLines, ALineIsRelayedOnlyForAVoiceThatTheWebKeeps) {
     const auto heard = hearer.received<SC_CHAT>();
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back().message.voice_id, "uploaded");
+}
+
+// Below the chat level a voice is recorded for the guild's channel only: a line of it on another is refused.
+TEST_F(VoiceLines, BelowTheChatLevelAVoiceLineGoesOnlyToTheGuild) {
+    ASSERT_TRUE(writeFileAtomically(webVoices().path() + "voices/low.ogg", "OggS spoken"));
+    RawPlayer speaker(server, "talker");
+    RawPlayer hearer(server, "hearer");
+    speaker.gm("guildjoin 1 5");
+    hearer.gm("guildjoin 1 5");
+    speaker.gm("level 5");
+    advance(0.5s);
+    speaker.forget();
+    hearer.forget();
+    speaker.send(voiceTo(hearer, "low"));
+    CS_CHAT toTheGuild = voiceTo(hearer, "low");
+    toTheGuild.channel = GUILD_CHANNEL;
+    toTheGuild.target_id.clear();
+    speaker.send(toTheGuild);
+    advance(0.5s);
+    const auto refusals = speaker.received<SC_CHAT_ERR>();
+    ASSERT_EQ(refusals.size(), 1U);
+    EXPECT_EQ(refusals.front().code, dev::Chat::Refusal::LEVEL_TOO_LOW);
+    const auto heard = hearer.received<SC_CHAT>();
+    ASSERT_EQ(heard.size(), 1U) << "the private line reaches nobody";
+    EXPECT_EQ(heard.front().message.channel, GUILD_CHANNEL);
+    EXPECT_EQ(heard.front().message.voice_id, "low");
 }
 
 }  // namespace

@@ -128,9 +128,8 @@ std::optional<Chat::Refusal> Chat::check(Session& session, const CS_CHAT& reques
     const std::size_t longest = request.type == VOICE_LINE ? LONGEST_SPOKEN_LINE : LONGEST_TYPED_LINE;
     if (request.content.empty() || Utf8::length(request.content) > longest || Accounts::hasControl(request.content))
         return BAD_TEXT;
-    const int level = baseData(session).level;
-    if ((channel == WORLD || channel == SCENE) && level < ConfigManager::getSystemParam(param::VoiceChatLevel))
-        return LEVEL_TOO_LOW;
+    const bool isBelowChatLevel = baseData(session).level < ConfigManager::getSystemParam(param::VoiceChatLevel);
+    if ((channel == WORLD || channel == SCENE) && isBelowChatLevel) return LEVEL_TOO_LOW;
     if (channel == TEAM && teamOf(session).empty()) return NOT_IN_TEAM;
     if (channel == GUILD && guildIdOf(*session.character) == "0") return NOT_IN_GUILD;
     if (channel == PRIVATE) {
@@ -144,6 +143,8 @@ std::optional<Chat::Refusal> Chat::check(Session& session, const CS_CHAT& reques
         (!isPlainName(request.voice_id) || request.voice_time < SHORTEST_VOICE || request.voice_time > LONGEST_VOICE ||
          _server.options().voiceFolder.empty() || !readFile(voicePath(request.voice_id))))
         return BAD_VOICE;
+    // Below the chat level a voice is recorded for the guild's channel only.
+    if (request.type == VOICE_LINE && channel != GUILD && isBelowChatLevel) return LEVEL_TOO_LOW;
     const double now = _server.now();
     auto& last = _lastSent[{session.character->id(), channel}];
     if (last > 0 && now - last < SEND_COOLDOWN) return TOO_FAST;
