@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -148,6 +149,25 @@ TEST_F(ChatPlay, EachChannelReachesWhomItShouldAndTheServerRefusesTheRest) {
     EXPECT_EQ(refusals.back().code, Refusal::TOO_FAST);
     EXPECT_FALSE(holds(ChannelType::SCENE, "怪")) << "a refused line reaches nobody";
     EXPECT_TRUE(holds(ChannelType::WORLD, fullInput)) << "a line as long as the input takes goes";
+}
+
+// The client's cool-down counts whole seconds of its clock: a line sent just before a whole second and another a
+// little over five seconds later are six whole seconds apart, and both go out.
+TEST_F(ChatPlay, ALineThatTheClientsWholeSecondsLetGoIsTaken) {
+    constexpr double JUST_BEFORE_A_SECOND = 0.9;
+    RawPlayer other(server, "second");
+    advance(1s);
+    advanceUntil([] {
+        const double now = game().clock().unixSeconds();
+        return now - std::floor(now) >= JUST_BEFORE_A_SECOND;
+    });
+    ASSERT_TRUE(SocialityController::get().doSendMsg(ChannelType::WORLD, 0, "第一句"));
+    advance(5.25s);
+    ASSERT_TRUE(SocialityController::get().doSendMsg(ChannelType::WORLD, 0, "第二句"));
+    advance(0.5s);
+    const auto heard = other.received<SC_CHAT>();
+    ASSERT_EQ(heard.size(), 2U) << "a line that the window let go is not lost";
+    EXPECT_EQ(heard.back().message.content, "第二句");
 }
 
 TEST_F(ChatPlay, TheWindowShowsWhatArrivesAndAChosenBubbleComesBack) {

@@ -25,6 +25,9 @@ namespace dev {
 namespace {
 
 constexpr double SEND_COOLDOWN = 6;
+/// The client counts the cool-down in whole seconds of its own clock, so a line may leave it up to a second early, and
+/// the way here may bring two lines closer still.
+constexpr double CLOCK_LEEWAY = 1.5;
 /// What the chat input takes; the position token is shorter.
 constexpr std::size_t LONGEST_TYPED_LINE = 40;
 /// The words that a recording was heard to say.
@@ -147,7 +150,7 @@ std::optional<Chat::Refusal> Chat::check(Session& session, const CS_CHAT& reques
     if (request.type == VOICE_LINE && channel != GUILD && isBelowChatLevel) return LEVEL_TOO_LOW;
     const double now = _server.now();
     auto& last = _lastSent[{session.character->id(), channel}];
-    if (last > 0 && now - last < SEND_COOLDOWN) return TOO_FAST;
+    if (last > 0 && now - last < SEND_COOLDOWN - CLOCK_LEEWAY) return TOO_FAST;
     last = now;
     return std::nullopt;
 }
