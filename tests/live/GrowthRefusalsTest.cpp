@@ -17,6 +17,7 @@
 #include "schema/function_open.h"
 #include "schema/skill_up.h"
 #include "texts/character.h"
+#include "texts/growth.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -166,6 +167,13 @@ TEST_F(GrowthRefusals, ACollectedTalentIsActivatedAsItsKindsOwnAndOnce) {
         advance(0.1s);
         EXPECT_EQ(giftOf(player), before);
     }
+    // The talent loft's raise of a waiting talent says where it is activated.
+    player.forget();
+    player.send(CS_PIC_GIFT_LVUP{.tid = KIND, .gift_id = TALENT});
+    advance(0.1s);
+    const auto refusals = player.received<SC_SYS_ERROR>();
+    ASSERT_EQ(refusals.size(), 1U);
+    EXPECT_EQ(refusals.front().text_id, text::TalentWaitsInBook);
 
     player.send(CS_ACTIVE_GIFT{.tid = KIND, .gift_id = TALENT});
     advance(0.1s);

@@ -12,6 +12,7 @@
 #include "protocol/PetProtocol.h"
 #include "schema/pet_tables.h"
 #include "texts/common.h"
+#include "texts/growth.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -141,7 +142,9 @@ void Talents::onActivate(Session& session, const CS_ACTIVE_GIFT& request) {
 void Talents::onLevelUp(Session& session, const CS_PIC_GIFT_LVUP& request) {
     if (Progress::refusesClosed(session, FuncId::Pet_Tujian, CS_PIC_GIFT_LVUP::ID)) return;
     const auto talent = talentOf(session, request.tid);
-    if (!talent || !talent->is_active || !talentRow(talent->id, talent->lv + 1)) return;
+    if (!talent || !talentRow(talent->id, talent->lv + 1)) return;
+    // The talent loft offers the rise of every collected kind's talent, the waiting ones too.
+    if (!talent->is_active) return session.refuse(CS_PIC_GIFT_LVUP::ID, text::TalentWaitsInBook);
     const PicGiftRow& row = *talentRow(talent->id, talent->lv);
     const bool isPaid = row.skill_exp > 0
                             ? _server.topic<Purse>().spend(session, AttributeConsts::EQUIP_SKILL_EXP, row.skill_exp)
