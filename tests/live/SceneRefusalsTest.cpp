@@ -1,5 +1,6 @@
 // What a player asks of the world over the wire that the server refuses: picking up what lies out of reach or is
-// another's, flights without shoes or to a map that one may not fly to, exits from afar or below their map's level,
+// another's, flights without shoes or to a map that one may not fly to, exits from afar, below their map's level or
+// while dead,
 // an attack mode below the fighting level or other than a peak map holds, blows of a skill that is not his (of the
 // bar, a monster's, a pet's), still cooling or at what stands out of its reach, a pet's blows with a skill not its own
 // or from a step or a stand beyond its leash, gathering from afar, blows at another player where the game lets nobody
@@ -147,7 +148,7 @@ TEST_F(SceneRefusals, AFlightTakesAPairOfShoesOrTheirGoldAndGoesOnlyWhereShoesMa
     EXPECT_EQ(shoes(), 1);
 }
 
-TEST_F(SceneRefusals, AnExitTakesOnlyOneWhoStandsAtItAndHasTheLevelOfTheMapItLeadsTo) {
+TEST_F(SceneRefusals, AnExitTakesOnlyOneAliveWhoStandsAtItAndHasTheLevelOfTheMapItLeadsTo) {
     constexpr int TOO_LOW = 5;
     RawPlayer walker(server, "second");
     walker.gm("level 10");
@@ -172,6 +173,12 @@ TEST_F(SceneRefusals, AnExitTakesOnlyOneWhoStandsAtItAndHasTheLevelOfTheMapItLea
     EXPECT_EQ(leave(), TOO_LOW) << "below the cave's level";
 
     walker.gm("level 20");
+    walker.gm("die");
+    advance(0.2s);
+    EXPECT_NE(leave(), 0) << "while dead";
+    walker.send(CS_PLAYER_RELIVE{.relive_type = 0});
+    advance(0.2s);
+    stepTo(walker, atTheDoor);
     EXPECT_EQ(leave(), 0);
     arrive(walker);
     EXPECT_EQ(world().actorOf(walker.session())->mapId, CAVE);

@@ -16,6 +16,7 @@ namespace {
 /// The answers of a refused exit, which re-arm it on the client; the last also tells the player why.
 constexpr int NO_SUCH_EXIT = 1;
 constexpr int EXIT_OUT_OF_REACH = 2;
+constexpr int EXIT_WHILE_DEAD = 3;
 constexpr int EXIT_LEVEL_TOO_LOW = 5;
 /// The client takes an exit on walking into its radius, a stride or two after the last step it told.
 constexpr double EXIT_LEEWAY = 2 * BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
@@ -268,6 +269,7 @@ void World::onExit(Session& session, const CS_MAP_LEAVE& request) {
     const auto exit = std::ranges::find(exits, request.exit_id, &SceneExit::id);
     const auto player = actorOf(session);
     if (exit == exits.end() || !player) return session.send(SC_MAP_LEAVE_ERROR{request.exit_id, NO_SUCH_EXIT});
+    if (!player->isAlive()) return session.send(SC_MAP_LEAVE_ERROR{request.exit_id, EXIT_WHILE_DEAD});
     const double reach = exit->radius * BattleConsts::GRID_LENGTH + EXIT_LEEWAY;
     if (player->position.distance(fromTable(mapId, exit->posx, exit->posy)) > reach)
         return session.send(SC_MAP_LEAVE_ERROR{request.exit_id, EXIT_OUT_OF_REACH});
