@@ -1,6 +1,7 @@
 // Steps and stands that a client tells the server, sent to points off the map over the wire: the server keeps the
 // player and his pet on the map, where they stood, makes no pet of a story there, and still takes a step on the map.
-// A walk keeps to the ground, while a jump may pass over what nobody walks on; no step lands far from where he stood.
+// A walk keeps to the ground, while a jump may pass over what nobody walks on; no step lands far from where he stood,
+// and a fallen player takes none.
 #include <climits>
 #include <functional>
 #include <string>
@@ -82,6 +83,17 @@ TEST_F(OffMapSteps, KeepThePlayerWhereHeStoodForAStepFarFromItAndTakeTheWalkTher
         sendNetMsg(CS_MAP_PLAYERMOVESTEP{.x = toInt(stride.x), .y = toInt(stride.y), .move_type = MoveType::Jump});
     advance(0.5s);
     EXPECT_LE(player().position.distance(far), 1.5F);
+}
+
+TEST_F(OffMapSteps, KeepAFallenPlayerWhereHeFell) {
+    advanceUntil([] { return MainPlayerStateUtil::getPlayerIsIdle(); });
+    const engine::Vec2 fell = player().position;
+    gm("die");
+    advance(1.5s);
+    constexpr int STRIDE = 10;
+    sendNetMsg(CS_MAP_PLAYERMOVESTEP{.x = toInt(fell.x) + STRIDE, .y = toInt(fell.y)});
+    advance(0.5s);
+    EXPECT_EQ(player().position, fell);
 }
 
 /// The nearest point of the map, along the row the player stands on, that nobody walks on.

@@ -306,8 +306,9 @@ void World::onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request) {
     const auto actor = actorOf(session);
     const Vec2 step(request.x, request.y);
     // A step off the map or far from where he stood is none that a walk makes, and a walk keeps to the ground: the
-    // player stays where he stood. Only one in the air passes over what nobody walks on.
-    if (!actor || !isOnMap(actor->mapId, step)) return;
+    // player stays where he stood. Only one in the air passes over what nobody walks on. One who has fallen lies where
+    // he fell, where a revive in place stands him up.
+    if (!actor || !actor->isAlive() || !isOnMap(actor->mapId, step)) return;
     if (actor->position.distance(step) > LONGEST_STEP)
         return log_info("{} stepped {:.0f} pixels at once", actor->id, actor->position.distance(step));
     if (!isAirborne(request.move_type) && !isWalkable(actor->mapId, step)) return;
