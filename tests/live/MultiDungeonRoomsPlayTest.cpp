@@ -407,4 +407,27 @@ TEST_F(MultiDungeonRooms, AnEscortOnItsWayKeepsItsPlayerOutOfTheRooms) {
     EXPECT_TRUE(late.received<SC_MULTI_JOIN_ROOM>().empty());
 }
 
+// The leader puts out of his room a member whom a recruiting call brought, as he would a player.
+TEST_F(MultiDungeonRooms, TheLeaderExpelsAMemberThatARecruitingCallBrought) {
+    RawPlayer leader(server, "lead");
+    leader.gm("level 80");
+    arrive(leader);
+    leader.send(CS_MULTI_CREATE_ROOM{.dup_id = WIND});
+    advance(0.1s);
+    leader.send(CS_MULTI_RECRUIT{});
+    advance(0.1s);
+    const auto room = server.topic<dev::DupRoomHall>().roomOf(leader.id());
+    ASSERT_TRUE(room);
+    ASSERT_EQ(server.topic<dev::DupRoomHall>().botsOf(*room).size(), 1U);
+    const auto infos = leader.received<SC_MULTI_ROOM_INFO>();
+    ASSERT_FALSE(infos.empty());
+    ASSERT_EQ(infos.back().members.size(), 2U);
+    leader.send(CS_MULTI_EXPEL_ROOM{.player_id = infos.back().members.back().id});
+    advance(0.1s);
+    EXPECT_TRUE(server.topic<dev::DupRoomHall>().botsOf(*room).empty());
+    const auto left = leader.received<SC_MULTI_LEAVE_ROOM>();
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(left.back().player_id, infos.back().members.back().id);
+}
+
 }  // namespace MultiDungeonRoomsPlay

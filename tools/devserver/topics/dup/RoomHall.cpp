@@ -241,10 +241,14 @@ bool DupRoomHall::isInRun(const Room& room) const {
     });
 }
 
+// The member is named by the id his room shows, which for one that a call brought is not a character's.
 void DupRoomHall::onExpel(Session& session, const CS_MULTI_EXPEL_ROOM& request) {
-    if (!isLeader(session.character->id())) return;
-    const std::string target = std::to_string(request.player_id);
-    if (roomOf(target) == roomOf(session.character->id())) leaveRoom(target);
+    const auto room = roomOf(session.character->id());
+    if (!room || !isLeader(session.character->id())) return;
+    const auto& members = _rooms.at(*room).members;
+    const auto target =
+        std::ranges::find(members, request.player_id, [](const Member& member) { return member.look.id; });
+    if (target != members.end()) leaveRoom(std::string(target->id));
 }
 
 void DupRoomHall::onReady(Session& session, const CS_MULTI_READY& request) {
