@@ -57,6 +57,22 @@ TEST_F(CraftRules, ASeenMarkHidesOnlyTheRedDot) {
     EXPECT_FALSE(model().isLooked(OTHER_CHIP)) << "a new item of the source brings it back";
 }
 
+// The smithy button asks its tabs in order, each only while its function is open; the convert tab is never red.
+TEST_F(CraftRules, TheSmithyButtonIsRedOnlyForAnOpenTabThatHasItsRedDot) {
+    constexpr int MAKE_FUNCTION = 110;
+    purse(0, 1000);
+    hold(FRAGMENT, 5);
+    openAllFunctions({MAKE_FUNCTION});
+    EXPECT_TRUE(model().isCanConvert(FRAGMENT));
+    EXPECT_FALSE(ForgingController::get().isRedOnForgeBtn()) << "a convertible fragment";
+    hold(IRON, 20);
+    hold(STARDUST, 4);
+    ASSERT_TRUE(model().isCanMakeOnFunc());
+    EXPECT_FALSE(ForgingController::get().isRedOnForgeBtn()) << "a piece to make behind a locked tab";
+    openAllFunctions();
+    EXPECT_TRUE(ForgingController::get().isRedOnForgeBtn());
+}
+
 TEST_F(CraftRules, MakingCountsOnlyMaterials) {
     purse(0);
     EXPECT_FALSE(model().isCanMake(REBORN_BLADE));
