@@ -86,6 +86,7 @@ TEST_F(TowerPVPWindows, TheTraceShowsTheFloorKillsAndScoreWithPopupsOnlyForRises
     EXPECT_EQ(sent<CS_PVPPT_TOP_INFO>().size(), 1U) << "asked at each opening";
     EXPECT_EQ(textOf("panel/lb_floor1"), "第3层");
     EXPECT_EQ(textOf("panel/droptips"), "本层阵亡将掉落一层");
+    EXPECT_FALSE(isVisible("panel/wtPointaward/imgAllgot")) << "before any score award, none is marked as all taken";
     receive(SC_PVPPT_SCORE{.cur_kill_num = 2, .score = 40, .award_state = 1, .cur_floor = 3, .show_ctn = 2});
     advance(0.1s);
     EXPECT_EQ(textOf("panel/wtKillprogress/conditionProgress/lb_killnum"), "2/3");
