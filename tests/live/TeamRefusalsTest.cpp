@@ -1,6 +1,7 @@
 // What the server refuses of a team's requests that a window would send at the wrong moment or no window sends: an
-// invitation by a member, a yes too late or to one who no longer leads, a team filled past three, a flight after the
-// leader into a map the member may not enter. Each is refused and changes nothing.
+// invitation by a member, a yes too late or to one who no longer leads, a team filled past three, an applicant below a
+// ring target set since he asked, a flight after the leader into a map the member may not enter or by one who has
+// fallen. Each is refused and changes nothing.
 #include <algorithm>
 
 #include "devserver/topics/team/Teams.h"
@@ -142,6 +143,25 @@ TEST_F(TeamRefusals, AnApplicantWhoHasATeamNowLeavesTheOtherLeadersList) {
         EXPECT_FALSE(store().getApplyListMember(applicant.id())) << account << " still waits in the list";
         EXPECT_FALSE(team().checkTeamApplyRedDoc()) << account;
     }
+}
+
+// A member below the ring task's level could not stay in a ring team, whose target waits for every member's level.
+TEST_F(TeamRefusals, AnApplicantFromBeforeTheRingTargetIsNotTakenBelowItsLevel) {
+    team().reqCreateTeam(TeamDefine::Free);
+    advanceUntil([] { return store().isHasTeam(); });
+    RawPlayer applicant(server, "second");
+    applicant.gm("level 45");  // of the free team's levels, below the ring's
+    advance(0.5s);
+    applicant.send(CS_TEAM_APPLY{.team_id = store().getSelfTeamID()});
+    advanceUntil([&] { return static_cast<bool>(store().getApplyListMember(applicant.id())); });
+    gm("level 60");
+    advance(0.5s);
+    team().reqTeamTevieMission(TeamDefine::ManyRing, TeamDefine::TeamMinLv, TeamDefine::TeamMaxLv);
+    advanceUntil([] { return store().getTeamTarget() == TeamDefine::ManyRing; });
+    team().reqTeamAgreeApply(applicant.id());
+    advance(1s);
+    EXPECT_FALSE(teams().teamOf(applicant.id()));
+    EXPECT_EQ(store().getTeamMemberNum(), 1);
 }
 
 TEST_F(TeamRefusals, ATeamThatTakesAllStopsAtThree) {

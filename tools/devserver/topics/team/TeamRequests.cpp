@@ -74,6 +74,9 @@ void Teams::onAgreeApply(Session& session, const CS_TEAM_AGREE_APPLY& request) {
     if (team->isFull()) return session.refuse(CS_TEAM_AGREE_APPLY::ID, text::TeamIsFull);
     if (teamOf(request.player_id)) return session.refuse(CS_TEAM_AGREE_APPLY::ID, text::OtherHasTeam);
     if (!isOnline(request.player_id)) return session.refuse(CS_TEAM_AGREE_APPLY::ID, text::TeamPlayerOffline);
+    // One who applied before the target changed may not reach the level that it asks now.
+    if (levelOf(request.player_id) < ServerTeam::leastLevelOf(team->mission))
+        return session.refuse(CS_TEAM_AGREE_APPLY::ID, text::TeamLevelNotFit);
     join(*team, request.player_id);
 }
 
