@@ -112,7 +112,11 @@ TEST_F(PeakCompetitionWindows, TheEntryWindowShowsTheStagePanelAndTheEnterButton
             // gives beside it.
             EXPECT_THAT(textOf("rlblTime"), testing::HasSubstr("本阶段结束"));
         }
-        if (stage == 3) inspect<PeakCompetitionEnterView>();
+        if (stage == 3) {
+            inspect<PeakCompetitionEnterView>();
+        } else {
+            inspect<PeakCompetitionEnterView>(fmt::format("panel {}", panel));
+        }
         close<PeakCompetitionEnterView>();
     }
 }
