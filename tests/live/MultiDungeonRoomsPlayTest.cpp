@@ -3,6 +3,7 @@
 // a quick join with no room waiting opens one that the world's idle players fill, which then starts by itself. A room
 // that has set out takes nobody, and a leader who goes on takes the room in again only once his members have gone on.
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -70,6 +71,16 @@ protected:
         gm("level 40");
         leader.gm("level 40");
         arrive(leader);
+    }
+    /// A second player at the level opens a room of the dungeon and calls for recruits; the room it opened.
+    std::optional<std::int64_t> recruitingRoom(RawPlayer& leader, int level, int dungeon) {
+        leader.gm(fmt::format("level {}", level));
+        arrive(leader);
+        leader.send(CS_MULTI_CREATE_ROOM{.dup_id = dungeon});
+        advance(0.1s);
+        leader.send(CS_MULTI_RECRUIT{});
+        advance(0.5s);
+        return server.topic<dev::DupRoomHall>().roomOf(leader.id());
     }
     /// The client joins the second player's team, hands him the lead and follows him.
     void followInHisTeam(RawPlayer& leader) {
@@ -356,13 +367,7 @@ TEST_F(MultiDungeonRooms, AQuickJoinedRoomTakesOnlyIdlePlayersOfItsDungeonsLevel
 
     // A recruiting call in a room of another with a free place brings nobody under the level either.
     RawPlayer leader(server, "lead");
-    leader.gm("level 40");
-    arrive(leader);
-    leader.send(CS_MULTI_CREATE_ROOM{.dup_id = FIRE});
-    advance(0.1s);
-    leader.send(CS_MULTI_RECRUIT{});
-    advance(0.5s);
-    const auto room = server.topic<dev::DupRoomHall>().roomOf(leader.id());
+    const auto room = recruitingRoom(leader, 40, FIRE);
     ASSERT_TRUE(room);
     EXPECT_TRUE(server.topic<dev::DupRoomHall>().botsOf(*room).empty()) << "the only idle player left is too low";
 }
@@ -410,13 +415,7 @@ TEST_F(MultiDungeonRooms, AnEscortOnItsWayKeepsItsPlayerOutOfTheRooms) {
 // The leader puts out of his room a member whom a recruiting call brought, as he would a player.
 TEST_F(MultiDungeonRooms, TheLeaderExpelsAMemberThatARecruitingCallBrought) {
     RawPlayer leader(server, "lead");
-    leader.gm("level 80");
-    arrive(leader);
-    leader.send(CS_MULTI_CREATE_ROOM{.dup_id = WIND});
-    advance(0.1s);
-    leader.send(CS_MULTI_RECRUIT{});
-    advance(0.1s);
-    const auto room = server.topic<dev::DupRoomHall>().roomOf(leader.id());
+    const auto room = recruitingRoom(leader, 80, WIND);
     ASSERT_TRUE(room);
     ASSERT_EQ(server.topic<dev::DupRoomHall>().botsOf(*room).size(), 1U);
     const auto infos = leader.received<SC_MULTI_ROOM_INFO>();
