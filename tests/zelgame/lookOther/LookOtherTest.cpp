@@ -5,6 +5,7 @@
 #include "platform/engine/animation/AnimationNode.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/Image.h"
+#include "platform/ui/Picturebox.h"
 #include "platform/ui/SpriteWidget.h"
 #include "platform/ui/StatePicture.h"
 #include "platform/ui/rich/RichLabel.h"
@@ -191,6 +192,10 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
     ASSERT_TRUE(isOpen<OtherPetInfoView>());
     auto& page = view<OtherPetInfoView>();
     inspect<LookOtherView>("pet attributes");
+    // A companion without a dress shows its template's head in the list.
+    for (const auto& [cell, head] :
+         {std::pair{"gdPets/0/petbox", "icons/items/4150.png"}, std::pair{"gdPets/1/petbox", "icons/items/4100.png"}})
+        EXPECT_EQ(widget<zel::Picturebox>(cell).getPictureName(), head) << cell;
     // The fighting companion wears its stamp in the list and over its name; a resting one wears none.
     for (const char* stamp : {"gdPets/0/petState", "wtPetName/petstate"})
         EXPECT_EQ(widget<zel::StatePicture>(stamp).getPictureName(), "img_petstate_fight.png") << stamp;

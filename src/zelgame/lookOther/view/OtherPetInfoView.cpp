@@ -44,7 +44,6 @@ constexpr float GOD_SCALE = 0.6F;
 constexpr float PET_SCALE = 0.8F;
 constexpr int AWAKEN_STEP = 10;
 constexpr int CRIT_DAMAGE_BASE = 12'500;
-constexpr int INNATE_KIND = 1;
 /// An innate skill's stars stand further left the more there are.
 constexpr float STAR_BAR_RIGHT = 77;
 constexpr float STAR_STEP = 8;
@@ -173,7 +172,7 @@ void OtherPetInfoView::onPetAdd(const zel::ItemEvent& event) {
     const int quality = PetLooks::validQuality(pet.getQuality());
     cell.pet.petBg->setPictureName(std::string(nth(PetConst::ColorBgImg, quality)));
     cell.pet.quality->setPictureName(std::string(nth(PetConst::ColorBox, quality)));
-    if (const auto head = pet.getHead()) cell.pet.petbox->setPictureName(fmt::format("icons/items/{}.png", *head));
+    cell.pet.petbox->setPictureName(fmt::format("icons/items/{}.png", PetLooks::headIcon(pet)));
     cell.pet.choose->setVisible(event.index == _choosePetIndex);
     bindEvent(cell, [this, index = event.index] { onPetClicked(index); });
 }
