@@ -89,6 +89,20 @@ TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
     advanceUntil([&] { return game().ui().isOpened<LookOtherView>() && looked().roleBaseInfo().id == other.id(); });
     EXPECT_TRUE(looked().isOpenReincarnation());
 
+    // One who has gone off line is looked at from his stored character.
+    std::string awayId;
+    {
+        RawPlayer away(server, "away");
+        away.gm("pet 101");
+        advance(1s);
+        awayId = away.id();
+    }
+    advance(1s);
+    LookOtherController::get().lookOther(awayId);
+    advanceUntil([&] { return game().ui().isOpened<LookOtherView>() && looked().roleBaseInfo().id == awayId; });
+    EXPECT_EQ(looked().roleBaseInfo().name, "away");
+    EXPECT_EQ(looked().rolePetInfo().size(), 1U);
+
     LookOtherController::get().lookOther("nobody");
     advanceUntil([this] { return showsText("没有找到该玩家"); });
 }
