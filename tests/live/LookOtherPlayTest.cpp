@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
@@ -5,6 +7,7 @@
 #include "platform/base/Numbers.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/RankProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lookOther/LookOtherController.h"
@@ -105,6 +108,31 @@ TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
 
     LookOtherController::get().lookOther("nobody");
     advanceUntil([this] { return showsText("没有找到该玩家"); });
+}
+
+// A newcomer below the levels of the lookup and the boards is refused both once each request, and is not told that
+// the boards have changed.
+TEST_F(LookOtherPlay, ANewcomerNeitherLooksAtOthersNorReadsTheBoards) {
+    RawPlayer newcomer(server, "second", RawPlayer::Unmade{});
+    newcomer.send(CS_CREATE_PLAYER{.name = "second", .sex = 1});
+    RawPlayer ranked(server, "third");
+    advance(1s);
+    for (int kind = 1; kind <= 4; ++kind)
+        newcomer.send(CS_REQUEST_OTHERS_INFO{.player_id = MainPlayData::get().getPlayerId(), .kind = kind});
+    newcomer.send(CS_RANK_LIST{.rank_type = RankDefine::Fight});
+    newcomer.send(CS_RANK_PLAYER_MODEL_DATA{.player_id = MainPlayData::get().getPlayerId(), .rank_type = 1});
+    gm("level 70");  // a ranked value changes, which the boards tell at their next look
+    advance(12s);
+    const auto refusals = newcomer.received<SC_SYS_ERROR>();
+    const auto refused = [&](int packetId) { return std::ranges::count(refusals, packetId, &SC_SYS_ERROR::packet_id); };
+    EXPECT_EQ(refused(CS_REQUEST_OTHERS_INFO::ID), 1);
+    EXPECT_EQ(refused(CS_RANK_LIST::ID), 1);
+    EXPECT_EQ(refused(CS_RANK_PLAYER_MODEL_DATA::ID), 1);
+    EXPECT_TRUE(newcomer.received<SC_RESPONSE_OFFLINE_INFO>().empty());
+    EXPECT_TRUE(newcomer.received<SC_PLAYER_PET_INFO>().empty());
+    EXPECT_TRUE(newcomer.received<SC_RANK_LIST>().empty());
+    EXPECT_TRUE(newcomer.received<SC_RANK_UPDATE>().empty());
+    EXPECT_FALSE(ranked.received<SC_RANK_UPDATE>().empty()) << "one whose boards are open is told";
 }
 
 // The preview of each board opens the lookup of the bot of the row on that board's page, with what the row shows.

@@ -213,6 +213,11 @@ Lookups::Records Lookups::ofBot(Actor& bot) {
 }
 
 void Lookups::onRequest(Session& session, const CS_REQUEST_OTHERS_INFO& request) {
+    // A lookup asks four times; one closed to the player is refused once, at its first request.
+    if (!Progress::isOpen(*session.character, FuncId::LookOther)) {
+        if (request.kind == BASE) Progress::refusesClosed(session, FuncId::LookOther, CS_REQUEST_OTHERS_INFO::ID);
+        return;
+    }
     const auto records = recordsOf(request.player_id);
     if (!records) {
         if (request.kind == BASE) session.refuse(CS_REQUEST_OTHERS_INFO::ID, text::LookedPlayerUnknown);

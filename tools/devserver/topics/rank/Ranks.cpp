@@ -10,11 +10,13 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/BotStanding.h"
 #include "devserver/topics/world/World.h"
 #include "schema/mount_step.h"
 #include "schema/pet_cfg.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/rank/model/RankDefine.h"
@@ -175,6 +177,7 @@ std::vector<RankEntry> Ranks::board(int boardId) {
 }
 
 void Ranks::onList(Session& session, const CS_RANK_LIST& request) {
+    if (Progress::refusesClosed(session, FuncId::Rank, CS_RANK_LIST::ID)) return;
     if (!RankDefine::isBoard(request.rank_type)) return;
     std::vector<RankEntry> entries = board(request.rank_type);
     if (entries.size() > LONGEST_LIST && _generated.size() < LONGEST_LIST) entries.resize(LONGEST_LIST);
@@ -182,6 +185,7 @@ void Ranks::onList(Session& session, const CS_RANK_LIST& request) {
 }
 
 void Ranks::onFigure(Session& session, const CS_RANK_PLAYER_MODEL_DATA& request) {
+    if (Progress::refusesClosed(session, FuncId::Rank, CS_RANK_PLAYER_MODEL_DATA::ID)) return;
     for (const Ranked& ranked : everyone()) {
         if (ranked.fight.player_id == request.player_id)
             return session.send(SC_RANK_PLAYER_MODEL_DATA{.player_id = request.player_id, .figure = ranked.figure});
@@ -201,7 +205,10 @@ void Ranks::update(double) {
     const bool isFirst = _lastSignature.empty();
     _lastSignature = std::move(signature);
     if (isFirst) return;
-    for (const auto& session : _server.players()) session->send(SC_RANK_UPDATE{});
+    // Only those whose boards are open ask for them again.
+    for (const auto& session : _server.players()) {
+        if (Progress::isOpen(*session->character, FuncId::Rank)) session->send(SC_RANK_UPDATE{});
+    }
 }
 
 void Ranks::addGmCommands() {
