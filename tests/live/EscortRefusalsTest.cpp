@@ -1,6 +1,7 @@
 // The escort's start over the wire: it sets out only from its giver, whose window sends it, and not from the field or
-// from its own first point, where it would be delivered at once.
+// from its own first point, where it would be delivered at once; once on its way it is not flown back to the giver.
 #include "devserver/topics/convoy/Escorts.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/ConvoyProtocol.h"
@@ -21,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(EscortRefusals, AnEscortSetsOutOnlyFromItsGiver) {
+TEST_F(EscortRefusals, AnEscortSetsOutOnlyFromItsGiverAndIsNotFlownBackToIt) {
     RawPlayer player(server, "carter");
     player.gm("level 40");
     arrive(player);
@@ -38,6 +39,16 @@ TEST_F(EscortRefusals, AnEscortSetsOutOnlyFromItsGiver) {
     EXPECT_EQ(refusalOfStart(player), 0);
     EXPECT_TRUE(escorts.isEscorting(player.character()));
     EXPECT_EQ(escorts.escortsToday(player.character()).done, 1);
+
+    // An escort on its way is walked, not flown back to its giver.
+    player.gm("map 202 8000 5400");
+    arrive(player);
+    player.forget();
+    player.send(CS_FLY_TO_START_NPC{});
+    const auto refusals = player.received<SC_SYS_ERROR>();
+    ASSERT_FALSE(refusals.empty());
+    EXPECT_EQ(refusals.back().text_id, text::AlreadyEscorting);
+    EXPECT_EQ(server.topic<dev::World>().actorOf(player.session())->mapId, 202);
 }
 
 }  // namespace

@@ -148,7 +148,9 @@ void Escorts::sendInfo(Session& session) {
 }
 
 void Escorts::onFly(Session& session, const CS_FLY_TO_START_NPC&) {
-    if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_FLY_TO_START_NPC::ID, *refusal);
+    // An escort on its way goes by road: a flight would carry it off its way.
+    if (const auto refusal = wayInRefusal(_server, session, text::AlreadyEscorting))
+        return session.refuse(CS_FLY_TO_START_NPC::ID, *refusal);
     const auto scene = ConfigManager::getScene(START_MAP);
     if (!scene) return;
     const auto npc = std::ranges::find(scene->npc_list, START_NPC, &SceneNpc::id);
