@@ -1,9 +1,12 @@
 // The escort's start over the wire: it sets out only from its giver, whose window sends it, and not from the field or
 // from its own first point, where it would be delivered at once; once on its way it is not flown back to the giver.
+#include <algorithm>
+
 #include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/ChatProtocol.h"
 #include "protocol/ConvoyProtocol.h"
 #include "texts/convoy.h"
 
@@ -49,6 +52,35 @@ TEST_F(EscortRefusals, AnEscortSetsOutOnlyFromItsGiverAndIsNotFlownBackToIt) {
     ASSERT_FALSE(refusals.empty());
     EXPECT_EQ(refusals.back().text_id, text::AlreadyEscorting);
     EXPECT_EQ(server.topic<dev::World>().actorOf(player.session())->mapId, 202);
+}
+
+// A call for help goes to the whole world's chat, so the server takes one at a time, as the panel's button lets it.
+TEST_F(EscortRefusals, ACallForHelpRightAfterAnotherIsRefused) {
+    RawPlayer escort(server, "caller");
+    RawPlayer listener(server, "hearer");
+    escort.gm("level 40");
+    arrive(escort);
+    arrive(listener);
+    escort.send(CS_FLY_TO_START_NPC{});
+    arrive(escort);
+    ASSERT_EQ(refusalOfStart(escort), 0);
+    const auto calls = [&listener] {
+        const auto lines = listener.received<SC_PLAYER_CHAT_SYSTEM>();
+        return std::ranges::count_if(
+            lines, [](const auto& line) { return line.content.find("[前往保护]") != line.content.npos; });
+    };
+
+    escort.send(CS_CONVOY_PLEASE_PROTECT_ME{});
+    escort.forget();
+    escort.send(CS_CONVOY_PLEASE_PROTECT_ME{});
+    EXPECT_EQ(calls(), 1);
+    const auto refusals = escort.received<SC_SYS_ERROR>();
+    ASSERT_FALSE(refusals.empty());
+    EXPECT_EQ(refusals.back().text_id, text::EscortHelpCooling);
+
+    advance(5s);
+    escort.send(CS_CONVOY_PLEASE_PROTECT_ME{});
+    EXPECT_EQ(calls(), 2) << "the panel's five seconds later";
 }
 
 }  // namespace

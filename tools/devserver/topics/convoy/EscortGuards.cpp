@@ -31,6 +31,10 @@ constexpr int GUARD_WHILE_ESCORTING = 10543;
 constexpr int GUARD_WHILE_GUARDING = 10542;
 // "已结束": a call for help whose escort has arrived, failed or was never there.
 constexpr int ESCORT_ENDED = 7718;
+constexpr int HELP_COOLING = 10531;
+/// The trace panel lets a call go every five seconds of the client's clock, which may run a little ahead of ours.
+constexpr double HELP_COOLDOWN = 5;
+constexpr double CLOCK_LEEWAY = 1;
 /// A bot sets out this far from the second point, and walks a leg of this length every few seconds.
 constexpr float BOT_START_DISTANCE = 900;
 constexpr float BOT_LEG = 150;
@@ -73,7 +77,13 @@ void Escorts::addGmCommands() {
 void Escorts::onCallForHelp(Session& session, const CS_CONVOY_PLEASE_PROTECT_ME&) {
     const auto found = _runs.find(session.character->id());
     const auto actor = _world.actorOf(session);
-    if (found != _runs.end() && actor) callForHelp(*actor, found->second);
+    if (found == _runs.end() || !actor) return;
+    Run& run = found->second;
+    const double now = _server.now();
+    if (run.lastCall > 0 && now - run.lastCall < HELP_COOLDOWN - CLOCK_LEEWAY)
+        return session.refuse(CS_CONVOY_PLEASE_PROTECT_ME::ID, HELP_COOLING);
+    run.lastCall = now;
+    callForHelp(*actor, run);
 }
 
 void Escorts::callForHelp(Actor& escort, const Run& run) {

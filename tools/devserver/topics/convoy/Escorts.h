@@ -58,6 +58,8 @@ private:
         Weak<Actor> bot{};
         std::string name;
         int rate = 0;
+        /// When it last called the world for help; 0 before its first call.
+        double lastCall = 0;
     };
 
     void addGmCommands();
