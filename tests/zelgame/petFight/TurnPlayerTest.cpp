@@ -208,6 +208,26 @@ TEST_F(TurnPlayback, ANameThatIsNoFighterOnTheFieldNeitherStopsNorStallsTheRepla
     EXPECT_EQ(fighter(3)->getVo()->getHpPercent(), 0);
 }
 
+// A blow can strike back at the striker itself; one that fells it mid-attack, or a fighter named twice among the
+// entrants, must not leave the action waiting for an end that never comes.
+TEST_F(TurnPlayback, AStrikerFelledInItsOwnActionAndATwiceNamedEntrantNeitherStallTheReplay) {
+    for (const int skill : {MELEE_SKILL, RANGE_SKILL, WHOLE_CAMP_SKILL}) {
+        PetBattleReport report =
+            duel({attack(1, 1, skill, {hurt(2, 10), hurt(1, 1000)}), attack(2, 2, 0, {hurt(2, 5)})});
+        report.attack_camp.members.push_back(pet(3, 8));
+        report.defend_camp.substitutes = {pet(9, 0)};
+        report.action_list.push_back(BattleAction{.round = 3, .entrance_member = {{9, 5}, {9, 5}}});
+        report.action_list.push_back(attack(4, 3, 0, {hurt(9, 7)}));
+        ends = 0;
+        play(report);
+        advance(30s);
+        EXPECT_EQ(ends, 1) << "skill " << skill;
+        EXPECT_EQ(hpOf(2), 985) << "skill " << skill;
+        EXPECT_EQ(fighter(9)->getVo()->getHp(), 993) << "skill " << skill;
+        close<PetFightView>();
+    }
+}
+
 TEST_F(TurnPlayback, AFighterWithoutAFigureStillCompletesItsAttackAfterASecond) {
     PetBattleReport report = duel({attack(1, 1, RANGE_SKILL, {hurt(2, 10)})});
     report.attack_camp.members.front().dress = 424242;

@@ -168,7 +168,15 @@ void PetObject::doDie() {
     const Ptr<zel::Widget> holder = _holder;
     if (!holder || !isDrawn()) return;
     holder->runAction(engine::action::sequence(
-        {engine::action::fadeTo(DEATH_FADE_SECONDS, 0), engine::action::call({this, [this] { destroy(); }})}));
+        {engine::action::fadeTo(DEATH_FADE_SECONDS, 0), engine::action::call({this, [this] { fall(); }})}));
+}
+
+// A fighter felled in the middle of its own action still ends what the action waits for: its move runs on, and an
+// attack or hurt completes by its timer, now that no figure will report the end of its play.
+void PetObject::fall() {
+    removeDrawing();
+    if (!_isHurtComplete && _hurtTimer == TimerId{}) completeHurt();
+    if (!_isAttackComplete && _attackTimer == TimerId{}) completeAttack();
 }
 
 void PetObject::playEffect(int effectId) {
@@ -214,12 +222,20 @@ void PetObject::stopTimer(TimerId& timer) {
     timer = {};
 }
 
-void PetObject::destroy() {
+void PetObject::removeDrawing() {
     _title.remove();
     _effects.removeAll();
     _animation.remove();
     if (const Ptr<zel::Widget> holder = _holder) holder->destroy();
     _holder = nullptr;
+    for (const Weak<engine::Node>& image : _afterImages) {
+        if (const Ptr<engine::Node> node = image) node->destroy();
+    }
+    _afterImages.clear();
+}
+
+void PetObject::destroy() {
+    removeDrawing();
     for (Connection& connection : _listening) connection.disconnect();
     _listening.clear();
     _motion.stop();
@@ -227,9 +243,5 @@ void PetObject::destroy() {
     stopTimer(_hurtTimer);
     _attackDone = {};
     _isAttackComplete = _isHurtComplete = true;
-    for (const Weak<engine::Node>& image : _afterImages) {
-        if (const Ptr<engine::Node> node = image) node->destroy();
-    }
-    _afterImages.clear();
     dropCallbacks();
 }

@@ -43,7 +43,7 @@ public:
     /// Nothing at all while the fighter is not drawn. A hit effect of 0 shows the common one.
     void doHurt(std::int64_t value, int hitEffect);
     void doIdle();
-    /// Fades out, then destroys itself.
+    /// Fades out, then leaves the field: its drawing, title and effects go.
     void doDie();
 
     void playEffect(int effectId);
@@ -69,6 +69,8 @@ private:
     void completeAttack();
     void completeHurt();
     void leaveAfterImage();
+    void fall();
+    void removeDrawing();
     void stopTimer(TimerId& timer);
 
     Shared<PFBaseVo> _vo;

@@ -83,10 +83,20 @@ bool actorStrikes(AttackActionNode& node) {
     return true;
 }
 
+/// Each fighter walks in once, however often the list names it.
+std::vector<BattleEntrance> distinctEntrants(const std::vector<BattleEntrance>& listed) {
+    std::vector<BattleEntrance> entrants;
+    for (const BattleEntrance& entrant : listed) {
+        if (std::ranges::find(entrants, entrant.actor_id, &BattleEntrance::actor_id) == entrants.end())
+            entrants.push_back(entrant);
+    }
+    return entrants;
+}
+
 }  // namespace
 
 bool EntranceForm::start(AttackActionNode& node) {
-    const auto entrants = node.getReport().entrance_member;
+    const auto entrants = distinctEntrants(node.getReport().entrance_member);
     node.substitute.emit(entrants);
     node.expectPieces(static_cast<int>(entrants.size()));
     for (const BattleEntrance& entrant : entrants) {
