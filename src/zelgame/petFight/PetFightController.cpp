@@ -57,8 +57,9 @@ void PetFightController::closeFightView() {
     game().ui().close<PetFightView>();
 }
 
+// A screen that is closing is hidden already: a replay that its closing ends puts no banner on it.
 void PetFightController::openReportEndView(const std::string& text) {
-    const auto screen = game().ui().findView<PetFightView>();
+    const auto screen = game().ui().getOpenedUI<PetFightView>();
     if (screen) game().ui().openChild<PetFightReportEndView>(screen, text);
 }
 

@@ -27,7 +27,7 @@ public:
     using BaseController::openEnter;
     void openEnter(const PetBattleReport& report, const FightSetup& setup);
     void closeFightView();
-    /// Only over an open battle screen.
+    /// Only over a battle screen that shows.
     void openReportEndView(const std::string& text);
     void closeReportEndView();
     /// The health in which the report leaves every fighter that started it.

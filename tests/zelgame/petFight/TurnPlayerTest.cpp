@@ -3,6 +3,7 @@
 
 #include "core/base/EventBus.h"
 #include "platform/ui/SpriteWidget.h"
+#include "protocol/PetProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/petFight/BattleReports.h"
 #include "zelgame/petFight/PetFightController.h"
@@ -10,6 +11,7 @@
 #include "zelgame/petFight/model/PetFightModel.h"
 #include "zelgame/petFight/model/vo/PFBaseVo.h"
 #include "zelgame/petFight/turnPlayer/TurnPlayer.h"
+#include "zelgame/petFight/view/PetFightReportEndView.h"
 #include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/topCurrency/view/TopCurrencyView.h"
 
@@ -103,6 +105,25 @@ TEST_F(TurnPlayback, ClosingAfterTheEndTellsTheEndAgain) {
     EXPECT_EQ(ends, 1);
     close<PetFightView>();
     EXPECT_EQ(ends, 2);
+}
+
+// A stored fight's banner ends its replay; a screen closed before that end leaves no banner behind, and the next stored
+// replay ends on a banner of its own.
+TEST_F(TurnPlayback, AStoredReplayClosedEarlyLeavesNoBannerBehind) {
+    const auto replay = [&](int fightType) {
+        receive(SC_LOOK_PET_BATTLE_REPORT{
+            .report = duel({attack(1, 1, 0, {hurt(2, 10)})}), .args = {fightType, 3}, .names = {"甲", "乙"}});
+    };
+    replay(PetFightConst::FightType::GuildWar);
+    advance(0.3s);
+    ASSERT_TRUE(isOpen<PetFightView>());
+    close<PetFightView>();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(game().ui().findView<PetFightReportEndView>());
+    replay(PetFightConst::FightType::Dungeon);
+    EXPECT_FALSE(isOpen<PetFightReportEndView>());
+    advanceUntil([&] { return isOpen<PetFightReportEndView>(); });
+    EXPECT_TRUE(showsText("第3关"));
 }
 
 TEST_F(TurnPlayback, AnotherReportOnTheOpenScreenDoesNotInheritTheGapOfTheLast) {
