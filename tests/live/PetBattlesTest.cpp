@@ -292,6 +292,18 @@ TEST_F(PetBattles, TheSimulationIsTheSameForOneIdAndItsHurtsNeverPassTheBounds) 
     EXPECT_LE(first.action_list.back().round, BattleSimulator::MAX_ROUNDS);
 }
 
+// A formation may hold pets on its benches only, or lose its field's pets to a release: a camp with nobody on the field
+// has lost before a blow, whoever waits on its bench, and the other side has someone to strike.
+TEST_F(PetBattles, ACampWithNobodyOnTheFieldLosesAtOnce) {
+    dev::SimCamp benchOnly = fullCamp("乙");
+    benchOnly.bench.insert(benchOnly.bench.end(), benchOnly.members.begin(), benchOnly.members.end());
+    benchOnly.members.clear();
+    const auto lost = BattleSimulator::fight(7, fullCamp("甲"), benchOnly);
+    EXPECT_EQ(lost.result, 1);
+    EXPECT_TRUE(lost.action_list.empty());
+    EXPECT_EQ(BattleSimulator::fight(7, benchOnly, fullCamp("甲")).result, 0);
+}
+
 TEST_F(PetBattles, AnOrdinaryFightShowsEveryActionForm) {
     const auto report = BattleSimulator::fight(11, fullCamp("甲"), fullCamp("乙"));
     const auto has = [&](auto test) { return std::ranges::any_of(report.action_list, test); };

@@ -121,8 +121,9 @@ private:
         return order;
     }
 
+    /// The bench fills every fallen member's slot at once, so a side with nobody on the field has nobody left.
     int standing(Side side) const {
-        const auto standsFor = [side](const Fighter& f) { return f.side == side && f.hp > 0; };
+        const auto standsFor = [side](const Fighter& f) { return f.side == side && f.onField && f.hp > 0; };
         return static_cast<int>(std::ranges::count_if(_fighters, standsFor));
     }
     bool isOver() const { return standing(ATTACK) == 0 || standing(DEFEND) == 0; }
