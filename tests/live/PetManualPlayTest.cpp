@@ -4,6 +4,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/ui/StateContainer.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "texts/common.h"
@@ -284,6 +285,33 @@ TEST_F(PetManualPlay, TheSkillManualClaimsASkillAndATierAndTheSimulatorTriesLeve
     EXPECT_EQ(PetModel::get().getSimulatorDataBySkillId(selected->skillId)->level, 10);
     click("btn_close");
     advanceUntil([] { return static_cast<bool>(game().ui().findView<PetSkillManualView>()); });
+}
+
+// The server's claimed lists come before its answer to a claim, so the manual moves on to what still waits: the next
+// skill whose reward waits, and a chest that waits for more copies.
+TEST_F(PetManualPlay, AClaimMovesTheManualOnToWhatStillWaits) {
+    gm("level 60");
+    gm("skillcopy 3101 7");
+    gm("skillcopy 3102 9");
+    PetController::get().openPetSkillManualView(true);
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetSkillManualView>()); });
+    advance(std::chrono::seconds(1));
+    const auto selected = [] { return game().ui().findView<PetSkillManualView>()->getSelected()->skillId; };
+    const int first = selected();
+    click("btnAction");
+    advanceUntil([first] { return PetModel::get().isSingleSkillStateBySkillId(first); });
+    dismissRewards();
+    EXPECT_EQ(selected(), first == 3101 ? 3102 : 3101);
+    EXPECT_EQ(widget<zel::StateContainer>("scBtn").getState(), 0) << "the other skill's reward waits";
+
+    for (const int tier : {1, 2}) {
+        EXPECT_EQ(widget("wt2").getIntParam("state"), 1) << "tier " << tier;
+        click("wt2");
+        advanceUntil([tier] { return PetModel::get().getSkillAwardIndex() == tier + 1; });
+        dismissRewards();
+    }
+    EXPECT_EQ(widget("wt2").getIntParam("state"), 0) << "16 copies of the third tier's 30";
+    EXPECT_EQ(textOf("labCollectNum"), "16/30");
 }
 
 }  // namespace

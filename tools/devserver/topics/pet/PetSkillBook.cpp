@@ -93,8 +93,9 @@ void PetSkillBook::onSingleClaim(Session& session, const CS_SINGLE_SKILL_COLLECT
         return session.refuse(CS_SINGLE_SKILL_COLLECT::ID, text::AwardNotReached);
     claimed.push_back(request.skill_id);
     giveAward(session, owner->collect_reward);
-    session.send(SC_SINGLE_SKILL_COLLECT{request.tid, request.skill_id});
+    // The claimed lists first: the manual's answer to a claim moves on to what still waits.
     session.send(claimsOf(session));
+    session.send(SC_SINGLE_SKILL_COLLECT{request.tid, request.skill_id});
 }
 
 void PetSkillBook::onTierClaim(Session& session, const CS_SKILL_COLLECT& request) {
@@ -106,8 +107,8 @@ void PetSkillBook::onTierClaim(Session& session, const CS_SKILL_COLLECT& request
     if (totalOf(session) < tier->value) return session.refuse(CS_SKILL_COLLECT::ID, text::AwardNotReached);
     claimed.push_back(request.reward_id);
     giveAward(session, tier->award_id);
-    session.send(SC_SKILL_COLLECT{request.reward_id});
     session.send(claimsOf(session));
+    session.send(SC_SKILL_COLLECT{request.reward_id});
 }
 
 void PetSkillBook::giveAward(Session& session, int awardId) {
