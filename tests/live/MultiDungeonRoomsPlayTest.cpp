@@ -18,6 +18,7 @@
 #include "live/support/RawPlayer.h"
 #include "platform/base/Numbers.h"
 #include "protocol/BattleProtocol.h"
+#include "protocol/BossFamilyProtocol.h"
 #include "protocol/ConvoyProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
@@ -427,6 +428,48 @@ TEST_F(MultiDungeonRooms, TheLeaderExpelsAMemberThatARecruitingCallBrought) {
     const auto left = leader.received<SC_MULTI_LEAVE_ROOM>();
     ASSERT_FALSE(left.empty());
     EXPECT_EQ(left.back().player_id, infos.back().members.back().id);
+}
+
+// What the leader's buttons ask is his alone: a member's recruiting call brings nobody. And the leader takes his room
+// in only while each of its players stands on an open map, as he must himself: none is carried off another mode's map.
+TEST_F(MultiDungeonRooms, OnlyTheLeaderCallsForRecruitsAndNoMemberIsTakenInFromAnotherModesMap) {
+    constexpr int ROOM_NOT_READY = 9;
+    RawPlayer leader(server, "lead");
+    RawPlayer mate(server, "mate");
+    mate.gm("level 80");
+    arrive(mate);
+    const auto room = recruitingRoom(leader, 80, WIND);
+    ASSERT_TRUE(room);
+    dev::DupRoomHall& rooms = server.topic<dev::DupRoomHall>();
+    ASSERT_EQ(rooms.botsOf(*room).size(), 1U);
+    leader.send(CS_MULTI_EXPEL_ROOM{.player_id = leader.received<SC_MULTI_ROOM_INFO>().back().members.back().id});
+    mate.send(CS_MULTI_JOIN_ROOM{.dup_id = WIND, .room_id = *room});
+    mate.send(CS_MULTI_READY{.ready = 1});
+    ASSERT_EQ(rooms.roomOf(mate.id()), room);
+    ASSERT_TRUE(rooms.botsOf(*room).empty());
+    mate.send(CS_MULTI_RECRUIT{});
+    advance(0.5s);
+    EXPECT_TRUE(rooms.botsOf(*room).empty()) << "a member calls for nobody";
+
+    const auto runOf = [this](RawPlayer& player) { return server.topic<dev::Dungeons>().runOf(player.session()); };
+    mate.send(CS_ENTER_BOSS_FAMILY{.floor = 1});
+    advance(0.5s);
+    ASSERT_NE(dev::baseData(mate.session()).map_id, HOME_MAP);
+    leader.received<SC_DUP_APPLY>();
+    leader.send(CS_DUP_APPLY{.dup_id = WIND});
+    advance(0.5s);
+    const auto refused = leader.received<SC_DUP_APPLY>();
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(refused.back().result, ROOM_NOT_READY);
+    EXPECT_FALSE(runOf(mate)) << "the member on the boss floor stays there";
+    EXPECT_FALSE(runOf(leader));
+
+    mate.send(CS_LEAVE_BOSS_FAMILY{});
+    arrive(mate);
+    leader.send(CS_DUP_APPLY{.dup_id = WIND});
+    advance(0.5s);
+    EXPECT_TRUE(runOf(leader));
+    EXPECT_TRUE(runOf(mate));
 }
 
 }  // namespace MultiDungeonRoomsPlay

@@ -110,6 +110,10 @@ bool Dungeons::isInside(const Session& session) {
     return session.character && isDungeonMap(baseData(*session.character).map_id);
 }
 
+bool Dungeons::isOnOpenMap(const Session& session) {
+    return session.character && isNormalMap(baseData(*session.character).map_id);
+}
+
 Ptr<DupRun> Dungeons::runOf(const Session& session) {
     if (!session.character) return nullptr;
     return findIn(_runs, session.character->id());

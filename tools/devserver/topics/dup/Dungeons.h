@@ -58,6 +58,8 @@ public:
     /// Whether the player stands on a dungeon's map: he leaves it by its own way out, which settles his run, and no
     /// other mode's way in takes him from there.
     static bool isInside(const Session& session);
+    /// Whether the player stands on an open map, from which a dungeon is entered.
+    static bool isOnOpenMap(const Session& session);
     DupSaves savesOf(Character& character);
     /// Where the run's current monsters stand.
     std::optional<Place> placeOf(const DupRun& run) const;

@@ -42,10 +42,13 @@ public:
         // The leader takes his room into the dungeon it was opened for, whose level its members reach.
         if (!room || !rooms.isLeader(id) || rooms.dupIdOf(*room) != row.id || !rooms.isReady(*room))
             return Dungeons::RoomNotReady;
-        // The leader takes his players in with him: each of them spends a run of his own, and none leaves an escort
-        // on its way, which stays on the open map.
+        // The leader takes his players in with him: each of them spends a run of his own, comes from an open map as
+        // the leader does (no other mode's map is left behind for the room), and none leaves an escort on its way,
+        // which stays on the open map.
         const auto mates = rooms.mates(*room, id);
-        if (std::ranges::any_of(mates, [&rooms](const Ptr<Session>& mate) { return rooms.runsLeft(*mate) == 0; }))
+        if (std::ranges::any_of(mates, [&rooms](const Ptr<Session>& mate) {
+                return rooms.runsLeft(*mate) == 0 || !Dungeons::isOnOpenMap(*mate);
+            }))
             return Dungeons::RoomNotReady;
         Escorts& escorts = dungeons.server().topic<Escorts>();
         if (std::ranges::any_of(mates,

@@ -296,9 +296,10 @@ void DupRoomHall::onInvite(Session& session, const CS_MULTI_INVITE& request) {
     addBot(*room);
 }
 
+// The call for recruits is the leader's, as are the expel and the ready notice.
 void DupRoomHall::onRecruit(Session& session, const CS_MULTI_RECRUIT&) {
     const auto room = roomOf(session.character->id());
-    if (room) addBot(*room);
+    if (room && isLeader(session.character->id())) addBot(*room);
 }
 
 void DupRoomHall::addBot(std::int64_t roomId) {
