@@ -19,6 +19,7 @@
 #include "zelgame/dup/model/vo/DupVipVo.h"
 #include "zelgame/dup/view/dupView/DupExpView.h"
 #include "zelgame/dup/view/dupView/DupPressureView.h"
+#include "zelgame/dup/view/dupView/DupPushView.h"
 #include "zelgame/dup/view/dupView/DupView.h"
 #include "zelgame/dup/view/dupView/DupVipView.h"
 #include "zelgame/dup/view/resultView/DupExpSuccessView.h"
@@ -27,6 +28,7 @@
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/dup/view/trace/DupStressTraceView.h"
 #include "zelgame/dup/view/traceView/DupExpTraceView.h"
+#include "zelgame/dup/view/traceView/DupPushTraceView.h"
 #include "zelgame/dup/view/traceView/DupVipTraceView.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/global/MainPlayData.h"
@@ -219,6 +221,27 @@ TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenResetAfterTheRechargeOfferAn
     click("btnReceive");
     advanceUntil([] { return vipStateOf(BRONZE) == SPENT_AFTER_RESET; });
     EXPECT_TRUE(isOpen<DupVipView>());
+}
+
+// The advance run's last stage asks for its report twice, with the pass and with the trace that counts it; the
+// second answer finds the result window counting and leaves its count as it stands.
+TEST_F(DungeonLobbyPlay, AnAdvanceRunsResultLeavesTheDungeonTenSecondsAfterItOpens) {
+    constexpr int ADVANCE_MAP = 2012;
+    advanceUntil([] { return isReadyOn(VILLAGE); });
+    gm("level 40");
+    DupMainController::get().openEnter(DupDefine::PushType);
+    advanceUntil([this] { return isOpen<DupPushView>(); });
+    click("btnStart");
+    advanceUntil([this] { return isReadyOn(ADVANCE_MAP) && isOpen<DupPushTraceView>(); });
+    constexpr int TENTHS = 10;
+    for (int tenth = 0; tenth < MOST_FIGHT_SECONDS * TENTHS && !isOpen<DupSuccessView>(); ++tenth) advance(0.1s);
+    ASSERT_TRUE(isOpen<DupSuccessView>());
+    advance(9.5s);
+    EXPECT_TRUE(isOpen<DupSuccessView>());
+    EXPECT_EQ(textOf("lblTime"), "(1秒)");
+    advance(1s);
+    EXPECT_FALSE(isOpen<DupSuccessView>());
+    advanceUntil([] { return isReadyOn(VILLAGE); });
 }
 
 TEST_F(DungeonLobbyPlay, AVipDungeonsTraceShowsAsItsRunBeginsAndItsQuitAsksBeforeThePass) {

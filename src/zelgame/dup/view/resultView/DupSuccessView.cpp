@@ -50,6 +50,9 @@ void DupSuccessView::addAllGlobalEventHandler() {
 }
 
 void DupSuccessView::active(DupDefine::DupResultType resultType, const DupResultData& data) {
+    // The same result told again while the window counts (the advance run asks for its report twice) keeps the count.
+    const bool isTheSame = _countdown.isRunning() && resultType == _resultType && data.dupId == _dupId;
+    if (isTheSame) return;
     _resultType = resultType;
     _dupId = data.dupId;
     _dupType = data.dupType;
