@@ -182,7 +182,8 @@ TEST_F(PlayThrough, TheBountyDungeonIsClearedFromTheHallsBountyRowAndItsBountyHa
     awaitThat("the den", [this] { return MapTypeUtil::isInDup() && isInGame(); });
     waitFor("DupBountyTraceView");
     awaitFight("the den's pass", [] { return isPassed(DupDefine::BountyType); });
-    // The exit tip counts down and takes the player out.
+    // Its result shows in the den, with no button of its own: its count takes the player out.
+    awaitThat("the den's result", [] { return game().ui().isOpened("DupSuccessView") && MapTypeUtil::isInDup(); });
     awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });
     advance(1s);
     backToHud();

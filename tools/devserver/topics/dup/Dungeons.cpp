@@ -281,6 +281,7 @@ void Dungeons::pass(Session& session, DupRun& run, bool isWhole) {
         session.send(SC_DUP_PASS_PROMPT{rule->passSeconds});
     }
     sendTrace(session);
+    if (isWhole && rule->reportsAtPass) onReport(session, {});
 }
 
 void Dungeons::update(double dt) {

@@ -38,7 +38,7 @@ const DupRule RULES[] = {
      .passSeconds = 10,
      .tracesAgainAtBegin = true,
      .kind = &pushKind()},
-    {.type = BountyType, .kind = &bountyKind()},
+    {.type = BountyType, .reportsAtPass = true, .kind = &bountyKind()},
     {.type = StressType, .function = FuncId::Dup_Stress, .kind = &stressKind()},
     {.type = PressureType, .nextStageOnly = true, .function = FuncId::Dup_Pressure, .kind = &towerKind()},
     {.type = BossFamilyGuideType, .passSeconds = GUIDE_PASS_SECONDS, .kind = &guideKind()},

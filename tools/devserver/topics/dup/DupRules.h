@@ -93,6 +93,9 @@ struct DupRule {
     /// The client leaves at the pass notice: what the pass offers on the screen waits until the player is out and
     /// asks for the report.
     bool leavesAtPass = false;
+    /// The report follows the pass notice unasked: the result window, which the client asks for nowhere, takes the
+    /// player out by its count.
+    bool reportsAtPass = false;
     Ptr<const DupKind> kind;
 };
 
