@@ -1,7 +1,8 @@
 // What the server refuses in a guild, and what it keeps straight when members go: an impeachment whose initiator
 // has left, a warehouse application of one who has left, digs of one who has just changed guilds or digs a VIP's
-// number, and the chests' paid steps asked for by one without a guild.
+// number, one kicked while away, and the chests' paid steps asked for by one without a guild.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "devserver/topics/guild/GuildDigs.h"
@@ -12,6 +13,7 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/GuildProtocol.h"
+#include "protocol/TaskProtocol.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ using namespace std::chrono_literals;
 constexpr int AWAY_MASTERS_GUILD = 5;
 constexpr int MEMBER = 5;
 constexpr int DEPUTY = 2;
+/// The guild's daily loop of tasks, for its members only.
+constexpr int GUILD_LOOP = 41001;
 
 class GuildRefusals : public AgainstServer {
 protected:
@@ -175,6 +179,36 @@ TEST_F(GuildRefusals, AMemberDigsTheChestsOfHisVipLevelAndOneNewToHisGuildWaitsA
     mover.send(CS_GUILD_OPEN_BOX{});
     record = lastRecord(mover);
     EXPECT_EQ(record.box_list.size(), 1U) << "a day later he digs";
+}
+
+// One kicked while he is away has left his guild as one who goes himself: the guild's loop goes with it, and his
+// next guild's chests wait a day.
+TEST_F(GuildRefusals, OneKickedWhileAwayLosesTheGuildsLoopAndWaitsADayToDig) {
+    gm("clockto 12 0");
+    const auto holdsLoop = [](RawPlayer& player) {
+        const SC_TASK_INFO& tasks = player.character().kept<SC_TASK_INFO>();
+        const auto holds = [](const std::vector<TaskRecord>& records) {
+            return std::ranges::find(records, GUILD_LOOP, &TaskRecord::task_id) != records.end();
+        };
+        return holds(tasks.accept_tasks) || holds(tasks.trigger_tasks);
+    };
+    RawPlayer officer(server, "踢人管事");
+    join(officer, 1, DEPUTY);
+    std::optional<RawPlayer> member;
+    member.emplace(server, "离线帮众");
+    join(*member, 1, MEMBER);
+    ASSERT_TRUE(holdsLoop(*member)) << "a member is offered the loop";
+    const std::string memberId = member->id();
+    member.reset();
+
+    officer.send(CS_KICK_MEMBER{.player_ids = {memberId}});
+    ASSERT_FALSE(store().guildOf(memberId));
+    RawPlayer back(server, "离线帮众", RawPlayer::Returning{});
+    EXPECT_FALSE(holdsLoop(back)) << "the loop went with his guild";
+    join(back, 2, MEMBER);
+    const SC_PLAYER_BOX record = lastRecord(back);
+    EXPECT_GT(record.quit_guild_time, 0) << "the record tells when he was put out";
+    EXPECT_EQ(record.can_open, 0) << "a day has not passed since";
 }
 
 TEST_F(GuildRefusals, OneWithoutAGuildPaysNothingForTheChestsSteps) {

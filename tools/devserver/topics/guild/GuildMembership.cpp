@@ -202,16 +202,18 @@ void Guilds::join(Guild& guild, const std::string& playerId) {
 
 void Guilds::leave(Guild& guild, const std::string& playerId, int reason) {
     std::erase_if(guild.members, [&playerId](const GuildMemberRecord& member) { return member.player_id == playerId; });
+    // One put out while away has left as much as one who goes himself.
+    const auto character = _server.characters().find(playerId);
+    if (character) character->number(QUIT_TIME_KEY) = _server.wholeNow();
     if (const auto session = _server.playerOf(playerId)) {
         // The guild's home is its members' own.
         World& world = _server.topic<World>();
         if (baseData(*session).map_id == GuildHome::HOME_MAP && world.copyOwnerOf(*session) == guild.record.id)
             world.leaveCopy(*session);
-        session->character->number(QUIT_TIME_KEY) = _server.wholeNow();
         session->send(SC_QUIT_GUILD{});
         sendPlayerGuild(*session);
-        _server.topic<Tasks>().dropGuildLoop(*session);
     }
+    if (character) _server.topic<Tasks>().dropGuildLoop(*character);
     showOnMap(playerId);
     if (guild.members.empty()) {
         _store.dissolve(guild.record.id);

@@ -235,8 +235,9 @@ void Tasks::offerGuildLoop(Session& session) {
     session.send(tasks);
 }
 
-void Tasks::dropGuildLoop(Session& session) {
-    if (forgetGuildLoop(*session.character)) session.send(tasksOf(session));
+void Tasks::dropGuildLoop(Character& character) {
+    if (!forgetGuildLoop(character)) return;
+    if (const auto session = _server.playerOf(character.id())) session->send(tasksOf(*session));
 }
 
 bool Tasks::forgetGuildLoop(Character& character) {

@@ -32,8 +32,8 @@ public:
     /// Offers the guild's daily loop to a member who holds none of today's and has not ended today's; what is left
     /// of an earlier day's goes unfinished.
     void offerGuildLoop(Session& session);
-    /// Takes the guild's loop away from one who has left his guild.
-    void dropGuildLoop(Session& session);
+    /// Takes the guild's loop away from one who has left his guild, whether or not he is here.
+    void dropGuildLoop(Character& character);
 
 private:
     void onInfo(Session& session, const CS_TASK_INFO&);
