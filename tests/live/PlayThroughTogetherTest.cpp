@@ -1,5 +1,5 @@
-// Two players meet from the HUD: they talk, team up and travel together, share a guild that one founds, and one hands
-// the other an item that waits in the mailbox.
+// Two players meet from the HUD: they talk, team up and travel together, share a guild that one founds and both give
+// to, and one hands the other an item that waits in the mailbox.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -109,6 +109,14 @@ TEST_F(PlayThrough, TwoPlayersTalkTeamUpTravelTogetherAndShareAGuild) {
     click("numInput_gold/btn_add100");
     click("btn_donate");
     awaitThat("the donation", [&] { return MainPlayData::get().guildDonate > donated; });
+    // The companion gives more: the fund shows his gold too, and the day's ranking puts him first.
+    const std::int64_t fund = guild().getMyGuildInfo().fund;
+    companion.gm("gold 500");
+    companion.send(CS_PLAYER_DONATE{.type = 0, .num = 300});
+    awaitThat("the companion's gift", [&] { return guild().getMyGuildInfo().fund == fund + 300 * 10; });
+    awaitThat("the ranking", [this] { return textOf("rankList/0/playerName") == "fellow"; });
+    EXPECT_EQ(textOf("rankList/0/donateNum"), "300");
+    EXPECT_EQ(textOf("rankList/1/donateNum"), "100");
     backToHud();
 }
 
