@@ -1,6 +1,6 @@
 // What the server refuses in a guild, and what it keeps straight when members go: an impeachment whose initiator
 // has left, a warehouse application of one who has left, digs of one who has just changed guilds or digs a VIP's
-// number, one kicked while away, and the chests' paid steps asked for by one without a guild.
+// number, one kicked while away, the room a merge adds, and the chests' paid steps asked for by one without a guild.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -14,6 +14,7 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "schema/guild.h"
 
 namespace {
 
@@ -209,6 +210,28 @@ TEST_F(GuildRefusals, OneKickedWhileAwayLosesTheGuildsLoopAndWaitsADayToDig) {
     const SC_PLAYER_BOX record = lastRecord(back);
     EXPECT_GT(record.quit_guild_time, 0) << "the record tells when he was put out";
     EXPECT_EQ(record.can_open, 0) << "a day has not passed since";
+}
+
+// After a merge a guild holds as many as its member count says: its level's number and the merge's bonus.
+TEST_F(GuildRefusals, AGuildFullAtItsLevelTakesTheMergesBonusOnceTheServerWasMerged) {
+    RawPlayer master(server, "合众帮主"), applicant(server, "合众新人");
+    master.gm("gold 1000");
+    master.send(CS_CREATE_GUILD{.name = "合众堂", .kind = 2});
+    dev::Guild& guild = guildOf(master);
+    const auto level = conf(table::guild_config).find(guild.record.level);
+    ASSERT_TRUE(level);
+    ASSERT_GT(level->merge_add_num, 0);
+    while (static_cast<int>(guild.members.size()) < level->member_num) {
+        const std::string id = "m" + std::to_string(guild.members.size());
+        guild.members.push_back({.player_id = id, .player_name = id, .guild_job = MEMBER});
+    }
+    applicant.send(CS_APPLY_GUILD{.guild_id = guild.record.id});
+    master.send(CS_AGREE_GUILD_APPLY{.player_ids = {applicant.id()}});
+    EXPECT_FALSE(store().guildOf(applicant.id())) << "full at its level";
+
+    gm("mergeday 1 1");
+    master.send(CS_AGREE_GUILD_APPLY{.player_ids = {applicant.id()}});
+    EXPECT_TRUE(store().guildOf(applicant.id())) << "the merge made room";
 }
 
 TEST_F(GuildRefusals, OneWithoutAGuildPaysNothingForTheChestsSteps) {

@@ -28,8 +28,9 @@ void Guilds::enrolBot(Actor& bot) {
     if (!record || !_server.random().chance(BOT_MEMBER_SHARE)) return;
     const auto ranked = _store.ranked();
     std::vector<Ptr<Guild>> open;
+    // The bots come with the server, before its days and merges are known: they fill a guild to its level's number.
     for (const auto& guild : ranked) {
-        if (hasRoom(*guild)) open.push_back(guild);
+        if (static_cast<int>(guild->members.size()) < guildCap(guild->record.level, false)) open.push_back(guild);
     }
     if (open.empty()) return;
     seatBot(*_server.random().pick(open), bot, *record);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/GameConsts.h"
+#include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/friend/Friends.h"
 #include "devserver/topics/guild/GuildHome.h"
 #include "devserver/topics/guild/GuildRules.h"
@@ -70,7 +71,8 @@ GuildMemberRecord Guilds::awayMemberOf(const Guild& guild, const std::string& pl
 }
 
 bool Guilds::hasRoom(const Guild& guild) const {
-    return static_cast<int>(guild.members.size()) < guildCap(guild.record.level);
+    const bool isMerged = _server.topic<ServerDays>().mergeTime() != 0;
+    return static_cast<int>(guild.members.size()) < guildCap(guild.record.level, isMerged);
 }
 
 void Guilds::sendPlayerGuild(Session& session) {

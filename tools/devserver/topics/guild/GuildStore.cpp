@@ -104,9 +104,10 @@ int Guild::countOf(int rank) const {
     return static_cast<int>(std::ranges::count(members, rank, &GuildMemberRecord::guild_job));
 }
 
-int guildCap(int level) {
+int guildCap(int level, bool isMerged) {
     const auto row = conf(table::guild_config).find(level);
-    return row ? row->member_num : 0;
+    if (!row) return 0;
+    return row->member_num + (isMerged ? row->merge_add_num : 0);
 }
 
 GuildStore::GuildStore(std::string folder) : _folder(std::move(folder)) {
@@ -156,7 +157,7 @@ void GuildStore::seed(Random& random, std::int64_t now) {
         Guild& guild = create(SAMPLE_NAMES[index], std::max(level, 1));
         guild.record.bulletin = BULLETINS[index % std::size(BULLETINS)];
         guild.record.fund = random.between(100, 90'000);
-        const int size = index + 1 == FULL_GUILD ? guildCap(guild.record.level) : random.between(3, 12);
+        const int size = index + 1 == FULL_GUILD ? guildCap(guild.record.level, false) : random.between(3, 12);
         for (int place = 0; place < size; ++place) {
             const int rank = place == 0 ? 1 : place <= 1 ? 2 : place <= 3 ? 3 : place <= 6 ? 4 : 5;
             guild.members.push_back(botMember(fmt::format("b{}", ++botNumber), rank, random, now));

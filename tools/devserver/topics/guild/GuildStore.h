@@ -83,7 +83,8 @@ private:
     std::int64_t _lastId = FIRST_ID;
 };
 
-/// Member cap of a level, from the guild table; 0 for a level without a row.
-int guildCap(int level);
+/// Member cap of a level, from the guild table, with its bonus on a server that was merged; 0 for a level without a
+/// row.
+int guildCap(int level, bool isMerged);
 
 }  // namespace dev
