@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "core/sdk/DesktopPay.h"
 #include "live/support/EndToEnd.h"
@@ -90,9 +91,13 @@ TEST_F(RechargeEndToEnd, APaymentCreditsGoldVipAndTheDaysPayAndTheGiftsAreClaime
     EXPECT_EQ(BagController::getModel().getCntByItemTId(FIRST_GIFT_ITEM), 1);
 }
 
-TEST_F(RechargeEndToEnd, OnANewDayAPaymentBringsTheDailyGifts) {
+TEST_F(RechargeEndToEnd, OnADayAfterTheFirstRechargeAPaymentBringsTheDailyGifts) {
     gm("level 6");
     advanceUntil([] { return MainPlayData::get().level == 6; });
+    openThePaySheet("pay6");
+    click("btn_sure");
+    advanceUntil([] { return MainPlayData::get().daypay == 6; });
+    game().ui().close("ChargeView");
     gm("newday");
     advance(5s);
     openThePaySheet("pay30");
@@ -114,6 +119,24 @@ TEST_F(RechargeEndToEnd, ACancelledPaymentTellsSoAndCreditsNothing) {
     EXPECT_EQ(goldGained(), 0);
     EXPECT_EQ(MainPlayData::get().daypay, 0);
     EXPECT_FALSE(ChargeController::getModel().isPaidBefore("pay6"));
+}
+
+// A client that rewrote a goods' price gets no order for it: the sheet never opens and nothing is credited.
+TEST_F(RechargeEndToEnd, AnOrderAtAnotherPriceThanItsGoodsIsRefused) {
+    ChargeController::get().csPayGoodsList();
+    advanceUntil([] { return !ChargeController::getModel().getGoodsList().empty(); });
+    const auto& goods = ChargeController::getModel().getGoodsList();
+    const auto dearest = std::ranges::find(goods, "pay68", &PayGoodsRecord::item_id);
+    ASSERT_NE(dearest, goods.end());
+    PayGoodsRecord rewritten = *dearest;
+    rewritten.amount = "1";
+    ChargeController::get().payForGoods(rewritten);
+    advanceUntil([] { return !ChargeController::get().isPaying(); });
+    EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("pay order failed")));
+    EXPECT_FALSE(game().ui().isOpened("TipDialogView"));
+    advance(2s);
+    EXPECT_EQ(goldGained(), 0);
+    EXPECT_EQ(MainPlayData::get().daypay, 0);
 }
 
 TEST_F(RechargeEndToEnd, ANoticeThatComesTwiceCreditsOnce) {

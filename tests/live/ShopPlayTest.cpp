@@ -54,10 +54,11 @@ protected:
 
     /// What the platform's notice does once the order is paid.
     void pay(const std::string& goodsId, std::int64_t amount) {
-        const std::string order =
+        const auto order =
             server.payDesk()->place(MainPlayData::get().getPlayerId(), goodsId, amount, server.wholeNow());
-        ASSERT_EQ(server.payDesk()->notify(order, goodsId, amount), dev::PayDesk::Notice::Credited);
-        EXPECT_EQ(server.payDesk()->notify(order, goodsId, amount), dev::PayDesk::Notice::AlreadyCredited);
+        ASSERT_TRUE(order);
+        ASSERT_EQ(server.payDesk()->notify(*order, goodsId, amount), dev::PayDesk::Notice::Credited);
+        EXPECT_EQ(server.payDesk()->notify(*order, goodsId, amount), dev::PayDesk::Notice::AlreadyCredited);
         advance(1s);
     }
 };
@@ -172,6 +173,11 @@ TEST_F(ShopPlay, ARechargeCreditsGoldVipAndTheDaysPayAndTheGiftsAreClaimedOnce) 
     EXPECT_EQ(MainPlayData::get().daypay, 6);
     EXPECT_TRUE(ChargeController::getModel().isPaidBefore("pay6"));
     EXPECT_TRUE(FirstPayController::get().isFirstPay());
+    FirstPayController::get().csFirstPay();
+    advance(1s);
+    EXPECT_FALSE(FirstPayController::get().isFirstPayAwardGot()) << "below their function no gifts are given";
+    gm("level 6");
+    advance(1s);
 
     pay("pay6", 600);
     EXPECT_EQ(MainPlayData::get().gold, gold + 180);
@@ -193,13 +199,23 @@ TEST_F(ShopPlay, ARechargeCreditsGoldVipAndTheDaysPayAndTheGiftsAreClaimedOnce) 
 
 // The daily gifts are those of the server's day that the window shows, counted from the opening that the client
 // hears of, not from the character's own creation.
-TEST_F(ShopPlay, TheDailyGiftsAreThoseOfTheServersDay) {
+// The first recharge is rewarded by its own gifts: its day gives no daily gifts.
+TEST_F(ShopPlay, TheDailyGiftsAreThoseOfTheServersDayFromTheDayAfterTheFirstRecharge) {
     constexpr int FIRST_GIFT = 1040003;
-    constexpr int FIFTH_DAY = 5;
+    constexpr int FOURTH_DAY = 4;
     constexpr std::int64_t GIVEN_ON_THE_FIFTH_DAY = 4;
-    gm(fmt::format("openday {}", FIFTH_DAY));
+    gm("level 6");
+    gm(fmt::format("openday {}", FOURTH_DAY));
     pay("pay30", 3000);
     const std::int64_t before = held(FIRST_GIFT);
+    FirstPayController::get().csDayFirstPay();
+    advance(1s);
+    EXPECT_FALSE(FirstPayController::get().isDailyPayAwardGot());
+    EXPECT_EQ(held(FIRST_GIFT), before);
+
+    gm("newday");
+    advance(1s);
+    pay("pay30", 3000);
     FirstPayController::get().csDayFirstPay();
     advance(1s);
     EXPECT_TRUE(FirstPayController::get().isDailyPayAwardGot());
@@ -207,12 +223,12 @@ TEST_F(ShopPlay, TheDailyGiftsAreThoseOfTheServersDay) {
 }
 
 TEST_F(ShopPlay, ACreditWhileThePlayerIsAwayArrivesAtTheNextEntry) {
-    const std::string order =
-        server.payDesk()->place(MainPlayData::get().getPlayerId(), "pay30", 3000, server.wholeNow());
+    const auto order = server.payDesk()->place(MainPlayData::get().getPlayerId(), "pay30", 3000, server.wholeNow());
+    ASSERT_TRUE(order);
     returnToLogin();
-    ASSERT_EQ(server.payDesk()->notify(order, "pay30", 3000), dev::PayDesk::Notice::Credited);
+    ASSERT_EQ(server.payDesk()->notify(*order, "pay30", 3000), dev::PayDesk::Notice::Credited);
     advance(1s);
-    EXPECT_EQ(server.payDesk()->notify(order, "pay30", 2000), dev::PayDesk::Notice::Refused);
+    EXPECT_EQ(server.payDesk()->notify(*order, "pay30", 2000), dev::PayDesk::Notice::Refused);
     logIn("first");
     EXPECT_EQ(VipController::getModel().getVipExp(), 300);
     EXPECT_TRUE(ChargeController::getModel().isPaidBefore("pay30"));
@@ -345,11 +361,11 @@ TEST_F(ShopPlay, TimeLimitedSkillChipsInTheBagPayFirst) {
 
 TEST_F(ShopPlay, ACreditDuringACutConnectionArrivesWithTheResume) {
     const std::int64_t gold = MainPlayData::get().gold;
-    const std::string order =
-        server.payDesk()->place(MainPlayData::get().getPlayerId(), "pay68", 6800, server.wholeNow());
+    const auto order = server.payDesk()->place(MainPlayData::get().getPlayerId(), "pay68", 6800, server.wholeNow());
+    ASSERT_TRUE(order);
     cutConnection();
     advanceUntil([this] { return !isInGame(); });
-    ASSERT_EQ(server.payDesk()->notify(order, "pay68", 6800), dev::PayDesk::Notice::Credited);
+    ASSERT_EQ(server.payDesk()->notify(*order, "pay68", 6800), dev::PayDesk::Notice::Credited);
     advance(1s);
     advanceUntil([this] { return isInGame(); });
     advance(2s);

@@ -8,9 +8,19 @@
 
 namespace dev {
 
-std::string PayDesk::place(const std::string& characterId, const std::string& goodsId, std::int64_t amount,
-                           std::int64_t now) {
+void PayDesk::setPrices(std::map<std::string, std::int64_t> prices) {
     const std::scoped_lock lock(_mutex);
+    _prices = std::move(prices);
+}
+
+std::optional<std::string> PayDesk::place(const std::string& characterId, const std::string& goodsId,
+                                          std::int64_t amount, std::int64_t now) {
+    const std::scoped_lock lock(_mutex);
+    const auto price = _prices.find(goodsId);
+    if (price == _prices.end() || price->second != amount) {
+        log_warn("a pay order for goods {} at {} hundredths is not placed: no goods is sold so", goodsId, amount);
+        return std::nullopt;
+    }
     // The serial keeps two orders of one second apart.
     std::string orderId = fmt::format("{}-{}-{}", characterId, now, ++_serial);
     _orders[orderId] = {orderId, characterId, goodsId, amount};

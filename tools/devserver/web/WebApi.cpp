@@ -1,5 +1,6 @@
 #include "devserver/web/WebApi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <map>
@@ -94,11 +95,13 @@ json webLogin(const WebApi& api, Fields& fields) {
             {"adult", 1}};
 }
 
-json payOrder(const WebApi& api, Fields& fields) {
-    if (!api.payDesk) return json::object();
+// An order is placed at the price of the goods it names; another goods or price places none.
+std::optional<json> payOrder(const WebApi& api, Fields& fields) {
+    if (!api.payDesk) return std::nullopt;
     const auto hundredths = std::llround(parseNumber(fields["money"]).value_or(0) * 100);
-    return {{"order_id", api.payDesk->place(fields["player_id"], fields["itemId"], hundredths, std::time(nullptr))},
-            {"url", webAddress(api) + "/Pay/notify/g/5"}};
+    const auto orderId = api.payDesk->place(fields["player_id"], fields["itemId"], hundredths, std::time(nullptr));
+    if (!orderId) return std::nullopt;
+    return json{{"order_id", *orderId}, {"url", webAddress(api) + "/Pay/notify/g/5"}};
 }
 
 // The platform's notice of a payment. A repeated or late one succeeds and credits nothing.
@@ -132,46 +135,44 @@ json errorReport(const WebApi&, Fields& fields) {
     return json::object();
 }
 
+/// A call that every well-signed request gets its answer from.
+template <json (*call)(const WebApi&, Fields&)>
+std::optional<json> always(const WebApi& api, Fields& fields) {
+    return call(api, fields);
+}
+
 constexpr struct {
     std::string_view path;
-    json (*data)(const WebApi&, Fields&);
+    /// None refuses the request with `refusal`.
+    std::optional<json> (*data)(const WebApi&, Fields&);
+    std::string_view refusal = {};
 } WEB_CALLS[] = {
-    {"/ApiServer/getHotUpdateInfo/", updateInfo},
-    {"/ApiServer/getPfParaCfg/", updateInfo},
-    {"/ApiServer/getDefaultPfSrv/", defaultServer},
-    {"/ApiServer/getPfSrvList/", allServers},
-    {"/ApiServer/getRecommendAndLoginPfSrvList/", recommendedServers},
-    {"/ApiServer/getPfSrvPageList/", serverPage},
-    {"/User/Login/", webLogin},
-    {"/Pay/order/", payOrder},
-    {"/Api/Bulletin/getLoginBulletins/", bulletins},
-    {"/Api/ClientServer/clientBugLogs/", errorReport},
+    {"/ApiServer/getHotUpdateInfo/", always<updateInfo>},
+    {"/ApiServer/getPfParaCfg/", always<updateInfo>},
+    {"/ApiServer/getDefaultPfSrv/", always<defaultServer>},
+    {"/ApiServer/getPfSrvList/", always<allServers>},
+    {"/ApiServer/getRecommendAndLoginPfSrvList/", always<recommendedServers>},
+    {"/ApiServer/getPfSrvPageList/", always<serverPage>},
+    {"/User/Login/", always<webLogin>},
+    {"/Pay/order/", payOrder, "no such goods at that price"},
+    {"/Pay/notify/", payNotice, "no such order"},
+    {"/Api/Bulletin/getLoginBulletins/", always<bulletins>},
+    {"/Api/ClientServer/clientBugLogs/", always<errorReport>},
 };
 
 }  // namespace
 
 std::optional<std::string> WebApi::answer(std::string_view path, std::string_view form) const {
-    if (path.starts_with("/Pay/notify/")) {
-        Fields envelope = parseForm(form);
-        if (envelope["sign"] != ZV::MD5(envelope["data"] + envelope["time"] + key)) {
-            return json{{"status", 0}, {"errorcode", "bad signature"}}.dump();
-        }
-        Fields fields = parseForm(envelope["data"]);
-        const auto data = payNotice(*this, fields);
-        return data ? json{{"status", 1}, {"errorcode", 0}, {"data", *data}}.dump()
-                    : json{{"status", 0}, {"errorcode", "no such order"}}.dump();
+    const auto call = std::ranges::find_if(WEB_CALLS, [path](const auto& each) { return path.starts_with(each.path); });
+    if (call == std::end(WEB_CALLS)) return std::nullopt;
+    Fields envelope = parseForm(form);
+    if (envelope["sign"] != ZV::MD5(envelope["data"] + envelope["time"] + key)) {
+        return json{{"status", 0}, {"errorcode", "bad signature"}}.dump();
     }
-    for (const auto& call : WEB_CALLS) {
-        if (!path.starts_with(call.path)) continue;
-        Fields envelope = parseForm(form);
-        if (envelope["sign"] != ZV::MD5(envelope["data"] + envelope["time"] + key)) {
-            return json{{"status", 0}, {"errorcode", "bad signature"}}.dump();
-        }
-        Fields fields = parseForm(envelope["data"]);
-        return json{{"status", 1}, {"errorcode", 0}, {"data", call.data(*this, fields)}}.dump(
-            -1, ' ', false, json::error_handler_t::replace);
-    }
-    return std::nullopt;
+    Fields fields = parseForm(envelope["data"]);
+    const std::optional<json> data = call->data(*this, fields);
+    if (!data) return json{{"status", 0}, {"errorcode", call->refusal}}.dump();
+    return json{{"status", 1}, {"errorcode", 0}, {"data", *data}}.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 std::string WebApi::clientSettings() const {

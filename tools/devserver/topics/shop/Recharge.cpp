@@ -1,24 +1,29 @@
 #include "devserver/topics/shop/Recharge.h"
 
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/managers/ConfigManager.h"
+#include "core/utils/Time.h"
 #include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/VipAwards.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/firstpay.h"
 #include "schema/vip_data.h"
+#include "texts/firstpay.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -60,6 +65,9 @@ int vipLevelOf(std::int64_t exp) {
 
 Recharge::Recharge(Server& server) : Topic(server) {
     for (const nlohmann::json& row : readDataFile("pay_goods.json")) _goods.push_back(goodsOf(row));
+    std::map<std::string, std::int64_t> prices;
+    for (const PayGoodsRecord& goods : _goods) prices[goods.item_id] = parseInteger(goods.amount).value_or(0);
+    server.payDesk()->setPrices(std::move(prices));
     server.on(this, &Recharge::onGoodsList);
     server.on(this, &Recharge::onFirstPay);
     server.on(this, &Recharge::onDayFirstPay);
@@ -90,7 +98,7 @@ void Recharge::payAsThePlatform(Session& session, const std::string& goodsId) {
     const std::int64_t amount = parseInteger(goods->amount).value_or(0);
     PayDesk& desk = *_server.payDesk();
     const auto order = desk.place(session.character->id(), goods->item_id, amount, _server.wholeNow());
-    desk.notify(order, goods->item_id, amount);
+    if (order) desk.notify(*order, goods->item_id, amount);
 }
 
 SC_HAS_PAID_GOODS& Recharge::paidOf(Character& character) {
@@ -186,7 +194,9 @@ void Recharge::addVipExp(Character& character, Ptr<Session> session, std::int64_
     _server.topic<Players>().set(*session, UPDATE_VIP, level);
 }
 
+// The gifts follow the first recharge's function, as its window does.
 void Recharge::onFirstPay(Session& session, const CS_FIRST_PAY&) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::FirstPay, CS_FIRST_PAY::ID)) return;
     SC_FIRST_PAY_INFO& state = firstPayOf(*session.character);
     if (state.first_pay != 1 || state.first_pay_award != 0) return session.send(state);
     const auto row = conf(table::first_pay_data).find(1);
@@ -202,11 +212,15 @@ void Recharge::onFirstPay(Session& session, const CS_FIRST_PAY&) {
     session.send(state);
 }
 
+// The first recharge ever is rewarded by its own gifts: the daily gifts begin with the next day's.
 void Recharge::onDayFirstPay(Session& session, const CS_DAY_FIRST_PAY&) {
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::FirstPay, CS_DAY_FIRST_PAY::ID)) return;
     Character& character = *session.character;
     catchUp(character);
     SC_FIRST_PAY_INFO& state = firstPayOf(character);
     if (baseData(session).day_pay <= 0 || state.day_award != 0) return session.send(state);
+    if (Time::IsSameDate(state.first_pay_time, _server.wholeNow()))
+        return session.refuse(CS_DAY_FIRST_PAY::ID, text::DailyGiftsFromTheNextDay);
     // The server's day, as the gift window reckons it from the opening that the client hears of.
     const int day = _server.topic<ServerDays>().openDay(character);
     std::vector<RewardRecord> gifts;
