@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/TempFolder.h"
 #include "core/net/Net.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/market/Market.h"
@@ -352,4 +353,37 @@ TEST_F(MarketPlay, BelowTheMarketsLevelNothingIsListedOrBought) {
     novice.send(CS_SALE_BUY{.index = index});
     EXPECT_EQ(server.topic<dev::Bag>().count(novice.session(), SWORD), 1) << "at the market's level it is sold";
     EXPECT_EQ(goldOf(novice.character()), gold - PRICE);
+}
+
+namespace {
+
+struct MarketFolder {
+    TempFolder folder;
+};
+
+class MarketSaved : private MarketFolder, public AgainstServer {
+protected:
+    MarketSaved() : AgainstServer(Link::Memory, {.dataFolder = folder.path()}) {}
+
+    const std::string& folderPath() const { return folder.path(); }
+};
+
+}  // namespace
+
+// The seller's bag is saved while the server runs; the listing that holds his items is too, and a process that ends
+// without its last save loses neither.
+TEST_F(MarketSaved, AListingIsSavedWhileTheServerRuns) {
+    RawPlayer seller(server, "keeper");
+    seller.gm("level 60");
+    seller.gm(fmt::format("item {} 1", SWORD));
+    const auto sword = std::ranges::find(dev::Bag::items(seller.character()), SWORD, &ItemRecord::tid);
+    ASSERT_NE(sword, dev::Bag::items(seller.character()).end());
+    seller.send(CS_SALE_ADDNEW{.item_id = sword->id, .count = 1, .total = PRICE});
+    ASSERT_EQ(seller.received<SC_SALE_ADDNEW>().size(), 1U);
+    advance(11s);
+
+    const dev::MarketStore saved(folderPath());
+    ASSERT_EQ(saved.all().size(), 1U);
+    EXPECT_EQ(saved.all().front().tid, SWORD);
+    EXPECT_EQ(saved.all().front().record.seller_id, seller.id());
 }

@@ -32,6 +32,7 @@ constexpr std::int64_t SCORE_A_LEVEL = 100;
 constexpr std::int64_t RATE_BASE = 10000;
 /// After the guild auction's open state ends, the dividend follows.
 constexpr std::int64_t DIVIDEND_DELAY = 60;
+constexpr double SAVE_SECONDS = 10;
 
 // How long each state lasts, in seconds.
 constexpr std::array<std::int64_t, 4> STATE_SECONDS{300, 60, 600, 60};
@@ -306,7 +307,8 @@ void Auctions::moveTo(int kind, int state) {
     broadcastState(kind);
 }
 
-void Auctions::update(double) {
+void Auctions::update(double dt) {
+    if (_saveInterval.passed(dt, SAVE_SECONDS)) save();
     const std::int64_t now = _server.wholeNow();
     static constexpr std::array<int, 4> NEXT{Preparing, Open, Ended, Waiting};
     for (int kind = GUILD; kind <= SERVER; ++kind) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "protocol/AuctionProtocol.h"
 
@@ -86,6 +87,8 @@ private:
     std::int64_t _pool = 0;
     std::int64_t _dividendTime = 0;
     std::int64_t _dividendRound = 1;
+    /// The gold that bids hold is saved every few seconds, as the characters who paid it are.
+    Interval _saveInterval;
 };
 
 }  // namespace dev

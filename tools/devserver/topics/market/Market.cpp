@@ -31,6 +31,7 @@ constexpr std::int64_t LISTING_SECONDS = GoodOnSaleTime;
 constexpr std::int64_t CALL_SECONDS = GoodCallInterval;
 constexpr int CHAT_WORLD_MASK = 1;
 constexpr std::int64_t HUNDREDTHS = 100;
+constexpr double SAVE_SECONDS = 10;
 /// The generated sellers' ids begin so, apart from every player's.
 constexpr auto SEEDED_SELLER = "m";
 
@@ -119,6 +120,12 @@ void Market::onResume(Session& session) {
 void Market::onLeave(Session& session) {
     _queries.erase(&session);
     _found.erase(&session);
+}
+
+void Market::update(double dt) {
+    if (!_saveInterval.passed(dt, SAVE_SECONDS) || _store.version() == _savedVersion) return;
+    _store.save();
+    _savedVersion = _store.version();
 }
 
 // ---- Pages

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/market/MarketPages.h"
 #include "devserver/topics/market/MarketStore.h"
@@ -18,6 +19,9 @@ public:
 
     void onResume(Session& session) override;
     void onLeave(Session& session) override;
+    /// What changed is saved every few seconds, as the characters are, so that a listing's items and a sale's
+    /// gold are not lost with the process.
+    void update(double dt) override;
 
     /// Generated listings of generated sellers, spread over the sub-categories, qualities, levels and prices.
     void seedListings(int count);
@@ -63,6 +67,8 @@ private:
     std::map<const Session*, MarketQuery> _queries;
     std::map<const Session*, Found> _found;
     std::map<std::string, std::int64_t> _lastCall;
+    Interval _saveInterval;
+    std::int64_t _savedVersion = 0;
 };
 
 }  // namespace dev
