@@ -218,6 +218,7 @@ TEST_F(TeamWindows, AnInvitedFriendWaitsFifteenSecondsAndAFriendlessPlayerIsShow
     EXPECT_EQ(lastSent<CS_TEAM_INVITE>().player_id, "7");
     step();
     EXPECT_EQ(textOf("lvInvite/0/btn_invite"), "15秒");
+    inspect<TeamInviteUI>("friend asked");
     advance(15s);
     EXPECT_EQ(textOf("lvInvite/0/btn_invite"), "邀 请");
     EXPECT_TRUE(widget("lvInvite/0/btn_invite").isEnabled());
