@@ -24,6 +24,8 @@
 #include "zelgame/lookOther/view/OtherRideAndPlumeView.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/tip/view/detail/EquipTipPanel.h"
+#include "zelgame/tip/view/detail/TipHudView.h"
 
 using namespace std::chrono_literals;
 
@@ -173,6 +175,39 @@ TEST_F(LookingAtOthers, TheBasePageFillsEachAttributeAndShowsTheHighRowsToAHighV
         click("scTabElement");
         EXPECT_TRUE(isVisible("hedgeNumber")) << "a click on the chosen tab switches to the other one";
     }
+}
+
+TEST_F(LookingAtOthers, EachWornPieceShowsItsStrengtheningAndATapShowsThePieceWithItsGems) {
+    constexpr int SWORD = 26010003;
+    constexpr int RING = 26030002;
+    constexpr int GEM = 35010002;
+    LookOtherController::get().lookOther("77");
+    receive(SC_RESPONSE_OFFLINE_INFO{
+        .info = {.id = "77",
+                 .name = "远客",
+                 .level = 60,
+                 .dress_id = 11000,
+                 .intensify = {{.pos = 1, .str = 6}, {.pos = 3, .str = 0}},
+                 .stone_info = {{{.pos = 1, .stone_list = {GEM}}}},
+                 .eq_item = {{.id = 11, .tid = SWORD, .pos = 1}, {.id = 12, .tid = RING, .pos = 3}}}});
+    receive(SC_PLAYER_PET_INFO{});
+    step();
+    ASSERT_TRUE(isOpen<OtherBaseInfoView>());
+    EXPECT_EQ(textOf("equip1/blabLevel"), "+6");
+    EXPECT_FALSE(isVisible("equip3/blabLevel")) << "a piece never strengthened wears no badge";
+    EXPECT_TRUE(isVisible("equip3/icon"));
+    EXPECT_FALSE(isVisible("equip2/icon")) << "an empty position shows nothing";
+    inspect<LookOtherView>("character with equipment");
+    click("equip2");
+    EXPECT_FALSE(isVisible("equip2/selectFrame")) << "an empty position takes no tap";
+    click("equip1");
+    EXPECT_TRUE(isVisible("equip1/selectFrame"));
+    EXPECT_TRUE(game().ui().isOpened(EquipTipPanel::GEM_LIST)) << "the sword's gem stands beside its tip";
+    game().ui().close<TipHudView>();
+    step();
+    click("equip3");
+    EXPECT_FALSE(isVisible("equip1/selectFrame")) << "one piece is lit at a time";
+    EXPECT_FALSE(game().ui().isOpened(EquipTipPanel::GEM_LIST));
 }
 
 TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChanges) {
