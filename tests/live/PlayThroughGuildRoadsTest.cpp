@@ -76,19 +76,6 @@ protected:
         ensure(member != members.end(), fmt::format("the guild has no member {}", playerId));
         click(fmt::format("lvGuild/{}", member - members.begin()));
     }
-    /// In the player menu that a member's row opens, taps the button of that name.
-    void tapMenu(const std::string& label) {
-        waitFor("FriendOperationView");
-        constexpr int MOST_BUTTONS = 16;
-        for (int button = 1; button <= MOST_BUTTONS; ++button) {
-            const std::string path = fmt::format("item{}", button);
-            if (!isVisible(path)) break;
-            if (textOf(path) != label) continue;
-            click(path);
-            return advance(0.5s);
-        }
-        fail(fmt::format("the player menu offers no {}", label));
-    }
     void leaveFromTheMembersList() {
         tapHud("btnGuild");
         waitFor("GuildView");
@@ -304,7 +291,7 @@ TEST_F(PlayThroughTheGuild, TheMasterRaisesAMemberFromTheMembersListAndHandsTheG
     ASSERT_NE(mate, members.end());
     const std::string mateId = mate->playerId;
     tapMember(mateId);
-    tapMenu(lang(text::MenuGuildPosition));
+    tapPlayerMenu(lang(text::MenuGuildPosition));
     waitFor("ChangeGuildDutyView");
     click("eliteItem");
     click("btn_appoint");
@@ -315,7 +302,7 @@ TEST_F(PlayThroughTheGuild, TheMasterRaisesAMemberFromTheMembersListAndHandsTheG
     waitFor("GuildView");
     tapTab("GuildMemberView");
     tapMember(mateId);
-    tapMenu(lang(text::MenuDemise));
+    tapPlayerMenu(lang(text::MenuDemise));
     waitFor("TipDialogView");
     click("btn_sure");
     awaitThat("the hand-over", [&mateId] { return myGuild().masterId == mateId; });

@@ -428,6 +428,19 @@ void PlayThrough::putGainsAway() {
     awaitThat("the gains put away", [] { return !game().ui().isOpened("GetItemView"); });
 }
 
+void PlayThrough::tapPlayerMenu(const std::string& label) {
+    waitFor("FriendOperationView");
+    constexpr int MOST_BUTTONS = 16;
+    for (int button = 1; button <= MOST_BUTTONS; ++button) {
+        const std::string path = fmt::format("item{}", button);
+        if (!isVisible(path)) break;
+        if (textOf(path) != label) continue;
+        click(path);
+        return advance(0.5s);
+    }
+    fail(fmt::format("the player menu offers no {}", label));
+}
+
 void PlayThrough::tapActivity(int btnId) {
     const auto row = FuncOpenDefine::FuncBtnInfo(btnId);
     const int folderId = FuncOpenDefine::isInMergeBtn(btnId) ? FuncBtn::Classify_Merge : row->parentId.value_or(0);

@@ -63,6 +63,8 @@ protected:
     void inlayFromTheGemTab(int hole);
     /// The window of what was gained is tapped away, leaving the window under it.
     void putGainsAway();
+    /// In the player menu that a row or slot opened, taps the button of that name.
+    void tapPlayerMenu(const std::string& label);
     /// Taps an activity button of the HUD, or its folder and then its cell there while it is folded away.
     void tapActivity(int btnId);
     /// The paths of the red dots that show, in every window that is open.
