@@ -1,8 +1,9 @@
 // The team's own windows between two players: a team founded in the hall takes an applicant from its applications
 // window and a target from its target window, puts him out from his slot's menu, asks him in again from the nearby
-// list behind an empty slot, and is left from its window.
+// list behind an empty slot, and is left from its window; a member on another map answers his leader's call.
 #include <fmt/format.h>
 
+#include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
 #include "devserver/topics/team/Teams.h"
 #include "live/support/PlayThrough.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "schema/scene.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
@@ -96,4 +98,33 @@ TEST_F(PlayThroughTeamWindows, ATeamTakesAnApplicantAndATargetPutsHimOutAsksHimB
     const auto left = server.topic<dev::Teams>().teamOf(fellow.id());
     ASSERT_TRUE(left);
     EXPECT_EQ(left->leaderId(), fellow.id()) << "the one who stays leads";
+}
+
+// A member far from his leader answers the leader's call for the team to gather: the question names the leader and
+// his map, and going flies the member to him.
+TEST_F(PlayThroughTeamWindows, AMemberOnAnotherMapAnswersHisLeadersCallAndFliesToHim) {
+    constexpr int FIELD_MAP = 102;
+    gm("level 40");
+    RawPlayer leader(server, "leader");
+    leader.gm("level 40");
+    leader.send(CS_MAP_ENTER{});
+    playWhatComes();
+    leader.send(CS_CREATE_TEAM{.mission = TeamDefine::Free, .min_lv = 0, .max_lv = TeamDefine::TeamMaxLv});
+    advance(0.5s);
+    leader.send(CS_TEAM_INVITE{.player_id = MainPlayData::get().getPlayerId()});
+    waitFor("TipDialogView");
+    click("btn_sure");
+    awaitThat("the team", [] { return team().getTeamMemberNum() == 2; });
+    backToHud();
+
+    leader.gm("item 10034 1");  // a pair of fly shoes
+    leader.send(CS_MAP_FLYMAP{.map_id = FIELD_MAP});
+    leader.send(CS_MAP_ENTER{});
+    advance(1s);
+    leader.send(CS_TEAM_CONCENTRATE{.kind = TeamDefine::GatherCall});
+    waitFor("TipDialogView");
+    EXPECT_TRUE(showsText("集合邀请"));
+    EXPECT_TRUE(showsText(ConfigManager::getScene(FIELD_MAP)->name)) << "the question names the leader's map";
+    click("btn_sure");
+    waitForMap(FIELD_MAP);
 }
