@@ -270,9 +270,11 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
     click("btnSkill");
     advance(1s);
     inspect<LookOtherView>("pet rebirth");
+    EXPECT_FALSE(isVisible("imgSkillBg")) << "the ring stands with the normal set only";
     click("wtSkillBtn/scNormal");
     advance(1s);
     EXPECT_TRUE(isVisible("wtSkillNew"));
+    EXPECT_TRUE(isVisible("imgSkillBg"));
     EXPECT_FALSE(isVisible("wtRebornSkillNew")) << "the rebirth set has slid out and stays out";
     click("gdPets/1");
     EXPECT_EQ(page.xinfa().slotCount(), 9);

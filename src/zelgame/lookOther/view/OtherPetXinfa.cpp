@@ -87,6 +87,7 @@ void OtherPetXinfa::show(const PetInfoVo& pet, int set, int slot) {
     panelOf(set).root->setVisible(true);
     stage.imgBg->setVisible(!isRebirth);
     stage.imgRebornBg->setVisible(isRebirth);
+    stage.imgSkillBg->setVisible(!isRebirth);
     fillSlots(set);
 }
 
@@ -319,7 +320,8 @@ void OtherPetXinfa::resetSlots() {
     stage.imgSkillBg->stopAllActions();
     stage.imgSkillBg->setOpacity(engine::OPAQUE);
     stage.imgSkillBg->setRotation(0);
-    stage.imgSkillBg->setVisible(true);
+    // The ring belongs to the normal set's panel.
+    stage.imgSkillBg->setVisible(showSkillType != PetConst::RebirthXF);
     _ui.wtModel->stopAllActions();
     _ui.wtModel->setLocalZOrder(LOWERED);
 }
