@@ -177,6 +177,26 @@ TEST_F(LookingAtOthers, TheBasePageFillsEachAttributeAndShowsTheHighRowsToAHighV
     }
 }
 
+TEST_F(LookingAtOthers, TheWholeFigureIsChosenAgainAtTheNextLookup) {
+    LookOtherController::get().lookOther("77");
+    answer(0, 3, {});
+    takeWarnings();
+    ASSERT_TRUE(isOpen<OtherBaseInfoView>());
+    EXPECT_EQ(textOf("detailText"), "当前展示：时装");
+    click("btnScene");
+    EXPECT_EQ(view<OtherBaseInfoView>().getShowType(), OtherBaseInfoView::Whole);
+    EXPECT_EQ(textOf("detailText"), "当前展示：整体形象");
+    inspect<LookOtherView>("character whole figure");
+    close<LookOtherView>();
+
+    LookOtherController::get().lookOther("77");
+    answer(0, 3, {});
+    takeWarnings();
+    EXPECT_EQ(textOf("detailText"), "当前展示：整体形象") << "the page starts in the look last chosen";
+    click("btnScene");
+    EXPECT_EQ(view<OtherBaseInfoView>().getShowType(), OtherBaseInfoView::DressOnly);
+}
+
 TEST_F(LookingAtOthers, EachWornPieceShowsItsStrengtheningAndATapShowsThePieceWithItsGems) {
     constexpr int SWORD = 26010003;
     constexpr int RING = 26030002;
