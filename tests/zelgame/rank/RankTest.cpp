@@ -1,4 +1,5 @@
 #include "core/managers/ConfigManager.h"
+#include "platform/ui/Label.h"
 #include "protocol/RankProtocol.h"
 #include "schema/mount_step.h"
 #include "schema/wing_model.h"
@@ -113,6 +114,30 @@ TEST_F(Leaderboards, TheWindowAsksForABoardWithoutAListAndShowsItWhenItComes) {
     EXPECT_FALSE(isOpen<FriendOperationView>()) << "another row is only chosen";
     click("lvRank/0");
     EXPECT_TRUE(isOpen<FriendOperationView>()) << "a second touch on the chosen row opens the menu";
+}
+
+TEST_F(Leaderboards, TheOwnRowIsBlueAndAGuildAndATitleStandInTheirRows) {
+    auto list = listOf(5);
+    // A name of the longest a character may take, a guild and a title in one row.
+    list[1].player_name = "江湖夜雨十年";
+    list[1].guild_name = "青云门";
+    list[1].suffix_title_id = 3;
+    list[3] = entry(MainPlayData::get().getPlayerId(), 96);
+    receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = list});
+    open<RankView>();
+    step();
+    EXPECT_EQ(textOf("lvRank/1/second"), "青云门");
+    EXPECT_TRUE(isVisible("lvRank/1/titleIcon"));
+    EXPECT_FALSE(isVisible("lvRank/0/titleIcon"));
+    for (const char* part : {"name", "second", "value"}) {
+        EXPECT_EQ(widget<zel::Label>(fmt::format("lvRank/3/{}", part)).getTextColor(), engine::Color::hex(0x006cff));
+        EXPECT_EQ(widget<zel::Label>(fmt::format("lvRank/2/{}", part)).getTextColor(), engine::Color::hex(0x6b483b));
+    }
+    EXPECT_EQ(textOf("myValue"), "96") << "the own row takes the list's value";
+    inspect<RankView>("own row and a title");
+    click("lvRank/3");
+    click("lvRank/3");
+    EXPECT_FALSE(isOpen<FriendOperationView>()) << "the own row opens no menu";
 }
 
 TEST_F(Leaderboards, EachBoardShowsItsColumnsAndAnEmptyOneIsNotAskedAgain) {
