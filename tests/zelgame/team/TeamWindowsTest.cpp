@@ -34,7 +34,8 @@ protected:
     static TeamHallEntry hallTeam(std::int64_t id, int members, int minLv = 1, int maxLv = 200) {
         return {.id = id,
                 .leader_id = std::to_string(id),
-                .leader_name = "队长" + std::to_string(id),
+                // A name of the longest a character may take, beside a VIP mark.
+                .leader_name = "江湖夜雨十" + std::to_string(id),
                 .leader_level = 40,
                 .leader_avatar = 1001,
                 .leader_vip = static_cast<int>(id % 3),
