@@ -443,4 +443,18 @@ TEST_F(DungeonRuns, ABountyOfTheBountyDungeonIsDoneByItsPass) {
     EXPECT_EQ(applyFor(player, BOUNTY_DUNGEON), dev::Dungeons::NotOpenToHim) << "nor is it entered again for it";
 }
 
+// The boss cave's guide dungeon shows the boss family once: its awards are not there to be fought for again.
+TEST_F(DungeonRuns, TheBossCavesGuideDungeonIsClearedOnceAndNotEnteredAgain) {
+    constexpr int GUIDE_DUNGEON = 3001;
+    RawPlayer player(server, "dupgde");
+    player.gm("level 34");
+    arrive(player);
+    clear(player, GUIDE_DUNGEON);
+    EXPECT_TRUE(dungeons().savesOf(player.character()).hasCleared(GUIDE_DUNGEON));
+    const std::int64_t copper = copperOf(player);
+    EXPECT_EQ(applyFor(player, GUIDE_DUNGEON), dev::Dungeons::NotOpenToHim);
+    EXPECT_FALSE(dungeons().runOf(player.session()));
+    EXPECT_EQ(copperOf(player), copper);
+}
+
 }  // namespace

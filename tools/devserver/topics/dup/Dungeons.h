@@ -39,7 +39,8 @@ public:
         AlreadyInside = 8,
         RoomNotReady = 9,
         OutsideItsActivity = 12,
-        /// Not open to this player: a story or bounty dungeon without its task, a chest stage fought again.
+        /// Not open to this player: a story or bounty dungeon without its task, a chest stage or the boss family's
+        /// guide fought again.
         NotOpenToHim = 13,
     };
 

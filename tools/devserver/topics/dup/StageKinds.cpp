@@ -107,6 +107,11 @@ constexpr std::int64_t GUIDE_BOSS_HP = 100;
 
 class GuideKind : public DupKind {
 public:
+    /// The guide shows the boss family once: cleared, it is not fought for its awards again.
+    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& row,
+                   bool /*paysForPlace*/) const override {
+        return dungeons.savesOf(*session.character).hasCleared(row.id) ? Dungeons::NotOpenToHim : 0;
+    }
     /// The guide boss, then the boss family's other bosses, dead and coming back a while after the run began.
     void sendTrace(Dungeons& /*dungeons*/, Session& session, const DupRun& run) const override {
         SC_BSFAMILY_INFOS infos;
