@@ -198,6 +198,7 @@ TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenResetAfterTheRechargeOfferAn
     // Out by the trace panel. With nothing left to challenge, taking the result's awards leads nowhere else.
     click("btnQuit");
     advanceUntil([this] { return isReadyOn(VILLAGE) && isOpen<DupSuccessView>(); });
+    inspect<DupSuccessView>("vip");
     click("btnReceive");
     advanceUntil([] { return vipStateOf(BRONZE) == SPENT; });
     EXPECT_FALSE(isOpen<DupView>());
@@ -218,6 +219,7 @@ TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenResetAfterTheRechargeOfferAn
     advanceUntil([] { return vipStateOf(BRONZE) == SWEEPABLE; });
     click("PagedGridView_84/0/btnSweep");
     advanceUntil([this] { return isOpen<DupSuccessView>(); });
+    inspect<DupSuccessView>("sweep");
     click("btnReceive");
     advanceUntil([] { return vipStateOf(BRONZE) == SPENT_AFTER_RESET; });
     EXPECT_TRUE(isOpen<DupVipView>());
