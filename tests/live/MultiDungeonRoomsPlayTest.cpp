@@ -24,6 +24,7 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/TeamProtocol.h"
 #include "texts/common.h"
+#include "texts/dup.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
@@ -470,6 +471,35 @@ TEST_F(MultiDungeonRooms, OnlyTheLeaderCallsForRecruitsAndNoMemberIsTakenInFromA
     advance(0.5s);
     EXPECT_TRUE(runOf(leader));
     EXPECT_TRUE(runOf(mate));
+}
+
+// A full room whose members are all ready starts by itself from every member's page; the leader's start takes the
+// room in, and a member's goes unanswered rather than told that the room is not ready.
+TEST_F(MultiDungeonRooms, AMembersOwnStartOfAFullReadyRoomIsLeftToTheLeadersAndTellsHimNothing) {
+    advanceUntil([] { return isReadyOn(HOME_MAP); });
+    RawPlayer leader(server, "lead");
+    bothAtTheRoomsLevel(leader);
+    openHisInvitation(leader);
+    click("applyList/0/btnAgree");
+    advanceUntil([&leader] { return isReadyInHisRoom(leader); });
+    leader.send(CS_MULTI_RECRUIT{});
+    advanceUntil([] { return multi().isFull() && multi().checkAllReady(); });
+    ASSERT_TRUE(roomsPage());
+    ASSERT_EQ(roomsPage()->getRole(), DupMultiPlayerView::Role::Member);
+
+    // The member's page counts ten seconds down and asks to start a second later; the hall's last refresh of the
+    // rooms, due five seconds after the join, starts its count again.
+    constexpr int TENTHS = 200;
+    bool isRefused = false;
+    for (int tenth = 0; tenth < TENTHS; ++tenth) {
+        advance(0.1s);
+        isRefused = isRefused || showsText(lang(text::DungeonMembersNotReady));
+    }
+    EXPECT_FALSE(isRefused);
+    EXPECT_EQ(DupMainController::getModel().getRequireDupID(), WIND) << "the page has asked";
+    EXPECT_FALSE(server.topic<dev::Dungeons>().runOf(session())) << "only the leader takes the room in";
+    leader.send(CS_DUP_APPLY{.dup_id = WIND});
+    advanceUntil([] { return isReadyOn(ROOM_MAP); });
 }
 
 }  // namespace MultiDungeonRoomsPlay

@@ -132,6 +132,9 @@ void Dungeons::onApply(Session& session, const CS_DUP_APPLY& request) {
 }
 
 void Dungeons::apply(Session& session, int dupId, bool paysForPlace) {
+    const auto row = ConfigManager::getDupCfg(dupId);
+    const auto rule = row ? dupRuleOf(row->type) : nullptr;
+    if (rule && rule->kind->isEnteredByAnother(*this, session, *row)) return;
     const Refusal refusal = check(session, dupId, Way::FromOutside, paysForPlace);
     if (refusal != Granted) return session.send(SC_DUP_APPLY{refusal, dupId});
     enter(session, dupId, {}, paysForPlace);

@@ -41,6 +41,11 @@ public:
                            bool /*paysForPlace*/) const {
         return 0;
     }
+    /// Whether another's entry answers the player's asking, which then goes unanswered: a room's member asks to start
+    /// with the room, which its leader takes in.
+    virtual bool isEnteredByAnother(Dungeons& /*dungeons*/, Session& /*session*/, const DupConfigRow& /*row*/) const {
+        return false;
+    }
     /// Whether the player may come in once the day's runs are used up.
     virtual bool mayRunPastItsRuns(Dungeons& /*dungeons*/, Session& /*session*/) const { return false; }
     /// How long a run that begins now may last, given the dungeon's own time.

@@ -56,6 +56,14 @@ public:
             return Dungeons::Escorting;
         return rooms.runsLeft(session) > 0 ? 0 : Dungeons::NoRunsLeft;
     }
+    /// Every member's page asks to start a full room whose members are ready, as the leader's does: the leader's
+    /// takes them all in, and theirs are not told that only he may.
+    bool isEnteredByAnother(Dungeons& dungeons, Session& session, const DupConfigRow& row) const override {
+        const DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
+        const std::string& id = session.character->id();
+        const auto room = rooms.roomOf(id);
+        return room && !rooms.isLeader(id) && rooms.dupIdOf(*room) == row.id;
+    }
     void onEnter(Dungeons& dungeons, Session& session, DupRun& run) const override {
         DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
         const std::string& id = session.character->id();
