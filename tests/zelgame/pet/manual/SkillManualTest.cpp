@@ -59,8 +59,10 @@ TEST_F(SkillManual, ATierIsClaimableWhenAllCopiesPassTheTopEvenIfTheServerCounts
     openManual();
     click("wt2");
     EXPECT_EQ(lastSent<CS_SKILL_COLLECT>().reward_id, 2);
+    EXPECT_TRUE(isVisible("wt2/imgLight"));
     PetController::get().onSCSkillCollectStates({{}, {1, 2, 3, 4}});
     fireGlobalEvent(Event::PetAllSkillCollectRefresh{4});
+    EXPECT_FALSE(isVisible("wt2/imgLight")) << "an emptied chest has no light";
     click("wt2");
     EXPECT_TRUE(showsText("该奖励已经全部领取!"));
     EXPECT_EQ(sent<CS_SKILL_COLLECT>().size(), 1U);

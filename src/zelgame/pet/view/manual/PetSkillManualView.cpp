@@ -352,6 +352,7 @@ void PetSkillManualView::initTopView() {
     chest.labCollectNum->setTextColor(Color::parseStr(SHORT_COLOUR));
     chest.wt2.wtEffect->destroyAllChildren();
     stopSpinning(chest.wt2.imgLight);
+    chest.wt2.imgLight->setVisible(false);
     const int tier = book().getSkillAwardIndex();
     const auto row = tier >= 0 ? ConfigManager::getPetSkillCollectRewardCfg(tier) : nullptr;
     const int total = book().getSkillManualAllSkillCount();
@@ -370,8 +371,8 @@ void PetSkillManualView::initTopView() {
         SkillGridRules::isTierClaimable(book().getAllGetSkillCount(), total, row->value, book().getAllPetSkillCount());
     chest.wt2.chest->setState(isReady ? CHEST_READY : CHEST_LOCKED);
     chest.wt2->setIntParam("state", isReady ? CHEST_READY : CHEST_LOCKED);
-    chest.wt2.imgLight->setVisible(isReady);
     if (!isReady) return;
+    chest.wt2.imgLight->setVisible(true);
     chest.labCollectNum->setTextColor(CLAIMABLE_COLOUR);
     spinForever(chest.wt2.imgLight, LIGHT_TURN_SECONDS);
     UIUtil::addEffectRo(chest.wt2.wtEffect, CHEST_EFFECT, {.offset = CHEST_EFFECT_OFFSET});
