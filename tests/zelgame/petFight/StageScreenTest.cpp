@@ -1,3 +1,5 @@
+#include "platform/ui/Label.h"
+#include "platform/ui/bars/ProgressBar.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
 #include "zelgame/petFight/BattleReports.h"
@@ -60,6 +62,37 @@ TEST_F(StageScreen, EachFightsTitleStandsOverTheMiddleOfTheStrip) {
     }
     play(FightSetup::pvp());
     inspect<PetFightView>("arena");
+}
+
+// Each mode numbers the stages of the chapter fought, marks the one fought and fills its bar up to it.
+TEST_F(StageScreen, TheStripShowsTheChaptersStagesAndTheBarReachesTheOneFought) {
+    struct Case {
+        FightSetup setup;
+        std::vector<std::string> stages;
+        double bar;
+    };
+    const std::vector<Case> cases{
+        {FightSetup::dungeon(15), {"11", "12", "13", "14", "15", "16", "17", "18", "19", "20"}, 340},
+        {FightSetup::petBoss(7), {"6", "7", "8", "9", "10"}, 200},
+        {FightSetup::petAwaken(8), {"5", "6", "7", "8"}, 740},
+    };
+    for (const Case& stage : cases) {
+        play(stage.setup);
+        SCOPED_TRACE(stage.stages.front());
+        std::vector<std::string> shown;
+        std::string marked;
+        for (const auto& point : widget("stagePoints").getWidgets()) {
+            if (!point->isVisible()) continue;
+            shown.push_back(point->getChild<zel::Label>("stageNum")->getText());
+            if (point->getChild("battleIcon")->isVisible()) marked = shown.back();
+        }
+        EXPECT_EQ(shown, stage.stages);
+        EXPECT_EQ(marked, stage.setup.type == PetFightConst::FightType::Dungeon   ? "15"
+                          : stage.setup.type == PetFightConst::FightType::PetBoss ? "7"
+                                                                                  : "8");
+        EXPECT_DOUBLE_EQ(widget<zel::ProgressBar>("passProgress/pb").getTargetValue(), stage.bar);
+    }
+    inspect<PetFightView>("awakening");
 }
 
 TEST_F(StageScreen, AwakeningStagesAndDreamsHaveTheirOwnBackgrounds) {
