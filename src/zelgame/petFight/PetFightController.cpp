@@ -2,6 +2,7 @@
 
 #include "core/Audio.h"
 #include "core/CoreEvents.h"
+#include "core/GameConsts.h"
 #include "core/GameMode.h"
 #include "core/mvc/BaseView.h"
 #include "core/ui/UI.h"
@@ -42,10 +43,11 @@ void PetFightController::playPetBattleThen(const PetBattleReport& report, const 
     _afterReplay.push_back(std::move(then));
 }
 
-// A replay cut short by the return to login opens no result over the login screen.
+// A replay cut short by the return to login opens no result over the login screen; one that ends while the connection
+// is being resumed shows its result as ever.
 void PetFightController::onReplayEnd() {
     const auto pending = std::exchange(_afterReplay, {});
-    if (!GameData::get().isOnLine()) return;
+    if (GameData::get().loginStatus == GameConsts::LOGIN_STATUS_OFFLINE) return;
     for (const Callback<>& then : pending) then();
 }
 

@@ -83,6 +83,19 @@ TEST_F(TurnPlayback, AWaitingCallerHearsTheEndOfItsOwnReplayNotOfTheOneThatWasSh
     EXPECT_EQ(continued, 1);
 }
 
+// The result of a replay is the caller's to show once it has played, though the connection was lost meanwhile.
+TEST_F(TurnPlayback, AReplayThatEndsWhileTheConnectionIsLostStillLetsItsCallerShowTheResult) {
+    int continued = 0;
+    Owner owner;
+    PetFightController::get().playPetBattleThen(duel({attack(1, 1, 0, {hurt(2, 10)})}), FightSetup::pvp(),
+                                                {&owner, [&] { ++continued; }});
+    advance(0.5s);
+    transport.cut();
+    advance(4s);
+    EXPECT_TRUE(isOpen<PetFightView>());
+    EXPECT_EQ(continued, 1);
+}
+
 TEST_F(TurnPlayback, SkipLeavesTheFinalHealthFadesTheFallenAndEndsOnceInAll) {
     play(duel({attack(1, 1, 0, {hurt(2, 400)}), attack(2, 1, 0, {hurt(2, 900)}), attack(3, 2, 0, {hurt(1, 50)})}));
     advanceUntil([&] { return isVisible("btnSkip"); });
