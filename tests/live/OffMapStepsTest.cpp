@@ -1,8 +1,9 @@
 // Steps and stands that a client tells the server, sent to points off the map over the wire: the server keeps the
 // player and his pet on the map, where they stood, makes no pet of a story there, and still takes a step on the map.
 // A walk keeps to the ground, while a jump may pass over what nobody walks on; no step lands far from where he stood,
-// and a fallen player takes none.
+// and a client that steps so far is told where the server holds him; a fallen player takes none.
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "protocol/MapProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
 using namespace std::chrono_literals;
@@ -83,6 +86,47 @@ TEST_F(OffMapSteps, KeepThePlayerWhereHeStoodForAStepFarFromItAndTakeTheWalkTher
         sendNetMsg(CS_MAP_PLAYERMOVESTEP{.x = toInt(stride.x), .y = toInt(stride.y), .move_type = MoveType::Jump});
     advance(0.5s);
     EXPECT_LE(player().position.distance(far), 1.5F);
+}
+
+/// Where the server tells a client that its player stands: whole pixels.
+engine::Vec2 roundedPoint(engine::Vec2 point) {
+    return {std::round(point.x), std::round(point.y)};
+}
+
+/// Has the client's player walk a few hundred pixels off from where it shows him, to the first ground a path leads to.
+bool walkOffFrom(dev::World& world, engine::Vec2 from) {
+    constexpr float AWAY = 300;
+    for (const engine::Vec2 way :
+         {engine::Vec2(AWAY, 0), engine::Vec2(-AWAY, 0), engine::Vec2(0, AWAY), engine::Vec2(0, -AWAY)}) {
+        const engine::Vec2 goal = from + way;
+        if (world.isWalkable(102, goal) && SceneController::get().mainPlayerMoveTo(102, goal)) return true;
+    }
+    return false;
+}
+
+TEST_F(OffMapSteps, PutTheClientBackWhereTheServerHoldsThePlayerOnceItStepsFarFromThereAndFollowItsWalkFromThere) {
+    gm("map 102");
+    advanceUntil([this] { return MainPlayData::get().mapId == 102 && world().actorOf(session()); });
+    OnHookController::get().stopOnHook();  // which would walk him off on its own
+    advanceUntil([] { return MainPlayerStateUtil::getPlayerIsIdle(); });
+    const engine::Vec2 shown = *SceneController::getMainPlayerPosition();
+    // As after a run of steps that the server did not take: it holds him far from where the client shows him.
+    const engine::Vec2 held = roundedPoint(world().randomPointNear(102, shown + engine::Vec2(1500, 0), 40));
+    ASSERT_TRUE(world().isWalkable(102, held));
+    ASSERT_GT(held.distance(shown), BattleConsts::ROLE_SYN_MAX_DISTANCE);
+    player().position = held;
+
+    ASSERT_TRUE(walkOffFrom(world(), shown));
+    advanceUntil([&] { return SceneController::getMainPlayerPosition()->distance(held) < 1; });
+    advance(0.5s);
+    EXPECT_LT(SceneController::getMainPlayerPosition()->distance(held), 1) << "the walk went on from where he was put";
+    EXPECT_EQ(player().position, held);
+
+    ASSERT_TRUE(walkOffFrom(world(), held));
+    advance(0.2s);
+    advanceUntil([] { return MainPlayerStateUtil::getPlayerIsIdle(); });
+    EXPECT_LE(player().position.distance(*SceneController::getMainPlayerPosition()), 1.5F);
+    EXPECT_GT(player().position.distance(held), 100) << "the server did not follow the walk from where it put him";
 }
 
 TEST_F(OffMapSteps, KeepAFallenPlayerWhereHeFell) {

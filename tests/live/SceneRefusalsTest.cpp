@@ -1,11 +1,10 @@
 // What a player asks of the world over the wire that the server refuses: picking up what lies out of reach or is
-// another's, flights without shoes or to a map that one may not fly to, exits from afar, below their map's level or
-// while dead,
-// an attack mode below the fighting level or other than a peak map holds, blows of a skill that is not his (of the
-// bar, a monster's, a pet's), still cooling or at what stands out of its reach, a pet's blows with a skill not its own
-// or from a step or a stand beyond its leash, gathering from afar, blows at another player where the game lets nobody
-// strike him, and the XP pets' waves without a call. Each refused request changes nothing, and the same request made as
-// the game makes it goes through.
+// another's, flights without shoes or to a map that one may not fly to, the return to the city from a map that no
+// flight leaves, exits from afar, below their map's level or while dead, an attack mode below the fighting level or
+// other than a peak map holds, blows of a skill that is not his (of the bar, a monster's, a pet's), still cooling or
+// at what stands out of its reach, a pet's blows with a skill not its own or from a step or a stand beyond its leash,
+// gathering from afar, blows at another player where the game lets nobody strike him, and the XP pets' waves without
+// a call. Each refused request changes nothing, and the same request made as the game makes it goes through.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -16,6 +15,7 @@
 #include "core/GameConsts.h"
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/team/Teams.h"
 #include "devserver/topics/world/Drops.h"
@@ -31,7 +31,9 @@
 #include "schema/pet_cfg.h"
 #include "schema/scene.h"
 #include "texts/common.h"
+#include "texts/scene_control.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
 #include "zelgame/scene/model/consts/StateConsts.h"
@@ -45,6 +47,8 @@ constexpr int VILLAGE = 101;
 constexpr int FIELD = 102;
 constexpr int CAVE = 103;
 constexpr int DUNGEON = 2001;
+/// An exp dungeon of a level that every new character has.
+constexpr int EXP_DUNGEON = 6001;
 constexpr int FLY_SHOES = 10034;
 /// Beyond the drop's lock, after which anyone may pick it up.
 constexpr auto PAST_THE_LOCK = 21s;
@@ -146,6 +150,27 @@ TEST_F(SceneRefusals, AFlightTakesAPairOfShoesOrTheirGoldAndGoesOnlyWhereShoesMa
     flyTo(VILLAGE);
     EXPECT_EQ(MainPlayData::get().mapId, VILLAGE);
     EXPECT_EQ(shoes(), 1);
+}
+
+TEST_F(SceneRefusals, TheReturnToTheCityTakesOffOnlyWhereAFlightDoesAndARefusedOneLeavesNoCooldown) {
+    gm(fmt::format("map {}", FIELD));
+    advanceUntil([] { return isReadyOn(FIELD); });
+    SceneController::get().sendMapReturn();
+    advanceUntil([] { return isReadyOn(VILLAGE); });
+
+    RawPlayer runner(server, "runner");
+    arrive(runner);
+    ASSERT_EQ(applyFor(runner, EXP_DUNGEON), dev::Dungeons::Granted);
+    arrive(runner);
+    const dev::Place run = world().actorOf(runner.session())->place();
+    runner.send(CS_MAP_RETURN{});
+    advance(0.5s);
+    EXPECT_EQ(world().actorOf(runner.session())->place(), run);
+    ASSERT_FALSE(runner.received<SC_MAP_RETURN>().empty());
+    EXPECT_EQ(runner.received<SC_MAP_RETURN>().back().cooldown, 0)
+        << "the client would count a cooldown that none runs";
+    ASSERT_FALSE(runner.received<SC_SYS_ERROR>().empty());
+    EXPECT_EQ(runner.received<SC_SYS_ERROR>().back().text_id, text::NoReturnFromThisMap);
 }
 
 TEST_F(SceneRefusals, AnExitTakesOnlyOneAliveWhoStandsAtItAndHasTheLevelOfTheMapItLeadsTo) {

@@ -11,6 +11,7 @@
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/model/vo/PetVo.h"
 #include "zelgame/scene/scene_objects/MainPetSo.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/view/SceneView.h"
 
@@ -33,11 +34,26 @@ void moveMonster(const MonsterMove& move) {
         view->onServerMonstermove(move.mon_id, move.move_type, pathOf(move.path_list));
 }
 
+/// A walk carries its own point on from where it was, so an actor on its way stops where it is put, and the main
+/// player drops the path and the orders that would take him on from there. A fallen body and the flight of a map
+/// change end as they are.
+void stopWhereItIsPut(ActorSo& actor) {
+    if (actor.isDiedState() || actor.isChangeMapFlyState()) return;
+    if (const auto player = SceneController::getMainPlayerSo(); player.get() == &actor) {
+        player->doForceIdle();
+        player->resetMovePath();
+    } else if (actor.isMoveState()) {
+        actor.doIdle();
+    }
+}
+
 bool placeActor(const std::string& id, engine::Vec2 point) {
     const auto actor = SceneController::getActorVo(id);
     if (!actor) return false;
+    const auto object = SceneController::getActorSo(id);
+    if (object) stopWhereItIsPut(*object);
     actor->setPosition(point);
-    if (const auto object = SceneController::getActorSo(id)) object->updatePos();
+    if (object) object->updatePos();
     return true;
 }
 

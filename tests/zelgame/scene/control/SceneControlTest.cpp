@@ -1,3 +1,4 @@
+#include "platform/base/Numbers.h"
 #include "platform/engine/loop/Director.h"
 #include "support/Heard.h"
 #include "support/InMeadow.h"
@@ -94,6 +95,24 @@ TEST_F(SceneControl, PlacingAnotherPlayersPetLeavesTheOwnOneAlone) {
     receive(SC_MAP_RESETPETPOS{.x = 2000, .y = 1500, .pet_id = "20"});
     EXPECT_EQ(pet.getPosition(), Vec2(2000, 1500));
     EXPECT_TRUE(appearances.empty());
+}
+
+TEST_F(SceneControl, AWalkerIsPutWhereTheServerSaysAndStaysThere) {
+    const PlayerSo& other = see(playerRecord("2", MEADOW + Vec2(0, 100)));
+    receive(SC_MAP_PLAYERMOVE{.player_id = "2", .path_list = {{.x = 2000, .y = 1900}}});
+    ASSERT_TRUE(scene().mainPlayerMoveTo(0, MEADOW + Vec2(400, 0)));
+    advance(0.3s);
+    ASSERT_TRUE(hero().isMoveState() && other.isMoveState());
+
+    const Vec2 put = MEADOW - Vec2(100, 0);
+    clearSent();
+    receive(SC_MAP_RESETPLAYERPOS{.x = toInt(put.x), .y = toInt(put.y), .actor_id = hero().getId()});
+    receive(SC_MAP_RESETPLAYERPOS{.x = toInt(put.x), .y = toInt(put.y) + 100, .actor_id = "2"});
+    advance(1s);
+    EXPECT_EQ(hero().getPosition(), put);
+    EXPECT_TRUE(MainPlayerStateUtil::getPlayerIsIdle());
+    EXPECT_EQ(other.getPosition(), put + Vec2(0, 100));
+    EXPECT_TRUE(sent<CS_MAP_PLAYERMOVESTEP>().empty()) << "the walk went on from where he was put";
 }
 
 TEST_F(SceneControl, ACarriedRevivalOfAnotherPlayerWaits) {

@@ -49,6 +49,8 @@ struct Actor : Owner {
     Record record{};
     /// Of a player and of its pet; empty for what the server moves.
     Weak<Session> session{};
+    /// When the server last told a player's client where it holds him, in server seconds.
+    std::optional<double> pulledBackAt{};
 
     // For what the server moves.
     Vec2 home{};

@@ -1,7 +1,9 @@
-// Flights by fly shoes: where a player may fly from and to, and what the flight costs.
+// Flights by fly shoes and the return to the city: where a player may fly from and to, and what the flight costs.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 
 #include "devserver/topics/world/World.h"
 
@@ -22,10 +24,13 @@ public:
 
 private:
     void onFly(Session& session, const CS_MAP_FLYMAP& request);
+    void onReturn(Session& session, const CS_MAP_RETURN&);
     /// Free with the fly-shoes gift at its height or any VIP level; else a pair of shoes, or gold for them.
     bool payFare(Session& session, bool withGold);
 
     World& _world;
+    /// When each player last returned to the city, in server seconds.
+    std::map<std::string, double> _returns;
 };
 
 }  // namespace dev

@@ -114,12 +114,13 @@ public:
 private:
     void onMapEnter(Session& session, const CS_MAP_ENTER&);
     void onExit(Session& session, const CS_MAP_LEAVE& request);
-    void onReturn(Session& session, const CS_MAP_RETURN&);
     void onMove(Session& session, const CS_MAP_PLAYERMOVE& request);
     void onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request);
     void onPetMove(Session& session, const CS_MAP_PETMOVE& request);
     void onPetStep(Session& session, const CS_MAP_PETMOVESTEP& request);
     void onAttributeChanged(Session& session, int attribute, std::int64_t value);
+    /// Puts a player whose client has gone further than he may back where the server holds him, for all to see.
+    void pullBack(Actor& player);
 
     void addGmCommands();
     void enter(Session& session);
@@ -165,8 +166,6 @@ private:
         Vec2 returnPoint;
     };
     std::map<std::string, CopyVisit> _visits;
-    /// When each player last returned to the city, in server seconds.
-    std::map<std::string, double> _returns;
     /// Copy numbers by map and owner.
     std::map<std::pair<int, std::string>, int> _copies;
     int _lastCopy = 0;

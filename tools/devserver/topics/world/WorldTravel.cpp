@@ -1,6 +1,5 @@
 // The players' side of World: their coming and going, and their moves.
 #include <algorithm>
-#include <cmath>
 
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -20,10 +19,11 @@ constexpr int EXIT_WHILE_DEAD = 3;
 constexpr int EXIT_LEVEL_TOO_LOW = 5;
 /// The client takes an exit on walking into its radius, a stride or two after the last step it told.
 constexpr double EXIT_LEEWAY = 2 * BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
-constexpr int RETURN_COOLDOWN = 10;
 /// A client tells its path again after every stretch this long, and a step far shorter: a step further from where
 /// the player stood is none that a walk, a jump or a flight makes.
 constexpr double LONGEST_STEP = BattleConsts::ROLE_SYN_MAX_DISTANCE;
+/// The steps that a client sent before it heard where it was put back are as far: it is told once in this while.
+constexpr double PULL_BACK_INTERVAL = 1;
 
 MapPlayerRecord looksOf(const PlayerBaseData& data) {
     return {.title_id = data.title_id,
@@ -70,7 +70,6 @@ void storePlace(PlayerBaseData& data, int mapId, Vec2 position) {
 World::World(Server& server) : Topic(server) {
     server.on(this, &World::onMapEnter);
     server.on(this, &World::onExit);
-    server.on(this, &World::onReturn);
     server.on(this, &World::onMove);
     server.on(this, &World::onStep);
     server.on(this, &World::onPetMove);
@@ -284,19 +283,6 @@ void World::onExit(Session& session, const CS_MAP_LEAVE& request) {
     changeMap(session, exit->sid, arrival);
 }
 
-// The cooldown that the answer tells is held here too; within it the answer tells what is left of it.
-void World::onReturn(Session& session, const CS_MAP_RETURN&) {
-    const auto actor = actorOf(session);
-    if (!actor || !actor->isAlive()) return;
-    double& last = _returns[session.character->id()];
-    if (const double left = last + RETURN_COOLDOWN - _server.now(); last > 0 && left > 0) {
-        return session.send(SC_MAP_RETURN{static_cast<int>(std::ceil(left))});
-    }
-    last = _server.now();
-    session.send(SC_MAP_RETURN{RETURN_COOLDOWN});
-    changeMap(session, HOME_MAP, entranceOf(HOME_MAP));
-}
-
 void World::onMove(Session& session, const CS_MAP_PLAYERMOVE& request) {
     const auto actor = actorOf(session);
     if (actor) broadcast(actor->place(), SC_MAP_PLAYERMOVE{actor->id, request.move_type, request.path_list}, &session);
@@ -307,13 +293,25 @@ void World::onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request) {
     const Vec2 step(request.x, request.y);
     // A step off the map or far from where he stood is none that a walk makes, and a walk keeps to the ground: the
     // player stays where he stood. Only one in the air passes over what nobody walks on. One who has fallen lies where
-    // he fell, where a revive in place stands him up.
+    // he fell, where a revive in place stands him up. A step on foot off the ground is passed over, as the next one
+    // may well be on it again; a far one means that the client shows him where the server will not follow, so it is
+    // told where he stands.
     if (!actor || !actor->isAlive() || !isOnMap(actor->mapId, step)) return;
-    if (actor->position.distance(step) > LONGEST_STEP)
-        return log_info("{} stepped {:.0f} pixels at once", actor->id, actor->position.distance(step));
+    if (actor->position.distance(step) > LONGEST_STEP) {
+        log_info("{} stepped {:.0f} pixels at once", actor->id, actor->position.distance(step));
+        return pullBack(*actor);
+    }
     if (!isAirborne(request.move_type) && !isWalkable(actor->mapId, step)) return;
     actor->position = step;
     if (isWalkable(actor->mapId, actor->position)) storePlace(baseData(session), actor->mapId, actor->position);
+}
+
+void World::pullBack(Actor& player) {
+    const double now = _server.now();
+    if (player.pulledBackAt && now - *player.pulledBackAt < PULL_BACK_INTERVAL) return;
+    player.pulledBackAt = now;
+    broadcast(player.place(),
+              SC_MAP_RESETPLAYERPOS{.x = player.point().x, .y = player.point().y, .actor_id = player.id});
 }
 
 void World::onPetMove(Session& session, const CS_MAP_PETMOVE& request) {
