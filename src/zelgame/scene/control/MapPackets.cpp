@@ -42,6 +42,7 @@ void stopWhereItIsPut(ActorSo& actor) {
     if (const auto player = SceneController::getMainPlayerSo(); player.get() == &actor) {
         player->doForceIdle();
         player->resetMovePath();
+        player->setIsAutoFindingState(false);
     } else if (actor.isMoveState()) {
         actor.doIdle();
     }

@@ -100,12 +100,13 @@ TEST_F(SceneControl, PlacingAnotherPlayersPetLeavesTheOwnOneAlone) {
 TEST_F(SceneControl, AWalkerIsPutWhereTheServerSaysAndStaysThere) {
     const PlayerSo& other = see(playerRecord("2", MEADOW + Vec2(0, 100)));
     receive(SC_MAP_PLAYERMOVE{.player_id = "2", .path_list = {{.x = 2000, .y = 1900}}});
-    ASSERT_TRUE(scene().mainPlayerMoveTo(0, MEADOW + Vec2(400, 0)));
+    ASSERT_TRUE(scene().mainPlayerMoveTo(0, MEADOW + Vec2(400, 0), {.autoFind = true}));
     advance(0.3s);
     ASSERT_TRUE(hero().isMoveState() && other.isMoveState());
 
     const Vec2 put = MEADOW - Vec2(100, 0);
     clearSent();
+    const Heard<Event::BehaviorChange> changes;
     receive(SC_MAP_RESETPLAYERPOS{.x = toInt(put.x), .y = toInt(put.y), .actor_id = hero().getId()});
     receive(SC_MAP_RESETPLAYERPOS{.x = toInt(put.x), .y = toInt(put.y) + 100, .actor_id = "2"});
     advance(1s);
@@ -113,6 +114,7 @@ TEST_F(SceneControl, AWalkerIsPutWhereTheServerSaysAndStaysThere) {
     EXPECT_TRUE(MainPlayerStateUtil::getPlayerIsIdle());
     EXPECT_EQ(other.getPosition(), put + Vec2(0, 100));
     EXPECT_TRUE(sent<CS_MAP_PLAYERMOVESTEP>().empty()) << "the walk went on from where he was put";
+    EXPECT_FALSE(changes.empty()) << "the HUD still shows him finding his way";
 }
 
 TEST_F(SceneControl, ACarriedRevivalOfAnotherPlayerWaits) {
