@@ -1,6 +1,8 @@
 #include <ctime>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/ui/Label.h"
 #include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
@@ -253,15 +255,17 @@ TEST_F(FriendWindow, AFlowerNoticeLeadsToAPrivateChatWithTheGiver) {
 }
 
 TEST_F(FriendWindow, TheMailboxShowsAMailWithItsAttachments) {
+    constexpr std::int64_t HOUR = 3600;
+    const std::int64_t now = GameData::get().getServerTime();
     receive(SC_MAIL_LIST{.mails = {{.id = "1",
                                     .title = "欢迎来到Velmira",
                                     .content = "请查收附件。",
-                                    .send_time = 1,
+                                    .send_time = now - 3 * HOUR,
                                     .attach_list = {{.tid = 10012, .num = 5000}, {.tid = 2010001, .num = 2}}},
                                    {.id = "2",
                                     .title = "新手指引：跟随指引一路前进到落霞原",
                                     .content = "跟随指引前进。",
-                                    .send_time = 2,
+                                    .send_time = now - 30 * HOUR,
                                     .state = 1}}});
     receive(SC_MAIL_NUM{.unread = 1, .unreceived = 1});
     FriendController::get().openEnter();
@@ -274,6 +278,24 @@ TEST_F(FriendWindow, TheMailboxShowsAMailWithItsAttachments) {
     EXPECT_EQ(textOf("mail2/title"), "新手指引：跟随指引…") << "a title too long for its row is cut";
     click("btnReceive");
     EXPECT_EQ(lastSent<CS_RECEIVE_MAIL>().mail_id, "1");
+}
+
+// A mail that gathered what a full bag could not take holds many kinds: each has its cell, none is left unseen.
+TEST_F(FriendWindow, EveryAttachmentOfAMailHasItsCell) {
+    constexpr int KINDS = 7;
+    MailRecord mail{.id = "1", .title = "背包已满", .send_time = GameData::get().getServerTime(), .state = 1};
+    for (int kind = 1; kind <= KINDS; ++kind) mail.attach_list.push_back({.tid = 2010001, .num = 700 + kind});
+    receive(SC_MAIL_LIST{.mails = {mail}});
+    FriendController::get().openEnter();
+    step();
+    click("tab2");
+    advance(0.2s);
+    click("mail1");
+    inspect<FriendView>("many attachments");
+    for (int kind = 1; kind <= KINDS; ++kind) {
+        ASSERT_TRUE(isVisible(fmt::format("attachments/{}", kind - 1))) << kind;
+        EXPECT_TRUE(showsText(std::to_string(700 + kind))) << kind;
+    }
 }
 
 TEST_F(FriendWindow, AnOpenedMailsBannerHoldsItsWholeTitleWithinThePage) {

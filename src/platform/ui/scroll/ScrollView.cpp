@@ -45,6 +45,12 @@ void ScrollView::setDirection(ScrollDirection direction) {
     passFlowToContainer();
 }
 
+void ScrollView::setColumns(int columns) {
+    editBox().columns = std::max(1, columns);
+    passFlowToContainer();
+    requestLayout();
+}
+
 void ScrollView::fitToContent(float maxLength) {
     _maxLength = maxLength;
     Box& box = editBox();

@@ -26,6 +26,8 @@ public:
     void destroyAllChildren() override { _container->destroyAllChildren(); }
 
     void setDirection(ScrollDirection direction);
+    /// The columns of a grid's flow.
+    void setColumns(int columns);
     bool isVertical() const { return _direction == ScrollDirection::Vertical; }
     /// Off, only code moves it.
     void setScrollEnabled(bool enabled) { _isScrollEnabled = enabled; }

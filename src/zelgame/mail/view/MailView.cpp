@@ -1,8 +1,11 @@
 #include "zelgame/mail/view/MailView.h"
 
+#include <algorithm>
+
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "core/utils/Utility.h"
+#include "platform/base/Numbers.h"
 #include "platform/ui/scroll/ListView.h"
 #include "texts/mail.h"
 #include "zelgame/global/GameData.h"
@@ -21,6 +24,10 @@ const char* const SEND_TIME_PATTERN = "%Y年%m月%d日 %H:%M";
 const char* const ELLIPSIS = "…";
 /// How far an opened mail's title may shrink to stay on one line of its banner.
 constexpr float MOST_TITLE_SHRINK = 0.85f;
+constexpr int ATTACHMENTS_A_ROW = 5;
+/// The attachments' cells and the gap between them, as the layout has them.
+constexpr float ATTACHMENT_CELL = 84;
+constexpr float ATTACHMENT_GAP = 8;
 
 MailModel& mails() {
     return MailController::getModel();
@@ -142,15 +149,17 @@ void MailView::showMail() {
     panel.sendTime->setText(Time::formatDate(SEND_TIME_PATTERN, mail->sendTime));
     panel.bodyScroll.mailContent->setText("<text>" + mail->mailContent + "<br/><br/></text>");
     panel.attachCaption->setVisible(mail->hasAward());
-    std::size_t index = 0;
-    for (const auto& cell : panel.attachments.cell) {
-        const bool shows = index < mail->itemList.size();
-        cell->setVisible(shows);
-        if (shows) {
-            const auto item = PropItem::createItem(cell, mail->itemList[index]);
-            item.setAwardGetState(mail->hasGetedAward());
-        }
-        ++index;
+    const auto& cells = panel.attachments;
+    cells->setVisible(mail->hasAward());
+    cells->setItemCount(countOf(mail->itemList));
+    // A row of fewer cells stays centred under the caption.
+    const int columns = std::clamp(countOf(mail->itemList), 1, ATTACHMENTS_A_ROW);
+    cells->setColumns(columns);
+    cells->editBox().width =
+        static_cast<float>(columns) * ATTACHMENT_CELL + static_cast<float>(columns - 1) * ATTACHMENT_GAP;
+    for (int at = 0; at < countOf(mail->itemList); ++at) {
+        PropItem::createItem(cells->getItem(at), mail->itemList.at(static_cast<std::size_t>(at)))
+            .setAwardGetState(mail->hasGetedAward());
     }
     panel.btnDelete->setVisible(!mail->hasUnclaimedAward());
     panel.btnReceive->setVisible(mail->hasUnclaimedAward());
