@@ -45,7 +45,7 @@ void tellRequestResult(const SC_FRIEND_REQUEST& answer) {
     switch (answer.result) {
         case 0: return tell(aboutPlayer(text::FriendRequestSent, answer.player_name));
         case 1: return tell(lang(text::PlayerOffline));
-        case 2: return tell(lang(text::OtherFriendListFull));
+        case 2: return tell(lang(text::EitherFriendListFull));
         case 3: return tell(lang(text::CannotBefriendSelf));
         case 4: return tell(aboutPlayer(text::AlreadyFriend, answer.player_name));
         case 5: return tell(aboutPlayer(text::PlayerInBlackList, answer.player_name));
@@ -80,7 +80,7 @@ void FriendController::reqAddFriend(const std::string& playerId, const std::stri
     const FriendModel& model = getModel();
     if (model.isMyFriend(playerId)) return tell(aboutPlayer(text::AlreadyFriend, name));
     if (model.isInBlackList(playerId)) return tell(aboutPlayer(text::PlayerInBlackList, name));
-    if (model.isFriendListFull()) return tell(lang(text::OtherFriendListFull));
+    if (model.isFriendListFull()) return tell(lang(text::EitherFriendListFull));
     if (playerId == MainPlayData::get().playerId) return tell(lang(text::CannotBefriendSelf));
     sendNetMsg(CS_ADD_FRIEND{.player_id = playerId});
 }
