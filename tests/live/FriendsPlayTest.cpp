@@ -14,6 +14,7 @@
 #include "protocol/FriendProtocol.h"
 #include "protocol/MailProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
@@ -159,6 +160,47 @@ TEST_F(FriendsPlay, TheWelcomeMailsAttachmentsReachTheBagOnceAndTheReadMailCanGo
     // The page is parchment: a mail is written in its dark ink, as the game's own are, and names no light colour.
     for (const MailVo& mail : mails().getMailList())
         EXPECT_FALSE(mail.mailContent.find("color") != std::string::npos) << mail.mailTitle;
+}
+
+// A claim from the mailbox into a full bag is refused with its reason and leaves the mail as it was; once there is
+// room, the same button takes what it holds.
+TEST_F(FriendsPlay, AClaimIntoAFullBagKeepsTheMailUntilTheBagHasRoom) {
+    constexpr int FILLING_SWORD = 26010004;  // one to a slot
+    constexpr int POTION = 5050001;
+    advanceUntil([] { return mails().getUnReceiveNum() == 1; });
+    const auto gift = std::ranges::find_if(mails().getMailList(), [](const MailVo& mail) { return mail.hasAward(); });
+    ASSERT_NE(gift, mails().getMailList().end());
+    const std::string id = gift->mailId;
+    const std::int64_t potions = BagModel::get().getCntByItemTId(POTION);
+    const auto free = dev::Bag::CAPACITY - std::ssize(dev::Bag::items(*session().character));
+    gm(fmt::format("item {} {}", FILLING_SWORD, free));
+    advanceUntil([&] { return BagModel::get().getCntByItemTId(FILLING_SWORD) == free; });
+
+    FriendController::get().openEnter();
+    advance(0.5s);
+    click("tab2");
+    advance(0.2s);
+    click("mail" + id);
+    click("btnReceive");
+    advanceUntil([this] { return showsText("背包已满"); });
+    EXPECT_TRUE(mails().getMailVoById(id)->hasUnclaimedAward());
+    EXPECT_EQ(mails().getUnReceiveNum(), 1);
+    EXPECT_TRUE(isVisible("btnReceive"));
+    EXPECT_EQ(BagModel::get().getCntByItemTId(POTION), potions);
+
+    // Each attachment takes a place, the money too.
+    for (std::size_t place = 0; place < gift->itemList.size(); ++place) {
+        const std::int64_t swords = BagModel::get().getCntByItemTId(FILLING_SWORD);
+        BagController::get().reqBagDestroy(BagModel::get().getItemByTid(FILLING_SWORD)->itemId);
+        advanceUntil([&] { return BagModel::get().getCntByItemTId(FILLING_SWORD) < swords; });
+    }
+    click("btnReceive");
+    advanceUntil([&] { return mails().getMailVoById(id)->hasGetedAward(); });
+    EXPECT_EQ(BagModel::get().getCntByItemTId(POTION), potions + 5);
+    EXPECT_EQ(mails().getUnReceiveNum(), 0);
+    advance(0.2s);
+    EXPECT_TRUE(isVisible("btnDelete"));
+    EXPECT_FALSE(isVisible("btnReceive"));
 }
 
 // A mail past its thirty days goes with its attachments, even to a client that has not asked for the list since.
