@@ -50,12 +50,11 @@ void SocialityController::init() {
     hooks.sendChatVoiceMsg = {*this, [this](const VoiceMessage& message) { sendVoice(message); }};
     hooks.showRecordTip = {*this, [](bool isShown, bool isCancelling) {
                                if (!isShown) return game().ui().close<SocialityVoiceView>();
-                               const auto overlay = game().ui().findView<SocialityVoiceView>();
-                               if (isCancelling) {
-                                   if (overlay) overlay->setViewType(true);
-                                   return;
-                               }
-                               game().ui().open<SocialityVoiceView>()->setViewType(false);
+                               // Asked for at every move of the finger: an open overlay only changes its look, and its
+                               // bars go on filling.
+                               auto overlay = game().ui().findView<SocialityVoiceView>();
+                               if (!overlay && !isCancelling) overlay = game().ui().open<SocialityVoiceView>();
+                               if (overlay) overlay->setViewType(isCancelling);
                            }};
 }
 

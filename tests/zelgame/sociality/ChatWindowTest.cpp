@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ChatVoiceUtil.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
@@ -296,6 +297,26 @@ TEST_F(ChatWindow, TheRecordingOverlayFillsItsBarsInBothLooks) {
     advance(0.2s);
     EXPECT_EQ(overlay.getCurTimeStep(), 0);
     inspect<SocialityVoiceView>("cancel");
+}
+
+// The recording look is asked for at every move of the finger: it changes the look only and lets the bars go on.
+TEST_F(ChatWindow, AFingerMovingWhileItRecordsLeavesTheBarsFilling) {
+    ChatVoiceUtil& voice = ChatVoiceUtil::get();
+    voice.setRecordTipUI(ChatVoiceUtil::RECORDUI_START);
+    advance(0.45s);
+    const int filled = view<SocialityVoiceView>().getCurTimeStep();
+    EXPECT_EQ(filled, 2);
+    voice.setRecordTipUI(ChatVoiceUtil::RECORDUI_START);
+    voice.setRecordTipUI(ChatVoiceUtil::RECORDUI_CANCEL);
+    EXPECT_TRUE(view<SocialityVoiceView>().getIsOut());
+    voice.setRecordTipUI(ChatVoiceUtil::RECORDUI_START);
+    EXPECT_FALSE(view<SocialityVoiceView>().getIsOut());
+    EXPECT_EQ(view<SocialityVoiceView>().getCurTimeStep(), filled);
+    advance(0.2s);
+    EXPECT_EQ(view<SocialityVoiceView>().getCurTimeStep(), filled + 1);
+    voice.setRecordTipUI(ChatVoiceUtil::RECORDUI_END);
+    step();
+    EXPECT_FALSE(isOpen<SocialityVoiceView>());
 }
 
 // Every opening replays the mixed tab's unread lines; a tab first chosen after many lines came replays only the newest
