@@ -402,6 +402,27 @@ TEST_F(FriendWindow, ThePrivateEmotePanelRaisesTheWindowAndATouchBesideItTakesIt
     EXPECT_TRUE(view<TopCurrencyView>().getGoldIcon()->isVisibleInTree());
 }
 
+// The window may close while the emotes raise it, as it does when the player is sent elsewhere: it opens again where it
+// belongs, under a currency bar that shows.
+TEST_F(FriendWindow, AWindowClosedWhileTheEmotesRaiseItOpensAgainInItsPlace) {
+    FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
+    advance(1s);
+    const engine::Rect resting = widget("friendAdd").getWorldBoundingBox();
+    click("languagebox/face");
+    advance(0.3s);
+    ASSERT_TRUE(isOpen<FriendChatLookView>());
+    ASSERT_GT(widget("friendAdd").getWorldBoundingBox().y, resting.y + 1) << "the emotes raise the window";
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    advance(0.5s);
+    FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
+    advance(1s);
+    EXPECT_NEAR(widget("friendAdd").getWorldBoundingBox().y, resting.y, 1);
+    EXPECT_TRUE(view<TopCurrencyView>().getGoldIcon()->isVisibleInTree());
+    click("languagebox/face");
+    advance(0.3s);
+    EXPECT_TRUE(isOpen<FriendChatLookView>()) << "the emotes open again";
+}
+
 TEST_F(FriendWindow, ALongConversationReplaysOnlyTheRowsTheListKeeps) {
     constexpr int LINES = 100;
     constexpr int LAST_ROW = MessageRows::MOST_ROWS - 1;

@@ -177,7 +177,9 @@ void PrivateChatPage::stop() {
     _sendCooldown.stop();
     game().timer().killTimer(std::exchange(timerId, 0));
     _replay.clear();
-    IsShowFaceView = false;
+    // A window that leaves while the emotes raise it comes back where it belongs.
+    lower(0);
+    game().ui().close<FriendChatLookView>();
 }
 
 void PrivateChatPage::clearInput() {
@@ -199,7 +201,7 @@ void PrivateChatPage::onFaceClicked() {
 void PrivateChatPage::showFaceView() {
     const auto panel = game().ui().findView<FriendChatLookView>();
     if (!panel) return;
-    const auto root = _view.getParent() ? _view.getParent()->getRootWidget() : _view.getRootWidget();
+    const auto root = windowRoot();
     if (!IsShowFaceView) _restPosition = root->getPosition();
     if (!friendPanelOriginalY) {
         // The buttons under the friend panel reach lower than the input row, into which the emotes chosen go.
@@ -216,12 +218,24 @@ void PrivateChatPage::showFaceView() {
 }
 
 void PrivateChatPage::hideFaceView() {
+    lower(RAISE_SECONDS);
+}
+
+void PrivateChatPage::lower(double seconds) {
     if (!IsShowFaceView) return;
     IsShowFaceView = false;
-    const auto root = _view.getParent() ? _view.getParent()->getRootWidget() : _view.getRootWidget();
+    const auto root = windowRoot();
     root->stopAllActions();
-    root->runAction(engine::action::moveTo(RAISE_SECONDS, _restPosition));
+    if (seconds > 0) {
+        root->runAction(engine::action::moveTo(seconds, _restPosition));
+    } else {
+        root->setPosition(_restPosition);
+    }
     TopCurrencyController::setBarShown(true);
+}
+
+Ptr<zel::Widget> PrivateChatPage::windowRoot() const {
+    return _view.getParent() ? _view.getParent()->getRootWidget() : _view.getRootWidget();
 }
 
 void PrivateChatPage::inputFace(const std::string& code) {

@@ -50,6 +50,10 @@ private:
     void changeInputModel(bool voice);
     void onFaceClicked();
     void showFaceView();
+    /// Moves the window back down from above the emotes, at once for no seconds.
+    void lower(double seconds);
+    /// What the emotes raise: the whole friends window.
+    Ptr<zel::Widget> windowRoot() const;
     void onDeleteNowChat();
     void onVoicePlayHandler(Ptr<zel::Widget> bar, const ChatVo& message);
 
