@@ -124,6 +124,27 @@ TEST_F(ChatWindow, EveryOpeningShowsTheMixedTabWhereNobodyWrites) {
     EXPECT_TRUE(isVisible("systemPromt"));
 }
 
+// Closed by its shrink button or by the game, as when the player is sent elsewhere, the window slides in from the left
+// at its next opening.
+TEST_F(ChatWindow, EveryOpeningSlidesTheWindowInFromTheLeft) {
+    for (const bool byTheGame : {false, true}) {
+        openChat();
+        const float resting = widget("btnShrink").getWorldBoundingBox().x;
+        if (byTheGame) {
+            close<SocialityView>();
+        } else {
+            click("btnShrink");
+            advance(0.5s);
+        }
+        ASSERT_FALSE(isOpen<SocialityView>());
+        SocialityController::get().openEnter();
+        step();
+        EXPECT_LT(widget("btnShrink").getWorldBoundingBox().x, resting - 100) << byTheGame;
+        advance(0.3s);
+        EXPECT_NEAR(widget("btnShrink").getWorldBoundingBox().x, resting, 1) << byTheGame;
+    }
+}
+
 TEST_F(ChatWindow, ABusyMixedTabShowsEveryKindOfRow) {
     receive(SC_CHAT_SET_BUBBLE{.bubble_id = 3});
     line(2, "81", "大家好/001/005");

@@ -90,7 +90,6 @@ void SocialityView::onCreate() {
     lists.joinguild.lblNoGuildHint->setText(lang(text::NoGuildToChatIn));
     lists.joinguild.btnJoinGuild.lblTitle->setText(lang(text::JoinAGuild));
     _restPosition = _ui.body->getPosition();
-    _ui.body->setPosition(_restPosition + engine::Vec2{-_ui.body->getSize().width, 0});
 }
 
 void SocialityView::bindAllEvents() {
@@ -144,6 +143,9 @@ void SocialityView::active() {
     HudController::get().hideBottomMiddle();
     IsTakeBack = true;
     IsShowFaceView = false;
+    // From off the left edge, also after a close that was no slide out.
+    _ui.body->stopAllActions();
+    _ui.body->setPosition(_restPosition + engine::Vec2{-_ui.body->getSize().width, 0});
     onShrinkClicked();
     _channel = ChannelType::All;
     const auto mixed = tabs().back();
