@@ -125,13 +125,18 @@ TEST_F(ChatWindow, EveryOpeningShowsTheMixedTabWhereNobodyWrites) {
 }
 
 // Closed by its shrink button or by the game, as when the player is sent elsewhere, the window slides in from the left
-// at its next opening.
+// at its next opening; its emotes go with it.
 TEST_F(ChatWindow, EveryOpeningSlidesTheWindowInFromTheLeft) {
     for (const bool byTheGame : {false, true}) {
         openChat();
         const float resting = widget("btnShrink").getWorldBoundingBox().x;
         if (byTheGame) {
+            chooseTab(1);
+            click("face");
+            advance(0.3s);
+            ASSERT_TRUE(isOpen<SocialityLookView>());
             close<SocialityView>();
+            EXPECT_FALSE(isOpen<SocialityLookView>());
         } else {
             click("btnShrink");
             advance(0.5s);

@@ -166,6 +166,9 @@ void SocialityView::active() {
 void SocialityView::deactive() {
     store().lastGuildChatTime = 0;
     stopReplay();
+    // The emotes belong to the window's input: they do not outlive it.
+    IsShowFaceView = false;
+    game().ui().close<SocialityLookView>();
     HudController::get().showBottomMiddle();
 }
 
