@@ -74,13 +74,20 @@ TEST_F(DupStoryWindows, AChapterCardWithARecordWaitsItsThreeSecondsAndRunsItsAct
 }
 
 TEST_F(DupStoryWindows, AChapterCardOfTheEnteredDungeonGivesWayToATouchAndAutoBattleStartsAgain) {
+    // Only a story dungeon with a tale shows its card.
+    receive(SC_DUP_APPLY{.result = 0, .dup_id = QUIET_STORY});
+    OnHookController::get().startOnHook();
     game().ui().open("TyroDupDesView");
     step();
+    inspect<TyroDupDesView>("entry");
+    EXPECT_EQ(textOf("labChapterTitle"), "幽篁古道");
+    EXPECT_FALSE(OnHookController::get().getIsAutoBattle()) << "the card holds the fight";
     EXPECT_EQ(textOf("blabSecond"), "10");
     advance(2.05s);
     EXPECT_EQ(textOf("blabSecond"), "8");
     click("imgBlack");
     EXPECT_FALSE(isOpen<TyroDupDesView>());
+    EXPECT_TRUE(OnHookController::get().getIsAutoBattle());
 }
 
 }  // namespace
