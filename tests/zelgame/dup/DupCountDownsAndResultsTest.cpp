@@ -12,6 +12,7 @@
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupBossFamilyVo.h"
 #include "zelgame/dup/view/resultView/DupFailView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/dup/view/tipsView/DupBeginCutDownView.h"
@@ -28,7 +29,7 @@ using std::chrono::seconds;
 
 class DupResultWindows : public InWorld {
 protected:
-    static constexpr int SHRINE = 7102, BOUNTY = 9501, STORY = 9201, ADVANCE = 9401;
+    static constexpr int SHRINE = 7102, BOUNTY = 9501, STORY = 9201, ADVANCE = 9401, GUIDE = 9701;
     // Of qualities 4, 1 and 2.
     static constexpr int GEM = 2710001, RUNE = 10012, ORE = 10003;
 
@@ -40,7 +41,11 @@ protected:
             "dup_config",
             {{.id = BOUNTY, .name = "悬赏", .type = DupDefine::BountyType, .mission_list = {{.map_id = SHRINE}}},
              {.id = STORY, .name = "剧情", .type = DupDefine::TyroType, .mission_list = {{.map_id = SHRINE}}},
-             {.id = ADVANCE, .name = "百花宫", .type = DupDefine::PushType, .mission_list = {{.map_id = SHRINE}}}});
+             {.id = ADVANCE, .name = "百花宫", .type = DupDefine::PushType, .mission_list = {{.map_id = SHRINE}}},
+             {.id = GUIDE,
+              .name = "魔窟",
+              .type = DupDefine::BossFamilyGuideType,
+              .mission_list = {{.map_id = SHRINE}}}});
     }
 
     static DupModel& model() { return DupMainController::getModel(); }
@@ -193,6 +198,24 @@ TEST_F(DupResultWindows, ABountysSuccessCentresItsNamedAwardsAndTakesThemAndLeav
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
     advance(seconds(1));
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 2U);
+}
+
+// The guide dungeon keeps its awards whole for its drops window, and its result lists them as any other.
+TEST_F(DupResultWindows, TheGuideDungeonsResultListsWhatItsReportPaid) {
+    enter(GUIDE);
+    receive(SC_DUP_PASS_PROMPT{.cd = 10});
+    EXPECT_EQ(sent<CS_DUP_REPORT>().size(), 1U);
+    receive(SC_DUP_REPORT{
+        .dup_id = GUIDE,
+        .award_list = {{.type = 1, .list = {{.tid = RUNE, .num = 2}}}, {.type = 2, .list = {{.tid = GEM, .num = 1}}}}});
+    ASSERT_TRUE(isOpen<DupSuccessView>());
+    inspect<DupSuccessView>("guide");
+    EXPECT_TRUE(isVisible("lvAward"));
+    EXPECT_EQ(textOf("lvAward/award2/rlabName"), "<font color='#ff7e00'>问鼎宝箱</font>") << "the groups in order";
+    const auto guide = model().getDupVoAs<DupBossFamilyVo>(DupDefine::BossFamilyGuideType);
+    ASSERT_EQ(guide->getResultAwards().size(), 1U);
+    EXPECT_EQ(guide->getResultAwards().front().size(), 2U);
+    EXPECT_TRUE(guide->getIsPass());
 }
 
 TEST_F(DupResultWindows, AnAdvanceResultCountsItsSecondsAndContinuesOnlyWhileRunsAreLeft) {

@@ -2,5 +2,7 @@
 
 void DupBossFamilyVo::parseResultAwardData(const std::vector<DupAwardGroup>& groups) {
     _resultGroups = {groups};
+    // The result window lists them as every kind's.
+    _resultAwardList = sortedAwards(groups);
     _isPass = !groups.empty();
 }

@@ -7,7 +7,8 @@ class DupBossFamilyVo : public DupBaseVo {
 public:
     void parseInfo(std::vector<DupBossFamilyBoss> bosses) { _DupList = std::move(bosses); }
     const std::vector<DupBossFamilyBoss>& getDupInfos() const { return _DupList; }
-    /// Keeps the award list whole; any award marks the dungeon passed.
+    /// Keeps the award list whole for the drops window, and listed for the result window; any award marks the
+    /// dungeon passed.
     void parseResultAwardData(const std::vector<DupAwardGroup>& groups) override;
     const std::vector<std::vector<DupAwardGroup>>& getResultAwards() const { return _resultGroups; }
     const std::vector<int>& getDupCfg() const { return _dupIdList; }
