@@ -23,6 +23,8 @@ namespace {
 
 constexpr int REGION_TICKET = 34010041;
 constexpr int EXTRATERRITORIAL_FIELD = 9101;
+/// The level at which the extraterritorial field opens, with its region dungeons and their tickets.
+constexpr int FIELD_LEVEL = 75;
 constexpr int FAME_TITLE_GROUP = 4;
 /// The level at which the tower's function opens.
 constexpr int TOWER_LEVEL = 44;
@@ -262,6 +264,11 @@ TEST_F(StageDungeons, RegionTicketsAreBoughtForGoldAtRisingPricesUntilNoneAreLef
     player.gm("gold 1000");
     arrive(player);
     const std::int64_t gold = dev::baseData(player.session()).gold;
+    player.send(CS_DUP_REGION_BUY{.dup_id = 9001});
+    advance(0.1s);
+    EXPECT_TRUE(player.received<SC_DUP_REGION_BUY>().empty()) << "not before the field's function";
+    EXPECT_EQ(dev::baseData(player.session()).gold, gold);
+    player.gm(fmt::format("level {}", FIELD_LEVEL));
     for (int round = 0; round < 3; ++round) player.send(CS_DUP_REGION_BUY{.dup_id = 9001});
     advance(0.1s);
     EXPECT_EQ(player.received<SC_DUP_REGION_BUY>().size(), 2U) << "two prices in the table";
@@ -271,7 +278,7 @@ TEST_F(StageDungeons, RegionTicketsAreBoughtForGoldAtRisingPricesUntilNoneAreLef
 
 TEST_F(StageDungeons, ARegionDungeonIsEnteredFromTheFieldWithATicketThatTheEntryUsesUp) {
     RawPlayer player(server, "regent");
-    player.gm("level 45");
+    player.gm(fmt::format("level {}", FIELD_LEVEL));
     player.gm("gold 1000");
     arrive(player);
     EXPECT_EQ(applyFor(player, 9001), dev::Dungeons::WrongMap) << "only from the extraterritorial field";

@@ -13,6 +13,7 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "schema/dup_config.h"
@@ -23,6 +24,7 @@
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/dup/DupDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 
@@ -291,6 +293,8 @@ void StagePanels::sendRegionPanel(Session& session) {
 void StagePanels::onRegionBuy(Session& session, const CS_DUP_REGION_BUY& request) {
     const auto point = ConfigManager::getExtraterritorialDupPiontConfig(request.dup_id);
     if (!point) return;
+    // The tickets are for the field's dungeons, which open with the field.
+    if (Progress::refusesClosed(session, FuncId::ExtraterritorialWar, CS_DUP_REGION_BUY::ID)) return;
     std::int64_t& bought = dungeons().savesOf(*session.character).daily(request.dup_id, REGION_TICKETS);
     if (bought >= static_cast<std::int64_t>(point->buy_cost.size())) return;
     const int cost = point->buy_cost.at(static_cast<std::size_t>(bought)).cost;
