@@ -492,6 +492,7 @@ TEST_F(StageDungeons, APlayerWithoutRunsLeftOrBelowTheLevelJoinsNoRoomAndAMember
 
     // Nor does anyone open a room, or have one opened by a quick join, for a dungeon above his level.
     RawPlayer low(server, "low");
+    low.gm("level 40");
     arrive(low);
     low.send(CS_MULTI_CREATE_ROOM{.dup_id = 4011});
     low.send(CS_MULTI_QUICK_JOIN_ROOM{.dup_id = 4011});
@@ -499,6 +500,14 @@ TEST_F(StageDungeons, APlayerWithoutRunsLeftOrBelowTheLevelJoinsNoRoomAndAMember
     ASSERT_EQ(low.received<SC_MULTI_JOIN_ROOM>().size(), 2U);
     EXPECT_EQ(low.received<SC_MULTI_JOIN_ROOM>().back().result, NOT_QUALIFIED);
     EXPECT_FALSE(server.topic<dev::DupRoomHall>().roomOf(low.session().character->id()));
+    // The first dungeon asks less than the rooms' function, and its rooms wait for that function all the same.
+    RawPlayer young(server, "young");
+    arrive(young);
+    young.send(CS_MULTI_CREATE_ROOM{.dup_id = 4009});
+    young.send(CS_MULTI_QUICK_JOIN_ROOM{.dup_id = 4009});
+    young.send(CS_MULTI_JOIN_ROOM{.dup_id = 4009, .room_id = room});
+    advance(0.1s);
+    EXPECT_FALSE(server.topic<dev::DupRoomHall>().roomOf(young.session().character->id()));
 }
 
 }  // namespace

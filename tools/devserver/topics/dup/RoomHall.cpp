@@ -8,12 +8,14 @@
 #include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
 #include "schema/dup_config.h"
 #include "schema/dup_multi_config.h"
 #include "texts/common.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
 namespace {
@@ -168,8 +170,10 @@ void DupRoomHall::onRooms(Session& session, const CS_MULTI_ROOMS& request) {
     session.send(answer);
 }
 
-// An escort on its way stays on the open map: its player neither opens nor joins a room.
-bool DupRoomHall::refusesEscorting(Session& session, int requestId) {
+// Before the rooms' function, and while an escort is on its way (it stays on the open map), a player neither opens
+// nor joins a room.
+bool DupRoomHall::refusesToRoom(Session& session, int requestId) {
+    if (Progress::refusesClosed(session, FuncId::MultiDup, requestId)) return true;
     if (!_server.topic<Escorts>().isEscorting(*session.character)) return false;
     session.refuse(requestId, text::NotWhileEscorting);
     return true;
@@ -177,7 +181,7 @@ bool DupRoomHall::refusesEscorting(Session& session, int requestId) {
 
 void DupRoomHall::onCreateRoom(Session& session, const CS_MULTI_CREATE_ROOM& request) {
     if (!ConfigManager::getDupMultiCfg(request.dup_id) || runsLeft(session) == 0) return;
-    if (refusesEscorting(session, CS_MULTI_CREATE_ROOM::ID)) return;
+    if (refusesToRoom(session, CS_MULTI_CREATE_ROOM::ID)) return;
     if (!reachesLevelOf(request.dup_id, baseData(session).level))
         return session.send(SC_MULTI_JOIN_ROOM{NOT_QUALIFIED});
     leaveRoom(session.character->id());
@@ -211,14 +215,14 @@ int DupRoomHall::join(Session& session, std::int64_t roomId) {
 }
 
 void DupRoomHall::onJoin(Session& session, const CS_MULTI_JOIN_ROOM& request) {
-    if (refusesEscorting(session, CS_MULTI_JOIN_ROOM::ID)) return;
+    if (refusesToRoom(session, CS_MULTI_JOIN_ROOM::ID)) return;
     const int result = join(session, request.room_id);
     session.send(SC_MULTI_JOIN_ROOM{result});
     if (result == JOINED) sendRoomInfo(request.room_id);
 }
 
 void DupRoomHall::onQuickJoin(Session& session, const CS_MULTI_QUICK_JOIN_ROOM& request) {
-    if (refusesEscorting(session, CS_MULTI_QUICK_JOIN_ROOM::ID)) return;
+    if (refusesToRoom(session, CS_MULTI_QUICK_JOIN_ROOM::ID)) return;
     for (const auto& [id, room] : _rooms) {
         if (room.dupId != request.dup_id || room.members.size() >= ROOM_SIZE || isInRun(room)) continue;
         return onJoin(session, {.dup_id = request.dup_id, .room_id = id});

@@ -71,7 +71,7 @@ private:
     /// Some member is inside the room's dungeon.
     bool isInRun(const Room& room) const;
     void leaveRoom(const std::string& playerId);
-    bool refusesEscorting(Session& session, int requestId);
+    bool refusesToRoom(Session& session, int requestId);
     void sendRoomInfo(std::int64_t roomId);
     SC_MULTI_ROOM_INFO infoOf(std::int64_t roomId) const;
     void toMembers(std::int64_t roomId, const auto& packet) const;
