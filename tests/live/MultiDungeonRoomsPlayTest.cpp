@@ -112,10 +112,21 @@ protected:
         const auto ready = leader.received<SC_MULTI_READY>();
         return !ready.empty() && ready.back().ready == 1;
     }
-    /// The client takes the invitation that is open, gets ready, and the second player takes the room in.
-    void joinHisRoomAndSetOut(RawPlayer& leader) {
+    /// From the village, the second player invites the client into his room, and the client takes it and gets
+    /// ready.
+    void joinHisRoom(RawPlayer& leader) {
+        advanceUntil([] { return isReadyOn(HOME_MAP); });
+        bothAtTheRoomsLevel(leader);
+        openHisInvitation(leader);
+        takeHisInvitation(leader);
+    }
+    /// The client takes the invitation that is open and gets ready.
+    void takeHisInvitation(RawPlayer& leader) {
         click("applyList/0/btnAgree");
         advanceUntil([&leader] { return isReadyInHisRoom(leader); });
+    }
+    /// The second player takes his room in, the client with him.
+    void setOutWith(RawPlayer& leader) {
         leader.send(CS_DUP_APPLY{.dup_id = WIND});
         advanceUntil([this] { return isReadyOn(ROOM_MAP) && isOpen<DupMultiTraceView>(); });
         arrive(leader);
@@ -273,11 +284,9 @@ TEST_F(MultiDungeonRooms, AnInvitationToARoomThatHasGoneOrFilledIsRefusedAndLeav
 
 TEST_F(MultiDungeonRooms, ALeaderWhoGoesOnWhileAMemberIsStillOnTheCopyWaitsUntilHeGoesOnToo) {
     constexpr int ROOM_NOT_READY = 9;
-    advanceUntil([] { return isReadyOn(HOME_MAP); });
     RawPlayer leader(server, "lead");
-    bothAtTheRoomsLevel(leader);
-    openHisInvitation(leader);
-    joinHisRoomAndSetOut(leader);
+    joinHisRoom(leader);
+    setOutWith(leader);
     beatBosses(leader);
     advanceUntil([] { return multi().getIsPass(); });
 
@@ -309,7 +318,8 @@ TEST_F(MultiDungeonRooms, AMemberWhoFollowsTheRoomsLeaderInHisTeamStaysBesideHim
     bothAtTheRoomsLevel(leader);
     followInHisTeam(leader);
     openHisInvitation(leader);
-    joinHisRoomAndSetOut(leader);
+    takeHisInvitation(leader);
+    setOutWith(leader);
     EXPECT_TRUE(isReadyOn(ROOM_MAP)) << "the leader's arrival on his copy takes no follower off it";
     EXPECT_EQ(world().actorOf(session())->place(), world().actorOf(leader.session())->place());
     EXPECT_TRUE(TeamController::get().isSelfFollowState());
@@ -476,12 +486,8 @@ TEST_F(MultiDungeonRooms, OnlyTheLeaderCallsForRecruitsAndNoMemberIsTakenInFromA
 // A full room whose members are all ready starts by itself from every member's page; the leader's start takes the
 // room in, and a member's goes unanswered rather than told that the room is not ready.
 TEST_F(MultiDungeonRooms, AMembersOwnStartOfAFullReadyRoomIsLeftToTheLeadersAndTellsHimNothing) {
-    advanceUntil([] { return isReadyOn(HOME_MAP); });
     RawPlayer leader(server, "lead");
-    bothAtTheRoomsLevel(leader);
-    openHisInvitation(leader);
-    click("applyList/0/btnAgree");
-    advanceUntil([&leader] { return isReadyInHisRoom(leader); });
+    joinHisRoom(leader);
     leader.send(CS_MULTI_RECRUIT{});
     advanceUntil([] { return multi().isFull() && multi().checkAllReady(); });
     ASSERT_TRUE(roomsPage());
