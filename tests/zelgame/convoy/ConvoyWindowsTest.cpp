@@ -4,9 +4,11 @@
 
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
+#include "core/ui/QualityLooks.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Preferences.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextWidget.h"
 #include "platform/ui/bars/ProgressBar.h"
 #include "platform/ui/rich/Markup.h"
@@ -17,6 +19,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
 #include "schema/convoy_award_config.h"
+#include "schema/item_data.h"
 #include "support/InWorld.h"
 #include "support/TextLook.h"
 #include "texts/common.h"
@@ -386,6 +389,28 @@ TEST_F(ConvoyWindows, ResultWindowsShowTheirOwnAwardsAndTheWayOn) {
     EXPECT_FALSE(isVisible("wtAgain"));
     click("wtQuit/btnQuit");
     EXPECT_FALSE(isOpen<ConvoyDefeatView>());
+}
+
+// The result windows name their awards in the bright colours of dark panels, the continue window in the others.
+TEST_F(ConvoyWindows, EachWindowNamesItsAwardsInItsOwnSetOfQualityColours) {
+    const auto qualityOf = [](int awardId) {
+        const auto records = ConvoyAwards::firstRecordsOf(awardId, 1);
+        return ConfigManager::getItemData(records.at(0).tid)->defaultcolor;
+    };
+    escortsMade(1);
+    ConvoyController::get().openSuccessView(2, 40, 0);
+    step();
+    const int second = ConvoyAwards::awardIdAt(40, 2, ConvoyAwards::Kind::Second);
+    EXPECT_EQ(widget<zel::Label>("lvAward/0/labName").getTextColor(),
+              QualityLooks::getNameColorByStep(qualityOf(second), NameColors::Bag));
+    close<ConvoySuccessView>();
+
+    escorting(2);
+    ConvoyController::get().openNavView();
+    step();
+    const int first = ConvoyAwards::awardIdAt(40, 2, ConvoyAwards::Kind::First);
+    EXPECT_EQ(widget<zel::Label>("wtStage11/labName").getTextColor(),
+              QualityLooks::getNameColorByStep(qualityOf(first), NameColors::ExceptBag));
 }
 
 }  // namespace

@@ -56,10 +56,10 @@ PropItem showItem(Ptr<zel::Widget> cell, int itemTid, std::int64_t count) {
     return PropItem::createItem(cell, PropsController::createPropsVo({.itemTid = itemTid, .cnt = count}));
 }
 
-void showItemName(Ptr<zel::Label> label, int itemTid) {
+void showItemName(Ptr<zel::Label> label, int itemTid, NameColors colors) {
     const auto item = ConfigManager::getItemData(itemTid);
     label->setText(item ? item->name : std::string());
-    if (item) UIUtil::setNameColorByStep(label, item->defaultcolor, NameColors::ExceptBag);
+    if (item) UIUtil::setNameColorByStep(label, item->defaultcolor, colors);
 }
 
 }  // namespace ConvoyLooks

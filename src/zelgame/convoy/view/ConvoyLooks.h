@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ui/QualityLooks.h"
 #include "platform/base/Ptr.h"
 #include "zelgame/props/view/PropItem.h"
 
@@ -28,7 +29,7 @@ Ptr<const ConvoyRefreshRow> levelRow(int escortLevel);
 
 /// An item cell with that count.
 PropItem showItem(Ptr<zel::Widget> cell, int itemTid, std::int64_t count);
-/// The item's name in the colour of its quality, as it is shown under a cell.
-void showItemName(Ptr<zel::Label> label, int itemTid);
+/// The item's name in the colour of its quality, from the set of the window's panel, as it is shown under a cell.
+void showItemName(Ptr<zel::Label> label, int itemTid, NameColors colors);
 
 }  // namespace ConvoyLooks

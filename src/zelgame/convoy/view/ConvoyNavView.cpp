@@ -92,7 +92,7 @@ void ConvoyNavView::showStage(int awardId, bool received, const std::array<Award
         const RewardRecord& record = records.at(index);
         const PropItem item = ConvoyLooks::showItem(cell.cell, record.tid, ConvoyAwards::cellCount(record.num, rate));
         if (received) item.setAwardGetState(true);
-        ConvoyLooks::showItemName(cell.name, record.tid);
+        ConvoyLooks::showItemName(cell.name, record.tid, NameColors::ExceptBag);
     }
 }
 

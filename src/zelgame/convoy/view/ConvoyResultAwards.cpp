@@ -24,7 +24,7 @@ std::vector<ConvoyResultAward> of(int convoyLevel, int awardLevel, int rate, Con
 
 void show(const ConvoyResultAward& award, Ptr<zel::Widget> cell, Ptr<zel::Label> name) {
     ConvoyLooks::showItem(cell, award.itemTid, award.cnt);
-    ConvoyLooks::showItemName(name, award.itemTid);
+    ConvoyLooks::showItemName(name, award.itemTid, NameColors::Bag);
 }
 
 bool isTimesLeft() {
