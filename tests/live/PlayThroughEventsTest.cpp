@@ -13,6 +13,7 @@
 #include "zelgame/exam/ExamController.h"
 #include "zelgame/exam/model/ExamModel.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/mergeactivity/MergeActivityController.h"
@@ -28,6 +29,8 @@
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
 #include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
+#include "zelgame/worldBoss/WorldBossController.h"
+#include "zelgame/worldBoss/model/WorldBossModel.h"
 
 namespace {
 
@@ -93,6 +96,30 @@ TEST_F(PlayThrough, AnEscortSetsOutInTheNoonPeriodFromTheHallAndIsWalkedToItsTwo
     click("btnGo");
     awaitFight("the delivery", [] { return game().ui().isOpened("ConvoySuccessView"); }, ESCORT_WALK_SECONDS);
     EXPECT_FALSE(ConvoyController::get().isInConvoying());
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheMorningsWorldBossIsEnteredFromTheHallStruckAndPaysThoseWhoStruckIt) {
+    gm("level 40");
+    gm("clockto 10 1");
+    advance(1s);
+    backToHud();
+    goFromHall(PlayHallDefine::ActivityIdList::WorldBoss1);
+    waitFor("WorldBossView");
+    click("btnGo");
+    awaitThat("the boss's map",
+              [this] { return MapTypeUtil::isInBoss() && game().ui().isOpened("WorldBossTraceView") && isInGame(); });
+    awaitThat("its boss", [] { return WorldBossController::getModel().isBossAlive(); });
+    click("btnFight");
+    strike(3);
+    // The other players of the morning finish it.
+    const std::int64_t copper = MainPlayData::get().getCopper();
+    gm("worldbosskill");
+    awaitThat("its fall", [] { return !WorldBossController::getModel().isBossAlive(); });
+    awaitThat("the award", [copper] { return MainPlayData::get().getCopper() > copper; });
+    click("btnExit");
+    click("btn_sure");
+    awaitThat("the way back", [this] { return !MapTypeUtil::isInBoss() && isInGame(); });
     backToHud();
 }
 

@@ -61,8 +61,7 @@ void BossFamilyController::openEnter() {
 void BossFamilyController::openEnter(int page) {
     if (MapTypeUtil::isInDup()) return TipController::get().showMsgOnNode(lang(text::NotInsideDungeon));
     const auto tab = BossFamilyConst::tabOf(page);
-    // A tab whose page is still to come opens nothing.
-    if (!tab || !game().ui().hasView(tab->pageName)) return;
+    if (!tab) return;
     if (!FuncOpenController::get().isFuncOpen(tab->funcId, true)) return;
     game().ui().open<BossFamilyMainView>(page);
 }

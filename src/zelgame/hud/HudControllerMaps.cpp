@@ -1,6 +1,6 @@
 // What each kind of map shows of the HUD, and which panel it puts into the trace slot.
 #include "core/GameMode.h"
-#include "platform/base/NotYetBuilt.h"
+#include "platform/base/Log.h"
 #include "zelgame/convoy/model/ConvoyModel.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
@@ -118,7 +118,8 @@ void HudController::showTraceView(std::string_view name, std::optional<int> arg)
     const auto hud = ui.findView<HudView>();
     if (!hud || (isEscorting() && name != CONVOY_TRACE)) return;
     clearTraceView(name);
-    if (!ui.hasView(name)) return notYetBuilt();
+    // A dungeon's panel is named by its table row.
+    if (!ui.hasView(name)) return log_error("No trace panel is called {}", name);
 
     // One that is hidden with the whole HUD comes back with it.
     if (const auto panel = ui.findView(name)) {

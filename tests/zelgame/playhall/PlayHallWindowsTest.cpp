@@ -103,9 +103,6 @@ TEST_F(HallWindows, AGoThatLeadsNowhereSaysSoAndLeavesTheHallOpen) {
     advance(3s);
     PlayHallDefine::TurnToFunc(0, 0);
     EXPECT_TRUE(showsText("敬请期待"));
-    advance(3s);
-    PlayHallDefine::TurnToFunc(Kind::WorldBoss, Id::WorldBoss1);
-    EXPECT_TRUE(showsText("功能暂未开放")) << "the world boss, which has no window, says so";
     EXPECT_TRUE(isOpen<PlayHallView>());
 }
 

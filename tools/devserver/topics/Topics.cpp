@@ -10,6 +10,7 @@
 #include "devserver/topics/bag/Loot.h"
 #include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/bossFamily/BossFamily.h"
+#include "devserver/topics/bossFamily/WorldBosses.h"
 #include "devserver/topics/celebration/Celebrations.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/celebration/OpeningPages.h"
@@ -221,6 +222,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Ranks>();
     server.addTopic<Lookups>();
     server.addTopic<Hall>();
+    server.addTopic<WorldBosses>();
     server.addTopic<PeakCompetition>();
     server.addTopic<TowerFight>();
     server.addTopic<PetGuildWar>();

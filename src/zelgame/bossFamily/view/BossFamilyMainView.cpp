@@ -64,14 +64,12 @@ TabList BossFamilyMainView::getTabList() {
         const int funcId = tab.funcId;
         const std::string page(tab.pageName);
         const auto row = ConfigManager::getFunctionOpenCfg(funcId);
-        // A tab whose page is still to come stays locked, as does one whose function is.
-        const bool hasPage = game().ui().hasView(page);
         tabs.push_back({
             .id = tab.index,
             .pageName = page,
             .tabName = lang(tab.tabName),
             .showRedDot = redDotOf(tab.index),
-            .openLimit = [funcId, hasPage] { return !hasPage || !FuncOpenController::get().isFuncOpen(funcId); },
+            .openLimit = [funcId] { return !FuncOpenController::get().isFuncOpen(funcId); },
             .tip = lang(text::FunctionOpensAtLevel, row ? row->open_level : 0),
         });
     }

@@ -196,6 +196,11 @@ std::optional<std::int64_t> Hall::nextStart(int activityId, std::int64_t from, s
     return std::nullopt;
 }
 
+std::int64_t Hall::endOfToday(int activityId) const {
+    const auto row = conf(table::activity_all).find(activityId);
+    return row && !isOpenAllDay(*row) ? windowOf(*row).end : 0;
+}
+
 int Hall::stateOf(int activityId) const {
     const auto row = conf(table::activity_all).find(activityId);
     return row ? stateOf(*row) : NoticeState::NoStart;

@@ -37,6 +37,8 @@ public:
     int stateOf(int activityId) const;
     /// The start of an activity's running window, else of its next one within a week; 0 for none.
     std::int64_t nextStartOf(int activityId) const;
+    /// The end of today's run of a time-bound activity; 0 for one that is not.
+    std::int64_t endOfToday(int activityId) const;
     /// The activities held today.
     std::vector<int> todayList() const;
     /// When the activity's run that goes on at `from`, or the next one, starts; nothing when none starts before

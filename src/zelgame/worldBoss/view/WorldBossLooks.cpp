@@ -1,0 +1,33 @@
+#include "zelgame/worldBoss/view/WorldBossLooks.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "protocol/WorldBossProtocol.h"
+#include "zelgame/scene/model/SceneTables.h"
+
+namespace WorldBossLooks {
+
+std::string headOf(int bossTid) {
+    const auto monster = ConfigManager::findMonster(bossTid);
+    return monster && monster->headid != 0 ? fmt::format("icons/avatar/{}.png", monster->headid) : std::string();
+}
+
+std::string nameOf(int bossTid) {
+    const auto monster = ConfigManager::findMonster(bossTid);
+    return monster ? monster->name : std::string();
+}
+
+std::string levelOf(int bossTid) {
+    const auto monster = ConfigManager::findMonster(bossTid);
+    return monster ? fmt::format("{}级", monster->level) : std::string();
+}
+
+int lifePercent(const SC_WORLD_BOSS_INFO& info) {
+    if (info.max_hp <= 0) return FULL_LIFE;
+    const double share = static_cast<double>(info.hp) / static_cast<double>(info.max_hp);
+    return static_cast<int>(std::ceil(FULL_LIFE * share));
+}
+
+}  // namespace WorldBossLooks

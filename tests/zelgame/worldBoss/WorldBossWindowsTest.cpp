@@ -1,0 +1,99 @@
+#include <string>
+
+#include "core/GameMode.h"
+#include "core/utils/Lang.h"
+#include "protocol/PlayHallProtocol.h"
+#include "protocol/WorldBossProtocol.h"
+#include "support/InGame.h"
+#include "texts/common.h"
+#include "texts/worldBoss.h"
+#include "zelgame/bossFamily/view/BossFamilyMainView.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/worldBoss/WorldBossController.h"
+#include "zelgame/worldBoss/model/WorldBossModel.h"
+#include "zelgame/worldBoss/view/WorldBossTraceView.h"
+#include "zelgame/worldBoss/view/WorldBossView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int MORNING = PlayHallDefine::ActivityIdList::WorldBoss1;
+constexpr int MORNING_BOSS = 570110;
+constexpr int RUNNING = PlayHallDefine::ActivityNoticeState::Start;
+constexpr int MESSAGE_FRAMES = 128;
+
+class WorldBossWindows : public InGame {
+protected:
+    WorldBossWindows() { player.level = 40; }
+
+    /// The start notice that comes with it is put aside.
+    void morningRuns() {
+        const std::int64_t now = GameData::get().getServerTime();
+        receive(SC_ACTIVITY_DATA{
+            .list = {{.id = MORNING, .state = RUNNING, .start_time = now - 60, .end_time = now + 1740}}});
+        step();
+        if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();
+    }
+    void bossInfo(std::int64_t hp, int isLive = 1, int deaths = 0, std::int64_t endTime = 0) {
+        receive(SC_WORLD_BOSS_INFO{.activity_id = MORNING,
+                                   .boss_tid = MORNING_BOSS,
+                                   .is_live = isLive,
+                                   .hp = hp,
+                                   .max_hp = 1000,
+                                   .end_time = endTime,
+                                   .die_count = deaths});
+    }
+    /// A floating message shows once the one before it has risen.
+    bool told(int textId) {
+        for (int frame = 0; frame < MESSAGE_FRAMES && !showsText(lang(textId)); ++frame) step();
+        return showsText(lang(textId));
+    }
+};
+
+TEST_F(WorldBossWindows, TheHallsRowOpensTheBossWindowsPageWhoseWayInGoesOnlyWhileAPeriodRuns) {
+    PlayHallDefine::TurnToFunc(PlayHallDefine::RiChangActivityType::WorldBoss, MORNING);
+    advance(200ms);
+    ASSERT_TRUE(isOpen<WorldBossView>());
+    EXPECT_TRUE(isOpen<BossFamilyMainView>());
+    EXPECT_EQ(sent<CS_WORLD_BOSS_INFO>().size(), 1U) << "the page asks for the boss as it opens";
+    EXPECT_TRUE(WorldBossController::get().tryOpenEnter()) << "callers learn that it opened";
+
+    click("btnGo");
+    EXPECT_TRUE(told(text::ActivityNotStarted));
+    EXPECT_TRUE(sent<CS_ENTER_WORLD_BOSS>().empty());
+
+    morningRuns();
+    bossInfo(500);
+    step();
+    inspect<BossFamilyMainView>("worldBoss");
+    EXPECT_EQ(textOf("wtPeriod1/labState"), lang(text::WorldBossRunning));
+    EXPECT_EQ(textOf("labHp"), lang(text::WorldBossLife, 50));
+    EXPECT_EQ(textOf("labCountdown"), lang(text::WorldBossEndsIn, "29:00"));
+    click("btnGo");
+    EXPECT_EQ(sent<CS_ENTER_WORLD_BOSS>().size(), 1U);
+    EXPECT_FALSE(isOpen<BossFamilyMainView>()) << "the window gives way to the boss's map";
+}
+
+TEST_F(WorldBossWindows, TheBossMapsPanelShowsTheBossesLifeTheDeathsAndTheWayOut) {
+    morningRuns();
+    bossInfo(301, 1, 2, GameData::get().getServerTime() + 600);
+    open<WorldBossTraceView>();
+    inspect<WorldBossTraceView>("fighting");
+    EXPECT_EQ(textOf("labHp"), "31%") << "a boss with life left never reads lower than it is";
+    EXPECT_EQ(textOf("labDeaths"), lang(text::WorldBossDeaths, 2));
+    EXPECT_EQ(textOf("labTimeLeft"), lang(text::WorldBossEndsIn, "10:00"));
+    EXPECT_EQ(WorldBossController::getModel().getDieCount(), 2) << "the revival's window counts them too";
+
+    bossInfo(0, 0, 2, GameData::get().getServerTime() + 500);
+    step();
+    EXPECT_TRUE(isVisible("labFallen"));
+    EXPECT_FALSE(isVisible("btnFight")) << "a fallen boss is no more to walk to";
+    click("btnExit");
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_LEAVE_WORLD_BOSS>().size(), 1U);
+}
+
+}  // namespace
