@@ -19,6 +19,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/worldBoss/view/WorldBossView.h"
 
 namespace {
 
@@ -71,16 +72,15 @@ TEST_F(DupBossChallenge, TheBossWindowOpensOnTheChallengesWhichStartAtTheReached
     EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, LEVEL_100);
 }
 
-TEST_F(DupBossChallenge, WithoutChallengesTheStartIsRefusedBeforeAnyLevelCheckAndLockedTabsStayShut) {
+TEST_F(DupBossChallenge, WithoutChallengesTheStartIsRefusedBeforeAnyLevelCheckAndTheWorldBossTabTurnsThePage) {
     panel(0);
     MainPlayData::get().level = 100;
     openPage();
     click("btnStart");
     EXPECT_TRUE(showsText("今日次数已用完"));
     EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
-    // The world boss's page is still to come.
     click("lvTabs/3");
-    EXPECT_TRUE(isPageOpen());
+    EXPECT_TRUE(isOpen<WorldBossView>());
 }
 
 class DupBossChallengeResult : public DupBossChallenge {

@@ -123,7 +123,10 @@ void WorldBosses::onAsk(Session& session, const CS_WORLD_BOSS_INFO&) {
 }
 
 void WorldBosses::onMapEntered(Session& session) {
-    if (isOnBossMap(session)) session.send(infoFor(session));
+    if (!isOnBossMap(session)) return;
+    // One who was away when the period ended comes back to an empty map, and is sent on from it.
+    if (runningPeriod() == 0) return sendBack(session);
+    session.send(infoFor(session));
 }
 
 void WorldBosses::onEnter(Session& session, const CS_ENTER_WORLD_BOSS&) {
