@@ -4,13 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "devserver/topics/bag/Bag.h"
 #include "live/support/PlayThrough.h"
-#include "live/support/RawPlayer.h"
+#include "live/support/SocketPlayer.h"
 #include "protocol/MarketProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/market/MarketController.h"
 #include "zelgame/market/model/MarketModel.h"
+#include "zelgame/market/view/MarketSaleView.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 #include "zelgame/vip/VipController.h"
 #include "zelgame/vip/model/VipModel.h"
@@ -65,18 +67,32 @@ TEST_F(PlayThrough, GoldIsRechargedPotionsBoughtAndAListingOnTheMarketIsBoughtBy
     EXPECT_EQ(held(SALE_STONE), 4);
     backToHud();
 
-    RawPlayer buyer(server, "buyer");
+    // A second player, on a connection of his own, finds the listing among all goods and buys it.
+    SocketPlayer buyer(server, config.SvrList.at(0).port, "buyer", [this] { step(); });
     buyer.gm("level 60");
     buyer.gm("gold 5000");
-    advance(0.5s);
+    const std::int64_t index = MarketController::getModel().getMyOnSaleList().front().index;
+    buyer.send(CS_SALE_PANEL{});
+    awaitThat("the buyer's page", [&] { return !buyer.received<SC_SALE_ITEMLIST>().empty(); });
+    const auto page = buyer.received<SC_SALE_ITEMLIST>().back().goods;
+    EXPECT_TRUE(std::ranges::any_of(page, [index](const MarketGoodRecord& good) { return good.index == index; }));
     const std::int64_t unsold = MainPlayData::get().gold;
-    buyer.send(CS_SALE_BUY{.index = MarketController::getModel().getMyOnSaleList().front().index});
+    const std::int64_t price = MarketController::getModel().getMyOnSaleList().front().total_money;
+    buyer.send(CS_SALE_BUY{.index = index});
     awaitThat("the pay for the sale", [&] { return MainPlayData::get().gold > unsold; });
-    ASSERT_EQ(buyer.received<SC_SALE_OP_SUCC>().size(), 1U);
+    EXPECT_EQ(MainPlayData::get().gold, unsold + price);
+    awaitThat("the buyer's answer", [&] { return !buyer.received<SC_SALE_OP_SUCC>().empty(); });
     EXPECT_EQ(buyer.received<SC_SALE_OP_SUCC>().front().operation, 1);
+    EXPECT_EQ(server.topic<dev::Bag>().count(*buyer.session(), SALE_STONE), 1);
+    awaitThat("the seller's record",
+              [] { return !MarketController::getModel().getDealRecordByType(MarketDefine::DealSale).empty(); });
     tapHud("btnMarket");
     waitFor("MarketView");
     click("btnSale");
     awaitThat("the listing gone", [] { return MarketController::getModel().getMyOnSaleList().empty(); });
+    close<MarketSaleView>();
+    click("btnRecord");
+    waitFor("MarketRecordView");
+    EXPECT_TRUE(isVisible("pgv/0")) << "the sale stands first on the sales tab";
     backToHud();
 }
