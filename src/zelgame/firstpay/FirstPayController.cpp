@@ -3,6 +3,7 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
+#include "core/utils/Time.h"
 #include "platform/base/Preferences.h"
 #include "protocol/FirstPayProtocol.h"
 #include "texts/common.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr const char* CHARGE_GIFT_KEY = "ChargeGift";
+/// The day on which the advert was last offered.
+constexpr const char* ADBOARD_DAY_KEY = "ChargeGiftAdboard";
 
 std::string chargeGiftKey() {
     return MainPlayData::get().getPlayerId() + CHARGE_GIFT_KEY;
@@ -70,6 +73,16 @@ void FirstPayController::closeFirstPay() {
 
 void FirstPayController::openAdboardFirstPay() {
     game().ui().open<ChargeGiftAdboardView>();
+}
+
+void FirstPayController::offerAdboard() {
+    if (!GameData::get().isEnterGame || isFirstPay() || !FuncOpenController::get().isFuncOpen(FuncId::FirstPay)) return;
+    Preferences& preferences = game().preferences();
+    const std::string key = MainPlayData::get().getPlayerId() + ADBOARD_DAY_KEY;
+    const std::string today = std::to_string(Time::getZeroTime(GameData::get().getServerTime()));
+    if (preferences.getString(key) == today) return;
+    preferences.setString(key, today);
+    openAdboardFirstPay();
 }
 
 void FirstPayController::openEnterDailyPay() {

@@ -17,6 +17,8 @@ public:
     /// The close button's closing: the first for this player on this device resumes the main task.
     void closeFirstPay();
     void openAdboardFirstPay();
+    /// The advert, once a day, to a player who has not made his first recharge.
+    void offerAdboard();
     void openEnterDailyPay();
     void closeDailyPay();
     /// Whether the HUD shows the first-recharge entry.

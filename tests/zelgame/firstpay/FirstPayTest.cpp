@@ -8,6 +8,8 @@
 #include "schema/firstpay.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "zelgame/charge/ChargeController.h"
+#include "zelgame/charge/view/ChargeView.h"
 #include "zelgame/firstpay/FirstPayController.h"
 #include "zelgame/firstpay/FirstPayEvents.h"
 #include "zelgame/firstpay/model/FirstPayModel.h"
@@ -177,4 +179,28 @@ TEST_F(FirstPay, TheAdvertClosesTenSecondsAfterEachOpening) {
         advance(std::chrono::seconds(2));
         EXPECT_FALSE(isOpen<ChargeGiftAdboardView>());
     }
+}
+
+TEST_F(FirstPay, LeavingTheRechargeWindowBeforeTheFirstRechargeShowsTheAdvertOnceADay) {
+    const auto leaveTheRechargeWindow = [this] {
+        ChargeController::get().openEnter();
+        step();
+        click("btn_close");
+        step();
+        ASSERT_FALSE(isOpen<ChargeView>());
+    };
+    receive(SC_FIRST_PAY_INFO{});
+    leaveTheRechargeWindow();
+    EXPECT_TRUE(isOpen<ChargeGiftAdboardView>());
+    game().ui().close<ChargeGiftAdboardView>();
+    leaveTheRechargeWindow();
+    EXPECT_FALSE(isOpen<ChargeGiftAdboardView>()) << "once a day";
+
+    GameData::get().serverTimeOffset += Time::DAY;  // the next day
+    receive(SC_FIRST_PAY_INFO{.first_pay = 1, .first_pay_time = GameData::get().getServerTime()});
+    leaveTheRechargeWindow();
+    EXPECT_FALSE(isOpen<ChargeGiftAdboardView>()) << "not after the first recharge";
+    receive(SC_FIRST_PAY_INFO{});
+    leaveTheRechargeWindow();
+    EXPECT_TRUE(isOpen<ChargeGiftAdboardView>()) << "the next day";
 }

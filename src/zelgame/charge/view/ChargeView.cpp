@@ -10,6 +10,7 @@
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/ChargeEvents.h"
 #include "zelgame/charge/model/ChargeModel.h"
+#include "zelgame/firstpay/FirstPayController.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/FuncOpenModel.h"
 #include "zelgame/global/GameData.h"
@@ -47,6 +48,12 @@ void ChargeView::active() {
     setTitle(lang(text::ChargeTitle));
     refreshVip();
     refreshGoods();
+}
+
+// A player who leaves without having made his first recharge is shown what it gives.
+void ChargeView::onCloseClicked() {
+    UnFullScreenViewMaster::onCloseClicked();
+    FirstPayController::get().offerAdboard();
 }
 
 void ChargeView::refreshVip() {

@@ -15,6 +15,7 @@ public:
 private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
+    void onCloseClicked() override;
     void refreshVip();
     void refreshGoods();
     void onRowAdd(const zel::ItemEvent& event);
