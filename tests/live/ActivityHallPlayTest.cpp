@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "common/TempFolder.h"
 #include "core/utils/Time.h"
 #include "live/support/Playing.h"
 #include "platform/base/Guard.h"
@@ -67,16 +66,9 @@ TEST_F(ActivityHallPlay, AJumpToAMomentGoneByMovesNotTheClockAndTheConsoleSaysWh
     EXPECT_EQ(Time::toDate(clientTime()).hour, 16);
 }
 
-/// A server that keeps what it saves in a folder of its own.
-struct ClockFolder {
-    TempFolder folder;
-};
-
-class SavedClockPlay : private ClockFolder, public AgainstServer {
+class SavedClockPlay : public AgainstSavingServer {
 protected:
-    SavedClockPlay() : AgainstServer(Link::Sockets, {.dataFolder = folder.path()}) {}
-
-    const std::string& folderPath() const { return folder.path(); }
+    SavedClockPlay() : AgainstSavingServer(Link::Sockets) {}
 };
 
 // The characters keep the days that the moved clock brought them, so a server started again on their data goes on

@@ -1,4 +1,3 @@
-#include "common/TempFolder.h"
 #include "devserver/topics/guild/GuildBosses.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -53,17 +52,7 @@ TEST_F(GuildBossPlay, MembersFeedTheBossUntilItRisesAStage) {
     inspect<GuildBossLvUpView>("live");
 }
 
-/// A server that saves what it keeps, in a folder of its own.
-struct SavingFolder {
-    TempFolder folder;
-};
-
-class GuildBossSaved : private SavingFolder, public AgainstServer {
-protected:
-    GuildBossSaved() : AgainstServer(Link::Memory, {.dataFolder = folder.path()}) {}
-
-    const std::string& folderPath() const { return folder.path(); }
-};
+class GuildBossSaved : public AgainstSavingServer {};
 
 TEST_F(GuildBossSaved, TheBossesStageAndTodaysFeedingAreKeptWithTheGuild) {
     RawPlayer member(server, "fed");

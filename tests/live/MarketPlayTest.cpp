@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "common/TempFolder.h"
 #include "core/net/Net.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/market/Market.h"
@@ -355,20 +354,7 @@ TEST_F(MarketPlay, BelowTheMarketsLevelNothingIsListedOrBought) {
     EXPECT_EQ(goldOf(novice.character()), gold - PRICE);
 }
 
-namespace {
-
-struct MarketFolder {
-    TempFolder folder;
-};
-
-class MarketSaved : private MarketFolder, public AgainstServer {
-protected:
-    MarketSaved() : AgainstServer(Link::Memory, {.dataFolder = folder.path()}) {}
-
-    const std::string& folderPath() const { return folder.path(); }
-};
-
-}  // namespace
+class MarketSaved : public AgainstSavingServer {};
 
 // The seller's bag is saved while the server runs; the listing that holds his items is too, and a process that ends
 // without its last save loses neither.

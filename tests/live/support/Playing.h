@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TempFolder.h"
 #include "core/managers/TableStore.h"
 #include "devserver/server/Server.h"
 #include "devserver/sockets/GamePort.h"
@@ -106,6 +107,19 @@ private:
     std::unique_ptr<dev::GamePort> _port;
     double _serverMilliseconds = 0;
     std::unique_ptr<ZV::Transport> _transport;
+};
+
+/// The folder of a server that saves what it keeps; it is made before the server, which is given it.
+struct SavingFolder {
+    TempFolder folder;
+};
+
+/// A server that saves what it keeps, in a folder of its own, where a test reads it as a restart would.
+class AgainstSavingServer : private SavingFolder, public AgainstServer {
+protected:
+    explicit AgainstSavingServer(Link link = Link::Memory) : AgainstServer(link, {.dataFolder = folder.path()}) {}
+
+    const std::string& folderPath() const { return folder.path(); }
 };
 
 /// The tab of the frontmost tabbed window, by the window that is its page.
