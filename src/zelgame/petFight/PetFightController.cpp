@@ -30,10 +30,11 @@ void PetFightController::addAllGlobalEventHandler() {
 }
 
 void PetFightController::playPetBattle(const PetBattleReport& report, const FightSetup& setup) {
-    getModel().setBattleInfo(report);
-    if (report.action_list.empty()) return fireGlobalEvent(Event::UpdateTurnPlayerEnd{});
-    if (const auto screen = game().ui().findView<PetFightView>()) return screen->initBattle(report, setup);
-    openEnter(report, setup);
+    // A copy: the end of the replay that an open screen was showing may start another before this one starts.
+    const PetBattleReport kept = getModel().setBattleInfo(report);
+    if (kept.action_list.empty()) return fireGlobalEvent(Event::UpdateTurnPlayerEnd{});
+    if (const auto screen = game().ui().findView<PetFightView>()) return screen->initBattle(kept, setup);
+    openEnter(kept, setup);
 }
 
 void PetFightController::playPetBattleThen(const PetBattleReport& report, const FightSetup& setup, Callback<> then) {

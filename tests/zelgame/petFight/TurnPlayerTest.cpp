@@ -262,6 +262,23 @@ TEST_F(TurnPlayback, AStrikerFelledInItsOwnActionAndATwiceNamedEntrantNeitherSta
     }
 }
 
+// A broken report's long lists are cut to what a battle holds, so that no frame has to place thousands of fighters,
+// shots and numbers: nine members a camp, and the first hundred and twenty-eight entries of an action's lists. The
+// replay and the skip read the same cut report.
+TEST_F(TurnPlayback, AReportsListsAreCutToWhatABattleHolds) {
+    PetBattleReport report = duel({});
+    for (int id = 100; id < 400; ++id) report.attack_camp.members.push_back(pet(id, id % 9));
+    report.attack_camp.members.front().id = 1;
+    std::vector<BattleHurt> hurts(2000, hurt(2, 1));
+    report.action_list = {attack(1, 1, RANGE_SKILL, hurts), attack(2, 1, RANGE_SKILL, hurts)};
+    play(report);
+    EXPECT_EQ(player().fighters().attackers.size(), 9U);
+    advanceUntil([&] { return textOf("roundNum") == "第2回合"; });
+    EXPECT_EQ(hpOf(2), 1000 - 128);
+    click("btnSkip");
+    EXPECT_EQ(hpOf(2), 1000 - 2 * 128);
+}
+
 TEST_F(TurnPlayback, AFighterWithoutAFigureStillCompletesItsAttackAfterASecond) {
     PetBattleReport report = duel({attack(1, 1, RANGE_SKILL, {hurt(2, 10)})});
     report.attack_camp.members.front().dress = 424242;

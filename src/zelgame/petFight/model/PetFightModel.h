@@ -10,8 +10,13 @@
 
 class PetFightModel : public BaseModel {
 public:
-    /// Kept until the next one.
-    void setBattleInfo(const PetBattleReport& report) { _report = report; }
+    /// A battle stands at most nine fighters a side on the field, and each of its actions names few of them. Lists
+    /// longer than this belong to a broken report: their tails are passed over, so that no frame of the replay has to
+    /// place thousands of effects and numbers at once.
+    static constexpr std::size_t MOST_LISTED = 128;
+
+    /// Kept until the next one, its lists cut to what a battle holds.
+    const PetBattleReport& setBattleInfo(const PetBattleReport& report);
     const std::optional<PetBattleReport>& getBattleInfo() const { return _report; }
 
     /// By fighter id, for the members that stand on the field at the start; not clamped.
