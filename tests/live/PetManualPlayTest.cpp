@@ -54,6 +54,16 @@ protected:
         }
     }
 
+    /// 7 copies of 3101 and 9 of 3102, both enough for their rewards, and 16 in all.
+    void openSkillManualWithTwoRewardsWaiting() {
+        gm("level 60");
+        gm("skillcopy 3101 7");
+        gm("skillcopy 3102 9");
+        PetController::get().openPetSkillManualView(true);
+        advanceUntil([] { return static_cast<bool>(game().ui().findView<PetSkillManualView>()); });
+        advance(std::chrono::seconds(1));
+    }
+
     void openManualFromTheHud() {
         click("btnSwitch");
         advance(std::chrono::seconds(1));
@@ -256,12 +266,7 @@ TEST_F(HostileFetch, AFullRosterTakesNoKindAndNoCardAndSaysWhy) {
 }
 
 TEST_F(PetManualPlay, TheSkillManualClaimsASkillAndATierAndTheSimulatorTriesLevels) {
-    gm("level 60");
-    gm("skillcopy 3101 7");
-    gm("skillcopy 3102 9");
-    PetController::get().openPetSkillManualView(true);
-    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetSkillManualView>()); });
-    advance(std::chrono::seconds(1));
+    openSkillManualWithTwoRewardsWaiting();
     click("rbUse");
     advance(std::chrono::milliseconds(500));
     click("rbGrade");
@@ -290,12 +295,7 @@ TEST_F(PetManualPlay, TheSkillManualClaimsASkillAndATierAndTheSimulatorTriesLeve
 // The server's claimed lists come before its answer to a claim, so the manual moves on to what still waits: the next
 // skill whose reward waits, and a chest that waits for more copies.
 TEST_F(PetManualPlay, AClaimMovesTheManualOnToWhatStillWaits) {
-    gm("level 60");
-    gm("skillcopy 3101 7");
-    gm("skillcopy 3102 9");
-    PetController::get().openPetSkillManualView(true);
-    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetSkillManualView>()); });
-    advance(std::chrono::seconds(1));
+    openSkillManualWithTwoRewardsWaiting();
     const auto selected = [] { return game().ui().findView<PetSkillManualView>()->getSelected()->skillId; };
     const int first = selected();
     click("btnAction");
