@@ -82,4 +82,32 @@ TEST_F(MergeResult, TheFateListShowsOnlyKnownAttributesAboveZeroWithTheirGains) 
     EXPECT_EQ(textOf("lvAttrs/0/labValue"), "50");
 }
 
+// Every known fate attribute shows in one list as tall as its rows, none of them scrolled away; a preview with none
+// shows the empty note.
+TEST_F(MergeResult, TheFateListGrowsToAllItsRowsOrShowsItsEmptyNote) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("spare", FREE, 2)}});
+    openMergeOf("spare");
+    PetRecord merged = companion("main", FIGHTING, 3);
+    for (const int type :
+         {UPDATE_ATTACK, UPDATE_DEFENSE, UPDATE_MAX_HP, UPDATE_HIT, UPDATE_EVADE, UPDATE_CRITICAL, UPDATE_TENACITY,
+          ICE_ACK, FIRE_ACK, THUNDER_ACK, POISON_ACK, ICE_DEF, FIRE_DEF, THUNDER_DEF, POISON_DEF, UPDATE_DEEPEN_DAMAGE,
+          UPDATE_REDUCE_DAMAGE, UPDATE_CRITICAL_DAMAGE, UPDATE_CRITICAL_REDUCE})
+        merged.fate_attr.push_back({type, 100});
+    receive(SC_PET_MERGE_PREVIEW{merged, {}});
+    click("btnFate");
+    inspect<PetFateAttrView>("all");
+    auto& list = widget<zel::ListView>("lvAttrs");
+    EXPECT_EQ(list.getItemCount(), 19);
+    EXPECT_EQ(list.getScrollLimit(), 0) << "nothing to scroll";
+    EXPECT_FALSE(isVisible("labEmpty"));
+    close<PetFateAttrView>();
+
+    merged.fate_attr = {{UPDATE_ATTACK, 0}};
+    receive(SC_PET_MERGE_PREVIEW{merged, {}});
+    click("btnFate");
+    EXPECT_TRUE(isVisible("labEmpty"));
+    EXPECT_FALSE(isVisible("lvAttrs"));
+    inspect<PetFateAttrView>("empty");
+}
+
 }  // namespace
