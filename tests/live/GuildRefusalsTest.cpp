@@ -1,11 +1,13 @@
 // What the server refuses in a guild, and what it keeps straight when members go: an impeachment whose initiator
 // has left, a warehouse application of one who has left, digs of one who has just changed guilds or digs a VIP's
-// number, one kicked while away, the room a merge adds, and the chests' paid steps asked for by one without a guild.
+// number, one kicked while away, the room a merge adds, the chests' paid steps asked for by one without a guild, and a
+// master whom a stopped server left on line.
 #include <algorithm>
 #include <optional>
 #include <string>
 
 #include "devserver/topics/guild/GuildDigs.h"
+#include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -47,6 +49,18 @@ protected:
         return records.back();
     }
     static std::int64_t goldOf(RawPlayer& player) { return dev::baseData(player.character()).gold; }
+};
+
+/// A server that keeps its guilds in a folder of its own, to be started again on them.
+struct GuildsFolder {
+    TempFolder folder;
+};
+
+class GuildsKept : private GuildsFolder, public AgainstServer {
+protected:
+    GuildsKept() : AgainstServer(Link::Memory, {.dataFolder = folder.path()}) {}
+
+    const std::string& folderPath() const { return folder.path(); }
 };
 
 TEST_F(GuildRefusals, BelowTheGuildsLevelNoneFoundsAppliesOrIsInvited) {
@@ -232,6 +246,28 @@ TEST_F(GuildRefusals, AGuildFullAtItsLevelTakesTheMergesBonusOnceTheServerWasMer
     gm("mergeday 1 1");
     master.send(CS_AGREE_GUILD_APPLY{.player_ids = {applicant.id()}});
     EXPECT_TRUE(store().guildOf(applicant.id())) << "the merge made room";
+}
+
+// Nobody is on line on a server that has just started: a master who was when it stopped, and has not come back since,
+// is away from then on, and three days later may be impeached.
+TEST_F(GuildsKept, AMasterOnLineWhenTheServerStoppedIsAwayWhenItStartsAgain) {
+    RawPlayer master(server, "停服帮主");
+    master.gm("guildjoin 1 1");
+    const std::string guildId = server.topic<dev::Guilds>().store().guildOf(master.id())->record.id;
+    server.topic<dev::Guilds>().store().save();
+
+    dev::Server again(clock, files, {.dataFolder = folderPath()});
+    const auto kept = again.topic<dev::Guilds>().store().find(guildId)->member(master.id());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->online_state, 0);
+    RawPlayer member(again, "弹劾帮众");
+    member.gm("guildjoin 1 5");
+    member.gm("bindgold 500");
+    member.gm("clock " + std::to_string(dev::GuildRules::IMPEACH_AWAY_SECONDS / 60 + 1));
+    member.send(CS_GUILD_IMPEACH{});
+    const auto answers = member.received<SC_GUILD_IMPEACH>();
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers.back().result, 0);
 }
 
 TEST_F(GuildRefusals, OneWithoutAGuildPaysNothingForTheChestsSteps) {

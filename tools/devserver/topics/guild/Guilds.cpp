@@ -66,7 +66,7 @@ int pageOf(int rank) {
 
 Guilds::Guilds(Server& server) : Topic(server), _store(server.options().dataFolder) {
     _store.seed(server.random(), server.wholeNow());
-    dropLastRunsBots();
+    settleLastRun();
     server.on(this, &Guilds::onList);
     server.on(this, &Guilds::onCreateGuild);
     server.on(this, &Guilds::onApply);
@@ -108,13 +108,20 @@ Guilds::Guilds(Server& server) : Topic(server), _store(server.options().dataFold
 
 void Guilds::onCreate(Character&) {}
 
-void Guilds::dropLastRunsBots() {
-    // The bots of a run have the small ids of the world's actors, and join anew at each start.
+void Guilds::settleLastRun() {
+    // The bots of a run have the small ids of the world's actors, and join anew at each start. The characters that
+    // were on line when it stopped went off with it.
+    const auto isBot = [](const GuildMemberRecord& member) {
+        const auto number = parseInteger(member.player_id);
+        return number && *number < FIRST_CHARACTER_ID;
+    };
     for (auto& [id, guild] : _store.all()) {
-        std::erase_if(guild.members, [](const GuildMemberRecord& member) {
-            const auto number = parseInteger(member.player_id);
-            return number && *number < FIRST_CHARACTER_ID;
-        });
+        std::erase_if(guild.members, isBot);
+        for (GuildMemberRecord& member : guild.members) {
+            if (member.online_state == 0 || !parseInteger(member.player_id)) continue;
+            member.online_state = 0;
+            member.offline_time = _server.wholeNow();
+        }
     }
 }
 

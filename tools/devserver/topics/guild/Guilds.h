@@ -103,7 +103,8 @@ private:
     void startDonationDay();
 
     // The bots' part.
-    void dropLastRunsBots();
+    /// What a start finds of the last run: its bots gone, and its characters off line.
+    void settleLastRun();
     /// A bot of the world joins as a member, with what its looks show of it.
     static void seatBot(Guild& guild, const Actor& bot, MapPlayerRecord& looks);
     void acceptByBotMaster(const std::string& guildId, const std::string& playerId);
