@@ -12,6 +12,7 @@
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/session/PlayerBuffs.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
