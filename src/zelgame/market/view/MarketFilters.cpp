@@ -109,6 +109,7 @@ void MarketFilters::fillDropDown(int kind) {
         _optionClicks.push_back(
             row->subscribeEvent(zel::Clicked, {this, [this, kind, value] { onOptionChosen(kind, value); }}));
     }
+    fitDropDown(static_cast<int>(values.size()));
     const Ptr<zel::Widget> selector = selectorOf(kind).widget;
     const engine::Vec2 at = selector->getDerivedPosition();
     const auto parent = _ui.wtDropDown->getParentWidget();
@@ -117,6 +118,15 @@ void MarketFilters::fillDropDown(int kind) {
     const float below = selector->getHeight() / 2 + _ui.wtDropDown->getHeight() / 2;
     _ui.wtDropDown->setPosition({local.x + OptionsPanelOffsetX, local.y - below});
     _ui.wtDropDown->setVisible(true);
+}
+
+// A short list of options leaves no empty panel below it; a long one scrolls.
+void MarketFilters::fitDropDown(int options) {
+    constexpr float ROW = 40, GAP = 2, LIST_PADDING = 6, PANEL_PADDING = 18, MOST = 300;
+    const float rows = static_cast<float>(options) * ROW + static_cast<float>(std::max(options - 1, 0)) * GAP;
+    const float list = std::min(MOST, rows + 2 * LIST_PADDING);
+    _ui.wtDropDown.lvOptions->setHeight(list);
+    _ui.wtDropDown->setHeight(list + 2 * PANEL_PADDING);
 }
 
 void MarketFilters::onOptionChosen(int kind, int value) {

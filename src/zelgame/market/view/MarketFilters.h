@@ -24,6 +24,7 @@ public:
 private:
     void onSelectorClicked(int kind);
     void fillDropDown(int kind);
+    void fitDropDown(int options);
     void onOptionChosen(int kind, int value);
     /// `_refreshSelectedOption`: the labels of the given kinds, both closed.
     void refreshSelected(std::optional<int> color, std::optional<int> level);
