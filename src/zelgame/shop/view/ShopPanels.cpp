@@ -103,9 +103,10 @@ void addSkillLines(Ptr<zel::ListView> list, const PetSkillVo& skill) {
     UIUtil::setNameColorByStep(title.labTitle, quality);
     title.labLevel->setText(fmt::format("{}级", skill.getLevel()));
     const std::string color(PropsDefine::PropNameColor.at(quality));
+    // The next level's gain goes on a line of its own, where it would break in its middle beside a long effect.
     for (int row = 0; row < skill.getColor(); ++row)
         addLine(list, colored(color, skill.getDes()) +
-                          (skill.isMaxLevel() ? "" : lang(text::NextLevelGain, skill.getDes2())));
+                          (skill.isMaxLevel() ? "" : "<br/>" + lang(text::NextLevelGain, skill.getDes2())));
 }
 
 /// Two attributes a row; `percents` shows those that the game shows as percents so.
