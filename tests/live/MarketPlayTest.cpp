@@ -8,6 +8,8 @@
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/ui/rich/RichLabel.h"
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/MarketProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "zelgame/bag/BagController.h"
@@ -352,6 +354,32 @@ TEST_F(MarketPlay, BelowTheMarketsLevelNothingIsListedOrBought) {
     novice.send(CS_SALE_BUY{.index = index});
     EXPECT_EQ(server.topic<dev::Bag>().count(novice.session(), SWORD), 1) << "at the market's level it is sold";
     EXPECT_EQ(goldOf(novice.character()), gold - PRICE);
+}
+
+// A seller's call goes to the world with a link to the market: the player taps it on the HUD's chat strip, the market
+// opens on the goods of that item alone, and he buys it from there.
+TEST_F(MarketPlay, ACallsLinkOnTheChatStripOpensTheMarketOnItsItem) {
+    RawPlayer seller(server, "crier");
+    const std::int64_t index = listSword(seller);
+    ASSERT_NE(index, 0);
+    seller.send(CS_SALE_CHAT{.index = index});
+    ASSERT_EQ(seller.received<SC_SALE_OP_SUCC>().size(), 1U);
+    advance(1s);
+    const auto lines = widget<zel::ListView>("conMsg/bg/message").getItems();
+    ASSERT_FALSE(lines.empty());
+    const auto link = lines.back().as<zel::RichLabel>()->getLinkScreenCenter(0);
+    ASSERT_TRUE(link.has_value()) << "the call shows its market link";
+    tap(*link);
+    advance(1s);
+    ASSERT_TRUE(isOpen<MarketView>());
+    EXPECT_EQ(market().getCurTypeInfo().searchType, SearchResultType);
+    ASSERT_EQ(market().getCurTypeGoodDatas().size(), 1U);
+    EXPECT_EQ(market().getCurTypeGoodDatas().front().index, index);
+    inspect<MarketView>("called");
+    click("btnBuy");
+    click("btn_sure");
+    advance(1s);
+    EXPECT_EQ(held(SWORD), 1);
 }
 
 class MarketSaved : public AgainstSavingServer {};
