@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -35,6 +36,7 @@ constexpr int SECOND_POTION = 5050002;
 constexpr int STONE = 2200001;
 constexpr int SKILL_BOOK = 28010001;
 constexpr int MEDAL = 31010002;
+constexpr int RANK_TAB_EFFECT = 70181;
 
 ShopGoodsRecord goods(int id, int itemTid, int payType, std::int64_t price, ShopGoodsRecord more = {}) {
     more.id = id;
@@ -442,6 +444,20 @@ TEST_F(Shop, TheRankTabLeadsWithItsEffectAndADiscountCountsDown) {
     EXPECT_EQ(textOf("tab1"), "冲榜");
     EXPECT_TRUE(showsText("5折 剩余1小时29分"));
     EXPECT_TRUE(showsText("(5折)"));
+}
+
+TEST_F(Shop, TheRankTabsEffectLeavesWithTheRankShopWhenTheWindowOpensAgainWhileShown) {
+    const auto rankGoods = goods(1, POTION, PayType::Gold, 10, {.category_id = ActivityType::Normal});
+    receive(SC_SHOP_DATA{{rankGoods, goods(2, SECOND_POTION, PayType::Gold, 100)}});
+    ShopController::get().openEnter(ViewTab::Gold);
+    step();
+    ASSERT_EQ(textOf("tab1"), "冲榜");
+    ASSERT_TRUE(WidgetEffects::findEffect(findWidget("tab1"), RANK_TAB_EFFECT));
+    receive(SC_SHOP_DATA{{goods(2, SECOND_POTION, PayType::Gold, 100)}});
+    ShopController::get().openEnter(ViewTab::Gold);
+    step();
+    EXPECT_EQ(textOf("tab1"), "元宝");
+    EXPECT_FALSE(WidgetEffects::findEffect(findWidget("tab1"), RANK_TAB_EFFECT));
 }
 
 TEST_F(Shop, ADiscountWindowThatTheServerOpensShowsAtOnceInThePanel) {

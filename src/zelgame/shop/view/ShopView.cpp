@@ -114,8 +114,11 @@ void ShopView::buildTabs() {
         const auto item = _ui.lvTabs->getItem(position - 1).as<zel::Checkbox>();
         item->setName(fmt::format("tab{}", position));
         item->setText(tab.data.name());
+        // A tab button is kept when the window opens again while shown, and the rank tab may since have gone.
         if (tab.type == ViewTab::ActivityRank)
             UIUtil::addEffect(item, RANK_TAB_EFFECT, {.offset = RANK_TAB_EFFECT_OFFSET});
+        else
+            UIUtil::removeEffect(item, RANK_TAB_EFFECT);
         bindEvent(item, [this, position] {
             if (position == _tabPosition) {
                 _ui.lvTabs->getItem(position - 1).as<zel::Checkbox>()->setSelected(true);
