@@ -270,6 +270,25 @@ TEST_F(GuildsKept, AMasterOnLineWhenTheServerStoppedIsAwayWhenItStartsAgain) {
     EXPECT_EQ(answers.back().result, 0);
 }
 
+// A sample guild's own master takes in who applies; a player's guild waits for its officers, also while its master is
+// away.
+TEST_F(GuildRefusals, AnApplicantWaitsForTheOfficersOfAPlayersGuildWhoseMasterIsAway) {
+    std::optional<RawPlayer> founder;
+    founder.emplace(server, "离线创帮者");
+    founder->gm("gold 1000");
+    founder->send(CS_CREATE_GUILD{.name = "候客堂", .kind = 2});
+    const std::string guildId = guildOf(*founder).record.id;
+    founder.reset();
+
+    RawPlayer applicant(server, "候门新人");
+    applicant.send(CS_APPLY_GUILD{.guild_id = guildId});
+    advance(5s);
+    EXPECT_FALSE(store().guildOf(applicant.id()));
+    const auto& applies = store().find(guildId)->applies;
+    EXPECT_TRUE(std::ranges::any_of(applies, [&](const auto& apply) { return apply.player_id == applicant.id(); }))
+        << "the application waits";
+}
+
 TEST_F(GuildRefusals, OneWithoutAGuildPaysNothingForTheChestsSteps) {
     RawPlayer outsider(server, "无帮散客");
     outsider.gm("gold 1000");

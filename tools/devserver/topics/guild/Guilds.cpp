@@ -266,8 +266,10 @@ void Guilds::addApplication(Guild& guild, GuildApplyRecord apply) {
     }
     tellApplies(guild);
     tellMyApplies(playerId);
+    // A sample guild's own master, whom the server plays, takes the applicant in; a player's guild waits for its
+    // officers, also while its master is away.
     const auto master = guild.master();
-    if (master && !_server.playerOf(master->player_id) && hasRoom(guild)) {
+    if (master && !_server.characters().find(master->player_id) && hasRoom(guild)) {
         _server.after(BOT_MASTER_DELAY,
                       {*this, [this, guildId = guild.record.id, playerId] { acceptByBotMaster(guildId, playerId); }});
     }
