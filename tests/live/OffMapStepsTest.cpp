@@ -1,15 +1,19 @@
-// Steps and stands that a client tells the server, sent to points off the map over the wire: the server keeps the
-// player and his pet on the map, where they stood, makes no pet of a story there, and still takes a step on the map.
+// Steps, walks and stands that a client tells the server, sent to points off the map over the wire: the server keeps
+// the player and his pet on the map, where they stood, shows nobody their walk there, makes no pet of a story there,
+// and still takes a step on the map.
 // A walk keeps to the ground, while a jump may pass over what nobody walks on; no step lands far from where he stood,
 // and a client that steps so far is told where the server holds him; a fallen player takes none.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "platform/base/Numbers.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/DupProtocol.h"
@@ -68,6 +72,38 @@ TEST_F(OffMapSteps, LeaveThePlayerAndHisPetOnTheMapAndMakeNoStoryPetThere) {
     sendNetMsg(CS_MAP_PLAYERMOVESTEP{.x = x, .y = y});
     advance(0.5s);
     EXPECT_EQ(player().position, engine::Vec2(x, y));
+}
+
+TEST_F(OffMapSteps, ShowOthersOnlyTheWalkOfALivingPlayerAndHisPetToPointsOnTheMap) {
+    RawPlayer watcher(server, "seer");
+    arrive(watcher);
+    gm("pets");
+    gm("petout 1");
+    advance(1s);
+    const MapPoint beside{player().point().x + 10, player().point().y + 10};
+    const MapPoint offTheMap{100000, 100};
+    // How many walks of the player and of a pet along that path the watcher has seen.
+    const auto seen = [&watcher](const std::vector<MapPoint>& path) {
+        const auto isAlong = [&path](const auto& walk) { return walk.path_list == path; };
+        return std::pair(std::ranges::count_if(watcher.received<SC_MAP_PLAYERMOVE>(), isAlong),
+                         std::ranges::count_if(watcher.received<SC_MAP_PETMOVE>(), isAlong));
+    };
+
+    const std::vector<MapPoint> leavingTheMap{beside, offTheMap};
+    sendNetMsg(CS_MAP_PLAYERMOVE{.path_list = leavingTheMap});
+    sendNetMsg(CS_MAP_PETMOVE{.path_list = leavingTheMap});
+    advance(0.5s);
+    EXPECT_EQ(seen(leavingTheMap), std::pair(0L, 0L)) << "a walk with a point off the map was shown";
+    sendNetMsg(CS_MAP_PLAYERMOVE{.path_list = {beside}});
+    sendNetMsg(CS_MAP_PETMOVE{.path_list = {beside}});
+    advance(0.5s);
+    EXPECT_EQ(seen({beside}), std::pair(1L, 1L)) << "a walk on the map is shown as before";
+
+    gm("die");
+    advance(1.5s);
+    sendNetMsg(CS_MAP_PLAYERMOVE{.path_list = {beside}});
+    advance(0.5s);
+    EXPECT_EQ(seen({beside}).first, 1) << "a fallen player's walk was shown";
 }
 
 TEST_F(OffMapSteps, KeepThePlayerWhereHeStoodForAStepFarFromItAndTakeTheWalkThereStrideByStride) {

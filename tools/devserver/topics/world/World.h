@@ -121,6 +121,7 @@ private:
     void onAttributeChanged(Session& session, int attribute, std::int64_t value);
     /// Puts a player whose client has gone further than he may back where the server holds him, for all to see.
     void pullBack(Actor& player);
+    bool isPathOnMap(int mapId, const std::vector<MapPoint>& path);
 
     void addGmCommands();
     void enter(Session& session);

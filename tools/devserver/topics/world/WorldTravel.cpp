@@ -283,9 +283,15 @@ void World::onExit(Session& session, const CS_MAP_LEAVE& request) {
     changeMap(session, exit->sid, arrival);
 }
 
+// Those on his map see the walk that a living player's client tells, to points on the map only.
 void World::onMove(Session& session, const CS_MAP_PLAYERMOVE& request) {
     const auto actor = actorOf(session);
-    if (actor) broadcast(actor->place(), SC_MAP_PLAYERMOVE{actor->id, request.move_type, request.path_list}, &session);
+    if (!actor || !actor->isAlive() || !isPathOnMap(actor->mapId, request.path_list)) return;
+    broadcast(actor->place(), SC_MAP_PLAYERMOVE{actor->id, request.move_type, request.path_list}, &session);
+}
+
+bool World::isPathOnMap(int mapId, const std::vector<MapPoint>& path) {
+    return std::ranges::all_of(path, [&](const MapPoint point) { return isOnMap(mapId, Vec2(point.x, point.y)); });
 }
 
 void World::onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request) {
@@ -316,7 +322,8 @@ void World::pullBack(Actor& player) {
 
 void World::onPetMove(Session& session, const CS_MAP_PETMOVE& request) {
     const auto pet = petOf(session);
-    if (pet) broadcast(pet->place(), SC_MAP_PETMOVE{pet->id, request.move_type, request.path_list}, &session);
+    if (!pet || !isPathOnMap(pet->mapId, request.path_list)) return;
+    broadcast(pet->place(), SC_MAP_PETMOVE{pet->id, request.move_type, request.path_list}, &session);
 }
 
 // A pet keeps beside its master: a step off the map or beyond its leash of him is none that it makes.
