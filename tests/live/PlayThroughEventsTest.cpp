@@ -31,6 +31,8 @@
 #include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
 #include "zelgame/worldBoss/WorldBossController.h"
 #include "zelgame/worldBoss/model/WorldBossModel.h"
+#include "zelgame/worldBoss/view/WorldBossTraceView.h"
+#include "zelgame/worldBoss/view/WorldBossView.h"
 
 namespace {
 
@@ -106,12 +108,14 @@ TEST_F(PlayThrough, TheMorningsWorldBossIsEnteredFromTheHallStruckAndPaysThoseWh
     backToHud();
     goFromHall(PlayHallDefine::ActivityIdList::WorldBoss1);
     waitFor("WorldBossView");
+    inspect<WorldBossView>("live");
     click("btnGo");
     awaitThat("the boss's map",
               [this] { return MapTypeUtil::isInBoss() && game().ui().isOpened("WorldBossTraceView") && isInGame(); });
     awaitThat("its boss", [] { return WorldBossController::getModel().isBossAlive(); });
     click("btnFight");
     strike(3);
+    inspect<WorldBossTraceView>("live");
     // The other players of the morning finish it.
     const std::int64_t copper = MainPlayData::get().getCopper();
     gm("worldbosskill");
