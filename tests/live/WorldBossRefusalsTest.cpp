@@ -1,5 +1,6 @@
 // The world boss's map over the wire: it is entered only while a period runs and by a player of its level, its
-// deaths are counted for the period, and the period's end sends everyone on it back to where they came from.
+// deaths are counted for the period, the dead leave it only once revived, and the period's end sends everyone on it
+// back to where they came from.
 #include "devserver/topics/bossFamily/WorldBosses.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
@@ -55,6 +56,8 @@ TEST_F(WorldBossRefusals, TheBossesMapTakesAPlayerOfItsLevelWhileAPeriodRunsAndS
     const auto told = player.received<SC_WORLD_BOSS_INFO>();
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back().die_count, 1) << "a death on the boss's map counts for the period";
+    player.send(CS_LEAVE_WORLD_BOSS{});
+    EXPECT_EQ(mapOf(player), BOSS_MAP) << "the dead leave once they have revived";
 
     gm("clockto 10 31");
     advance(1s);

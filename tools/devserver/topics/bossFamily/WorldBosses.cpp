@@ -138,7 +138,7 @@ void WorldBosses::onEnter(Session& session, const CS_ENTER_WORLD_BOSS&) {
     if (const auto refusal = wayInRefusal(_server, session, text::NotWhileEscorting))
         return session.refuse(CS_ENTER_WORLD_BOSS::ID, *refusal);
     const auto player = _world.actorOf(session);
-    if (!player || isOnBossMap(session)) return;
+    if (!player || !player->isAlive() || isOnBossMap(session)) return;
     // Back, when the period ends, to where the player came from: from a copy, to where its visit began.
     const auto [mapId, point] = _world.copyReturnOf(session).value_or(std::pair(player->mapId, player->position));
     Character& character = *session.character;
@@ -150,8 +150,10 @@ void WorldBosses::onEnter(Session& session, const CS_ENTER_WORLD_BOSS&) {
 }
 
 void WorldBosses::onLeaveMap(Session& session, const CS_LEAVE_WORLD_BOSS&) {
-    // Only the boss's map has this way out; from elsewhere it would carry the player off for nothing.
-    if (isOnBossMap(session)) sendBack(session);
+    // Only the boss's map has this way out, and the dead take it only when they have revived; from elsewhere it would
+    // carry the player off for nothing.
+    const auto player = _world.actorOf(session);
+    if (player && player->isAlive() && isOnBossMap(session)) sendBack(session);
 }
 
 void WorldBosses::sendBack(Session& session) {
