@@ -113,8 +113,12 @@ TEST_F(PlayThrough, TheMorningsWorldBossIsEnteredFromTheHallStruckAndPaysThoseWh
     awaitThat("the boss's map",
               [this] { return MapTypeUtil::isInBoss() && game().ui().isOpened("WorldBossTraceView") && isInGame(); });
     awaitThat("its boss", [] { return WorldBossController::getModel().isBossAlive(); });
+    // The panel walks the player up to the boss and fights it automatically.
     click("btnFight");
-    strike(3);
+    awaitFight("its first wounds", [] {
+        const auto& boss = WorldBossController::getModel().getInfo();
+        return boss.hp < boss.max_hp;
+    });
     inspect<WorldBossTraceView>("live");
     // The other players of the morning finish it.
     const std::int64_t copper = MainPlayData::get().getCopper();
