@@ -72,6 +72,10 @@ TEST_F(WorldBossWindows, TheHallsRowOpensTheBossWindowsPageWhoseWayInGoesOnlyWhi
     EXPECT_EQ(textOf("wtPeriod1/labState"), lang(text::WorldBossRunning));
     EXPECT_EQ(textOf("labHp"), lang(text::WorldBossLife, 50));
     EXPECT_EQ(textOf("labCountdown"), lang(text::WorldBossEndsIn, "29:00"));
+    bossInfo(0, 0);
+    step();
+    EXPECT_EQ(textOf("wtPeriod1/labState"), lang(text::WorldBossFallen)) << "for the rest of its period";
+    EXPECT_EQ(textOf("wtPeriod2/labState"), "16:00开启");
     click("btnGo");
     EXPECT_EQ(sent<CS_ENTER_WORLD_BOSS>().size(), 1U);
     EXPECT_FALSE(isOpen<BossFamilyMainView>()) << "the window gives way to the boss's map";

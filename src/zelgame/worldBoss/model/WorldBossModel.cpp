@@ -23,6 +23,11 @@ bool WorldBossModel::isAnyPeriodRunning() const {
     return std::ranges::any_of(ids, [](int id) { return PlayHallController::getModel().checkIsActivityIng(id); });
 }
 
+bool WorldBossModel::hasFallenIn(int periodId) const {
+    return _info.activity_id == periodId && !isBossAlive() &&
+           PlayHallController::getModel().checkIsActivityIng(periodId);
+}
+
 std::vector<int> WorldBossModel::periodIds() {
     std::vector<int> ids;
     for (const WorldBossRow& row : ConfigManager::getWorldBossConfig()) ids.push_back(row.id);

@@ -26,6 +26,8 @@ public:
     Ptr<const WorldBossRow> getPeriod() const;
     /// A world boss period runs now, as the hall has it.
     bool isAnyPeriodRunning() const;
+    /// The period runs and its boss has fallen in it.
+    bool hasFallenIn(int periodId) const;
     /// The hall's world boss activities, in the order of the day.
     static std::vector<int> periodIds();
 

@@ -40,10 +40,8 @@ const WorldBossModel& periods() {
     return WorldBossController::getModel();
 }
 
-/// The period's boss has fallen in this period.
 bool hasFallen(const WorldBossRow& period) {
-    const auto& info = periods().getInfo();
-    return info.activity_id == period.id && schedule().checkIsActivityIng(period.id) && !periods().isBossAlive();
+    return periods().hasFallenIn(period.id);
 }
 
 std::string stateText(const WorldBossRow& period) {
