@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/bars/ProgressBar.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "schema/award.h"
 #include "schema/worldboss.h"
 #include "texts/worldBoss.h"
@@ -140,6 +141,7 @@ void WorldBossView::drawBoss(const WorldBossRow& period) {
     right.labHp->setText(lang(text::WorldBossLife, percent));
 
     right.labAwards->setText(lang(text::WorldBossAwardsTitle));
+    right.rlDesc->setText(schedule().getActivityDesc(period.id));
     const auto award = ConfigManager::getAwardInfo(period.award);
     AwardCells::show(right.awardRow, award ? award->index : std::vector<RewardRecord>{});
     right.btnGo->setGrayEnabled(!schedule().checkIsActivityIng(period.id));
