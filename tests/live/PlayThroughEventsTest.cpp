@@ -120,7 +120,7 @@ TEST_F(PlayThrough, TheMorningsWorldBossIsEnteredFromTheHallStruckAndPaysThoseWh
         return boss.hp < boss.max_hp;
     });
     inspect<WorldBossTraceView>("live");
-    // The other players of the morning finish it.
+    // The game master finishes it, as the morning's other players would.
     const std::int64_t copper = MainPlayData::get().getCopper();
     gm("worldbosskill");
     awaitThat("its fall", [] { return !WorldBossController::getModel().isBossAlive(); });

@@ -9,7 +9,6 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
-#include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Monsters.h"
 #include "devserver/topics/world/WaysIn.h"
@@ -47,12 +46,6 @@ WorldBosses::WorldBosses(Server& server) : Topic(server), _world(server.topic<Wo
     server.on(this, &WorldBosses::onEnter);
     server.on(this, &WorldBosses::onLeaveMap);
     addGmCommands();
-    // Other players fight the boss too, so that it falls with company.
-    if (server.options().bots > 0) {
-        std::set<int> maps;
-        for (const WorldBossRow& row : ConfigManager::getWorldBossConfig()) maps.insert(row.map_id);
-        for (const int mapId : maps) server.topic<Bots>().addHunter(mapId);
-    }
 }
 
 void WorldBosses::addGmCommands() {
