@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/guild/GuildDigs.h"
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/GuildStore.h"
@@ -287,6 +288,22 @@ TEST_F(GuildRefusals, AnApplicantWaitsForTheOfficersOfAPlayersGuildWhoseMasterIs
     const auto& applies = store().find(guildId)->applies;
     EXPECT_TRUE(std::ranges::any_of(applies, [&](const auto& apply) { return apply.player_id == applicant.id(); }))
         << "the application waits";
+}
+
+// The guild home's way out leads off the guild home only: a dungeon's run ends by the dungeon's own way.
+TEST_F(GuildRefusals, TheGuildHomesWayOutLeadsOutOfNoOtherPlace) {
+    constexpr int STORY_DUNGEON = 201;
+    RawPlayer member(server, "副本帮众");
+    join(member, 1, MEMBER);
+    arrive(member);
+    takeStoryDungeonTask(member);
+    ASSERT_EQ(applyFor(member, STORY_DUNGEON), dev::Dungeons::Granted);
+    arrive(member);
+    const int dungeonMap = dev::baseData(member.character()).map_id;
+    ASSERT_TRUE(dev::Dungeons::isInside(member.session()));
+    member.send(CS_GUILD_LEAVEMAP{});
+    EXPECT_EQ(dev::baseData(member.character()).map_id, dungeonMap);
+    EXPECT_TRUE(dev::Dungeons::isInside(member.session()));
 }
 
 TEST_F(GuildRefusals, OneWithoutAGuildPaysNothingForTheChestsSteps) {

@@ -75,6 +75,8 @@ void GuildHome::onEnterMap(Session& session, const CS_GUILD_ENTERMAP&) {
 }
 
 void GuildHome::onLeaveMap(Session& session, const CS_GUILD_LEAVEMAP&) {
+    // Only the home is left this way: a dungeon, an arena or a war field is left by its own way out, which settles it.
+    if (baseData(session).map_id != HOME_MAP) return;
     _server.topic<World>().leaveCopy(session);
 }
 
