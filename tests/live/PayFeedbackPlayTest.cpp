@@ -3,7 +3,12 @@
 // the three tabs claims into the bag.
 #include <fmt/format.h>
 
+#include "devserver/topics/bag/Bag.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/CyclePayFeedbackProtocol.h"
+#include "protocol/PayFeedbackProtocol.h"
+#include "protocol/WelfareProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/common/AwardClaim.h"
@@ -167,3 +172,26 @@ TEST_F(PayFeedbackPlay, TheCyclesDayRowsAreRefusedBeforeTheirDayAndOnceClaimed) 
 }
 
 }  // namespace
+
+// Below the recharge feedback's level its window is closed, and the server pays none of its claims for a payment that
+// the running cycle counts; at that level the same claims are paid.
+TEST_F(PayFeedbackPlay, BelowTheFeedbacksLevelNoRebateIsPaid) {
+    RawPlayer novice(server, "novice", RawPlayer::Unmade{});
+    novice.send(CS_CREATE_PLAYER{.name = "novice", .sex = 1});
+    const auto order = server.payDesk()->place(novice.id(), "pay6", 600, server.wholeNow());
+    ASSERT_TRUE(order);
+    ASSERT_EQ(server.payDesk()->notify(*order, "pay6", 600), dev::PayDesk::Notice::Credited);
+    advance(1s);
+    dev::Bag& bag = server.topic<dev::Bag>();
+    const std::int64_t books = bag.count(novice.session(), PAID_BOOK);
+    const auto claimAll = [&] {
+        novice.send(CS_CYCLE_PAY_FEEDBACK_AWARD{.id = 1});
+        novice.send(CS_CYCLE_ACC_PAY_FEEDBACK{.id = FIRST_DAY_ROW});
+        novice.send(CS_NDAYS_PAY_SIGN{.day = 1});
+    };
+    claimAll();
+    EXPECT_EQ(bag.count(novice.session(), PAID_BOOK), books);
+    novice.gm("level 30");
+    claimAll();
+    EXPECT_GT(bag.count(novice.session(), PAID_BOOK), books);
+}

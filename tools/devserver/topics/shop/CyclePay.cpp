@@ -12,10 +12,12 @@
 #include "devserver/topics/operate/OperateActivities.h"
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 
 namespace dev {
@@ -178,7 +180,10 @@ void CyclePay::onPaid(Character& character, Ptr<Session> session, const PayGoods
     if (session) onEntry(*session);
 }
 
+// The three rebates are the pages of one window, which waits for the recharge feedback's function.
 void CyclePay::onTodayClaim(Session& session, const CS_CYCLE_PAY_FEEDBACK_AWARD& request) {
+    if (dev::Progress::refusesClosed(session, FuncOpenDefine::FuncId::PayFeedback, CS_CYCLE_PAY_FEEDBACK_AWARD::ID))
+        return;
     Character& character = *session.character;
     const auto rows = today(character).rows;
     const auto row = std::ranges::find(rows, request.id, &AccPayRebateRow::id);
@@ -191,6 +196,8 @@ void CyclePay::onTodayClaim(Session& session, const CS_CYCLE_PAY_FEEDBACK_AWARD&
 }
 
 void CyclePay::onDayClaim(Session& session, const CS_CYCLE_ACC_PAY_FEEDBACK& request) {
+    if (dev::Progress::refusesClosed(session, FuncOpenDefine::FuncId::PayFeedback, CS_CYCLE_ACC_PAY_FEEDBACK::ID))
+        return;
     Character& character = *session.character;
     const auto rows = days(character).rows;
     const auto row = std::ranges::find(rows, request.id, &CyclePayDayRow::id);
@@ -203,6 +210,7 @@ void CyclePay::onDayClaim(Session& session, const CS_CYCLE_ACC_PAY_FEEDBACK& req
 }
 
 void CyclePay::onDaysClaim(Session& session, const CS_NDAYS_PAY_SIGN& request) {
+    if (dev::Progress::refusesClosed(session, FuncOpenDefine::FuncId::PayFeedback, CS_NDAYS_PAY_SIGN::ID)) return;
     Character& character = *session.character;
     const auto data = paidDays(character);
     const auto day = std::ranges::find(_paidDays, request.day, &NDaysPayDay::cycle_day);
