@@ -297,6 +297,24 @@ TEST_F(DupMultiResult, WithoutRunsContinueIsGreyAndTheRoomIsLeftAfterTheCount) {
     EXPECT_FALSE(isOpen<DupMultiSuccessView>());
 }
 
+// A sweep pays without a fight: its window lists what the sweep paid, not the last run's awards, and names the
+// dungeon swept rather than the last run's boss.
+TEST_F(DupMultiResult, ASweepListsWhatItPaidAndNamesItsDungeon) {
+    panel(2);
+    receive(SC_DUP_MULTI_TRACE{.dup_boss = {{.tid = 5790, .state = 1}}});
+    report({{.type = 1, .list = {{.tid = 10006, .num = 900}}}});
+    game().ui().close("DupMultiSuccessView");
+    step();
+    receive(SC_DUP_SWEEP{.dup_type = DupDefine::MultiType,
+                         .sweep_list = {{.dup_id = FIRE, .type = 1, .award_list = {{.tid = 10012, .num = 300}}}}});
+    step();
+    ASSERT_TRUE(isOpen<DupMultiSuccessView>());
+    EXPECT_EQ(textOf("wt3/awardlist/award1/rlabName").find("经验"), std::string::npos);
+    EXPECT_NE(textOf("wt3/awardlist/award1/rlabName").find("铜钱"), std::string::npos);
+    EXPECT_FALSE(isVisible("wt3/awardlist/award2"));
+    EXPECT_EQ(textOf("lblTips"), "成功击败组队秘境·火，获得以下奖励");
+}
+
 class DupMultiInvitations : public DupMultiPage {
 protected:
     static FriendEntry friendOf(const std::string& id, int level, int online, std::int64_t fight, int vip = 0) {

@@ -13,8 +13,8 @@ void DupMultiController::removeDupTraceView() {
     closeIfOpen(DupDefine::DupTraceView(DupDefine::MultiType));
 }
 
-void DupMultiController::showDupSuccessView(DupDefine::DupResultType /*resultType*/, const DupResultData& data) {
-    openWindow("DupMultiSuccessView", {data});
+void DupMultiController::showDupSuccessView(DupDefine::DupResultType resultType, const DupResultData& data) {
+    openWindow("DupMultiSuccessView", {data, resultType});
 }
 
 void DupMultiController::requestViewDataWhenExitDup() {

@@ -45,8 +45,9 @@ void DupMultiSuccessView::bindAllEvents() {
               [] { TipController::get().showMsgOnNode(lang(text::StressNoChallengeToFight)); });
 }
 
-void DupMultiSuccessView::active(const DupResultData& data) {
+void DupMultiSuccessView::active(const DupResultData& data, DupDefine::DupResultType resultType) {
     _dupId = data.dupId;
+    _isSweep = resultType == DupDefine::Sweep;
     showTips();
     startCountDown();
     showAwards();
@@ -63,7 +64,7 @@ void DupMultiSuccessView::showTips() {
     // The run's trace holds its bosses until the next entry.
     const auto& bosses = model.getDupTraceVo().getMonsterList();
     std::string name;
-    if (!bosses.empty()) {
+    if (!_isSweep && !bosses.empty()) {
         if (const auto monster = conf(table::monster).find(bosses.front().tid)) name = monster->name;
     }
     // Without a boss on record the line names the dungeon.
@@ -97,13 +98,20 @@ void DupMultiSuccessView::stopCountDown() {
 
 void DupMultiSuccessView::showAwards() {
     const auto record = multiRecord();
+    auto& panel = _ui.panel;
+    if (_isSweep) {
+        panel.wtPetAssist->setVisible(false);
+        panel.wt3->setVisible(true);
+        AwardCells::showNamedRow(panel.wt3.awardlist,
+                                 record ? record->getSweepAwardData() : std::vector<RewardRecord>{});
+        return;
+    }
     const std::vector<DupAwardEntry> none;
     const std::vector<DupAwardEntry>& awards = record ? record->getResultAwardData() : none;
     std::vector<RewardRecord> all;
     for (const DupAwardEntry& award : awards) all.push_back(award.reward);
     const auto assist = std::ranges::find(awards, ASSIST_AWARD_KIND, &DupAwardEntry::awardType);
     const bool hasAssist = assist != awards.end();
-    auto& panel = _ui.panel;
     panel.wtPetAssist->setVisible(hasAssist);
     panel.wt3->setVisible(!hasAssist);
     panel.wtPetAssist.imgIcon->destroyAllChildren();

@@ -5,6 +5,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/DupMultiSuccess.h"
 #include "zelgame/common/CountedCountdown.h"
+#include "zelgame/dup/DupDefine.h"
 
 struct DupResultData;
 
@@ -12,7 +13,8 @@ class DupMultiSuccessView : public View<layout::DupMultiSuccess> {
 public:
     using View::View;
 
-    void active(const DupResultData& data);
+    /// A sweep shows what it paid, and names the dungeon swept.
+    void active(const DupResultData& data, DupDefine::DupResultType resultType = DupDefine::Success);
     void deactive() override;
 
     void onExit();
@@ -27,6 +29,7 @@ private:
     void stopCountDown();
 
     int _dupId = 0;
+    bool _isSweep = false;
     bool _hasRunsLeft = false;
     CountedCountdown _countdown{*this};
 };
