@@ -242,10 +242,25 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
                   {.id = 5013, .type = REBIRTH_XINFA, .pos = 4, .level = 2},
                   {.id = 3101, .type = INNATE, .level = 2},
                   {.id = 3102, .type = INNATE, .level = 99}};
+    // A necklace and a weapon of its normal set; the weapon of its rebirth set.
+    god.equip_list = {{.id = 31, .tid = 10020002}, {.id = 32, .tid = 10010004}};
+    god.rein_equip_list = {{.id = 33, .tid = 10010002}};
     answer(5, 0, {god, pet("plain", 1, 3, 40, 100)});
     takeWarnings();
     ASSERT_TRUE(isOpen<OtherPetInfoView>());
     auto& page = view<OtherPetInfoView>();
+    // Slots 1 to 6 hold the ring, the necklace, the clothes, the shoes, the hat and the weapon.
+    for (const auto& [slot, worn] : {std::pair{"equip1", false}, std::pair{"equip2", true}, std::pair{"equip6", true}})
+        EXPECT_EQ(isVisible(std::string(slot) + "/icon"), worn) << slot;
+    EXPECT_EQ(widget<zel::StatePicture>("equip6/imgFrame").getState(), 4) << "the weapon's frame by its colour";
+    const engine::Rect slot = widget("equip6").getDerivedRect();
+    const engine::Rect middle{slot.x + slot.width / 4, slot.y + slot.height / 4, slot.width / 2, slot.height / 2};
+    EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), widget("equip6/imgFrame"), middle), 0)
+        << "the frame leaves the piece in sight";
+    click("wtEquipBtn/scRebirth");
+    EXPECT_TRUE(isVisible("equip6/icon"));
+    EXPECT_FALSE(isVisible("equip2/icon")) << "the rebirth set has no necklace";
+    click("wtEquipBtn/scNormal");
     inspect<LookOtherView>("pet attributes");
     // A companion without a dress shows its template's head in the list.
     for (const auto& [cell, head] :
