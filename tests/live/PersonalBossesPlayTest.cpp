@@ -46,11 +46,14 @@ TEST_F(PersonalBossesPlay, ATasksChestCallsUpABossOfThePlayersOwnWhoseFallDoesTh
         int taskId;
         int bossId;
         int arrives;
+        /// A bounty's boss shows what the bounty pays and steps out before the fight.
+        bool showsStart;
     };
     // A branch task of the merchant's, and the bounty board's wanted bandit.
-    const Road roads[] = {{30005, 600002, text::BountyBossArrives2}, {50003, 600001, text::BountyBossArrives1}};
+    const Road roads[] = {{30005, 600002, text::BountyBossArrives2, false},
+                          {50003, 600001, text::BountyBossArrives1, true}};
     gm("level 30");
-    for (const auto& [taskId, bossId, arrives] : roads) {
+    for (const auto& [taskId, bossId, arrives, showsStart] : roads) {
         SCOPED_TRACE(taskId);
         gm(fmt::format("task {}", taskId));
         advanceUntil([taskId] { return held(taskId) != nullptr; });
@@ -58,8 +61,10 @@ TEST_F(PersonalBossesPlay, ATasksChestCallsUpABossOfThePlayersOwnWhoseFallDoesTh
 
         TaskController::gotoTaskTarget(taskId);
         bool toldOfIt = false;
+        bool startShown = false;
         goOnUntil(taskId, [&] {
             toldOfIt = toldOfIt || showsText(lang(arrives));
+            startShown = startShown || isOpen<TaskBountyBossStartView>();
             return TaskController::findOwnBoss() != nullptr;
         });
         const auto boss = TaskController::findOwnBoss();
@@ -69,6 +74,9 @@ TEST_F(PersonalBossesPlay, ATasksChestCallsUpABossOfThePlayersOwnWhoseFallDoesTh
         EXPECT_EQ(monster->getConfigID(), bossId);
         advanceUntil([&] { return toldOfIt = toldOfIt || showsText(lang(arrives)); });
         inspect<HudView>(fmt::format("boss {} arrives", bossId));
+        step();
+        EXPECT_EQ(startShown || isOpen<TaskBountyBossStartView>(), showsStart);
+        if (showsStart) advanceUntil([this] { return !isOpen<TaskBountyBossStartView>(); });
 
         // Auto-battle takes it on, and its fall is the task's goal: the task then leads to its giver.
         goOnUntil(taskId, [taskId] { return !held(taskId) || TaskRecords::isDone(*held(taskId)); });

@@ -7,7 +7,9 @@
 #include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/MonsterVo.h"
+#include "zelgame/task/model/TaskRecords.h"
 #include "zelgame/task/topics/TaskAccess.h"
+#include "zelgame/task/view/TaskSubmitBountyView.h"
 #include "zelgame/task/view/TeamTaskSpecViews.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/TeamEvents.h"
@@ -26,6 +28,16 @@ constexpr std::pair<int, int> BOSS_ARRIVAL_TEXTS[] = {{600001, text::BountyBossA
 bool isOwnedBy(const MonsterVo& monster, int key, const std::string& id) {
     const auto& owner = monster.getBelongInfo();
     return owner && owner->key == key && owner->value == id;
+}
+
+/// The award of the bounty that hunts this boss of the player's own; none when no bounty does.
+std::optional<int> bountyAwardFor(int bossId) {
+    const auto record = task::recordOf(task::model().getBountyTaskID());
+    if (!record) return std::nullopt;
+    const TaskContentEntry& target = TaskRecords::targetOf(*record);
+    if (target.event != TaskTarget::BountyKillCollect || target.id != bossId || target.award_id == 0)
+        return std::nullopt;
+    return target.award_id;
 }
 
 bool isOurTeamsBoss(const MonsterVo& monster) {
@@ -74,9 +86,15 @@ void TeamTaskPackets::onAddMonster(const MonsterVo& monster) {
         for (const auto& [bossId, message] : BOSS_ARRIVAL_TEXTS) {
             if (bossId == monsterId) task::tell(lang(message));
         }
-        task::after(OWN_BOSS_DELAY, [monsterId] {
+        const auto hunt = [monsterId] {
             if (TaskController::findOwnBoss()) task::huntMonsters(monsterId, BOSS_ATTACK_DELAY);
-        });
+        };
+        // A bounty's boss steps out while the window shows what the bounty pays, and the fight starts when it closes.
+        if (const auto award = bountyAwardFor(monsterId)) {
+            game().ui().open<TaskBountyBossStartView>(*award, task::owned(hunt));
+            return;
+        }
+        task::after(OWN_BOSS_DELAY, hunt);
     }
 }
 
