@@ -20,8 +20,14 @@
 #include "zelgame/extraterritorialWar/view/ExtraterritorialTaskTraceView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialWarMainView.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskDefine.h"
+#include "zelgame/task/model/TaskModel.h"
+#include "zelgame/task/model/TaskRecords.h"
+#include "zelgame/task/view/TaskDialogs.h"
 
 namespace {
 
@@ -67,6 +73,32 @@ TEST_F(ExtraterritorialFieldPlay, ThePlayerEntersWithAnActionClaimsABoxMeetsTheF
 
     ExtraterritorialWarController::get().requesetQuitWar();
     advanceUntil([home] { return MainPlayData::get().mapId == home; });
+}
+
+// The day's first visit offers the escort, which its quartermaster gives; the goods go over the bridge to the camp,
+// whose commander takes them in and pays the escort's row of the field's task awards.
+TEST_F(ExtraterritorialFieldPlay, TheQuartermastersEscortGoesOverTheBridgeToTheCampAndIsPaid) {
+    constexpr int ESCORT = TaskDefine::ExtraterritorialWarConvoyTaskId;
+    gm("level 80");
+    bool arrived = false;
+    ExtraterritorialWarController::get().enterWarAndChallenge({owner, [&arrived] { arrived = true; }});
+    advanceUntil([&arrived] { return arrived; });
+    const auto escort = [] { return TaskController::getModel().getAcceptTask(ESCORT); };
+    advanceUntil([&] { return escort() && TaskRecords::isOffered(*escort()); });
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+
+    TaskController::gotoTaskTarget(ESCORT);
+    advanceUntil([this] { return isOpen<TaskAcceptView>(); });
+    inspect<TaskAcceptView>("field escort");
+    click("btn_ok");
+    advanceUntil([&] { return escort() && !TaskRecords::isOffered(*escort()); });
+    EXPECT_GT(SceneController::getMainPlayerVo()->getConvoyPetLv(), 0) << "the goods go along";
+    const std::int64_t honour = MainPlayData::get().honor;
+    advanceUntil([this] { return isOpen<TaskSubmitView>(); });
+    click("btn_ok");
+    advanceUntil([&] { return !escort(); });
+    EXPECT_EQ(MainPlayData::get().honor, honour + 100);
+    EXPECT_EQ(SceneController::getMainPlayerVo()->getConvoyPetLv(), 0);
 }
 
 TEST_F(ExtraterritorialFieldPlay, FromTheEntryIntoTheFieldAndOntoTheBossThatAnotherPlayerFightsToo) {

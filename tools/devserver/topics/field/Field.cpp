@@ -91,6 +91,8 @@ void Field::onEnter(Session& session, const CS_ENTER_REGION&) {
 void Field::giveTasks(Session& session) {
     if (!_server.topic<Days>().isNewDay(*session.character, TASKS_DAY)) return;
     for (const int task : FIELD_TASKS) _server.topic<Tasks>().accept(session, task);
+    // The escort waits for the player to take it from its quartermaster.
+    _server.topic<Tasks>().offerTo(session, TaskDefine::ExtraterritorialWarConvoyTaskId);
 }
 
 void Field::onTaskHandedIn(Session& session, int type) {

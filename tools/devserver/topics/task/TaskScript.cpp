@@ -15,6 +15,8 @@ constexpr int FIELD = 102;
 constexpr int LAIR = 103;
 constexpr int EXTRATERRITORIAL_FIELD = 9101;
 constexpr int FIELD_DUNGEON = 9001;
+/// Who takes the field's escort in, at its camp.
+constexpr int CAMP_COMMANDER = 910122;
 /// The dungeons of the branch tasks: a story, then a bandits' post.
 constexpr int BRANCH_STORY_DUNGEON = 202;
 constexpr int BRANCH_BOUNTY_DUNGEON = 5501;
@@ -60,6 +62,11 @@ TaskContentEntry callUpAndSlay(int bossId) {
             .xpos = CHESTS_X,
             .ypos = CHESTS_Y,
             .value = 1};
+}
+
+/// The escort's goods go to that NPC of the extraterritorial field, who takes them in.
+TaskContentEntry escortTo(int npcId) {
+    return {.event = TaskTarget::Convoy, .id = npcId, .map_id = EXTRATERRITORIAL_FIELD, .value = 1};
 }
 
 TaskContentEntry clear(int dupId) {
@@ -113,6 +120,8 @@ std::vector<ScriptedTask> writeScript() {
         {.id = 61001, .target = inTheField(slay(5, 930201, 1700, 1300, EXTRATERRITORIAL_FIELD), 2)},
         {.id = 61002, .target = inTheField(slay(5, 930202, 3100, 1900, EXTRATERRITORIAL_FIELD), 3)},
         {.id = 61003, .target = inTheField(clear(FIELD_DUNGEON), 4)},
+        // Offered there by the quartermaster: the goods go over the bridge to the camp's commander.
+        {.id = TaskDefine::ExtraterritorialWarConvoyTaskId, .target = inTheField(escortTo(CAMP_COMMANDER), 1)},
         {.id = 41001, .target = slay(3, 2003, 3400, 2000), .next = 41001, .rings = 20},
         {.id = 50001, .target = asBounty(talkTo(1006)), .next = 50001, .rings = 10},
         // A bounty of its own, offered after the branch chain: the bandits' den is cleared again.

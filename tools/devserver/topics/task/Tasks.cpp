@@ -138,6 +138,7 @@ Tasks::Tasks(Server& server) : Topic(server) {
     server.on(this, &Tasks::onInfo);
     server.on(this, &Tasks::onAccept);
     server.on(this, &Tasks::onSubmit);
+    server.on(this, &Tasks::onConvoyFinish);
     server.on(this, &Tasks::onAllFinish);
     server.on(this, &Tasks::onFly);
     server.on(this, &Tasks::onGetChapters);
@@ -295,6 +296,13 @@ bool Tasks::accept(Session& session, int taskId) {
     return true;
 }
 
+bool Tasks::offerTo(Session& session, int taskId) {
+    if (heldTask(session, taskId)) return false;
+    offer(*session.character, taskId);
+    session.send(tasksOf(session));
+    return true;
+}
+
 void Tasks::onAccept(Session& session, const CS_TASK_ACCEPT& request) {
     if (!offeredTask(session, request.task_id)) return;
     const auto row = ConfigManager::getTask(request.task_id);
@@ -353,6 +361,15 @@ void Tasks::onSubmit(Session& session, const CS_TASK_SUBMIT& request) {
     if (!record || !TaskRecords::isDone(*record) || !standsByTaker(session, *record))
         return session.send(SC_TASK_SUBMIT{.result = 1, .task_id = request.task_id});
     handIn(session, *record);
+}
+
+// The escort's goods are taken in where its taker stands, and its hand-in follows at once.
+void Tasks::onConvoyFinish(Session& session, const CS_CONVOY_TASK_FINISH& request) {
+    const auto record = heldTask(session, request.task_id);
+    if (!record || TaskRecords::isDone(*record)) return;
+    const TaskContentEntry target = TaskRecords::targetOf(*record);
+    if (target.event != TaskTarget::Convoy || !standsByTaker(session, *record)) return;
+    count(session, TaskTarget::Convoy, target.id);
 }
 
 bool Tasks::standsByTaker(Session& session, const TaskRecord& record) {

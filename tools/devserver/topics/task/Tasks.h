@@ -27,6 +27,8 @@ public:
     static int mainTaskOf(Character& character);
     /// Accepts a scripted task that the player does not hold; false when he holds it already.
     bool accept(Session& session, int taskId);
+    /// Offers a scripted task that the player does not hold; false when he holds it already.
+    bool offerTo(Session& session, int taskId);
     /// A task handed in, with its kind (`TaskDefine::TYPE`).
     Signal<Session&, int> handedIn;
     /// Offers the guild's daily loop to a member who holds none of today's and has not ended today's; what is left
@@ -39,6 +41,7 @@ private:
     void onInfo(Session& session, const CS_TASK_INFO&);
     void onAccept(Session& session, const CS_TASK_ACCEPT& request);
     void onSubmit(Session& session, const CS_TASK_SUBMIT& request);
+    void onConvoyFinish(Session& session, const CS_CONVOY_TASK_FINISH& request);
     void onAllFinish(Session& session, const CS_TASK_ALL_FINISH& request);
     void onFly(Session& session, const CS_TASK_FLY& request);
     void onGetChapters(Session& session, const CS_GET_CHAPTERS&);
