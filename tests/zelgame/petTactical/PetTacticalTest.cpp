@@ -132,6 +132,7 @@ TEST_F(SpellArrayPage, TheRingPutsTheRaisedSpellFirstAndRaisesOrRefuses) {
     auto& page = view<PetTacticalUpLvlView>();
     EXPECT_EQ(page.getShownPet()->getId(), "a");
     inspect<PetTacticalUpLvlView>("break");
+    EXPECT_FALSE(isVisible("labFightGain")) << "a break adds the next spell, not power: no gain of 0 is shown";
     clearSent();
     click("btnBreak");
     EXPECT_TRUE(sent<CS_SPELL_ARRAY_UP_LV>().empty()) << "no material";

@@ -239,8 +239,10 @@ void PetTacticalUpLvlView::drawRight() {
     const auto next = model().getNextRow(*row);
     const std::int64_t fight = PetTacticalModel::getSpellFightValue(row);
     right.labFight->setText(fight);
-    right.labFightGain->setVisible(static_cast<bool>(next));
-    if (next) right.labFightGain->setText(PetTacticalModel::getSpellFightValue(next) - fight);
+    // A break opens the next spell at the power it had: like an attribute line's, a gain of nothing is not shown.
+    const std::int64_t gain = next ? PetTacticalModel::getSpellFightValue(next) - fight : 0;
+    right.labFightGain->setVisible(gain > 0);
+    right.labFightGain->setText(gain);
 
     const bool isBreak = row->tupo == 1;
     right.lvLevelAttrs->setVisible(!isBreak);
