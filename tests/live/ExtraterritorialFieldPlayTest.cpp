@@ -86,6 +86,8 @@ TEST_F(ExtraterritorialFieldPlay, TheQuartermastersEscortGoesOverTheBridgeToTheC
     const auto escort = [] { return TaskController::getModel().getAcceptTask(ESCORT); };
     advanceUntil([&] { return escort() && TaskRecords::isOffered(*escort()); });
     game().ui().closeAllTopUIWithoutAllwayAlivie();
+    advance(1s);
+    inspect<ExtraterritorialTaskTraceView>("escort offered");
 
     TaskController::gotoTaskTarget(ESCORT);
     advanceUntil([this] { return isOpen<TaskAcceptView>(); });
