@@ -88,6 +88,10 @@ TEST_F(ExtraterritorialFieldPlay, TheQuartermastersEscortGoesOverTheBridgeToTheC
     game().ui().closeAllTopUIWithoutAllwayAlivie();
     advance(1s);
     inspect<ExtraterritorialTaskTraceView>("escort offered");
+    click("btnTaskTab");
+    advance(0.5s);
+    EXPECT_TRUE(showsText("域外护送")) << "the hunt page lists the escort";
+    inspect<ExtraterritorialTaskTraceView>("escort on the hunt page");
 
     TaskController::gotoTaskTarget(ESCORT);
     advanceUntil([this] { return isOpen<TaskAcceptView>(); });

@@ -58,6 +58,9 @@ enum MonsterLook : int { CountLook = 0, CountdownLook = 1 };
 enum TabLook : int { Unselected = 0, Selected = 1 };
 constexpr double CLOCK_SECONDS = 1;
 constexpr double HOOK_DELAY = 0.1;
+/// A task row's award cells, as large as the task trace's, so that their counts fit.
+constexpr float AWARD_CELL = 42;
+constexpr int MOST_AWARDS = 4;
 
 ExtraterritorialWarModel& field() {
     return ExtraterritorialWarController::getModel();
@@ -226,7 +229,7 @@ void ExtraterritorialTaskTraceView::drawTaskRow(const TaskRow& row, const TaskRe
     }
     if (task.content.empty()) return;
     if (const auto reward = ConfigManager::getExtraterritorialTaskConfig(task.content.front().index))
-        AwardCells::show(row.awards, reward->reward, {.size = 34, .most = 6});
+        AwardCells::show(row.awards, reward->reward, {.size = AWARD_CELL, .most = MOST_AWARDS});
 }
 
 void ExtraterritorialTaskTraceView::drawSpotRow(const SpotRow& row, const SceneMonsterPoint& spot) {
