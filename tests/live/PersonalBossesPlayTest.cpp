@@ -9,6 +9,7 @@
 #include "live/support/Playing.h"
 #include "protocol/TaskProtocol.h"
 #include "texts/task.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/vo/MonsterVo.h"
@@ -24,6 +25,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int MOST_SECONDS = 300;
+constexpr int FIELD_MAP = 102;
 
 class PersonalBossesPlay : public AgainstServer {
 protected:
@@ -82,7 +84,13 @@ TEST_F(PersonalBossesPlay, ATasksChestCallsUpABossOfThePlayersOwnWhoseFallDoesTh
         goOnUntil(taskId, [taskId] { return !held(taskId) || TaskRecords::isDone(*held(taskId)); });
         ASSERT_TRUE(held(taskId) && TaskRecords::isDone(*held(taskId))) << "the boss's fall did not do the task";
         advanceUntil([] { return !TaskController::findOwnBoss(); });
-        goOnUntil(taskId, [this] { return isOpen<TaskSubmitBountyView>(); });
+        if (showsStart) {
+            // The bounty's taker stands by the hunt, where the task leads by itself once the boss has fallen.
+            advanceUntil([this] { return isOpen<TaskSubmitBountyView>(); });
+            EXPECT_EQ(MainPlayData::get().mapId, FIELD_MAP);
+        } else {
+            goOnUntil(taskId, [this] { return isOpen<TaskSubmitBountyView>(); });
+        }
         ASSERT_TRUE(isOpen<TaskSubmitBountyView>()) << "the giver's hand-in did not come";
         // It may open as the village's map is loading.
         advanceUntil([this] { return isInGame(); });

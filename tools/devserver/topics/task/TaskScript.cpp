@@ -34,6 +34,8 @@ constexpr int CHESTS_X = 4550;
 constexpr int CHESTS_Y = 1250;
 constexpr int ROBBERS_CHEST_TALE = 30005;
 constexpr int WANTED_BANDIT_BOUNTY = 50003;
+/// Who takes the wanted bandit's bounty in, beside the chests.
+constexpr int CONSTABLE = 1021;
 
 /// At the NPC's place, where a walk to him ends: the god companion's window walks there to hand a talk in.
 TaskContentEntry talkTo(int npcId) {
@@ -76,6 +78,12 @@ TaskContentEntry clear(int dupId) {
 /// A field task pays the region_task row of its content index.
 TaskContentEntry inTheField(TaskContentEntry target, int index) {
     target.index = index;
+    return target;
+}
+
+/// A bounty hunted on the field is handed in there, to the NPC who stands by the hunt.
+TaskContentEntry handedInTo(TaskContentEntry target, int npcId) {
+    target.submit_npc = npcId;
     return target;
 }
 
@@ -130,7 +138,9 @@ std::vector<ScriptedTask> writeScript() {
          .rings = 1,
          .offers = WANTED_BANDIT_BOUNTY},
         // The board's next bounty: the wanted bandit, whom the bounty's chest calls up.
-        {.id = WANTED_BANDIT_BOUNTY, .target = asBounty(callUpAndSlay(WANTED_BANDIT)), .rings = 1},
+        {.id = WANTED_BANDIT_BOUNTY,
+         .target = handedInTo(asBounty(callUpAndSlay(WANTED_BANDIT)), CONSTABLE),
+         .rings = 1},
         {.id = 60001, .target = slay(2, 2001, 1200, 2300), .next = 60002, .rings = 4},
         {.id = 60002, .target = slay(2, 2002, 1900, 1450), .next = 60003, .rings = 4},
         {.id = 60003, .target = slay(2, 2006, 4400, 3080), .next = 60004, .rings = 4},
