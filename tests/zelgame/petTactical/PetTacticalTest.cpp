@@ -140,7 +140,9 @@ TEST_F(SpellArrayPage, TheRingPutsTheRaisedSpellFirstAndRaisesOrRefuses) {
     click("btnBreak");
     EXPECT_EQ(lastSent<CS_SPELL_ARRAY_UP_LV>().pet_id, "a");
     receive(SC_SPELL_ARRAY_UP_LV_RETURN{.info = {4, 1, 0}, .pet_id = "a"});
-    advance(1500ms);
+    advance(300ms);
+    inspect<PetTacticalUpLvlView>("celebration");
+    advance(1200ms);
     inspect<PetTacticalUpLvlView>("turned");
     click("spell1");
     inspect<PetTacticalTipsView>();
