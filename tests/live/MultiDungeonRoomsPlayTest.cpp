@@ -40,8 +40,10 @@
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/CollectBuffVo.h"
+#include "zelgame/scene/scene_objects/BaseSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/model/TeamModel.h"
 
@@ -208,10 +210,19 @@ TEST_F(MultiDungeonRooms, TheRoomsBuffsLieOnItsCopyAndTheFirstWhoReachesOneWears
     const DupMultiBuff attack = leader.received<SC_DUP_MULTI_BUFF_LIST>().back().list.front();
     ASSERT_EQ(attack.buff_id, ATTACK);
 
-    // From the room's start the leader is out of the buff's reach; then the client walks up to it and takes it.
+    // From the room's start the leader is out of the buff's reach, and the client's tap on it from there is refused
+    // too; then the client walks up to it and takes it.
     leader.send(CS_DUP_MULTI_ADD_BUFF{.buff_id = attack.buff_id, .x = attack.x, .y = attack.y});
     advanceUntil([&leader] { return !leader.received<SC_DUP_MULTI_ADD_BUFF>().empty(); });
     EXPECT_NE(leader.received<SC_DUP_MULTI_ADD_BUFF>().back().result, 0);
+    for (const auto& [handle, buff] : SceneController::getModel().getAllCollectBuffs()) {
+        if (buff->getBuffId() != ATTACK) continue;
+        const auto lying = SceneView::instance()->getActorByAoiid(buff->getAoiObjID());
+        ASSERT_TRUE(lying);
+        lying->onTouch({.etype = Event::Touch_ended});
+    }
+    advance(0.5s);
+    EXPECT_EQ(lyingBuffs().size(), 2U) << "not taken from afar";
     SceneController::get().mainPlayerMoveTo(0, {static_cast<float>(attack.x), static_cast<float>(attack.y)});
     advanceUntil([] { return lyingBuffs().size() == 1; });
     EXPECT_TRUE(showsText("获得攻击提升20%，持续60秒"));

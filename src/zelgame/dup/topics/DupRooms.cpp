@@ -23,7 +23,10 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/vo/CollectBuffVo.h"
+#include "zelgame/scene/scene_objects/CollectBuffSo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/tip/TipController.h"
 
@@ -34,6 +37,8 @@ constexpr std::string_view HELP_VIEW = "DupMultiHelpView";
 constexpr int READY = 1;
 constexpr int READY_NOTICE_SECONDS = 10;
 constexpr double MILLISECONDS = 1000.0;
+/// The answer to a buff asked for from beyond its reach, as by a tap from afar.
+constexpr int BUFF_OUT_OF_REACH = 2;
 constexpr std::array JOIN_REFUSALS{text::JoinRoomGone, text::JoinRoomFull, text::JoinRoomStarted,
                                    text::JoinRoomNotQualified, text::JoinRoomAlreadyIn};
 
@@ -237,9 +242,20 @@ void DupRooms::onSCDupMultiBuffList(const SC_DUP_MULTI_BUFF_LIST& packet) {
 }
 
 void DupRooms::onSCDupMultiAddBuff(const SC_DUP_MULTI_ADD_BUFF& packet) {
+    if (packet.result == BUFF_OUT_OF_REACH) return letBuffBeAskedAgain(packet);
     if (packet.result != 0) return;
     SceneController::getModel().removeCollectBuff(packet.buff_id,
                                                   {static_cast<float>(packet.x), static_cast<float>(packet.y)});
     const auto buff = ConfigManager::getBuffData(packet.buff_id);
     if (buff) TipController::get().showMsgOnNode(lang(text::BuffCollected, buff->content, buff->time / MILLISECONDS));
+}
+
+void DupRooms::letBuffBeAskedAgain(const SC_DUP_MULTI_ADD_BUFF& packet) {
+    const auto view = SceneView::instance();
+    if (!view) return;
+    const engine::Vec2 place{static_cast<float>(packet.x), static_cast<float>(packet.y)};
+    for (const auto& [id, buff] : SceneController::getModel().getAllCollectBuffs()) {
+        if (buff->getBuffId() != packet.buff_id || buff->getPosition() != place) continue;
+        if (const auto lying = view->getActorByAoiid(buff->getAoiObjID()).as<CollectBuffSo>()) lying->onOutOfReach();
+    }
 }

@@ -56,4 +56,6 @@ private:
     static DupMultiVo& multi();
     /// Runs are left, the player is not escorting; told otherwise.
     static bool mayJoin();
+    /// A buff asked for from afar may be asked for again once the player comes near.
+    static void letBuffBeAskedAgain(const SC_DUP_MULTI_ADD_BUFF& packet);
 };

@@ -27,6 +27,8 @@ constexpr std::array BUFF_SPOTS{BuffSpot{5001, 60205, 520, 380}, BuffSpot{5002, 
 
 constexpr int TAKEN = 0;
 constexpr int GONE = 1;
+/// Still lying, but beyond the player's reach, as when he taps it from afar: he may ask again from beside it.
+constexpr int OUT_OF_REACH = 2;
 /// The client asks from within its reach of the buff; the server heard the player up to a step behind.
 constexpr float REACH_LEEWAY = 2;
 
@@ -59,7 +61,7 @@ void RoomBuffs::tell(Session& session, const DupRun& run) const {
     if (!list.list.empty()) session.send(list);
 }
 
-RoomBuffs::Lying* RoomBuffs::reachable(Session& session, const CS_DUP_MULTI_ADD_BUFF& request) {
+RoomBuffs::Lying* RoomBuffs::lyingFor(Session& session, const CS_DUP_MULTI_ADD_BUFF& request) {
     const auto run = _server.topic<Dungeons>().runOf(session);
     const auto actor = _server.topic<World>().actorOf(session);
     if (!run || run->type != DupDefine::MultiType || !actor || actor->copy == 0) return nullptr;
@@ -69,17 +71,23 @@ RoomBuffs::Lying* RoomBuffs::reachable(Session& session, const CS_DUP_MULTI_ADD_
         return !buff.isTaken && buff.buff.buff_id == request.buff_id && buff.buff.x == request.x &&
                buff.buff.y == request.y;
     });
-    if (one == lying->second.end()) return nullptr;
+    return one == lying->second.end() ? nullptr : &*one;
+}
+
+bool RoomBuffs::isWithinReach(Session& session, const CS_DUP_MULTI_ADD_BUFF& request) const {
+    const auto actor = _server.topic<World>().actorOf(session);
     const auto reach = static_cast<float>(ConfigManager::getSystemParam(param::BuffPickupReach)) * REACH_LEEWAY;
-    return actor->position.distance(Vec2(request.x, request.y)) <= reach ? &*one : nullptr;
+    return actor && actor->position.distance(Vec2(request.x, request.y)) <= reach;
 }
 
 void RoomBuffs::onTake(Session& session, const CS_DUP_MULTI_ADD_BUFF& request) {
     SC_DUP_MULTI_ADD_BUFF answer{.result = GONE, .buff_id = request.buff_id, .x = request.x, .y = request.y};
-    if (Lying* one = reachable(session, request)) {
-        one->isTaken = true;
-        _server.topic<PlayerBuffs>().give(session, request.buff_id);
-        answer.result = TAKEN;
+    if (Lying* one = lyingFor(session, request)) {
+        answer.result = isWithinReach(session, request) ? TAKEN : OUT_OF_REACH;
+        if (answer.result == TAKEN) {
+            one->isTaken = true;
+            _server.topic<PlayerBuffs>().give(session, request.buff_id);
+        }
     }
     session.send(answer);
 }

@@ -29,8 +29,9 @@ private:
     };
 
     void onTake(Session& session, const CS_DUP_MULTI_ADD_BUFF& request);
-    /// The untaken buff of that id at that place on the player's copy, within his reach; none otherwise.
-    Lying* reachable(Session& session, const CS_DUP_MULTI_ADD_BUFF& request);
+    /// The untaken buff of that id at that place on the player's copy of his run; none otherwise.
+    Lying* lyingFor(Session& session, const CS_DUP_MULTI_ADD_BUFF& request);
+    bool isWithinReach(Session& session, const CS_DUP_MULTI_ADD_BUFF& request) const;
 
     /// By the owner of the copy.
     std::map<std::string, std::vector<Lying>> _lying;
