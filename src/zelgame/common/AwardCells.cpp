@@ -12,9 +12,7 @@
 #include "platform/ui/scroll/ListView.h"
 #include "zelgame/common/ItemNames.h"
 
-namespace {
-
-std::vector<RewardRecord> knownRewards(const std::vector<RewardRecord>& rewards) {
+std::vector<RewardRecord> AwardCells::knownRewards(const std::vector<RewardRecord>& rewards) {
     std::vector<RewardRecord> known;
     for (const RewardRecord& reward : rewards) {
         if (ConfigManager::getItemData(reward.tid)) {
@@ -25,6 +23,10 @@ std::vector<RewardRecord> knownRewards(const std::vector<RewardRecord>& rewards)
     }
     return known;
 }
+
+namespace {
+
+using AwardCells::knownRewards;
 
 void setShown(const AwardPlace& place, bool shown) {
     if (place.box) return place.box->setVisible(shown);

@@ -38,6 +38,9 @@ struct AwardFillOptions {
 
 namespace AwardCells {
 
+/// Those of a template that the tables know; each other one is logged, once a template.
+std::vector<RewardRecord> knownRewards(const std::vector<RewardRecord>& rewards);
+
 /// Fills a `Row` or `Grid` of the layout that holds nothing else; a second call uses its cells again. A
 /// reward of an unknown template is logged and left out.
 std::vector<PropItem> show(Ptr<zel::Widget> holder, const std::vector<RewardRecord>& rewards,

@@ -4,17 +4,19 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
 
 namespace RewardStrip {
 
 void show(Ptr<zel::ListView> list, const std::vector<RewardRecord>& rewards, Options options) {
-    list->setItemCount(countOf(rewards));
-    for (int at = 0; at < countOf(rewards); ++at) {
+    const auto known = AwardCells::knownRewards(rewards);
+    list->setItemCount(countOf(known));
+    for (int at = 0; at < countOf(known); ++at) {
         const auto cell = list->getItem(at);
         cell->removeAllChildren();
-        const RewardRecord& reward = rewards.at(static_cast<std::size_t>(at));
+        const RewardRecord& reward = known.at(static_cast<std::size_t>(at));
         PropItem::createItem(cell,
                              PropsController::createPropsVo({.itemTid = reward.tid,
                                                              .cnt = reward.num,

@@ -17,7 +17,8 @@ struct Options {
     bool showsExpiry = true;
 };
 
-/// One item cell a reward in the list's cells, made anew; surplus cells go.
+/// One item cell a reward in the list's cells, made anew; surplus cells go. A reward of an unknown template is logged
+/// and left out.
 void show(Ptr<zel::ListView> list, const std::vector<RewardRecord>& rewards, Options options = {});
 
 /// "openServiceIcon00<n>.png" for a whole number; any other text is logged and names a picture that is missing.

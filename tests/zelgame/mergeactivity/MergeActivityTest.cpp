@@ -454,6 +454,21 @@ TEST_F(MergeActivity, ConsumeTargetsSortByStateAndThePageShowsTheCurrentOne) {
     EXPECT_EQ(sent<CS_MERGE_CONSUME_AWARD>().size(), 1U) << "not earned yet";
 }
 
+// A band's award of a template that the tables lack is left out, and the awards after it still have their cells.
+TEST_F(MergeActivity, ABandsUnknownAwardIsLeftOutAndTheRestShow) {
+    constexpr int UNKNOWN = 987;
+    mergedOn(2);
+    receive(SC_MERGE_CONSUME_DATA{
+        .end_time = endTime(),
+        .rank_awards = {{.min_rank = 1,
+                         .max_rank = 1,
+                         .award = {{.tid = UNKNOWN, .num = 1}, {.tid = STONE, .num = 9}, {.tid = PILL, .num = 2}}}}});
+    openMerge(Merge::MergeConsumeRank);
+    receive(SC_MERGE_CONSUME_INFO{.player_consume = 600});
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("can't find the item:987")));
+    EXPECT_EQ(widget<zel::ListView>("lvBands/0/lvAwards").getItemCount(), 2);
+}
+
 TEST_F(MergeActivity, TheConsumePagesFeaturedPetStandsWholeInItsCard) {
     constexpr float FIGURE_ROOM_ABOVE = 120;
     mergedOn(2);
