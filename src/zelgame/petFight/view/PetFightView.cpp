@@ -254,6 +254,8 @@ void PetFightView::showDreamlandPoints() {
         if (!member) continue;
         PetLooks::showPetHead(point.Icon, PetLooks::dressHeadIcon(member->dress), member->color, HEAD_SCALE);
         point->setEnabled(i >= _currentPetIndex);
+        // The pets that have fought already stand greyed.
+        point.Icon->setGrayEnabled(i < _currentPetIndex);
         point.spbState->setVisible(i == _currentPetIndex || i == _currentPetIndex + 1);
         point.spbState->setState(i == _currentPetIndex ? 0 : 1);
         point.stagepoint->setState(0);
