@@ -241,6 +241,16 @@ TEST_F(ActivityHallPlay, ANewDayComesAtTheNextMidnightOfTheOneClock) {
     EXPECT_TRUE(hall().checkIsActivityNoStart(Id::WorldBoss1));
 }
 
+// The jump that lands just before midnight is followed by one to the new day's first change, not a day later.
+TEST_F(ActivityHallPlay, AJumpFromJustBeforeMidnightLandsBeforeTheNewDaysFirstActivity) {
+    gm("clockto 23 59");
+    gm("clocknext");
+    gm("clocknext");
+    const Time::Date landed = Time::toDate(server.wholeNow());
+    EXPECT_EQ(landed.hour * 60 + landed.min, 9 * 60 + 54)
+        << "five seconds before the morning's world boss is announced";
+}
+
 TEST_F(ActivityHallPlay, ACycleStartedByTheGameMasterOpensItsKindsMovesOnAndEnds) {
     using namespace LoopActivityDefine;
     auto& cycle = LoopActivityController::get();

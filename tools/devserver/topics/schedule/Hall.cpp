@@ -156,14 +156,20 @@ HallActivityInfo Hall::recordOf(const ActivityAllRow& row, Session& session) con
 }
 
 bool Hall::isHeldToday(const ActivityAllRow& row) const {
-    return row.week_list.empty() ||
-           std::ranges::find(row.week_list, weekdayOf(_server.wholeNow())) != row.week_list.end();
+    return isHeldOn(row, _server.wholeNow());
+}
+
+bool Hall::isHeldOn(const ActivityAllRow& row, std::int64_t time) {
+    return row.week_list.empty() || std::ranges::find(row.week_list, weekdayOf(time)) != row.week_list.end();
 }
 
 Hall::Window Hall::windowOf(const ActivityAllRow& row) const {
+    return windowOn(row, _server.wholeNow());
+}
+
+Hall::Window Hall::windowOn(const ActivityAllRow& row, std::int64_t time) {
     const auto times = parseDayWindow(row.open_time);
-    const std::int64_t now = _server.wholeNow();
-    return {atTimeOfDay(now, times.start), atTimeOfDay(now, times.end)};
+    return {atTimeOfDay(time, times.start), atTimeOfDay(time, times.end)};
 }
 
 int Hall::stateOf(const ActivityAllRow& row) const {
@@ -214,11 +220,12 @@ std::vector<int> Hall::todayList() const {
     return ids;
 }
 
+// The day of `after`, which may already be the next one when the clock stands just before midnight.
 std::optional<std::int64_t> Hall::nextChange(std::int64_t after) const {
     std::int64_t next = Time::getNextDayZeroTime(after);
     for (const auto& row : conf(table::activity_all).rows()) {
-        if (!isHeldToday(row) || isOpenAllDay(row)) continue;
-        const Window window = windowOf(row);
+        if (!isHeldOn(row, after) || isOpenAllDay(row)) continue;
+        const Window window = windowOn(row, after);
         for (const std::int64_t change : {window.start - ANNOUNCED_BEFORE, window.start, window.end}) {
             if (change > after) next = std::min(next, change);
         }

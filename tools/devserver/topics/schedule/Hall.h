@@ -69,7 +69,11 @@ private:
     /// The count of a feature that keeps its own: the arena's challenges, the escorts.
     std::optional<DayCount> ownCountOf(int activityId, Character& character) const;
     bool isHeldToday(const ActivityAllRow& row) const;
+    /// Held on the day of that time.
+    static bool isHeldOn(const ActivityAllRow& row, std::int64_t time);
     Window windowOf(const ActivityAllRow& row) const;
+    /// The run on the day of that time.
+    static Window windowOn(const ActivityAllRow& row, std::int64_t time);
     int stateOf(const ActivityAllRow& row) const;
     std::optional<std::int64_t> nextChange(std::int64_t after) const;
     std::string statesSignature() const;
