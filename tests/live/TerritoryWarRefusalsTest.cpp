@@ -1,6 +1,8 @@
 // What the territory war pays, and only once: a cheer and its win after the war, the guild master's gift of a
-// territory whoever is master when it is claimed, and a tank paid as the window counts the price. Requests of the
-// client's own (a second cheer, one out of time, a payment that does not exist) are refused and change nothing.
+// territory whoever is master when it is claimed, and a tank paid as the window counts the price; the middle revive
+// only for the camp that holds the totem. Requests of the client's own (a second cheer, one out of time, a payment
+// that does not exist) are refused and change nothing.
+#include <algorithm>
 #include <optional>
 
 #include "core/managers/ConfigManager.h"
@@ -13,8 +15,11 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "schema/scene.h"
+#include "schema/territory_war.h"
 #include "texts/areaWar.h"
+#include "texts/relive.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/topics/AreaWarInside.h"
 #include "zelgame/areaWar/view/AreaWarCheerView.h"
@@ -27,6 +32,7 @@
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
+#include "zelgame/relive/ReliveController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
 namespace {
@@ -224,6 +230,58 @@ TEST_F(TerritoryWarRefusals, ATankIsPaidInGoldOfEitherKindAndByNoPaymentOfTheCli
     confirm();
     advanceUntil([] { return AreaWarController::get().isTankState(); });
     EXPECT_EQ(MainPlayData::get().getBindGold(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// The totem of the war that stands on that place.
+Ptr<dev::Actor> totemOn(const dev::World& world, dev::Place place) {
+    for (const TerritoryBuildRow& row : ConfigManager::getTerritoryWarBuildConfig()) {
+        if (row.type != AreaWarConst::Totem) continue;
+        for (const auto actor : world.actorsOn(place)) {
+            const auto monster = actor->as<MapMonsterRecord>();
+            if (monster && monster->tid == row.mon_tid) return actor;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(TerritoryWarRefusals, AMiddleReviveStandsAPlayerBesideTheTotemOnlyOnceHisCampHoldsIt) {
+    RawPlayer fighter(server, "middle");
+    fighter.gm("level 50");
+    fighter.gm("guildjoin 1 1");
+    startTheWar();
+    fighter.send(CS_ENTER_TERRITORY_WAR{});
+    fighter.send(CS_MAP_ENTER{});
+    advanceUntil([&] { return server.topic<dev::TerritoryWar>().fieldOf(fighter.session()) != nullptr; });
+    arrive(fighter);
+    advance(6s);  // past the lock
+    fighter.gm("wark 100");
+    auto& world = server.topic<dev::World>();
+    const auto totem = totemOn(world, server.topic<dev::TerritoryWar>().fieldOf(fighter.session())->place());
+    ASSERT_TRUE(totem);
+    const auto diesAndRevivesInTheMiddle = [&] {
+        fighter.gm("die");
+        advance(0.5s);
+        fighter.send(CS_PLAYER_RELIVE{.relive_type = ReliveType::MIDDLE_POINT});
+        advance(1.5s);
+        return world.actorOf(fighter.session());
+    };
+
+    auto self = diesAndRevivesInTheMiddle();
+    ASSERT_TRUE(self);
+    EXPECT_FALSE(self->isAlive()) << "revived in the middle while the totem is not his camp's";
+    ASSERT_FALSE(fighter.received<SC_SYS_ERROR>().empty());
+    EXPECT_EQ(fighter.received<SC_SYS_ERROR>().back().text_id, text::MiddleReviveNeedsTotem);
+    fighter.send(CS_PLAYER_RELIVE{.relive_type = ReliveType::BIRTH_POINT});
+    advance(0.5s);
+
+    kill(fighter, *totem);
+    self = diesAndRevivesInTheMiddle();
+    ASSERT_TRUE(self && self->isAlive());
+    EXPECT_LE(self->position.distance(totem->position), dev::WarField::BASE_SPREAD * 1.5F);
 }
 
 }  // namespace

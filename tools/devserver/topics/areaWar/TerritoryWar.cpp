@@ -62,6 +62,12 @@ void TerritoryWar::hookIntoTheWorld() {
         }
         return std::nullopt;
     });
+    combat.middleRevivePoints.push_back([this](const Actor& actor) -> std::optional<Vec2> {
+        for (const auto& [id, field] : _fields) {
+            if (const auto point = field->middleRevivePoint(actor)) return point;
+        }
+        return std::nullopt;
+    });
     combat.wounded.connect({*this, [this](Actor& caster, Actor& target, std::int64_t) {
                                 for (const auto& [id, field] : _fields) field->onWounded(caster, target);
                             }});

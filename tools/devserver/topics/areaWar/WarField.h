@@ -86,6 +86,8 @@ public:
     void onWounded(Actor& caster, Actor& target);
     /// Where a dead member of the war revives.
     std::optional<Vec2> revivePoint(const Actor& actor) const;
+    /// Beside the totem, for a member of the camp that holds it.
+    std::optional<Vec2> middleRevivePoint(const Actor& actor) const;
 
     void exchangeTank(Session& session, int payType, int tankType);
     bool isBesideKeeper(const WarFighter& entry);

@@ -108,6 +108,15 @@ std::optional<Vec2> WarField::revivePoint(const Actor& actor) const {
     return world().randomPointNear(MAP, baseOf(found->second.camp), BASE_SPREAD);
 }
 
+std::optional<Vec2> WarField::middleRevivePoint(const Actor& actor) const {
+    if (_copy == 0 || actor.place() != place() || _totemCamp == 0) return std::nullopt;
+    const auto found = _fighters.find(actor.id);
+    if (found == _fighters.end() || found->second.camp != _totemCamp) return std::nullopt;
+    const auto totem = std::ranges::find(_buildings, static_cast<int>(AreaWarConst::Totem), &WarBuilding::type);
+    if (totem == _buildings.end() || !totem->actor) return std::nullopt;
+    return world().randomPointNear(MAP, totem->actor->position, BASE_SPREAD);
+}
+
 void WarField::onWounded(Actor& caster, Actor& target) {
     if (_copy == 0 || target.place() != place() || isOver()) return;
     if (const auto building = buildingOf(target)) return onBuildingHit(*building, caster);

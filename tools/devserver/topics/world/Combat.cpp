@@ -15,6 +15,7 @@
 #include "schema/pet_cfg.h"
 #include "schema/skill.h"
 #include "texts/common.h"
+#include "texts/relive.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
@@ -25,7 +26,7 @@ namespace {
 
 enum HurtType { PLAIN_WOUND = 1, CRITICAL_WOUND = 11, MISS = 12 };
 enum DeathKind { BY_A_MONSTER = 1, BY_A_PLAYER };
-enum ReliveType { AT_THE_ENTRANCE, IN_PLACE };
+enum ReliveType { AT_THE_ENTRANCE, IN_PLACE, AT_THE_MIDDLE };
 
 constexpr double MISS_CHANCE = 0.04;
 constexpr double CRITICAL_CHANCE = 0.15;
@@ -268,16 +269,30 @@ Vec2 Combat::revivePointOf(const Actor& dead) {
     return _world.entranceOf(dead.mapId);
 }
 
+// A refused revive tells the death again, so that the revive window comes back.
 void Combat::onRelive(Session& session, const CS_PLAYER_RELIVE& request) {
     const auto player = _world.actorOf(session);
     if (!player || player->isAlive()) return;
-    if (request.relive_type == IN_PLACE && !payForReviveInPlace(session)) {
-        session.refuse(CS_PLAYER_RELIVE::ID, text::NotEnoughGold);
+    const auto refuse = [&](int textId) {
+        session.refuse(CS_PLAYER_RELIVE::ID, textId);
         if (const auto death = findIn(_deaths, session.character->id())) session.send(*death);
-        return;
+    };
+    if (request.relive_type == IN_PLACE && !payForReviveInPlace(session)) return refuse(text::NotEnoughGold);
+    if (request.relive_type == AT_THE_MIDDLE) {
+        const auto middle = middleRevivePointOf(*player);
+        if (!middle) return refuse(text::MiddleReviveNeedsTotem);
+        player->position = *middle;
+    } else if (request.relive_type != IN_PLACE) {
+        player->position = revivePointOf(*player);
     }
-    if (request.relive_type != IN_PLACE) player->position = revivePointOf(*player);
     revive(session, *player, request.relive_type);
+}
+
+std::optional<Vec2> Combat::middleRevivePointOf(const Actor& dead) {
+    for (const auto& point : middleRevivePoints) {
+        if (const auto found = point(dead)) return found;
+    }
+    return std::nullopt;
 }
 
 void Combat::standUp(Session& session) {

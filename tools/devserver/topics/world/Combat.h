@@ -38,6 +38,8 @@ public:
     std::vector<std::function<bool(const Actor& caster, const Actor& target)>> shields;
     /// A mode may revive its dead elsewhere than at the map's entrance.
     std::vector<std::function<std::optional<Vec2>(const Actor& dead)>> revivePoints;
+    /// Where a dead player may revive at the middle point, which only a mode holds, and only for some.
+    std::vector<std::function<std::optional<Vec2>(const Actor& dead)>> middleRevivePoints;
     /// A player is about to be told of his death; listeners may fill in the report.
     Signal<Actor&, Actor&, SC_PLAYER_DEAD&> playerDying;
     /// A player or a bot has fallen, to the first one (a player, also when his pet struck the blow).
@@ -92,6 +94,7 @@ private:
     /// Each dead player's last report, told again when his revive is refused, so that his revive window comes back.
     std::map<std::string, SC_PLAYER_DEAD> _deaths;
     Vec2 revivePointOf(const Actor& dead);
+    std::optional<Vec2> middleRevivePointOf(const Actor& dead);
 
     /// Until when each player's call of the XP pets lasts, in server seconds, by character.
     std::map<std::string, double> _xpCalls;
