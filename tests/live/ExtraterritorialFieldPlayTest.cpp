@@ -21,6 +21,7 @@
 #include "zelgame/extraterritorialWar/view/ExtraterritorialWarMainView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/task/TaskController.h"
