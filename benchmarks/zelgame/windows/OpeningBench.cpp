@@ -25,6 +25,7 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "protocol/WorldBossProtocol.h"
 #include "support/InWorld.h"
 #include "zelgame/auction/model/AuctionModel.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -40,6 +41,7 @@
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/petDreamland/model/PetDreamlandModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/props/model/vo/PropsVo.h"
 #include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/tip/model/constData/TipDefine.h"
@@ -172,6 +174,8 @@ constexpr int MOUNT_STEP_ITEM = 1050001;
 constexpr int MANUAL_PET = 104;
 constexpr int MOUNT_FUNCTION = 2;
 constexpr int CYCLE_LOOP = 1;
+constexpr int WORLD_BOSS = 570110;
+constexpr std::int64_t WORLD_BOSS_LIFE = 1000;
 
 /// The cells of a ring draw's board, the last one its grand prize.
 std::vector<DestinyBoxPanelEntry> sampleBoard() {
@@ -279,6 +283,16 @@ const std::map<std::string, FreshClient::Arguments, std::less<>>& callerArgument
              return ViewArgs{PetModel::get().getPetData(MANUAL_PET)};
          }},
         {"TipProgressView", rowArguments({3.0, Callback<>(), TipDefine::ProgressType::OnCollect})},
+        {"WorldBossTraceView",
+         [later](Client& client) {
+             client.receive(SC_WORLD_BOSS_INFO{.activity_id = PlayHallDefine::ActivityIdList::WorldBoss1,
+                                               .boss_tid = WORLD_BOSS,
+                                               .is_live = 1,
+                                               .hp = WORLD_BOSS_LIFE / 2,
+                                               .max_hp = WORLD_BOSS_LIFE,
+                                               .end_time = later()});
+             return ViewArgs{};
+         }},
         {"BossFamilyKillRecord", rowArguments({BOSS})},
         {"BossFamilyNoticeView", rowArguments({BOSS})},
         {"BossFamilyResultView", [](Client&) { return ViewArgs{BOSS, std::vector{sampleItem(STONE)}}; }},
