@@ -101,3 +101,12 @@ TEST_F(WorldBossWindows, TheBossMapsPanelShowsTheBossesLifeTheDeathsAndTheWayOut
 }
 
 }  // namespace
+
+TEST_F(WorldBossWindows, ThePanelOpenedBeforeTheServerToldOfItsBossShowsAnEmptyRowAndLogsNothing) {
+    open<WorldBossTraceView>();
+    EXPECT_EQ(textOf("labName"), "");
+    EXPECT_TRUE(takeErrors().empty()) << "no boss is looked up before one is told";
+    bossInfo(301);
+    step();
+    EXPECT_EQ(textOf("labHp"), "31%");
+}

@@ -7,20 +7,29 @@
 #include "protocol/WorldBossProtocol.h"
 #include "zelgame/scene/model/SceneTables.h"
 
+namespace {
+
+/// No boss until the server has told of one: a panel opened before that shows an empty row.
+Ptr<const MonsterRow> bossOf(int bossTid) {
+    return bossTid == 0 ? nullptr : ConfigManager::findMonster(bossTid);
+}
+
+}  // namespace
+
 namespace WorldBossLooks {
 
 std::string headOf(int bossTid) {
-    const auto monster = ConfigManager::findMonster(bossTid);
+    const auto monster = bossOf(bossTid);
     return monster && monster->headid != 0 ? fmt::format("icons/avatar/{}.png", monster->headid) : std::string();
 }
 
 std::string nameOf(int bossTid) {
-    const auto monster = ConfigManager::findMonster(bossTid);
+    const auto monster = bossOf(bossTid);
     return monster ? monster->name : std::string();
 }
 
 std::string levelOf(int bossTid) {
-    const auto monster = ConfigManager::findMonster(bossTid);
+    const auto monster = bossOf(bossTid);
     return monster ? fmt::format("{}级", monster->level) : std::string();
 }
 
