@@ -6,6 +6,7 @@
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/bossFamily/ReturnPoint.h"
 #include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Days.h"
@@ -42,9 +43,7 @@ constexpr std::string_view NOBODY = "0";
 constexpr int DROPS_A_KILL = 2;
 constexpr double RARE_CHANCE = 0.35;
 constexpr const char* DAY = "bossfamily.day";
-constexpr const char* RETURN_MAP = "bossfamily.returnMap";
-constexpr const char* RETURN_X = "bossfamily.returnX";
-constexpr const char* RETURN_Y = "bossfamily.returnY";
+const ReturnPoint FLOOR_RETURN{"bossfamily"};
 
 /// The floors' maps in floor order: each run of rows on one map is a floor.
 std::vector<int> floorMaps() {
@@ -176,28 +175,13 @@ void BossFamily::onEnter(Session& session, const CS_ENTER_BOSS_FAMILY& request) 
                               {std::to_string(std::max(openLevel(), scene->min_level))});
     }
     const auto player = _world.actorOf(session);
-    if (player && !isFloor(player->mapId)) {
-        // From a copy (the guild's home, say), whose visit the floor ends, back to where that visit began: the
-        // copy's map without the copy holds nobody's home, and has no way out.
-        const auto [mapId, point] = _world.copyReturnOf(session).value_or(std::pair(player->mapId, player->position));
-        Character& character = *session.character;
-        character.number(RETURN_MAP) = mapId;
-        character.number(RETURN_X) = static_cast<std::int64_t>(point.x);
-        character.number(RETURN_Y) = static_cast<std::int64_t>(point.y);
-    }
+    if (player && !isFloor(player->mapId)) FLOOR_RETURN.remember(_world, session, *player);
     _world.changeMap(session, mapId, _world.entranceOf(mapId));
 }
 
 void BossFamily::onLeaveFloor(Session& session, const CS_LEAVE_BOSS_FAMILY&) {
     // Only a floor's way out leads back; from elsewhere the request would carry the player off for nothing.
-    if (!isFloor(baseData(session).map_id)) return;
-    Character& character = *session.character;
-    const auto mapId = static_cast<int>(character.number(RETURN_MAP));
-    if (mapId == 0 || !ConfigManager::getScene().find(mapId)) {
-        return _world.changeMap(session, World::HOME_MAP, _world.entranceOf(World::HOME_MAP));
-    }
-    _world.changeMap(session, mapId,
-                     {static_cast<float>(character.number(RETURN_X)), static_cast<float>(character.number(RETURN_Y))});
+    if (isFloor(baseData(session).map_id)) FLOOR_RETURN.sendBack(_world, session);
 }
 
 void BossFamily::onBuy(Session& session, const CS_BUY_AWARD_PHYSICAL&) {

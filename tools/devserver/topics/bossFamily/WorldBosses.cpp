@@ -5,6 +5,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/bossFamily/ReturnPoint.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -24,9 +25,7 @@ namespace {
 
 namespace NoticeState = PlayHallDefine::ActivityNoticeState;
 
-constexpr const char* WORLD_BOSS_RETURN_MAP = "worldboss.returnMap";
-constexpr const char* WORLD_BOSS_RETURN_X = "worldboss.returnX";
-constexpr const char* WORLD_BOSS_RETURN_Y = "worldboss.returnY";
+const ReturnPoint BOSS_MAP_RETURN{"worldboss"};
 constexpr int BOSS_STANDS = 1;
 
 bool isWorldBossMap(int mapId) {
@@ -132,13 +131,9 @@ void WorldBosses::onEnter(Session& session, const CS_ENTER_WORLD_BOSS&) {
         return session.refuse(CS_ENTER_WORLD_BOSS::ID, *refusal);
     const auto player = _world.actorOf(session);
     if (!player || !player->isAlive() || isOnBossMap(session)) return;
-    // Back, when the period ends, to where the player came from: from a copy, to where its visit began.
-    const auto [mapId, point] = _world.copyReturnOf(session).value_or(std::pair(player->mapId, player->position));
-    Character& character = *session.character;
-    character.number(WORLD_BOSS_RETURN_MAP) = mapId;
-    character.number(WORLD_BOSS_RETURN_X) = static_cast<std::int64_t>(point.x);
-    character.number(WORLD_BOSS_RETURN_Y) = static_cast<std::int64_t>(point.y);
-    if (_joined.insert(character.id()).second) _server.topic<Hall>().takePart(session, period);
+    // Back, when the period ends, to where the player came from.
+    BOSS_MAP_RETURN.remember(_world, session, *player);
+    if (_joined.insert(session.character->id()).second) _server.topic<Hall>().takePart(session, period);
     _world.changeMap(session, row->map_id, _world.entranceOf(row->map_id));
 }
 
@@ -150,14 +145,7 @@ void WorldBosses::onLeaveMap(Session& session, const CS_LEAVE_WORLD_BOSS&) {
 }
 
 void WorldBosses::sendBack(Session& session) {
-    Character& character = *session.character;
-    const auto mapId = static_cast<int>(character.number(WORLD_BOSS_RETURN_MAP));
-    if (mapId == 0 || isWorldBossMap(mapId) || !ConfigManager::getScene().find(mapId)) {
-        return _world.changeMap(session, World::HOME_MAP, _world.entranceOf(World::HOME_MAP));
-    }
-    _world.changeMap(session, mapId,
-                     {static_cast<float>(character.number(WORLD_BOSS_RETURN_X)),
-                      static_cast<float>(character.number(WORLD_BOSS_RETURN_Y))});
+    BOSS_MAP_RETURN.sendBack(_world, session, isWorldBossMap);
 }
 
 void WorldBosses::onWounded(Actor& caster, Actor& target, std::int64_t damage) {
