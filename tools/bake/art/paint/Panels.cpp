@@ -169,17 +169,20 @@ void paintFill(const Stage& stage) {
     canvas.fill(layer.flag("across") ? Brush::horizontal(box, colors) : Brush::vertical(box, colors));
 }
 
-/// A speech bubble with its tail at the bottom left, or at the bottom right with tail=right.
+/// A speech bubble with its tail at the bottom left, or at the bottom right with tail=right. `drop` is the room that
+/// the tail takes below the body.
 void paintBubble(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
+    constexpr double MARGIN = 2;
     const Color color = parseColor(layer.word(0, "parchment"));
-    const Box body{box.x + 2, box.y + 2, box.w - 4, box.h - 12};
+    const double drop = layer.number("drop", 10);
+    const Box body{box.x + MARGIN, box.y + MARGIN, box.w - 2 * MARGIN, box.h - MARGIN - drop};
     const bool isOnRight = layer.text("tail", "left") == "right";
     // The tail's corners, from its corner of the body inwards.
     const double toward = isOnRight ? -1 : 1;
     const Point corner = body.at(isOnRight ? 1 : 0, 1);
-    canvas.rect(body, 10).polygon(
-        {corner + Point{12 * toward, -2}, corner + Point{25 * toward, -2}, corner + Point{14 * toward, 8}});
+    canvas.rect(body, 10).polygon({corner + Point{12 * toward, -MARGIN}, corner + Point{25 * toward, -MARGIN},
+                                   corner + Point{14 * toward, drop - MARGIN}});
     canvas.outlined(Brush::vertical(box, {color.light(0.15), color}), layer.color("trim", "brown"), 1.5);
 }
 
