@@ -1,0 +1,107 @@
+// Another player's skills as the client that stands beside him sees them: drawn where he strikes, landing on his foe's
+// life as the server tells it, and over by themselves even when he leaves the map in the middle of one.
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "devserver/topics/world/World.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "platform/engine/animation/AnimationNode.h"
+#include "platform/engine/animation/FrameAnimationDataCache.h"
+#include "protocol/BattleProtocol.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/model/vo/ActorVo.h"
+#include "zelgame/scene/scene_objects/ActorSo.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/view/SceneView.h"
+#include "zelgame/scene/view/skill/SceneSkillView.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class SeenSkills : public AgainstServer {
+protected:
+    static constexpr int HUNTING_GROUND = 102;
+    /// The man's second skill of the bar, drawn as a slash round him; it cools for 5 s.
+    static constexpr int SWEEP = 5;
+    /// Its two slashes. Its hits flash as the foe's own blows do, which go on after the striker has gone.
+    static constexpr std::array SWEEP_EFFECTS{30020, 30021};
+    static constexpr std::int64_t UNFELLABLE = 1'000'000'000;
+
+    SeenSkills() : AgainstServer(Link::Sockets) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        striker.gm(fmt::format("map {}", HUNTING_GROUND));
+        advance(0.2s);
+        arrive(striker);
+    }
+
+    dev::World& world() { return server.topic<dev::World>(); }
+
+    /// A monster of the ground that no blow fells and that stands still, with the striker beside it and the client's
+    /// player where the striker stands, so that the client has both in view.
+    dev::Actor& gatherAtFoe() {
+        dev::Actor& foe = *monstersOf(striker).at(0);
+        foe.hp = foe.maxHp = UNFELLABLE;
+        foe.speed = 0;
+        stepBeside(striker, foe);
+        advance(0.2s);
+        const engine::Vec2 there = world().actorOf(striker.session())->position;
+        gm(fmt::format("map {} {} {}", HUNTING_GROUND, there.x, there.y));
+        advanceUntil([&] {
+            return MainPlayData::get().mapId == HUNTING_GROUND && !MainPlayerStateUtil::getPlayerIsChangingMap() &&
+                   scene().getActor(foe.id) && scene().getActor(strikerId());
+        });
+        return foe;
+    }
+
+    std::string strikerId() { return world().actorOf(striker.session())->id; }
+    static SceneView& scene() { return *SceneView::instance(); }
+    static int sweepsDrawn() { return scene().skillView().getSkillCount(SkillPlayType::ManSlash); }
+    /// Whether a slash of the sweep still shows in front of the figures.
+    static bool showsSweep() { return showsSweepIn(*scene().frontEffectLayer); }
+    static bool showsSweepIn(const engine::Node& node) {
+        if (!node.isVisible()) return false;
+        if (const auto animation = Ptr(&node).as<const engine::AnimationNode>()) {
+            return std::ranges::any_of(SWEEP_EFFECTS, [&](int effectId) {
+                const auto set = engine::FrameAnimationDataCache::get().getAnimationSet(effectId);
+                return set && animation->getAnimationSet() == set;
+            });
+        }
+        return std::ranges::any_of(node.getChildren(), [](const auto& child) { return showsSweepIn(*child); });
+    }
+
+    void sweep(const dev::Actor& foe) { striker.send(CS_BATTLE_SKILL{.skill_id = SWEEP, .target_ids = {foe.id}}); }
+
+    RawPlayer striker{server, "second"};
+};
+
+TEST_F(SeenSkills, ASweepIsDrawnLandsOnTheFoesLifeAndEndsAlsoWhenTheStrikerLeavesInTheMiddleOfIt) {
+    const dev::Actor& foe = gatherAtFoe();
+    ASSERT_FALSE(showsSweep());
+
+    sweep(foe);
+    advanceUntil([] { return sweepsDrawn() == 1; });
+    EXPECT_TRUE(showsSweep());
+    advance(2s);
+    EXPECT_EQ(sweepsDrawn(), 0);
+    EXPECT_FALSE(showsSweep()) << "the slash is over";
+    ASSERT_LT(foe.hp, UNFELLABLE) << "the server let the blow land";
+    EXPECT_EQ(scene().getActor(foe.id)->getVo()->getHp(), foe.hp) << "the client shows the life that the server left";
+
+    advance(4s);
+    sweep(foe);
+    advanceUntil([] { return sweepsDrawn() == 1; });
+    const std::string gone = strikerId();
+    striker.gm("map 101");
+    advance(2s);
+    EXPECT_FALSE(scene().getActor(gone)) << "the striker has left the ground";
+    EXPECT_EQ(sweepsDrawn(), 0);
+    EXPECT_FALSE(showsSweep()) << "his slash has ended without him";
+}
+
+}  // namespace
