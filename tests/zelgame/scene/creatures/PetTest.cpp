@@ -80,6 +80,39 @@ TEST_F(MainPet, AnArcherWaitsOutAFarTargetAndThenFollowsAgain) {
     EXPECT_TRUE(mind().isFollowState());
 }
 
+// A stun, or the server putting the pet down elsewhere, ends its walk without the walk's end.
+TEST_F(MainPet, AWalkCutShortIsTakenUpAgain) {
+    const std::function<void()> cuts[] = {
+        [this] {
+            ASSERT_TRUE(pet().doDizzy());
+            advance(500ms);
+            pet().stopDizzy();
+        },
+        [this] {
+            const engine::Vec2 point = pet().getPosition();
+            receive(SC_MAP_RESETPLAYERPOS{.x = toInt(point.x), .y = toInt(point.y), .actor_id = "5"});
+        },
+    };
+    for (const auto& cut : cuts) {
+        place(pet(), near(-BasePetAIComponent::FOLLOW_RANGE - 300, 0));
+        advanceUntil([] { return mind().isFastFollowState() && pet().isMoveState(); });
+        cut();
+        advanceUntil([] { return mind().isFollowState(); });
+        EXPECT_LT(gap(), BasePetAIComponent::FOLLOW_RANGE);
+
+        advanceUntil([] { return !pet().isMoveState(); });
+        seeMonster("7", near(340, 0));
+        hero().setTargetID("7");
+        advanceUntil([] { return pet().isMoveState(); });
+        cut();
+        clearSent();
+        advanceUntil([&] { return !sent<CS_PET_BATTLE_SKILL>().empty(); });
+        model().removeMonster("7");
+        hero().setTargetID("");
+        advanceUntil([] { return mind().isFollowState(); });
+    }
+}
+
 TEST_F(MainPet, ItLeavesFriendsAlone) {
     see(playerRecord("2", near(150, 0)));
     hero().setTargetID("2");

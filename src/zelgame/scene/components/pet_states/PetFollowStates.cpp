@@ -75,6 +75,8 @@ void PetFastFollowState::onEnter(const PetStateArgs&) {
 }
 
 void PetFastFollowState::onUpdate(double) {
+    // A stun, or the server putting the pet down elsewhere, ends the run without its end: the pet runs again.
+    if (!_so.isMoveState()) _isWaiting = true;
     const Ptr<ActorSo> master = _so.getMasterSo();
     if (!_isWaiting || !master || !_so.getCanChangeToMove()) return;
     _isWaiting = false;

@@ -41,6 +41,6 @@ public:
 private:
     void catchUp(const ActorSo& master);
 
-    /// For an attack to end.
+    /// No run is under way: the pet starts one as soon as it may walk.
     bool _isWaiting = false;
 };

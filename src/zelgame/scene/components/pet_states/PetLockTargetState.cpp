@@ -36,6 +36,11 @@ void PetLockTargetState::onEnter(const PetStateArgs& args) {
 }
 
 void PetLockTargetState::onUpdate(double dt) {
+    // An approach that a stun or the server's placing cut short is decided afresh.
+    if (_curLockType != LockType::None && !_so.isMoveState() && !_so.isRushState()) {
+        _curLockType = LockType::None;
+        _hasDecided = false;
+    }
     if (!_hasDecided && _so.getCanChangeToMove()) lockTarget();
     // A pet that has stayed where it was would otherwise wait for a target that is no more.
     if (_hasDecided && !_target && !_so.isMoveState()) return finish();
