@@ -6,6 +6,7 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/net/Frame.h"
@@ -25,9 +26,14 @@
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/topics/PetQueries.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/model/vo/PetVo.h"
+#include "zelgame/scene/scene_objects/MainPetSo.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
@@ -232,6 +238,28 @@ TEST_F(Companions, ThePetThatIsOutFollowsItsMasterAndFightsBesideIt) {
     OnHookController::get().stopOnHook();
     const auto master = SceneModel::get().getMainPlayer();
     EXPECT_LT(master->getPosition().distance(SceneModel::get().getPet(pet)->getPosition()), 400);
+}
+
+// The pet vanishes as its master takes off on a flight within the map, and the server sets it down beside him where
+// he lands.
+TEST_F(Companions, ThePetComesDownBesideItsMasterAfterAFlightWithinTheMap) {
+    gm("pet 101");
+    advanceUntil([] { return MainPetData::get().id != "0"; });
+    gm("map 102");
+    advanceUntil([] { return MainPlayData::get().mapId == 102 && MainPlayerStateUtil::getPlayerIsIdle(); });
+    advanceUntil([] { return SceneController::getMainPetSo() != nullptr; });
+    OnHookController::get().stopOnHook();
+    const engine::Vec2 start = *SceneController::getMainPlayerPosition();
+    const engine::Vec2 there = server.topic<dev::World>().randomPointNear(
+        102, start + engine::Vec2(2 * BattleConsts::ROLE_MAP_FLY_DISTANCE, 0), BattleConsts::GRID_LENGTH);
+    ASSERT_TRUE(SceneController::get().mainPlayerMoveTo(102, there, {.fly = true, .isFlyGranted = true}));
+    advanceUntil([] { return SceneController::getMainPlayerSo()->isFlyState(); });
+    advanceUntil([] { return !SceneController::getMainPlayerSo()->isFlyState(); });
+    advance(1s);
+
+    const auto pet = SceneController::getMainPetSo();
+    EXPECT_EQ(pet->getRo()->getNode()->getOpacity(), engine::OPAQUE);
+    EXPECT_LT(pet->getPosition().distance(*SceneController::getMainPlayerPosition()), 3 * StateConsts::PetFollowDis);
 }
 
 // A new pet's intimacy lies within the range that the manual's card shows for its kind.

@@ -121,6 +121,8 @@ private:
     void onAttributeChanged(Session& session, int attribute, std::int64_t value);
     /// Puts a player whose client has gone further than he may back where the server holds him, for all to see.
     void pullBack(Actor& player);
+    /// Sets the player's pet down beside him, where his client shows it again.
+    void bringPetTo(Session& session, Vec2 point);
     bool isPathOnMap(int mapId, const std::vector<MapPoint>& path);
 
     void addGmCommands();

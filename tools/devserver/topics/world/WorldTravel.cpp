@@ -310,6 +310,15 @@ void World::onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request) {
     if (!isAirborne(request.move_type) && !isWalkable(actor->mapId, step)) return;
     actor->position = step;
     if (isWalkable(actor->mapId, actor->position)) storePlace(baseData(session), actor->mapId, actor->position);
+    // A client tells a flight's landing so; its pet vanished as he took off, and comes down with him.
+    if (request.move_type == MoveType::JumpPoint) bringPetTo(session, step);
+}
+
+void World::bringPetTo(Session& session, Vec2 point) {
+    const auto pet = petOf(session);
+    if (!pet) return;
+    pet->position = point;
+    broadcast(pet->place(), SC_MAP_RESETPETPOS{.x = pet->point().x, .y = pet->point().y, .pet_id = pet->id});
 }
 
 void World::pullBack(Actor& player) {
