@@ -58,17 +58,21 @@ void GetPropNotificationController::onMapLoadGameSceneHandler() {
 void GetPropNotificationController::listen() {
     using namespace Event;
     EventBus& bus = EventBus::get();
-    const auto hide = [] { setPopupVisible(false); };
-    const auto show = [] { setPopupVisible(true); };
+    const auto aside = [this](Aside reason, bool isAside) { return [=, this] { standAside(reason, isAside); }; };
     const auto recheckPets = [this] { removeAllPetEquipAndReCheck(); };
-    bus.addEventListener<MapChangeEnd>(&_stay, [this] { tryShowNotificationView(); });
-    bus.addEventListener<MAIN_PLAYER_FLY_START>(&_stay, hide);
-    bus.addEventListener<MAIN_PLAYER_FLY_END>(&_stay, show);
-    bus.addEventListener<HIDE_GET_PROP_NOTIFI>(&_stay, hide);
-    bus.addEventListener<SHOW_GET_PROP_NOTIFI>(&_stay, show);
+    bus.addEventListener<MapChangeEnd>(&_stay, [this] {
+        // A flight is within one map.
+        standAside(Aside::Flight, false);
+        tryShowNotificationView();
+    });
+    bus.addEventListener<MAIN_PLAYER_FLY_START>(&_stay, aside(Aside::Flight, true));
+    bus.addEventListener<MAIN_PLAYER_FLY_END>(&_stay, aside(Aside::Flight, false));
+    // The first recharge's gifts, and the end of the territory war.
+    bus.addEventListener<HIDE_GET_PROP_NOTIFI>(&_stay, aside(Aside::GiftWindow, true));
+    bus.addEventListener<SHOW_GET_PROP_NOTIFI>(&_stay, aside(Aside::GiftWindow, false));
     // A story hides the HUD; the card stands aside with it.
-    bus.addEventListener<EnterDrama>(&_stay, hide);
-    bus.addEventListener<ExitDrama>(&_stay, show);
+    bus.addEventListener<EnterDrama>(&_stay, aside(Aside::Story, true));
+    bus.addEventListener<ExitDrama>(&_stay, aside(Aside::Story, false));
     bus.addEventListener<BagRefresh>(&_stay, [this](const BagRefresh& change) { onBagRefreshHandler(change); });
     bus.addEventListener<PlayerLevel>(&_stay, [this] { onPlayerLevelChangeHandler(); });
     bus.addEventListener<PetStateChange>(&_stay, recheckPets);

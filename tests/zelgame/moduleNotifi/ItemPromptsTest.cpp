@@ -3,11 +3,13 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/drama/DramaEvents.h"
+#include "zelgame/firstpay/FirstPayEvents.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/moduleNotifi/GetPropNotificationController.h"
 #include "zelgame/props/view/PropUse.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 
 using namespace std::chrono_literals;
@@ -53,6 +55,42 @@ TEST_F(GainPrompts, TheCardStandsAsideWhileAStoryPlays) {
     ASSERT_TRUE(isOpen<PropUse>());
     EXPECT_FALSE(cardShows());
     story(false);
+    EXPECT_TRUE(cardShows());
+}
+
+// A flight within the map and the first recharge's gift windows hide the card; one that a gain opens meanwhile opens
+// hidden, and it shows only when neither is left.
+TEST_F(GainPrompts, TheCardOpensHiddenDuringAFlightOrAGiftWindowAndShowsWhenBothAreOver) {
+    const auto cardShows = [] {
+        const auto card = game().ui().findView<PropUse>();
+        return card && card->getRootWidget()->isVisible();
+    };
+    const auto flight = [](bool flies) {
+        flies ? fireGlobalEvent(Event::MAIN_PLAYER_FLY_START{}) : fireGlobalEvent(Event::MAIN_PLAYER_FLY_END{});
+    };
+    const auto giftWindow = [](bool isOpen) {
+        isOpen ? fireGlobalEvent(Event::HIDE_GET_PROP_NOTIFI{}) : fireGlobalEvent(Event::SHOW_GET_PROP_NOTIFI{});
+    };
+    for (const auto& [what, aside] : {std::pair{"a flight", +flight}, {"a gift window", +giftWindow}}) {
+        aside(true);
+        gain(1, GIFT);
+        step();
+        ASSERT_TRUE(isOpen<PropUse>()) << what;
+        EXPECT_FALSE(cardShows()) << what;
+        aside(false);
+        EXPECT_TRUE(cardShows()) << what;
+        receive(SC_BAG_UPDATE{.bag_kind = 1, .deletions = {{.id = 1, .tid = GIFT, .num = 1}}});
+        advance(100ms);
+        ASSERT_FALSE(isOpen<PropUse>()) << what;
+    }
+
+    giftWindow(true);
+    gain(1, GIFT);
+    step();
+    flight(true);
+    flight(false);
+    EXPECT_FALSE(cardShows()) << "the gift window is still open";
+    giftWindow(false);
     EXPECT_TRUE(cardShows());
 }
 

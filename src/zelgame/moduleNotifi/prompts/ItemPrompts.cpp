@@ -80,6 +80,8 @@ bool ItemPrompts::removeTemplate(int tid) {
 
 void ItemPrompts::removeAllNotifi() {
     _waitNotifiList.entries.clear();
+    // Only a start and a return to login empty the queue; the next stay opens the card in view.
+    _asideFor.clear();
     if (const auto popup = game().ui().findView(viewName<PropUse>())) popup->close();
 }
 
@@ -89,8 +91,7 @@ void ItemPrompts::tryShowNotificationView() {
     if (!_waitNotifiList.entries.empty() && !ModuleNotificationController::getModel().checkInNotTipScene()) {
         const auto card = popup ? popup : game().ui().open<PropUse>();
         card->setNotifiQueue(_waitNotifiList);
-        // It shows when the story ends.
-        if (!popup && DramaController::get().isInDrama()) card->setVisible(false);
+        if (!popup && isAside()) card->setVisible(false);
     } else if (popup) {
         popup->delayClose();
     }
@@ -100,8 +101,17 @@ void ItemPrompts::adjustViewShowData() {
     if (const auto popup = game().ui().findView<PropUse>()) popup->setNotifiQueue(_waitNotifiList);
 }
 
-void ItemPrompts::setPopupVisible(bool visible) {
-    if (const auto popup = game().ui().findView<PropUse>()) popup->setVisible(visible);
+void ItemPrompts::standAside(Aside reason, bool isAside) {
+    if (isAside) {
+        _asideFor.insert(reason);
+    } else {
+        _asideFor.erase(reason);
+    }
+    if (const auto popup = game().ui().findView<PropUse>()) popup->setVisible(_asideFor.empty());
+}
+
+bool ItemPrompts::isAside() const {
+    return !_asideFor.empty() || DramaController::get().isInDrama();
 }
 
 void ItemPrompts::setVoicesOn(bool areOn) {

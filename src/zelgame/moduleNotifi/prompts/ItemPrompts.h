@@ -32,7 +32,10 @@ protected:
     /// Opens or refreshes the popup, or closes it where no prompts are wanted.
     void tryShowNotificationView();
     void adjustViewShowData();
-    static void setPopupVisible(bool visible);
+
+    /// What the popup stands aside for: hidden, not closed, and hidden too when it opens meanwhile.
+    enum class Aside { Flight, GiftWindow, Story };
+    void standAside(Aside reason, bool isAside);
     void setVoicesOn(bool areOn);
 
     void bagUpdateRemoveNotifi(const ItemList& removed);
@@ -71,7 +74,10 @@ private:
     void onCardArrival(const Item& card, std::int64_t added);
     static int getFixPetExpBookPetIndex();
 
+    bool isAside() const;
+
     PromptQueue _waitNotifiList;
+    std::set<Aside> _asideFor;
     bool _hasInit = false;
     /// By voice: the server time of its last play.
     std::map<std::string, std::int64_t> _playAudioTimeDic;
