@@ -1,6 +1,7 @@
 #include "support/InGame.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/hud/HudEvents.h"
 #include "zelgame/moduleNotifi/ModuleNotificationController.h"
 #include "zelgame/moduleNotifi/model/ModuleNotificationModel.h"
 #include "zelgame/moduleNotifi/view/ModuleNotificationView.h"
@@ -74,4 +75,15 @@ TEST_F(Improvements, TheButtonIsAnnouncedAfterTheStartAndTheWindowClosesWithIt) 
     EXPECT_FALSE(isOpen<ModuleNotificationView>());
     game().doBackLogin();
     EXPECT_TRUE(lines().empty());
+}
+
+// The HUD shows its access buttons on every ordinary map, the entry's first included, before the list has started.
+TEST_F(Improvements, TheButtonStaysHiddenOnAnOrdinaryMapWhileTheListIsEmpty) {
+    fireGlobalEvent(Event::UpdateBottomRightViewFuncBtnsVisible{true});
+    EXPECT_FALSE(isVisible("btnImprove"));
+    notify(FuncId::Trump, true);
+    fireGlobalEvent(Event::UpdateBottomRightViewFuncBtnsVisible{false});
+    EXPECT_FALSE(isVisible("btnImprove"));
+    fireGlobalEvent(Event::UpdateBottomRightViewFuncBtnsVisible{true});
+    EXPECT_TRUE(isVisible("btnImprove"));
 }

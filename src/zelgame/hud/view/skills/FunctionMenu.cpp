@@ -156,8 +156,9 @@ void FunctionMenu::refreshGuildFull() {
 void FunctionMenu::showAccessButtons(bool visible) {
     if (!visible) turnTo(HudDefine::ShowSkillIcon);
     _ui.btnBag->setVisible(visible);
-    _ui.btnImprove->setVisible(visible);
     _ui.btnSwitch->setVisible(visible);
+    // Only while there is something to improve: shown again, it would lead to an empty list.
+    visible ? refreshImproveBtn() : _ui.btnImprove->setVisible(false);
     if (visible) _ui.container_skills.btnWarSkill->setVisible(false);
 }
 
