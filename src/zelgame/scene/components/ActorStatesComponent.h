@@ -14,7 +14,7 @@ public:
     virtual void setAttackMovePt(engine::Vec2) {}
     /// The seconds over which the attack action now shown is played; 0 for its own length.
     virtual double getCurAttackActionTime() const { return 0; }
-    /// True while an attack that death, a stun or a map change has cut short runs its completion.
+    /// True while an attack that is left before its end runs its completion; no other attack may start then.
     virtual bool isBreakingOff() const { return false; }
     virtual void stopDizzy() {}
     /// The actor is destroyed in this state, which then gets no `onLeave`.

@@ -69,6 +69,21 @@ TEST_F(Fighting, AttacksOnATargetFollowByThemselvesButNotIntoAStunOrDeath) {
     EXPECT_TRUE(hero().isIdleState());
 }
 
+TEST_F(Fighting, AJumpBreaksAnAttackOffAndWhatWasQueuedWaitsForTheLanding) {
+    seeMonster("7", OPEN_GROUND + Vec2(60, 0), BOSS_TID);
+    hero().setTargetID("7");
+    strike();
+    strike();
+    advance(400ms);
+    clearSent();
+    hero().doJump(OPEN_GROUND + Vec2(-100, 0));
+    EXPECT_TRUE(hero().isJumpState());
+    EXPECT_TRUE(skillsSent().empty()) << "no attack is begun and given up at once";
+    advanceUntil([] { return !hero().isJumpState(); });
+    EXPECT_TRUE(hero().isAttackState());
+    EXPECT_EQ(skillsSent().size(), 1U);
+}
+
 TEST_F(Fighting, AFreeAttackStrikesAtIntervalsWhileThePlayerWalks) {
     hero().doAttack(16, std::nullopt);
     hero().doMove(OPEN_GROUND + Vec2(100, 0));

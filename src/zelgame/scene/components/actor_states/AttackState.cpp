@@ -103,11 +103,12 @@ void AttackState::onEnter(const ActorStateArgs& args) {
     }
 }
 
-void AttackState::onLeave(States next) {
+void AttackState::onLeave(States) {
     dropCallbacks();
     if (const auto player = Ptr(&_so).as<MainPlayerSo>()) player->setForwardPoint({});
     if (!_completeCallback) return;
-    _isBreakingOff = cutsAttackShort(next);
+    // The machine enters `next` once this returns, so whatever the completion would start now is lost at once.
+    _isBreakingOff = true;
     guarded([this] { doCompleteCallback(); });
     _isBreakingOff = false;
 }
