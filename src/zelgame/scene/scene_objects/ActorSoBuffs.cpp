@@ -1,4 +1,6 @@
 // How hiding places, cloaks and other buffs show on an actor.
+#include "core/managers/ConfigManager.h"
+#include "schema/buff_data.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/components/render_objects/BuffRo.h"
@@ -17,6 +19,11 @@ constexpr int SHARE_DAMAGE_LINK_EFFECT = 31061;
 
 Ptr<BuffRo> buffPartOf(const ActorSo& so) {
     return so.getRo() ? so.getRo()->getParts<Parts::Buff>() : nullptr;
+}
+
+bool isStun(int buffId) {
+    const auto row = ConfigManager::getBuffData(buffId);
+    return row && row->fid == BattleConsts::BUFF_TYPE_CONTROLLER && row->sub_type == StateConsts::Dozzy;
 }
 
 }  // namespace
@@ -114,7 +121,9 @@ void ActorSo::onAddBuff(const BuffVo& buff) {
 }
 
 void ActorSo::onRemoveBuff(int buffId) {
-    if (const auto part = buffPartOf(*this)) part->removeBuffEffect(buffId);
+    if (const auto part = buffPartOf(*this)) return part->removeBuffEffect(buffId);
+    // The buff part that stunned the actor went with its render object, and the actor would stay stunned for good.
+    if (isDizzyState() && isStun(buffId)) stopDizzy();
 }
 
 void ActorSo::setAllBuffVisible(bool visible) {

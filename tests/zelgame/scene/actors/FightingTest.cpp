@@ -138,6 +138,22 @@ TEST_F(Fighting, NothingOutOfViewWaitsForAnAnimation) {
     EXPECT_TRUE(wolf.isIdleState());
 }
 
+TEST_F(Fighting, AStunLiftedOutOfViewLeavesNoMonsterStuck) {
+    constexpr int STUN = 601;
+    ActorSo& wolf = seeMonster("7", OPEN_GROUND + Vec2(100, 0));
+    receive(SC_MAP_ADDBUFF{{.buff_id = STUN, .target_id = "7", .time = 3000}});
+    ASSERT_TRUE(wolf.isDizzyState());
+    placeHero(OUT_OF_VIEW);
+    ASSERT_FALSE(wolf.getRo());
+    receive(SC_MAP_REMOVEBUFF{.buff_id = STUN, .target_id = "7"});
+    EXPECT_FALSE(wolf.isDizzyState());
+
+    placeHero(OPEN_GROUND);
+    receive(SC_MAP_MONSTERMOVE{{.mon_id = "7", .path_list = {{3600, 2000}}}});
+    advance(2s);
+    EXPECT_EQ(wolf.getPosition(), Vec2(3600, 2000));
+}
+
 TEST_F(Fighting, AKilledMonsterFliesAwayFromTheBlowAndFades) {
     ActorSo& wolf = seeMonster("7", OPEN_GROUND + Vec2(100, 0));
     int gone = 0;
