@@ -10,6 +10,8 @@
 #include "zelgame/scene/model/vo/MonsterVo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/SettingModel.h"
 
 namespace {
 
@@ -44,6 +46,21 @@ TEST_F(Hunting, OneWhomTheBossKillsRevivesAtTheEntry) {
     advanceUntil([] { return !MainPlayerStateUtil::getPlayerIsDied(); });
     EXPECT_EQ(MainPlayData::get().hp, MainPlayData::get().max_hp);
     EXPECT_TRUE(MainPlayerStateUtil::getPlayerIsHooking());
+}
+
+TEST_F(Hunting, WithAutomaticRevivalOnOneWhomTheBossKillsStandsAgainWithoutAWindow) {
+    SettingController::getModel().setValue(SettingDefine::AutoTP, true);
+    gm("map 103");
+    advanceUntil([] { return isReadyOn(103); });
+    SceneController::get().mainPlayerMoveTo(0, {1000, 650});
+    advanceUntil([] { return MainPlayerStateUtil::getPlayerIsDied(); });
+    bool wasAsked = false;
+    advanceUntil([&] {
+        wasAsked = wasAsked || isOpen<ReliveView>();
+        return !MainPlayerStateUtil::getPlayerIsDied();
+    });
+    EXPECT_FALSE(wasAsked);
+    EXPECT_EQ(MainPlayData::get().hp, MainPlayData::get().max_hp);
 }
 
 TEST_F(Hunting, APatchOfOreStandsApartSoThatEachNameCanBeRead) {
