@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -147,6 +149,40 @@ TEST_F(ExamPlay, ALateComerAnswersWhatIsLeftAndSettlesBeforeTheClose) {
     const auto refusals = lateComer.received<SC_SYS_ERROR>();
     ASSERT_EQ(refusals.size(), 1U);
     EXPECT_EQ(refusals.front().text_id, text::ActivityClosed);
+}
+
+// One who leaves the quiz answers nothing while he is away, and coming back takes him to his own place in his room,
+// with what he had scored, rather than into the list a second time.
+TEST_F(ExamPlay, ALeaverScoresNothingWhileAwayAndComesBackToHisPlace) {
+    enterUnannounced();
+    RawPlayer leaver(server, "leaver");
+    leaver.send(CS_ANSWER_INFO{});
+    arrive(leaver);
+    ASSERT_EQ(leaver.received<SC_ANSWER_MAPINDEX>().size(), 1U);
+    ASSERT_EQ(leaver.received<SC_ANSWER_MAPINDEX>().front().room, quiz().roomNumber) << "one room for both";
+    leaver.send(CS_ANSWER_EXIT{});
+
+    constexpr int QUESTIONS_AWAY = 6;
+    for (int left = ExamModel::QuestionCount - 1; left >= ExamModel::QuestionCount - QUESTIONS_AWAY; --left)
+        advanceUntil([left] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == left; });
+    const auto rowsOfTheLeaver = [&] {
+        quiz().answerRankList.clear();
+        TowerPVPController::get().sendAnswerRank();
+        advanceUntil([] { return !quiz().answerRankList.empty(); });
+        std::vector<AnswerRankRow> rows;
+        std::ranges::copy_if(quiz().answerRankList, std::back_inserter(rows),
+                             [](const AnswerRankRow& row) { return row.name == "leaver"; });
+        return rows;
+    };
+    const auto away = rowsOfTheLeaver();
+    ASSERT_EQ(away.size(), 1U) << "what he scored stays in the list";
+    EXPECT_EQ(away.front().score, 0) << "he stood in no zone before he left, and answered nothing away";
+
+    leaver.send(CS_ANSWER_INFO{});
+    arrive(leaver);
+    ASSERT_EQ(leaver.received<SC_ANSWER_MAPINDEX>().size(), 2U);
+    EXPECT_EQ(leaver.received<SC_ANSWER_MAPINDEX>().back().room, quiz().roomNumber) << "back in his own room";
+    EXPECT_EQ(rowsOfTheLeaver().size(), 1U) << "one row for him";
 }
 
 // A wrong answer is crossed where the player stood, not on the right answer, which would read as the wrong one.

@@ -149,7 +149,8 @@ void QuizRooms::fillWithBots(Room& room) {
     std::vector<std::string> names(std::begin(BOT_NAMES), std::end(BOT_NAMES));
     for (int n = 0; n < BotsPerRoom && !names.empty(); ++n) {
         const auto name = names.begin() + _server.random().between(0, static_cast<int>(names.size()) - 1);
-        room.entrants.push_back({.id = "bot" + std::to_string(room.number) + "-" + std::to_string(n), .name = *name});
+        room.entrants.push_back(
+            {.id = "bot" + std::to_string(room.number) + "-" + std::to_string(n), .name = *name, .isBot = true});
         names.erase(name);
     }
 }
@@ -203,16 +204,30 @@ void QuizRooms::onJoin(Session& session, const CS_ANSWER_INFO&) {
     if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_ANSWER_INFO::ID, *refusal);
     const std::int64_t lastOpens = firstQuestionAt() + (Questions - 1) * (QuestionSeconds + WaitSeconds);
     if (_server.wholeNow() >= lastOpens) return session.refuse(CS_ANSWER_INFO::ID, text::ActivityClosed);
-    Room& room = roomWithSpace();
-    room.entrants.push_back({.id = session.character->id(),
-                             .name = player.name,
-                             .session = &session,
-                             .vip = _server.topic<Recharge>().vipLevel(*session.character)});
+    auto [room, entrant] = placeLeftBy(session);
+    if (!room) {
+        room = &roomWithSpace();
+        entrant = &room->entrants.emplace_back(Entrant{.id = session.character->id(), .name = player.name});
+    }
+    entrant->session = &session;
+    entrant->vip = _server.topic<Recharge>().vipLevel(*session.character);
     const Vec2 entry{ENTRY_X, ENTRY_Y};
-    _server.topic<World>().enterCopy(session, QuizMap, "quiz" + std::to_string(room.number), entry);
-    session.send(SC_ANSWER_MAPINDEX{room.number});
-    session.send(standingsFor(room, room.entrants.back()));
-    session.send(SC_ANSWER_WAIT{.remain_num = Questions - room.asked, .wait_end = room.nextChange});
+    _server.topic<World>().enterCopy(session, QuizMap, "quiz" + std::to_string(room->number), entry);
+    session.send(SC_ANSWER_MAPINDEX{room->number});
+    session.send(standingsFor(*room, *entrant));
+    // One who comes back while a question is open answers it from where he comes to stand.
+    if (room->asking) return session.send(openQuestion(*room));
+    session.send(SC_ANSWER_WAIT{.remain_num = Questions - room->asked, .wait_end = room->nextChange});
+}
+
+std::pair<QuizRooms::Room*, QuizRooms::Entrant*> QuizRooms::placeLeftBy(const Session& session) {
+    for (const auto& room : _rooms) {
+        if (room->settled) continue;
+        for (Entrant& entrant : room->entrants) {
+            if (!entrant.isBot && entrant.id == session.character->id()) return {room.get(), &entrant};
+        }
+    }
+    return {nullptr, nullptr};
 }
 
 void QuizRooms::passOverWhatWentBy(Room& room, std::int64_t now) {
@@ -239,12 +254,16 @@ void QuizRooms::ask(Room& room) {
         entrant.choice = entrant.session ? zoneOf(entrant) : 0;
         entrant.choiceTime = opened;
         if (!entrant.figureId.empty()) answerAsBot(entrant, markedSide, close);
-        if (!entrant.session) continue;
-        entrant.session->send(SC_ANSWER_TOPIC{.order = order,
-                                              .question_id = room.questions.at(static_cast<std::size_t>(order - 1)),
-                                              .pos_change = room.swaps.at(static_cast<std::size_t>(order - 1)),
-                                              .close_time = close});
+        if (entrant.session) entrant.session->send(openQuestion(room));
     }
+}
+
+SC_ANSWER_TOPIC QuizRooms::openQuestion(const Room& room) {
+    const std::size_t index = static_cast<std::size_t>(room.asked - 1);
+    return {.order = room.asked,
+            .question_id = room.questions.at(index),
+            .pos_change = room.swaps.at(index),
+            .close_time = room.nextChange};
 }
 
 void QuizRooms::onAnswer(Session& session, const CS_ANSWER_QUESTION& /*request*/) {
@@ -280,7 +299,7 @@ void QuizRooms::judge(Room& room) {
     room.nextChange = waitEnd;
     std::vector<Entrant*> winners;
     for (Entrant& entrant : room.entrants) {
-        if (!entrant.session && entrant.figureId.empty()) {
+        if (entrant.isBot && entrant.figureId.empty()) {
             entrant.choice = _server.random().chance(BOT_RIGHT) ? markedSide : 3 - markedSide;
             entrant.choiceTime = room.nextChange - WaitSeconds - _server.random().between(1, QuestionSeconds - 1);
         }
@@ -408,7 +427,10 @@ QuizRooms::Entrant* QuizRooms::entrantOf(Room& room, const Session& session) {
 
 void QuizRooms::leave(Session& session) {
     if (Room* room = roomOf(session)) {
-        if (Entrant* entrant = entrantOf(*room, session)) entrant->session = nullptr;
+        if (Entrant* entrant = entrantOf(*room, session)) {
+            entrant->session = nullptr;
+            entrant->choice = 0;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/server/Server.h"
@@ -39,7 +40,9 @@ private:
     struct Entrant {
         std::string id;
         std::string name;
+        /// A player away from the room has none; he answers nothing until he comes back.
         Ptr<Session> session;
+        bool isBot = false;
         int vip = 0;
         int score = 0;
         std::int64_t exp = 0;
@@ -87,6 +90,8 @@ private:
     /// those whose time went by in the move are passed over, unasked.
     void passOverWhatWentBy(Room& room, std::int64_t now);
     void ask(Room& room);
+    /// The question that is open in the room, as its players are told of it.
+    static SC_ANSWER_TOPIC openQuestion(const Room& room);
     void judge(Room& room);
     void settle(Room& room);
     void sendWait(Room& room, std::int64_t waitEnd);
@@ -95,6 +100,8 @@ private:
     std::vector<const Entrant*> ranked(const Room& room) const;
     int rankOf(const Room& room, const Entrant& entrant) const;
     Room* roomOf(const Session& session);
+    /// The room that the player left and may come back to, with his place in it.
+    std::pair<Room*, Entrant*> placeLeftBy(const Session& session);
     Entrant* entrantOf(Room& room, const Session& session);
     void leave(Session& session);
     void closeAll();
