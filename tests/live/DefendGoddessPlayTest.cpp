@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
+#include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -18,6 +19,7 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/OpenServerRankProtocol.h"
 #include "schema/goddess_fight.h"
+#include "texts/defendGoddess.h"
 #include "zelgame/defendGoddess/DefendGoddessController.h"
 #include "zelgame/defendGoddess/DefendGoddessDefine.h"
 #include "zelgame/defendGoddess/model/DefendGoddessModel.h"
@@ -169,6 +171,32 @@ TEST_F(DefendGoddessPlay, AStageBoxClaimedWhileNoCycleRunsIsRefusedAndPaidInTheN
     advanceUntil([] { return LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGuildDup); });
     DefendGoddessController::get().rquestFetchAward(BOX_STAGE);
     advanceUntil([] { return goddess().getAwardStage(BOX_STAGE); });
+}
+
+// The officers call the members in the evening hours, once in the seconds that their button counts down: a call made
+// outside the hours or again at once reaches nobody.
+TEST_F(DefendGoddessPlay, TheMembersAreCalledInTheEveningOnceInTheButtonsCountdown) {
+    openTheDefence();
+    RawPlayer mate(server, "mate");
+    mate.gm("guildjoin 1 5");
+    const auto call = [this] {
+        DefendGoddessController::get().requestSCConveneMember();
+        advance(0.2s);
+    };
+    const auto calls = [&mate] { return mate.received<SC_RECEIVE_CONVENE>().size(); };
+    call();
+    call();
+    EXPECT_EQ(calls(), 1U) << "the second call came within the countdown";
+    advance(std::chrono::seconds(dev::GoddessDefence::ConveneSeconds));
+    call();
+    EXPECT_EQ(calls(), 2U);
+
+    gm("clockto 10 0");
+    advance(1s);
+    ASSERT_TRUE(LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGuildDup)) << "the next morning";
+    call();
+    EXPECT_TRUE(showsText(lang(text::GoddessConveneHours)));
+    EXPECT_EQ(calls(), 2U);
 }
 
 TEST_F(DefendGoddessPlay, TheBotsGoHomeWhenTheLastMemberLosesHisConnection) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/managers/ConfigManager.h"
+#include "core/utils/Time.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/server/SavedFile.h"
 #include "devserver/topics/bag/Bag.h"
@@ -37,6 +38,7 @@ constexpr int NOT_IN_GUILD = 3010;
 constexpr int NO_ATTEMPTS = 2168;
 constexpr int ONLY_OFFICERS_START = 6213;
 constexpr int ONLY_OFFICERS_CONVENE = 6217;
+constexpr int CONVENE_HOURS = 6211;
 constexpr int NOT_REACHED = 33;
 
 std::string ownerOf(const std::string& guildId) {
@@ -203,6 +205,14 @@ void GoddessDefence::onConvene(Session& session, const CS_CONVENE_GUILD_MEMBERS&
     if (!guild) return session.refuse(CS_CONVENE_GUILD_MEMBERS::ID, NOT_IN_GUILD);
     if (!isOfficer(*guild, session.character->id()))
         return session.refuse(CS_CONVENE_GUILD_MEMBERS::ID, ONLY_OFFICERS_CONVENE);
+    const std::int64_t now = _server.wholeNow();
+    const int hour = Time::toDate(now).hour;
+    if (hour < FirstConveneHour || hour > LastConveneHour)
+        return session.refuse(CS_CONVENE_GUILD_MEMBERS::ID, CONVENE_HOURS);
+    // The officer's button counts the seconds down; a call sooner than that would only crowd the members' screens.
+    std::int64_t& convenedAt = recordOf(guild->record.id).convenedAt;
+    if (now < convenedAt + ConveneSeconds) return;
+    convenedAt = now;
     for (const auto& member : onlineMembers(guild->record.id)) {
         if (member.get() != &session) member->send(SC_RECEIVE_CONVENE{});
     }

@@ -33,6 +33,10 @@ public:
     static constexpr int InvincibleSeconds = 10;
     static constexpr int TopLevel = 10;
     static constexpr int BotsAFight = 2;
+    /// A guild's officers call its members once in so many seconds, in the evening hours.
+    static constexpr int ConveneSeconds = 5;
+    static constexpr int FirstConveneHour = 18;
+    static constexpr int LastConveneHour = 23;
 
     /// The fight's states, as the trace tells them; one that has ended keeps its copy until the members have left.
     enum State : int { NotFighting = 0, Fighting = 1, Ended = 2 };
@@ -51,6 +55,8 @@ private:
         std::int64_t day = 0;
         int used = 0;
         int best = 0;
+        /// The last call to the members; not kept across a restart.
+        std::int64_t convenedAt = 0;
     };
     struct Invader {
         std::string id;
