@@ -21,6 +21,7 @@
 #include "zelgame/defendGoddess/model/GoddessAwardTables.h"
 #include "zelgame/defendGoddess/view/DefendGoddessResultViews.h"
 #include "zelgame/defendGoddess/view/DefendGoddessView.h"
+#include "zelgame/dup/DupEvents.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudEvents.h"
@@ -48,6 +49,8 @@ constexpr double KEEP_FIGHTING_SECONDS = 1;
 constexpr double HIDE_BUTTONS_DELAY = 0.1;
 constexpr int BOMB_MILLISECONDS = 3000;
 constexpr int GUARD_GATHER_ARGUMENT = 10;
+/// After a fight that passed no stage, and so shows no result, the copy is left by itself after this count.
+constexpr int LEAVE_COUNT_SECONDS = 30;
 constexpr std::string_view TIP_INSTRUCTION = "TipInstructionView";
 
 }  // namespace
@@ -188,11 +191,29 @@ void DefendGoddessController::onSCTracePanel(const SC_TRACE_PANEL& packet) {
     const GoddessTraceChange change = getModel().updateTraceInfo(packet);
     const bool wasFighting = change.previousState == StateType::Fighting;
     const bool isFighting = packet.state == StateType::Fighting;
-    if (wasFighting && !isFighting) fireGlobalEvent(Event::DefendGoddessEnd{});
-    if (!wasFighting && isFighting) fireGlobalEvent(Event::DefendGoddessBegin{});
+    if (wasFighting && !isFighting) {
+        fireGlobalEvent(Event::DefendGoddessEnd{});
+        pointOutTheWayOut();
+    }
+    if (!wasFighting && isFighting) {
+        game().ui().close<GoddessEndTipView>();
+        fireGlobalEvent(Event::DefendGoddessBegin{});
+    }
     if (wasFighting != isFighting) fireGlobalEvent(Event::DefendGoddessRedDoc{});
     if (packet.power != change.previousPower)
         fireGlobalEvent(Event::DefendGoddessPowerAdd{packet.power - change.previousPower});
+}
+
+// The result of a fight that passed a stage leads out of the copy; after one that passed none, the count-down does,
+// unless an officer starts the next fight before it ends. The trace panel points at its way out meanwhile.
+void DefendGoddessController::pointOutTheWayOut() {
+    if (!MapTypeUtil::isInDefendGoddess()) return;
+    fireGlobalEvent(Event::ShowArraw{});
+    if (game().ui().isOpened<DefendGoddessSuccessView>()) return;
+    const auto leave = [this] {
+        if (MapTypeUtil::isInDefendGoddess() && getModel().getTraceState() != StateType::Fighting) requestExit();
+    };
+    game().ui().open<GoddessEndTipView>(Callback<>{*this, leave}, LEAVE_COUNT_SECONDS);
 }
 
 void DefendGoddessController::onSCCalcPanel(const SC_CALC_PANEL& packet) {

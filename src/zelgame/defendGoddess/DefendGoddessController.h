@@ -82,6 +82,7 @@ private:
     void enterEventMap();
     void leaveEventMap();
     void confirmJoin(int textId);
+    void pointOutTheWayOut();
     void stopKeepFighting();
 
     bool _isPanelRequested = false;

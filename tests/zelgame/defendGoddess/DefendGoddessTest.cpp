@@ -4,13 +4,18 @@
 #include "core/GameHooks.h"
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
+#include "core/ui/UI.h"
 #include "protocol/DefendGoddessProtocol.h"
 #include "schema/goddess_fight.h"
 #include "support/InGame.h"
+#include "support/InWorld.h"
 #include "zelgame/defendGoddess/DefendGoddessController.h"
 #include "zelgame/defendGoddess/DefendGoddessEvents.h"
 #include "zelgame/defendGoddess/model/DefendGoddessModel.h"
+#include "zelgame/defendGoddess/view/DefendGoddessResultViews.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/view/GuideArrowView.h"
 #include "zelgame/tip/view/TipDialogView.h"
 
 namespace {
@@ -107,6 +112,55 @@ TEST_F(DefendGoddess, MonstersWithoutAPlaceAreSkippedAndALoginReturnForgetsThem)
     step();
     EXPECT_TRUE(model().getMonsterList().empty());
     EXPECT_EQ(model().getSkillCDByIndex(1), 0);
+}
+
+class GoddessCopy : public InWorld {
+protected:
+    static constexpr int SANCTUARY = 9401;
+    static constexpr engine::Vec2 ALTAR{5048, 3156};
+
+    void SetUp() override {
+        InWorld::SetUp();
+        changeMap(SANCTUARY, ALTAR);
+    }
+    void trace(int state) { receive(SC_TRACE_PANEL{.state = state, .guardBoss = {.boss_tid = 400001, .boss_lv = 1}}); }
+};
+
+// A fight that passed no stage shows no result: a count-down takes the members out, unless the next fight begins first.
+TEST_F(GoddessCopy, AFightWithoutAStageLeavesTheCopyAfterItsCountdown) {
+    trace(FIGHTING);
+    trace(0);
+    step();
+    ASSERT_TRUE(isOpen<GoddessEndTipView>());
+    inspect<GoddessEndTipView>("leaving");
+    advance(std::chrono::seconds(2));
+    const auto arrow = GuideController::get().getCurrentArrow();
+    ASSERT_TRUE(arrow && arrow->getPointer()) << "the trace panel points at its way out over the count-down";
+    EXPECT_EQ(arrow->getPointer()->getParentWidget(), findWidget("btnQuit"));
+    advance(std::chrono::seconds(28));
+    EXPECT_TRUE(sent<CS_APPLY_LEAVE_MAP>().empty());
+    advance(std::chrono::seconds(1));
+    EXPECT_EQ(sent<CS_APPLY_LEAVE_MAP>().size(), 1U);
+    EXPECT_FALSE(isOpen<GoddessEndTipView>());
+
+    trace(FIGHTING);
+    trace(0);
+    step();
+    ASSERT_TRUE(isOpen<GoddessEndTipView>());
+    trace(FIGHTING);
+    step();
+    EXPECT_FALSE(isOpen<GoddessEndTipView>()) << "an officer started the next fight";
+    advance(std::chrono::seconds(31));
+    EXPECT_EQ(sent<CS_APPLY_LEAVE_MAP>().size(), 1U);
+}
+
+TEST_F(GoddessCopy, AFightWithAStageLeavesByItsResult) {
+    trace(FIGHTING);
+    receive(SC_CALC_PANEL{.passStage = 2, .awardList = {{.tid = 10006, .num = 300}}, .fightTime = 65});
+    trace(0);
+    step();
+    EXPECT_TRUE(isOpen<DefendGoddessSuccessView>());
+    EXPECT_FALSE(isOpen<GoddessEndTipView>());
 }
 
 }  // namespace

@@ -129,9 +129,10 @@ void DefendGoddessTraceView::refresh() {
     const auto& panel = _ui.panel;
     const bool fighting = isFighting();
     panel.actState->setState(fighting ? IN_GAME_PAGE : NOT_STARTED_PAGE);
+    // Between fights the title comes back: nothing is being guarded.
+    panel.wtTop.dup_title->setVisible(!fighting);
+    panel.wtTop.wtGuarding->setVisible(fighting);
     if (fighting) {
-        panel.wtTop.dup_title->setVisible(false);
-        panel.wtTop.wtGuarding->setVisible(true);
         startInformation();
         showInformation();
         showGoddess();
