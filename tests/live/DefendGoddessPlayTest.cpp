@@ -19,6 +19,7 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/OpenServerRankProtocol.h"
 #include "schema/goddess_fight.h"
+#include "texts/common.h"
 #include "texts/defendGoddess.h"
 #include "zelgame/defendGoddess/DefendGoddessController.h"
 #include "zelgame/defendGoddess/DefendGoddessDefine.h"
@@ -310,6 +311,26 @@ TEST_F(DefendGoddessPlay, NoFightStartsOnTheCopyAfterTheActivityHasClosed) {
     advance(std::chrono::seconds(dev::GoddessDefence::StartSeconds + 2));
     EXPECT_NE(goddess().getTraceState(), StateType::Fighting);
     EXPECT_EQ(goddess().getMonsterList().size(), 1U) << "only the goddess stands on the copy";
+}
+
+// While the cycle clears the defence nobody comes into the sanctuary, and no fight starts there, neither at the
+// master's word nor by the half minute after an arrival.
+TEST_F(DefendGoddessPlay, WhileTheCycleClearsNobodyComesInAndNoFightStarts) {
+    openTheDefence();
+    DefendGoddessController::get().requestApplyEnter();
+    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+    RawPlayer mate(server, "mate");
+    mate.gm("guildjoin 1 5");
+    gm("cyclenext");
+    advanceUntil([] { return LoopActivityController::get().checkIsClearing(LoopActivityDefine::TypeGuildDup); });
+
+    mate.send(CS_APPLY_ENTER_MAP{});
+    ASSERT_FALSE(mate.received<SC_SYS_ERROR>().empty());
+    EXPECT_EQ(mate.received<SC_SYS_ERROR>().back().text_id, text::ActivityNotOpen);
+    EXPECT_TRUE(mate.received<SC_MAP_LEAVE>().empty());
+    DefendGoddessController::get().requestStart();
+    advance(std::chrono::seconds(dev::GoddessDefence::StartSeconds + 2));
+    EXPECT_NE(goddess().getTraceState(), StateType::Fighting);
 }
 
 TEST_F(DefendGoddessPlay, TheGuildRaceListOpensFromTheDefenceWindowOnTheOwnGuildAndARivalsMasterIsAsked) {

@@ -87,6 +87,11 @@ bool GoddessDefence::isOpen() const {
     return _server.topic<Cycles>().isKindOpen(KIND);
 }
 
+// While the cycle clears the defence, its record stands still: no fight starts and nobody comes in.
+bool GoddessDefence::isClearing() const {
+    return _server.topic<Cycles>().stateOf(KIND) == LoopActivityDefine::StateClearing;
+}
+
 void GoddessDefence::load() {
     SavedFile::load(_server.options().dataFolder, RECORDS_FILE, [this](const nlohmann::json& saved) {
         for (const auto& [guildId, record] : saved.items()) {
@@ -220,6 +225,7 @@ void GoddessDefence::onConvene(Session& session, const CS_CONVENE_GUILD_MEMBERS&
 
 void GoddessDefence::onEnter(Session& session, const CS_APPLY_ENTER_MAP&) {
     if (!isOpen()) return session.refuse(CS_APPLY_ENTER_MAP::ID, NOT_RUNNING);
+    if (isClearing()) return session.refuse(CS_APPLY_ENTER_MAP::ID, text::ActivityNotOpen);
     // The sanctuary is entered from the field or a town, never out of another mode's map.
     const auto here = ConfigManager::getScene().find(baseData(session).map_id);
     const bool fromTheField =
@@ -241,6 +247,7 @@ void GoddessDefence::onStart(Session& session, const CS_REQUEST_START&) {
     if (!isOpen() || !guild || !fight) return session.refuse(CS_REQUEST_START::ID, NOT_RUNNING);
     if (!isOfficer(*guild, session.character->id())) return session.refuse(CS_REQUEST_START::ID, ONLY_OFFICERS_START);
     if (fight->state == Fighting) return;
+    if (isClearing()) return session.refuse(CS_REQUEST_START::ID, text::ActivityNotOpen);
     // After a fight the members still on the copy may start the next with an attempt that is left.
     if (attemptsLeft(guild->record.id) == 0) return session.refuse(CS_REQUEST_START::ID, NO_ATTEMPTS);
     begin(fight->state == Ended ? openFight(guild->record.id, fight->copy) : *fight);

@@ -108,6 +108,7 @@ private:
     void onMonsterGone(Actor& monster);
 
     bool isOpen() const;
+    bool isClearing() const;
     Record& recordOf(const std::string& guildId);
     int attemptsLeft(const std::string& guildId);
     int rankOf(const std::string& guildId);

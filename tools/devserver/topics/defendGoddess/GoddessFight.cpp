@@ -132,7 +132,7 @@ void GoddessDefence::spawnWave(Fight& fight) {
 
 void GoddessDefence::step(Fight& fight) {
     const std::int64_t now = _server.wholeNow();
-    if (fight.state == NotFighting && now >= fight.startAt && isOpen()) begin(fight);
+    if (fight.state == NotFighting && now >= fight.startAt && isOpen() && !isClearing()) begin(fight);
     if (fight.state != Fighting) return;
     if (fight.spawnAt != 0 && now >= fight.spawnAt) spawnWave(fight);
     const auto goddess = goddessOf(fight);

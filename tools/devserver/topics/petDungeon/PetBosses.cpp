@@ -68,9 +68,7 @@ void PetBosses::onNewDay(std::int64_t) {
 }
 
 int PetBosses::activityState() const {
-    const auto states = _server.topic<Cycles>().states();
-    const auto kind = std::ranges::find(states.list, BOSS_KIND, &LoopActivityStateInfo::type);
-    return kind != states.list.end() ? kind->state : 0;
+    return _server.topic<Cycles>().stateOf(BOSS_KIND);
 }
 
 bool PetBosses::isOpen() const {

@@ -104,6 +104,12 @@ bool Cycles::isKindOpen(int type) const {
     });
 }
 
+int Cycles::stateOf(int type) const {
+    const auto list = states().list;
+    const auto kind = std::ranges::find(list, type, &LoopActivityStateInfo::type);
+    return kind != list.end() ? kind->state : 0;
+}
+
 SC_CYCLE_ACTIVITY_INFO Cycles::info() const {
     if (!_running) return {};
     const Round& round = _rounds.at(_running->round);

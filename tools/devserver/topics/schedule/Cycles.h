@@ -28,6 +28,8 @@ public:
     std::optional<SC_CYCLE_ACTIVITY_INFO> running() const;
     /// The kind is open or clearing in the running cycle.
     bool isKindOpen(int type) const;
+    /// The kind's state in the running cycle; 0 while it has none.
+    int stateOf(int type) const;
     /// Heard after the cycle started, moved on or ended.
     Signal<> changed;
 
