@@ -185,6 +185,32 @@ TEST_F(ExamPlay, ALeaverScoresNothingWhileAwayAndComesBackToHisPlace) {
     EXPECT_EQ(rowsOfTheLeaver().size(), 1U) << "one row for him";
 }
 
+// A cut connection takes nobody out of his room: resuming, he stands on its copy again and answers what is still to
+// come. Another road off the copy than the quiz's way out leaves the room as that does.
+TEST_F(ExamPlay, AResumedPlayerKeepsHisPlaceAndOneWhoGoesOffByAnotherRoadLeaves) {
+    enterUnannounced();
+    cutConnection();
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame() && MapTypeUtil::isInExam(); });
+    advanceUntil([] { return quiz().state == ExamRecord::Asking; });
+    const int order = quiz().questionOrder;
+    advanceUntil([order] {
+        return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == ExamModel::QuestionCount - order;
+    });
+
+    RawPlayer walker(server, "walker");
+    walker.send(CS_ANSWER_INFO{});
+    arrive(walker);
+    ASSERT_EQ(walker.received<SC_ANSWER_MAPINDEX>().size(), 1U);
+    walker.gm("map 101");
+    arrive(walker);
+    walker.forget();
+    advanceUntil([] { return quiz().state == ExamRecord::Asking; });
+    advanceUntil([] { return quiz().state == ExamRecord::Waiting; });
+    EXPECT_TRUE(walker.received<SC_ANSWER_TOPIC>().empty()) << "he is no longer in the room";
+    EXPECT_TRUE(walker.received<SC_ANSWER_QUESTION>().empty());
+}
+
 // A wrong answer is crossed where the player stood, not on the right answer, which would read as the wrong one.
 TEST_F(ExamPlay, TheJudgeMarksTheAnswerThePlayerStoodOn) {
     enterUnannounced();

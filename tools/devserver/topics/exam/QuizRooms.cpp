@@ -72,9 +72,12 @@ QuizRooms::QuizRooms(Server& server) : Topic(server) {
     server.on(this, &QuizRooms::onAnswer);
     server.on(this, &QuizRooms::onRank);
     server.on(this, &QuizRooms::onExit);
-    _server.topic<World>().mapEntered.connect({*this, [this](Session& session) {
-                                                   if (Room* room = roomOf(session)) placeFigures(*room, session);
-                                               }});
+    World& world = _server.topic<World>();
+    world.mapEntered.connect({*this, [this](Session& session) { onArrived(session); }});
+    // The quiz's way out, or any other road off its copy, leaves the room; a cut connection leaves it too.
+    world.movingOff.connect({*this, [this](Session& session, Place from) {
+                                 if (from.mapId == QuizMap) leave(session);
+                             }});
     addGmCommands();
 }
 
@@ -209,15 +212,31 @@ void QuizRooms::onJoin(Session& session, const CS_ANSWER_INFO&) {
         room = &roomWithSpace();
         entrant = &room->entrants.emplace_back(Entrant{.id = session.character->id(), .name = player.name});
     }
-    entrant->session = &session;
-    entrant->vip = _server.topic<Recharge>().vipLevel(*session.character);
     const Vec2 entry{ENTRY_X, ENTRY_Y};
-    _server.topic<World>().enterCopy(session, QuizMap, "quiz" + std::to_string(room->number), entry);
-    session.send(SC_ANSWER_MAPINDEX{room->number});
-    session.send(standingsFor(*room, *entrant));
+    _server.topic<World>().enterCopy(session, QuizMap, copyOwner(*room), entry);
+    seat(*room, *entrant, session);
+}
+
+std::string QuizRooms::copyOwner(const Room& room) {
+    return "quiz" + std::to_string(room.number);
+}
+
+void QuizRooms::seat(Room& room, Entrant& entrant, Session& session) {
+    entrant.session = &session;
+    entrant.vip = _server.topic<Recharge>().vipLevel(*session.character);
+    session.send(SC_ANSWER_MAPINDEX{room.number});
+    session.send(standingsFor(room, entrant));
     // One who comes back while a question is open answers it from where he comes to stand.
-    if (room->asking) return session.send(openQuestion(*room));
-    session.send(SC_ANSWER_WAIT{.remain_num = Questions - room->asked, .wait_end = room->nextChange});
+    if (room.asking) return session.send(openQuestion(room));
+    session.send(SC_ANSWER_WAIT{.remain_num = Questions - room.asked, .wait_end = room.nextChange});
+}
+
+// One whose connection was cut stands on his room's copy again as he resumes, and takes his place in it back.
+void QuizRooms::onArrived(Session& session) {
+    if (Room* room = roomOf(session)) return placeFigures(*room, session);
+    const auto [room, entrant] = placeLeftBy(session);
+    const auto owner = _server.topic<World>().copyOwnerOf(session);
+    if (room && owner && *owner == copyOwner(*room)) seat(*room, *entrant, session);
 }
 
 std::pair<QuizRooms::Room*, QuizRooms::Entrant*> QuizRooms::placeLeftBy(const Session& session) {

@@ -100,6 +100,10 @@ private:
     std::vector<const Entrant*> ranked(const Room& room) const;
     int rankOf(const Room& room, const Entrant& entrant) const;
     Room* roomOf(const Session& session);
+    static std::string copyOwner(const Room& room);
+    /// The player takes his place in the room and hears where it stands.
+    void seat(Room& room, Entrant& entrant, Session& session);
+    void onArrived(Session& session);
     /// The room that the player left and may come back to, with his place in it.
     std::pair<Room*, Entrant*> placeLeftBy(const Session& session);
     Entrant* entrantOf(Room& room, const Session& session);
