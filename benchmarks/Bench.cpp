@@ -76,6 +76,17 @@ bool measureAll(const std::string& resultPath, const std::regex& filter) {
     return isSound;
 }
 
+double processorMillisecondsOf(clockid_t clock, const Work& work) {
+    const auto now = [clock] {
+        timespec time{};
+        clock_gettime(clock, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
 }  // namespace
 
 Figure::Figure(const char* figureName, Target figureTarget, double (*measureFigure)())
@@ -114,14 +125,11 @@ double millisecondsOf(const Work& work) {
 }
 
 double threadMillisecondsOf(const Work& work) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    const double start = now();
-    work();
-    return now() - start;
+    return processorMillisecondsOf(CLOCK_THREAD_CPUTIME_ID, work);
+}
+
+double processMillisecondsOf(const Work& work) {
+    return processorMillisecondsOf(CLOCK_PROCESS_CPUTIME_ID, work);
 }
 
 double quantileOf(std::vector<double> values, double share) {

@@ -50,6 +50,9 @@ double millisecondsOf(const Work& work);
 /// The processor time that this thread spends in a single call: what other programs and threads take while it waits
 /// for a core is left out.
 double threadMillisecondsOf(const Work& work);
+/// The processor time that all of this program's threads spend in a single call, such as a software rasteriser's
+/// helpers: neither waiting nor other programs count.
+double processMillisecondsOf(const Work& work);
 
 /// The value that this share of the values, from 0 to 1, lies below.
 double quantileOf(std::vector<double> values, double share);

@@ -143,8 +143,7 @@ private:
 }  // namespace
 
 BENCH_FIGURE(royale_frame_over_empty, bench::atMost(2)) {
-    const double alone = RoyaleFrame(0).frameMs();
-    return RoyaleFrame(ROYALE_PLAYERS).frameMs() / alone;
+    return SceneFrames::busyOverAlone<RoyaleFrame>(ROYALE_PLAYERS);
 }
 
 BENCH_FIGURE(royale_logic_ms, bench::atMost(3)) {

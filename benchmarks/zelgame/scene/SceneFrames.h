@@ -1,8 +1,9 @@
-// What the benchmarks of a busy map's frame share: the drawing, and a frame's time and its logic's time as the
+// What the benchmarks of a busy map's frame share: the drawing, and a frame's work and its logic's time as the
 // median over several seconds of frames, in which every fighter acts once every few frames.
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <functional>
 #include <vector>
 
@@ -18,13 +19,33 @@ public:
         game().director().window()->finish();
     }
 
+    /// The processor time of a frame in all threads, the rasteriser's included. The time that passes would count
+    /// what the machine's other work takes from it: a frame waits for the last of the rasteriser's threads, and on a
+    /// busy machine one of them is often kept waiting for a core, which costs a short frame as much as a long one.
     double frameMs() {
         return bench::medianOf(sample([this] {
-            return bench::millisecondsOf([this] {
+            return bench::processMillisecondsOf([this] {
                 playFrame();
                 draw();
             });
         }));
+    }
+
+    /// How many times the work of a frame with so many players is that of the same map's with the player alone.
+    /// Only one world is built at a time, so the two take turns over several rounds, each world afresh and in turn
+    /// first and second, and each round gives a ratio of its own: a change in what else the machine does weighs on
+    /// both sides of one round alike.
+    template <std::derived_from<SceneFrames> Frame>
+    static double busyOverAlone(int players) {
+        std::vector<double> ratios;
+        for (int round = 0; round < RATIO_ROUNDS; ++round) {
+            const bool isAloneFirst = round % 2 == 0;
+            double alone = isAloneFirst ? Frame(0).frameMs() : 0;
+            const double busy = Frame(players).frameMs();
+            if (!isAloneFirst) alone = Frame(0).frameMs();
+            ratios.push_back(busy / alone);
+        }
+        return bench::medianOf(ratios);
     }
 
     /// The processor time of this thread: neither the rasteriser's threads nor other programs count.
@@ -36,6 +57,7 @@ public:
 protected:
     /// A fighter acts once in this many frames.
     static constexpr std::size_t FRAMES_PER_ACT = 32;
+    static constexpr int RATIO_ROUNDS = 5;
 
     /// The packets of one frame, the updates and the building of the batches.
     virtual void playFrame() = 0;

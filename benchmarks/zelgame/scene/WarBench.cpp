@@ -94,8 +94,7 @@ private:
 }  // namespace
 
 BENCH_FIGURE(war_frame_over_empty, bench::atMost(2)) {
-    const double alone = WarFrame(0).frameMs();
-    return WarFrame(WAR_PLAYERS).frameMs() / alone;
+    return SceneFrames::busyOverAlone<WarFrame>(WAR_PLAYERS);
 }
 
 BENCH_FIGURE(war_logic_ms, bench::atMost(3)) {
