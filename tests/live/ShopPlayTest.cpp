@@ -128,6 +128,23 @@ TEST_F(ShopPlay, ADailyLimitComesBackWithANewDay) {
     EXPECT_EQ(ShopController::getModel().getGoodsByGoodsId(CHAIN_FIRST)->getBuyedNum(), 0);
 }
 
+// A goods list that the server sends again (the rank shop opening, a timed sale ending) keeps what was bought: the
+// sold-out goods stays sold out.
+TEST_F(ShopPlay, AGoodsListSentAgainKeepsTheDaysPurchases) {
+    gm("gold 1000");
+    advance(1s);
+    ShopController::get().openEnter(ViewTab::Gold, 2030001);
+    advance(1s);
+    buySelected(3);
+    for (const char* change : {"shoprank", "openday 3"}) {
+        gm(change);
+        advance(1s);
+        const ShopGoods stone = ShopController::getModel().getGoodsByGoodsId(1003);
+        ASSERT_TRUE(stone) << change;
+        EXPECT_TRUE(stone->isSoldOut()) << change;
+    }
+}
+
 // The stone's gold goods sells three a day at 30; its bound gold goods, at 15, has no limit.
 TEST_F(ShopPlay, AQuickBuyGoesThroughALimitedGoodsAndCountsAgainstItsLimit) {
     constexpr int STONE = 2030001;

@@ -134,12 +134,15 @@ void Shop::addGmCommands() {
 
 void Shop::onEntry(Session& session) {
     catchUp(*session.character);
-    session.send(shopData(*session.character));
-    session.send(boughtInfo(*session.character));
+    tellGoodsTo(session);
 }
 
 void Shop::onResume(Session& session) {
-    catchUp(*session.character);
+    onEntry(session);
+}
+
+// A goods list starts every count at none: the counts follow it, or sold-out goods would show for sale.
+void Shop::tellGoodsTo(Session& session) {
     session.send(shopData(*session.character));
     session.send(boughtInfo(*session.character));
 }
@@ -266,14 +269,14 @@ std::int64_t Shop::timedOnSale(Character& character) const {
 }
 
 void Shop::tellGoods() {
-    for (const Ptr<Session>& player : _server.players()) player->send(shopData(*player->character));
+    for (const Ptr<Session>& player : _server.players()) tellGoodsTo(*player);
 }
 
 // The list comes again when a timed sale ends, or the server's opening moves.
 void Shop::update(double) {
     for (const Ptr<Session>& player : _server.players()) {
         Character& character = *player->character;
-        if (timedOnSale(character) != character.number(TIMED_TOLD_KEY)) player->send(shopData(character));
+        if (timedOnSale(character) != character.number(TIMED_TOLD_KEY)) tellGoodsTo(*player);
     }
 }
 

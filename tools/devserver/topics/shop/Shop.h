@@ -115,6 +115,8 @@ private:
     std::int64_t nowPrice(const ShopGoodsRecord& record) const;
     SC_SHOP_DATA shopData(Character& character);
     std::int64_t timedOnSale(Character& character) const;
+    /// The goods list and the character's counts of it.
+    void tellGoodsTo(Session& session);
     /// Every player hears the goods list again.
     void tellGoods();
     SC_SHOP_BUY_INFO boughtInfo(Character& character);
