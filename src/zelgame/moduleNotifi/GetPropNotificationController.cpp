@@ -58,7 +58,7 @@ void GetPropNotificationController::onMapLoadGameSceneHandler() {
 void GetPropNotificationController::listen() {
     using namespace Event;
     EventBus& bus = EventBus::get();
-    const auto aside = [this](Aside reason, bool isAside) { return [=, this] { standAside(reason, isAside); }; };
+    const auto aside = [this](Aside reason, bool stands) { return [=, this] { standAside(reason, stands); }; };
     const auto recheckPets = [this] { removeAllPetEquipAndReCheck(); };
     bus.addEventListener<MapChangeEnd>(&_stay, [this] {
         // A flight is within one map.

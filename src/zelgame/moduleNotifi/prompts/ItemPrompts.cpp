@@ -101,13 +101,13 @@ void ItemPrompts::adjustViewShowData() {
     if (const auto popup = game().ui().findView<PropUse>()) popup->setNotifiQueue(_waitNotifiList);
 }
 
-void ItemPrompts::standAside(Aside reason, bool isAside) {
-    if (isAside) {
+void ItemPrompts::standAside(Aside reason, bool stands) {
+    if (stands) {
         _asideFor.insert(reason);
     } else {
         _asideFor.erase(reason);
     }
-    if (const auto popup = game().ui().findView<PropUse>()) popup->setVisible(_asideFor.empty());
+    if (const auto popup = game().ui().findView<PropUse>()) popup->setVisible(!isAside());
 }
 
 bool ItemPrompts::isAside() const {

@@ -35,7 +35,7 @@ protected:
 
     /// What the popup stands aside for: hidden, not closed, and hidden too when it opens meanwhile.
     enum class Aside { Flight, GiftWindow, Story };
-    void standAside(Aside reason, bool isAside);
+    void standAside(Aside reason, bool stands);
     void setVoicesOn(bool areOn);
 
     void bagUpdateRemoveNotifi(const ItemList& removed);
