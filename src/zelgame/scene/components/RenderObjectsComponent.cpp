@@ -17,13 +17,15 @@ constexpr int ORIGIN_Z_ORDER = 99999;
 constexpr auto ORIGIN_RIM_COLOR = engine::Color::rgb(227, 23, 13);
 constexpr auto ORIGIN_COLOR = engine::Color::rgb(255, 128, 0);
 
-/// The rings under the chosen object, which all objects share.
+/// The rings under the chosen object, which all objects share. The choice outlasts the object's drawing, so that
+/// the ring comes back with it into view.
 class SelectionMarks : public PerRun<SelectionMarks> {
 public:
-    void detach() const {
-        if (FriendChoosedImg) FriendChoosedImg->setParent(nullptr);
-        if (EnemyChoosedImg) EnemyChoosedImg->setParent(nullptr);
+    void choose(Ptr<BaseSo> object) {
+        detach();
+        _chosen = object;
     }
+    bool isChosen(const BaseSo& object) const { return _chosen.get() == &object; }
 
     void attach(Ptr<engine::Node> figure, bool isFriend) {
         Shared<SpriteRo>& mark = isFriend ? FriendChoosedImg : EnemyChoosedImg;
@@ -35,6 +37,12 @@ public:
     }
 
 private:
+    void detach() const {
+        if (FriendChoosedImg) FriendChoosedImg->setParent(nullptr);
+        if (EnemyChoosedImg) EnemyChoosedImg->setParent(nullptr);
+    }
+
+    Weak<BaseSo> _chosen;
     Shared<SpriteRo> FriendChoosedImg;
     Shared<SpriteRo> EnemyChoosedImg;
 };
@@ -49,7 +57,9 @@ void hangUnder(Ptr<engine::Node> node, Ptr<engine::Node> parent) {
 
 }  // namespace
 
-RenderObjectsComponent::RenderObjectsComponent(BaseSo& owner) : _owner(owner), _node(makeShared<FigureNode>()) {}
+RenderObjectsComponent::RenderObjectsComponent(BaseSo& owner) : _owner(owner), _node(makeShared<FigureNode>()) {
+    if (SelectionMarks::get().isChosen(owner)) SelectionMarks::get().attach(_node, owner.isNpcType());
+}
 
 RenderObjectsComponent::~RenderObjectsComponent() {
     for (Slot& each : _parts) {
@@ -211,8 +221,12 @@ void RenderObjectsComponent::setCheckIDAndMask(int id, ObjectType kind) {
 }
 
 void RenderObjectsComponent::setChoosed(bool isChosen) {
-    SelectionMarks::get().detach();
-    if (isChosen) SelectionMarks::get().attach(_node, _owner.isNpcType());
+    choose(isChosen ? &_owner : nullptr);
+}
+
+void RenderObjectsComponent::choose(Ptr<BaseSo> object) {
+    SelectionMarks::get().choose(object);
+    if (object && object->getRo()) SelectionMarks::get().attach(object->getRo()->getNode(), object->isNpcType());
 }
 
 void RenderObjectsComponent::showOrigin(float pointSize, Ptr<engine::Node> parent) {

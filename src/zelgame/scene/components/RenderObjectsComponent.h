@@ -134,6 +134,8 @@ public:
     const engine::Rect& getCheckRect() const { return _node->checkRect; }
     /// The scene has one mark: either value takes it from whoever had it.
     void setChoosed(bool isChosen);
+    /// The object keeps the mark while it is out of view, and shows it again when it is drawn; none clears it.
+    static void choose(Ptr<BaseSo> object);
 
     /// For developers: a dot at the origin of the parent, or of the main node.
     void showOrigin(float pointSize = 4, Ptr<engine::Node> parent = {});

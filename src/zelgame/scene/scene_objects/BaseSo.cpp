@@ -147,7 +147,7 @@ void BaseSo::fadeIn(double seconds) {
 }
 
 void BaseSo::setChoosed(bool isChosen) {
-    if (_ro) _ro->setChoosed(isChosen);
+    RenderObjectsComponent::choose(isChosen ? this : nullptr);
 }
 
 Weak<EffectAnimationRo> BaseSo::playTempEffect(int effectId, const TempEffect& how) {

@@ -4,6 +4,7 @@
 #include "support/InWorld.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/scene/SceneControlEvents.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/view/NewYearSnow.h"
@@ -54,6 +55,22 @@ TEST_F(SceneViewTest, OnlyWhatTheCameraSeesIsDrawnButTheMainPlayerAlways) {
     EXPECT_FALSE(object("near").getRo());
     EXPECT_FALSE(object("late").getRo());
     EXPECT_TRUE(hero().getRo());
+}
+
+TEST_F(SceneViewTest, TheTargetsRingComesBackWithItIntoView) {
+    ActorSo& wolf = seeMonster("m1", MEADOW + Vec2(200, 0));
+    const auto parts = [&] { return countOf(wolf.getRo()->getNode()->getChildren()); };
+    const auto unmarked = parts();
+    hero().setTargetID("m1");
+    EXPECT_EQ(parts(), unmarked + 1);
+
+    camera().setCameraPos(MEADOW + Vec2(2500, 0));
+    advance(100ms);
+    EXPECT_FALSE(wolf.getRo());
+    camera().followPlayer();
+    advance(100ms);
+    ASSERT_TRUE(wolf.getRo());
+    EXPECT_EQ(parts(), unmarked + 1);
 }
 
 TEST_F(SceneViewTest, LeavingAMapEndsItsObjectsAndTheirTimers) {
