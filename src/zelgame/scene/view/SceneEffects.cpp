@@ -28,6 +28,11 @@ Shared<EffectAnimationRo> playInLayer(engine::Node& layer, int effectId, engine:
     return effect;
 }
 
+/// Out of view or under water, an end of a link is not seen, and nor is the link.
+bool isLinkEndShown(Ptr<ActorSo> actor) {
+    return actor && actor->getRo() && !actor->getIsInSwimArea();
+}
+
 engine::Vec2 linkPointOf(const ActorSo& actor) {
     return actor.getPosition() + engine::Vec2(0, actor.getLocalHitPosition().y + actor.getBodyJumpingHeight());
 }
@@ -98,7 +103,7 @@ void SceneEffects::reposLinks() {
 void SceneEffects::reposLink(const Link& link, EffectAnimationRo& effect) const {
     const auto start = _view.getActor(link.startActorId);
     const auto end = _view.getActor(link.endActorId);
-    const bool isShown = start && end && !start->getIsInSwimArea() && !end->getIsInSwimArea();
+    const bool isShown = isLinkEndShown(start) && isLinkEndShown(end);
     effect.setVisible(isShown);
     if (!isShown) return;
 

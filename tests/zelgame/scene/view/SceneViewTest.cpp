@@ -180,6 +180,26 @@ TEST_F(SceneViewTest, LinksAreToldApartAndEndWhenBothActorsHaveGone) {
     EXPECT_EQ(frontCount(), before);
 }
 
+TEST_F(SceneViewTest, ALinkHidesWhileOneOfItsActorsIsOutOfView) {
+    seeMonster("near", MEADOW + Vec2(150, 100));
+    seeMonster("far", MEADOW + Vec2(-150, 100));
+    const auto before = world().frontEffectLayer->getChildren();
+    world().linkTwoActor("near", "far", LINK_EFFECT);
+    const auto after = world().frontEffectLayer->getChildren();
+    const auto link = *std::ranges::find_if(after, [&](const auto& node) { return !std::ranges::count(before, node); });
+    advance(100ms);
+    EXPECT_TRUE(link->isVisible());
+
+    receive(SC_MAP_MONSTERMOVE{{"far", MoveType::FastMove, {{int(MEADOW.x) - 1500, int(MEADOW.y)}}}});
+    advanceUntil([] { return !object("far").getRo(); });
+    advance(100ms);
+    EXPECT_FALSE(link->isVisible());
+    receive(SC_MAP_MONSTERMOVE{{"far", MoveType::FastMove, {{int(MEADOW.x) - 150, int(MEADOW.y)}}}});
+    advanceUntil([] { return static_cast<bool>(object("far").getRo()); });
+    advance(100ms);
+    EXPECT_TRUE(link->isVisible());
+}
+
 TEST_F(SceneViewTest, AnUnknownEffectIsSkippedAndItsCompletionRuns) {
     bool hasEnded = false;
     Owner owner;
