@@ -1,6 +1,7 @@
 // Objects coming into view and leaving it, touches, reported actions, links and the camera.
 #include "core/base/EventBus.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/animation/FrameAnimationDataCache.h"
 #include "support/InWorld.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/scene/SceneControlEvents.h"
@@ -87,6 +88,22 @@ TEST_F(SceneViewTest, LeavingAMapEndsItsObjectsAndTheirTimers) {
     EXPECT_FALSE(world().getActor("m1", true));
     EXPECT_EQ(hero().getPosition(), Vec2(460, 450));
     screenshot("lair");
+}
+
+TEST_F(SceneViewTest, LeavingAMapLetsGoOfTheAnimationsThatNothingReserved) {
+    constexpr int AURA = 35304;
+    constexpr int KEPT_AURA = 35001;
+    seeMonster("m1", MEADOW + Vec2(100, 0)).getRo()->playTempEffect(AURA, {.repeats = true});
+    hero().getRo()->playTempEffect(KEPT_AURA, {.reserve = true, .repeats = true});
+    advance(1s);
+    const auto isCached = [](int effectId) {
+        return static_cast<bool>(engine::FrameAnimationDataCache::get().getAnimationSet(effectId));
+    };
+    ASSERT_TRUE(isCached(AURA));
+
+    changeMap(LAIR, {460, 450});
+    EXPECT_FALSE(isCached(AURA));
+    EXPECT_TRUE(isCached(KEPT_AURA));
 }
 
 TEST_F(SceneViewTest, AMonsterThatDiesAgainUnderTheSameIdKeepsItsSecondBody) {

@@ -40,6 +40,12 @@ int AnimationRo::checkPack(int id, const std::string& pack, int replaceId) {
     return replaceId != 0 ? replaceId : id;
 }
 
+void AnimationRo::onDestroy() {
+    _lease.release();
+    // The node is kept to the end of the frame, but not its animations: a change of map lets them go at once.
+    if (!isDestroyed()) animation()->switchTo(nullptr);
+}
+
 bool AnimationRo::isPlayable(Directions direction) {
     if (direction > Directions::None) return true;
     log_error_once("dir is under 0 or nil!");

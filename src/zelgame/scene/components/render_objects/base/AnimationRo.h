@@ -49,7 +49,7 @@ protected:
     /// The id to draw now. While its pack is missing that is the replacement, if any, and `onPackArrived` follows.
     int checkPack(int id, const std::string& pack, int replaceId);
     virtual void onPackArrived() = 0;
-    void onDestroy() override { _lease.release(); }
+    void onDestroy() override;
 
     /// False, and logged once, for no direction.
     static bool isPlayable(Directions direction);

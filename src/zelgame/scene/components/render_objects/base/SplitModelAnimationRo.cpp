@@ -22,7 +22,6 @@ void SplitModelAnimationRo::rebuild() {
 void SplitModelAnimationRo::onDestroy() {
     _loads.retire();
     _animationSets.clear();
-    animation()->switchTo(nullptr);
     ModelRo::onDestroy();
 }
 
