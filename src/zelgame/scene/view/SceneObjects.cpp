@@ -6,6 +6,7 @@
 #include "platform/base/Guard.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneControlEvents.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/CollectBuffVo.h"
 #include "zelgame/scene/model/vo/DropVo.h"
@@ -246,6 +247,8 @@ Ptr<BaseSo> SceneObjects::markDying(int aoiId) {
     if (!body) return nullptr;
     _diedSceneObjects.emplace(aoiId, body);
     _diedSceneObjectsInActorId[body->getId()] = body;
+    // A tap on a body that lies dead is one on the ground, or on whoever stands behind it.
+    if (const auto ro = body->getRo()) ro->setCheckIDAndMask(0, ObjectType::None);
     return body;
 }
 

@@ -140,6 +140,16 @@ TEST_F(SceneViewTest, OnlyATapOnTheGroundWhileTouchesAreOnWalks) {
     EXPECT_TRUE(hero().isMoveState());
 }
 
+TEST_F(SceneViewTest, ATapOnABodyThatLiesDeadIsATapOnTheGround) {
+    const Vec2 body = MEADOW + Vec2(-150, 0);
+    seeMonster("m1", body);
+    world().sceneModel().dieMonster("m1");
+    advance(500ms);
+    ASSERT_TRUE(object("m1").getRo());
+    tapMap(body + Vec2(0, 20));
+    EXPECT_TRUE(hero().isMoveState());
+}
+
 TEST_F(SceneViewTest, AMoveReportsWhetherThereIsAWayAndArrivesAtOnceWhenNearEnough) {
     int arrivals = 0;
     Owner owner;
