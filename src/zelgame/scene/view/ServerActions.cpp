@@ -28,12 +28,18 @@ void walkReportedPath(Ptr<ActorSo> actor, MoveType moveType, const ServerActions
 
 }  // namespace
 
+// The main player and its pet walk as their own client tells them, and a report of their walk is none to follow.
+
 void ServerActions::onServerPlayermove(const std::string& id, MoveType moveType, const Points& points) {
-    walkReportedPath(_view.getPlayer(id), moveType == MoveType::Fly ? MoveType::Jump : moveType, points);
+    const auto player = _view.getPlayer(id);
+    if (player && player->isMainPlayerType()) return;
+    walkReportedPath(player, moveType == MoveType::Fly ? MoveType::Jump : moveType, points);
 }
 
 void ServerActions::onServerPetmove(const std::string& id, MoveType moveType, const Points& points) {
-    walkReportedPath(_view.getPet(id), moveType, points);
+    const auto pet = _view.getPet(id);
+    if (pet && pet->isMainPetType()) return;
+    walkReportedPath(pet, moveType, points);
 }
 
 void ServerActions::onServerMonstermove(const std::string& id, MoveType moveType, const Points& points) {

@@ -177,11 +177,16 @@ TEST_F(SceneViewTest, GatheringWalksIntoReachAndUsesTheDefaultSkill) {
     EXPECT_FALSE(world().getObject("herb", true));
 }
 
-TEST_F(SceneViewTest, AnotherPlayersFlightIsShownAsAJump) {
+TEST_F(SceneViewTest, AnotherPlayersFlightIsShownAsAJumpAndAReportOfTheMainPlayersOwnWalkIsNotFollowed) {
     const PlayerSo& other = see(playerRecord("p2", MEADOW + Vec2(-100, 0)));
     receive(SC_MAP_PLAYERMOVE{"p2", MoveType::Fly, {{2000, 1500}}});
     receive(SC_MAP_PLAYERMOVE{"nobody", MoveType::Move, {{2000, 1500}}});
     EXPECT_TRUE(other.isJumpState());
+
+    // The main player walks as it is told here, not as a report of its own walk says.
+    receive(SC_MAP_PLAYERMOVE{player.id, MoveType::Move, {{2000, 1500}}});
+    EXPECT_FALSE(hero().isMoveState());
+    EXPECT_TRUE(sent<CS_MAP_PLAYERMOVE>().empty());
 }
 
 TEST_F(SceneViewTest, LinksAreToldApartAndEndWhenBothActorsHaveGone) {
