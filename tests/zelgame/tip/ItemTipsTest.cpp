@@ -9,6 +9,7 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/tip/TipController.h"
@@ -48,10 +49,18 @@ protected:
 };
 
 TEST_F(ItemTips, EachKindOfItemGetsItsTipAndATouchOutsideClosesIt) {
-    const std::pair<int, const char*> routes[]{
-        {STONE, "TipItemView"},       {1040003, "TipItemView"},   {1040001, "TipLvUpPropView"},
-        {1050001, "TipLvUpPropView"}, {26010005, "TipEquipView"}, {10010004, "TipEquipView"},
-        {35010002, "TipEquipView"},   {30010001, "TipDressView"}, {2260001, "TipDressView"}};
+    const std::pair<int, const char*> routes[]{{STONE, "TipItemView"},
+                                               {1040003, "TipItemView"},
+                                               {1040001, "TipLvUpPropView"},
+                                               {1050001, "TipLvUpPropView"},
+                                               {26010005, "TipEquipView"},
+                                               {10010004, "TipEquipView"},
+                                               {35010002, "TipEquipView"},
+                                               {30010001, "TipDressView"},
+                                               {2260001, "TipDressView"},
+                                               // The heart is a material, whose row gives the plain tip with its ways
+                                               // to get; its own tip is for the windows that show it as an award.
+                                               {PetConst::PET_DAN_NEED_ITEM_ID, "TipItemView"}};
     for (const auto& [tid, tip] : routes) {
         SCOPED_TRACE(tid);
         service().showTipsByItemType(sample(tid));

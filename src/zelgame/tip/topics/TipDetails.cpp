@@ -66,6 +66,9 @@ bool showTipOfKind(const Item& item) {
         tips.showPetArtifact(item->getEffectParam(1).value_or(0), false, false);
     } else if (type == Awaken) {
         tips.showPetAwakenTips(tid);
+    } else if (type == MATERIA || type == NumberChange) {
+        // Every other material and number item takes the plain tip, whatever its template.
+        return false;
     } else if (tid == PetConst::PET_DAN_NEED_ITEM_ID) {
         tips.openBeautyHeartTips(tid);
     } else {
