@@ -12,10 +12,12 @@
 #include "live/support/RawPlayer.h"
 #include "params/items.h"
 #include "protocol/MailProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/item_data.h"
+#include "texts/itemtips.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/view/BagDrugUseView.h"
@@ -475,6 +477,37 @@ TEST_F(FullBag, PurchasesIntoAFullBagArriveInOneMailThatWaitsForRoom) {
     player.send(CS_RECEIVE_MAIL{.mail_id = "0"});
     EXPECT_EQ(heldIn(player, OVERFLOW_POTION) + mailedTo(player, OVERFLOW_POTION), 2 * OVERFLOW_COUNT)
         << "a claim into a full bag keeps the mail";
+}
+
+TEST_F(FullBag, NoPieceIsTakenOffIntoAFullBag) {
+    constexpr int PET_PEARL = 10010004;
+    RawPlayer player(server, "full");
+    player.gm(fmt::format("item {} 1", FILLING_SWORD));
+    player.gm(fmt::format("item {} 1", PET_PEARL));
+    player.gm("pets");
+    const auto held = [&](int tid) {
+        const auto& items = dev::Bag::items(player.character());
+        return std::ranges::find(items, tid, &ItemRecord::tid)->id;
+    };
+    const ItemId sword = held(FILLING_SWORD);
+    PetRecord& pet = dev::PetStore::petsOf(player.character()).at(0);
+    player.send(CS_ON_EQUIP{sword});
+    player.send(CS_PUT_ON_EQUIP{.pet_id = pet.id, .item_id = held(PET_PEARL)});
+    ASSERT_EQ(dev::Bag::items(player.character(), dev::Bag::WORN).size(), 1);
+    ASSERT_EQ(pet.equip_list.size(), 1);
+    fill(player);
+
+    player.forget();
+    player.send(CS_OFF_EQUIP{sword});
+    player.send(CS_GET_OFF_EQUIP{.pet_id = pet.id, .slot = 1, .kind = 0});
+    EXPECT_EQ(std::ssize(dev::Bag::items(player.character())), dev::Bag::CAPACITY);
+    EXPECT_EQ(dev::Bag::items(player.character(), dev::Bag::WORN).size(), 1) << "the sword stays worn";
+    EXPECT_EQ(pet.equip_list.size(), 1) << "the pearl stays on the pet";
+    const auto refusals = player.received<SC_SYS_ERROR>();
+    ASSERT_EQ(refusals.size(), 2);
+    EXPECT_EQ(refusals.front().packet_id, CS_OFF_EQUIP::ID);
+    EXPECT_EQ(refusals.back().packet_id, CS_GET_OFF_EQUIP::ID);
+    for (const SC_SYS_ERROR& refusal : refusals) EXPECT_EQ(refusal.text_id, text::BagIsFull);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "devserver/topics/session/Players.h"
 #include "schema/equip_data.h"
 #include "schema/item_data.h"
+#include "texts/itemtips.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 
 namespace dev {
@@ -52,6 +53,11 @@ void Gear::onWear(Session& session, const CS_ON_EQUIP& request) {
 }
 
 void Gear::onTakeOff(Session& session, const CS_OFF_EQUIP& request) {
+    const auto worn = Bag::find(*session.character, request.id, Bag::WORN);
+    if (!worn) return;
+    // It would lie beyond the bag's last slot, where no window shows it.
+    if (!Bag::hasRoomFor(*session.character, {.tid = worn->tid, .num = 1}))
+        return session.refuse(CS_OFF_EQUIP::ID, text::BagIsFull);
     const auto piece = _bag.remove(session, request.id, {}, Bag::WORN);
     if (!piece) return;
     _bag.put(session, *piece);

@@ -21,6 +21,7 @@
 #include "schema/skill.h"
 #include "texts/character.h"
 #include "texts/common.h"
+#include "texts/itemtips.h"
 #include "texts/pet.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -218,6 +219,8 @@ void PetTraining::onTakeOff(Session& session, const CS_GET_OFF_EQUIP& request) {
         return row && row->subtype == request.slot;
     });
     if (worn == pet->equip_list.end()) return;
+    if (!Bag::hasRoomFor(*session.character, {.tid = worn->tid, .num = 1}))
+        return session.refuse(CS_GET_OFF_EQUIP::ID, text::BagIsFull);
     const ItemRecord piece = *worn;
     pet->equip_list.erase(worn);
     session.send(SC_PET_UPDATE_EQUIP{.pet_id = pet->id, .operate = TAKEN_OFF, .item = piece});
