@@ -85,10 +85,10 @@ TEST_F(PetArenaPlay, ChallengesWatchesSkipsBuysClearsReplaysAndReadsTheRanking) 
     });
     advance(std::chrono::seconds(1));
     inspect<PetPVPMainView>("after a win");
-    // The line-up panel tells each companion's fight, and a formation counters another.
+    // The line-up panel tells each companion's fight; the first formation counters none.
     for (const FormationMember& member : PetModel::get().getFormationInfo(PetConst::FormationType::PVP))
         EXPECT_GT(member.fight, 0) << member.id;
-    EXPECT_NE(textOf("labCounter"), textOf("labFormationName"));
+    EXPECT_FALSE(isVisible("wtCounter"));
 
     advanceUntil([&] { return isVisible("card2/btnFight"); });
     click("card2/btnFight");

@@ -298,6 +298,24 @@ TEST_F(PetDungeon, ThePreBattleGridOfThePlayerIsMirrored) {
     for (int cell = 0; cell < 9; ++cell) EXPECT_EQ(PetDungeonPrewar::mirroredPos(cell), expected.at(cell));
 }
 
+TEST_F(PetDungeon, ThePreBattleWindowWarnsOfAnEnemyThatCountersTheFormationAndNamesTheOneThatBeatsIt) {
+    struct Case {
+        int enemy, mine;
+        bool warns;
+    };
+    // The stage after the top one is fought next; stages 1 to 5 stand in formations 1 to 5.
+    for (const auto [enemy, mine, warns] :
+         {Case{2, 3, true}, Case{2, 5, false}, Case{1, 1, false}, Case{1, 2, false}}) {
+        receiveFormation();
+        receive(SC_FORMATION_INFO{DUNGEON, mine, {{mine, {{.pos = 4, .id = "a", .type = 1}}}}});
+        receiveInfo(enemy - 1);
+        controller().openPrewarView(DUNGEON);
+        EXPECT_EQ(isVisible("wtEnemy/labCounter"), warns) << enemy << " against " << mine;
+        if (warns) EXPECT_EQ(textOf("wtEnemy/labCounter"), "当前阵法被克制，推荐使用诛仙阵");
+        close<PetDungeonPrewarView>();
+    }
+}
+
 TEST_F(PetDungeon, ThePreBattleWindowOffersABetterLineupBeforeFighting) {
     receiveFormation();
     receive(SC_PET_LIST{.pets = {{.id = "a", .tid = 101, .name = "青鸾", .level = 30, .star = 3, .dress = 4100},

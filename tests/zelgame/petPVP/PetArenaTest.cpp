@@ -1,5 +1,3 @@
-#include <set>
-
 #include "core/Audio.h"
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
@@ -277,20 +275,18 @@ TEST_F(PetArena, TellsEachFightFromThePlayersSide) {
     EXPECT_TRUE(showsText("与甲的战斗回放已结束"));
 }
 
-TEST_F(PetArena, TheCounterIsTheFirstFormationThatCountersIt) {
+TEST_F(PetArena, TheCounterIsTheFirstFormationThatCountersItAndTheFirstFormationCountersNone) {
     EXPECT_EQ(PetPVPTipsView::counterOf(3), 2);
-    EXPECT_EQ(PetPVPTipsView::counterOf(1), 5);
-}
+    EXPECT_EQ(PetPVPTipsView::counterOf(2), 5);
+    EXPECT_EQ(PetPVPTipsView::counterOf(1), 1) << "the first formation names itself";
 
-TEST_F(PetArena, TheSampleFormationsCounterEachOtherInOneRingAndNoneItself) {
-    std::set<int> countered;
-    for (int id = 1; id <= 5; ++id) {
-        const auto row = ConfigManager::getFormationData(id);
-        ASSERT_TRUE(row);
-        EXPECT_NE(row->counter, id) << row->name << " would counter itself";
-        countered.insert(row->counter);
-    }
-    EXPECT_EQ(countered.size(), 5U) << "each formation has one that counters it";
+    receiveArenaFormation();
+    open<PetPVPMainView>();
+    receiveMainView();
+    EXPECT_FALSE(isVisible("wtCounter")) << "no formation is named as countered by the first";
+    receive(SC_FORMATION_INFO{ARENA, 2, {{2, {{.pos = 4, .id = "a", .type = 1}}}}});
+    EXPECT_EQ(textOf("labCounter"), "乾坤阵");
+    EXPECT_TRUE(isVisible("wtCounter"));
 }
 
 }  // namespace

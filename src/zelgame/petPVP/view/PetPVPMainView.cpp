@@ -153,9 +153,11 @@ void PetPVPMainView::showFormation() {
     const PetModel& pets = PetController::getModel();
     const int formationId = pets.getFormationID(PetPVPConst::ArenaFormation);
     const auto row = ConfigManager::getFormationData(formationId);
-    const auto counter = row ? ConfigManager::getFormationData(row->counter) : nullptr;
+    // A formation that names itself counters none.
+    const auto counter = row && row->counter != formationId ? ConfigManager::getFormationData(row->counter) : nullptr;
     _ui.labFormationName->setText(row ? row->name : std::string());
-    _ui.labCounter->setText(counter ? counter->name : std::string());
+    _ui.wtCounter->setVisible(static_cast<bool>(counter));
+    _ui.wtCounter.labCounter->setText(counter ? counter->name : std::string());
     std::vector<FormationMember> onGrid;
     for (const FormationMember& member : pets.getFormationInfo(PetPVPConst::ArenaFormation)) {
         if (member.type == ON_GRID) onGrid.push_back(member);

@@ -42,15 +42,23 @@ void PetPVPTipsView::active(const PetPVPTarget& target) {
     _ui.panel.imgFormation->setState(std::max(target.formation_id - 1, 0));
     UIUtil::setAvatar(_ui.panel.avatar, target.head);
     showPets(target);
-    const int counter = counterOf(target.formation_id);
-    _ui.panel.labCounter->setText(ConfigManager::getFormationData(counter)->name);
-    _ui.panel.imgSkill->setState(counter - 1);
-    UIEffect::runFlash(_ui.panel.imgSkill, FLASH_PERIOD);
+    showCounter(counterOf(target.formation_id));
 }
 
 void PetPVPTipsView::deactive() {
-    _ui.panel.imgSkill->stopAllActions();
-    _ui.panel.imgSkill->setAlpha(1);
+    _ui.panel.wtCounter.imgSkill->stopAllActions();
+    _ui.panel.wtCounter.imgSkill->setAlpha(1);
+}
+
+void PetPVPTipsView::showCounter(int counter) {
+    const auto& line = _ui.panel.wtCounter;
+    const auto row = ConfigManager::getFormationData(counter);
+    // One that names itself counters none, and nothing is shown.
+    const bool counters = row && row->counter != counter;
+    line->setVisible(counters);
+    line.labCounter->setText(counters ? row->name : std::string());
+    line.imgSkill->setState(counter - 1);
+    UIEffect::runFlash(line.imgSkill, FLASH_PERIOD);
 }
 
 void PetPVPTipsView::showPets(const PetPVPTarget& target) {

@@ -18,4 +18,5 @@ public:
 private:
     void bindAllEvents() override;
     void showPets(const PetPVPTarget& target);
+    void showCounter(int counter);
 };

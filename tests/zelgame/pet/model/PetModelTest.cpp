@@ -129,7 +129,7 @@ TEST_F(PetModelRules, AFullFormationNamesItsWeakestMember) {
     EXPECT_EQ(pets().getFormationFight(TYPE), 250);
     EXPECT_EQ(pets().getPetInfoListByOrder(TYPE).front()->getId(), "4");
     EXPECT_EQ(pets().getPetInfoListByOrder(TYPE).back()->getId(), "idle");
-    EXPECT_EQ(PetModel::getCounterFormation(2), 1);
+    EXPECT_EQ(PetModel::getCounterFormation(2), 5);
 }
 
 TEST_F(PetModelRules, TheDepotRecommendsOneCopyForEachOpenSlot) {
