@@ -8,6 +8,7 @@
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/bars/ProgressBar.h"
 #include "protocol/BattleProtocol.h"
+#include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "schema/scene.h"
 #include "support/WidgetSearch.h"
@@ -107,6 +108,15 @@ TEST_F(HudInField, ATargetShowsItsShieldWhileItHasOneAndElseItsBuffs) {
     EXPECT_EQ(widget<zel::StateContainer>("scShieldState").getState(), 1);
     EXPECT_EQ(widget("listBuff").getWidgets().size(), 2U);
     inspect<HudView>("target-buffs");
+}
+
+TEST_F(HudInField, TheGuildBuffShowsItsIconAndTellsTheBonusOfTheGuildsLevel) {
+    receive(SC_PLAYER_GUILD{.guild_id = "g1", .job = 5});
+    receive(SC_GUILD_INFO{.name = "青云阁", .level = 3, .member_num = 3, .master_id = "m1"});
+    EXPECT_EQ(widget<zel::Picturebox>("imgGuildBuff").getPictureName(), "icons/buff/4000.png");
+    click("imgGuildBuff");
+    EXPECT_TRUE(showsText("3级帮派的成员：攻击+600，防御+300，生命上限+6000"));
+    inspect<BuffListView>("guild buff");
 }
 
 TEST_F(HudInField, TheXpSlotFillsWithATurningMarkAndGlowsWhenReady) {
