@@ -1,5 +1,6 @@
-// Another player's skills as the client that stands beside him sees them: drawn where he strikes, landing on his foe's
-// life as the server tells it, and over by themselves even when he leaves the map in the middle of one.
+// Another player as the client that stands beside him sees him: his skills drawn where he strikes, landing on his foe's
+// life as the server tells it, and over by themselves even when he leaves the map in the middle of one; his walks
+// followed to their end, and his fall and his revival.
 #include <algorithm>
 #include <array>
 
@@ -11,6 +12,8 @@
 #include "platform/engine/animation/AnimationNode.h"
 #include "platform/engine/animation/FrameAnimationDataCache.h"
 #include "protocol/BattleProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
@@ -102,6 +105,28 @@ TEST_F(SeenSkills, ASweepIsDrawnLandsOnTheFoesLifeAndEndsAlsoWhenTheStrikerLeave
     EXPECT_FALSE(scene().getActor(gone)) << "the striker has left the ground";
     EXPECT_EQ(sweepsDrawn(), 0);
     EXPECT_FALSE(showsSweep()) << "his slash has ended without him";
+}
+
+TEST_F(SeenSkills, AnotherPlayersWalkIsFollowedToItsEndAndHisFallAndRevivalInPlaceAreShown) {
+    gatherAtFoe();
+    ActorSo& other = *scene().getActor(strikerId());
+    const engine::Vec2 stood = other.getPosition();
+    const MapPoint goal{toInt(stood.x) - 120, toInt(stood.y)};
+    striker.send(CS_MAP_PLAYERMOVE{.path_list = {goal}});
+    advanceUntil([&] { return other.getPosition() == engine::Vec2(goal.x, goal.y) && other.isIdleState(); });
+    EXPECT_EQ(other.getDirStateConst(), Directions::Left) << "another player turns at once";
+
+    striker.gm("die");
+    advanceUntil([&] { return other.isDiedState(); });
+    striker.send(CS_MAP_PLAYERMOVE{.path_list = {{toInt(stood.x), toInt(stood.y)}}});
+    advance(1s);
+    EXPECT_TRUE(other.isDiedState()) << "a fallen player walks nowhere";
+    EXPECT_EQ(other.getPosition(), engine::Vec2(goal.x, goal.y));
+
+    striker.gm("item 10001 1000");
+    striker.send(CS_PLAYER_RELIVE{.relive_type = 1});
+    advanceUntil([&] { return other.isIdleState(); });
+    EXPECT_EQ(other.getPosition(), world().actorOf(striker.session())->position) << "where the server revived him";
 }
 
 }  // namespace
