@@ -194,6 +194,8 @@ void SceneView::onLeaveScene(bool relogin, bool keepMap) {
 void SceneView::onResetScene() {
     destroyAllObjects();
     _mapMover->clearMove();
+    // Back at the login screen: whatever a story made of the camera is not the next account's.
+    _cameraControl->followPlayer();
 }
 
 void SceneView::releaseSceneResources(bool keepMap) {

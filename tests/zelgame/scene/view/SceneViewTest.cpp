@@ -4,6 +4,7 @@
 #include "platform/engine/animation/FrameAnimationDataCache.h"
 #include "support/InWorld.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/PlayerEvents.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/SceneModel.h"
@@ -104,6 +105,19 @@ TEST_F(SceneViewTest, LeavingAMapLetsGoOfTheAnimationsThatNothingReserved) {
     changeMap(LAIR, {460, 450});
     EXPECT_FALSE(isCached(AURA));
     EXPECT_TRUE(isCached(KEPT_AURA));
+}
+
+TEST_F(SceneViewTest, TheNextAccountIsFollowedByTheCameraThatAStoryHadTakenOver) {
+    camera().setCameraPos(MEADOW + Vec2(500, 0));
+    fireGlobalEvent(Event::BackLogin{});
+    game().doBackLogin();
+    advance(1s);
+
+    enterGame();
+    advanceUntil([] { return world().mainPlayerSo && hero().isIdleState(); });
+    step();
+    EXPECT_EQ(camera().getCameraMode(), CameraControl::Mode::Follow);
+    EXPECT_EQ(camera().getCameraPos(), hero().getPosition());
 }
 
 TEST_F(SceneViewTest, AMonsterThatDiesAgainUnderTheSameIdKeepsItsSecondBody) {
