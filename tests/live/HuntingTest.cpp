@@ -1,3 +1,4 @@
+#include <limits>
 #include <vector>
 
 #include "live/support/Playing.h"
@@ -7,7 +8,10 @@
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/relive/view/ReliveView.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/vo/MonsterVo.h"
+#include "zelgame/scene/model/vo/RobotVo.h"
+#include "zelgame/scene/scene_objects/RobotSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/setting/SettingController.h"
@@ -79,6 +83,50 @@ TEST_F(Hunting, APatchOfOreStandsApartSoThatEachNameCanBeRead) {
         for (std::size_t other = one + 1; other < ores.size(); ++other)
             EXPECT_GE(ores[one].distance(ores[other]), NAME_PLATE_WIDTH - 1);
     }
+}
+
+/// The swordsman nearest the player, once the client draws him.
+Ptr<RobotSo> nearestSwordsman() {
+    Ptr<RobotSo> nearest;
+    float distance = std::numeric_limits<float>::max();
+    for (const auto& monster : SceneController::getAllMonstersVo()) {
+        const auto swordsman = SceneController::getActorSo(monster->getId()).as<RobotSo>();
+        const float away = monster->getPosition().distance(*SceneController::getMainPlayerPosition());
+        if (swordsman && swordsman->getRo() && away < distance) {
+            nearest = swordsman;
+            distance = away;
+        }
+    }
+    return nearest;
+}
+
+// The swordsmen by the ancient road are monsters that the server dresses as players: each is drawn riding, in his own
+// dress, on his own mount and under his own name. He picks no duel, takes up one that is offered and falls as a
+// monster does.
+TEST_F(Hunting, ASwordsmanOfTheRidgeIsDrawnAsARiderAndFightsOnlyOneWhoStrikesHim) {
+    constexpr int RED_ROBE_BODY = 1002;
+    gm("level 40");
+    gm("map 202 2200 1950");
+    advanceUntil([] { return isReadyOn(202) && nearestSwordsman(); });
+    OnHookController::get().stopOnHook();
+    const Ptr<RobotSo> swordsman = nearestSwordsman();
+    const std::string id = swordsman->getId();
+    EXPECT_EQ(swordsman->getVo()->getName(), "剑客·秦川");
+    EXPECT_TRUE(swordsman->getIsRideUp());
+    EXPECT_EQ(swordsman->getRo()->getParts(Parts::Body)->asModel()->getRealConfigId(), RED_ROBE_BODY);
+    EXPECT_NE(swordsman->getRo()->getParts(Parts::HorseFront), nullptr);
+
+    const std::int64_t life = MainPlayData::get().hp;
+    SceneController::get().mainPlayerMoveTo(0, swordsman->getPosition(), {.radius = 60});
+    advanceUntil([] { return MainPlayerStateUtil::getPlayerIsIdle(); });
+    advance(3s);
+    EXPECT_EQ(MainPlayData::get().hp, life) << "he struck a passer-by";
+
+    SceneController::get().setMainPlayerTargetId(id);
+    OnHookController::get().startHookByCondition();
+    advanceUntil([&] { return MainPlayData::get().hp < life; });
+    advanceUntil([&] { return !SceneController::getActorVo(id); });
+    inspect<HudView>("a swordsman has fallen");
 }
 
 }  // namespace

@@ -45,8 +45,30 @@ constexpr Patch GATHERABLES[] = {{102, 3001, 900, 1400}, {102, 3004, 2000, 2600}
 /// stand where they are put, so that placing them draws nothing from the server's random numbers.
 constexpr Patch CHESTS[] = {{102, 3003, 4550, 1250}, {102, 3003, 4700, 1300}};
 
+/// The swordsmen who stand by the ancient road: monsters that the server dresses as players. Each takes up a duel
+/// that a player offers, but picks none and keeps his place.
+struct Swordsman {
+    Patch at;
+    const char* name;
+    int sex;
+    int dress;
+    int mount;
+    int wing;
+};
+constexpr int SWORDSMAN = 3101;
+constexpr Swordsman SWORDSMEN[] = {{{202, SWORDSMAN, 2400, 2030}, "剑客·秦川", 1, 11001, 10003, 10001},
+                                   {{202, SWORDSMAN, 4600, 2370}, "刀客·燕归", 2, 12001, 10005, 10002},
+                                   {{202, SWORDSMAN, 6340, 4400}, "枪客·白羽", 1, 11000, 10002, 0}};
+
+/// The keys of a robot's looks on the wire.
+enum LookKey : int { LOOK_SEX = 0, LOOK_DRESS = 3, LOOK_WING = 4, LOOK_MOUNT = 5 };
+
 bool isBoss(int type) {
     return type == BattleConsts::MONSTER_TYPE_BOSS;
+}
+
+bool isRobot(Actor& monster) {
+    return monster.as<MapMonsterRecord>()->type == BattleConsts::MONSTER_TYPE_ROBOT;
 }
 
 }  // namespace
@@ -63,6 +85,13 @@ Monsters::Monsters(Server& server) : Topic(server), _world(server.topic<World>()
     for (const auto& [mapId, templateId, x, y] : GATHERABLES)
         spawnPack(mapId, templateId, _world.fromTable(mapId, x, y), PACK_SIZE);
     for (const auto& [mapId, templateId, x, y] : CHESTS) spawn(mapId, templateId, _world.fromTable(mapId, x, y));
+    for (const auto& [at, name, sex, dress, mount, wing] : SWORDSMEN) {
+        Actor swordsman = monsterOf(at.mapId, at.templateId, _world.fromTable(at.mapId, at.x, at.y));
+        MapMonsterRecord& looks = *swordsman.as<MapMonsterRecord>();
+        looks.spec_name = name;
+        looks.look_info = {{LOOK_SEX, sex}, {LOOK_DRESS, dress}, {LOOK_MOUNT, mount}, {LOOK_WING, wing}};
+        _world.add(std::move(swordsman));
+    }
 }
 
 void Monsters::spawnPack(int mapId, int templateId, Vec2 center, int count) {
@@ -98,30 +127,38 @@ Ptr<const BelongInfo> Monsters::ownerOf(Actor& monster) {
 }
 
 Actor& Monsters::spawnOn(Place place, int templateId, Vec2 home, int camp, std::optional<BelongInfo> owner) {
+    return _world.add(monsterOf(place, templateId, home, camp, std::move(owner)));
+}
+
+Actor Monsters::monsterOf(Place place, int templateId, Vec2 home, int camp, std::optional<BelongInfo> owner) {
     const auto row = conf(table::monster).find(templateId);
     const bool isThing = row->type == BattleConsts::MONSTER_TYPE_COLLECT;
     const std::int64_t hp = lifeOf(templateId);
-    return _world.add({.mapId = place.mapId,
-                       .copy = place.copy,
-                       .position = home,
-                       .hp = hp,
-                       .maxHp = hp,
-                       .attack = 20 + 6 * row->level,
-                       .defense = row->level,
-                       .speed = isThing ? 0 : MONSTER_SPEED,
-                       .record = MapMonsterRecord{.camp = camp,
-                                                  .tid = templateId,
-                                                  .type = row->type,
-                                                  .is_attacked = !isThing,
-                                                  .belong_info = std::move(owner)},
-                       .home = home});
+    return {.mapId = place.mapId,
+            .copy = place.copy,
+            .position = home,
+            .hp = hp,
+            .maxHp = hp,
+            .attack = 20 + 6 * row->level,
+            .defense = row->level,
+            .speed = isThing ? 0 : MONSTER_SPEED,
+            .record = MapMonsterRecord{.camp = camp,
+                                       .tid = templateId,
+                                       .type = row->type,
+                                       .is_attacked = !isThing,
+                                       .belong_info = std::move(owner)},
+            .home = home};
 }
 
 void Monsters::onGone(Actor& monster) {
     // What stands on a copy is placed by the copy's owner.
     if (monster.copy != 0 || !monster.respawns) return;
-    const auto respawn = [this, mapId = monster.mapId, tid = monster.as<MapMonsterRecord>()->tid, home = monster.home] {
-        spawn(mapId, tid, home);
+    // One whom the server dresses as a player comes back in the same looks.
+    const auto respawn = [this, mapId = monster.mapId, gone = *monster.as<MapMonsterRecord>(), home = monster.home] {
+        Actor again = monsterOf(mapId, gone.tid, home);
+        again.as<MapMonsterRecord>()->spec_name = gone.spec_name;
+        again.as<MapMonsterRecord>()->look_info = gone.look_info;
+        _world.add(std::move(again));
     };
     _server.after(RESPAWN_SECONDS, {this, respawn});
 }
@@ -164,14 +201,16 @@ void Monsters::think(Actor& monster, const std::vector<Ptr<Actor>>& players) {
         monster.target = nullptr;
         _world.walk(monster, monster.home);
     }
+    // A swordsman picks no duel and keeps his place: he fights only one who has struck him.
+    const bool isSwordsman = isRobot(monster);
     for (const auto player : players) {
-        if (monster.target) break;
+        if (monster.target || isSwordsman) break;
         if (player->position.distance(monster.position) < NOTICE_RANGE && canChase(monster, *player))
             monster.target = player;
     }
     if (_server.now() < monster.restsUntil) return;
     if (monster.target) return fight(monster, *monster.target);
-    if (!monster.goal && _server.random().chance(WANDER_CHANCE)) {
+    if (!isSwordsman && !monster.goal && _server.random().chance(WANDER_CHANCE)) {
         _world.walk(monster, _world.randomPointNear(monster.mapId, monster.home, PACK_RADIUS / 2));
     }
 }
