@@ -1,7 +1,11 @@
 #include <limits>
 #include <vector>
 
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/MapProtocol.h"
 #include "schema/monster.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudEvents.h"
@@ -9,6 +13,7 @@
 #include "zelgame/relive/view/ReliveView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/MonsterVo.h"
 #include "zelgame/scene/model/vo/RobotVo.h"
 #include "zelgame/scene/scene_objects/RobotSo.h"
@@ -127,6 +132,40 @@ TEST_F(Hunting, ASwordsmanOfTheRidgeIsDrawnAsARiderAndFightsOnlyOneWhoStrikesHim
     advanceUntil([&] { return MainPlayData::get().hp < life; });
     advanceUntil([&] { return !SceneController::getActorVo(id); });
     inspect<HudView>("a swordsman has fallen");
+}
+
+// The spirits of good fortune by the ancient road: one comes up to gives its experience and leaves; a touch told
+// from afar, as a hostile client might, gives nothing.
+TEST_F(Hunting, ASpiritByTheRoadGivesItsExperienceOnlyToOneWhoComesUpToIt) {
+    gm("map 202 3350 2000");
+    const auto spiritInView = []() -> Ptr<MonsterVo> {
+        for (const auto& monster : SceneController::getAllMonstersVo()) {
+            if (monster->getType() == BattleConsts::MONSTER_TYPE_TOUCH) return monster;
+        }
+        return nullptr;
+    };
+    advanceUntil([&] { return isReadyOn(202) && spiritInView() != nullptr; });
+    OnHookController::get().stopOnHook();
+    const std::string id = spiritInView()->getId();
+    const engine::Vec2 place = spiritInView()->getPosition();
+    const auto onServer = [this, &id] { return server.topic<dev::World>().find(id) != nullptr; };
+
+    RawPlayer stranger(server, "远客");
+    arrive(stranger);
+    stranger.gm("map 202 700 1100");
+    advance(1s);
+    const std::int64_t strangersExp = dev::baseData(stranger.session()).exp;
+    stranger.send(CS_MAP_TOUCH_MONSTER{.id = id});
+    advance(0.5s);
+    EXPECT_TRUE(onServer()) << "a touch from afar took the spirit";
+    EXPECT_EQ(dev::baseData(stranger.session()).exp, strangersExp);
+
+    const int level = MainPlayData::get().level;
+    const std::int64_t exp = MainPlayData::get().exp;
+    SceneController::get().mainPlayerMoveTo(0, place);
+    advanceUntil([&] { return SceneController::getActorVo(id) == nullptr; });
+    EXPECT_FALSE(onServer());
+    EXPECT_TRUE(MainPlayData::get().level > level || MainPlayData::get().exp > exp);
 }
 
 }  // namespace

@@ -60,6 +60,13 @@ constexpr Swordsman SWORDSMEN[] = {{{202, SWORDSMAN, 2400, 2030}, "剑客·秦�
                                    {{202, SWORDSMAN, 4600, 2370}, "刀客·燕归", 2, 12001, 10005, 10002},
                                    {{202, SWORDSMAN, 6340, 4400}, "枪客·白羽", 1, 11000, 10002, 0}};
 
+/// The spirits of good fortune beside the ancient road, which give their experience to one who comes up to them.
+constexpr Patch SPIRITS[] = {{202, 3201, 3610, 1920}, {202, 3201, 5690, 3170}};
+/// What a spirit gives, in kills of a monster of its level.
+constexpr int SPIRIT_EXP_IN_KILLS = 5;
+/// A client touches a spirit within its volume and 50 pixels, from a step that it may not have told yet.
+constexpr float SPIRIT_LEEWAY = 50 + BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
+
 /// The keys of a robot's looks on the wire.
 enum LookKey : int { LOOK_SEX = 0, LOOK_DRESS = 3, LOOK_WING = 4, LOOK_MOUNT = 5 };
 
@@ -76,6 +83,7 @@ bool isRobot(Actor& monster) {
 Monsters::Monsters(Server& server) : Topic(server), _world(server.topic<World>()) {
     server.topic<Combat>().monsterGone.connect({this, &Monsters::onGone});
     server.topic<Combat>().monsterKilled.connect({this, &Monsters::onKilled});
+    server.on(this, &Monsters::onTouch);
     for (const SceneRow& scene : ConfigManager::getScene()) {
         for (const SceneMonsterPoint& point : scene.monsterpoint) {
             spawnPack(scene.id, point.rawid, _world.fromTable(scene.id, point.posx, point.posy),
@@ -85,6 +93,7 @@ Monsters::Monsters(Server& server) : Topic(server), _world(server.topic<World>()
     for (const auto& [mapId, templateId, x, y] : GATHERABLES)
         spawnPack(mapId, templateId, _world.fromTable(mapId, x, y), PACK_SIZE);
     for (const auto& [mapId, templateId, x, y] : CHESTS) spawn(mapId, templateId, _world.fromTable(mapId, x, y));
+    for (const auto& [mapId, templateId, x, y] : SPIRITS) spawn(mapId, templateId, _world.fromTable(mapId, x, y));
     for (const auto& [at, name, sex, dress, mount, wing] : SWORDSMEN) {
         Actor swordsman = monsterOf(at.mapId, at.templateId, _world.fromTable(at.mapId, at.x, at.y));
         MapMonsterRecord& looks = *swordsman.as<MapMonsterRecord>();
@@ -132,7 +141,8 @@ Actor& Monsters::spawnOn(Place place, int templateId, Vec2 home, int camp, std::
 
 Actor Monsters::monsterOf(Place place, int templateId, Vec2 home, int camp, std::optional<BelongInfo> owner) {
     const auto row = conf(table::monster).find(templateId);
-    const bool isThing = row->type == BattleConsts::MONSTER_TYPE_COLLECT;
+    const bool isThing =
+        row->type == BattleConsts::MONSTER_TYPE_COLLECT || row->type == BattleConsts::MONSTER_TYPE_TOUCH;
     const std::int64_t hp = lifeOf(templateId);
     return {.mapId = place.mapId,
             .copy = place.copy,
@@ -163,11 +173,34 @@ void Monsters::onGone(Actor& monster) {
     _server.after(RESPAWN_SECONDS, {this, respawn});
 }
 
+std::int64_t Monsters::expOf(const MonsterRow& row) {
+    return (20 + 12 * row.level) * (isBoss(row.type) ? BOSS_FACTOR : 1);
+}
+
 void Monsters::onKilled(Session& session, Actor& monster) {
     const auto row = conf(table::monster).find(monster.as<MapMonsterRecord>()->tid);
-    const std::int64_t exp = (20 + 12 * row->level) * (isBoss(row->type) ? BOSS_FACTOR : 1);
+    const std::int64_t exp = expOf(*row);
     const double bonus = 1 + _server.topic<ExpBonuses>().killRateOf(*session.character);
     _server.topic<Players>().addExp(session, toInt<std::int64_t>(static_cast<double>(exp) * bonus));
+}
+
+// A spirit of good fortune gives its experience to the first living player who comes up to it, and leaves until it
+// comes back.
+void Monsters::onTouch(Session& session, const CS_MAP_TOUCH_MONSTER& request) {
+    const auto player = _world.actorOf(session);
+    const auto spirit = _world.find(request.id);
+    const auto record = spirit ? spirit->as<MapMonsterRecord>() : nullptr;
+    if (!player || !player->isAlive() || !record || record->type != BattleConsts::MONSTER_TYPE_TOUCH ||
+        spirit->place() != player->place())
+        return;
+    const auto row = conf(table::monster).find(record->tid);
+    const float reach = static_cast<float>(row->volume * BattleConsts::GRID_LENGTH) + SPIRIT_LEEWAY;
+    if (player->position.distance(spirit->position) > reach)
+        return log_info("{} touched {} from {:.0f} pixels", player->id, spirit->id,
+                        player->position.distance(spirit->position));
+    _server.topic<Players>().addExp(session, SPIRIT_EXP_IN_KILLS * expOf(*row));
+    onGone(*spirit);
+    _world.remove(*spirit);
 }
 
 void Monsters::update(double dt) {

@@ -7,6 +7,8 @@
 #include "devserver/server/Interval.h"
 #include "devserver/topics/world/World.h"
 
+struct MonsterRow;
+
 namespace dev {
 
 class Monsters : public Topic {
@@ -34,6 +36,9 @@ private:
     void thinkOn(Place place);
     void onGone(Actor& monster);
     void onKilled(Session& session, Actor& monster);
+    void onTouch(Session& session, const CS_MAP_TOUCH_MONSTER& request);
+    /// What killing a monster of the row gives.
+    static std::int64_t expOf(const MonsterRow& row);
     void think(Actor& monster, const std::vector<Ptr<Actor>>& players);
     void fight(Actor& monster, Actor& target);
     bool canChase(const Actor& monster, const Actor& player);
