@@ -19,6 +19,7 @@
 #include "zelgame/scene/scene_objects/RobotSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
 
@@ -165,6 +166,35 @@ TEST_F(Hunting, ASpiritByTheRoadGivesItsExperienceOnlyToOneWhoComesUpToIt) {
     SceneController::get().mainPlayerMoveTo(0, place);
     advanceUntil([&] { return SceneController::getActorVo(id) == nullptr; });
     EXPECT_FALSE(onServer());
+    EXPECT_TRUE(MainPlayData::get().level > level || MainPlayData::get().exp > exp);
+}
+
+// The stone puppets by the ancient road are things: drawn without a name plate, broken by the blows of one who taps
+// them, for their experience.
+TEST_F(Hunting, AStonePuppetByTheRoadIsBrokenByTheBlowsOfOneWhoTapsIt) {
+    gm("level 40");
+    gm("map 202 2150 1600");
+    const auto puppetInView = []() -> Ptr<ActorSo> {
+        for (const auto& monster : SceneController::getAllMonstersVo()) {
+            const auto thing = SceneController::getActorSo(monster->getId());
+            if (thing && thing->isThingType() && thing->getRo()) return thing;
+        }
+        return nullptr;
+    };
+    advanceUntil([&] { return isReadyOn(202) && puppetInView() != nullptr; });
+    OnHookController::get().stopOnHook();
+    const Ptr<ActorSo> puppet = puppetInView();
+    const std::string id = puppet->getId();
+    EXPECT_EQ(puppet->getRo()->getParts(Parts::Title), nullptr);
+
+    const int level = MainPlayData::get().level;
+    const std::int64_t exp = MainPlayData::get().exp;
+    const engine::Vec2 chest = puppet->getPosition() + engine::Vec2(0, 40);
+    advanceUntil([&] {
+        if (MainPlayerStateUtil::getPlayerIsIdle()) tap(SceneView::instance()->rootNode->convertToWorldSpace(chest));
+        advance(0.5s);
+        return SceneController::getActorVo(id) == nullptr;
+    });
     EXPECT_TRUE(MainPlayData::get().level > level || MainPlayData::get().exp > exp);
 }
 

@@ -435,6 +435,33 @@ TEST_F(Strikes, AThingIsGatheredOnlyFromBesideIt) {
     EXPECT_TRUE(startsGathering());
 }
 
+TEST_F(Strikes, ABlowHurtsTheThingsThatItNamesApartFromItsTargetsButNothingElseNamedSo) {
+    goTo(202);
+    const auto standing = [&](int type) -> dev::Actor& {
+        for (const auto actor : monstersOf(striker)) {
+            if (actor->as<MapMonsterRecord>()->type == type) return *actor;
+        }
+        throw std::runtime_error("nothing of the kind by the road");
+    };
+    const auto hurts = [&](const dev::Actor& named) {
+        striker.forget();
+        striker.send(CS_BATTLE_SKILL{.skill_id = basicAttackOf(striker.session()), .thing_ids = {named.id}});
+        advance(0.1s);
+        const auto& seen = striker.received<SC_BATTLE_SEESKILL>();
+        return !seen.empty() &&
+               std::ranges::any_of(seen.back().hits, [&](const auto& hit) { return hit.id == named.id; });
+    };
+    dev::Actor& puppet = standing(BattleConsts::MONSTER_TYPE_CITY_THING);
+    dev::Actor& swordsman = standing(BattleConsts::MONSTER_TYPE_ROBOT);
+    puppet.hp = puppet.maxHp = swordsman.hp = swordsman.maxHp = TOUGH;
+    EXPECT_FALSE(hurts(puppet)) << "from afar";
+    stepBeside(striker, puppet);
+    EXPECT_TRUE(hurts(puppet));
+    advance(1s);
+    stepBeside(striker, swordsman);
+    EXPECT_FALSE(hurts(swordsman)) << "a monster named as a thing";
+}
+
 TEST_F(Strikes, AnotherPlayerIsStruckOnlyWhereTheGamesAttackRulesLetHim) {
     RawPlayer victim(server, "third");
     arrive(victim);

@@ -90,6 +90,7 @@ void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
     if (!_rules.startCooldown(*player, *skill))
         return log_info("{} struck with skill {} while it cooled", session.character->id(), skill->id);
     std::vector<std::string> targets = request.target_ids;
+    addThings(request.thing_ids, targets);
     dropOutOfReach(*player, *skill, targets);
     cast(*player, request.skill_id, {request.target_x, request.target_y}, targets,
          Vec2(request.forward_x, request.forward_y));
@@ -112,6 +113,16 @@ void Combat::onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request) {
     std::vector<std::string> targets = request.target_ids;
     dropOutOfReach(*pet, *skill, targets);
     cast(*pet, request.skill_id, {request.target_x, request.target_y}, targets);
+}
+
+// A client names the things that a skill's area holds apart from its targets; names of anything else there are none.
+void Combat::addThings(const std::vector<std::string>& thingIds, std::vector<std::string>& targetIds) const {
+    for (const std::string& id : thingIds) {
+        const auto thing = _world.find(id);
+        const auto record = thing ? thing->as<MapMonsterRecord>() : nullptr;
+        if (record && record->type == BattleConsts::MONSTER_TYPE_CITY_THING && std::ranges::count(targetIds, id) == 0)
+            targetIds.push_back(id);
+    }
 }
 
 void Combat::dropOutOfReach(const Actor& caster, const SkillRow& skill, std::vector<std::string>& targetIds) const {

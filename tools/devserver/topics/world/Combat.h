@@ -82,6 +82,7 @@ private:
     void gatherIfWithinReach(Actor& player, Ptr<Actor> thing, const SkillRow& skill);
     void gather(Actor& player, Actor& thing, int skillId);
     /// Drops from the targets what stands beyond the skill's reach of the caster.
+    void addThings(const std::vector<std::string>& thingIds, std::vector<std::string>& targetIds) const;
     void dropOutOfReach(const Actor& caster, const SkillRow& skill, std::vector<std::string>& targetIds) const;
     bool canWound(Actor& caster, Actor& target);
     /// Whether a player, or what the server moves as one, may be wounded by the caster where both stand.

@@ -62,6 +62,8 @@ constexpr Swordsman SWORDSMEN[] = {{{202, SWORDSMAN, 2400, 2030}, "剑客·秦�
 
 /// The spirits of good fortune beside the ancient road, which give their experience to one who comes up to them.
 constexpr Patch SPIRITS[] = {{202, 3201, 3610, 1920}, {202, 3201, 5690, 3170}};
+/// The stone puppets by the ancient road, things that a player may break for their experience.
+constexpr Patch PUPPETS[] = {{202, 3301, 2250, 1700}, {202, 3301, 4450, 2850}};
 /// What a spirit gives, in kills of a monster of its level.
 constexpr int SPIRIT_EXP_IN_KILLS = 5;
 /// A client touches a spirit within its volume and 50 pixels, from a step that it may not have told yet.
@@ -94,6 +96,7 @@ Monsters::Monsters(Server& server) : Topic(server), _world(server.topic<World>()
         spawnPack(mapId, templateId, _world.fromTable(mapId, x, y), PACK_SIZE);
     for (const auto& [mapId, templateId, x, y] : CHESTS) spawn(mapId, templateId, _world.fromTable(mapId, x, y));
     for (const auto& [mapId, templateId, x, y] : SPIRITS) spawn(mapId, templateId, _world.fromTable(mapId, x, y));
+    for (const auto& [mapId, templateId, x, y] : PUPPETS) spawn(mapId, templateId, _world.fromTable(mapId, x, y));
     for (const auto& [at, name, sex, dress, mount, wing] : SWORDSMEN) {
         Actor swordsman = monsterOf(at.mapId, at.templateId, _world.fromTable(at.mapId, at.x, at.y));
         MapMonsterRecord& looks = *swordsman.as<MapMonsterRecord>();
@@ -141,8 +144,10 @@ Actor& Monsters::spawnOn(Place place, int templateId, Vec2 home, int camp, std::
 
 Actor Monsters::monsterOf(Place place, int templateId, Vec2 home, int camp, std::optional<BelongInfo> owner) {
     const auto row = conf(table::monster).find(templateId);
-    const bool isThing =
+    // What is gathered or touched is not fought; neither it nor a thing moves.
+    const bool isPeaceful =
         row->type == BattleConsts::MONSTER_TYPE_COLLECT || row->type == BattleConsts::MONSTER_TYPE_TOUCH;
+    const bool isStill = isPeaceful || row->type == BattleConsts::MONSTER_TYPE_CITY_THING;
     const std::int64_t hp = lifeOf(templateId);
     return {.mapId = place.mapId,
             .copy = place.copy,
@@ -151,11 +156,11 @@ Actor Monsters::monsterOf(Place place, int templateId, Vec2 home, int camp, std:
             .maxHp = hp,
             .attack = 20 + 6 * row->level,
             .defense = row->level,
-            .speed = isThing ? 0 : MONSTER_SPEED,
+            .speed = isStill ? 0 : MONSTER_SPEED,
             .record = MapMonsterRecord{.camp = camp,
                                        .tid = templateId,
                                        .type = row->type,
-                                       .is_attacked = !isThing,
+                                       .is_attacked = !isPeaceful,
                                        .belong_info = std::move(owner)},
             .home = home};
 }
