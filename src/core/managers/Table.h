@@ -1,6 +1,7 @@
 // A loaded data table: const rows in their written order, found by number, by text or by position.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,13 @@ public:
             index = static_cast<std::size_t>(key - 1);
         }
         return index < _rows.size() ? &_rows[index] : nullptr;
+    }
+
+    /// The first row, in written order, whose field holds the value: how a table read by position is searched.
+    template <class Field, class Value>
+    Ptr<const Row> findFirst(Field Row::* field, const Value& value) const {
+        const auto found = std::ranges::find(_rows, value, field);
+        return found == _rows.end() ? nullptr : &*found;
     }
 
     const std::vector<Row>& rows() const { return _rows; }

@@ -51,6 +51,9 @@ TEST_F(DataTables, RowsAreFoundByKeyOrPositionAndKeepTheirOrder) {
     EXPECT_EQ(packs.find(2)->name, "ext84");
     EXPECT_EQ(packs.positionOf(*packs.find(84)), 84);
     for (const int position : {-1, 0, 85}) EXPECT_FALSE(packs.find(position));
+    // Two packs are due at level 2: a reader that searches by a field finds the one written first.
+    EXPECT_EQ(packs.findFirst(&ExtCfgRow::level, 2)->name, "ext84");
+    EXPECT_FALSE(packs.findFirst(&ExtCfgRow::name, "ext85"));
 }
 
 TEST_F(DataTables, ANameFromOutsideMustBeADeclaredTableOfThatRowForm) {

@@ -62,7 +62,7 @@ std::optional<int> getEquipColor(int step, int strength) {
 }
 
 Ptr<const GemstoneRow> getStoneAttr(int tid) {
-    return ConfigManager::getGemEquipData(tid);
+    return conf(table::gemstone).findFirst(&GemstoneRow::id, tid);
 }
 
 int getItemColor(int tid, int step, int strength) {

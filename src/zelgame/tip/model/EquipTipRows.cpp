@@ -114,7 +114,7 @@ Rows rebornRows(const PropsVo& piece, Ptr<const PetInfoVo> pet, bool isCandidate
 }
 
 EquipTipContent gemTemplate(const PropsVo& gem) {
-    const AttrEntry& attr = confById(table::gemstone, gem.getTid())->attrs.at(0);
+    const AttrEntry& attr = conf(table::gemstone).findFirst(&GemstoneRow::id, gem.getTid())->attrs.at(0);
     Rows rows = baseRows(attr.type, "+", attr.value);
     rows.insert(rows.begin(), {Row::Description, gem.getItemDes()});
     return {rows, std::to_string(gem.getFight())};

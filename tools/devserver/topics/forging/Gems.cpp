@@ -25,7 +25,7 @@ constexpr double STONE_DROP_CHANCE = 0.3;
 constexpr int STRENGTHENING_STONE = 2030001;
 
 Ptr<const GemstoneRow> gemRow(int tid) {
-    return conf(table::gemstone).find(tid);
+    return conf(table::gemstone).findFirst(&GemstoneRow::id, tid);
 }
 
 /// The templates of a type, level 1 first.
@@ -101,7 +101,7 @@ bool Gems::isHoleOpen(Character& character, int position, int hole) {
         const auto item = ConfigManager::getItemData(piece.tid);
         if (!item || item->subtype != position) continue;
         if (item->minlv >= ALL_HOLES_LEVEL) return true;
-        const auto opens = conf(table::equip_gem).find(item->minlv);
+        const auto opens = conf(table::equip_gem).findFirst(&EquipGemRow::id, item->minlv);
         return opens && std::ranges::find(opens->type, hole) != opens->type.end();
     }
     return false;

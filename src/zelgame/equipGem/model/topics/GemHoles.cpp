@@ -77,7 +77,7 @@ int GemHoles::getHoleMinOpenLv(int hole) {
 // Only a level's own row counts here, so a level of 130 or more without one has no holes.
 bool GemHoles::getOneEquipHasHole(const PropsVo* equipment) {
     if (!equipment) return false;
-    const auto row = conf(table::equip_gem).find(equipment->getMinlv());
+    const auto row = conf(table::equip_gem).findFirst(&EquipGemRow::id, equipment->getMinlv());
     return row && !row->type.empty();
 }
 

@@ -10,7 +10,7 @@
 namespace GemTables {
 
 Ptr<const GemstoneRow> gemRow(int tid) {
-    return tid == 0 ? nullptr : conf(table::gemstone).find(tid);
+    return tid == 0 ? nullptr : conf(table::gemstone).findFirst(&GemstoneRow::id, tid);
 }
 
 int gemType(int tid) {
@@ -33,7 +33,7 @@ std::vector<int> gemsOfType(int type) {
 
 bool holeOpensAt(int equipLevel, int hole) {
     if (equipLevel >= ALL_HOLES_LEVEL) return true;
-    const auto row = conf(table::equip_gem).find(equipLevel);
+    const auto row = conf(table::equip_gem).findFirst(&EquipGemRow::id, equipLevel);
     return row && std::ranges::find(row->type, hole) != row->type.end();
 }
 

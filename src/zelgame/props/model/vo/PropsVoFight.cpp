@@ -46,7 +46,7 @@ double baseOf(const PetInfoVo& pet, int flatType) {
 
 void PropsVo::computeFight() {
     if (getType() == BagDefine::ItemType::Gem) {
-        const auto gem = ConfigManager::getGemEquipData(itemTid);
+        const auto gem = conf(table::gemstone).findFirst(&GemstoneRow::id, itemTid);
         if (!gem || gem->attrs.empty()) return;
         _baseAttr = gem->attrs.front().type;
         _baseAttrValue = gem->attrs.front().value;
