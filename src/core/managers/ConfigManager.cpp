@@ -24,6 +24,7 @@ constexpr std::string_view PerloadConfigs[] = {
     "task", "skill_up", "commoncd", "convoy_refresh_config", "chapter", "pet_give_cfg", "buff_data", "guide",
     "pet_skill_mapping_cfg", "pet_skill_attr", "pic_gift_cfg", "pet_skill_upgrade", "function_notice",
     "pet_dress_transfer_weapon_type", "first_pay_data", "pet_dungeon_config", "formation_data", "dup_turn_base",
+    "pet_skill_pos_cfg",  // again: loaded already, so it costs nothing
     "link_func_map", "daily_task_award", "guild_task_award", "reward_task_content", "formation_talent_config",
     "pet_awaken_base_cfg", "pet_awake_normal_config", "fetters_cfg", "spell_array_cfg", "spell_array_power",
     "spell_array_skill",
