@@ -102,7 +102,7 @@ void TitleView::refreshAttributeView() {
     const auto row = confById(table::title, _selectedTitle);
     _ui.fight->setText(AttributeLines::fightText(row->combat));
     _ui.titleimg->setPictureName(titlePicture(*row));
-    _ui.path->setText(lang(row->get_path_desc));
+    _ui.path->setText(std::string(rawText(row->get_path_desc)));
 
     std::vector<AttributeLine> lines;
     for (const TitleAttr& attr : row->attr) {
