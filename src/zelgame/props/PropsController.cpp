@@ -62,7 +62,8 @@ void PropsController::closePropUse() {
 void PropsController::onGetWayClick(const GetWayLink& link) {
     const auto row = ConfigManager::getFuncIdByLinkId(link.id);
     if (!row) return;
-    if (!needsNoFunction(link.id) && row->function_id != 0) {
+    // A row without a function leads to the unlock test all the same, which never finds it open.
+    if (!needsNoFunction(link.id)) {
         if (!FuncOpenController::get().isFuncOpen(row->function_id, true)) return;
         if (row->function_id == FuncId::Guild && !GetWayLinks::checkHasGuild()) return;
         if (link.id == Source::QINGYUAN_MATERIAL) return LotteryBoxController::get().openEnterByMaterial();

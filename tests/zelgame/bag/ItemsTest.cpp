@@ -2,11 +2,16 @@
 #include "platform/ui/TextWidget.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/PropsProtocol.h"
+#include "support/Heard.h"
 #include "support/InGame.h"
+#include "texts/common.h"
 #include "zelgame/bag/BagController.h"
+#include "zelgame/bag/BagEvents.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/example/view/ExampleView.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/login/LoginController.h"
@@ -133,6 +138,29 @@ TEST_F(Items, GetWaysPairCaptionsWithLinksAndEveryLinkOpensWithoutError) {
         game().ui().closeAllTopUIWithoutAllwayAlivie();
     }
     EXPECT_EQ(leading, 163);
+}
+
+TEST_F(Items, AGetWayIsFollowedOnlyWhenTheFunctionBehindItIsOpen) {
+    namespace Source = BagDefine::Source;
+    openAllFunctions({FuncOpenDefine::FuncId::Shop_Gold});
+    Heard<Event::PROPS_LINK> followed;
+    const auto clickWay = [&followed](int link) {
+        followed.clear();
+        PropsController::get().onGetWayClick({.id = link});
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        return !followed.empty();
+    };
+    EXPECT_FALSE(clickWay(Source::Hook)) << "its row names no function, which is never open";
+    EXPECT_FALSE(clickWay(172)) << "no row";
+    EXPECT_TRUE(clickWay(Source::NewYearLottery)) << "festival links go without a test";
+    EXPECT_TRUE(clickWay(Source::PetDecompose));
+    EXPECT_FALSE(clickWay(Source::SHOP_LY_BUY));
+    advanceUntil([this] { return showsText(lang(text::FunctionOpensAtLevel, 1)); });
+
+    openAllFunctions();
+    EXPECT_TRUE(clickWay(Source::SHOP_LY_BUY));
+    EXPECT_FALSE(clickWay(Source::GUILD_BOSS)) << "without a guild";
+    advanceUntil([this] { return showsText(lang(text::NotInGuild)); });
 }
 
 TEST_F(Items, EveryTemplateHasACellThatCanBeFilledAgain) {
