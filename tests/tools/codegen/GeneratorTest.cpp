@@ -107,13 +107,15 @@ TEST(Generator, NamesThePlaceOfEachFault) {
     for (const auto& [files, fault] : cases) EXPECT_THAT(Project(files).build(), HasSubstr(fault));
 }
 
-TEST(Generator, RefusesGiftTablesWhoseReadersWouldMissAnEntry) {
+TEST(Generator, RefusesTablesByPositionWhoseReadersWouldMissAnEntry) {
     const std::string schema = R"(
         message Gift { int32 tid = 1; }
         message FirstPay { option (table) = { name: "first_pay_data" }; repeated Gift award_yb = 1; }
         message DayPay { option (table) = { name: "day_pay_data" }; int32 lv_min = 1; int32 lv_max = 2;
                          repeated Gift pay10_award1 = 3; }
-        message InvestDay { option (table) = { name: "invest_award_data" }; int32 day = 1; })";
+        message InvestDay { option (table) = { name: "invest_award_data" }; int32 day = 1; }
+        message FlyupPoint { option (table) = { name: "flyup_upgrade_data" }; int32 times = 1; }
+        message Gem { option (table) = { name: "gemstone" }; int32 type = 1; int32 level = 2; })";
     const std::string five = R"([{}, {}, {}, {}, {}])";
     const std::tuple<std::string, std::string, std::string> tables[] = {
         {"first_pay_data", R"([{"award_yb": [{}, {}, {}, {}, {}]}])", "award_yb holds 5 entries"},
@@ -123,6 +125,10 @@ TEST(Generator, RefusesGiftTablesWhoseReadersWouldMissAnEntry) {
              R"(}, {"lv_min": 5, "lv_max": 9, "pay10_award1": )" + five + "}]",
          "row 2: error: the band overlaps"},
         {"invest_award_data", R"([{"day": 1}, {"day": 3}])", "row 2: error: day 3 stands at position 2"},
+        {"flyup_upgrade_data", R"([{}, {}, {}, {}, {}, {}, {}, {}, {}, {"times": 0}])",
+         "row 10: error: times 0 stands among the points of 1 fly-ups"},
+        {"gemstone", R"([{"type": 1, "level": 1}, {"type": 2, "level": 1}, {"type": 1, "level": 3}])",
+         "row 3: error: level 3 stands where its kind's level 2 belongs"},
     };
     for (const auto& [table, rows, fault] : tables) {
         EXPECT_THAT(Project({{"schema/gifts.proto", schema}, {"tables/" + table + ".json", rows}}).build(),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <regex>
 
 namespace codegen {
@@ -9,6 +10,8 @@ namespace {
 
 constexpr std::size_t FIRST_PAY_GIFTS = 6;
 constexpr std::size_t DAILY_GIFTS = 5;
+/// The fly-up points of one count of fly-ups stand together, and their readers find them by position.
+constexpr std::size_t FLYUP_POINTS_A_STAGE = 9;
 /// The activities whose window of the day the hall's timetable knows; each of its rows is one of them.
 constexpr std::array TIMETABLE_ACTIVITIES{106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117, 118, 119};
 
@@ -30,7 +33,8 @@ void expectClockTimes(const Json& row, const char* field, const std::string& pla
 
 bool hasLayoutRules(std::string_view table) {
     return table == "first_pay_data" || table == "day_pay_data" || table == "invest_award_data" ||
-           table == "invest_award_data_new" || table == "time_table" || table == "activity_all";
+           table == "invest_award_data_new" || table == "time_table" || table == "activity_all" ||
+           table == "flyup_upgrade_data" || table == "gemstone";
 }
 
 void checkRowLayout(std::string_view table, const Json& row, std::size_t position, const std::string& place,
@@ -44,13 +48,34 @@ void checkRowLayout(std::string_view table, const Json& row, std::size_t positio
             faults.add(place, "the timetable knows no window of the day of activity {}", activity);
         return;
     }
+    if (table == "flyup_upgrade_data") {
+        const auto stage = static_cast<int>((position - 1) / FLYUP_POINTS_A_STAGE);
+        if (row.value("times", 0) != stage)
+            faults.add(place, "times {} stands among the points of {} fly-ups", row.value("times", 0), stage);
+        return;
+    }
     if (table == "invest_award_data" || table == "invest_award_data_new") {
         if (row.value("day", 0) != static_cast<int>(position))
             faults.add(place, "day {} stands at position {}", row.value("day", 0), position);
     }
 }
 
+namespace {
+
+/// Readers take a gem's place among those of its kind as its level.
+void checkGemLevels(const std::vector<std::pair<Json, std::string>>& rows, Faults& faults) {
+    std::map<int, int> levelsOfKind;
+    for (const auto& [row, place] : rows) {
+        const int level = ++levelsOfKind[row.value("type", 0)];
+        if (row.value("level", 0) != level)
+            faults.add(place, "level {} stands where its kind's level {} belongs", row.value("level", 0), level);
+    }
+}
+
+}  // namespace
+
 void checkTableLayout(std::string_view table, const std::vector<std::pair<Json, std::string>>& rows, Faults& faults) {
+    if (table == "gemstone") return checkGemLevels(rows, faults);
     if (table != "day_pay_data") return;
     for (std::size_t a = 0; a < rows.size(); ++a) {
         const Json& first = rows[a].first;
