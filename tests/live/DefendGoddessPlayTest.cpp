@@ -333,6 +333,21 @@ TEST_F(DefendGoddessPlay, WhileTheCycleClearsNobodyComesInAndNoFightStarts) {
     EXPECT_NE(goddess().getTraceState(), StateType::Fighting);
 }
 
+// A fight that ends before its first stage, here with the activity, shows no result: its count-down takes the
+// defenders out of the copy.
+TEST_F(DefendGoddessPlay, AFightEndedBeforeItsFirstStageTakesItsDefendersOutAfterACountdown) {
+    openTheDefence();
+    DefendGoddessController::get().requestApplyEnter();
+    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+    DefendGoddessController::get().requestStart();
+    advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
+    gm("cycleend");
+    advanceUntil([] { return game().ui().isOpened<GoddessEndTipView>(); });
+    EXPECT_FALSE(isOpen<DefendGoddessSuccessView>());
+    advanceUntil([] { return !MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+    EXPECT_FALSE(isOpen<GoddessEndTipView>());
+}
+
 TEST_F(DefendGoddessPlay, TheGuildRaceListOpensFromTheDefenceWindowOnTheOwnGuildAndARivalsMasterIsAsked) {
     openTheDefence();
     clickTheDefenceButton();
