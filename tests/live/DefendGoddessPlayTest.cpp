@@ -200,6 +200,46 @@ TEST_F(DefendGoddessPlay, TheMembersAreCalledInTheEveningOnceInTheButtonsCountdo
     EXPECT_EQ(calls(), 2U);
 }
 
+// What a member's client may ask out of turn, the server refuses with the texts of the windows that would not ask it:
+// the officers' start and call, a box of a stage not reached or taken already, a skill without its god power or
+// during its cooldown.
+TEST_F(DefendGoddessPlay, AMembersRequestsOutOfTurnAreRefusedWithTheirTexts) {
+    constexpr int BOX_STAGE = 2, STRIKE = 101;
+    openTheDefence();
+    RawPlayer mate(server, "mate");
+    mate.gm("guildjoin 1 5");
+    mate.send(CS_APPLY_ENTER_MAP{});
+    arrive(mate);
+    const auto refusalOf = [&mate](const auto& request) {
+        const auto before = mate.received<SC_SYS_ERROR>().size();
+        mate.send(request);
+        const auto errors = mate.received<SC_SYS_ERROR>();
+        return errors.size() > before ? errors.back().text_id : 0;
+    };
+    EXPECT_EQ(refusalOf(CS_REQUEST_START{}), text::GoddessOnlyMasterStarts) << "only an officer starts";
+    EXPECT_EQ(refusalOf(CS_CONVENE_GUILD_MEMBERS{}), text::GoddessOnlyMasterConvenes) << "only an officer calls";
+    EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), text::FunctionNotOpen) << "a stage not reached";
+
+    DefendGoddessController::get().requestApplyEnter();
+    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+    DefendGoddessController::get().requestStart();
+    advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
+    EXPECT_EQ(refusalOf(CS_GODDNESS_USE_SKILL{.skill_id = STRIKE}), text::NotEnoughGodPower)
+        << "no god power before the first kill";
+    advanceUntil([] { return goddess().getMonsterList().size() > 1; });
+    gm("goddesskill");
+    advanceUntil([] { return goddess().getTraceGodPower() >= 100 && goddess().getCurMonsterStage() == 2; });
+    EXPECT_EQ(refusalOf(CS_GODDNESS_USE_SKILL{.skill_id = STRIKE}), 0);
+    EXPECT_EQ(refusalOf(CS_GODDNESS_USE_SKILL{.skill_id = STRIKE}), text::SkillCoolingDown) << "the strike cools down";
+
+    advanceUntil([] { return goddess().getMonsterList().size() > 1; });
+    gm("goddesskill");
+    advanceUntil([] { return goddess().getCurMonsterStage() == BOX_STAGE + 1; });
+    EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), 0);
+    EXPECT_EQ(mate.received<SC_FETCH_STAGE_AWARD>().size(), 1U);
+    EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), text::FunctionNotOpen) << "a box is taken once";
+}
+
 TEST_F(DefendGoddessPlay, TheBotsGoHomeWhenTheLastMemberLosesHisConnection) {
     openTheDefence();
     {
