@@ -70,12 +70,18 @@ protected:
         const auto at = std::ranges::find(sons, FuncBtn::DupLimitGuild) - sons.begin();
         click(fmt::format("imgAllBtns/btn{}", at + 1));
     }
-    /// The player enters, starts the fight and clears its first wave.
-    void fightPastTheFirstStage() {
+    void enterTheSanctuary() {
         DefendGoddessController::get().requestApplyEnter();
         advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+    }
+    void startTheFight() {
+        enterTheSanctuary();
         DefendGoddessController::get().requestStart();
         advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
+    }
+    /// The player enters, starts the fight and clears its first wave.
+    void fightPastTheFirstStage() {
+        startTheFight();
         advanceUntil([] { return goddess().getMonsterList().size() > 1; });
         gm("goddesskill");
         advanceUntil([] { return goddess().getCurMonsterStage() == 2; });
@@ -220,10 +226,7 @@ TEST_F(DefendGoddessPlay, AMembersRequestsOutOfTurnAreRefusedWithTheirTexts) {
     EXPECT_EQ(refusalOf(CS_CONVENE_GUILD_MEMBERS{}), text::GoddessOnlyMasterConvenes) << "only an officer calls";
     EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), text::FunctionNotOpen) << "a stage not reached";
 
-    DefendGoddessController::get().requestApplyEnter();
-    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
-    DefendGoddessController::get().requestStart();
-    advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
+    startTheFight();
     EXPECT_EQ(refusalOf(CS_GODDNESS_USE_SKILL{.skill_id = STRIKE}), text::NotEnoughGodPower)
         << "no god power before the first kill";
     advanceUntil([] { return goddess().getMonsterList().size() > 1; });
@@ -327,10 +330,7 @@ TEST_F(DefendGoddessPlay, AMemberWhoGoesOffByAnotherRoadIsPaidTheStagesReachedOn
 // the copy, and the guild's attempt with it.
 TEST_F(DefendGoddessPlay, AFightLeftByAnotherRoadUsesTheAttempt) {
     openTheDefence();
-    DefendGoddessController::get().requestApplyEnter();
-    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
-    DefendGoddessController::get().requestStart();
-    advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
+    startTheFight();
     gm("bossfloor 1");
     advanceUntil([] { return MapTypeUtil::isInBossFamily() && !game().ui().isOpened("LoadingView"); });
     DefendGoddessController::get().requestPanelInfo();
@@ -343,8 +343,7 @@ TEST_F(DefendGoddessPlay, AFightLeftByAnotherRoadUsesTheAttempt) {
 // master's word nor by the half minute after an arrival.
 TEST_F(DefendGoddessPlay, NoFightStartsOnTheCopyAfterTheActivityHasClosed) {
     openTheDefence();
-    DefendGoddessController::get().requestApplyEnter();
-    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+    enterTheSanctuary();
     gm("cycleend");
     advanceUntil([] { return !LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGuildDup); });
     DefendGoddessController::get().requestStart();
@@ -357,8 +356,7 @@ TEST_F(DefendGoddessPlay, NoFightStartsOnTheCopyAfterTheActivityHasClosed) {
 // master's word nor by the half minute after an arrival.
 TEST_F(DefendGoddessPlay, WhileTheCycleClearsNobodyComesInAndNoFightStarts) {
     openTheDefence();
-    DefendGoddessController::get().requestApplyEnter();
-    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+    enterTheSanctuary();
     RawPlayer mate(server, "mate");
     mate.gm("guildjoin 1 5");
     gm("cyclenext");
@@ -377,10 +375,7 @@ TEST_F(DefendGoddessPlay, WhileTheCycleClearsNobodyComesInAndNoFightStarts) {
 // defenders out of the copy.
 TEST_F(DefendGoddessPlay, AFightEndedBeforeItsFirstStageTakesItsDefendersOutAfterACountdown) {
     openTheDefence();
-    DefendGoddessController::get().requestApplyEnter();
-    advanceUntil([] { return MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
-    DefendGoddessController::get().requestStart();
-    advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
+    startTheFight();
     gm("cycleend");
     advanceUntil([] { return game().ui().isOpened<GoddessEndTipView>(); });
     EXPECT_FALSE(isOpen<DefendGoddessSuccessView>());
