@@ -11,6 +11,7 @@
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
 #include "zelgame/diceTreasureHunt/model/DiceTreasureHuntModel.h"
+#include "zelgame/diceTreasureHunt/view/DiceTreasureHuntView.h"
 #include "zelgame/explore/ExploreController.h"
 #include "zelgame/explore/ExploreDefine.h"
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
@@ -79,26 +80,33 @@ std::optional<int> expeditionState() {
 
 TEST_F(PlayThrough, TheDiceBoardIsThrownFromTheTreasureFolderWalkedToItsEndAndReset) {
     gm("level 45");
-    // The gold of earlier recharges pays the board's reset.
+    // The gold of earlier recharges buys the exchange items past the free throws, and pays the board's reset.
     gm("gold 1000");
     playWhatComes();
     tapActivity(FuncBtn::DiceTreasureHunt);
     waitFor("DiceTreasureHuntView");
+    const auto throwAndWalk = [this] {
+        const auto& panel = *game().ui().getOpenedUI<DiceTreasureHuntView>();
+        click("btnDice");
+        awaitThat("the throw", [&panel] { return !panel.isDiceEnabled(); });
+        awaitThat("the walk", [&panel] { return panel.isDiceEnabled(); });
+        if (game().ui().isOpened("DiceTreasureHuntAwardView")) click("btnConfirm");  // an encounter on the way
+    };
     const int free = diceBoard().getHuntFreeCount();
-    click("btnDice");
-    awaitThat("the walk",
-              [] { return diceBoard().getCurGridIndex() >= 1 && !diceBoard().getRecordDataList().empty(); });
-    EXPECT_EQ(diceBoard().getHuntFreeCount(), free - 1);
-    advance(3s);
-    clickIfReachable("btnConfirm");
+    ASSERT_GT(free, 0);
+    for (int left = free; left > 0 && diceBoard().getCurGridIndex() < DICE_LAST_GRID; --left) throwAndWalk();
+    EXPECT_FALSE(diceBoard().getRecordDataList().empty()) << "the boxes of the grids passed";
 
-    // The throws of the days before brought the avatar to the grid before the last.
-    gm("dicegrid 24");
-    awaitThat("the grid before the last", [] { return diceBoard().getCurGridIndex() == DICE_LAST_GRID - 1; });
-    advance(1s);
-    click("btnDice");
+    // Past the free throws each throw buys its exchange item with gold, as the player asked.
+    click("btnAutoBuy");
+    const std::int64_t gold = MainPlayData::get().getGold();
+    int bought = 0;
+    for (; diceBoard().getCurGridIndex() < DICE_LAST_GRID && bought < DICE_LAST_GRID; ++bought) throwAndWalk();
     waitFor("DiceTreasureHuntResultView");
-    EXPECT_EQ(diceBoard().getCurGridIndex(), DICE_LAST_GRID);
+    // A throw is paid with an exchange item that a box gave, when there is one, and else with the gold for one.
+    const std::int64_t spent = gold - MainPlayData::get().getGold();
+    EXPECT_GT(spent, 0);
+    EXPECT_LE(spent, bought * diceBoard().getHuntGoldCost());
     click("btnReset");
     click("btn_sure");
     awaitThat("the reset", [] { return diceBoard().getCurGridIndex() == 0; });
