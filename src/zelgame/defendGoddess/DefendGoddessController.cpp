@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
@@ -75,6 +76,7 @@ void DefendGoddessController::backLogin() {
     _isOpenOnReply = false;
     _isPanelRequested = false;
     _isExitBySelf = false;
+    _hasSeenFightHere = false;
 }
 
 void DefendGoddessController::openEnter() {
@@ -193,8 +195,10 @@ void DefendGoddessController::onSCTracePanel(const SC_TRACE_PANEL& packet) {
     const bool isFighting = packet.state == StateType::Fighting;
     if (wasFighting && !isFighting) {
         fireGlobalEvent(Event::DefendGoddessEnd{});
-        pointOutTheWayOut();
+        if (std::exchange(_hasSeenFightHere, false)) pointOutTheWayOut();
     }
+    // A fight that the player left runs on without him; only one seen here ends here.
+    if (isFighting && MapTypeUtil::isInDefendGoddess()) _hasSeenFightHere = true;
     if (!wasFighting && isFighting) {
         game().ui().close<GoddessEndTipView>();
         fireGlobalEvent(Event::DefendGoddessBegin{});
@@ -274,6 +278,7 @@ void DefendGoddessController::onMapChange(const Event::MapChange& change) {
 }
 
 void DefendGoddessController::leaveEventMap() {
+    _hasSeenFightHere = false;
     closeEventMapWindows();
     if (LoopActivityController::get().checkIsOpen(CYCLE)) openMainView();
     if (_isExitBySelf && getModel().getResultStage() > 0) openSuccessView();

@@ -88,6 +88,8 @@ private:
     bool _isPanelRequested = false;
     bool _isOpenOnReply = false;
     bool _isExitBySelf = false;
+    /// A fight ran while the player stood in the event map; its end there leads him out.
+    bool _hasSeenFightHere = false;
     TimerId _keepFighting = 0;
     Weak<MainPlayerSo> _player;
 };

@@ -154,6 +154,15 @@ TEST_F(GoddessCopy, AFightWithoutAStageLeavesTheCopyAfterItsCountdown) {
     EXPECT_EQ(sent<CS_APPLY_LEAVE_MAP>().size(), 1U);
 }
 
+TEST_F(GoddessCopy, ANewCopyAfterAFightLeftMidwayIsNotLeftAgain) {
+    trace(FIGHTING);
+    changeMap(VILLAGE, {1400, 900});
+    changeMap(SANCTUARY, ALTAR);
+    trace(0);
+    step();
+    EXPECT_FALSE(isOpen<GoddessEndTipView>()) << "the fight he left ended while he was away";
+}
+
 TEST_F(GoddessCopy, AFightWithAStageLeavesByItsResult) {
     trace(FIGHTING);
     receive(SC_CALC_PANEL{.passStage = 2, .awardList = {{.tid = 10006, .num = 300}}, .fightTime = 65});
