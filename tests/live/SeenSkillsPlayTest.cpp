@@ -17,6 +17,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/view/SceneView.h"
 #include "zelgame/scene/view/skill/SceneSkillView.h"
@@ -59,6 +60,8 @@ protected:
             return MainPlayData::get().mapId == HUNTING_GROUND && !MainPlayerStateUtil::getPlayerIsChangingMap() &&
                    scene().getActor(foe.id) && scene().getActor(strikerId());
         });
+        // The field may set the client's own player fighting by itself, and he strikes with the sweep too.
+        OnHookController::get().stopOnHook();
         return foe;
     }
 
@@ -101,8 +104,9 @@ TEST_F(SeenSkills, ASweepIsDrawnLandsOnTheFoesLifeAndEndsAlsoWhenTheStrikerLeave
     advanceUntil([] { return sweepsDrawn() == 1; });
     const std::string gone = strikerId();
     striker.gm("map 101");
+    // His leaving comes over the wire, in its own time.
+    advanceUntil([&] { return !scene().getActor(gone); });
     advance(2s);
-    EXPECT_FALSE(scene().getActor(gone)) << "the striker has left the ground";
     EXPECT_EQ(sweepsDrawn(), 0);
     EXPECT_FALSE(showsSweep()) << "his slash has ended without him";
 }
