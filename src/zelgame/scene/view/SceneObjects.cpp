@@ -5,6 +5,7 @@
 #include "core/managers/TimerManager.h"
 #include "platform/base/Guard.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/SceneModel.h"
@@ -119,6 +120,8 @@ void SceneObjects::listenToObjects() {
         const auto picker = getActor(drop.vo->getOwnerId());
         picker ? flySceneDropToOwner(drop.vo->getAoiObjID(), *picker) : removeSceneDrop(drop.vo->getAoiObjID());
     });
+    // Friend and foe are told by the main player's camp.
+    EventBus::get().addEventListener<Event::MainPlayerCampChange>(&_view, [this] { onMainPlayerCampChange(); });
 }
 
 // Finding objects.

@@ -2,7 +2,9 @@
 #include "core/base/EventBus.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/animation/FrameAnimationDataCache.h"
+#include "protocol/PlayerProtocol.h"
 #include "support/InWorld.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/scene/SceneControlEvents.h"
@@ -118,6 +120,19 @@ TEST_F(SceneViewTest, TheNextAccountIsFollowedByTheCameraThatAStoryHadTakenOver)
     step();
     EXPECT_EQ(camera().getCameraMode(), CameraControl::Mode::Follow);
     EXPECT_EQ(camera().getCameraPos(), hero().getPosition());
+}
+
+TEST_F(SceneViewTest, TheNamesOfACampTakeTheirColourAgainWhenTheMainPlayersCampChanges) {
+    MapMonsterRecord banner = monsterRecord("m1", MEADOW + Vec2(150, 0));
+    banner.camp = 1;
+    const BaseSo& monster = see(banner);
+    const auto nameColor = [&] {
+        return monster.getRo()->getParts<Parts::Title>()->getElements().nameLabel->getTextColor();
+    };
+    EXPECT_EQ(nameColor(), BattleConsts::CAMP_COLOR2);
+    receive(SC_PLAYER_UPDATEATTR{{{.type = AttributeConsts::UPDATE_ATTRIB_CAMP, .value = 1}}});
+    step();
+    EXPECT_EQ(nameColor(), BattleConsts::CAMP_COLOR1);
 }
 
 TEST_F(SceneViewTest, AMonsterThatDiesAgainUnderTheSameIdKeepsItsSecondBody) {
