@@ -118,6 +118,18 @@ double timeRatio(const Side& first, const Side& second) {
     return leastOfFirst / leastOfSecond;
 }
 
+double ratioInTurns(const std::function<double()>& first, const std::function<double()>& second, int rounds) {
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const bool isSecondFirst = round % 2 == 0;
+        double ofSecond = isSecondFirst ? second() : 0;
+        const double ofFirst = first();
+        if (!isSecondFirst) ofSecond = second();
+        ratios.push_back(ofFirst / ofSecond);
+    }
+    return medianOf(ratios);
+}
+
 double millisecondsOf(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
     work();

@@ -45,6 +45,10 @@ struct Side {
     Work work;
 };
 double timeRatio(const Side& first, const Side& second);
+/// How many times the first measurement gives the second's value, for two that cannot run side by side, such as two
+/// worlds of which only one can exist at a time. They take turns over several rounds, in turn first and second, so
+/// that a change in what else the machine does weighs on both sides of a round alike; the median of the rounds' ratios.
+double ratioInTurns(const std::function<double()>& first, const std::function<double()>& second, int rounds);
 /// The time of a single call.
 double millisecondsOf(const Work& work);
 /// The processor time that this thread spends in a single call: what other programs and threads take while it waits

@@ -31,21 +31,12 @@ public:
         }));
     }
 
-    /// How many times the work of a frame with so many players is that of the same map's with the player alone.
-    /// Only one world is built at a time, so the two take turns over several rounds, each world afresh and in turn
-    /// first and second, and each round gives a ratio of its own: a change in what else the machine does weighs on
-    /// both sides of one round alike.
+    /// How many times the work of a frame with so many players is that of the same map's with the player alone, the
+    /// two worlds built in turns.
     template <std::derived_from<SceneFrames> Frame>
     static double busyOverAlone(int players) {
-        std::vector<double> ratios;
-        for (int round = 0; round < RATIO_ROUNDS; ++round) {
-            const bool isAloneFirst = round % 2 == 0;
-            double alone = isAloneFirst ? Frame(0).frameMs() : 0;
-            const double busy = Frame(players).frameMs();
-            if (!isAloneFirst) alone = Frame(0).frameMs();
-            ratios.push_back(busy / alone);
-        }
-        return bench::medianOf(ratios);
+        return bench::ratioInTurns([players] { return Frame(players).frameMs(); }, [] { return Frame(0).frameMs(); },
+                                   RATIO_ROUNDS);
     }
 
     /// The processor time of this thread: neither the rasteriser's threads nor other programs count.
