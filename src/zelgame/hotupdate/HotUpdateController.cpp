@@ -60,12 +60,11 @@ void HotUpdateController::checkHotUpdate(Callback<> onFinish) {
     config.IsWebUpdate ? requestAddress() : onAddress(true);
 }
 
+// The web's attempt counter is left as the start left it, unset, so that a first failure asks the player at once.
 void HotUpdateController::requestAddress() {
-    WebUtil& web = WebUtil::get();
     updateScreen().setTips("检查热更新地址");
-    web.requestTimes = 1;
     const auto request = game().config().IsUseNewUpdate ? &WebUtil::requestUpdateNew : &WebUtil::requestUpdate;
-    (web.*request)({this, &HotUpdateController::onAddress});
+    (WebUtil::get().*request)({this, &HotUpdateController::onAddress});
 }
 
 void HotUpdateController::onAddress(bool isAppRecentEnough) {

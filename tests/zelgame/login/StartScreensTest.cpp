@@ -95,6 +95,20 @@ TEST_F(UpdateScreen, AnUnreadableFileMapFailsTheUpdate) {
     expectFailureThenSuccess("请求失败");
 }
 
+// Nothing has set the web's attempt counter at the start, so the first failure goes to the player.
+TEST_F(UpdateScreen, AnUpdateAddressThatCannotBeHadIsAskedForOnceAndThenByThePlayer) {
+    config.IsWebUpdate = true;
+    http.serve("getHotUpdateInfo", "", 500);
+    launch();
+    advanceUntil([&] { return showsText(lang(text::RequestFailedRetry)); });
+    EXPECT_EQ(http.count("getHotUpdateInfo"), 1);
+
+    http.serve("getHotUpdateInfo", R"({"status":1,"data":{"hot_update_url":"http://cdn","client_version":9}})");
+    click("btn_sure");
+    advanceUntil([] { return game().isRestartRequested(); });
+    EXPECT_EQ(http.count("getHotUpdateInfo"), 2);
+}
+
 TEST_F(UpdateScreen, ALargeDownloadShowsItsSizeAndSpeed) {
     http.isHeld = true;
     launch();
