@@ -2,6 +2,7 @@
 #include "core/GameScene.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/animation/AnimationNode.h"
+#include "platform/engine/scene/ColorLayer.h"
 #include "schema/skill.h"
 #include "support/InWorld.h"
 #include "zelgame/global/MainPlayData.h"
@@ -207,6 +208,23 @@ TEST_F(SkillViewTest, LinesStartOneAfterAnother) {
     EXPECT_FALSE(isDone);
     advance(300ms);
     EXPECT_TRUE(isDone);
+}
+
+TEST_F(SkillViewTest, TwoIceSkiesAtOnceDarkenTheScreenOnceAndLeaveItClear) {
+    constexpr int ICE_SKY = 1101;
+    const auto covers = [] {
+        const auto& shown = game().scene().uiEffectLayer->getChildren();
+        return std::ranges::count_if(shown,
+                                     [](const auto& node) { return dynamic_cast<engine::ColorLayer*>(node.get()); });
+    };
+    skills().playSkill(ICE_SKY, hero(), {"m1"});
+    advance(0.1s);
+    skills().playSkill(ICE_SKY, hero(), {"m1"});
+    advance(0.5s);
+    EXPECT_EQ(covers(), 1) << "the second cast darkens the screen no further";
+    advance(5s);
+    EXPECT_EQ(covers(), 0);
+    EXPECT_EQ(playing(ICE_SKY), 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The skills that run by a script of their own: the ice sky, which takes the whole screen, and the sing at a point.
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "core/GameMode.h"
 #include "core/GameScene.h"
 #include "platform/base/Guard.h"
@@ -77,9 +79,13 @@ private:
         if (node) node->destroy();
     }
 
+    /// Two casts at once share the cover that the first laid, and the first to be done with it takes it away.
     static Ptr<engine::Node> coverScreen(engine::Color color, ZOrder zOrder) {
         zel::Widget& screen = *game().scene().uiEffectLayer;
+        const std::string name = fmt::format("iceSkyCover{}", static_cast<int>(zOrder));
+        if (const auto laid = screen.getChildByName(name)) return laid;
         const auto cover = screen.add<engine::ColorLayer>(color, screen.getContentSize());
+        cover->setName(name);
         cover->setLocalZOrder(zOrder);
         return cover;
     }
