@@ -383,6 +383,23 @@ TEST_F(DefendGoddessPlay, AFightEndedBeforeItsFirstStageTakesItsDefendersOutAfte
     EXPECT_FALSE(isOpen<GoddessEndTipView>());
 }
 
+// The guild race ranks guilds: a member stands where his guild stands, as its master does, in the list and in the
+// panel whose brackets he claims by it.
+TEST_F(DefendGoddessPlay, AMemberStandsInTheGuildRaceWhereHisGuildStands) {
+    openTheDefence();
+    RawPlayer mate(server, "mate");
+    mate.gm("guildjoin 1 5");
+    mate.send(CS_SPEED_RANK{.rank_type = OpenServerRankDefine::RANK_TYPE::guild, .page = 1});
+    mate.send(CS_SPEED_RANK_PANEL{});
+    ASSERT_FALSE(mate.received<SC_SPEED_RANK>().empty());
+    const SC_SPEED_RANK list = mate.received<SC_SPEED_RANK>().back();
+    const auto guild = std::ranges::find(list.list, MainPlayData::get().getPlayerId(), &SpeedRankEntry::player_id);
+    ASSERT_NE(guild, list.list.end()) << "the guild stands in the list under its master";
+    EXPECT_EQ(list.self_rank, guild->rank);
+    ASSERT_FALSE(mate.received<SC_SPEED_RANK_PANEL>().empty());
+    EXPECT_EQ(mate.received<SC_SPEED_RANK_PANEL>().back().self_rank, guild->rank);
+}
+
 TEST_F(DefendGoddessPlay, TheGuildRaceListOpensFromTheDefenceWindowOnTheOwnGuildAndARivalsMasterIsAsked) {
     openTheDefence();
     clickTheDefenceButton();

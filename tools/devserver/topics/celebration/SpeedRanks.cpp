@@ -150,7 +150,7 @@ std::int64_t SpeedRanks::ownValue(Character& character, const Race& race) {
         return character.number(MAX_FIGHT) - start;
     }
     for (const Standing& standing : standings(race)) {
-        if (standing.character == &character) return standing.entry.value1;
+        if (isOwn(standing, character)) return standing.entry.value1;
     }
     if (race.measure == "guildWave") {
         const auto guild = _server.topic<Guilds>().store().guildOf(character.id());
@@ -176,7 +176,7 @@ SC_SPEED_RANK_PANEL SpeedRanks::panelOf(Session& session) {
     if (!race) return {};
     Character& character = *session.character;
     const auto list = standings(*race);
-    const auto mine = std::ranges::find(list, &character, &Standing::character);
+    const auto mine = std::ranges::find_if(list, [&](const Standing& one) { return isOwn(one, character); });
     // From the calc time on, the brackets pay where the player stood then.
     EndStanding standing{.place = mine == list.end() ? 0 : mine->entry.rank, .value = ownValue(character, *race)};
     if (_server.wholeNow() >= calcTime(race->type)) {

@@ -56,6 +56,8 @@ private:
     struct Standing {
         SpeedRankEntry entry;
         Character* character = nullptr;
+        /// The guild of a guild race's standing; its members stand there.
+        std::string guildId;
     };
 
     void addGmCommands();
@@ -66,6 +68,8 @@ private:
     std::vector<Standing> standings(const Race& race);
     std::vector<Standing> playerStandings(const Race& race);
     std::vector<Standing> guildStandings();
+    /// The player's own standing: his own, or in the guild race his guild's.
+    bool isOwn(const Standing& standing, const Character& character) const;
     std::int64_t fightAtStart(Character& character);
     std::int64_t ownValue(Character& character, const Race& race);
     SC_SPEED_RANK_PANEL panelOf(Session& session);

@@ -126,9 +126,16 @@ std::vector<SpeedRanks::Standing> SpeedRanks::guildStandings() {
                                   .player_level = record.master_level,
                                   .guild_name = record.name,
                                   .player_avatar = record.master_avatar},
-                        .character = leader});
+                        .character = leader,
+                        .guildId = record.id});
     }
     return list;
+}
+
+bool SpeedRanks::isOwn(const Standing& standing, const Character& character) const {
+    if (standing.guildId.empty()) return standing.character == &character;
+    const auto guild = _server.topic<Guilds>().store().guildOf(character.id());
+    return guild && guild->record.id == standing.guildId;
 }
 
 void SpeedRanks::onRank(Session& session, const CS_SPEED_RANK& request) {
@@ -137,7 +144,7 @@ void SpeedRanks::onRank(Session& session, const CS_SPEED_RANK& request) {
     if (!race) return session.send(reply);
     Character& character = *session.character;
     for (const Standing& standing : standings(*race)) {
-        if (standing.character == &character) {
+        if (isOwn(standing, character)) {
             reply.self_rank = standing.entry.rank;
             reply.self_value1 = standing.entry.value1;
             reply.self_value2 = standing.entry.value2;
