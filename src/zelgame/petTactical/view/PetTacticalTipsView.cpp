@@ -60,7 +60,7 @@ void PetTacticalTipsView::active(const SpellTipArgs& args) {
         row = model.getSpellArrayCfgVo(args.spellID, step, FIRST_LEVEL);
     }
     if (!row) return;
-    const auto skill = ConfigManager::getSpellArraySkill(row->array_skill);
+    const auto skill = ConfigManager::getSpellArraySkillCfg(row->array_skill);
     _ui.labName->setText(skill ? skill->array_name : row->name);
     _ui.imgIcon->setState(args.spellID - 1);
     _ui.imgFrame->setState(shownStep - 1);
@@ -80,7 +80,7 @@ void PetTacticalTipsView::active(const SpellTipArgs& args) {
             const std::string how =
                 fmt::format("({}{}{})", next->name, lang(text::StepN, nextStep), lang(text::SpellActivates));
             addEntry(lang(text::SpellNextEffect) + " " + colored(RED, how));
-            addEntry(effectText(ConfigManager::getSpellArraySkill(next->array_skill), true));
+            addEntry(effectText(ConfigManager::getSpellArraySkillCfg(next->array_skill), true));
         }
         return;
     }
