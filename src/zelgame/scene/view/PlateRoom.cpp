@@ -7,6 +7,7 @@
 #include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/scene_objects/PetSo.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
+#include "zelgame/scene/scene_objects/RobotSo.h"
 
 namespace {
 
@@ -34,10 +35,11 @@ void yieldTo(Boxes& boxes, const std::vector<Ptr<Owner>>& owners) {
 
 }  // namespace
 
-void PlateRoom::update(const std::vector<Ptr<PlayerSo>>& players, const std::vector<Ptr<PetSo>>& pets,
-                       const std::vector<Ptr<NpcSo>>& npcs) {
+void PlateRoom::update(const std::vector<Ptr<PlayerSo>>& players, const std::vector<Ptr<RobotSo>>& robots,
+                       const std::vector<Ptr<PetSo>>& pets, const std::vector<Ptr<NpcSo>>& npcs) {
     Boxes kept;
-    std::vector<Ptr<PlayerSo>> others;
+    // A robot is drawn as a player is.
+    std::vector<Ptr<HeroSo>> others(robots.begin(), robots.end());
     for (const auto& player : players) {
         if (player->isMainPlayerType())
             addShown(kept, *player);

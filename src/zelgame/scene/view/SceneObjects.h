@@ -20,6 +20,7 @@ class MonsterVo;
 class NpcSo;
 class ObjectVo;
 class PetSo;
+class RobotSo;
 class PetVo;
 class PlayerSo;
 class SceneView;
@@ -49,6 +50,7 @@ public:
     /// With the main player.
     std::vector<Ptr<PlayerSo>> getAllPlayers() const;
     std::vector<Ptr<PetSo>> getAllPets() const;
+    std::vector<Ptr<RobotSo>> getAllRobots() const;
     std::vector<Ptr<NpcSo>> getAllNpcs() const;
     Ptr<MainPlayerSo> getMainPlayer() const { return mainPlayerSo; }
     Ptr<MainPetSo> getMainPetSo() const { return mainPetSo; }

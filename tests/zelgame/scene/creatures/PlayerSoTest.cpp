@@ -175,6 +175,15 @@ TEST_F(Players, ACompanionsPlateGivesWayToAPlayersWhileTheyOverlap) {
     EXPECT_TRUE(plate(pet)->isShown()) << "clear of the player, it shows again";
 }
 
+TEST_F(Players, ARobotsPlateGivesWayToThePlayersOwnAsAnotherPlayersDoes) {
+    const BaseSo& swordsman = see(robot("3", near(15, -60)));
+    advance(300ms);
+    const auto plate = [](const BaseSo& so) { return FigureUtil::titleOf(so); };
+    ASSERT_TRUE(plate(swordsman)->getShownBox().intersects(plate(hero())->getShownBox()));
+    EXPECT_FALSE(plate(swordsman)->isShown());
+    EXPECT_TRUE(plate(hero())->isShown());
+}
+
 class InTheVillage : public InWorld {
 protected:
     static bool shows(const BaseSo& so) { return FigureUtil::titleOf(so)->isShown(); }
