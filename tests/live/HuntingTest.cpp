@@ -117,13 +117,14 @@ TEST_F(Hunting, ASwordsmanOfTheRidgeIsDrawnAsARiderAndFightsOnlyOneWhoStrikesHim
     OnHookController::get().stopOnHook();
     const Ptr<RobotSo> swordsman = nearestSwordsman();
     const std::string id = swordsman->getId();
+    const engine::Vec2 stand = swordsman->getPosition();
     EXPECT_EQ(swordsman->getVo()->getName(), "剑客·秦川");
     EXPECT_TRUE(swordsman->getIsRideUp());
     EXPECT_EQ(swordsman->getRo()->getParts(Parts::Body)->asModel()->getRealConfigId(), RED_ROBE_BODY);
     EXPECT_NE(swordsman->getRo()->getParts(Parts::HorseFront), nullptr);
 
     const std::int64_t life = MainPlayData::get().hp;
-    SceneController::get().mainPlayerMoveTo(0, swordsman->getPosition(), {.radius = 60});
+    SceneController::get().mainPlayerMoveTo(0, stand, {.radius = 60});
     advanceUntil([] { return MainPlayerStateUtil::getPlayerIsIdle(); });
     advance(3s);
     EXPECT_EQ(MainPlayData::get().hp, life) << "he struck a passer-by";
@@ -133,6 +134,15 @@ TEST_F(Hunting, ASwordsmanOfTheRidgeIsDrawnAsARiderAndFightsOnlyOneWhoStrikesHim
     advanceUntil([&] { return MainPlayData::get().hp < life; });
     advanceUntil([&] { return !SceneController::getActorVo(id); });
     inspect<HudView>("a swordsman has fallen");
+    OnHookController::get().stopOnHook();
+    SceneController::get().mainPlayerMoveTo(0, stand);
+
+    // He comes back where he stood, in his own looks.
+    advanceUntil([&] {
+        const auto back = nearestSwordsman();
+        return back && back->getId() != id && back->getVo()->getName() == "剑客·秦川";
+    });
+    EXPECT_EQ(nearestSwordsman()->getRo()->getParts(Parts::Body)->asModel()->getRealConfigId(), RED_ROBE_BODY);
 }
 
 // The spirits of good fortune by the ancient road: one comes up to gives its experience and leaves; a touch told
