@@ -136,6 +136,19 @@ TEST_F(MainPet, ItFadesOutAndInAgain) {
     EXPECT_TRUE(mind().isFollowState());
 }
 
+// A flight hides the pet a moment after its take-off; one cut short before that, whose landing the server has
+// answered by setting the pet down, leaves the pet as it stands.
+TEST_F(MainPet, AFlightCutShortAtItsTakeOffLeavesItInSight) {
+    hero().doFly(near(700, 0));
+    advance(50ms);
+    hero().doForceIdle();
+    const engine::Vec2 landing = hero().getPosition();
+    receive(SC_MAP_RESETPETPOS{.x = toInt(landing.x), .y = toInt(landing.y), .pet_id = "5"});
+    advance(2s);
+    EXPECT_FALSE(mind().isFlyHideState());
+    EXPECT_EQ(opacity(), engine::OPAQUE);
+}
+
 TEST_F(MainPet, ATapGoesThroughItToTheMap) {
     tapOn(pet());
     EXPECT_EQ(hero().getTargetID(), "");

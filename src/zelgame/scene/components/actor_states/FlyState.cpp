@@ -39,6 +39,8 @@ void FlyState::onEnter(const ActorStateArgs& args) {
 }
 
 void FlyState::onLeave(States) {
+    // A flight cut short before its pet was hidden leaves the pet where the server sets it down.
+    dropCallbacks();
     showHudAgain();
     _so.getStates().jumpComplete.emit();
     _so.setHorseOpacity(engine::OPAQUE);
