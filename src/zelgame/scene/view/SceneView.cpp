@@ -117,7 +117,11 @@ void SceneView::update(double dt) {
 
     // After the objects: a camera that is a frame behind makes the main player tremble when frames are uneven.
     const bool isResized = _watcherId != 0 && _watchedSize != visibleSize();
-    if (isResized) initWatcher(_cameraControl->getCameraPos());
+    if (isResized) {
+        // A new watcher reports what it sees as come, and nothing as gone: what it no longer sees goes first.
+        destroyWatchedRenderObjects();
+        initWatcher(_cameraControl->getCameraPos());
+    }
     updateScenePos(dt, isResized);
 
     _snow->update(dt);

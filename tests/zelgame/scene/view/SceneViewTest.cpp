@@ -2,6 +2,7 @@
 #include "core/base/EventBus.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/animation/FrameAnimationDataCache.h"
+#include "platform/engine/loop/Director.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InWorld.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -75,6 +76,18 @@ TEST_F(SceneViewTest, TheTargetsRingComesBackWithItIntoView) {
     advance(100ms);
     ASSERT_TRUE(wolf.getRo());
     EXPECT_EQ(parts(), unmarked + 1);
+}
+
+TEST_F(SceneViewTest, AWindowThatGrowsDrawsWhatItShowsMoreAndOneThatShrinksLetsItGo) {
+    const BaseSo& south = seeMonster("m1", MEADOW + Vec2(0, -650));
+    EXPECT_FALSE(south.getRo());
+    game().director().setWinSize({2048, 1536});
+    step();
+    EXPECT_TRUE(south.getRo());
+    game().director().setWinSize({1280, 720});
+    step();
+    EXPECT_FALSE(south.getRo());
+    EXPECT_TRUE(hero().getRo());
 }
 
 TEST_F(SceneViewTest, LeavingAMapEndsItsObjectsAndTheirTimers) {
