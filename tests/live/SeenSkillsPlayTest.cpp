@@ -15,8 +15,11 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/view/SceneView.h"
@@ -131,6 +134,31 @@ TEST_F(SeenSkills, AnotherPlayersWalkIsFollowedToItsEndAndHisFallAndRevivalInPla
     striker.send(CS_PLAYER_RELIVE{.relive_type = 1});
     advanceUntil([&] { return other.isIdleState(); });
     EXPECT_EQ(other.getPosition(), world().actorOf(striker.session())->position) << "where the server revived him";
+}
+
+TEST_F(SeenSkills, AMonsterTappedOutOfReachIsRushedAtAndStruckWithTheRush) {
+    dev::Actor& foe = gatherAtFoe();
+    const float away = 3.5F * BattleConsts::FAST_MOVE_MIN_DIS * BattleConsts::GRID_LENGTH / 2;
+    const engine::Vec2 start = world().randomPointNear(HUNTING_GROUND, foe.position + engine::Vec2(-away, 0), 20);
+    ASSERT_TRUE(world().isWalkable(HUNTING_GROUND, start));
+    gm(fmt::format("map {} {} {}", HUNTING_GROUND, start.x, start.y));
+    advanceUntil([&] {
+        return !MainPlayerStateUtil::getPlayerIsChangingMap() && MainPlayerStateUtil::getPlayerIsIdle() &&
+               scene().getActor(foe.id);
+    });
+    OnHookController::get().stopOnHook();
+    const auto monster = scene().getActor(foe.id);
+    ASSERT_TRUE(scene().mainPlayerSo->getCanFastMove(monster->getPosition(), monster->getVolume())) << "a rush's way";
+
+    SceneController::get().setMainPlayerTargetId(foe.id);
+    SceneController::get().playerClickAttack(foe.id);
+    bool hasRushed = false;
+    advanceUntil([&] {
+        hasRushed = hasRushed || scene().mainPlayerSo->isRushState();
+        return foe.hp < UNFELLABLE;
+    });
+    EXPECT_TRUE(hasRushed);
+    EXPECT_LT(scene().mainPlayerSo->getPosition().distance(foe.position), away) << "he dashed up to it";
 }
 
 }  // namespace
