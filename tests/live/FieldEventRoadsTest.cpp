@@ -180,6 +180,22 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     EXPECT_TRUE(refusedWith(text::CannotWhileEscorting)) << "the knockout's ring";
 }
 
+// One who lies dead in the field revives before he goes into the quiz or the goddess's sanctuary.
+TEST_F(FieldEventRoads, TheDeadGoIntoNeitherTheQuizNorTheSanctuary) {
+    RawPlayer walker(server, "walker");
+    walker.gm(fmt::format("level {}", QUIZ_LEVEL));
+    arrive(walker);
+    walker.gm("die");
+    advance(0.5s);
+    walker.gm("clockto 17 0");
+    advance(1s);
+    expectNoneMoves(walker, "dead, at the quiz's hour", CS_ANSWER_INFO{});
+    EXPECT_TRUE(walker.received<SC_ANSWER_MAPINDEX>().empty()) << "no room took him";
+    joinTheEveningDefence(walker);
+    advance(1s);
+    expectNoneMoves(walker, "dead, in the goddess's evening", CS_APPLY_ENTER_MAP{});
+}
+
 // Inside a dungeon no other mode's way in is taken, for only the dungeon's own way out settles its run; out in the
 // field each of them leads in.
 TEST_F(FieldEventRoads, NoModesWayInLeadsOutOfADungeon) {
