@@ -18,9 +18,11 @@ engine::Size viewSize() {
     return Stage::get().adjustDesignSize * (1 / SCALE);
 }
 
-/// A map smaller than the view starts at its bottom left corner.
+/// A map narrower or lower than the view stands in its middle, with even margins.
 float viewStart(float center, float view, int mapLength) {
-    return std::max(0.0F, std::min(center - view / 2, static_cast<float>(mapLength) - view));
+    const auto length = static_cast<float>(mapLength);
+    if (length <= view) return (length - view) / 2;
+    return std::clamp(center - view / 2, 0.0F, length - view);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Where the camera stands for a point of the map. It never shows anything beyond the map's edges.
+// Where the camera stands for a point of the map: it shows nothing beyond the map's edges, but a map smaller than the
+// screen stands in its middle.
 #pragma once
 
 #include "platform/engine/math/Geometry.h"

@@ -83,6 +83,16 @@ TEST_F(SceneMap, TheCameraCentresAPointButStaysOnTheMap) {
     }
 }
 
+TEST_F(SceneMap, AMapSmallerThanTheScreenStandsInItsMiddle) {
+    enterBanks(1000, 600, {});
+    const engine::Size screen = Stage::get().adjustDesignSize;
+    for (const Vec2 point : {Vec2(100, 100), Vec2(900, 550)}) {
+        EXPECT_EQ(SceneUtil::getSceneCenterByMainPlayerPos(point), Vec2(500, 300));
+        const Vec2 layer = SceneUtil::changeRolePositionToMapPostiton(scene(), point);
+        EXPECT_EQ(layer, Vec2(screen.width - 1000, screen.height - 600) / 2);
+    }
+}
+
 TEST_F(SceneMap, RoutesCrossMapsByTheNearestExits) {
     using Route = SceneGraphVo::Route;
     const auto route = [](int from, int to, Vec2 start = {}) {
