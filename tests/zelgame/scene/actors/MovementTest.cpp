@@ -91,6 +91,19 @@ TEST_F(Movement, AJumpPeaksEarlyAndAllowsOneMoreInTheAir) {
     EXPECT_LT(timeUntil([] { return hero().isIdleState(); }), 1) << "from any height";
 }
 
+TEST_F(Movement, AFallInMidJumpEndsTheJumpWhereTheBodyIs) {
+    const Vec2 landing = OPEN_GROUND + Vec2(300, 0);
+    hero().doJump(landing);
+    advance(200ms);
+    const Vec2 fell = hero().getPosition();
+    ASSERT_NE(fell, landing);
+    clearSent();
+    hero().doDied();
+    advance(1s);
+    EXPECT_EQ(hero().getPosition(), fell) << "the body does not glide on to the landing";
+    EXPECT_TRUE(sent<CS_MAP_PLAYERMOVESTEP>().empty()) << "a fallen player reports no steps";
+}
+
 TEST_F(Movement, WhatIsAskedInTheAirIsDoneOnLanding) {
     hero().doJump(OPEN_GROUND + Vec2(100, 0));
     EXPECT_FALSE(SceneController::get().mainPlayerMoveTo(0, OPEN_GROUND));

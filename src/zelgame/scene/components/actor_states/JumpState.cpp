@@ -47,6 +47,11 @@ void JumpState::onEnter(const ActorStateArgs& args) {
     _so.getStates().jumpStart.emit(args);
 }
 
+void JumpState::onLeave(States) {
+    // Else a body that falls in the air would glide on to the landing, reporting steps as it went.
+    if (!_isComplete) _so.moveControl().stop();
+}
+
 void JumpState::onUpdate(double dt) {
     if (_isComplete) return;
     const auto ro = _so.getRo();

@@ -8,6 +8,8 @@ public:
     explicit JumpState(ActorSo& so) : ActorState(so, States::Jump) {}
 
     void onEnter(const ActorStateArgs& args) override;
+    /// A jump cut short ends where the body is; a double jump starts its own move from there.
+    void onLeave(States) override;
     void onUpdate(double dt) override;
     void onCreateRo() override;
     bool canChangeTo(States next) override;
