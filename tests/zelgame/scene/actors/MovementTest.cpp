@@ -104,6 +104,18 @@ TEST_F(Movement, AFallInMidJumpEndsTheJumpWhereTheBodyIs) {
     EXPECT_TRUE(sent<CS_MAP_PLAYERMOVESTEP>().empty()) << "a fallen player reports no steps";
 }
 
+TEST_F(Movement, AnotherPlayerWhoFallsInMidRushGoesNoFurther) {
+    PlayerSo& other = see(playerRecord("p1", OPEN_GROUND + Vec2(0, 100)));
+    other.doMovePath({{OPEN_GROUND + Vec2(400, 100), MoveType::FastMove}, {OPEN_GROUND + Vec2(400, 300)}});
+    advance(150ms);
+    ASSERT_TRUE(other.isRushState());
+    const Vec2 fell = other.getPosition();
+    other.doDied();
+    advance(2s);
+    EXPECT_TRUE(other.isDiedState());
+    EXPECT_EQ(other.getPosition(), fell) << "a dead body dashes and walks no further";
+}
+
 TEST_F(Movement, WhatIsAskedInTheAirIsDoneOnLanding) {
     hero().doJump(OPEN_GROUND + Vec2(100, 0));
     EXPECT_FALSE(SceneController::get().mainPlayerMoveTo(0, OPEN_GROUND));

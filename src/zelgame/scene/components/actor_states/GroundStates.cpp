@@ -108,6 +108,11 @@ void RushState::onEnter(const ActorStateArgs& args) {
                               .sync = true});
 }
 
+void RushState::onLeave(States next) {
+    // Else the body would dash on, and at the end its path would take another player, whom any order moves, on walking.
+    if (next == States::Died) _so.moveControl().stop();
+}
+
 void RushState::onCreateRo() {
     _so.playBodyPartStateAnimation(isRiding(_so) ? Actions::RideMove : Actions::Move, true);
 }

@@ -29,12 +29,13 @@ public:
     void onCreateRo() override;
 };
 
-/// The dash goes on when the state is left.
+/// The dash goes on when the state is left, but for a death.
 class RushState : public ActorState {
 public:
     explicit RushState(ActorSo& so) : ActorState(so, States::Rush) {}
 
     void onEnter(const ActorStateArgs& args) override;
+    void onLeave(States next) override;
     void onCreateRo() override;
 };
 
