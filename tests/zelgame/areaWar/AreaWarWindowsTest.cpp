@@ -300,6 +300,10 @@ TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
     step();
     EXPECT_TRUE(showsText("巅峰竞技攻略")) << "a second call while it is open does nothing";
     inspect<AreaWarStrategyView>();
+    close<AreaWarStrategyView>();
+    AreaWarController::get().openStrategyView();
+    step();
+    inspect<AreaWarStrategyView>("territory war");
 }
 
 }  // namespace
