@@ -67,8 +67,9 @@ protected:
 
 TEST_F(ShopRefusals, PurchasesOfWhatTheShopDoesNotOfferOrThePlayerCannotPayChangeNothing) {
     RawPlayer buyer(server, "buyer");
-    buyer.gm("gold 1000");
-    buyer.gm("bindgold 1000");
+    // Enough for a thousand potions, so that only the count refuses them.
+    buyer.gm("gold 20000");
+    buyer.gm("bindgold 20000");
     // Two of the day's three stones are bought, so that a count past what the day leaves is one too many.
     ASSERT_EQ(answerTo(buyer, CS_SHOP_BUY{.goods_id = STONE_OF_THE_DAY, .item_id = STONE, .count = 2}), 1);
     const struct Case {
@@ -79,6 +80,7 @@ TEST_F(ShopRefusals, PurchasesOfWhatTheShopDoesNotOfferOrThePlayerCannotPayChang
         {"a goods that is not for sale", {.goods_id = 1012, .item_id = 2400001, .count = 1}},
         {"a count of none", {.goods_id = POTION_GOODS, .item_id = POTION, .count = 0}},
         {"a count below none", {.goods_id = POTION_GOODS, .item_id = POTION, .count = -5}},
+        {"more than a window buys at once", {.goods_id = POTION_GOODS, .item_id = POTION, .count = 1000}},
         {"another item than the goods sells", {.goods_id = POTION_GOODS, .item_id = STONE, .count = 1}},
         {"more than the day's limit leaves", {.goods_id = STONE_OF_THE_DAY, .item_id = STONE, .count = 2}},
         {"a rank goods while the rank shop is shut", {.goods_id = RANK_PILL_GOODS, .item_id = RANK_PILL, .count = 1}},
@@ -93,6 +95,7 @@ TEST_F(ShopRefusals, PurchasesOfWhatTheShopDoesNotOfferOrThePlayerCannotPayChang
     const CS_QUICK_SHOP_BUY quickCases[] = {
         {.item_id = FAME_BOOK, .count = 1},  // sold for fame only, which a quick buy never pays
         {.item_id = POTION, .count = 0},
+        {.item_id = POTION, .count = 1000},
         {.item_id = 2400001, .count = 1},  // not for sale
     };
     for (const CS_QUICK_SHOP_BUY& request : quickCases) {

@@ -30,6 +30,8 @@ using namespace AttributeConsts;
 namespace PayType = ShopDefine::PayType;
 
 constexpr std::int64_t DISCOUNT_SECONDS = 3600;
+/// The most that the shop's windows buy at once.
+constexpr int MOST_UNITS = 999;
 constexpr const char* SHOP_DAY_KEY = "shop/day";
 /// How many timed goods the last goods list sent to a character held.
 constexpr const char* TIMED_TOLD_KEY = "shop/timedTold";
@@ -69,6 +71,10 @@ ShopGoodsRecord recordOf(const nlohmann::json& row) {
             .forbid_buy = static_cast<int>(number("forbid_buy")),
             .buy_front = static_cast<int>(number("buy_front")),
             .buy_post = static_cast<int>(number("buy_post"))};
+}
+
+bool isCountBought(int count) {
+    return count > 0 && count <= MOST_UNITS;
 }
 
 std::string boughtKey(int goodsId) {
@@ -312,7 +318,7 @@ void Shop::onBuy(Session& session, const CS_SHOP_BUY& request) {
     const auto refuse = [&] { session.send(SC_SHOP_BUY{.goods_id = request.goods_id, .result = 0}); };
     if (isLocked(session)) return refuse();
     // The request names the item too: one that is not the goods' own is a client that knows another shop.
-    if (!goods || !isOnSaleTo(*session.character, *goods) || request.count <= 0 ||
+    if (!goods || !isOnSaleTo(*session.character, *goods) || !isCountBought(request.count) ||
         itemOf(goods->record) != request.item_id)
         return refuse();
     if (!isReached(*session.character, *goods)) return refuse();
@@ -415,7 +421,7 @@ std::vector<Ptr<const Shop::Goods>> Shop::countIn(Character& character, const Sp
 // Bound gold pays for what it covers, and gold for the rest, each through the one goods that the popup shows; the
 // reply names the limited goods whose count moved, the gold's first.
 void Shop::onQuickBuy(Session& session, const CS_QUICK_SHOP_BUY& request) {
-    if (isLocked(session) || request.count <= 0) return session.send(SC_SHOP_BUY{.result = 0});
+    if (isLocked(session) || !isCountBought(request.count)) return session.send(SC_SHOP_BUY{.result = 0});
     Character& character = *session.character;
     const Split split = splitOf(session, request.item_id, request.count, false);
     const auto shown = split.bound ? split.bound : split.gold;
