@@ -60,6 +60,29 @@ TEST_F(VoiceLines, ALineIsRelayedOnlyForAVoiceThatTheWebKeeps) {
     EXPECT_EQ(heard.back().message.voice_id, "uploaded");
 }
 
+// The upload names nobody, so a voice belongs to the first player whose line names it: another's line of it, or of
+// the bots' voice, is refused, and its speaker may name it again.
+TEST_F(VoiceLines, AVoiceIsSpokenOnlyByThePlayerWhoseLineNamedItFirst) {
+    ASSERT_TRUE(writeFileAtomically(webVoices().path() + "voices/mine.ogg", "OggS spoken"));
+    RawPlayer speaker(server, "talker");
+    RawPlayer other(server, "other");
+    RawPlayer hearer(server, "hearer");
+    advance(0.5s);
+    const auto answerTo = [this, &hearer](RawPlayer& sender, const std::string& voiceId) -> std::optional<int> {
+        sender.forget();
+        hearer.forget();
+        sender.send(voiceTo(hearer, voiceId));
+        advance(6s);  // past the channel's cool-down
+        const auto refusals = sender.received<SC_CHAT_ERR>();
+        if (!refusals.empty()) return refusals.back().code;
+        return hearer.received<SC_CHAT>().empty() ? -1 : 0;
+    };
+    EXPECT_EQ(answerTo(speaker, "mine"), 0);
+    EXPECT_EQ(answerTo(other, "mine"), dev::Chat::Refusal::BAD_VOICE);
+    EXPECT_EQ(answerTo(speaker, "mine"), 0);
+    EXPECT_EQ(answerTo(other, "bot_greeting"), dev::Chat::Refusal::BAD_VOICE);
+}
+
 // Below the chat level a voice is recorded for the guild's channel only: a line of it on another is refused.
 TEST_F(VoiceLines, BelowTheChatLevelAVoiceLineGoesOnlyToTheGuild) {
     ASSERT_TRUE(writeFileAtomically(webVoices().path() + "voices/low.ogg", "OggS spoken"));

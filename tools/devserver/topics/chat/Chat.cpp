@@ -146,6 +146,8 @@ std::optional<Chat::Refusal> Chat::check(Session& session, const CS_CHAT& reques
         (!isPlainName(request.voice_id) || request.voice_time < SHORTEST_VOICE || request.voice_time > LONGEST_VOICE ||
          _server.options().voiceFolder.empty() || !readFile(voicePath(request.voice_id))))
         return BAD_VOICE;
+    // Another's voice, or the bots', would be spoken in his name.
+    if (request.type == VOICE_LINE && !isSpeakerOf(*session.character, request.voice_id)) return BAD_VOICE;
     // Below the chat level a voice is recorded for the guild's channel only.
     if (request.type == VOICE_LINE && channel != GUILD && isBelowChatLevel) return LEVEL_TOO_LOW;
     const double now = _server.now();
@@ -187,8 +189,14 @@ ChatMessageRecord Chat::recordOf(Session& session, const CS_CHAT& request) {
     return record;
 }
 
+bool Chat::isSpeakerOf(Character& character, const std::string& voiceId) const {
+    const auto speaker = findIn(_voiceSpeakers, voiceId);
+    return voiceId != BOT_VOICE && (!speaker || *speaker == character.id());
+}
+
 void Chat::onChat(Session& session, const CS_CHAT& request) {
     if (const auto refusal = check(session, request)) return session.send(SC_CHAT_ERR{.code = *refusal});
+    if (request.type == VOICE_LINE) _voiceSpeakers.try_emplace(request.voice_id, session.character->id());
     relay(session, recordOf(session, request), request.target_id);
 }
 

@@ -76,6 +76,7 @@ private:
     void onPetShow(Session& session, const CS_PET_SHOW& request);
     void addGmCommands();
     std::optional<Refusal> check(Session& session, const CS_CHAT& request);
+    bool isSpeakerOf(Character& character, const std::string& voiceId) const;
     ChatMessageRecord recordOf(Session& session, const CS_CHAT& request);
     void relay(Session& sender, const ChatMessageRecord& record, const std::string& targetId);
     void chatterOfBots();
@@ -89,6 +90,8 @@ private:
     int guildJobOf(Character& character);
 
     std::map<std::pair<std::string, int>, double> _lastSent;
+    /// Who spoke a voice: the upload names nobody, so the first player whose line names it.
+    std::map<std::string, std::string> _voiceSpeakers;
     std::map<std::string, double> _lastPetShow;
     double _nextChatter = 0;
     double _nextNotice = 0;
