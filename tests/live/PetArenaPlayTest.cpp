@@ -162,7 +162,8 @@ TEST_F(PetArenaPlay, ARefusedChallengeSaysWhy) {
 }
 
 // The server takes a challenge only of a place it offered: one of the cards drawn for the challenger's rank, or one of
-// the ranking's first three. Any other place, his own or one below him, is refused, and costs him nothing.
+// the ranking's first three. Any other place, one of the others he could have drawn, his own or one below him, is
+// refused, and costs him nothing.
 TEST_F(PetArenaPlay, AChallengeOfAPlaceNotOfferedIsRefusedAndCostsNothing) {
     RawPlayer rival(server, "rival");
     RawPlayer newcomer(server, "late");
@@ -171,7 +172,12 @@ TEST_F(PetArenaPlay, AChallengeOfAPlaceNotOfferedIsRefusedAndCostsNothing) {
         for (const char* pet : {"pet 101", "pet 102", "pet 103"}) player->gm(pet);
         player->send(CS_PET_PVP_MAIN_VIEW{});
     }
-    const int own = rival.received<SC_PET_PVP_MAIN_VIEW>().back().rank;
+    const SC_PET_PVP_MAIN_VIEW view = rival.received<SC_PET_PVP_MAIN_VIEW>().back();
+    const int own = view.rank;
+    // The cards are three of the ten places above him.
+    int unoffered = own - 1;
+    while (std::ranges::any_of(view.targets, [&](const PetPVPTarget& card) { return card.rank == unoffered; }))
+        --unoffered;
     const auto rowOf = [&](int rank) {
         rival.send(CS_PET_PVP_RANK_VIEW{.first = rank, .last = rank});
         return rival.received<SC_PET_PVP_RANK_VIEW>().back().rows.at(0);
@@ -181,8 +187,10 @@ TEST_F(PetArenaPlay, AChallengeOfAPlaceNotOfferedIsRefusedAndCostsNothing) {
         int rank;
         bool isTaken;
     };
-    for (const Case& challenge : {Case{"far above his cards", own - 30, false}, Case{"his own place", own, false},
-                                  Case{"below him", own + 1, false}, Case{"the ranking's first", 1, true}}) {
+    // Each case asks for the window again, which draws new cards: the first is of those drawn above.
+    for (const Case& challenge :
+         {Case{"near him but on none of his cards", unoffered, false}, Case{"far above his cards", own - 30, false},
+          Case{"his own place", own, false}, Case{"below him", own + 1, false}, Case{"the ranking's first", 1, true}}) {
         SCOPED_TRACE(challenge.what);
         const PetPVPRankRow row = rowOf(challenge.rank);
         rival.forget();

@@ -192,10 +192,21 @@ PetArena::Reach PetArena::reachOf(int rank) const {
     return {.first = std::max(1, rank - TARGET_REACH), .last = rank - 1};
 }
 
-bool PetArena::mayChallenge(int own, int rank) const {
+bool PetArena::mayChallenge(Character& character, int own, int rank) const {
     if (rank == own) return false;
+    if (rank <= RANKING_CHALLENGES) return true;
     const Reach reach = reachOf(own);
-    return rank <= RANKING_CHALLENGES || (rank >= reach.first && rank <= reach.last);
+    const auto offered = findIn(_offered, character.id());
+    const std::string& target = _ladder.at(static_cast<std::size_t>(rank - 1)).playerId;
+    return rank >= reach.first && rank <= reach.last && offered && std::ranges::count(*offered, target) > 0;
+}
+
+std::vector<PetPVPTarget> PetArena::offerTargets(Character& character) {
+    std::vector<PetPVPTarget> targets = pickTargets(rankOf(character));
+    std::vector<std::string>& offered = _offered[character.id()];
+    offered.clear();
+    for (const PetPVPTarget& target : targets) offered.push_back(target.player_id);
+    return targets;
 }
 
 std::vector<PetPVPTarget> PetArena::pickTargets(int rank) {
@@ -231,7 +242,7 @@ SC_PET_PVP_MAIN_VIEW PetArena::mainViewOf(Session& session) {
     const std::int64_t cooldown = std::max<std::int64_t>(0, number(character, COOLDOWN_END) - _server.wholeNow());
     return {.rank = rank,
             .fame_reward = fameOfRank(rank),
-            .targets = pickTargets(rank),
+            .targets = offerTargets(character),
             .fight_times = static_cast<int>(number(character, LEFT)),
             .total_times = challengesToday(character).allowed,
             .buy_times = static_cast<int>(number(character, BOUGHT)),
@@ -245,7 +256,7 @@ void PetArena::onMainView(Session& session, const CS_PET_PVP_MAIN_VIEW&) {
 }
 
 void PetArena::onRefresh(Session& session, const CS_PET_PVP_REFRESH_TARGET&) {
-    session.send(SC_PET_PVP_REFRESH_TARGET{pickTargets(rankOf(*session.character))});
+    session.send(SC_PET_PVP_REFRESH_TARGET{offerTargets(*session.character)});
 }
 
 void PetArena::onCheck(Session& session, const CS_PET_PVP_CHECK_TARGET& request) {
@@ -260,7 +271,7 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
     const int own = rankOf(character);
     const bool stands = request.rank >= 1 && request.rank <= static_cast<int>(_ladder.size()) &&
                         _ladder.at(static_cast<std::size_t>(request.rank - 1)).playerId == request.player_id;
-    if (!stands || !mayChallenge(own, request.rank)) return session.send(SC_PET1V1_CHALLENGE_FAIL{});
+    if (!stands || !mayChallenge(character, own, request.rank)) return session.send(SC_PET1V1_CHALLENGE_FAIL{});
     const auto refuse = [&](int text) { session.refuse(CS_PET_PVP_FIGHT_TARGET::ID, text); };
     if (number(character, LEFT) <= 0) return refuse(text::NoAttemptsLeft);
     // A challenge is open again once less than the limit of cool-down is left.
@@ -311,7 +322,7 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
                                          .cd_time = number(character, COOLDOWN_END),
                                          .fight_times = static_cast<int>(number(character, LEFT))});
     // The cards offered were those of the old rank; one of them is the player's own place now.
-    if (now != own) session.send(SC_PET_PVP_REFRESH_TARGET{pickTargets(now)});
+    if (now != own) session.send(SC_PET_PVP_REFRESH_TARGET{offerTargets(character)});
     Love& love = _server.topic<Love>();
     love.count(session, LoveDeed::ArenaFight);
     if (won) love.count(session, LoveDeed::ArenaWin);

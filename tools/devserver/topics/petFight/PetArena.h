@@ -3,6 +3,7 @@
 // fight. Records are kept on both sides of a fight, and the ranking across restarts.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,8 +64,10 @@ private:
         int last = 0;
     };
     Reach reachOf(int rank) const;
-    /// A place that a challenger of that rank was offered, on his cards or in the ranking.
-    bool mayChallenge(int own, int rank) const;
+    /// A place that the challenger was offered, on his cards or in the ranking.
+    bool mayChallenge(Character& character, int own, int rank) const;
+    /// Draws the character's cards, which are then the places of the ranking that he may challenge besides its first.
+    std::vector<PetPVPTarget> offerTargets(Character& character);
     SC_PET_PVP_MAIN_VIEW mainViewOf(Session& session);
     std::vector<PetPVPTarget> pickTargets(int rank);
     PetPVPTarget targetOf(int rank);
@@ -77,6 +80,8 @@ private:
     std::int64_t& number(Character& character, const char* name);
 
     std::vector<Entry> _ladder;
+    /// By character: the players on the cards last drawn for him.
+    std::map<std::string, std::vector<std::string>> _offered;
 };
 
 }  // namespace dev
