@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "core/utils/Time.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/ShopProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/model/OperateActivityModel.h"
@@ -101,6 +105,24 @@ TEST_F(OperateActivityPlay, TheGameMastersOpeningOfAllReachesThePayRebatesClaims
     advanceUntil([] { return model().getCurValByType(TypeAccPay) == 300; });
     EXPECT_EQ(firstStatus(TypeAccPay), AwardClaimState::CanGet);
     EXPECT_EQ(MainPlayData::get().vip, vip) << "nothing was paid";
+}
+
+// The sale is shown from level 15: below it the server sells nothing of it either, whatever a client asks.
+TEST_F(OperateActivityPlay, TheSaleSellsNothingBelowItsShowLevel) {
+    RawPlayer buyer(server, "low");
+    buyer.gm("level 14");
+    buyer.gm("gold 2000");
+    const auto buy = [&] {
+        buyer.forget();
+        buyer.send(CS_LIMIT_SALE_BUY{.record_id = model().getActivityTypeToID(TypeLimitBuy), .cycle = 1, .id = 1});
+        return !buyer.received<SC_SHOP_BUY_INFO1>().empty();
+    };
+    const auto gold = [&] { return server.topic<dev::Players>().get(buyer.character(), AttributeConsts::UPDATE_GOLD); };
+    EXPECT_FALSE(buy()) << "at level 14";
+    EXPECT_EQ(gold(), 2000);
+    buyer.gm("level 15");
+    EXPECT_TRUE(buy());
+    EXPECT_EQ(gold(), 2000 - 100);
 }
 
 // A sale item with a time limit lasts that long from its purchase, and then runs out.

@@ -12,6 +12,7 @@
 #include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "platform/base/Numbers.h"
@@ -308,9 +309,14 @@ OperateActivities::Activity* OperateActivities::findActivity(int id, int type) {
     return found != _activities.end() ? &*found : nullptr;
 }
 
+// Below its show level the player is not shown the record, and it neither pays nor sells to him.
+bool OperateActivities::isOpenTo(Session& session, const Activity& activity) {
+    return activity.record.state == StateOpen && baseData(session).level >= showLevelOf(activity.record);
+}
+
 bool OperateActivities::claim(Session& session, int type, int id, int index) {
     Activity* activity = findActivity(id, type);
-    if (!activity || activity->record.state != StateOpen) return false;
+    if (!activity || !isOpenTo(session, *activity)) return false;
     const auto rows = rowsOf(*session.character, *activity);
     const auto row = std::ranges::find(rows, index, &OperateAwardRow::index);
     if (row == rows.end() || row->status != AwardClaimState::CanGet) return false;
@@ -335,7 +341,7 @@ void OperateActivities::onFetchConsume(Session& session, const CS_FETCH_CONSUME_
 // refused.
 void OperateActivities::onSaleBuy(Session& session, const CS_LIMIT_SALE_BUY& request) {
     Activity* activity = findActivity(request.record_id, TypeLimitBuy);
-    if (!activity || activity->record.state != StateOpen || request.cycle != saleCycle(activity->record)) return;
+    if (!activity || !isOpenTo(session, *activity) || request.cycle != saleCycle(activity->record)) return;
     const auto item = std::ranges::find(activity->items, request.id, &LimitSaleItem::id);
     if (item == activity->items.end()) return;
     auto& bought = boughtToday(*session.character, *activity);
