@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/ui/UIUtil.h"
 #include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
 #include "protocol/PetProtocol.h"
@@ -194,6 +195,21 @@ TEST_F(Shop, AFeatsTabRedDotFollowsTheBalanceAndTheTab) {
     ShopController::get().openEnter(ViewTab::Feats);
     step();
     EXPECT_FALSE(model().hasRedPt());
+}
+
+// A goods list sent again mid-game may light a tab's dot or put it out, and the HUD's shop button follows.
+TEST_F(Shop, AGoodsListSentAgainLightsOrClearsTheShopButtonsDot) {
+    openAllFunctions({});
+    step();
+    click("btnSwitch");  // the function menu, where the button stands
+    advance(0.5s);
+    MainPlayData::get().feats = 10;
+    for (const auto& [price, lit] : {std::pair{10, true}, {20, false}}) {
+        receive(SC_SHOP_DATA{{goods(1, POTION, PayType::Feats, price)}});
+        step();
+        EXPECT_EQ(model().hasRedPt(), lit) << price;
+        EXPECT_EQ(UIUtil::isRedDocVisible(findWidget("btnMall")), lit) << price;
+    }
 }
 
 TEST_F(Shop, TheRankTabOpensOnlyWhileItsShopIsOpen) {

@@ -44,7 +44,13 @@ void ShopModel::initShopModelByNetData(const std::vector<ShopGoodsRecord>& recor
     }
     _isActivityShopOpen = _lists.contains(PayType::Gold2);
     retsetAllList();
+    const auto before = _tabRedFlags;
     initTabRedFlag();
+    // The HUD's dots hear only of a change: a list sent again may light or clear one.
+    for (const int tab : RED_DOT_TABS) {
+        const auto was = findIn(before, tab);
+        if ((was && *was) != hasRedPtByType(tab)) fireGlobalEvent(Event::ShopTabRedChange{tab});
+    }
 }
 
 void ShopModel::updateShopDataByNet(const std::vector<ShopDiscountRecord>& records) {
