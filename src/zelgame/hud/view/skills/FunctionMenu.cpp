@@ -157,9 +157,10 @@ void FunctionMenu::showAccessButtons(bool visible) {
     if (!visible) turnTo(HudDefine::ShowSkillIcon);
     _ui.btnBag->setVisible(visible);
     _ui.btnSwitch->setVisible(visible);
-    // Only while there is something to improve: shown again, it would lead to an empty list.
-    visible ? refreshImproveBtn() : _ui.btnImprove->setVisible(false);
-    if (visible) _ui.container_skills.btnWarSkill->setVisible(false);
+    if (!visible) return _ui.btnImprove->setVisible(false);
+    // Only while there is something to improve: shown with the others, it would lead to an empty list.
+    refreshImproveBtn();
+    _ui.container_skills.btnWarSkill->setVisible(false);
 }
 
 void FunctionMenu::onFuncOpenFlyIcon(const Event::FuncOpenFlyIcon& event) {
