@@ -27,6 +27,7 @@
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/topics/PetQueries.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/components/PetAIComponent.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
@@ -260,6 +261,30 @@ TEST_F(Companions, ThePetComesDownBesideItsMasterAfterAFlightWithinTheMap) {
     const auto pet = SceneController::getMainPetSo();
     EXPECT_EQ(pet->getRo()->getNode()->getOpacity(), engine::OPAQUE);
     EXPECT_LT(pet->getPosition().distance(*SceneController::getMainPlayerPosition()), 3 * StateConsts::PetFollowDis);
+}
+
+// A fall in mid-flight ends the flight too: the pet, which vanished as its master took off, is set down where the
+// server holds him.
+TEST_F(Companions, ThePetComesDownBesideItsMasterWhoFallsInMidFlight) {
+    gm("pet 101");
+    advanceUntil([] { return MainPetData::get().id != "0"; });
+    gm("map 102");
+    advanceUntil([] { return MainPlayData::get().mapId == 102 && MainPlayerStateUtil::getPlayerIsIdle(); });
+    advanceUntil([] { return SceneController::getMainPetSo() != nullptr; });
+    OnHookController::get().stopOnHook();
+    const engine::Vec2 start = *SceneController::getMainPlayerPosition();
+    const engine::Vec2 there = server.topic<dev::World>().randomPointNear(
+        102, start + engine::Vec2(2 * BattleConsts::ROLE_MAP_FLY_DISTANCE, 0), BattleConsts::GRID_LENGTH);
+    ASSERT_TRUE(SceneController::get().mainPlayerMoveTo(102, there, {.fly = true, .isFlyGranted = true}));
+    advanceUntil([] { return SceneController::getMainPlayerSo()->isFlyState(); });
+    advance(0.3s);
+    gm("die");
+    advanceUntil([] { return MainPlayerStateUtil::getPlayerIsDied(); });
+    advance(1s);
+
+    const auto pet = SceneController::getMainPetSo();
+    EXPECT_EQ(pet->getRo()->getNode()->getOpacity(), engine::OPAQUE);
+    EXPECT_FALSE(pet->getAI().isFlyHideState());
 }
 
 // A new pet's intimacy lies within the range that the manual's card shows for its kind.

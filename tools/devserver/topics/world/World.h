@@ -116,6 +116,7 @@ private:
     void onExit(Session& session, const CS_MAP_LEAVE& request);
     void onMove(Session& session, const CS_MAP_PLAYERMOVE& request);
     void onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request);
+    void takeStep(Session& session, Actor& actor, const CS_MAP_PLAYERMOVESTEP& request);
     void onPetMove(Session& session, const CS_MAP_PETMOVE& request);
     void onPetStep(Session& session, const CS_MAP_PETMOVESTEP& request);
     void onAttributeChanged(Session& session, int attribute, std::int64_t value);

@@ -296,22 +296,28 @@ bool World::isPathOnMap(int mapId, const std::vector<MapPoint>& path) {
 
 void World::onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request) {
     const auto actor = actorOf(session);
+    if (!actor) return;
+    takeStep(session, *actor, request);
+    // A client tells a flight's end so, also one that a fall cut short; its pet vanished as he took off, and comes
+    // down beside him, wherever the server holds him.
+    if (request.move_type == MoveType::JumpPoint) bringPetTo(session, actor->position);
+}
+
+void World::takeStep(Session& session, Actor& actor, const CS_MAP_PLAYERMOVESTEP& request) {
     const Vec2 step(request.x, request.y);
     // A step off the map or far from where he stood is none that a walk makes, and a walk keeps to the ground: the
     // player stays where he stood. Only one in the air passes over what nobody walks on. One who has fallen lies where
     // he fell, where a revive in place stands him up. A step on foot off the ground is passed over, as the next one
     // may well be on it again; a far one means that the client shows him where the server will not follow, so it is
     // told where he stands.
-    if (!actor || !actor->isAlive() || !isOnMap(actor->mapId, step)) return;
-    if (actor->position.distance(step) > LONGEST_STEP) {
-        log_info("{} stepped {:.0f} pixels at once", actor->id, actor->position.distance(step));
-        return pullBack(*actor);
+    if (!actor.isAlive() || !isOnMap(actor.mapId, step)) return;
+    if (actor.position.distance(step) > LONGEST_STEP) {
+        log_info("{} stepped {:.0f} pixels at once", actor.id, actor.position.distance(step));
+        return pullBack(actor);
     }
-    if (!isAirborne(request.move_type) && !isWalkable(actor->mapId, step)) return;
-    actor->position = step;
-    if (isWalkable(actor->mapId, actor->position)) storePlace(baseData(session), actor->mapId, actor->position);
-    // A client tells a flight's landing so; its pet vanished as he took off, and comes down with him.
-    if (request.move_type == MoveType::JumpPoint) bringPetTo(session, step);
+    if (!isAirborne(request.move_type) && !isWalkable(actor.mapId, step)) return;
+    actor.position = step;
+    if (isWalkable(actor.mapId, actor.position)) storePlace(baseData(session), actor.mapId, actor.position);
 }
 
 void World::bringPetTo(Session& session, Vec2 point) {
