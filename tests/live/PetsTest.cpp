@@ -263,8 +263,8 @@ TEST_F(Companions, ThePetComesDownBesideItsMasterAfterAFlightWithinTheMap) {
     EXPECT_LT(pet->getPosition().distance(*SceneController::getMainPlayerPosition()), 3 * StateConsts::PetFollowDis);
 }
 
-// A fall in mid-flight ends the flight too: the pet, which vanished as its master took off, is set down where the
-// server holds him.
+// A fall in mid-flight ends the flight too: the body lies where it fell, and the pet, which vanished as its master
+// took off, is set down beside him.
 TEST_F(Companions, ThePetComesDownBesideItsMasterWhoFallsInMidFlight) {
     gm("pet 101");
     advanceUntil([] { return MainPetData::get().id != "0"; });
@@ -285,6 +285,7 @@ TEST_F(Companions, ThePetComesDownBesideItsMasterWhoFallsInMidFlight) {
     const auto pet = SceneController::getMainPetSo();
     EXPECT_EQ(pet->getRo()->getNode()->getOpacity(), engine::OPAQUE);
     EXPECT_FALSE(pet->getAI().isFlyHideState());
+    EXPECT_LT(pet->getPosition().distance(*SceneController::getMainPlayerPosition()), 3 * StateConsts::PetFollowDis);
 }
 
 // A new pet's intimacy lies within the range that the manual's card shows for its kind.

@@ -123,6 +123,17 @@ TEST_F(Travel, AFlightIsDeclaredOverHoweverItEnds) {
     EXPECT_EQ(landingsSent(), 2);
 }
 
+TEST_F(Travel, AFallInMidFlightLeavesTheBodyWhereItFell) {
+    placeHero(SHORE);
+    hero().doFly(OPEN_GROUND);
+    advance(300ms);
+    hero().doDied();
+    const Vec2 fell = hero().getPosition();
+    ASSERT_NE(fell, SHORE);
+    advance(1s);
+    EXPECT_EQ(hero().getPosition(), fell);
+}
+
 TEST_F(Travel, ThePlayerVanishesAndAppearsInBothKindsOfMapChange) {
     for (const bool isBlackHole : {false, true}) {
         SCOPED_TRACE(isBlackHole);

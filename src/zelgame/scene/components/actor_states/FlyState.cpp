@@ -39,7 +39,9 @@ void FlyState::onEnter(const ActorStateArgs& args) {
 }
 
 void FlyState::onLeave(States) {
-    // A flight cut short before its pet was hidden leaves the pet where the server sets it down.
+    // A flight cut short ends where it is: a fallen body glides on no more. Before its pet was hidden, it leaves the
+    // pet where the server sets it down.
+    if (!_isComplete) _so.moveControl().stop();
     dropCallbacks();
     showHudAgain();
     _so.getStates().jumpComplete.emit();
