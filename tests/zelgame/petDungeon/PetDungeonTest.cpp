@@ -311,7 +311,9 @@ TEST_F(PetDungeon, ThePreBattleWindowWarnsOfAnEnemyThatCountersTheFormationAndNa
         receiveInfo(enemy - 1);
         controller().openPrewarView(DUNGEON);
         EXPECT_EQ(isVisible("wtEnemy/labCounter"), warns) << enemy << " against " << mine;
-        if (warns) EXPECT_EQ(textOf("wtEnemy/labCounter"), "当前阵法被克制，推荐使用诛仙阵");
+        if (warns) {
+            EXPECT_EQ(textOf("wtEnemy/labCounter"), "当前阵法被克制，推荐使用诛仙阵");
+        }
         close<PetDungeonPrewarView>();
     }
 }
