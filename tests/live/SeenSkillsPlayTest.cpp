@@ -9,6 +9,7 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/animation/AnimationNode.h"
 #include "platform/engine/animation/FrameAnimationDataCache.h"
 #include "protocol/BattleProtocol.h"
