@@ -48,6 +48,21 @@ protected:
         serverWrote.connect({_listening, [this](std::string_view bytes) { overhear(bytes); }});
     }
 
+    /// Takes the player, his pet beside him, off on a flight across the field.
+    void takeOffWithThePet() {
+        gm("pet 101");
+        advanceUntil([] { return MainPetData::get().id != "0"; });
+        gm("map 102");
+        advanceUntil([] { return MainPlayData::get().mapId == 102 && MainPlayerStateUtil::getPlayerIsIdle(); });
+        advanceUntil([] { return SceneController::getMainPetSo() != nullptr; });
+        OnHookController::get().stopOnHook();
+        const engine::Vec2 start = *SceneController::getMainPlayerPosition();
+        const engine::Vec2 there = server.topic<dev::World>().randomPointNear(
+            102, start + engine::Vec2(2 * BattleConsts::ROLE_MAP_FLY_DISTANCE, 0), BattleConsts::GRID_LENGTH);
+        EXPECT_TRUE(SceneController::get().mainPlayerMoveTo(102, there, {.fly = true, .isFlyGranted = true}));
+        advanceUntil([] { return SceneController::getMainPlayerSo()->isFlyState(); });
+    }
+
     /// The ids of the packets that the server has sent, in their order.
     std::vector<int> written;
     /// Who cast each skill that the server has shown.
@@ -244,17 +259,7 @@ TEST_F(Companions, ThePetThatIsOutFollowsItsMasterAndFightsBesideIt) {
 // The pet vanishes as its master takes off on a flight within the map, and the server sets it down beside him where
 // he lands.
 TEST_F(Companions, ThePetComesDownBesideItsMasterAfterAFlightWithinTheMap) {
-    gm("pet 101");
-    advanceUntil([] { return MainPetData::get().id != "0"; });
-    gm("map 102");
-    advanceUntil([] { return MainPlayData::get().mapId == 102 && MainPlayerStateUtil::getPlayerIsIdle(); });
-    advanceUntil([] { return SceneController::getMainPetSo() != nullptr; });
-    OnHookController::get().stopOnHook();
-    const engine::Vec2 start = *SceneController::getMainPlayerPosition();
-    const engine::Vec2 there = server.topic<dev::World>().randomPointNear(
-        102, start + engine::Vec2(2 * BattleConsts::ROLE_MAP_FLY_DISTANCE, 0), BattleConsts::GRID_LENGTH);
-    ASSERT_TRUE(SceneController::get().mainPlayerMoveTo(102, there, {.fly = true, .isFlyGranted = true}));
-    advanceUntil([] { return SceneController::getMainPlayerSo()->isFlyState(); });
+    takeOffWithThePet();
     advanceUntil([] { return !SceneController::getMainPlayerSo()->isFlyState(); });
     advance(1s);
 
@@ -266,17 +271,7 @@ TEST_F(Companions, ThePetComesDownBesideItsMasterAfterAFlightWithinTheMap) {
 // A fall in mid-flight ends the flight too: the body lies where it fell, and the pet, which vanished as its master
 // took off, is set down beside him.
 TEST_F(Companions, ThePetComesDownBesideItsMasterWhoFallsInMidFlight) {
-    gm("pet 101");
-    advanceUntil([] { return MainPetData::get().id != "0"; });
-    gm("map 102");
-    advanceUntil([] { return MainPlayData::get().mapId == 102 && MainPlayerStateUtil::getPlayerIsIdle(); });
-    advanceUntil([] { return SceneController::getMainPetSo() != nullptr; });
-    OnHookController::get().stopOnHook();
-    const engine::Vec2 start = *SceneController::getMainPlayerPosition();
-    const engine::Vec2 there = server.topic<dev::World>().randomPointNear(
-        102, start + engine::Vec2(2 * BattleConsts::ROLE_MAP_FLY_DISTANCE, 0), BattleConsts::GRID_LENGTH);
-    ASSERT_TRUE(SceneController::get().mainPlayerMoveTo(102, there, {.fly = true, .isFlyGranted = true}));
-    advanceUntil([] { return SceneController::getMainPlayerSo()->isFlyState(); });
+    takeOffWithThePet();
     advance(0.3s);
     gm("die");
     advanceUntil([] { return MainPlayerStateUtil::getPlayerIsDied(); });
