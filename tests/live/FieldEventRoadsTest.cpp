@@ -13,6 +13,7 @@
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/exam/QuizRooms.h"
+#include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -167,6 +168,8 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     EXPECT_EQ(walker.received<SC_PVPPT_ERRCODE>().back().text_id, text::NotWhileEscorting);
     expectNoneMoves(walker, "escorting", CS_APPLY_ENTER_MAP{});
     EXPECT_TRUE(refusedWith(text::NotWhileEscorting)) << "the goddess's sanctuary";
+    expectNoneMoves(walker, "escorting", CS_ENTER_BOSS_FAMILY{.floor = 1});
+    EXPECT_TRUE(refusedWith(text::NotWhileEscorting)) << "a boss floor";
 
     // Later, the peak competition is open.
     walker.gm("clockto 20 59");
@@ -180,13 +183,14 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     EXPECT_TRUE(refusedWith(text::CannotWhileEscorting)) << "the knockout's ring";
 }
 
-// One who lies dead in the field revives before he goes into the quiz or the goddess's sanctuary.
-TEST_F(FieldEventRoads, TheDeadGoIntoNeitherTheQuizNorTheSanctuary) {
+// One who lies dead in the field revives before he goes into the quiz, the goddess's sanctuary or a boss floor.
+TEST_F(FieldEventRoads, TheDeadGoIntoNoModeUntilTheyRevive) {
     RawPlayer walker(server, "walker");
-    walker.gm(fmt::format("level {}", QUIZ_LEVEL));
+    walker.gm("level 45");
     arrive(walker);
     walker.gm("die");
     advance(0.5s);
+    expectNoneMoves(walker, "dead", CS_ENTER_BOSS_FAMILY{.floor = 1});
     walker.gm("clockto 17 0");
     advance(1s);
     expectNoneMoves(walker, "dead, at the quiz's hour", CS_ANSWER_INFO{});
@@ -194,6 +198,9 @@ TEST_F(FieldEventRoads, TheDeadGoIntoNeitherTheQuizNorTheSanctuary) {
     joinTheEveningDefence(walker);
     advance(1s);
     expectNoneMoves(walker, "dead, in the goddess's evening", CS_APPLY_ENTER_MAP{});
+
+    server.topic<dev::Combat>().standUp(walker.session());
+    EXPECT_TRUE(movesHim(walker, CS_ENTER_BOSS_FAMILY{.floor = 1})) << "revived";
 }
 
 // Inside a dungeon no other mode's way in is taken, for only the dungeon's own way out settles its run; out in the

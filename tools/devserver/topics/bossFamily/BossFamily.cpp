@@ -168,7 +168,10 @@ void BossFamily::onEnter(Session& session, const CS_ENTER_BOSS_FAMILY& request) 
     const int mapId = floorMap(request.floor);
     const auto scene = ConfigManager::getScene().find(mapId);
     if (!scene) return;
-    if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_ENTER_BOSS_FAMILY::ID, *refusal);
+    // An escort goes its road on foot: a floor's way in would carry him off it, as a flight would.
+    if (const auto refusal = wayInRefusal(_server, session, text::NotWhileEscorting))
+        return session.refuse(CS_ENTER_BOSS_FAMILY::ID, *refusal);
+    if (liesDead(_server, session)) return;
     const int level = baseData(session).level;
     if (level < openLevel() || level < scene->min_level) {
         return session.refuse(CS_ENTER_BOSS_FAMILY::ID, LEVEL_TOO_LOW,

@@ -236,10 +236,8 @@ void GoddessDefence::onEnter(Session& session, const CS_APPLY_ENTER_MAP&) {
     const auto guild = guildOf(session);
     if (!guild) return session.refuse(CS_APPLY_ENTER_MAP::ID, NOT_IN_GUILD);
     if (attemptsLeft(guild->record.id) == 0) return session.refuse(CS_APPLY_ENTER_MAP::ID, NO_ATTEMPTS);
+    if (liesDead(_server, session)) return;
     World& world = _server.topic<World>();
-    // One who lies dead revives first, where he fell.
-    const auto actor = world.actorOf(session);
-    if (actor && !actor->isAlive()) return;
     world.enterCopy(session, SanctuaryMap, ownerOf(guild->record.id), world.entranceOf(SanctuaryMap));
 }
 

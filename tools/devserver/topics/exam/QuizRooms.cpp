@@ -205,9 +205,7 @@ void QuizRooms::onJoin(Session& session, const CS_ANSWER_INFO&) {
     }
     if (roomOf(session)) return;
     if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_ANSWER_INFO::ID, *refusal);
-    // One who lies dead revives first, where he fell.
-    const auto actor = _server.topic<World>().actorOf(session);
-    if (actor && !actor->isAlive()) return;
+    if (liesDead(_server, session)) return;
     const std::int64_t lastOpens = firstQuestionAt() + (Questions - 1) * (QuestionSeconds + WaitSeconds);
     if (_server.wholeNow() >= lastOpens) return session.refuse(CS_ANSWER_INFO::ID, text::ActivityClosed);
     auto [room, entrant] = placeLeftBy(session);

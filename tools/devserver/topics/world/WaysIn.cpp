@@ -4,6 +4,7 @@
 #include "devserver/server/Session.h"
 #include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/world/World.h"
 #include "texts/common.h"
 
 namespace dev {
@@ -13,6 +14,12 @@ std::optional<int> wayInRefusal(Server& server, Session& session, std::optional<
     if (Dungeons::isInside(session)) return text::NotInsideDungeon;
     if (escortRefusal && server.topic<Escorts>().isEscorting(*session.character)) return escortRefusal;
     return std::nullopt;
+}
+
+bool liesDead(Server& server, const Session& session) {
+    if (!session.character) return false;
+    const auto actor = server.topic<World>().actorOf(session);
+    return actor && !actor->isAlive();
 }
 
 }  // namespace dev
