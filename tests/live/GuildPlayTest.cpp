@@ -7,6 +7,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
+#include "devserver/web/WebApi.h"
 #include "live/support/Playing.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/GuildProtocol.h"
@@ -28,7 +29,7 @@ class SecondClient {
 public:
     SecondClient(dev::Server& server, const std::string& account, const std::string& name) : _server(server) {
         _session = server.open({[this](std::string bytes) { _reader.append(bytes); }, [] {}});
-        send(CS_ACCOUNT_LOGIN{.account = account});
+        send(CS_ACCOUNT_LOGIN{.server_id = dev::SERVER_ID, .account = account});
         send(CS_CREATE_PLAYER{.name = name, .sex = 1});
     }
 

@@ -8,6 +8,7 @@
 #include "core/utils/Time.h"
 #include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/web/WebApi.h"
 #include "platform/base/Utf8.h"
 #include "protocol/SysProtocol.h"
 
@@ -15,6 +16,7 @@ namespace dev {
 namespace {
 
 constexpr int LOGIN_FAILED = 1;
+constexpr int WRONG_SERVER = 6;
 constexpr int ENTRY_REFUSED = 1;
 constexpr int RESUMED = 101;
 constexpr int RESUMED_WITH_DATA = 102;
@@ -56,6 +58,8 @@ void Accounts::onPing(Session& session, const CS_SYS_PING&) {
 
 void Accounts::onLogin(Session& session, const CS_ACCOUNT_LOGIN& request) {
     if (request.account.empty() || session.character) return session.send(SC_ACCOUNT_LOGIN{.result = LOGIN_FAILED});
+    // This server is the only one that the lists name.
+    if (request.server_id != SERVER_ID) return session.send(SC_ACCOUNT_LOGIN{.result = WRONG_SERVER});
     session.account = request.account;
     session.send(SC_ACCOUNT_LOGIN{.account_id = request.account});
 }
