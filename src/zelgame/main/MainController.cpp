@@ -87,6 +87,8 @@ void MainController::backLogin() {
     _reconecting = false;
     _reconnectFlag = false;
     _isSysKick = false;
+    // A rename hides the losses of its own session only, not those of whoever logs in next.
+    GameData::get().hideDisconnect = false;
 }
 
 void MainController::reqConnect() {

@@ -90,6 +90,11 @@ TEST_F(GameConnection, ARenameReconnectsUnseen) {
     EXPECT_FALSE(isOpen<DisconnectView>());
     EXPECT_EQ(sent<CS_ACCOUNT_RELOGIN>().size(), 1U);
     EXPECT_GE(MainPlayData::get().getRenameCd(), 9);
+
+    LoginController::get().doBackLogin();
+    enterGame();
+    cutAndReconnect();
+    EXPECT_TRUE(isOpen<DisconnectView>()) << "the next account's losses are seen again";
 }
 
 TEST_F(GameConnection, NothingOfAPlayerOutlastsTheReturnToLogin) {
