@@ -1,15 +1,21 @@
 // A connection cut on the way into the game, at each step of the login, against the development server.
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "core/CoreEvents.h"
 #include "core/GameHooks.h"
 #include "core/base/EventBus.h"
+#include "core/utils/Lang.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "platform/net/Frame.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "texts/login.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/model/vo/SceneInfoVo.h"
 
@@ -92,6 +98,28 @@ TEST_F(EntryCut, ACutBetweenTheEntryAndTheEndOfThePlayersDataStillLeadsIntoTheWo
     EXPECT_FALSE(game().ui().isOpened("DisconnectView"));
 }
 
+TEST_F(EntryCut, ACutWhileTheGameStartLoadsStillLeadsIntoTheWorld) {
+    logIn("loader");
+    returnToLogin();
+
+    const Owner listening;
+    int cuts = 0;
+    EventBus::get().addEventListener<Event::UIOpen>(&listening, [&](const Event::UIOpen& event) {
+        if (cuts > 0 || event.view->getName() != "LoadingView" || !GameData::get().isEnterGame) return;
+        ++cuts;
+        game().hooks().simulateDisconnect();
+    });
+    pressStart("loader");
+    advanceUntil([&] { return cuts > 0; });
+    advanceUntil([this] { return isInGame(); });
+    advance(3s);
+    EXPECT_TRUE(SceneQueries::getSceneInfo());
+    EXPECT_TRUE(GameData::get().isOnLine());
+    EXPECT_FALSE(game().ui().isOpened("DisconnectView"));
+    EXPECT_FALSE(game().ui().isOpened("LoadingView"));
+    EXPECT_EQ(server.players().size(), 1U);
+}
+
 TEST_F(LoginCuts, ARequestLostWithTheConnectionLeavesTheLoginScreenFromWhichTheNextTryEnters) {
     struct Case {
         int request;
@@ -128,6 +156,23 @@ TEST_F(LoginCuts, ARequestLostWithTheConnectionLeavesTheLoginScreenFromWhichTheN
         EXPECT_EQ(server.characters().findByAccount(account)->id(), MainPlayData::get().playerId);
         returnToLogin();
     }
+}
+
+TEST_F(LoginCuts, AnAccountThatLoggedInElsewhereDuringACutSaysSoInsteadOfResuming) {
+    logIn("twin");
+    const Owner listening;
+    std::optional<RawPlayer> elsewhere;
+    EventBus::get().addEventListener<Event::Disconnect>(&listening, [&] {
+        if (!elsewhere) elsewhere.emplace(server, "twin", RawPlayer::Returning{});
+    });
+    cutConnection();
+    advanceUntil([this] { return showsText(lang(text::KickedByOtherLogin)); });
+    advance(5s);
+    EXPECT_FALSE(game().ui().isOpened("DisconnectView"));
+    ASSERT_TRUE(elsewhere);
+    EXPECT_TRUE(elsewhere->received<SC_SYS_KICK>().empty()) << "the resume takes nothing from the new session";
+    click("btn_sure");
+    EXPECT_TRUE(game().ui().isOpened("LoginView"));
 }
 
 TEST_F(LoginCuts, AResumeOverALinkThatDiedUnnoticedBringsWhatTheServerSentIntoIt) {

@@ -156,10 +156,11 @@ void Accounts::sendAllData(Session& session) {
 void Accounts::onRelogin(Session& session, const CS_ACCOUNT_RELOGIN& request) {
     const auto character = _server.characters().findByAccount(request.account_id);
     const auto ticket = findIn(_tickets, request.player_id);
-    if (!character || character->id() != request.player_id || !ticket || ticket->key != request.session ||
-        session.character) {
+    if (!character || character->id() != request.player_id || !ticket || session.character) {
         return kick(session, KICK_UNKNOWN_SESSION);
     }
+    // The character has been entered anew since, by a login elsewhere, and that session holds it now.
+    if (ticket->key != request.session) return kick(session, KICK_LOGGED_IN_ELSEWHERE);
     // The server may not have noticed yet that the old connection is gone, and whatever it wrote there since the
     // link died is lost: how long ago that was, it cannot tell.
     const auto earlier = findSessionOf(*character);
