@@ -213,6 +213,33 @@ TEST_F(Login, TheChosenServerIsKeptAndFollowsItsListedAddress) {
     EXPECT_EQ(lastSent<CS_ACCOUNT_LOGIN>().account, "alice");
 }
 
+TEST_F(Login, AStoredDefaultServerIsTakenWhateverServerItNamesAndPassedOverWhenDamaged) {
+    enterAccount();
+    const struct {
+        std::string stored;
+        int sid;
+        std::string ip;
+    } cases[] = {
+        {"{\"sid\": 3, \"ip\": \"1.1.1.1\", \"port\": 1}", 3, "10.0.0.3"},
+        {"{\"sid\": 7, \"name\": \"旧服\", \"ip\": \"10.9.9.9\", \"port\": 7007}", 7, "10.9.9.9"},
+        {"{\"sid\": 3, \"ip", 1, "10.0.0.1"},
+        {"[3, \"10.0.0.3\", 1003]", 1, "10.0.0.1"},
+        {"{\"sid\": {\"sid\": 3}, \"ip\": \"10.0.0.3\", \"port\": 1003}", 1, "10.0.0.1"},
+        {std::string(100000, '[') + std::string(100000, ']'), 1, "10.0.0.1"},
+    };
+    for (const auto& [stored, sid, ip] : cases) {
+        game().preferences().setString("historyDefaultServerInfo", stored);
+        GameData::get().defaultServerInfo.reset();
+        LoginController::get().requstDefaultServerInfo();
+        ASSERT_TRUE(GameData::get().defaultServerInfo) << stored.substr(0, 40);
+        EXPECT_EQ(GameData::get().defaultServerInfo->sid, sid) << stored.substr(0, 40);
+        EXPECT_EQ(GameData::get().defaultServerInfo->ip, ip) << stored.substr(0, 40);
+    }
+    game().preferences().setString("historyDefaultServerInfo", cases[1].stored);
+    LoginController::get().requstDefaultServerInfo();
+    EXPECT_EQ(textOf("serverName"), "旧服");
+}
+
 TEST_F(Login, ABusyWindowShowsWhileTheWebListsLoad) {
     enterAccount();
     game().config().IsWebServer = true;
