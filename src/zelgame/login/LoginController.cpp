@@ -226,8 +226,9 @@ void LoginController::onSCEnterGame(const SC_ENTER_GAME& packet) {
     GameData& session = GameData::get();
     session.addLoginStep(fmt::format("LoginController.onSCEnterGame=>result:{}", packet.result));
     if (packet.result != 0) {
-        setLoginState(LoginDefine::LoginState_PLAYER_LOGINFAIL);
-        return doBackLogin();
+        doBackLogin();
+        // Said on the login screen that the player is taken back to, which would otherwise tell him nothing.
+        return setLoginState(LoginDefine::LoginState_PLAYER_LOGINFAIL);
     }
     session.isEnterGame = true;
     session.session = packet.session.empty() ? std::nullopt : std::optional(packet.session);

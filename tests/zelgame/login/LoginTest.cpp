@@ -106,6 +106,16 @@ TEST_F(Login, EveryFailureLeavesAScreenFromWhichToTryAgain) {
     click("wtTrubleShot");
     EXPECT_THAT(textOf("pg_loginState/0"), testing::HasSubstr("reqAccountLogin:1,alice"));
     inspect<LoginView>("log");
+
+    click("btnClose");
+    start();
+    receive(SC_ACCOUNT_LOGIN{.account_id = "7"});
+    receive(SC_ACCOUNT_PLAYERLIST{{{"55", "云长风", 1, 1, 30}}});
+    receive(SC_ENTER_GAME{.result = 1});
+    step();
+    EXPECT_TRUE(isOpen<LoginView>());
+    EXPECT_EQ(textOf("labState"), lang(text::LoginFailed)) << "a refused entry says so on the screen it returns to";
+    EXPECT_FALSE(transport.isOpen());
 }
 
 TEST_F(Login, TheStartButtonWaitsForTheLoginUnderWay) {
