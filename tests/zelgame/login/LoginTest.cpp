@@ -65,6 +65,7 @@ TEST_F(Login, ANewAccountCreatesItsPlayerAndEnters) {
     inspect<RegisterView>("woman");
     type("txt_name", "一二三四五六");
     type("txt_name", "一二三四五六七");
+    inspect<RegisterView>("longest");
     click("wtBegin");
     click("wtBegin");
     EXPECT_EQ(sent<CS_CREATE_PLAYER>(), (std::vector{CS_CREATE_PLAYER{"一二三四五六", GameConsts::SEX_WOMAN}}))
@@ -209,10 +210,10 @@ TEST_F(Login, AServerInMaintenanceOrNotYetOpenIsNotConnectedTo) {
 }
 
 TEST_F(Login, TheChosenServerIsKeptAndFollowsItsListedAddress) {
-    GameData::get().serverPlayerInfo = {{"3", "9", 88, 6, 2, "慕容若雪"}, {"1", "8", 12, 0, 1, "云长风"}};
+    GameData::get().serverPlayerInfo = {{"3", "9", 88, 15, 2, "慕容慕容若雪"}, {"1", "8", 12, 0, 1, "云长风"}};
     enterAccount();
     click("btn_changeserver");
-    inspect<ChooseServerView>("characters");
+    inspect<ChooseServerView>("longest");
     click("grid_playerinfo/0");
 
     config.SvrList.at(2).port = 2003;
