@@ -210,8 +210,8 @@ TEST_F(Login, AServerInMaintenanceOrNotYetOpenIsNotConnectedTo) {
 }
 
 TEST_F(Login, TheChosenServerIsKeptAndFollowsItsListedAddress) {
-    GameData::get().serverPlayerInfo = {{"3", "9", 88, 15, 2, "慕容慕容若雪"}, {"1", "8", 12, 0, 1, "云长风"}};
     enterAccount();
+    GameData::get().serverPlayerInfo = {{"3", "9", 88, 15, 2, "慕容慕容若雪"}, {"1", "8", 12, 0, 1, "云长风"}};
     click("btn_changeserver");
     inspect<ChooseServerView>("longest");
     click("grid_playerinfo/0");
@@ -249,6 +249,19 @@ TEST_F(Login, AStoredDefaultServerIsTakenWhateverServerItNamesAndPassedOverWhenD
     game().preferences().setString("historyDefaultServerInfo", cases[1].stored);
     LoginController::get().requstDefaultServerInfo();
     EXPECT_EQ(textOf("serverName"), "旧服");
+}
+
+TEST_F(Login, AnotherAccountIsShownNoneOfTheCharactersListedForTheLast) {
+    enterAccount();
+    GameData::get().serverPlayerInfo = {{"1", "8", 12, 0, 1, "云长风"}};
+    for (const auto& [account, hasCharacters] : {std::pair{"alice", true}, {"bob", false}}) {
+        click("btn_user");
+        type("account", account);
+        click("btn_sure");
+        click("btn_changeserver");
+        EXPECT_EQ(isVisible("grid_playerinfo/0"), hasCharacters) << account;
+        click("btn_close");
+    }
 }
 
 TEST_F(Login, ABusyWindowShowsWhileTheWebListsLoad) {

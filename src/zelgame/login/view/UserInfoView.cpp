@@ -21,7 +21,11 @@ void UserInfoView::onSure() {
     const std::string account = _ui.account->getText();
     if (!account.empty()) {
         close();
-        if (account != session.account) session.forgetServerListTime();
+        if (account != session.account) {
+            session.forgetServerListTime();
+            // They are the last account's, until the lists are asked for again.
+            session.serverPlayerInfo.clear();
+        }
         session.account = account;
         game().preferences().setString(LoginDefine::ACCOUNT_KEY, account);
     }
