@@ -91,7 +91,9 @@ void LoginController::onRequireNotice() {
     constexpr int SECONDS_BETWEEN_REQUESTS = 600;
     Preferences& preferences = game().preferences();
     const auto now = GameData::getDeviceTime();
-    if (now - parseInteger(preferences.getString(REQUEST_TIME_KEY)).value_or(0) <= SECONDS_BETWEEN_REQUESTS) return;
+    const auto askedAt = parseInteger(preferences.getString(REQUEST_TIME_KEY)).value_or(0);
+    // A time ahead of the clock (one set back, or a damaged store) would hold the bulletins back for as long.
+    if (askedAt <= now && now - askedAt <= SECONDS_BETWEEN_REQUESTS) return;
     preferences.setString(REQUEST_TIME_KEY, std::to_string(now));
     const auto onAnswer = [this](const ZV::Json& answer) {
         if (ZV::member(answer, "status") != 1) return;

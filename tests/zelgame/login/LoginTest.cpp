@@ -10,6 +10,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/login/model/AccountHistory.h"
+#include "zelgame/login/model/LoginModel.h"
 #include "zelgame/login/model/PlayerNames.h"
 #include "zelgame/tip/view/TipDialogView.h"
 
@@ -309,6 +310,20 @@ TEST_F(Login, ANewBulletinOpensOnceOnItsOwnTab) {
 
     ask(bulletins);
     EXPECT_FALSE(isOpen<LoginNoticeView>());
+}
+
+TEST_F(Login, AStoredTimeAheadOfTheDeviceClockHoldsNoRequestBack) {
+    enterAccount();
+    const auto later = std::to_string(GameData::getDeviceTime() + 86400);
+    game().preferences().setString("LoginNoticeTime", later);
+    const int asked = http.count("getLoginBulletins");
+    LoginController::get().onRequireNotice();
+    EXPECT_GT(http.count("getLoginBulletins"), asked) << "the bulletins";
+
+    constexpr int GROUP = 1;
+    game().preferences().setInt(GameData::SERVER_LIST_TIME_KEY + std::to_string(GROUP),
+                                GameData::getDeviceTime() + 86400);
+    EXPECT_TRUE(LoginController::getModel().isServerGroupRequestOverTime(GROUP)) << "a group's page of servers";
 }
 
 class PhoneLogin : public AtLogin {

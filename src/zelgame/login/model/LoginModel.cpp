@@ -89,7 +89,10 @@ void LoginModel::noteServerGroupRequest(int groupId, std::int64_t time) {
 
 bool LoginModel::isServerGroupRequestOverTime(int groupId) const {
     constexpr int FRESH_SECONDS = 300;
-    return GameData::getDeviceTime() - game().preferences().getInt(groupTimeKey(groupId)) > FRESH_SECONDS;
+    const auto now = GameData::getDeviceTime();
+    const auto askedAt = game().preferences().getInt(groupTimeKey(groupId));
+    // A time ahead of the clock would keep the page for as long.
+    return askedAt > now || now - askedAt > FRESH_SECONDS;
 }
 
 bool LoginModel::setLoginNoticeData(const ZV::Json& data) {
