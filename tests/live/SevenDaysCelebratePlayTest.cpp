@@ -190,6 +190,17 @@ TEST_F(SevenDaysCelebratePlay, TheCyclesFourDayCelebrationIsClaimedWhileItsKindI
         EXPECT_EQ(four.getAchievementState(row), AwardClaimState::AlreadyGot) << "the higher claimable id leads";
     }
     EXPECT_EQ(held(CYCLE_FRAGMENT), fragments + 3) << "the first day's login row";
+
+    gm("cyclenext");  // the cycle moves on, and its claims stay taken
+    advance(1s);
+    ASSERT_TRUE(four.checkActivityOpen());
+    EXPECT_EQ(four.getAchievementState(2202), AwardClaimState::AlreadyGot);
+    const auto& firstDay = four.getActivityConfig(1);
+    const auto row = std::ranges::find(firstDay, 2202, &FourDayAchieveCfg::sort);
+    ASSERT_NE(row, firstDay.end());
+    FourDaysCelebrationController::get().requestGetAchievementAward(row->type, row->sort);
+    advance(1s);
+    EXPECT_EQ(held(CYCLE_FRAGMENT), fragments + 3) << "a row claimed before the cycle moved on";
     gm("cycleend");
     advanceUntil([&four] { return !four.checkActivityOpen(); });
 }

@@ -125,6 +125,35 @@ TEST_F(SpeedRankPlay, FromTheCalcTimeTheBracketsPayThePlaceHeldThenAndNoOther) {
     gm("cycleend");
 }
 
+// Moving the cycle on stands for the hours it skips: what was claimed before stays claimed.
+TEST_F(SpeedRankPlay, AClaimStaysTakenWhenTheCycleIsMovedOn) {
+    gm("level 40");
+    gm("cycle 3");
+    gm("cyclenext");
+    advanceUntil([] { return ranks().getRankType() == PET_BOSS_RACE; });
+    gm("petbossstage 4");  // past the race's own target
+    gm("speedcalc");
+    advanceUntil(
+        [] { return !ranks().getRankAwardList().empty() && ranks().getRankAwardList().back().state == CLAIMABLE; });
+    const int target = ranks().getRankAwardList().back().sort;
+    const auto booksFor = [this](int sort) {
+        const auto before = BagController::getModel().getCntByItemTId(PRIMARY_EXP);
+        OpenServerRankController::get().reqCSSpeedRankAward(PET_BOSS_RACE, sort);
+        advance(1s);
+        if (isOpen<GetItemView>()) close<GetItemView>();
+        return BagController::getModel().getCntByItemTId(PRIMARY_EXP) - before;
+    };
+    EXPECT_EQ(booksFor(target), 5);
+
+    gm("cyclenext");
+    OpenServerRankController::get().reqCSSpeedRankPanel();
+    advance(1s);
+    ASSERT_EQ(ranks().getRankType(), PET_BOSS_RACE) << "still paying after its calc time";
+    EXPECT_EQ(ranks().getRankAwardList().back().state, 1);
+    EXPECT_EQ(booksFor(target), 0);
+    gm("cycleend");
+}
+
 TEST_F(SpeedRankPlay, TheCompanionRaceListsThePetBossRankingAndARowWithinReachIsChallenged) {
     gm("level 40");  // where the pet boss opens
     gm("cycle 3");

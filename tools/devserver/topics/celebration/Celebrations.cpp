@@ -114,8 +114,7 @@ Ptr<const FourDayContent> Celebrations::fourDayContent() const {
 Celebrations::Book Celebrations::fourDayBook() const {
     const auto content = fourDayContent();
     if (!content) return {};
-    const auto cycle = _server.topic<Cycles>().running();
-    Book book{.key = fmt::format("four{}", cycle->startTime)};
+    Book book{.key = fmt::format("four{}", _server.topic<Cycles>().runKey())};
     for (const FourDayAchieveCfg& row : content->achievements) {
         book.achievements.push_back(
             {.id = row.sort, .day = row.open_days, .type = row.type, .need = row.need_value, .award = row.award});

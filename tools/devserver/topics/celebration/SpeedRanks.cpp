@@ -132,8 +132,7 @@ std::int64_t SpeedRanks::calcTime(int type) const {
 
 // A character's fight power when he first took part in the running cycle's races.
 std::int64_t SpeedRanks::fightAtStart(Character& character) {
-    const auto running = _server.topic<Cycles>().running();
-    const std::int64_t start = running ? running->startTime : 0;
+    const std::int64_t start = _server.topic<Cycles>().runKey();
     const std::int64_t fight = _server.topic<Counters>().value(character, CounterKind::FightPower);
     if (character.number(RACE_START) != start) {
         character.number(RACE_START) = start;
@@ -160,8 +159,7 @@ std::int64_t SpeedRanks::ownValue(Character& character, const Race& race) {
 }
 
 std::string SpeedRanks::claimKey(int type, int sort) const {
-    const auto running = _server.topic<Cycles>().running();
-    return fmt::format("speedRank/{}/{}/{}", running ? running->startTime : 0, type, sort);
+    return fmt::format("speedRank/{}/{}/{}", _server.topic<Cycles>().runKey(), type, sort);
 }
 
 int SpeedRanks::stateOf(Character& character, int type, int sort, bool reached, bool metEarly) const {
@@ -253,9 +251,9 @@ void SpeedRanks::recordHolders() {
     const auto running = _server.topic<Cycles>().running();
     const auto type = runningType();
     if (!running || !type) return;
-    if (_holdersOfCycle != running->startTime) {
+    if (const std::int64_t cycle = _server.topic<Cycles>().runKey(); _holdersOfCycle != cycle) {
         _holders.clear();
-        _holdersOfCycle = running->startTime;
+        _holdersOfCycle = cycle;
     }
     const Race* race = raceOf(*type);
     const auto list = standings(*race);

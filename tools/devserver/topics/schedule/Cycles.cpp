@@ -55,7 +55,9 @@ void Cycles::start(int loopOrRound) {
         return loopOrRound > LoopThree ? round.round == loopOrRound : round.loop == loopOrRound;
     });
     if (found == _rounds.end()) return;
-    _running = Running{static_cast<std::size_t>(found - _rounds.begin()), _server.wholeNow()};
+    const std::int64_t now = _server.wholeNow();
+    _lastBegun = std::max(now, _lastBegun + 1);
+    _running = Running{.round = static_cast<std::size_t>(found - _rounds.begin()), .start = now, .begun = _lastBegun};
     tellEveryone();
 }
 

@@ -26,6 +26,9 @@ public:
 
     /// The running cycle's loop, round and times; empty between cycles.
     std::optional<SC_CYCLE_ACTIVITY_INFO> running() const;
+    /// What tells one run of a cycle from the next, for what its players reached and claimed: when it was started,
+    /// which moving it on to its next phase leaves as it was. 0 between cycles.
+    std::int64_t runKey() const { return _running ? _running->begun : 0; }
     /// The kind is open or clearing in the running cycle.
     bool isKindOpen(int type) const;
     /// The kind's state in the running cycle; 0 while it has none.
@@ -51,7 +54,9 @@ private:
     };
     struct Running {
         std::size_t round = 0;
+        /// Moved earlier as the cycle is moved on.
         std::int64_t start = 0;
+        std::int64_t begun = 0;
     };
 
     void addGmCommands();
@@ -66,6 +71,8 @@ private:
 
     std::vector<Round> _rounds;
     std::optional<Running> _running;
+    /// Two runs started within one second are told apart all the same.
+    std::int64_t _lastBegun = 0;
     std::string _lastSignature;
 };
 

@@ -90,10 +90,9 @@ void CyclePay::load() {
 
 // What a character did in an earlier cycle, or on an earlier day, counts no more.
 CyclePay::Progress CyclePay::progressOf(Character& character) {
-    const auto cycle = _server.topic<Cycles>().running();
-    const std::int64_t cycleStart = cycle ? cycle->startTime : 0;
-    if (character.number(CYCLE_KEY) != cycleStart) {
-        character.number(CYCLE_KEY) = cycleStart;
+    const std::int64_t cycle = _server.topic<Cycles>().runKey();
+    if (character.number(CYCLE_KEY) != cycle) {
+        character.number(CYCLE_KEY) = cycle;
         for (const char* key : {TOTAL_KEY, PAID_DAYS_KEY, LAST_PAID_KEY}) character.number(key) = 0;
         for (const auto& row : _dayRows) character.number(fmt::format("cyclepay/{}/{}", DAY_CLAIM, row.id)) = 0;
         for (const auto& day : _paidDays)
