@@ -268,6 +268,32 @@ TEST_F(SevenDaysCelebratePlay, APromotionRankPaysNothingBeforeItsStartAndOnlyThe
     for (const int sort : {2, 3, 4}) EXPECT_EQ(claimed(1, sort, BOUND_GOLD), 0) << "band " << sort;
 }
 
+// The others stop climbing an ended type's board with its end: the next morning's growth moves nobody past him.
+TEST_F(SevenDaysCelebratePlay, APromotionRanksPlacesAtItsEndAreThoseOfItsLastEvening) {
+    gm("counter 4 12");  // among the bots of the first day, below those of the second
+    gm("rankfill 30");
+    auto& controller = OpenActivityController::get();
+    const auto& ranks = OpenActivityController::getModel().rankActivities();
+    advanceUntil([&ranks] { return !ranks.getRankActivityTabTypeList().empty(); });
+    controller.sendRankActivityPanel(1);
+    controller.sendRankActivityRank(1);
+    advanceUntil([&ranks] { return ranks.getRankListByType(1) != nullptr; });
+    const int evening = ranks.getRankActivityPanelInfoByType(1).self_rank;
+    const auto board = *ranks.getRankListByType(1);
+
+    gm("openday 2");  // the first day's type has ended
+    advanceUntil([&ranks] {
+        const auto& awards = ranks.getRankActivityPanelInfoByType(1).rank_awards;
+        return awards.contains(1) && awards.at(1).state != RankActivityRankAwardState::ISCollecting;
+    });
+    ASSERT_GT(evening, 1);
+    EXPECT_EQ(ranks.getRankActivityPanelInfoByType(1).self_rank, evening);
+    controller.sendRankActivityRank(1);
+    advance(1s);
+    ASSERT_EQ(ranks.getRankListByType(1)->size(), board.size());
+    EXPECT_EQ(ranks.getRankListByType(1)->front().first_value, board.front().first_value) << "the board as it ended";
+}
+
 // The activities close with their eighth day: every type has ended by then, so that its places can still be
 // claimed, and after the close nothing is paid, not even what was earned.
 TEST_F(SevenDaysCelebratePlay, EveryPromotionRanksPlacesAreClaimedOnTheLastDayAndNothingAfterTheClose) {

@@ -115,8 +115,11 @@ std::int64_t RankActivities::valueOf(Character& character, int type) const {
     return _server.topic<Counters>().value(character, counterOf(type));
 }
 
+// A type runs on its start day; the bots stop growing on its board when it ends, as its board stands still then.
 std::vector<RankActivities::Standing> RankActivities::standings(int type, Character& asker) {
-    const int day = _server.topic<ServerDays>().openDay(asker) + _botDays;
+    const auto row = ConfigManager::getConfig<RankActivityCfgRow>(table::rank_activity_cfg).find(type);
+    const int today = _server.topic<ServerDays>().openDay(asker);
+    const int day = (row ? std::min(today, row->start_day) : today) + _botDays;
     std::vector<Standing> all;
     for (const auto& contender : _server.topic<Ranks>().contenders()) {
         const auto& entry = contender.entry;

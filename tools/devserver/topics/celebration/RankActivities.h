@@ -28,7 +28,7 @@ private:
 
     void addGmCommands();
     std::vector<RankActivityStateRecord> states(Character& character) const;
-    /// Best first; the bots grow by the asker's opening day.
+    /// Best first; the bots grow by the asker's opening day, up to the type's own.
     std::vector<Standing> standings(int type, Character& asker);
     std::int64_t valueOf(Character& character, int type) const;
     SC_RANK_ACTIVITY_PANEL panelOf(Session& session, int type);
