@@ -11,6 +11,7 @@
 #include "zelgame/extraterritorialWar/view/ExtraterritorialTaskMainView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialWarMainView.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/task/model/TaskDefine.h"
 
 namespace {
 
@@ -99,6 +100,29 @@ TEST_F(FieldWindows, TheTaskWindowsBoxesAreLockedShakingOrClaimedAndAShakingOneI
     EXPECT_EQ(sent<CS_FETCH_ACTIVE_AWARD>().size(), 1U) << "a locked box only shows its awards";
     EXPECT_TRUE(widget("box1/btnBox").isGrayEnabled()) << "claimed";
     EXPECT_FALSE(widget("box3/btnBox").isGrayEnabled());
+}
+
+TEST_F(FieldWindows, TheTaskWindowStampsTheTasksDoneAndSendsTheOthersIntoTheFieldOnTheTaskPage) {
+    const TaskContentEntry wolves{
+        .event = TaskTarget::KillMonster, .id = 930201, .map_id = THE_FIELD, .value = 5, .index = 2};
+    const TaskRecord hunting{.task_id = 61001, .content = {wolves}};
+    TaskRecord handedIn{
+        .task_id = 61002, .is_finish = TaskState::TaskDid, .state = TaskState::TaskGetAward, .content = {wolves}};
+    handedIn.content.front().index = 3;
+    handedIn.content.front().count = wolves.value;
+    receive(SC_TASK_INFO{.accept_tasks = {handedIn, hunting}});
+    open<ExtraterritorialTaskMainView>(true);
+    EXPECT_TRUE(isVisible("pgvTaskList/0/btnGo")) << "by task id";
+    EXPECT_FALSE(isVisible("pgvTaskList/0/imgFinish"));
+    EXPECT_FALSE(isVisible("pgvTaskList/1/btnGo"));
+    EXPECT_TRUE(isVisible("pgvTaskList/1/imgFinish"));
+    inspect<ExtraterritorialTaskMainView>("tasks");
+
+    click("pgvTaskList/0/btnGo");
+    EXPECT_EQ(sent<CS_ENTER_REGION>().size(), 1U) << "outside the field it asks to enter first";
+    EXPECT_EQ(field().getEnterWarBehaviorType(), showTask);
+    EXPECT_FALSE(isOpen<ExtraterritorialTaskMainView>());
+    EXPECT_FALSE(isOpen<ExtraterritorialWarMainView>()) << "going does not return to the entry";
 }
 
 TEST_F(FieldWindows, TheDungeonWindowListsEachDungeonsTicketsAndGoesToItsNpc) {
