@@ -67,11 +67,11 @@ TEST_F(FieldTracePanel, DungeonsWithTicketsComeFirstThenByLevel) {
                                       {.id = 2, .tid = PANEL_NETHER_TICKET, .count = 2, .pos = 2}}});
     arrive();
     EXPECT_EQ(panel().getShowType(), showDup);
+    inspect<ExtraterritorialTaskTraceView>("dup");
     const auto names = namesOn("lvDup");
     EXPECT_EQ(names, (std::vector<std::string>{"域外首领", "幽冥界域", "寒霜界域", "烈焰界域", "灵域"}))
         << "the boss, 9001 (40) and 9031 (55) with tickets, then 9011 (45) and 9021 (50), whose group's ticket is "
            "another than the first one its row lists";
-    inspect<ExtraterritorialTaskTraceView>("dup");
 }
 
 TEST_F(FieldTracePanel, TheBossRowGlowsWhileABossIsOpenAndBurnsInTheLastFiveMinutes) {
