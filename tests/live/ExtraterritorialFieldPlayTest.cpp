@@ -1,11 +1,13 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/base/Owner.h"
 #include "protocol/DupProtocol.h"
+#include "protocol/ExtraterritorialWarProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "zelgame/bag/BagController.h"
@@ -74,6 +76,39 @@ TEST_F(ExtraterritorialFieldPlay, ThePlayerEntersWithAnActionClaimsABoxMeetsTheF
 
     ExtraterritorialWarController::get().requesetQuitWar();
     advanceUntil([home] { return MainPlayData::get().mapId == home; });
+}
+
+// One who lies dead revives first, where he fell: neither the field's way in nor its way out takes his body, nor a
+// dungeon's, whose request goes unanswered while the revive window stands.
+TEST_F(ExtraterritorialFieldPlay, TheDeadAreTakenNeitherIntoNorOutOfTheFieldNorIntoADungeon) {
+    constexpr int STORY_DUNGEON = 201;
+    constexpr int NETHER_REALM = 9001;
+    RawPlayer walker(server, "walker");
+    walker.gm("level 80");
+    arrive(walker);
+    takeStoryDungeonTask(walker);
+    const auto expectStaysDead = [this, &walker](const std::string& where, const auto&... requests) {
+        walker.gm("die");
+        advance(0.5s);
+        const auto leaves = walker.received<SC_MAP_LEAVE>().size();
+        (walker.send(requests), ...);
+        advance(1s);
+        EXPECT_EQ(walker.received<SC_MAP_LEAVE>().size(), leaves) << where;
+        EXPECT_TRUE(walker.received<SC_DUP_APPLY>().empty()) << where;
+        server.topic<dev::Combat>().standUp(walker.session());
+    };
+    const auto mapOf = [this, &walker] { return server.topic<dev::World>().actorOf(walker.session())->mapId; };
+    const int home = mapOf();
+
+    expectStaysDead("at home", CS_ENTER_REGION{}, CS_DUP_APPLY{.dup_id = STORY_DUNGEON});
+    walker.send(CS_ENTER_REGION{});
+    arrive(walker);
+    ASSERT_EQ(mapOf(), ExtraterritorialWarDefine::ExtraterritorialWarSceneId) << "revived";
+
+    expectStaysDead("in the field", CS_EXIT_REGION{}, CS_DUP_APPLY{.dup_id = NETHER_REALM});
+    walker.send(CS_EXIT_REGION{});
+    arrive(walker);
+    EXPECT_EQ(mapOf(), home);
 }
 
 // The day's first visit offers the escort, which its quartermaster gives; the goods go over the bridge to the camp,

@@ -15,6 +15,7 @@
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Monsters.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "schema/dup_config.h"
 #include "schema/scene.h"
@@ -132,6 +133,8 @@ void Dungeons::onApply(Session& session, const CS_DUP_APPLY& request) {
 }
 
 void Dungeons::apply(Session& session, int dupId, bool paysForPlace) {
+    // One who lies dead revives first, where he fell, in a dungeon too.
+    if (liesDead(_server, session)) return;
     const auto row = ConfigManager::getDupCfg(dupId);
     const auto rule = row ? dupRuleOf(row->type) : nullptr;
     if (rule && rule->kind->isEnteredByAnother(*this, session, *row)) return;
@@ -169,6 +172,7 @@ Dungeons::Refusal Dungeons::check(Session& session, int dupId, Way way, bool pay
 }
 
 void Dungeons::onNext(Session& session, const CS_DUP_NEXT& request) {
+    if (liesDead(_server, session)) return;
     const auto run = runOf(session);
     const auto row = ConfigManager::getDupCfg(request.dup_id);
     if (!run || !run->passed || !row || row->type != run->type) return;

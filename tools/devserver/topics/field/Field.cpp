@@ -79,6 +79,7 @@ void Field::onEnter(Session& session, const CS_ENTER_REGION&) {
     // Only the function lets one in, whichever way in asks: the field's button, the task trace's entry.
     if (Progress::refusesClosed(session, FuncId::ExtraterritorialWar, CS_ENTER_REGION::ID)) return;
     if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_ENTER_REGION::ID, *refusal);
+    if (liesDead(_server, session)) return;
     Character& character = *session.character;
     character.number(CAME_FROM_MAP) = data.map_id;
     character.number(CAME_FROM_X) = data.pos_x;
@@ -100,7 +101,8 @@ void Field::onTaskHandedIn(Session& session, int type) {
 }
 
 void Field::onExit(Session& session, const CS_EXIT_REGION&) {
-    if (baseData(session).map_id != MAP) return;
+    // The dead take the way out once they have revived.
+    if (baseData(session).map_id != MAP || liesDead(_server, session)) return;
     Character& character = *session.character;
     const int home = static_cast<int>(character.number(CAME_FROM_MAP));
     World& world = _server.topic<World>();
