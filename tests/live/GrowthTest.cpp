@@ -43,6 +43,7 @@
 #include "zelgame/common/AttributeLines.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/GlobalController.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/view/NewTitleView.h"
 #include "zelgame/holyShield/HolyShieldController.h"
@@ -362,6 +363,25 @@ TEST_F(GrowingUp, AFlownUpPlayersExperienceRaisesHisFlyupLevel) {
     EXPECT_GE(base.flyup_level, second->level);
     EXPECT_EQ(base.level, level) << "the plain level stays";
     EXPECT_EQ(raise(), 1U);
+}
+
+// The experience packet carries the fly-up experience too, which the client takes from it.
+TEST_F(GrowingUp, AFlownUpPlayerSeesTheFlyupExperienceHeGained) {
+    gm("flyup");
+    advance(1s);
+    GlobalController::get().requireFlyupBreak();
+    advance(1s);
+    const PlayerBaseData& held = dev::baseData(*session().character);
+    ASSERT_EQ(held.flyup_times, 1);
+    for (const int gain : {30, 45}) {
+        gm(fmt::format("exp {}", gain));
+        advance(1s);
+    }
+    const MainPlayData& shown = MainPlayData::get();
+    EXPECT_EQ(held.flyup_exp, 75);
+    EXPECT_EQ(shown.getFinalExpValue(), held.flyup_exp);
+    EXPECT_EQ(shown.getFinalMaxExpValue(), held.flyup_max_exp);
+    EXPECT_EQ(shown.exp, held.exp) << "the plain experience stays";
 }
 
 // The material went from the server's bag behind the window's back: the server refuses the upgrade with its reason,

@@ -229,14 +229,15 @@ void Players::addExp(Session& session, std::int64_t gain, int source) {
     PlayerBaseData& data = baseData(session);
     if (data.flyup_times > 0) {
         addFlyupExp(session, gain);
-        return session.send(SC_PLAYER_EXP{.source = source, .exp = data.exp, .gain = gain});
+    } else {
+        int level = data.level;
+        std::int64_t exp = data.exp + gain;
+        for (; level < HIGHEST_LEVEL && exp >= expToLeave(level); ++level) exp -= expToLeave(level);
+        changeLevel(session, level);
+        data.exp = std::min(exp, data.max_exp);
     }
-    int level = data.level;
-    std::int64_t exp = data.exp + gain;
-    for (; level < HIGHEST_LEVEL && exp >= expToLeave(level); ++level) exp -= expToLeave(level);
-    changeLevel(session, level);
-    data.exp = std::min(exp, data.max_exp);
-    session.send(SC_PLAYER_EXP{.source = source, .exp = data.exp, .gain = gain});
+    // The client takes both amounts from this packet.
+    session.send(SC_PLAYER_EXP{.source = source, .exp = data.exp, .gain = gain, .flyup_exp = data.flyup_exp});
 }
 
 // A fly-up stage's levels go up to its highest, whose experience stops one short of a maximum that cannot be reached.
