@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/GameConsts.h"
+#include "devserver/server/Amounts.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/web/WebApi.h"
@@ -204,7 +205,7 @@ std::int64_t Players::get(Character& character, int attribute) const {
 
 void Players::addWhileAway(Character& character, int attribute, std::int64_t amount) {
     if (const auto field = findField(attribute)) {
-        const std::int64_t value = std::max<std::int64_t>(0, get(character, attribute) + amount);
+        const std::int64_t value = std::max<std::int64_t>(0, cappedSum(get(character, attribute), amount));
         std::visit([&]<class T>(T PlayerBaseData::* member) { baseData(character).*member = static_cast<T>(value); },
                    *field);
     }
@@ -221,7 +222,7 @@ void Players::set(Session& session, int attribute, std::int64_t value) {
 }
 
 void Players::add(Session& session, int attribute, std::int64_t amount) {
-    set(session, attribute, std::max<std::int64_t>(0, get(session, attribute) + amount));
+    set(session, attribute, std::max<std::int64_t>(0, cappedSum(get(session, attribute), amount)));
 }
 
 void Players::addExp(Session& session, std::int64_t gain, int source) {
@@ -231,7 +232,7 @@ void Players::addExp(Session& session, std::int64_t gain, int source) {
         addFlyupExp(session, gain);
     } else {
         int level = data.level;
-        std::int64_t exp = data.exp + gain;
+        std::int64_t exp = cappedSum(data.exp, gain);
         for (; level < HIGHEST_LEVEL && exp >= expToLeave(level); ++level) exp -= expToLeave(level);
         changeLevel(session, level);
         data.exp = std::min(exp, data.max_exp);
@@ -246,7 +247,7 @@ void Players::addFlyupExp(Session& session, std::int64_t gain) {
     const auto stage = ConfigManager::getFlyupLevelCfg(data.flyup_times);
     const int highest = stage ? stage->max_flyup_level : data.flyup_level;
     int level = std::max(data.flyup_level, 1);
-    std::int64_t exp = data.flyup_exp + gain;
+    std::int64_t exp = cappedSum(data.flyup_exp, gain);
     for (; level < highest && exp >= expToLeave(level); ++level) exp -= expToLeave(level);
     if (level >= highest) exp = std::min(exp, expToLeave(level) - 1);
     setFlyupLevel(session, level, exp);

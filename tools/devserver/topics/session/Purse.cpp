@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "devserver/server/Amounts.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -24,7 +25,7 @@ bool Purse::pay(Session& session, const std::vector<Price>& prices, const std::v
     std::map<int, std::int64_t> totals;
     for (const Price& price : prices) {
         if (price.amount < 0) return false;
-        totals[price.attribute] += price.amount;
+        totals[price.attribute] = cappedSum(totals[price.attribute], price.amount);
     }
     for (const auto& [attribute, amount] : totals) {
         if (players.get(session, attribute) < amount) return false;
