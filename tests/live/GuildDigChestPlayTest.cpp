@@ -49,6 +49,10 @@ TEST_F(GuildDigChestPlay, AMemberRaisesDigsAsksForHelpThatABotGivesAndCollects) 
     advanceUntil([this] { return model().serverTime > 0; });
     advanceUntil([this] { return model().getMyGuildBoxList().front().hasBeenHelped; });
     EXPECT_TRUE(isVisible("lvChests/0/wtHelper")) << "a bot mate answered the call";
+    click("lvChests/0/wtHelper");
+    advanceUntil([] { return game().ui().isOpened("FriendOperationView"); });
+    EXPECT_TRUE(showsText(model().getMyGuildBoxList().front().record.helper_name)) << "the helper's menu";
+    game().ui().close("FriendOperationView");
 
     gm("digready");
     advanceUntil([this] { return isVisible("lvChests/0/btnGetChest"); });

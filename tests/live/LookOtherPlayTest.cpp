@@ -9,6 +9,7 @@
 #include "protocol/RankProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/GlobalController.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lookOther/LookOtherController.h"
 #include "zelgame/lookOther/model/LookOtherDefine.h"
@@ -108,6 +109,28 @@ TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
 
     LookOtherController::get().lookOther("nobody");
     advanceUntil([this] { return showsText("没有找到该玩家"); });
+}
+
+// The menu that a tap on another player's name opens (a rank row, a guild log, a chest's helper) shows the card the
+// server gives of him, with the guild buttons that the ranks of both allow.
+TEST_F(LookOtherPlay, ThePlayerMenuShowsAGuildMateWithHisRankAndAStrangerIsRefused) {
+    gm("guildjoin 1 1");
+    RawPlayer mate(server, "second");
+    mate.gm("guildjoin 1 5");
+    mate.gm("level 44");
+    advance(1s);
+    GlobalController::get().sendUpdateHelperInfo(mate.id());
+    advanceUntil([] { return game().ui().isOpened("FriendOperationView"); });
+    EXPECT_TRUE(showsText("second"));
+    EXPECT_TRUE(showsText("44"));
+    EXPECT_TRUE(showsText("踢出帮派")) << "the master may put a member of his own guild out";
+    EXPECT_TRUE(showsText("转让帮主"));
+    game().ui().close("FriendOperationView");
+    advance(0.1s);
+
+    GlobalController::get().sendUpdateHelperInfo("nobody");
+    advanceUntil([this] { return showsText("没有找到该玩家"); });
+    EXPECT_FALSE(game().ui().isOpened("FriendOperationView"));
 }
 
 // A newcomer below the levels of the lookup and the boards is refused both once each request, and is not told that

@@ -5,6 +5,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/forging/Strengthening.h"
+#include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
@@ -118,13 +119,18 @@ std::vector<AttrEntry> attributesOf(const PlayerBaseData& data) {
 Lookups::Lookups(Server& server) : Topic(server) {
     server.on(this, &Lookups::onRequest);
     server.on(this, &Lookups::onAwakenLevel);
+    server.on(this, &Lookups::onMenuCard);
 }
 
 std::optional<Lookups::Records> Lookups::recordsOf(const std::string& playerId) {
     if (const auto character = _server.characters().find(playerId)) return ofCharacter(*character);
-    const auto actor = _server.topic<World>().find(playerId);
-    if (actor && actor->as<MapPlayerRecord>() && !actor->session) return ofBot(*actor);
+    if (const auto bot = botOf(playerId)) return ofBot(*bot);
     return std::nullopt;
+}
+
+Ptr<Actor> Lookups::botOf(const std::string& playerId) const {
+    const auto actor = _server.topic<World>().find(playerId);
+    return actor && actor->as<MapPlayerRecord>() && !actor->session ? actor : nullptr;
 }
 
 Lookups::Records Lookups::ofCharacter(Character& character) {
@@ -239,6 +245,42 @@ void Lookups::onAwakenLevel(Session& session, const CS_PET_AWAKEN_LV& request) {
     session.send(SC_PET_AWAKEN_LV{.player_id = request.player_id,
                                   .pet_id = request.pet_id,
                                   .awaken_lv = pet == records->pets.end() ? 0 : pet->awaken_lv});
+}
+
+// From the character, or the bot of the world, or else from the guild's roll, which holds members that no map shows;
+// the guild is the one the player belongs to now, with his rank in it.
+std::optional<SC_PLAYER_PARTI_INFO> Lookups::menuCardOf(const std::string& playerId) {
+    SC_PLAYER_PARTI_INFO card{.player_id = playerId};
+    const auto show = [&card](const std::string& name, int avatar, int level) {
+        card.name = name;
+        card.head_icon = avatar;
+        card.level = level;
+    };
+    const auto guild = _server.topic<Guilds>().store().guildOf(playerId);
+    const auto member = guild ? guild->member(playerId) : nullptr;
+    if (const auto character = _server.characters().find(playerId)) {
+        const PlayerBaseData& data = baseData(*character);
+        show(data.name, data.avatar, data.level);
+    } else if (const auto bot = botOf(playerId)) {
+        const MapPlayerRecord& looks = *bot->as<MapPlayerRecord>();
+        show(looks.name.value_or(""), looks.avatar, looks.level);
+    } else if (member) {
+        show(member->player_name, member->player_avatar, member->player_level);
+    } else {
+        return std::nullopt;
+    }
+    if (member) {
+        card.guild_name = guild->record.name;
+        card.guild_job = member->guild_job;
+    }
+    return card;
+}
+
+void Lookups::onMenuCard(Session& session, const CS_APPLY_PLAYER_PARTI_INFO& request) {
+    if (request.player_id == session.character->id()) return;
+    const auto card = menuCardOf(request.player_id);
+    if (!card) return session.refuse(CS_APPLY_PLAYER_PARTI_INFO::ID, text::LookedPlayerUnknown);
+    session.send(*card);
 }
 
 }  // namespace dev

@@ -1,5 +1,6 @@
 // Another player's records for the lookup: character and worn equipment, mount, wings and pets, from the live or the
 // stored character, or made up for a bot. The pet list always comes last; an unknown player gets the error packet.
+// The player menu's short card comes from the same sources.
 #pragma once
 
 #include <optional>
@@ -28,7 +29,11 @@ private:
 
     void onRequest(Session& session, const CS_REQUEST_OTHERS_INFO& request);
     void onAwakenLevel(Session& session, const CS_PET_AWAKEN_LV& request);
+    void onMenuCard(Session& session, const CS_APPLY_PLAYER_PARTI_INFO& request);
+    std::optional<SC_PLAYER_PARTI_INFO> menuCardOf(const std::string& playerId);
     std::optional<Records> recordsOf(const std::string& playerId);
+    /// A player of the world that no client plays.
+    Ptr<Actor> botOf(const std::string& playerId) const;
     Records ofCharacter(Character& character);
     Records ofBot(Actor& bot);
     RideInfoRecord rideOf(Character& character, int type, int fightAttribute);
