@@ -170,6 +170,8 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     EXPECT_TRUE(refusedWith(text::NotWhileEscorting)) << "the goddess's sanctuary";
     expectNoneMoves(walker, "escorting", CS_ENTER_BOSS_FAMILY{.floor = 1});
     EXPECT_TRUE(refusedWith(text::NotWhileEscorting)) << "a boss floor";
+    expectNoneMoves(walker, "escorting", CS_GUILD_ENTERMAP{});
+    EXPECT_TRUE(refusedWith(text::NotWhileEscorting)) << "the guild's home";
 
     // Later, the peak competition is open.
     walker.gm("clockto 20 59");
@@ -183,7 +185,8 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     EXPECT_TRUE(refusedWith(text::CannotWhileEscorting)) << "the knockout's ring";
 }
 
-// One who lies dead in the field revives before he goes into the quiz, the goddess's sanctuary or a boss floor.
+// One who lies dead in the field revives before he goes into the quiz, the goddess's sanctuary, the tower, the guild's
+// home or a boss floor.
 TEST_F(FieldEventRoads, TheDeadGoIntoNoModeUntilTheyRevive) {
     RawPlayer walker(server, "walker");
     walker.gm("level 45");
@@ -197,7 +200,8 @@ TEST_F(FieldEventRoads, TheDeadGoIntoNoModeUntilTheyRevive) {
     EXPECT_TRUE(walker.received<SC_ANSWER_MAPINDEX>().empty()) << "no room took him";
     joinTheEveningDefence(walker);
     advance(1s);
-    expectNoneMoves(walker, "dead, in the goddess's evening", CS_APPLY_ENTER_MAP{});
+    expectNoneMoves(walker, "dead, in the goddess's evening", CS_APPLY_ENTER_MAP{}, CS_PVPPT_ENTER{},
+                    CS_GUILD_ENTERMAP{});
 
     server.topic<dev::Combat>().standUp(walker.session());
     EXPECT_TRUE(movesHim(walker, CS_ENTER_BOSS_FAMILY{.floor = 1})) << "revived";

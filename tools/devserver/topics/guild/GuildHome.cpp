@@ -69,7 +69,10 @@ std::string GuildHome::guildKey(const Guild& guild) {
 void GuildHome::onEnterMap(Session& session, const CS_GUILD_ENTERMAP&) {
     const auto guild = _server.topic<Guilds>().store().guildOf(session.character->id());
     if (!guild) return;
-    if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_GUILD_ENTERMAP::ID, *refusal);
+    // An escort goes its road on foot, and the home is no stop on it.
+    if (const auto refusal = wayInRefusal(_server, session, text::NotWhileEscorting))
+        return session.refuse(CS_GUILD_ENTERMAP::ID, *refusal);
+    if (liesDead(_server, session)) return;
     World& world = _server.topic<World>();
     world.enterCopy(session, HOME_MAP, guildKey(*guild), world.entranceOf(HOME_MAP));
 }
