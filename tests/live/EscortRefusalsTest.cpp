@@ -1,5 +1,6 @@
-// The escort's start over the wire: it sets out only from its giver, whose window sends it, and not from the field or
-// from its own first point, where it would be delivered at once; once on its way it is not flown back to the giver.
+// The escort over the wire: it sets out only from its giver, whose window sends it, and not from the field or from its
+// own first point, where it would be delivered at once; once on its way it is not flown back to the giver, and it runs
+// out in time while its player is away.
 #include <algorithm>
 
 #include "devserver/topics/convoy/Escorts.h"
@@ -81,6 +82,36 @@ TEST_F(EscortRefusals, ACallForHelpRightAfterAnotherIsRefused) {
     advance(5s);
     escort.send(CS_CONVOY_PLEASE_PROTECT_ME{});
     EXPECT_EQ(calls(), 2) << "the panel's five seconds later";
+}
+
+// An escort whose player has gone off line still runs out in time: its guard is told so and guards no more, and the
+// player comes back to an escort that is over.
+TEST_F(EscortRefusals, AnEscortRunsOutWhileItsPlayerIsAwayAndFreesItsGuard) {
+    constexpr int OUT_OF_TIME = 2;
+    RawPlayer guard(server, "guard");
+    guard.gm("level 40");
+    arrive(guard);
+    {
+        RawPlayer escort(server, "carter");
+        escort.gm("level 40");
+        arrive(escort);
+        escort.send(CS_FLY_TO_START_NPC{});
+        arrive(escort);
+        ASSERT_EQ(refusalOfStart(escort), 0);
+        guard.send(CS_CONVOY_PROTECT_TARGET{.player_id = escort.id()});
+        ASSERT_EQ(guard.received<SC_PLAYER_CONVOY_INFO>().back().state, 2);
+    }
+    guard.forget();
+    guard.gm("clock 21");
+    advance(2s);
+    const auto results = guard.received<SC_PROTECT_RESULT>();
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results.back().result, OUT_OF_TIME);
+    EXPECT_EQ(guard.received<SC_PLAYER_CONVOY_INFO>().back().state, 0);
+
+    RawPlayer back(server, "carter", RawPlayer::Returning{});
+    EXPECT_FALSE(server.topic<dev::Escorts>().isEscorting(back.character()));
+    EXPECT_EQ(back.received<SC_PLAYER_CONVOY_INFO>().back().state, 0);
 }
 
 }  // namespace

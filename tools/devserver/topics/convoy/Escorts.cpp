@@ -266,14 +266,25 @@ void Escorts::endRun(Session& session, Run& run, Result result, const std::strin
                                   .rob_name = robber});
     endGuards(run, result == Delivered ? Guarded : result == Robbed ? GuardedRobbed : OutOfTime);
     _server.topic<Treasure>().count(session, TrumpDefine::WayType::Convoy);
+    clearRun(info);
+    _runs.erase(session.character->id());
+    sendInfo(session);
+    if (const auto actor = _world.actorOf(session)) showLevel(*actor, 0);
+}
+
+void Escorts::clearRun(SC_PLAYER_CONVOY_INFO& info) {
     info.state = Normal;
     info.stage = 1;
     info.convoy_level = 1;
     info.time_limit = 0;
     info.is_use_skill = 0;
-    _runs.erase(session.character->id());
-    sendInfo(session);
-    if (const auto actor = _world.actorOf(session)) showLevel(*actor, 0);
+}
+
+void Escorts::endAbsentRun(const std::string& id, Run& run) {
+    // Its guards would wait for him for good: they are told that its time ran out, and he finds it over.
+    endGuards(run, OutOfTime);
+    if (const auto character = _server.characters().find(id)) clearRun(infoOf(*character));
+    _runs.erase(id);
 }
 
 void Escorts::pay(Session& session, int awardId, int rate) {
@@ -329,6 +340,8 @@ void Escorts::update(double dt) {
             endBotEscort(id, run, OutOfTime);
         } else if (const auto session = _server.playerOf(id)) {
             endRun(*session, run, Failed);
+        } else {
+            endAbsentRun(id, run);
         }
     }
 }

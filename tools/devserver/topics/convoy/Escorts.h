@@ -88,6 +88,9 @@ private:
     bool isTimesLeft(Character& character);
     void deliver(Session& session, Run& run);
     void endRun(Session& session, Run& run, Result result, const std::string& robber = {});
+    /// A run whose time ran out while its player was away.
+    void endAbsentRun(const std::string& id, Run& run);
+    static void clearRun(SC_PLAYER_CONVOY_INFO& info);
     void pay(Session& session, int awardId, int rate);
     void showLevel(const Actor& escort, int level);
 
