@@ -164,11 +164,24 @@ TEST_F(BossFloor, TheTracePanelListsTheReportedBossesLivingFirstAndSlidesAside) 
     EXPECT_EQ(panel.shownBosses(), (std::vector<int>{FIRST + 1, FIRST + 7, FIRST}))
         << "a boss without a record is left out";
     inspect<BossFamilyTraceView>("floor");
+    const auto bodyLeft = [this] { return widget<zel::Widget>("wt4").getDerivedPosition().x; };
+    const float shownAt = bodyLeft();
     panel.hide();
     advance(500ms);
     EXPECT_TRUE(panel.isHide());
     EXPECT_TRUE(isVisible("btnShow"));
+    EXPECT_FALSE(isVisible("btnClose")) << "only the way back shows";
+    EXPECT_LT(bodyLeft(), shownAt);
     inspect<BossFamilyTraceView>("slid out");
+
+    // Opened again, after leaving the floor with the panel out of the way, it stands where it did.
+    changeMap(107, ENTRY);
+    advanceUntil([] { return !game().ui().isOpened<BossFamilyTraceView>(); });
+    changeMap(FLOOR, ENTRY);
+    advanceUntil([] { return game().ui().isOpened<BossFamilyTraceView>(); });
+    advance(500ms);
+    EXPECT_EQ(bodyLeft(), shownAt);
+    EXPECT_TRUE(isVisible("btnClose"));
 }
 
 TEST_F(BossFloor, TheTracePanelShowsAReportedHealthWithinNoneAndFull) {

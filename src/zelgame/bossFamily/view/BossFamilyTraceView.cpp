@@ -53,7 +53,6 @@ namespace {
 constexpr double BOSS_REACH = 100;
 constexpr std::int64_t HP_WITHOUT_RECORD = 1000;
 constexpr int TEAM_SIZE = 3;
-constexpr float SLIDE_OFFSET = 312;
 constexpr float AWARD_CELL = 56;
 enum Panel { BossPanel = 0, TeamPanel = 1 };
 enum TeamLook { NoTeam = 1, Matching = 2, InTeam = 3 };
@@ -76,7 +75,7 @@ int percentOf(std::int64_t hp, std::int64_t maxHp) {
 }  // namespace
 
 void BossFamilyTraceView::onCreate() {
-    _slide.emplace(_ui.panel.wt4);
+    _slide.emplace(_ui.panel);
 }
 
 void BossFamilyTraceView::bindAllEvents() {
@@ -136,6 +135,8 @@ void BossFamilyTraceView::active() {
     enableUpdate(true);
     _ui.panel.wtAward->setVisible(false);
     _isHide = false;
+    _slide->resetHome();
+    _ui.panel.wtSide.btnClose->setVisible(true);
     _ui.panel.wtSide.btnShow->setVisible(false);
     _ui.panel.wtSide.wtTitleTag->setVisible(false);
     _ui.panel.wtSide.btnExit2->setVisible(false);
@@ -293,18 +294,22 @@ void BossFamilyTraceView::hide() {
     if (_isHide) return;
     _isHide = true;
     auto& side = _ui.panel.wtSide;
+    // The body goes out of sight, and the side's buttons come to the screen's edge.
+    const float offset = _ui.panel->getWidth() - side->getWidth();
+    side.btnClose->setVisible(false);
     side.btnShow->setVisible(true);
     side.wtTitleTag->setVisible(true);
     side.btnExit2->setVisible(true);
     showRedDot();
     _ui.panel.wt4.states.bossPage.btnViewDrop->setVisible(false);
-    _slide->slideOut(SLIDE_OFFSET);
+    _slide->slideOut(offset);
 }
 
 void BossFamilyTraceView::show() {
     if (!_isHide) return;
     _isHide = false;
     auto& side = _ui.panel.wtSide;
+    side.btnClose->setVisible(true);
     side.btnShow->setVisible(false);
     side.wtTitleTag->setVisible(false);
     side.btnExit2->setVisible(false);
