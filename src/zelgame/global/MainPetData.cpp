@@ -4,6 +4,7 @@
 #include "core/base/EventBus.h"
 #include "platform/base/Clock.h"
 #include "schema/skill.h"
+#include "zelgame/global/AttrValue.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -21,7 +22,7 @@ bool isCooling(const std::map<int, double>& ends, int id) {
 
 void applyToPet(MainPetRecord& pet, const AttrUpdateEntry& entry) {
     using namespace AttributeConsts;
-    const auto number = static_cast<int>(entry.value);
+    const auto number = attrValueAs<int>(entry.value);
     switch (entry.type) {
         case PET_FIGHT: pet.fight = entry.value; break;
         case PET_MODEL: pet.dress = number; break;

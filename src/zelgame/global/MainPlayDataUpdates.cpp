@@ -6,6 +6,7 @@
 #include "core/utils/Lang.h"
 #include "texts/common.h"
 #include "texts/login.h"
+#include "zelgame/global/AttrValue.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -24,7 +25,7 @@ using Player = MainPlayerFields;
 
 template <auto FIELD, class... Events>
 void store(Player& player, const AttrUpdateEntry& entry) {
-    player.*FIELD = static_cast<std::remove_reference_t<decltype(player.*FIELD)>>(entry.value);
+    player.*FIELD = attrValueAs<std::remove_reference_t<decltype(player.*FIELD)>>(entry.value);
     (fireGlobalEvent(Events{}), ...);
 }
 
@@ -81,7 +82,7 @@ void storeLevel(Player& player, const AttrUpdateEntry& entry) {
 }
 
 void storeVip(Player& player, const AttrUpdateEntry& entry) {
-    AccountHistory::updateHistoryServerInVipLevel(static_cast<int>(entry.value));
+    AccountHistory::updateHistoryServerInVipLevel(attrValueAs<int>(entry.value));
     store<&Player::vip, Event::PlayerLevelUp, Event::RefreshPetRedDoc>(player, entry);
 }
 
@@ -95,7 +96,7 @@ void storeGuildName(Player& player, const AttrUpdateEntry& entry) {
 }
 
 void storeTitle(Player& player, const AttrUpdateEntry& entry) {
-    player.titleList = {static_cast<int>(entry.value)};
+    player.titleList = {attrValueAs<int>(entry.value)};
 }
 
 struct Rule {

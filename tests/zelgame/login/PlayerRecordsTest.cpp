@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/base/Numbers.h"
 #include "platform/ui/WidgetManager.h"
 #include "protocol/PlayerProtocol.h"
@@ -42,6 +44,17 @@ TEST_F(PlayerRecords, AnUpdateFiresItsOwnEventThenTheGroupsThenTheLists) {
     EXPECT_THAT(heard, testing::ElementsAre("0>150", "key 61", "list", "150>100", "key 61", "list", "100"));
     EXPECT_EQ(MainPlayData::get().targetAwakenLv, 3.5);
     EXPECT_EQ(MainPlayData::get().getShieldDefendPercent(), 15);
+}
+
+TEST_F(PlayerRecords, AValuePastItsFieldsRangeStopsAtTheLimit) {
+    using namespace AttributeConsts;
+    constexpr std::int64_t PAST = (std::int64_t{1} << 32) + 30;
+    receive(SC_PLAYER_UPDATE64_ATTR{{{UPDATE_LEVEL, PAST}, {UPDATE_PK_MODE, -PAST}, {UPDATE_GOLD, PAST}}});
+    EXPECT_EQ(MainPlayData::get().level, std::numeric_limits<int>::max()) << "not the 30 of its low bits";
+    EXPECT_EQ(MainPlayData::get().pkMode, std::numeric_limits<int>::min());
+    EXPECT_EQ(MainPlayData::get().gold, PAST) << "an amount is kept whole";
+    MainPetData::get().updateDataByKey({{PET_LEVEL, PAST}});
+    EXPECT_EQ(MainPetData::get().level, std::numeric_limits<int>::max());
 }
 
 TEST_F(PlayerRecords, AFailingListenerLosesNoUpdate) {
