@@ -1,8 +1,10 @@
 // The VIP window's awards against the development server: what they give, and that each is collected once.
+#include "core/base/EventBus.h"
 #include "live/support/Playing.h"
 #include "protocol/PlayerProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 #include "zelgame/vip/VipController.h"
 #include "zelgame/vip/model/VipModel.h"
@@ -67,6 +69,27 @@ TEST_F(VipAwardsPlay, ALevelsAwardComesOnceFromThatLevelOnAndTheWeeksOnceAWeek) 
     for (int day = 0; day < 7; ++day) gm("newday");
     advance(1s);
     EXPECT_TRUE(vip().isWeekAwardWaiting());
+}
+
+// The record's VIP level, which the merge activities' awards and prices read, is known from each entry, and only a
+// change of it is told.
+TEST_F(VipAwardsPlay, TheRecordHoldsTheVipLevelFromEachEntryAndHearsOnlyAChange) {
+    gm("vip 2");
+    advance(1s);
+    returnToLogin();
+    logIn("first");
+    EXPECT_EQ(MainPlayData::get().getVip(), 2);
+
+    int changes = 0;
+    const Owner listening;
+    EventBus::get().addEventListener<Event::PlayerLevelUp>(&listening, [&] { ++changes; });
+    gm("vip 2");
+    advance(1s);
+    EXPECT_EQ(changes, 0);
+    gm("vip 3");
+    advance(1s);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(MainPlayData::get().getVip(), 3);
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ void Recharge::onEntry(Session& session) {
     Character& character = *session.character;
     catchUp(character);
     session.send(vipInfoOf(character));
+    // The player's record has no VIP level of its own in its base data.
+    session.send(SC_PLAYER_UPDATE64_ATTR{{{UPDATE_VIP, vipLevel(character)}}});
     session.send(SC_PAY_GOODS_LIST{_goods});
     session.send(paidOf(character));
     session.send(firstPayOf(character));
@@ -179,19 +181,21 @@ void Recharge::setVipLevel(Session& session, int level) {
         if (row.level <= level) exp = std::max(exp, row.exp);
     }
     std::int64_t& total = session.character->number(VIP_EXP_KEY);
+    const int before = vipLevelOf(total);
     total = exp;
     const int reached = vipLevelOf(total);
     session.send(SC_VIP_LEVEL{.level = reached, .exp = total});
-    _server.topic<Players>().set(session, UPDATE_VIP, reached);
+    if (reached != before) _server.topic<Players>().set(session, UPDATE_VIP, reached);
 }
 
 void Recharge::addVipExp(Character& character, Ptr<Session> session, std::int64_t exp) {
     std::int64_t& total = character.number(VIP_EXP_KEY);
+    const int before = vipLevelOf(total);
     total += exp;
     const int level = vipLevelOf(total);
     if (!session) return;
     session->send(SC_VIP_LEVEL{.level = level, .exp = total});
-    _server.topic<Players>().set(*session, UPDATE_VIP, level);
+    if (level != before) _server.topic<Players>().set(*session, UPDATE_VIP, level);
 }
 
 // The gifts follow the first recharge's function, as its window does.
