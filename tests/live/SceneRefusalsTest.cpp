@@ -30,6 +30,7 @@
 #include "protocol/TeamProtocol.h"
 #include "schema/pet_cfg.h"
 #include "schema/scene.h"
+#include "schema/skill.h"
 #include "texts/common.h"
 #include "texts/scene_control.h"
 #include "zelgame/global/MainPlayData.h"
@@ -330,6 +331,36 @@ TEST_F(Strikes, ASkillStrikesAgainOnlyOffItsCooldownAndOnlyWhatStandsWithinItsRe
     advance(0.1s);
     ASSERT_GT(self().position.distance(monster.position), FAR / 2) << "he did not step away";
     EXPECT_FALSE(lands(NORMAL_ATTACK, monster)) << "from afar";
+}
+
+TEST_F(Strikes, ABlowLandsOnceOnEachOfNoMoreTargetsThanItsSkillTakes) {
+    constexpr int SLASH = 1;
+    const int most = ConfigManager::getSkill(SLASH)->num;
+    std::vector<Ptr<dev::Actor>> foes;
+    for (const auto actor : monstersOf(striker)) {
+        if (actor->isAlive() && countOf(foes) <= most) foes.push_back(actor);
+    }
+    ASSERT_GT(countOf(foes), most) << "too few monsters on the field";
+    stepBeside(striker, *foes.front());
+    std::vector<std::string> named;
+    for (const auto foe : foes) {
+        foe->hp = foe->maxHp = TOUGH;
+        foe->speed = 0;
+        foe->position = self().position;
+        named.insert(named.end(), 3, foe->id);
+    }
+    striker.forget();
+    striker.send(CS_BATTLE_SKILL{.skill_id = SLASH, .target_ids = named});
+    advance(0.1s);
+    const std::string self = world().actorOf(striker.session())->id;
+    std::vector<std::string> hit;
+    for (const SC_BATTLE_SEESKILL& seen : striker.received<SC_BATTLE_SEESKILL>()) {
+        if (seen.attacker_id != self) continue;
+        for (const HitRecord& record : seen.hits) hit.push_back(record.id);
+    }
+    EXPECT_EQ(countOf(hit), most);
+    std::ranges::sort(hit);
+    EXPECT_EQ(std::ranges::adjacent_find(hit), hit.end()) << "one struck twice by one blow";
 }
 
 TEST_F(Strikes, ASkillOfTheBarLandsOnlyWhenItIsOfHisJobAndLearnt) {

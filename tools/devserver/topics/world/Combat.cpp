@@ -46,6 +46,17 @@ bool isGatherable(Actor& actor) {
     return monster && monster->type == BattleConsts::MONSTER_TYPE_COLLECT;
 }
 
+/// A blow lands once on each target that it names, and on no more of them than its skill takes.
+std::vector<std::string> distinctTargets(const std::vector<std::string>& ids, const SkillRow& skill) {
+    const int most = std::max(skill.num, 1);
+    std::vector<std::string> targets;
+    for (const std::string& id : ids) {
+        if (countOf(targets) == most) break;
+        if (std::ranges::count(targets, id) == 0) targets.push_back(id);
+    }
+    return targets;
+}
+
 std::string nameOf(Actor& actor) {
     if (const auto monster = actor.as<MapMonsterRecord>()) return conf(table::monster).find(monster->tid)->name;
     if (const auto pet = actor.as<MapPetRecord>()) return pet->player_name;
@@ -89,7 +100,7 @@ void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
         return log_info("{} struck with skill {}, which is not his", session.character->id(), skill->id);
     if (!_rules.startCooldown(*player, *skill))
         return log_info("{} struck with skill {} while it cooled", session.character->id(), skill->id);
-    std::vector<std::string> targets = request.target_ids;
+    std::vector<std::string> targets = distinctTargets(request.target_ids, *skill);
     addThings(request.thing_ids, targets);
     dropOutOfReach(*player, *skill, targets);
     cast(*player, request.skill_id, {request.target_x, request.target_y}, targets,
@@ -110,7 +121,7 @@ void Combat::onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request) {
     if (const Vec2 stand(request.pet_x, request.pet_y);
         _world.isOnMap(pet->mapId, stand) && stand.distance(master->position) <= World::PET_LEASH)
         pet->position = stand;
-    std::vector<std::string> targets = request.target_ids;
+    std::vector<std::string> targets = distinctTargets(request.target_ids, *skill);
     dropOutOfReach(*pet, *skill, targets);
     cast(*pet, request.skill_id, {request.target_x, request.target_y}, targets);
 }
@@ -138,8 +149,10 @@ void Combat::onXpSkill(Session& session, const CS_XP_BATTLE& request) {
     if (request.list.empty()) return startXpCall(session, *player);
     const auto call = findIn(_xpCalls, session.character->id());
     if (!call || _server.now() > *call) return;
+    const auto skill = ConfigManager::getSkill(BattleConsts::SKILL_XP_ID);
+    if (!skill) return;
     for (const XpAttack& attack : request.list)
-        cast(*player, BattleConsts::SKILL_XP_ID, player->position, attack.p_list);
+        cast(*player, skill->id, player->position, distinctTargets(attack.p_list, *skill));
 }
 
 void Combat::startXpCall(Session& session, const Actor& player) {
