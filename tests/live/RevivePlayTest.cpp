@@ -1,8 +1,10 @@
 // The revive window against the development server: a revive in place takes a revive potion, or gold where the bag
-// holds none, and one that neither pays for is refused, and the window comes back.
+// holds none, and one that neither pays for is refused, and the window comes back; a revive asked for while a death's
+// wait lasts comes only when it ends.
 #include <fmt/format.h>
 
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/Combat.h"
 #include "live/support/Playing.h"
 #include "protocol/MapProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -60,4 +62,20 @@ TEST_F(RevivePlay, ARevivalInPlaceTakesAPotionOrGoldAndOneThatNeitherPaysIsRefus
     EXPECT_EQ(gold(), 5);
     click("btn_relivepoint");
     advanceUntil([] { return !isDead(); });
+}
+
+TEST_F(RevivePlay, ARevivalAskedForDuringTheDeathsWaitComesWhenTheWaitEnds) {
+    constexpr std::int64_t WAIT = 5;
+    const Owner test;
+    server.topic<dev::Combat>().playerDying.connect({test, [this](dev::Actor&, dev::Actor&, SC_PLAYER_DEAD& report) {
+                                                         report.relive_time = server.wholeNow() + WAIT;
+                                                     }});
+    die();
+    EXPECT_FALSE(widget("btn_relivepoint").isEnabled() || widget("btn_relivenow").isEnabled());
+    // As the automatic revival asks at once.
+    sendNetMsg(CS_PLAYER_RELIVE{.relive_type = 0});
+    advance(std::chrono::seconds(WAIT - 2));
+    EXPECT_TRUE(isDead()) << "revived before the wait was over";
+    advance(3s);
+    EXPECT_FALSE(isDead());
 }

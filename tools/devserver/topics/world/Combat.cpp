@@ -293,13 +293,19 @@ Vec2 Combat::revivePointOf(const Actor& dead) {
     return _world.entranceOf(dead.mapId);
 }
 
-// A refused revive tells the death again, so that the revive window comes back.
+// A refused revive tells the death again, so that the revive window comes back. One asked for while the death's wait
+// lasts, as the automatic revival asks at once, is carried out when it ends.
 void Combat::onRelive(Session& session, const CS_PLAYER_RELIVE& request) {
     const auto player = _world.actorOf(session);
     if (!player || player->isAlive()) return;
+    const auto death = findIn(_deaths, session.character->id());
+    if (const std::int64_t wait = death ? death->relive_time - _server.wholeNow() : 0; wait > 0) {
+        return _server.after(static_cast<double>(wait),
+                             {*player, [this, &session, request] { onRelive(session, request); }});
+    }
     const auto refuse = [&](int textId) {
         session.refuse(CS_PLAYER_RELIVE::ID, textId);
-        if (const auto death = findIn(_deaths, session.character->id())) session.send(*death);
+        if (death) session.send(*death);
     };
     if (request.relive_type == IN_PLACE && !payForReviveInPlace(session)) return refuse(text::NotEnoughGold);
     if (request.relive_type == AT_THE_MIDDLE) {
