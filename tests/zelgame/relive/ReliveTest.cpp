@@ -65,7 +65,10 @@ TEST_F(Relive, AWaitLocksBothButtons) {
     turnFieldInto(BattleConsts::MAP_TYPE_BOSS);
     die(5);
     inspect<ReliveView>("waiting");
-    EXPECT_FALSE(widget("btn_relivepoint").isEnabled() || widget("btn_relivenow").isEnabled());
+    for (const char* button : {"btn_relivepoint", "btn_relivenow"}) {
+        EXPECT_FALSE(widget(button).isEnabled()) << button;
+        EXPECT_TRUE(widget(button).isGrayEnabled()) << button << " looks as if it could be pressed";
+    }
     advance(4s);
     EXPECT_EQ(textOf("label_autorelive"), "15秒后回到出生点")
         << "the count to the birth point follows the wait at once";

@@ -79,7 +79,8 @@ void ReliveView::showKiller(const std::string& name, int deadType) {
 void ReliveView::showHereButton() {
     const bool isAreaWar = MapTypeUtil::isInAreaWarMap();
     _ui.btn_relivenow->setText(isAreaWar ? "中间复活" : "原地复活");
-    _ui.btn_relivenow->setGrayEnabled(isAreaWar && !holdsTotem());
+    // Grey also while the wait locks it.
+    _ui.btn_relivenow->setGrayEnabled(!_ui.btn_relivenow->isEnabled() || (isAreaWar && !holdsTotem()));
 }
 
 void ReliveView::showMapRules() {
