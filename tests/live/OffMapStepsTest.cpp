@@ -1,6 +1,6 @@
 // Steps, walks and stands that a client tells the server, sent to points off the map over the wire: the server keeps
-// the player and his pet on the map, where they stood, shows nobody their walk there, makes no pet of a story there,
-// and still takes a step on the map.
+// the player and his pet on the map, where they stood, shows nobody their walk there or along a path no client walks,
+// makes no pet of a story there, and still takes a step on the map.
 // A walk keeps to the ground, while a jump may pass over what nobody walks on; no step lands far from where he stood,
 // and a client that steps so far is told where the server holds him; a fallen player takes none.
 #include <algorithm>
@@ -94,6 +94,13 @@ TEST_F(OffMapSteps, ShowOthersOnlyTheWalkOfALivingPlayerAndHisPetToPointsOnTheMa
     sendNetMsg(CS_MAP_PETMOVE{.path_list = leavingTheMap});
     advance(0.5s);
     EXPECT_EQ(seen(leavingTheMap), std::pair(0L, 0L)) << "a walk with a point off the map was shown";
+    // Each client walks the point it was told: one far longer would hold up everyone on the map.
+    constexpr int POINTS = 100'000;
+    const std::vector<MapPoint> endless(POINTS, beside);
+    sendNetMsg(CS_MAP_PLAYERMOVE{.path_list = endless});
+    sendNetMsg(CS_MAP_PETMOVE{.path_list = endless});
+    advance(0.5s);
+    EXPECT_EQ(seen(endless), std::pair(0L, 0L)) << "a walk of a hundred thousand points was shown";
     sendNetMsg(CS_MAP_PLAYERMOVE{.path_list = {beside}});
     sendNetMsg(CS_MAP_PETMOVE{.path_list = {beside}});
     advance(0.5s);

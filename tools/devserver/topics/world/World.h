@@ -124,7 +124,8 @@ private:
     void pullBack(Actor& player);
     /// Sets the player's pet down beside him, where his client shows it again.
     void bringPetTo(Session& session, Vec2 point);
-    bool isPathOnMap(int mapId, const std::vector<MapPoint>& path);
+    /// A walk of a few points, all on the map.
+    bool isWalkToShow(int mapId, const std::vector<MapPoint>& path);
 
     void addGmCommands();
     void enter(Session& session);

@@ -22,6 +22,8 @@ constexpr double EXIT_LEEWAY = 2 * BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
 /// A client tells its path again after every stretch this long, and a step far shorter: a step further from where
 /// the player stood is none that a walk, a jump or a flight makes.
 constexpr double LONGEST_STEP = BattleConsts::ROLE_SYN_MAX_DISTANCE;
+/// A client tells the point it walks to, one at a time; every client that is shown a walk follows it point by point.
+constexpr int MOST_WALK_POINTS = 8;
 /// The steps that a client sent before it heard where it was put back are as far: it is told once in this while.
 constexpr double PULL_BACK_INTERVAL = 1;
 
@@ -286,12 +288,13 @@ void World::onExit(Session& session, const CS_MAP_LEAVE& request) {
 // Those on his map see the walk that a living player's client tells, to points on the map only.
 void World::onMove(Session& session, const CS_MAP_PLAYERMOVE& request) {
     const auto actor = actorOf(session);
-    if (!actor || !actor->isAlive() || !isPathOnMap(actor->mapId, request.path_list)) return;
+    if (!actor || !actor->isAlive() || !isWalkToShow(actor->mapId, request.path_list)) return;
     broadcast(actor->place(), SC_MAP_PLAYERMOVE{actor->id, request.move_type, request.path_list}, &session);
 }
 
-bool World::isPathOnMap(int mapId, const std::vector<MapPoint>& path) {
-    return std::ranges::all_of(path, [&](const MapPoint point) { return isOnMap(mapId, Vec2(point.x, point.y)); });
+bool World::isWalkToShow(int mapId, const std::vector<MapPoint>& path) {
+    return std::ssize(path) <= MOST_WALK_POINTS &&
+           std::ranges::all_of(path, [&](const MapPoint point) { return isOnMap(mapId, Vec2(point.x, point.y)); });
 }
 
 void World::onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request) {
@@ -337,7 +340,7 @@ void World::pullBack(Actor& player) {
 
 void World::onPetMove(Session& session, const CS_MAP_PETMOVE& request) {
     const auto pet = petOf(session);
-    if (!pet || !isPathOnMap(pet->mapId, request.path_list)) return;
+    if (!pet || !isWalkToShow(pet->mapId, request.path_list)) return;
     broadcast(pet->place(), SC_MAP_PETMOVE{pet->id, request.move_type, request.path_list}, &session);
 }
 
