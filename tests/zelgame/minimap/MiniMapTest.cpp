@@ -9,6 +9,7 @@
 #include "zelgame/minimap/view/UseGoldBuyFlyShoesView.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/map/MapGrid.h"
 #include "zelgame/vip/model/VipModel.h"
 
 namespace {
@@ -73,6 +74,20 @@ TEST_F(MiniMap, ItFollowsAMapChangeAndLeadsToAnNpc) {
     advanceUntil([] { return hero().getPosition() == Vec2(1080, 1130); });
     click("btn_search");
     EXPECT_FALSE(isVisible("searchbox"));
+}
+
+TEST_F(MiniMap, AMapWithoutItsPictureSpreadsItsMarksOverAGroundOfItsShape) {
+    constexpr int UNPAINTED = 6107;
+    writable.write("package/" + mapGridPath(UNPAINTED), files.read(mapGridPath(6106)).value());
+    const_cast<SceneRow&>(*ConfigManager::getScene(FIELD)).mapBlockId = UNPAINTED;
+    openMap();
+    inspect<MiniMapView>("without its picture");
+    zel::Widget& image = widget("img_map");
+    EXPECT_EQ(image.getSize(), engine::Size(800, 560)) << "the map's 5120 x 3584 as large as the frame allows";
+
+    tapPicture(FAR_POINT);
+    ASSERT_FALSE(hero().getMovePath().empty());
+    EXPECT_LT(hero().getMovePath().back().point.distance(FAR_POINT), 2);
 }
 
 TEST_F(MiniMap, AFarPointIsFlownToForGoldAndTheAnswerHoldsForTheDay) {

@@ -1,10 +1,14 @@
 #include "zelgame/minimap/view/MapCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "core/GameMode.h"
 #include "core/ui/UIUtil.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/action/Action.h"
 #include "schema/scene.h"
@@ -15,6 +19,14 @@
 namespace {
 
 constexpr int PING_EFFECT = 70103;
+/// Stands in for a picture of the map that is not there.
+constexpr auto BLANK_GROUND = "map_ground.png";
+
+/// The largest size of the map's shape that its frame holds.
+engine::Size fitted(engine::Size map, engine::Size frame) {
+    const float scale = std::min(ratioOr(frame.width, map.width), ratioOr(frame.height, map.height));
+    return {std::floor(map.width * scale), std::floor(map.height * scale)};
+}
 
 }  // namespace
 
@@ -30,9 +42,20 @@ void MapMark::ping(double seconds) const {
 
 MapCanvas::MapCanvas(Ptr<zel::Picturebox> image, const SceneRow& scene, const std::string& picture) : _image(image) {
     const int pictureId = ResUtil::getMapPictureId(scene);
-    image->setPictureName(picture.empty() ? fmt::format("map/{0}/{0}.jpg", pictureId) : picture);
+    const std::string path = picture.empty() ? fmt::format("map/{0}/{0}.jpg", pictureId) : picture;
     const auto grid = MapUtil::getMapConfigData(pictureId)->config;
-    _scale = {ratioOr(getSize().width, grid->width), ratioOr(getSize().height, grid->height)};
+    const engine::Size mapSize(static_cast<float>(grid->width), static_cast<float>(grid->height));
+    if (game().files().isFileExist(path)) {
+        image->setPictureName(path);
+        image->sizeToPicture();
+        _size = image->getPictureSize();
+    } else {
+        log_warn("The map {} has no picture {}", scene.id, path);
+        image->setPictureName(BLANK_GROUND);
+        _size = fitted(mapSize, image->getParentWidget()->getSize());
+        image->setSize(_size);
+    }
+    _scale = {ratioOr(_size.width, mapSize.width), ratioOr(_size.height, mapSize.height)};
 }
 
 engine::Vec2 MapCanvas::toPixel(engine::Vec2 point) const {

@@ -47,10 +47,11 @@ struct PlayModeWidgets {
 
 class MapCanvas {
 public:
-    /// Shows a picture of the scene in the image, by default the large one.
+    /// Shows a picture of the scene in the image, by default the large one. Without that picture, a plain ground of the
+    /// map's shape fills as much of the image's frame as it can.
     MapCanvas(Ptr<zel::Picturebox> image, const SceneRow& scene, const std::string& picture = {});
 
-    engine::Size getSize() const { return _image->getPictureSize(); }
+    engine::Size getSize() const { return _size; }
     /// Pixels of the picture to one of the map.
     engine::Vec2 getScale() const { return _scale; }
     engine::Vec2 toImage(engine::Vec2 point) const { return {point.x * _scale.x, point.y * _scale.y}; }
@@ -65,5 +66,6 @@ public:
 
 private:
     Ptr<zel::Picturebox> _image;
+    engine::Size _size;
     engine::Vec2 _scale;
 };
