@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
+#include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "schema/scene.h"
+#include "texts/minimap.h"
 #include "zelgame/fightShow/view/FightShowView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/minimap/view/MiniMapView.h"
@@ -91,6 +93,25 @@ TEST_F(SceneWindows, TheTickedFlyRowFliesToAFarPointForAPairOfShoesAndWithoutThe
     click("btn_sure");
     advanceUntil([&] { return standsAt(start); });
     EXPECT_EQ(allGold(), gold - FLIGHT_GOLD);
+}
+
+TEST_F(SceneWindows, TheWorldMapTurnsAwayFromARegionAboveHisLevelAndFliesToAnOpenOneForAPairOfShoes) {
+    constexpr int CAVE = 103;
+    advanceUntil([] { return isReadyOn(dev::World::HOME_MAP); });
+    gm(fmt::format("item {} 1", FLY_SHOES));
+    advanceUntil([this] { return shoes() == 1; });
+
+    click("img_bg");
+    click("btnWorld");
+    click("wtYingxinge/btn");
+    advanceUntil([this] { return showsText(lang(text::MapNeedsLevel, ConfigManager::getScene(CAVE)->min_level)); });
+    EXPECT_TRUE(isOpen<MiniMapView>());
+
+    click("wtWujinxihai/btn");
+    EXPECT_FALSE(isOpen<MiniMapView>());
+    const SceneRow& field = *ConfigManager::getScene(FIELD);
+    advanceUntil([&] { return standsAt({field.enter_posx, field.enter_posy}); });
+    EXPECT_EQ(shoes(), 0);
 }
 
 TEST_F(SceneWindows, ARiseOfCombatPowerPopsItsGainUpAndHandsItToTheHud) {
