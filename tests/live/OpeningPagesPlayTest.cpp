@@ -16,6 +16,10 @@
 #include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
 #include "zelgame/openactivity/view/OpenActivityFrames.h"
 #include "zelgame/openactivity/view/OpenActivityPayPages.h"
+#include "zelgame/petSkillBox/PetSkillBoxController.h"
+#include "zelgame/petSkillBox/model/PetSkillBoxModel.h"
+#include "zelgame/petSkillBox/view/PetSkillBoxView.h"
+#include "zelgame/petSkillBox/view/PetSkillGainView.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
@@ -24,6 +28,7 @@ using OpenActivityDefine::AlreadyGot;
 using OpenActivityDefine::AlreadyGot_LIM;
 using OpenActivityDefine::CanGet;
 using OpenActivityDefine::CanGet_LIM;
+using OpenActivityDefine::CanNotGet;
 using OpenActivityDefine::CanReGet_LIM;
 using OpenActivityDefine::FirstPayGroup;
 using OpenActivityDefine::SevenDaysPay;
@@ -178,6 +183,40 @@ TEST_F(OpeningPagesPlay, TheSkillFeedbackOpensFromItsButtonPaysARowAndGoesWithTh
     EXPECT_FALSE(pages().isOpenOnXFFB()) << "no rows are left after the seventh day";
     advance(1s);
     EXPECT_FALSE(isVisible("btnXFFeedback"));
+}
+
+// The feedback's go button leads to the xinfa boxes, whose xinfa count for the day at once; the next day counts afresh.
+TEST_F(OpeningPagesPlay, TheXinfaOfTheDaysBoxesCountForTheSkillFeedbackAndTheNextDayCountsAfresh) {
+    gm("openday 5");
+    gm("stones 3000");
+    advanceUntil([] { return pages().isOpenOnXFFB(); });
+    controller().openXFFeedback();
+    advanceUntil([this] { return isOpen<OpenActivityXFFBView>(); });
+    advance(0.3s);
+    click("lvList/0/wt4/wtGroup/scGroup/btnGo");
+    advanceUntil([this] { return isOpen<PetSkillBoxView>(); });
+    advance(0.3s);
+    const auto& boxes = PetSkillBoxController::getModel();
+    for (int opening = 0; opening < 20 && pages().xfFeedback().getXFFBTodayXFNum() == 0; ++opening) {
+        const auto stones = boxes.getStoneCnt();
+        click("btnOpen");
+        advanceUntil([&boxes, stones] { return boxes.getStoneCnt() < stones; });
+        advance(0.5s);
+        while (isOpen<PetSkillGainView>() || isOpen<PetSkillPartGainView>()) {
+            click("btnSure");
+            advance(0.3s);
+        }
+    }
+    ASSERT_GT(pages().xfFeedback().getXFFBTodayXFNum(), 0);
+    EXPECT_EQ(pages().xfFeedback().getXFFBAwardState(1), CanGet) << "the row of one xinfa";
+    EXPECT_EQ(goldOfClaim([] { controller().csXFFeedbackGetAward(1); }), 50);
+
+    gm("newday");
+    advanceUntil([] { return GameData::get().getOpenDays() == 6; });
+    advance(1s);
+    EXPECT_EQ(pages().xfFeedback().getXFFBTodayXFNum(), 0);
+    EXPECT_EQ(pages().xfFeedback().getXFFBAwardState(1), CanNotGet);
+    EXPECT_EQ(goldOfClaim([] { controller().csXFFeedbackGetAward(1); }), 0) << "yesterday's xinfa";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/celebration/ServerDays.h"
+#include "devserver/topics/pet/SkillBoxes.h"
 #include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
@@ -37,8 +38,6 @@ constexpr int LEVEL_NAME_DAY = 2;
 constexpr int LEVELS_A_STEP = 10;
 /// The counters that the seven-day target measures after its first day, by day: 40 + the day.
 constexpr int TARGET_COUNTER_BASE = 40;
-/// Skills gained today, which a game master sets.
-constexpr int SKILLS_TODAY = 50;
 /// The seven-day pay's claims count over the whole week, not by day.
 constexpr const char* SEVEN_DAYS_PAGE = "sevenDays";
 constexpr int WHOLE_WEEK = 0;
@@ -62,6 +61,11 @@ nlohmann::json readPagesFile() {
 
 std::string paidKey(std::int64_t serverDay) {
     return fmt::format("opening/paid/{}", serverDay);
+}
+
+/// The xinfa won from the boxes on a day of the server.
+std::string skillsKey(std::int64_t serverDay) {
+    return fmt::format("opening/skills/{}", serverDay);
 }
 
 std::string claimKey(const char* page, int day, int id) {
@@ -93,6 +97,7 @@ OpeningPages::OpeningPages(Server& server) : Topic(server) {
     server.on(this, &OpeningPages::onSkillClaim);
     server.on(this, &OpeningPages::onSevenDaysClaim);
     server.topic<Recharge>().credited.connect({this, &OpeningPages::onPaid});
+    server.topic<SkillBoxes>().xinfaWon.connect({this, &OpeningPages::onXinfaWon});
     server.topic<ServerDays>().changed.connect({this, [this] { sendAll(); }});
     server.topic<Days>().newDay.connect({this, [this](std::int64_t) { sendAll(); }});
     addGmCommands();
@@ -101,7 +106,7 @@ OpeningPages::OpeningPages(Server& server) : Topic(server) {
 void OpeningPages::addGmCommands() {
     _server.topic<Gm>().add(
         "开服", "今日获得心法数", "skillfeed 3", [this](Session& session, const Gm::Arguments& arguments) {
-            session.character->number(fmt::format("counter/set/{}", SKILLS_TODAY)) = std::max(arguments.get(0, 0), 0);
+            session.character->number(skillsKey(_server.topic<Days>().today())) = std::max(arguments.get(0, 0), 0);
             session.send(SC_XINFA_FEEBACK_NUM{.todayXFNum = skillsOf(*session.character).todayXFNum});
         });
 }
@@ -169,6 +174,12 @@ void OpeningPages::onPaid(Character& character, Ptr<Session> session, const PayG
     player.send(groupOf(character));
     player.send(levyOf(character));
     player.send(sevenDaysOf(character));
+}
+
+// Each xinfa won counts for today's skill feedback at once.
+void OpeningPages::onXinfaWon(Session& session, int count) {
+    session.character->number(skillsKey(_server.topic<Days>().today())) += count;
+    session.send(SC_XINFA_FEEBACK_NUM{.todayXFNum = skillsOf(*session.character).todayXFNum});
 }
 
 SC_PAY_FEEDBACK OpeningPages::rebateOf(Character& character) {
@@ -246,7 +257,7 @@ SC_SEVENDAYS_TARGET OpeningPages::targetsOf(Character& character) {
 
 SC_XINFA_FEEDBACK OpeningPages::skillsOf(Character& character) {
     const int day = dayOf(character);
-    const int gained = static_cast<int>(_server.topic<Counters>().value(character, SKILLS_TODAY));
+    const int gained = static_cast<int>(character.number(skillsKey(_server.topic<Days>().today())));
     SC_XINFA_FEEDBACK packet{.todayXFNum = gained};
     if (day < SKILL_FIRST_DAY || day > LAST_DAY) return packet;
     for (const SkillRow& row : _skillRows) {

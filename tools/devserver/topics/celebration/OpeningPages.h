@@ -1,7 +1,7 @@
 // The pay pages of a server's first seven days, from their tables by open day: the pay rebate, the first-pay group
 // buy over the day's paying players, the levy over the players at each stage's level, the seven-day target, the
-// skill feedback of days 5 to 7 from a file, and the seven-day pay sign-in over the days paid. Each midnight sends
-// the new day's pages; claims are checked and paid into the bag.
+// skill feedback of days 5 to 7 from a file over the xinfa won from the boxes that day, and the seven-day pay sign-in
+// over the days paid. Each midnight sends the new day's pages; claims are checked and paid into the bag.
 #pragma once
 
 #include <set>
@@ -51,6 +51,7 @@ private:
 
     bool grant(Session& session, const PageClaim& claim);
     void onPaid(Character& character, Ptr<Session> session, const PayGoodsRecord& goods);
+    void onXinfaWon(Session& session, int count);
     void onRebateClaim(Session& session, const openactivity::CS_PAY_FEEDBACK_AWARD& request);
     void onGroupClaim(Session& session, const openactivity::CS_SCTG_AWARD& request);
     void onLevyClaim(Session& session, const openactivity::CS_QMZDY_AWARD& request);

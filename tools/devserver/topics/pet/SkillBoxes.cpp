@@ -205,7 +205,10 @@ void SkillBoxes::onOpen(Session& session, const CS_PET_XINFA_BOX_OPEN& request) 
     if (!isAdvance) panel.stone_count -= cost;
     if (isNewbie) ++panel.guide_index;
     const Draw won = draw(box);
-    if (won.skillId != 0) PetStore::changeDepot(session, won.skillId, 1, 1);
+    if (won.skillId != 0) {
+        PetStore::changeDepot(session, won.skillId, 1, 1);
+        xinfaWon.emit(session, 1);
+    }
     if (won.chips > 0) _server.topic<Players>().add(session, PET_SKILL_CHIP, won.chips);
     moveLadder(panel, box, isNewbie);
     session.send(SC_PET_XINFA_BOX_OPEN{.box_index = box,
@@ -237,7 +240,12 @@ void SkillBoxes::onSuperOpen(Session& session, const CS_PET_XINFA_BOX_SUPER_OPEN
             ++kept[won.itemTid];
         }
     }
-    for (const auto& [tid, count] : kept) answer.xinfa_list.push_back({.key = tid, .value = std::to_string(count)});
+    int keptCount = 0;
+    for (const auto& [tid, count] : kept) {
+        answer.xinfa_list.push_back({.key = tid, .value = std::to_string(count)});
+        keptCount += count;
+    }
+    if (keptCount > 0) xinfaWon.emit(session, keptCount);
     Players& players = _server.topic<Players>();
     if (answer.add_xinfa_exp > 0) players.add(session, UPDATE_NIMBUS, answer.add_xinfa_exp);
     if (answer.add_xinfa_chip > 0) players.add(session, PET_SKILL_CHIP, answer.add_xinfa_chip);

@@ -13,6 +13,9 @@ class SkillBoxes : public Topic {
 public:
     explicit SkillBoxes(Server& server);
 
+    /// The xinfa that an opening put into the depot, and how many.
+    Signal<Session&, int> xinfaWon;
+
 private:
     struct Draw {
         /// The xinfa item won; 0 for none.
