@@ -268,6 +268,24 @@ TEST_F(SevenDaysCelebratePlay, APromotionRankPaysNothingBeforeItsStartAndOnlyThe
     for (const int sort : {2, 3, 4}) EXPECT_EQ(claimed(1, sort, BOUND_GOLD), 0) << "band " << sort;
 }
 
+// The measures come from play: the xinfa held for the collection board, the pet dungeon's top stage for its own.
+TEST_F(SevenDaysCelebratePlay, APromotionRanksMeasureIsWhatThePlayersPlayHasReached) {
+    constexpr int COLLECTION = 2;
+    constexpr int DUNGEON = 5;
+    const auto& ranks = OpenActivityController::getModel().rankActivities();
+    advanceUntil([&ranks] { return !ranks.getRankActivityTabTypeList().empty(); });
+    const auto valueOn = [this, &ranks](int type) {
+        OpenActivityController::get().sendRankActivityPanel(type);
+        advance(1s);
+        return ranks.getRankActivityPanelInfoByType(type).first_value;
+    };
+    const auto held = valueOn(COLLECTION);
+    gm("xinfa 5011 1 3");
+    EXPECT_EQ(valueOn(COLLECTION), held + 3) << "three copies into the depot";
+    gm("petdungeon 12");
+    EXPECT_EQ(valueOn(DUNGEON), 12);
+}
+
 // The others stop climbing an ended type's board with its end: the next morning's growth moves nobody past him.
 TEST_F(SevenDaysCelebratePlay, APromotionRanksPlacesAtItsEndAreThoseOfItsLastEvening) {
     gm("counter 4 12");  // among the bots of the first day, below those of the second

@@ -12,6 +12,8 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/celebration/ServerDays.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/petDungeon/PetDungeons.h"
 #include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
@@ -20,6 +22,7 @@
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 
 namespace dev {
 namespace {
@@ -55,6 +58,33 @@ int counterOf(int type) {
         case 6:
         case 9: return CounterKind::FightPower;
         default: return 20 + type;
+    }
+}
+
+bool isXinfa(const PetSkillEntry& skill) {
+    using PetConst::PetSkillType::LearnSkill;
+    using PetConst::PetSkillType::RebirthLearnSkill;
+    return skill.type == LearnSkill || skill.type == RebirthLearnSkill;
+}
+
+/// What the character's play has reached of a measure that no counter keeps: the xinfa held, worn or in the depot; the
+/// levels of the xinfa worn; the pet dungeon's top stage.
+std::int64_t playedValueOf(Character& character, int type) {
+    namespace RankType = OpenActivityDefine::RankType;
+    std::int64_t value = 0;
+    switch (type) {
+        case RankType::xf:
+            for (const DepotSkillRecord& copy : PetStore::depotOf(character)) value += copy.num;
+            for (const PetRecord& pet : PetStore::petsOf(character))
+                value += std::ranges::count_if(pet.skills, isXinfa);
+            return value;
+        case RankType::skill:
+            for (const PetRecord& pet : PetStore::petsOf(character)) {
+                for (const PetSkillEntry& skill : pet.skills) value += isXinfa(skill) ? skill.level : 0;
+            }
+            return value;
+        case RankType::cg: return PetDungeons::topStageOf(character);
+        default: return 0;
     }
 }
 
@@ -111,8 +141,9 @@ void RankActivities::onEntry(Session& session) {
     session.send(SC_RANK_ACTIVITY_STATE{.list = list});
 }
 
+// A game master's count stands where it is above what play has reached.
 std::int64_t RankActivities::valueOf(Character& character, int type) const {
-    return _server.topic<Counters>().value(character, counterOf(type));
+    return std::max(_server.topic<Counters>().value(character, counterOf(type)), playedValueOf(character, type));
 }
 
 // A type runs on its start day; the bots stop growing on its board when it ends, as its board stands still then.

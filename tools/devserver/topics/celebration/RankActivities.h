@@ -1,6 +1,8 @@
 // The promotion rank activities of a server's first days: one rank type a day from the opening, each ranking every
 // stored character, bot and added player by its measure, with award bands by rank and targets to reach, paid as a
-// player stood when the type ended. Bots' values grow with the server's days from the seed.
+// player stood when the type ended. A character's measure is what his play has reached (his pets' levels, the xinfa
+// held and the levels of those worn, the pet dungeon's top stage, the gold spent, his fight power), or a game master's
+// count where that is higher; bots' values grow with the server's days from the seed.
 #pragma once
 
 #include <string>
