@@ -1,5 +1,8 @@
 #include <limits>
 
+#include "core/Config.h"
+#include "core/update/HotUpdateLogic.h"
+#include "core/utils/Time.h"
 #include "platform/base/Numbers.h"
 #include "platform/ui/WidgetManager.h"
 #include "protocol/PlayerProtocol.h"
@@ -9,6 +12,7 @@
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/CommonUI.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPetData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -80,6 +84,24 @@ TEST_F(PlayerRecords, DerivedValues) {
     EXPECT_EQ(record.getShieldRecoveryRate(), 7 + 125);
     EXPECT_EQ(AttributeConsts::getAttrValueText(AttributeConsts::DAMAGE_RESIST, 1250), "12.5%");
     EXPECT_EQ(AttributeConsts::getAttrValueText(AttributeConsts::TRUE_DAMAGE_ADD, 1250), "1250");
+}
+
+TEST_F(PlayerRecords, TheSessionKeepsItsLastLoginStepsByTheServersClockAndDecidesReviewModeOnce) {
+    GameData& session = GameData::get();
+    session.serverTimeOffset = Time::toStamp({2026, 3, 2, 8, 5, 9}) - GameData::getDeviceTime();
+    session.loginState.clear();
+    for (int step = 1; step <= 52; ++step) session.addLoginStep(fmt::format("step {}", step));
+    ASSERT_EQ(session.loginState.size(), 51U);
+    EXPECT_EQ(session.loginState.front(), "08:05:09:step 2");
+    EXPECT_EQ(session.loginState.back(), "08:05:09:step 52");
+
+    EXPECT_FALSE(session.getIsExaminePackage());
+    HotUpdateLogic::get().setUpdateUrl("http://updates/tarnwick_rs/");
+    EXPECT_FALSE(session.getIsExaminePackage()) << "the first answer holds for the run";
+    game().config().isExaminePackage = game().config().isDisableExamine = true;
+    EXPECT_FALSE(session.isExamineCreateView());
+    game().config().isDisableExamine = false;
+    EXPECT_TRUE(session.isExamineCreateView());
 }
 
 TEST_F(PlayerRecords, OnlyBuffsWithAnIconAreListedAndEachOnce) {
