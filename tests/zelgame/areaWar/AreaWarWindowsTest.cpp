@@ -1,11 +1,14 @@
 // The territory war's windows with a cycle's worth of territories: what they show and send.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/GameScene.h"
 #include "core/utils/Utility.h"
+#include "platform/ui/StateContainer.h"
 #include "platform/ui/rich/Markup.h"
 #include "protocol/AreaWarProtocol.h"
 #include "support/NamePlate.h"
@@ -26,6 +29,7 @@
 #include "zelgame/guild/GuildFixture.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
 #include "zelgame/guild/view/GuildCreatePopup.h"
+#include "zelgame/hud/view/skills/HudBottomRightView.h"
 
 namespace {
 
@@ -245,6 +249,35 @@ TEST_F(AreaWarWindows, AGainRisesFromTheAwardPagesLinesAndNotOverTheBattlePage) 
     EXPECT_FALSE(showsText("+30")) << "the battle page shows";
     click("tabAward");
     EXPECT_TRUE(showsText("+30"));
+}
+
+// A score that passes a stage sends the stage's reward cells to the bag, each once, and shows the award page for a
+// while over the battle page.
+TEST_F(AreaWarWindows, APassedScoreStageFliesItsCellsToTheBagOnceAndTurnsBackToTheBattle) {
+    join();
+    cycle(AreaState::Fight);
+    receive(SC_ENTER_TERRITORY_WAR{.camp = AreaWarConst::One, .score = 0});
+    game().ui().open("AreaWarTraceView");
+    step();
+    ASSERT_TRUE(game().ui().isOpened<HudBottomRightView>());
+    const auto score = [this](std::int64_t value) {
+        receive(
+            SC_TERRITORY_WAR_VALUE_UPDATE{{{.key = static_cast<int>(AreaWarConst::ValueKey::Score), .value = value}}});
+        step();
+    };
+    const auto bagCopies = [] {
+        return std::ranges::count_if(game().scene().uiEffectLayer->getChildren(),
+                                     [](const auto& child) { return child->getName() == "btnBag"; });
+    };
+    // The first change after the opening only fills the page: the stage the panel opened on was forgotten.
+    score(120);
+    ASSERT_EQ(bagCopies(), 0);
+    const auto cellsOfTheSecondStage = AreaWarModel::getScoreStage(120).row->awards.size();
+    score(350);
+    EXPECT_EQ(bagCopies(), static_cast<std::ptrdiff_t>(cellsOfTheSecondStage)) << "one flight a cell";
+    EXPECT_EQ(widget<zel::StateContainer>("pages").getState(), AreaWarTraceView::Award);
+    advance(2.1s);
+    EXPECT_EQ(widget<zel::StateContainer>("pages").getState(), AreaWarTraceView::Battle);
 }
 
 TEST_F(AreaWarWindows, ThePanelsWaysLeadNowhereOnceThePlayerHasLeftTheWar) {

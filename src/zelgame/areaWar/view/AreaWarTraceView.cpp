@@ -221,8 +221,10 @@ void AreaWarTraceView::drawStage() {
     page.allReached->setVisible(stage.allReached);
     if (!stage.row) return;
     if (_stage == stage.row->id) return;
+    // Remembered first: showing the award page draws the stage again, which must find nothing new.
+    const std::optional<int> passed = std::exchange(_stage, stage.row->id);
     const auto bottomRight = game().ui().findView<HudBottomRightView>();
-    if (_stage && bottomRight && game().ui().isOpened<HudBottomRightView>()) {
+    if (passed && bottomRight && game().ui().isOpened<HudBottomRightView>()) {
         for (const auto& cell : page.awards->getChildren()) {
             if (const auto widget = cell.as<zel::Widget>()) PropItem::moveTo(widget, bottomRight->getBagBtn());
         }
@@ -235,7 +237,6 @@ void AreaWarTraceView::drawStage() {
             });
         }
     }
-    _stage = stage.row->id;
     page.labStage->setText(lang(text::AreaWarStageLine, stage.row->score));
     AwardCells::show(page.awards, stage.row->awards, {.size = 56, .most = 4});
 }
