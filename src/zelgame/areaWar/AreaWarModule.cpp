@@ -25,11 +25,12 @@ void defineAreaWarModule(ModuleRow& row) {
     row.view<AreaWarCrossServerFightView>({.style = UIDefine::MODAL});
     row.view<AreaWarStrategyView>({.style = UIDefine::MODAL});
     row.view<AreaWarResultView>({.style = UIDefine::MODAL});
-    // A touch anywhere closes them and leaves the war map.
-    row.view<AreaWarSuccessView>({.style = UIDefine::PROP, .touchClose = true});
-    row.view<AreaWarDefeatView>({.style = UIDefine::PROP, .touchClose = true});
-    // Over the war map while the player is in it; it takes no touches.
-    row.view<AreaWarTipsView>({.order = UIDefine::UI_ORDER_TIP});
+    // A touch anywhere closes them and leaves the war map; a death in the same moment leaves them open, since only
+    // they take the player out.
+    row.view<AreaWarSuccessView>({.style = UIDefine::PROP, .allwayAlive = true, .touchClose = true});
+    row.view<AreaWarDefeatView>({.style = UIDefine::PROP, .allwayAlive = true, .touchClose = true});
+    // Over the war map while the player is in it, through his deaths; it takes no touches.
+    row.view<AreaWarTipsView>({.order = UIDefine::UI_ORDER_TIP, .allwayAlive = true});
     // In the HUD's trace slot.
     row.view<AreaWarTraceView>({.order = UIDefine::UI_ORDER_HUD, .preservedForCachelimit = true});
 }

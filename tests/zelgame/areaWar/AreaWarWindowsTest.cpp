@@ -11,6 +11,7 @@
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/rich/Markup.h"
 #include "protocol/AreaWarProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "support/NamePlate.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/AreaWarEvents.h"
@@ -278,6 +279,22 @@ TEST_F(AreaWarWindows, APassedScoreStageFliesItsCellsToTheBagOnceAndTurnsBackToT
     EXPECT_EQ(widget<zel::StateContainer>("pages").getState(), AreaWarTraceView::Award);
     advance(2.1s);
     EXPECT_EQ(widget<zel::StateContainer>("pages").getState(), AreaWarTraceView::Battle);
+}
+
+// A death closes the windows of the moment, but not the war's overlay, nor a war's end whose countdown leaves the map:
+// a flag that falls as the player dies still takes him out.
+TEST_F(AreaWarWindows, ADeathInTheWarLeavesTheOverlayAndTheWarsEndOpen) {
+    join();
+    cycle(AreaState::Fight);
+    open<AreaWarTipsView>();
+    open<AreaWarSuccessView>(3, std::vector<RewardRecord>{});
+    receive(SC_PLAYER_DEAD{.attacker_id = "2", .attacker_name = "苏晚晴", .relive_time = now() + 20});
+    advance(1.2s);
+    ASSERT_TRUE(game().ui().isOpened("ReliveView"));
+    EXPECT_TRUE(isOpen<AreaWarTipsView>());
+    EXPECT_TRUE(isOpen<AreaWarSuccessView>());
+    advance(3s);
+    EXPECT_EQ(sent<CS_LEAVE_TERRITORY_WAR>().size(), 1U);
 }
 
 TEST_F(AreaWarWindows, ThePanelsWaysLeadNowhereOnceThePlayerHasLeftTheWar) {
