@@ -69,7 +69,9 @@ TEST_F(PlayThrough, AGuildCheersForAChallengerBuysAWarCartInItsWarAndReadsTheRan
     click("btnExchange");
     waitFor("AreaWarExchangeView");
     click("side1/btnExchange");
-    awaitThat("the war cart", [] { return AreaWarController::get().isTankState(); });
+    // The window closes at the exchange's answer, which may come after the news of the cart.
+    awaitThat("the war cart",
+              [] { return AreaWarController::get().isTankState() && !game().ui().isOpened("AreaWarExchangeView"); });
     // The cart fires in place of the skills.
     for (int shot = 0; shot < 3; ++shot) {
         click("btnFire");

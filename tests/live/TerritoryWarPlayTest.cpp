@@ -123,8 +123,9 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     advanceUntil([] { return game().ui().isOpened<AreaWarExchangeView>(); });
     inspect<AreaWarExchangeView>("at-npc");
     click("side1/btnExchange");
-    advanceUntil([] { return AreaWarController::get().isTankState(); });
-    EXPECT_FALSE(game().ui().isOpened<AreaWarExchangeView>());
+    // The window closes at the exchange's answer, which may come after the news of the player's tank.
+    advanceUntil([] { return !game().ui().isOpened<AreaWarExchangeView>(); });
+    EXPECT_TRUE(AreaWarController::get().isTankState());
 
     gm("wark 90");
     const auto towers = war().getTowerCount(AreaWarConst::Other);
