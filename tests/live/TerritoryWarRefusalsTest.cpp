@@ -148,6 +148,11 @@ TEST_F(TerritoryWarRefusals, AWarIsEnteredOnlyWhileItIsFought) {
     station();
     EXPECT_FALSE(tryToEnter()) << "while the guilds station";
     startTheWar();
+    fighter.gm("die");
+    advance(0.5s);
+    EXPECT_FALSE(tryToEnter()) << "lying dead";
+    fighter.send(CS_PLAYER_RELIVE{.relive_type = ReliveType::BIRTH_POINT});
+    advance(0.5s);
     EXPECT_TRUE(tryToEnter());
 }
 
@@ -218,6 +223,13 @@ TEST_F(TerritoryWarRefusals, ATankIsPaidInGoldOfEitherKindAndByNoPaymentOfTheCli
     advance(0.5s);
     EXPECT_EQ(wars.fieldOf(raider.session())->fighter(raider.id())->tankType, 0);
     EXPECT_EQ(dev::baseData(raider.character()).gold, before.gold);
+    // Nor does one who lies dead beside the keeper.
+    raider.gm("die");
+    advance(0.5s);
+    raider.send(CS_TERRITORY_WAR_EXCHANGE_TANK{.pay_type = 2, .tank_type = 1});
+    advance(0.5s);
+    EXPECT_EQ(wars.fieldOf(raider.session())->fighter(raider.id())->tankType, 0) << "dead";
+    EXPECT_EQ(wars.fieldOf(raider.session())->fighter(raider.id())->resource, 500);
 
     // The player holds bound gold only: the window counts it, and so does the server.
     auto& players = server.topic<dev::Players>();

@@ -52,6 +52,7 @@ void TerritoryWar::onEnter(Session& session, const CS_ENTER_TERRITORY_WAR&) {
     if (fieldOf(session)) return;
     if (const auto refusal = wayInRefusal(_server, session))
         return session.refuse(CS_ENTER_TERRITORY_WAR::ID, *refusal);
+    if (liesDead(_server, session)) return;
     const int own = territoryOf(session);
     const int fought = foughtOf(own);
     if (_territories.at(own).state != stateOf(AreaState::Fight))

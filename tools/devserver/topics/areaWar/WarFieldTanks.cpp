@@ -7,6 +7,7 @@
 #include "devserver/topics/areaWar/WarField.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
 #include "schema/territory_war.h"
@@ -67,7 +68,8 @@ void WarField::exchangeTank(Session& session, int payType, int tankType) {
     const auto entry = fighter(session.character->id());
     if (!entry || entry->tankType != 0 || isOver())
         return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{entry ? entry->tankType : 0});
-    if (!isBesideKeeper(*entry)) return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
+    // One who lies dead beside the keeper would rise at his base in the tank.
+    if (!isBesideKeeper(*entry) || liesDead(_server, session)) return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
     const auto row = tankRowOf(tankType, entry->tankLv);
     if (!row || (payType != PAID_WITH_GOLD && payType != PAID_WITH_RESOURCE))
         return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
