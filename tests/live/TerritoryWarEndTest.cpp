@@ -135,6 +135,17 @@ TEST_F(TerritoryWarEnd, OffLineWhenTheFlagFallsComesBackOutsideTheWar) {
     EXPECT_FALSE(field().logs.contains(me()));
 }
 
+// The connection is cut while the end counts down, and its leaving is lost with it: he still comes out of the war.
+TEST_F(TerritoryWarEnd, CutWhileTheEndCountsDownComesOutOfTheWarAndReadsTheResult) {
+    enterTheWar();
+    leader.gm("warflag 2");
+    advanceUntil([] { return game().ui().isOpened<AreaWarSuccessView>(); });
+    cutConnection();
+    advanceUntil([] { return !GameData::get().isOnLine(); });
+    advanceUntil([this] { return isInGame() && GameData::get().isOnLine(); });
+    advanceUntil(readsTheResult);
+}
+
 TEST_F(TerritoryWarEnd, AFallenOwnFlagShowsTheDefeatWhoseCountDownTakesThePlayerOut) {
     enterTheWar();
     EXPECT_TRUE(game().ui().isOpened<AreaWarTipsView>()) << "the warning overlay stands over the war map";
