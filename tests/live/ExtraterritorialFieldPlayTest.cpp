@@ -1,6 +1,7 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
@@ -23,6 +24,7 @@
 #include "zelgame/extraterritorialWar/view/ExtraterritorialWarMainView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
@@ -74,6 +76,46 @@ TEST_F(ExtraterritorialFieldPlay, ThePlayerEntersWithAnActionClaimsABoxMeetsTheF
     gm("fieldfireoff");
     advanceUntil([] { return !field().checkPoisonCircleWhetherAppear(); });
 
+    ExtraterritorialWarController::get().requesetQuitWar();
+    advanceUntil([home] { return MainPlayData::get().mapId == home; });
+}
+
+// A cut between the request and the arrival drops the action that waited, but not the page chosen for the trace panel;
+// one inside the field comes back there, with its panel, its score and its fire, and the way out still leads to where
+// the player came from.
+TEST_F(ExtraterritorialFieldPlay, ACutDropsTheWaitingActionAndOneInsideTheFieldComesBackThere) {
+    gm("level 80");
+    const int home = MainPlayData::get().mapId;
+    const auto cutAndComeBack = [this] {
+        cutConnection();
+        advanceUntil([this] { return !isInGame(); });
+        advanceUntil([this] { return isInGame() && !game().ui().isOpened("LoadingView"); });
+        advance(1s);
+    };
+    bool ran = false;
+    ExtraterritorialWarController::get().enterWarAndChallenge({owner, [&ran] { ran = true; }},
+                                                              ExtraterritorialWarDefine::showTask);
+    cutAndComeBack();
+    // Whether the request went out before the cut or not, the player goes in now.
+    if (!MapTypeUtil::isInExtraterritorialWar()) ExtraterritorialWarController::get().requestEnterWar();
+    advanceUntil([] { return game().ui().isOpened<ExtraterritorialTaskTraceView>(); });
+    advance(1s);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(view<ExtraterritorialTaskTraceView>().getShowType(), ExtraterritorialWarDefine::showTask);
+
+    gm("fieldactive 60");
+    gm("fieldfire 900 1200 300");
+    advanceUntil([] { return field().getRedDotState() && field().checkPoisonCircleWhetherAppear(); });
+    // All the player's data comes again, as after a long cut.
+    server.topic<dev::Accounts>().requireFullResume(*session().character);
+    cutAndComeBack();
+    EXPECT_TRUE(MapTypeUtil::isInExtraterritorialWar());
+    EXPECT_TRUE(game().ui().isOpened<ExtraterritorialTaskTraceView>());
+    EXPECT_TRUE(field().checkPoisonCircleWhetherAppear());
+    EXPECT_TRUE(SceneModel::get().getPoisonCircleVo()) << "the scene burns again";
+    EXPECT_EQ(field().getTaskVo().getActiveValue(), 60);
+    ExtraterritorialWarController::get().requestReceiveActiveAward(1);
+    advanceUntil([] { return field().getTaskVo().getReceivedAwardIdxList().contains(1); });
     ExtraterritorialWarController::get().requesetQuitWar();
     advanceUntil([home] { return MainPlayData::get().mapId == home; });
 }
