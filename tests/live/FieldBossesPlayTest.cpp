@@ -117,6 +117,28 @@ TEST_F(FieldBossesPlay, TwoPlayersFightOneCopyTheSecondJoiningTheWaveWhereItStan
     EXPECT_EQ(std::ranges::find(entered, FIELD_BOSS, &BossEnteredRecord::dup_id)->is_entered, 1);
 }
 
+// A boss's tickets, like the field dungeons', are sold once the field's function is open, and as many a day as the
+// boss has prices.
+TEST_F(FieldBossesPlay, BossTicketsAreSoldOnceTheFieldOpensAndNoMoreThanTheirPrices) {
+    RawPlayer player(server, "fbbuy");
+    player.gm("gold 1000");
+    arrive(player);
+    const std::int64_t before = gold(player);
+    player.send(CS_DUP_REGION_BUY{.dup_id = FIELD_BOSS});
+    advance(0.1s);
+    EXPECT_TRUE(player.received<SC_DUP_REGION_BUY>().empty()) << "not before the field's function";
+    EXPECT_EQ(gold(player), before);
+    EXPECT_EQ(tickets(player), 0);
+
+    server.topic<dev::Progress>().openFunction(player.session(), FuncId::ExtraterritorialWar);
+    for (std::size_t round = 0; round <= row().price.size(); ++round)
+        player.send(CS_DUP_REGION_BUY{.dup_id = FIELD_BOSS});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_REGION_BUY>().size(), row().price.size());
+    EXPECT_EQ(tickets(player), static_cast<std::int64_t>(row().price.size()));
+    EXPECT_EQ(gold(player), before - row().price.at(0).cost - row().price.at(1).cost);
+}
+
 TEST_F(FieldBossesPlay, EachDifficultyIsABossOfItsOwnFromItsLevelForItsOwnTickets) {
     constexpr int HARDER = 10002, HARDEST = 10004;
     const RegionBossRow& harder = *ConfigManager::getExtraterritorialBossConfig(HARDER);

@@ -8,11 +8,13 @@
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "params/extraterritorialWar.h"
 #include "schema/region_boss.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -146,6 +148,8 @@ void FieldBosses::bringDown(int dupId) {
 void FieldBosses::onBuy(Session& session, const CS_DUP_REGION_BUY& request) {
     const auto row = ConfigManager::getExtraterritorialBossConfig(request.dup_id);
     if (!row) return;
+    // The bosses' tickets are the field's, and open with it as its dungeons' do.
+    if (Progress::refusesClosed(session, FuncId::ExtraterritorialWar, CS_DUP_REGION_BUY::ID)) return;
     std::int64_t& bought = boughtToday(session, row->dup_id);
     if (bought >= static_cast<std::int64_t>(purchasesOf(*row))) return;
     const int cost = row->price.at(static_cast<std::size_t>(bought)).cost;
