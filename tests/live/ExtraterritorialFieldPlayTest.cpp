@@ -1,3 +1,9 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "devserver/topics/dup/Dungeons.h"
@@ -9,8 +15,10 @@
 #include "platform/base/Owner.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
+#include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "protocol/TowerPVPProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
@@ -118,6 +126,42 @@ TEST_F(ExtraterritorialFieldPlay, ACutDropsTheWaitingActionAndOneInsideTheFieldC
     advanceUntil([] { return field().getTaskVo().getReceivedAwardIdxList().contains(1); });
     ExtraterritorialWarController::get().requesetQuitWar();
     advanceUntil([home] { return MainPlayData::get().mapId == home; });
+}
+
+// Whatever map the player went into the field from, its way out takes him to an open map: where a copy's visit began
+// (the guild's home, the quiz's hall), never the copy's map without its copy, which holds nobody and has no way out.
+TEST_F(ExtraterritorialFieldPlay, TheWayOutOfTheFieldLeadsToAnOpenMapWhereverThePlayerCameFrom) {
+    struct Road {
+        const char* from;
+        std::vector<std::string> opening;
+        std::function<void(RawPlayer&)> goThere;
+    };
+    const std::vector<Road> roads{
+        {"the guild's home", {"guildjoin 1 5"}, [](RawPlayer& p) { p.send(CS_GUILD_ENTERMAP{}); }},
+        {"the quiz's hall", {"clockto 17 0"}, [](RawPlayer& p) { p.send(CS_ANSWER_INFO{}); }},
+        {"the tower", {"clockto 19 0"}, [](RawPlayer& p) { p.send(CS_PVPPT_ENTER{}); }},
+    };
+    for (std::size_t road = 0; road < roads.size(); ++road) {
+        const Road& way = roads.at(road);
+        SCOPED_TRACE(way.from);
+        RawPlayer player(server, fmt::format("road{}", road));
+        player.gm("level 80");
+        for (const std::string& line : way.opening) player.gm(line);
+        advance(6s);
+        arrive(player);
+        const auto actor = [this, &player] { return server.topic<dev::World>().actorOf(player.session()); };
+        const int home = actor()->mapId;
+        way.goThere(player);
+        arrive(player);
+        ASSERT_NE(actor()->copy, 0) << "on the mode's copy";
+        player.send(CS_ENTER_REGION{});
+        arrive(player);
+        ASSERT_EQ(actor()->mapId, ExtraterritorialWarDefine::ExtraterritorialWarSceneId);
+        player.send(CS_EXIT_REGION{});
+        arrive(player);
+        EXPECT_EQ(actor()->mapId, home);
+        EXPECT_EQ(actor()->copy, 0);
+    }
 }
 
 // One who lies dead revives first, where he fell: neither the field's way in nor its way out takes his body, nor a

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/topics/bossFamily/ReturnPoint.h"
 #include "devserver/topics/field/FieldBosses.h"
 #include "devserver/topics/field/FieldHunt.h"
 #include "devserver/topics/session/Days.h"
@@ -25,9 +26,8 @@ namespace {
 
 // The client's texts for refusals.
 constexpr int BOX_NOT_REACHED = 7151;
-const char* const CAME_FROM_MAP = "field.fromMap";
-const char* const CAME_FROM_X = "field.fromX";
-const char* const CAME_FROM_Y = "field.fromY";
+/// Where the player went into the field from: where a copy's visit began, when he came from a copy.
+const ReturnPoint CAME_FROM{"field"};
 const char* const ACTIVITY_DAY = "field.activityDay";
 const char* const TASKS_DAY = "field.tasksDay";
 /// The field tasks given on the day's first visit.
@@ -79,12 +79,10 @@ void Field::onEnter(Session& session, const CS_ENTER_REGION&) {
     // Only the function lets one in, whichever way in asks: the field's button, the task trace's entry.
     if (Progress::refusesClosed(session, FuncId::ExtraterritorialWar, CS_ENTER_REGION::ID)) return;
     if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_ENTER_REGION::ID, *refusal);
-    if (liesDead(_server, session)) return;
-    Character& character = *session.character;
-    character.number(CAME_FROM_MAP) = data.map_id;
-    character.number(CAME_FROM_X) = data.pos_x;
-    character.number(CAME_FROM_Y) = data.pos_y;
     World& world = _server.topic<World>();
+    const auto player = world.actorOf(session);
+    if (!player || liesDead(_server, session)) return;
+    CAME_FROM.remember(world, session, *player);
     world.changeMap(session, MAP, world.entranceOf(MAP));
     giveTasks(session);
 }
@@ -103,12 +101,7 @@ void Field::onTaskHandedIn(Session& session, int type) {
 void Field::onExit(Session& session, const CS_EXIT_REGION&) {
     // The dead take the way out once they have revived.
     if (baseData(session).map_id != MAP || liesDead(_server, session)) return;
-    Character& character = *session.character;
-    const int home = static_cast<int>(character.number(CAME_FROM_MAP));
-    World& world = _server.topic<World>();
-    if (!ConfigManager::getScene(home))
-        return world.changeMap(session, World::HOME_MAP, world.entranceOf(World::HOME_MAP));
-    world.changeMap(session, home, {character.number(CAME_FROM_X), character.number(CAME_FROM_Y)});
+    CAME_FROM.sendBack(_server.topic<World>(), session, [](int mapId) { return mapId == MAP; });
 }
 
 void Field::tellActivity(Session& session) {
