@@ -6,6 +6,7 @@
 
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
+#include "core/utils/Lang.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/world/Combat.h"
@@ -19,6 +20,7 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
+#include "texts/extraterritorialWar.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
@@ -307,7 +309,7 @@ TEST_F(ExtraterritorialFieldPlay, FromTheDungeonWindowToItsKeeperThenATicketBoug
 }
 
 TEST_F(ExtraterritorialFieldPlay, TheTracePanelsTicketWindowBuysTheRealmsTicketAndItsRowLeadsToTheChooser) {
-    constexpr int REALM = 9021, REALM_TICKET = 34010021;
+    constexpr int REALM = 9021, REALM_TICKET = 34010021, BOSS_TICKET = 34010001;
     gm("level 80");
     gm("gold 1000");
     advanceUntil([] { return ExtraterritorialWarController::get().isFunctionOpen(); });
@@ -319,6 +321,18 @@ TEST_F(ExtraterritorialFieldPlay, TheTracePanelsTicketWindowBuysTheRealmsTicketA
     click("lvTickets/0/btnBuy");
     click("btn_sure");
     advanceUntil([] { return BagController::getModel().getCntByItemTId(REALM_TICKET) == 1; });
+    advance(0.5s);
+    EXPECT_EQ(textOf("lvTickets/0/rlblCount"), lang(text::TicketsHeld, 1)) << "the window follows the purchase";
+    click("btn_close");
+
+    // The boss's tickets, whose window follows its purchases too.
+    click("lvDup/0/btnTicket");
+    advanceUntil([] { return game().ui().isOpened<ExtraterritorialDupTicketView>(); });
+    click("lvTickets/0/btnBuy");
+    click("btn_sure");
+    advanceUntil([] { return BagController::getModel().getCntByItemTId(BOSS_TICKET) == 1; });
+    advance(0.5s);
+    EXPECT_EQ(textOf("lvTickets/0/rlblCount"), lang(text::TicketsHeld, 1)) << "the boss's window follows its purchase";
     click("btn_close");
     click("lvDup/1");  // held tickets come first
     advanceUntil([] { return game().ui().isOpened<ChooseDupEntranceView>(); });

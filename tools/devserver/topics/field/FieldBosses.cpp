@@ -6,6 +6,7 @@
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/dup/StagePanels.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
@@ -160,6 +161,8 @@ void FieldBosses::onBuy(Session& session, const CS_DUP_REGION_BUY& request) {
     ++bought;
     session.send(SC_DUP_REGION_BUY{static_cast<int>(bought)});
     session.send(panelFor(session));
+    // As after a field dungeon's ticket: the ticket windows redraw on the region panel.
+    _server.topic<StagePanels>().sendRegionPanel(session);
 }
 
 SC_DUP_MULTI_REGION_PANEL FieldBosses::panelFor(Session& session) const {
