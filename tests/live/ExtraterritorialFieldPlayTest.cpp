@@ -14,6 +14,7 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/base/Owner.h"
+#include "platform/base/Preferences.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
 #include "protocol/GuildProtocol.h"
@@ -128,6 +129,23 @@ TEST_F(ExtraterritorialFieldPlay, ACutDropsTheWaitingActionAndOneInsideTheFieldC
     advanceUntil([] { return field().getTaskVo().getReceivedAwardIdxList().contains(1); });
     ExtraterritorialWarController::get().requesetQuitWar();
     advanceUntil([home] { return MainPlayData::get().mapId == home; });
+}
+
+// A player who wants to be reminded is asked, when the bosses refresh, whether to go; going takes him into the field
+// and up to the boss's NPC, whose entrance opens. Their close reminds nobody.
+TEST_F(ExtraterritorialFieldPlay, TheRefreshReminderTakesThePlayerToTheBossAndTheCloseRemindsNobody) {
+    gm("level 80");
+    advanceUntil([] { return ExtraterritorialWarController::get().isFunctionOpen(); });
+    game().preferences().setBool(ExtraterritorialWarDefine::BOSS_REFRESH_KEY, true);
+    const std::string reminder = lang(text::BossRefreshRemindText);
+    gm("fieldboss 0");
+    advance(2s);
+    EXPECT_FALSE(showsText(reminder)) << "the bosses closed";
+    gm("fieldboss 1");
+    advanceUntil([&reminder, this] { return showsText(reminder); });
+    click("btn_sure");
+    advanceUntil([] { return game().ui().isOpened<ExtraterritorialBossEntranceView>(); });
+    EXPECT_TRUE(MapTypeUtil::isInExtraterritorialWar());
 }
 
 // Whatever map the player went into the field from, its way out takes him to an open map: where a copy's visit began

@@ -194,7 +194,8 @@ void FieldBosses::update(double) {
 void FieldBosses::announce() {
     _wereOpen = isOpeningTime();
     for (const auto& session : _server.players()) {
-        session->send(SC_NEXT_BOSS_TIME{nextRefresh()});
+        // The refresh is told as it comes, which the client's reminder follows; a close tells only the bosses' state.
+        if (_wereOpen) session->send(SC_NEXT_BOSS_TIME{nextRefresh()});
         session->send(SC_REFRESH_BOSS{records()});
         session->send(panelFor(*session));
     }

@@ -71,7 +71,7 @@ private:
     bool hasTickets(Session& session, const RegionBossRow& row) const;
     SC_DUP_MULTI_REGION_PANEL panelFor(Session& session) const;
     void tellEveryone();
-    /// A new opening or a close: the next refresh, the bosses and their entry times, to everyone.
+    /// A new opening or a close: the bosses and their entry times to everyone, and at an opening the next refresh.
     void announce();
     void addGmCommands();
 
