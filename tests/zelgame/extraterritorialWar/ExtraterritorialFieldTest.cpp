@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "core/GameConsts.h"
+#include "core/GameMode.h"
+#include "core/utils/Lang.h"
 #include "platform/base/Owner.h"
+#include "platform/base/Preferences.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/Heard.h"
 #include "support/InWorld.h"
+#include "texts/extraterritorialWar.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarEvents.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
+#include "zelgame/global/MainPlayData.h"
 
 namespace {
 
@@ -53,6 +58,28 @@ TEST_F(ExtraterritorialField, AReconnectDropsThePendingAction) {
     changeMap(FIELD_MAP, {480, 1800});
     advance(1s);
     EXPECT_EQ(ran, 0);
+}
+
+// The reminder, one switch for the whole device, asks only a player of the first boss's level; declining it turns the
+// switch off for everyone.
+TEST_F(ExtraterritorialField, TheRefreshReminderAsksFromTheFirstBossLevelAndDecliningSwitchesItOff) {
+    const std::string reminder = lang(text::BossRefreshRemindText);
+    const int firstLevel = field().getBossVo().getMinBossOpenLevel();
+    game().preferences().setBool(ExtraterritorialWarDefine::BOSS_REFRESH_KEY, true);
+    MainPlayData::get().level = firstLevel - 1;
+    receive(SC_NEXT_BOSS_TIME{.next_boss_time = 3600});
+    EXPECT_FALSE(showsText(reminder)) << "below the first boss";
+
+    MainPlayData::get().level = firstLevel;
+    receive(SC_NEXT_BOSS_TIME{.next_boss_time = 7200});
+    ASSERT_TRUE(showsText(reminder));
+    const Heard<Event::UpdateBossRefreshRemind> switchedOff;
+    click("btn_cancel");
+    EXPECT_FALSE(game().preferences().getBool(ExtraterritorialWarDefine::BOSS_REFRESH_KEY));
+    EXPECT_EQ(switchedOff.size(), 1U);
+    receive(SC_NEXT_BOSS_TIME{.next_boss_time = 10800});
+    EXPECT_FALSE(showsText(reminder));
+    EXPECT_TRUE(sent<CS_ENTER_REGION>().empty());
 }
 
 TEST_F(ExtraterritorialField, TheLastSpecialMonsterClearsTheirPlacesBeforeTheCountIsTold) {
