@@ -21,9 +21,11 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
+#include "support/Heard.h"
 #include "texts/extraterritorialWar.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/dup/topics/DupFieldDungeons.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
 #include "zelgame/extraterritorialWar/view/ChooseDupEntranceView.h"
@@ -34,6 +36,7 @@
 #include "zelgame/extraterritorialWar/view/ExtraterritorialTaskTraceView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialWarMainView.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
@@ -44,6 +47,7 @@
 #include "zelgame/task/model/TaskModel.h"
 #include "zelgame/task/model/TaskRecords.h"
 #include "zelgame/task/view/TaskDialogs.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
 
@@ -89,6 +93,32 @@ TEST_F(ExtraterritorialFieldPlay, ThePlayerEntersWithAnActionClaimsABoxMeetsTheF
 
     ExtraterritorialWarController::get().requesetQuitWar();
     advanceUntil([home] { return MainPlayData::get().mapId == home; });
+}
+
+// What the player claims or buys in the field is no drop: a box's awards are listed as awards, a ticket is told by a
+// notice, and neither lies on the ground nor counts among today's drops on the trace panel.
+TEST_F(ExtraterritorialFieldPlay, AClaimedBoxAndABoughtTicketAreNoDrops) {
+    gm("level 80");
+    gm("gold 1000");
+    advanceUntil([] { return ExtraterritorialWarController::get().isFunctionOpen(); });
+    ExtraterritorialWarController::get().requestEnterWar();
+    advanceUntil(
+        [] { return game().ui().isOpened<ExtraterritorialTaskTraceView>() && !game().ui().isOpened("LoadingView"); });
+    const std::string dropCount = MainPlayData::get().getPlayerId() + ExtraterritorialWarDefine::DROP_COUNT_KEY;
+    const Heard<Event::AddSceneDrops> grounded;
+    static constexpr int BOX_WITH_AN_ITEM = 3;
+    gm("fieldactive 90");
+    advanceUntil([] { return field().getRedDotState(); });
+    ExtraterritorialWarController::get().requestReceiveActiveAward(BOX_WITH_AN_ITEM);
+    advanceUntil([] { return field().getTaskVo().getReceivedAwardIdxList().contains(BOX_WITH_AN_ITEM); });
+    advance(0.5s);
+    EXPECT_TRUE(game().ui().isOpened<GetItemView>()) << "the box's awards are listed";
+    DupFieldDungeons::get().requestBuyTicket(10001);
+    advanceUntil([] { return BagController::getModel().getCntByItemTId(34010001) == 1; });
+    advance(0.5s);
+    EXPECT_TRUE(grounded.empty());
+    EXPECT_EQ(game().preferences().getInt(dropCount), 0);
+    EXPECT_FALSE(isVisible("dropDot"));
 }
 
 // A cut between the request and the arrival drops the action that waited, but not the page chosen for the trace panel;

@@ -298,8 +298,10 @@ void StagePanels::onRegionBuy(Session& session, const CS_DUP_REGION_BUY& request
     std::int64_t& bought = dungeons().savesOf(*session.character).daily(request.dup_id, REGION_TICKETS);
     if (bought >= static_cast<std::int64_t>(point->buy_cost.size())) return;
     const int cost = point->buy_cost.at(static_cast<std::size_t>(bought)).cost;
+    // A bought ticket is told by a notice, as the field boss's are; it is no drop of the field.
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, cost}},
-                                    {{.tid = point->item_tid, .num = 1}}, STAGE_AWARD_SOURCE)) {
+                                    {{.tid = point->item_tid, .num = 1}},
+                                    BagDefine::SourceType::EXTRATERRITORIAL_BOSS_TICKET)) {
         return session.refuse(CS_DUP_REGION_BUY::ID, text::NotEnoughGold);
     }
     ++bought;

@@ -123,7 +123,8 @@ void Field::onFetch(Session& session, const CS_FETCH_ACTIVE_AWARD& request) {
     const bool claimed = std::ranges::find(activity.received_list, request.index) != activity.received_list.end();
     if (!row || claimed || row->activity > activity.active_value)
         return session.refuse(CS_FETCH_ACTIVE_AWARD::ID, BOX_NOT_REACHED);
-    if (!_server.topic<Purse>().pay(session, {}, row->awards, BagDefine::SourceType::Drop)) return;
+    if (!_server.topic<Purse>().pay(session, {}, row->awards, BagDefine::SourceType::EXTRATERRITORIAL_WAR_TASK_BOX))
+        return;
     activity.received_list.push_back(request.index);
     tellActivity(session);
 }

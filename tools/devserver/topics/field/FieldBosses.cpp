@@ -129,7 +129,7 @@ void FieldBosses::admit(Session& session, int dupId, bool paysForPlace) {
         // Short of tickets, the place's gold buys the missing ticket too, which the entry uses at once.
         const std::int64_t cost = extraPlaceCost(session, *row);
         if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, cost}}, {},
-                                        BagDefine::SourceType::Drop)) {
+                                        BagDefine::SourceType::EXTRATERRITORIAL_BOSS_TICKET)) {
             return;
         }
         std::int64_t& bought = boughtToday(session, dupId);
@@ -155,7 +155,7 @@ void FieldBosses::onBuy(Session& session, const CS_DUP_REGION_BUY& request) {
     if (bought >= static_cast<std::int64_t>(purchasesOf(*row))) return;
     const int cost = row->price.at(static_cast<std::size_t>(bought)).cost;
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, cost}}, {{.tid = row->boss_key, .num = 1}},
-                                    BagDefine::SourceType::Drop)) {
+                                    BagDefine::SourceType::EXTRATERRITORIAL_BOSS_TICKET)) {
         return session.refuse(CS_DUP_REGION_BUY::ID, text::NotEnoughGold);
     }
     ++bought;
