@@ -121,6 +121,19 @@ TEST_F(ExtraterritorialFieldPlay, AClaimedBoxAndABoughtTicketAreNoDrops) {
     EXPECT_FALSE(isVisible("dropDot"));
 }
 
+// At midnight the day's activity starts again at 0 with every box unclaimed, and the player is told so at once.
+TEST_F(ExtraterritorialFieldPlay, ANewDayStartsTheActivityAgainWithEveryBoxUnclaimed) {
+    gm("level 80");
+    gm("fieldactive 60");
+    advanceUntil([] { return field().getRedDotState(); });
+    ExtraterritorialWarController::get().requestReceiveActiveAward(1);
+    advanceUntil([] { return field().getTaskVo().getReceivedAwardIdxList().contains(1); });
+
+    gm("newday");
+    advanceUntil([] { return field().getTaskVo().getActiveValue() == 0; });
+    EXPECT_TRUE(field().getTaskVo().getReceivedAwardIdxList().empty());
+}
+
 // A cut between the request and the arrival drops the action that waited, but not the page chosen for the trace panel;
 // one inside the field comes back there, with its panel, its score and its fire, and the way out still leads to where
 // the player came from.

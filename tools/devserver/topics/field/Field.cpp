@@ -42,6 +42,7 @@ Field::Field(Server& server) : Topic(server) {
     server.on(this, &Field::onFetch);
     server.topic<Combat>().monsterKilled.connect({this, &Field::onKilled});
     server.topic<Tasks>().handedIn.connect({this, &Field::onTaskHandedIn});
+    server.topic<Days>().newDay.connect({this, &Field::onNewDay});
     addGmCommands();
 }
 
@@ -92,6 +93,13 @@ void Field::giveTasks(Session& session) {
     for (const int task : FIELD_TASKS) _server.topic<Tasks>().accept(session, task);
     // The escort waits for the player to take it from its quartermaster.
     _server.topic<Tasks>().offerTo(session, TaskDefine::ExtraterritorialWarConvoyTaskId);
+}
+
+void Field::onNewDay(std::int64_t /*day*/) {
+    for (const auto session : _server.players()) {
+        tellActivity(*session);
+        if (baseData(*session).map_id == MAP) giveTasks(*session);
+    }
 }
 
 void Field::onTaskHandedIn(Session& session, int type) {

@@ -35,6 +35,8 @@ private:
     /// The day's field tasks, on its first visit.
     void giveTasks(Session& session);
     void onTaskHandedIn(Session& session, int type);
+    /// The day's activity starts again at midnight, and one who stays in the field is given the new day's tasks there.
+    void onNewDay(std::int64_t day);
     void addGmCommands();
     SC_REGION_PANEL panelFor(Session& session);
     /// The character's activity of today: the score and the boxes claimed.
