@@ -51,8 +51,8 @@ private:
                                                              .ride = look.ride,
                                                              .wing = look.wing,
                                                              .ride_status = static_cast<int>(MountStates::Up),
-                                                             .guild_id = "0"});
-        vo->setShowInUI();
+                                                             .guild_id = "0"},
+                                             true);
         return vo;
     }
 

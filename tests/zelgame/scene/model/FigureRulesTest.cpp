@@ -74,6 +74,17 @@ TEST_F(FigureRules, TheWarPrescribesMountsAndWingsAndATankHasNeither) {
     EXPECT_EQ(tank, Models{});
 }
 
+TEST_F(FigureRules, AFigureInAWindowKeepsItsOwnLooksWhereTheMapDressesPlayersAlike) {
+    for (const int sceneId : {TOWER, WAR}) {
+        SCOPED_TRACE(sceneId);
+        model().enterScene(sceneId, {});
+        const PlayerVo figure(
+            {.id = "0", .name = "She", .sex = 2, .dress = 12000, .weapon = 1302, .ride = 10003, .wing = 10002}, true);
+        EXPECT_EQ(modelsOf(figure), OWN_MODELS);
+        EXPECT_EQ(figure.getName(), "She");
+    }
+}
+
 TEST_F(FigureRules, AnUnknownMountIsLoggedOnceAndLeftOut) {
     const auto player = dressedPlayerIn(FIELD, 999);
     EXPECT_EQ(player->getRideUpHeight(), 0);

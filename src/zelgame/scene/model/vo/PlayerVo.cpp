@@ -32,7 +32,8 @@ constexpr int WOMAN_BARE_DRESS = 1100;
 
 }  // namespace
 
-PlayerVo::PlayerVo(const MapPlayerRecord& record) {
+PlayerVo::PlayerVo(const MapPlayerRecord& record, bool isShownInUI) {
+    _showInUI = isShownInUI;
     initByData(record);
     registerToAoi(ObjectType::Player);
 }
@@ -86,7 +87,7 @@ std::string PlayerVo::withoutServerName(const std::string& name) {
 }
 
 std::string PlayerVo::getName() const {
-    return isMainPlayerType() ? _name : maskedName().value_or(_name);
+    return isMainPlayerType() || _showInUI ? _name : maskedName().value_or(_name);
 }
 
 std::optional<std::string> PlayerVo::maskedName() {
@@ -105,7 +106,11 @@ void PlayerVo::setFameTitleId(int id) {
 }
 
 bool PlayerVo::isNormalFigure() const {
-    return MapTypeUtil::isNormalFigureMap(_id);
+    return !_showInUI && MapTypeUtil::isNormalFigureMap(_id);
+}
+
+bool PlayerVo::isDressedForTheWar() const {
+    return !_showInUI && MapTypeUtil::isInAreaWarMap();
 }
 
 int PlayerVo::getDefaultDress() const {
@@ -167,17 +172,17 @@ void PlayerVo::setChangeFigureId(int figureId) {
 }
 
 bool PlayerVo::isChangeBodyState() const {
-    return _tankType > 0 && MapTypeUtil::isInAreaWarMap();
+    return _tankType > 0 && isDressedForTheWar();
 }
 
 int PlayerVo::getReplaceRide() const {
-    if (!MapTypeUtil::isInAreaWarMap()) return _ride;
+    if (!isDressedForTheWar()) return _ride;
     return getCamp() == AreaWarConst::One ? AreaWarConst::CAMP_OTHER_MOUNT_MODEL_ID
                                           : AreaWarConst::CAMP_ONE_MOUNT_MODEL_ID;
 }
 
 int PlayerVo::getReplaceWing() const {
-    return MapTypeUtil::isInAreaWarMap() ? AreaWarConst::WING_MODEL_ID : _wing;
+    return isDressedForTheWar() ? AreaWarConst::WING_MODEL_ID : _wing;
 }
 
 int PlayerVo::getBodyModelId() const {

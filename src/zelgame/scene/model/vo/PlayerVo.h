@@ -9,7 +9,8 @@
 
 class PlayerVo : public ActorVo, public PlayerFigure {
 public:
-    explicit PlayerVo(const MapPlayerRecord& record);
+    /// A figure shown in a window keeps its own looks and name on maps that show the scene's players otherwise.
+    explicit PlayerVo(const MapPlayerRecord& record, bool isShownInUI = false);
 
     void destroy() override;
     void initByData(const MapPlayerRecord& record);
@@ -127,7 +128,10 @@ protected:
     PlayerVo() = default;
 
 private:
+    // The maps' rules hold for the scene's players, not for a figure in a window.
     bool isNormalFigure() const;
+    /// Each camp of the territory war rides and wears its own.
+    bool isDressedForTheWar() const;
     void checkNormalFigure();
     int getDefaultDress() const;
     bool isTransformed() const { return isChangeFigure() || isChangeBodyState(); }
