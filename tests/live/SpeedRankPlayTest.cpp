@@ -125,6 +125,33 @@ TEST_F(SpeedRankPlay, FromTheCalcTimeTheBracketsPayThePlaceHeldThenAndNoOther) {
     gm("cycleend");
 }
 
+// From the calc time the board stands still: the bots climb no more at the midnight before the race ends.
+TEST_F(SpeedRankPlay, TheBoardStandsStillFromTheCalcTimeThroughTheNextMidnight) {
+    gm("clockto 3 0");  // the race's calc time falls at 21:00, and it ends at 3:00 the next day
+    gm("cycle 2");
+    advanceUntil([] { return ranks().getRankType() == FIGHT_RISE; });
+    RawPlayer watcher(server, "rival");
+    const auto board = [this, &watcher] {
+        watcher.forget();
+        watcher.send(CS_SPEED_RANK{.rank_type = FIGHT_RISE, .page = 1});
+        advance(0.5s);
+        const auto replies = watcher.received<SC_SPEED_RANK>();
+        std::vector<std::int64_t> values;
+        if (!replies.empty())
+            for (const auto& entry : replies.back().list) values.push_back(entry.value1);
+        return values;
+    };
+    gm("speedcalc");
+    advance(1s);
+    const auto atCalc = board();
+    ASSERT_GT(atCalc.size(), 1U);
+    gm("newday");
+    advance(1s);
+    ASSERT_EQ(ranks().getRankType(), FIGHT_RISE) << "the race runs past the midnight";
+    EXPECT_EQ(board(), atCalc);
+    gm("cycleend");
+}
+
 // Moving the cycle on stands for the hours it skips: what was claimed before stays claimed.
 TEST_F(SpeedRankPlay, AClaimStaysTakenWhenTheCycleIsMovedOn) {
     gm("level 40");

@@ -67,6 +67,7 @@ private:
     /// Best first, each with its place.
     std::vector<Standing> standings(const Race& race);
     std::vector<Standing> playerStandings(const Race& race);
+    int botDaysOf(const Race& race) const;
     std::vector<Standing> guildStandings();
     /// The player's own standing: his own, or in the guild race his guild's.
     bool isOwn(const Standing& standing, const Character& character) const;

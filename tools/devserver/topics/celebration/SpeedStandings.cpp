@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "core/utils/Time.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/celebration/SpeedRanks.h"
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
@@ -14,7 +15,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/petDungeon/PetBosses.h"
 #include "devserver/topics/rank/Ranks.h"
-#include "devserver/topics/session/Days.h"
+#include "devserver/topics/schedule/Cycles.h"
 
 namespace dev {
 namespace {
@@ -61,8 +62,17 @@ std::vector<SpeedRanks::Standing> SpeedRanks::standings(const Race& race) {
     return list;
 }
 
+// The bots climb with each day of the cycle until the race's calc time, from which its standings stand still.
+int SpeedRanks::botDaysOf(const Race& race) const {
+    const auto running = _server.topic<Cycles>().running();
+    if (!running) return 1 + _botDays;
+    const std::int64_t calc = calcTime(race.type);
+    const std::int64_t at = calc == 0 ? _server.wholeNow() : std::min(_server.wholeNow(), calc);
+    return Time::dayNumberSince(running->startTime, at) + _botDays;
+}
+
 std::vector<SpeedRanks::Standing> SpeedRanks::playerStandings(const Race& race) {
-    const int days = _server.topic<Days>().today() % 7 + 1 + _botDays;
+    const int days = botDaysOf(race);
     std::map<std::string, Ranks::Contender> byId;
     for (auto& contender : _server.topic<Ranks>().contenders()) byId.emplace(contender.entry.player_id, contender);
     std::vector<Standing> list;
@@ -91,7 +101,6 @@ std::vector<SpeedRanks::Standing> SpeedRanks::playerStandings(const Race& race) 
             standing.entry.fight = _server.topic<Counters>().value(*contender.character, CounterKind::FightPower);
             standing.entry.value1 = ownValue(*contender.character, race);
         } else {
-            // Bots' fight power rises a little each day of the cycle.
             standing.entry.value1 = static_cast<std::int64_t>(seedOf(id, race.type) % 900) * days;
         }
         standing.entry.target_value = race.target.value;
