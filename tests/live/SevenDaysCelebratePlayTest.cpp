@@ -2,6 +2,7 @@
 // into the bag, a shut destination, the preview of a later day, the fragment exchange on the fourth day, and the
 // button gone after the midnight that ends the seventh.
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/combSerCelebrate/CombSerCelebrateController.h"
@@ -11,6 +12,7 @@
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
 #include "zelgame/fourDaysCelebration/model/FourDaysCelebrationModel.h"
 #include "zelgame/fourDaysCelebration/view/FourDaysCelebrationView.h"
+#include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/openactivity/OpenActivityController.h"
 #include "zelgame/openactivity/model/OpenActivityModel.h"
 #include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
@@ -266,6 +268,36 @@ TEST_F(SevenDaysCelebratePlay, APromotionRankPaysNothingBeforeItsStartAndOnlyThe
     advance(1s);
     EXPECT_EQ(ranks.getRankActivityPanelInfoByType(1).self_rank, 1) << "where he stood at the end";
     for (const int sort : {2, 3, 4}) EXPECT_EQ(claimed(1, sort, BOUND_GOLD), 0) << "band " << sort;
+}
+
+// Two players on one board: the rival above the client leads it, both stand in the list, and the leader's name in the
+// first row opens his menu.
+TEST_F(SevenDaysCelebratePlay, ARivalLeadsTheFirstDaysBoardAndHisNameOpensHisMenu) {
+    const auto& ranks = OpenActivityController::getModel().rankActivities();
+    advanceUntil([&ranks] { return !ranks.getRankActivityTabTypeList().empty(); });
+    RawPlayer rival(server, "rival");
+    rival.gm("counter 4 9999");
+    gm("counter 4 5000");  // the first day's pet levels, both above every bot
+    click("btnPromtRank");
+    advanceUntil([this] { return isOpen<OpenActivityPromtRankContentView>(); });
+    OpenActivityController::get().sendRankActivityPanel(1);
+    advanceUntil([&ranks] { return ranks.getRankActivityPanelInfoByType(1).no1_name == "rival"; });
+    EXPECT_EQ(ranks.getRankActivityPanelInfoByType(1).self_rank, 2);
+    advance(0.3s);
+    EXPECT_TRUE(showsText("rival"));
+
+    click("btn_xiangqing");
+    advanceUntil([this] { return isOpen<OpenActivityPromtRankListView>(); });
+    advanceUntil([&ranks] { return ranks.getRankListByType(1) != nullptr; });
+    const auto& list = *ranks.getRankListByType(1);
+    ASSERT_GE(list.size(), 2U);
+    EXPECT_EQ(list.at(0).player_id, rival.id());
+    EXPECT_EQ(list.at(1).first_value, 5000);
+    close<OpenActivityPromtRankListView>();
+
+    click("pgvListAward/0/labFirstName");
+    advanceUntil([this] { return isOpen<FriendOperationView>(); });
+    EXPECT_TRUE(showsText("rival"));
 }
 
 // The measures come from play: the xinfa held for the collection board, the pet dungeon's top stage for its own.
