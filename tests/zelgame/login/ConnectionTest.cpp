@@ -11,6 +11,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/login/LoginController.h"
+#include "zelgame/tip/view/TipDialogView.h"
 
 class DisconnectView;
 class LoginView;
@@ -56,6 +57,7 @@ TEST_F(GameConnection, FifteenAttemptsEndInADialogThatLeadsToTheLoginScreen) {
     EXPECT_EQ(textOf("label_connecting"), lang(text::Reconnecting));
     advance(2s);
     EXPECT_TRUE(showsText(lang(text::NetworkUnavailable)));
+    inspect<TipDialogView>("reconnection-given-up");
     click("btn_sure");
     EXPECT_TRUE(isOpen<LoginView>());
 
@@ -80,6 +82,7 @@ TEST_F(GameConnection, AKickIsNotRetried) {
     cutAndReconnect();
     EXPECT_EQ(transport.attempts.size(), 1U);
     EXPECT_TRUE(showsText(lang(text::KickedByOtherLogin)));
+    inspect<TipDialogView>("kicked");
     click("btn_sure");
     EXPECT_TRUE(isOpen<LoginView>());
 }
