@@ -1,5 +1,6 @@
 // The development server's naming rule: a character's name, at its creation and as a new name, is 1 to 6 characters
-// and holds no forbidden word nor control character, and a new name that is refused costs no card.
+// and holds no forbidden word nor control character nor a blank at either end, and a new name that is refused costs no
+// card.
 #include <fmt/format.h>
 
 #include "core/GameConsts.h"
@@ -40,6 +41,7 @@ TEST_F(CharacterNames, ANewNameKeepsTheLengthOfANewCharactersAndARefusedOneCosts
         {std::string(300, 'w'), WRONG_LENGTH},
         {FORBIDDEN_NAME, NAME_REFUSED},
         {"剑\n客", NAME_REFUSED},
+        {"剑客 ", NAME_REFUSED},
         {"剑剑剑剑剑剑", RENAMED},
     };
     for (const auto& [name, result] : cases) {
@@ -61,6 +63,9 @@ TEST_F(CharacterNames, ACharacterIsMadeOnlyWithANameAndASexThatTheRuleAllows) {
     } cases[] = {
         {FORBIDDEN_NAME, GameConsts::SEX_MAN, FORBIDDEN},
         {"云\t长风", GameConsts::SEX_MAN, FORBIDDEN},
+        {"   ", GameConsts::SEX_MAN, FORBIDDEN},
+        {"云长风 ", GameConsts::SEX_MAN, FORBIDDEN},
+        {"\u3000云长风", GameConsts::SEX_MAN, FORBIDDEN},
         {"剑剑剑剑剑剑剑", GameConsts::SEX_MAN, WRONG_LENGTH_AT_CREATION},
         {"云长风", 0, REFUSED},
         {"云长风", 3, REFUSED},

@@ -26,4 +26,9 @@ std::string substr(std::string_view text, std::size_t first, std::size_t count =
 std::string_view cutToBytes(std::string_view text, std::size_t mostBytes);
 std::vector<std::string> characters(std::string_view text);
 
+/// A space that shows as nothing: the plain, the no-break and the ideographic one.
+constexpr bool isBlank(char32_t character) {
+    return character == U' ' || character == U'\u00a0' || character == U'\u3000';
+}
+
 }  // namespace Utf8

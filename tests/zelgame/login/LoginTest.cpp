@@ -84,6 +84,7 @@ TEST_F(Login, ANewAccountCreatesItsPlayerAndEnters) {
 
 TEST_F(Login, NamesAreCheckedBeforeTheyAreSent) {
     EXPECT_EQ(PlayerNames::findFault(""), text::NameIsEmpty);
+    EXPECT_EQ(PlayerNames::findFault(" \u3000 "), text::NameIsEmpty);
     EXPECT_EQ(PlayerNames::findFault("云12ab"), text::NameTooManyLetters);
     EXPECT_EQ(PlayerNames::findFault("云风123"), std::nullopt);
     for (int i = 0; i < 500; ++i) EXPECT_EQ(PlayerNames::findFault(PlayerNames::makeRandom(1 + i % 2)), std::nullopt);
