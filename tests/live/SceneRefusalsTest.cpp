@@ -554,15 +554,18 @@ TEST_F(Strikes, InForceModeATeammateIsNotStruck) {
     EXPECT_TRUE(strikeVictim()) << "a teammate in free mode";
 }
 
-TEST_F(Strikes, TheXpPetsStrikeOnlyInACallThatFullAngerBegan) {
+TEST_F(Strikes, TheXpPetsStrikeOnlyInACallThatFullAngerBeganAndOnlyAsOftenAsItsMapAndTheirSlotsAllow) {
     dev::Actor& monster = foe();
     stepBeside(striker, monster);
-    const auto wave = [&] {
+    // How many of the pets' blows of a wave land.
+    const auto blows = [&](int pets) {
         striker.forget();
-        striker.send(CS_XP_BATTLE{.skill_id = BattleConsts::SKILL_XP_ID, .list = {{.p_list = {monster.id}}}});
+        const std::vector<XpAttack> attacks(pets, {.p_list = {monster.id}});
+        striker.send(CS_XP_BATTLE{.skill_id = BattleConsts::SKILL_XP_ID, .list = attacks});
         advance(0.1s);
-        return !striker.received<SC_BATTLE_SEESKILL>().empty();
+        return countOf(striker.received<SC_BATTLE_SEESKILL>());
     };
+    const auto wave = [&] { return blows(1) > 0; };
     const auto call = [&] {
         striker.send(CS_XP_BATTLE{.skill_id = BattleConsts::SKILL_XP_ID});
         advance(0.1s);
@@ -574,7 +577,11 @@ TEST_F(Strikes, TheXpPetsStrikeOnlyInACallThatFullAngerBegan) {
     advance(0.1s);
     call();
     EXPECT_EQ(dev::baseData(striker.session()).anger, 0);
-    EXPECT_TRUE(wave());
+    constexpr int FIT_SLOTS = 6;
+    EXPECT_EQ(blows(FIT_SLOTS + 4), FIT_SLOTS) << "more pets than fit slots";
+    const int waves = ConfigManager::getScene(FIELD)->xp_count;
+    for (int left = waves - 1; left > 0; --left) EXPECT_TRUE(wave()) << left << " waves left";
+    EXPECT_FALSE(wave()) << "a wave beyond the map's " << waves;
     striker.send(CS_XP_BATTLE_END{});
     advance(0.1s);
     EXPECT_FALSE(wave()) << "after the call's end";

@@ -13,6 +13,7 @@
 #include "protocol/MapProtocol.h"
 #include "schema/monster.h"
 #include "schema/pet_cfg.h"
+#include "schema/scene.h"
 #include "schema/skill.h"
 #include "texts/common.h"
 #include "texts/relive.h"
@@ -40,6 +41,7 @@ constexpr float GATHER_LEEWAY = 60;
 constexpr int REVIVE_POTION = 18010001;
 /// Longer than the client's call of the XP pets lasts with all its waves.
 constexpr double XP_CALL_SECONDS = 20;
+constexpr std::ptrdiff_t FIT_SLOTS = 6;
 
 bool isGatherable(Actor& actor) {
     const auto monster = actor.as<MapMonsterRecord>();
@@ -148,10 +150,13 @@ void Combat::onXpSkill(Session& session, const CS_XP_BATTLE& request) {
     if (!player || !player->isAlive()) return;
     if (request.list.empty()) return startXpCall(session, *player);
     const auto call = findIn(_xpCalls, session.character->id());
-    if (!call || _server.now() > *call) return;
     const auto skill = ConfigManager::getSkill(BattleConsts::SKILL_XP_ID);
-    if (!skill) return;
-    for (const XpAttack& attack : request.list)
+    if (!call || _server.now() > call->until || call->wavesLeft <= 0 || !skill) return;
+    --call->wavesLeft;
+    // One blow a pet, of the pets of the six fit slots.
+    const auto pets = std::ranges::subrange(request.list.begin(),
+                                            request.list.begin() + std::min(std::ssize(request.list), FIT_SLOTS));
+    for (const XpAttack& attack : pets)
         cast(*player, skill->id, player->position, distinctTargets(attack.p_list, *skill));
 }
 
@@ -163,7 +168,8 @@ void Combat::startXpCall(Session& session, const Actor& player) {
         !_rules.startCooldown(player, *skill))
         return;
     _server.topic<Players>().set(session, AttributeConsts::UPDATE_ANGER, 0);
-    _xpCalls[session.character->id()] = _server.now() + XP_CALL_SECONDS;
+    const auto scene = ConfigManager::getScene(player.mapId);
+    _xpCalls[session.character->id()] = {_server.now() + XP_CALL_SECONDS, scene ? scene->xp_count : 0};
 }
 
 void Combat::onXpEnd(Session& session, const CS_XP_BATTLE_END&) {

@@ -97,8 +97,14 @@ private:
     Vec2 revivePointOf(const Actor& dead);
     std::optional<Vec2> middleRevivePointOf(const Actor& dead);
 
-    /// Until when each player's call of the XP pets lasts, in server seconds, by character.
-    std::map<std::string, double> _xpCalls;
+    /// A call of the XP pets: until when it lasts, in server seconds, and how many of the waves of attacks that his
+    /// map gives a call are still to come.
+    struct XpCall {
+        double until = 0;
+        int wavesLeft = 0;
+    };
+    /// By character.
+    std::map<std::string, XpCall> _xpCalls;
 
     World& _world;
     StrikeRules _rules;
