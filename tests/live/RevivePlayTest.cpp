@@ -1,6 +1,6 @@
 // The revive window against the development server: a revive in place takes a revive potion, or gold where the bag
 // holds none, and one that neither pays for is refused, and the window comes back; a revive asked for while a death's
-// wait lasts comes only when it ends.
+// wait lasts comes only when it ends, and on the boss floors each death of the day makes the next wait longer.
 #include <fmt/format.h>
 
 #include "devserver/topics/session/Players.h"
@@ -8,9 +8,12 @@
 #include "live/support/Playing.h"
 #include "protocol/MapProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bossFamily/BossFamilyController.h"
+#include "zelgame/bossFamily/model/BossFamilyModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/relive/view/ReliveView.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/tip/view/TipDialogView.h"
 
 namespace {
@@ -78,4 +81,26 @@ TEST_F(RevivePlay, ARevivalAskedForDuringTheDeathsWaitComesWhenTheWaitEnds) {
     EXPECT_TRUE(isDead()) << "revived before the wait was over";
     advance(3s);
     EXPECT_FALSE(isDead());
+}
+
+TEST_F(RevivePlay, OnTheBossFloorsTheDeathsOfTheDayAreCountedAndFromTheThirdTheRevivalWaits) {
+    gm("level 45");
+    gm("bossfloor 1");
+    advanceUntil([] { return MapTypeUtil::isInBossFamily() && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
+    for (int deaths = 1; deaths <= 3; ++deaths) {
+        SCOPED_TRACE(deaths);
+        die();
+        EXPECT_EQ(BossFamilyController::getModel().getDieCount(), deaths);
+        EXPECT_EQ(textOf("labDeathAccount"), std::to_string(deaths));
+        EXPECT_EQ(widget("btn_relivepoint").isEnabled(), deaths < 3);
+        if (deaths == 3) {
+            inspect<ReliveView>("bossFloor");
+            // Ten seconds from the death, which the window shows a second later.
+            advance(7s);
+            EXPECT_FALSE(widget("btn_relivepoint").isEnabled()) << "the wait ended early";
+            advanceUntil([this] { return widget("btn_relivepoint").isEnabled(); });
+        }
+        click("btn_relivepoint");
+        advanceUntil([] { return !isDead(); });
+    }
 }

@@ -80,6 +80,7 @@ BossFamily::BossFamily(Server& server) : Topic(server), _world(server.topic<Worl
     Combat& combat = server.topic<Combat>();
     combat.wounded.connect({this, &BossFamily::onWounded});
     combat.monsterGone.connect({this, &BossFamily::onGone});
+    combat.playerDying.connect({this, &BossFamily::onDying});
     _world.mapEntered.connect({this, &BossFamily::onMapEntered});
     server.topic<Days>().newDay.connect({this, [this](std::int64_t) { onNewDay(); }});
     server.on(this, &BossFamily::onEnter);
@@ -135,6 +136,7 @@ SC_BOSS_FAMILY_PLAYER_INFO& BossFamily::infoOf(Character& character) {
     if (_server.topic<Days>().isNewDay(character, DAY)) {
         info.times = ConfigManager::getSystemParam(DAILY_TIMES);
         info.buy_times = 0;
+        info.die_count = 0;
         info.award_list.clear();
     }
     return info;
@@ -150,6 +152,16 @@ void BossFamily::onMapEntered(Session& session) {
     if (!player) return;
     if (isFloor(player->mapId)) return onEntry(session);
     giveUpOwnership(session);
+}
+
+// The floors count each player's deaths of the day, and the more he has died the longer he waits to revive.
+void BossFamily::onDying(Actor& /*killer*/, Actor& dead, SC_PLAYER_DEAD& report) {
+    if (!dead.session || !isFloor(dead.mapId)) return;
+    SC_BOSS_FAMILY_PLAYER_INFO& info = infoOf(*dead.session->character);
+    ++info.die_count;
+    report.relive_time = _server.wholeNow() + Combat::reviveWaitAfter(info.die_count);
+    // Before the report of the death, so that the revival's window shows the new count.
+    dead.session->send(info);
 }
 
 void BossFamily::giveUpOwnership(Session& session) {

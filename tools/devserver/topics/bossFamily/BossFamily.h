@@ -12,6 +12,7 @@
 #include "protocol/BossFamilyProtocol.h"
 
 struct BossFamilyConfigRow;
+struct SC_PLAYER_DEAD;
 namespace dev {
 
 class BossFamily : public Topic {
@@ -59,6 +60,7 @@ private:
     void giveUpOwnership(Session& session);
     void onWounded(Actor& caster, Actor& target, std::int64_t damage);
     void onGone(Actor& monster);
+    void onDying(Actor& killer, Actor& dead, SC_PLAYER_DEAD& report);
     void onNewDay();
 
     void spawn(Boss& boss);

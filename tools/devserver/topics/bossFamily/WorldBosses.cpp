@@ -187,9 +187,10 @@ void WorldBosses::killFor(Session& session) {
     _world.remove(*boss);
 }
 
-void WorldBosses::onDying(Actor& /*killer*/, Actor& dead, SC_PLAYER_DEAD& /*report*/) {
+void WorldBosses::onDying(Actor& /*killer*/, Actor& dead, SC_PLAYER_DEAD& report) {
     if (!dead.session || !isOnBossMap(*dead.session)) return;
-    ++_deaths[dead.session->character->id()];
+    const int deaths = ++_deaths[dead.session->character->id()];
+    report.relive_time = _server.wholeNow() + Combat::reviveWaitAfter(deaths);
     // Before the report of the death, so that the revival's window shows the new count.
     dead.session->send(infoFor(*dead.session));
 }

@@ -347,6 +347,13 @@ void Combat::revive(Session& session, Actor& player, int reliveType) {
     relived.emit(session, player);
 }
 
+std::int64_t Combat::reviveWaitAfter(int deaths) {
+    constexpr int FREE_DEATHS = 2;
+    constexpr std::int64_t SECONDS_A_DEATH = 10;
+    constexpr std::int64_t LONGEST_WAIT = 60;
+    return std::clamp<std::int64_t>((deaths - FREE_DEATHS) * SECONDS_A_DEATH, 0, LONGEST_WAIT);
+}
+
 bool Combat::payForReviveInPlace(Session& session) {
     if (_server.topic<Bag>().take(session, REVIVE_POTION, 1)) return true;
     const int gold = ConfigManager::getSystemParam(param::ReliveGoldCost);

@@ -60,6 +60,8 @@ public:
     void hurt(Actor& target, std::int64_t damage, Actor& source);
     /// A fallen player comes back to life where he lies, for nothing, as a mode does when it takes him off its map.
     void standUp(Session& session);
+    /// How long one who has died so many times on a boss's map waits before he may revive, in seconds.
+    static std::int64_t reviveWaitAfter(int deaths);
 
 private:
     void onSkill(Session& session, const CS_BATTLE_SKILL& request);
