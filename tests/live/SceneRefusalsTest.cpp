@@ -38,7 +38,9 @@
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
 #include "zelgame/scene/model/consts/StateConsts.h"
+#include "zelgame/scene/scene_objects/BaseSo.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 
 using namespace std::chrono_literals;
 
@@ -115,6 +117,49 @@ TEST_F(SceneRefusals, ADropIsPickedUpOnlyByItsOwnerWhileLockedAndThenOnlyFromBes
     const dev::Actor fallen{.id = world().newId(), .mapId = FIELD, .position = here + engine::Vec2(FAR, -FAR)};
     server.topic<dev::Drops>().drop(session(), fallen, STONE, 1);
     advanceUntil([&] { return bag().count(session(), STONE) == stones + 1; });
+}
+
+TEST_F(SceneRefusals, AFreeDropThatTwoAskForAtOnceGoesToOneOfThemAndAllOnTheMapSeeItFlyToHim) {
+    gm("map 102");
+    advanceUntil([] { return isReadyOn(FIELD); });
+    RawPlayer first(server, "quick"), second(server, "swift");
+    for (RawPlayer* raw : {&first, &second}) {
+        raw->gm("map 102");
+        advance(0.2s);
+        arrive(*raw);
+    }
+    constexpr int STONE = 2030001;
+    // Out of the reach of the client's own player, who would pick it up by walking over it.
+    const engine::Vec2 there = world().actorOf(session())->position + engine::Vec2(300, 0);
+    ASSERT_TRUE(world().isWalkable(FIELD, there));
+    stepTo(first, there);
+    stepTo(second, there);
+    const dev::Actor fallen{.id = world().newId(), .mapId = FIELD, .position = there};
+    const std::string id = server.topic<dev::Drops>().drop(first.session(), fallen, STONE, 1);
+    const auto isShown = [&id] {
+        return std::ranges::any_of(SceneView::instance()->getAllDrops(),
+                                   [&id](const auto& drop) { return drop.second->getId() == id; });
+    };
+    advanceUntil(isShown);
+    advance(PAST_THE_LOCK);
+    const auto stones = [&](RawPlayer& raw) { return bag().count(raw.session(), STONE); };
+    const auto before = stones(first) + stones(second);
+    first.forget();
+    second.forget();
+
+    for (int ask = 0; ask < 2; ++ask) {
+        first.send(CS_MAP_PICKUP{{id}});
+        second.send(CS_MAP_PICKUP{{id}});
+    }
+    advance(0.5s);
+    EXPECT_EQ(stones(first) + stones(second), before + 1);
+    const std::string picker = stones(first) > 0 ? first.id() : second.id();
+    for (RawPlayer* raw : {&first, &second}) {
+        const auto removals = raw->received<SC_MAP_DELETEDROP>();
+        ASSERT_FALSE(removals.empty());
+        EXPECT_EQ(removals.front().list.at(0).player_id, picker) << "the first removal he heard named another";
+    }
+    advanceUntil([&] { return !isShown(); });
 }
 
 TEST_F(SceneRefusals, AFlightTakesAPairOfShoesOrTheirGoldAndGoesOnlyWhereShoesMayTakeOneNow) {
