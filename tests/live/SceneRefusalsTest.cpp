@@ -1,10 +1,11 @@
-// What a player asks of the world over the wire that the server refuses: picking up what lies out of reach or is
-// another's, flights without shoes or to a map that one may not fly to, the return to the city from a map that no
-// flight leaves, exits from afar, below their map's level or while dead, an attack mode below the fighting level or
-// other than a peak map holds, blows of a skill that is not his (of the bar, a monster's, a pet's), still cooling or
-// at what stands out of its reach, a pet's blows with a skill not its own or from a step or a stand beyond its leash,
-// gathering from afar, blows at another player where the game lets nobody strike him, and the XP pets' waves without
-// a call. Each refused request changes nothing, and the same request made as the game makes it goes through.
+// What a player asks of the world over the wire that the server refuses: picking up what lies out of reach, is
+// another's or went to another who asked at once, flights without shoes or to a map that one may not fly to, the return
+// to the city from a map that no flight leaves, exits from afar, below their map's level or while dead, an attack mode
+// below the fighting level or other than a peak map holds, blows of a skill that is not his (of the bar, a monster's, a
+// pet's), still cooling, at what stands out of its reach or at more or the same ones more often than it strikes, a
+// pet's blows with a skill not its own or from a step or a stand beyond its leash, gathering from afar, blows at
+// another player where the game lets nobody strike him, and the XP pets' waves without a call. Each refused request
+// changes nothing, and the same request made as the game makes it goes through.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
