@@ -6,6 +6,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
@@ -20,6 +21,11 @@ namespace {
 constexpr double HIT_NUMBER_LEAD = 0.05;
 
 }  // namespace
+
+void BattlePackets::init() {
+    BaseController::init();
+    getModel().addEventListener<SceneEvent::LeaveScene>(this, [this] { _risingNumbers.dropCallbacks(); });
+}
 
 void BattlePackets::onSCBattleSeeskill(const SC_BATTLE_SEESKILL& packet) {
     const auto view = SceneView::instance();
@@ -51,7 +57,8 @@ void BattlePackets::showHitNumbers(const SeenSkill& seen, const std::vector<HitR
     const double delay =
         SkillEffectUtil::getSkillHitDelayTime(seen.skillId, seen.attackerPoint, seen.targetPoint) - HIT_NUMBER_LEAD;
     if (delay <= 0) return create(seen.attackerId, seen.attackerPoint, hits, kind);
-    game().timerManager().delayToTime({this, [=] { create(seen.attackerId, seen.attackerPoint, hits, kind); }}, delay);
+    game().timerManager().delayToTime(
+        {_risingNumbers, [=] { create(seen.attackerId, seen.attackerPoint, hits, kind); }}, delay);
 }
 
 void BattlePackets::onSCBattleSkillresult(const SC_BATTLE_SKILLRESULT& packet) {

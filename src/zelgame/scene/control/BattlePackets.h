@@ -9,6 +9,8 @@ struct SeenSkill;
 
 class BattlePackets : public Topic<BattlePackets, SceneModel> {
 public:
+    void init() override;
+
     void onSCBattleSeeskill(const SC_BATTLE_SEESKILL& packet);
     void onSCBattleSkillresult(const SC_BATTLE_SKILLRESULT& packet);
     void onSCBattleSeehurt(const SC_BATTLE_SEEHURT& packet);
@@ -20,4 +22,7 @@ public:
 
 private:
     void showHitNumbers(const SeenSkill& seen, const std::vector<HitRecord>& hits);
+
+    /// The numbers of blows still in the air, which the map that they were struck on takes with it.
+    Owner _risingNumbers;
 };

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "platform/base/Numbers.h"
 #include "platform/engine/loop/Director.h"
+#include "platform/engine/text/BitmapTextNode.h"
 #include "support/Heard.h"
 #include "support/InMeadow.h"
 #include "zelgame/global/GameData.h"
@@ -86,6 +89,30 @@ TEST_F(SceneControl, AnUnknownMapIsNotEntered) {
     receive(SC_MAP_LEAVE{.map_id = 424242});
     EXPECT_EQ(takeErrors().size(), 1U);
     EXPECT_TRUE(MainPlayerStateUtil::getHasMainPlayer() && !MainPlayerStateUtil::getPlayerIsChangingMap());
+}
+
+TEST_F(SceneControl, TheNumbersOfABlowStillInTheAirStayOnTheMapThatItWasStruckOn) {
+    constexpr int FIREBALL = 1003;  // its numbers rise 0.7 s after the cast
+    const auto showsNumber = [] {
+        const auto& texts = world().textFlyLayer->getChildren();
+        return std::ranges::any_of(texts, [](const auto& text) {
+            const auto number = text.template as<engine::BitmapTextNode>();
+            return number && number->getString() == "-123";
+        });
+    };
+    seeMonster("mage", MEADOW + Vec2(300, 0));
+    seeSkill("mage", FIREBALL, {hitRecord(hero().getId(), 900, 123)});
+    advance(0.5s);
+    EXPECT_FALSE(showsNumber()) << "before the blow lands";
+    advanceUntil(showsNumber);
+    advance(3s);
+
+    seeSkill("mage", FIREBALL, {hitRecord(hero().getId(), 900, 123)});
+    receive(SC_MAP_LEAVE{.map_id = FIELD, .x = 480, .y = 1800});
+    for (int frame = 0; frame < 90; ++frame) {
+        step();
+        ASSERT_FALSE(showsNumber()) << "shown over the player on the new map";
+    }
 }
 
 TEST_F(SceneControl, PlacingAnotherPlayersPetLeavesTheOwnOneAlone) {
