@@ -94,9 +94,10 @@ TEST_F(RevivePlay, OnTheBossFloorsTheDeathsOfTheDayAreCountedAndFromTheThirdTheR
         EXPECT_EQ(textOf("labDeathAccount"), std::to_string(deaths));
         EXPECT_EQ(widget("btn_relivepoint").isEnabled(), deaths < 3);
         if (deaths == 3) {
-            inspect<ReliveView>("bossFloor");
             // Ten seconds from the death, which the window shows a second later.
-            advance(7s);
+            advance(1s);
+            inspect<ReliveView>("bossFloor");
+            advance(6s);
             EXPECT_FALSE(widget("btn_relivepoint").isEnabled()) << "the wait ended early";
             advanceUntil([this] { return widget("btn_relivepoint").isEnabled(); });
         }
