@@ -609,7 +609,8 @@ TEST_F(Strikes, TheXpPetsStrikeOnlyInACallThatFullAngerBeganAndOnlyAsOftenAsItsM
         const std::vector<XpAttack> attacks(pets, {.p_list = {monster.id}});
         striker.send(CS_XP_BATTLE{.skill_id = BattleConsts::SKILL_XP_ID, .list = attacks});
         advance(0.1s);
-        return countOf(striker.received<SC_BATTLE_SEESKILL>());
+        // Others on the field (the bots, the client's own player) may strike too.
+        return std::ranges::count(striker.received<SC_BATTLE_SEESKILL>(), self().id, &SC_BATTLE_SEESKILL::attacker_id);
     };
     const auto wave = [&] { return blows(1) > 0; };
     const auto call = [&] {
