@@ -3,6 +3,7 @@
 // button gone after the midnight that ends the seventh.
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/combSerCelebrate/CombSerCelebrateController.h"
@@ -283,6 +284,8 @@ TEST_F(SevenDaysCelebratePlay, ARivalLeadsTheFirstDaysBoardAndHisNameOpensHisMen
     OpenActivityController::get().sendRankActivityPanel(1);
     advanceUntil([&ranks] { return ranks.getRankActivityPanelInfoByType(1).no1_name == "rival"; });
     EXPECT_EQ(ranks.getRankActivityPanelInfoByType(1).self_rank, 2);
+    advance(0.3s);
+    widget<zel::PagedGridView>("pgvListAward").jumpToTop();  // it opens on the target row, which he has reached
     advance(0.3s);
     EXPECT_TRUE(showsText("rival"));
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "CelebrationFixture.h"
+#include "layout/OpenServiceAtList.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/OpenActivityProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
@@ -152,6 +154,31 @@ TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTh
     inspect<OpenActivityPromtRankListView>();
     EXPECT_EQ(textOf("pgvRank/3/scRank/labRank"), "4");
     EXPECT_EQ(textOf("wtMyRank/scRank/labRank"), "未上榜");
+}
+
+// The list opens on the last claimable row, and whichever rows it draws as it scrolls keep the marks of their places:
+// a row not yet reached below a claimable one shows none.
+TEST_F(RankActivities, TheListOpensOnTheLastClaimableRowAndRowsDrawnAsItScrollsKeepTheirMarks) {
+    using namespace RankActivityRankAwardState;
+    listTheTypes(2);
+    receive(rankedPanel(1, 1, {CanGet, NotDone, NotDone, NotDone, CanGet}));
+    ASSERT_TRUE(OpenActivityController::get().openPromtRankView(1));
+    advance(100ms);
+    auto& list = widget<zel::PagedGridView>("pgvListAward");
+    EXPECT_EQ(list.getEndIndex(), 4) << "the target row";
+    const auto markShown = [&list](int index) {
+        return layout::OpenServiceAtList::ListAward{list.getVisitItem(index)}.lingqu_zhuangtai->isVisible();
+    };
+    const auto expectMarks = [&list, &markShown](const char* where) {
+        for (int index = list.getBeginIndex(); index <= list.getEndIndex(); ++index) {
+            EXPECT_EQ(markShown(index), index == 0 || index == 4) << "row " << index + 1 << ", " << where;
+        }
+    };
+    expectMarks("opened");
+    list.jumpToChildByIndex(4);
+    receive(rankedPanel(1, 1, {CanGet, NotDone, NotDone, NotDone, CanGet}));  // drawn again without the first row
+    advance(100ms);
+    expectMarks("a new panel scrolled down");
 }
 
 TEST_F(RankActivities, TheLinksCarryTheRankTypeToTheTowerAndShowTheLeastGrownPetsExpBooks) {

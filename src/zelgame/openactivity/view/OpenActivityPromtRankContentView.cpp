@@ -233,11 +233,15 @@ void OpenActivityPromtRankContentView::drawPanel() {
     const auto& panel = openActivity().rankActivities().getRankActivityPanelInfoByType(_lookType);
     const auto row = shownRow();
     if (panel.isEmpty() || !row) return;
-    _hasAwardCanGet = false;
     _rowCount = static_cast<int>(panel.rank_awards.size());
-    _awardIndex = _rowCount;
+    const int claimable = RankActivityRows::lastClaimable(panel.rank_awards);
+    _hasAwardCanGet = claimable > 0;
     _ui.pgvListAward->reset(_rowCount);
-    if (!_hasAwardCanGet) _ui.pgvListAward->jumpToTop();
+    if (_hasAwardCanGet) {
+        _ui.pgvListAward->jumpToChildByIndex(claimable - 1);
+    } else {
+        _ui.pgvListAward->jumpToTop();
+    }
     _ui.paiming->setState(panel.self_rank == 0 ? OWN_RANK_NONE : OWN_RANK_SHOWN);
     _ui.myRank->setText(panel.self_rank == 0 ? std::string{} : std::to_string(panel.self_rank));
     const bool targetOnly = row->special == RankActivitySpecailTag::NotHaveRankList;
@@ -361,40 +365,41 @@ void OpenActivityPromtRankContentView::onRowAdd(const zel::ItemEvent& event) {
     cell.wtRankState->setState(firstBand ? BAND_FIRST : BAND_TEXT);
     cell.wtRankState.rankStateDetail->setText(firstBand ? std::string{} : rowText.band);
 
-    showClaimMark(cell, award.state, i, cfg.reward_type == TARGET_ROW, started);
+    showClaimMark(cell, award.state,
+                  {.index = i,
+                   .awardIndex = RankActivityRows::awardIndexAbove(panel.rank_awards, i),
+                   .targetRow = cfg.reward_type == TARGET_ROW,
+                   .started = started});
     const auto cells = AwardCells::show(cell.awardList, award.awards, {.size = AWARD_CELL});
     for (const auto& item : cells) item.setAwardGetState(award.state == RankActivityRankAwardState::HasGet);
 }
 
-void OpenActivityPromtRankContentView::showClaimMark(const layout::OpenServiceAtList::ListAward& cell, int state, int i,
-                                                     bool targetRow, bool started) {
+void OpenActivityPromtRankContentView::showClaimMark(const layout::OpenServiceAtList::ListAward& cell, int state,
+                                                     const MarkPlace& place) {
     auto& mark = cell.lingqu_zhuangtai;
     WidgetEffects::removeEffect(mark.btn_lingqu, CLAIM_GLOW);
     switch (state) {
         case RankActivityRankAwardState::HasGet:
             mark->setVisible(true);
             mark->setState(MARK_CLAIMED);
-            _awardIndex = i;
             break;
         case RankActivityRankAwardState::NotDone:
-            mark->setVisible(!(_awardIndex < i && !targetRow));
+            mark->setVisible(!(place.awardIndex < place.index && !place.targetRow));
             mark->setState(MARK_NOT_REACHED);
             break;
         case RankActivityRankAwardState::CanGet:
             mark->setVisible(true);
             mark->setState(MARK_CLAIM);
             WidgetEffects::addEffect(mark.btn_lingqu, CLAIM_GLOW);
-            _hasAwardCanGet = true;
-            _awardIndex = i;
-            _ui.pgvListAward->jumpToChildByIndex(i - 1);
             break;
         case RankActivityRankAwardState::DelayGet:
-            mark->setVisible(started);
+            mark->setVisible(place.started);
             mark->setState(MARK_LATER);
             break;
         default: mark->setVisible(false); break;
     }
-    bindEvent(mark.btn_lingqu, [this, i] { OpenActivityController::get().reqRankActivityAward(_lookType, i); });
+    bindEvent(mark.btn_lingqu,
+              [this, i = place.index] { OpenActivityController::get().reqRankActivityAward(_lookType, i); });
 }
 
 void OpenActivityPromtRankContentView::deactive() {

@@ -51,9 +51,15 @@ private:
     void drawTime(bool firstDrawing);
     void drawLinks(const RankActivityCfgRow& row);
     void onRowAdd(const zel::ItemEvent& event);
+    /// Where a row stands among the award rows.
+    struct MarkPlace {
+        int index = 0;
+        int awardIndex = 0;
+        bool targetRow = false;
+        bool started = false;
+    };
     /// The row's claim mark and button for the state of its award.
-    void showClaimMark(const layout::OpenServiceAtList::ListAward& cell, int state, int i, bool targetRow,
-                       bool started);
+    void showClaimMark(const layout::OpenServiceAtList::ListAward& cell, int state, const MarkPlace& place);
     void onLinkClicked(int linkId);
     void onMapChange(const Event::MapChange& event);
     void askWhenShown(int rankType);
@@ -69,7 +75,6 @@ private:
     ShowcaseCarousel _carousel;
     TimerId _remainTimer = 0;
     TimerId _beautyMoveTimer = 0;
-    int _awardIndex = 0;
     bool _hasAwardCanGet = false;
     int _rowCount = 0;
 };

@@ -85,4 +85,25 @@ RankActivityRowTexts describe(const RankActivityRowFacts& facts) {
     return texts;
 }
 
+int awardIndexAbove(const std::map<int, RankAwardRow>& rows, int index) {
+    namespace State = RankActivityRankAwardState;
+    int found = static_cast<int>(rows.size());
+    for (int above = 1; above < index; ++above) {
+        const auto row = rows.find(above);
+        if (row != rows.end() && (row->second.state == State::HasGet || row->second.state == State::CanGet)) {
+            found = above;
+        }
+    }
+    return found;
+}
+
+int lastClaimable(const std::map<int, RankAwardRow>& rows) {
+    int last = 0;
+    for (int index = 1; index <= static_cast<int>(rows.size()); ++index) {
+        const auto row = rows.find(index);
+        if (row != rows.end() && row->second.state == RankActivityRankAwardState::CanGet) last = index;
+    }
+    return last;
+}
+
 }  // namespace RankActivityRows

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -37,5 +38,12 @@ RankActivityRowTexts describe(const RankActivityRowFacts& facts);
 std::string tenThousands(std::int64_t value);
 /// Only the literal "{0}" and "{1}" of a table's text are replaced.
 std::string fill(std::string text, const std::string& first, const std::string& second = {});
+
+/// The award rows are drawn from the first down: the last row above `index` found claimed or claimable, else the
+/// number of rows. A row not yet reached shows its mark only while that lies below it. The list draws only the rows in
+/// view, in any order, so each row works it out from the panel.
+int awardIndexAbove(const std::map<int, RankAwardRow>& rows, int index);
+/// The row the list scrolls to: the last claimable one, 0 when none is.
+int lastClaimable(const std::map<int, RankAwardRow>& rows);
 
 }  // namespace RankActivityRows
