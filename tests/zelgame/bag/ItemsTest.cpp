@@ -163,6 +163,21 @@ TEST_F(Items, AGetWayIsFollowedOnlyWhenTheFunctionBehindItIsOpen) {
     advanceUntil([this] { return showsText(lang(text::NotInGuild)); });
 }
 
+// Hunting in the field, which every piece drops in, names no function and so is never followed: another way must lead.
+TEST_F(Items, EveryPieceOfPlayerEquipmentHasAWayThatLeadsSomewhere) {
+    openAllFunctions();
+    Heard<Event::PROPS_LINK> followed;
+    for (const ItemDataRow& row : ConfigManager::getItemData()) {
+        if (row.type != BagDefine::ItemType::PlayerEquip) continue;
+        followed.clear();
+        for (const GetWay& way : ItemTemplate(row.id).getGetWays()) {
+            PropsController::get().onGetWayClick({.id = way.link});
+            game().ui().closeAllTopUIWithoutAllwayAlivie();
+        }
+        EXPECT_FALSE(followed.empty()) << row.id << " " << row.name;
+    }
+}
+
 TEST_F(Items, EveryTemplateHasACellThatCanBeFilledAgain) {
     const auto root = open<ExampleView>().getRootWidget();
     root->destroyAllChildren();
