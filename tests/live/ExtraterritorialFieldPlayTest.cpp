@@ -58,6 +58,16 @@ protected:
     ExtraterritorialFieldPlay() : AgainstServer(Link::Sockets) {}
 
     static ExtraterritorialWarModel& field() { return ExtraterritorialWarController::getModel(); }
+    /// A player of the field's level, with gold to buy tickets, goes in and sees its trace panel.
+    void enterTheFieldWithGold() {
+        gm("level 80");
+        gm("gold 1000");
+        advanceUntil([] { return ExtraterritorialWarController::get().isFunctionOpen(); });
+        ExtraterritorialWarController::get().requestEnterWar();
+        advanceUntil([] {
+            return game().ui().isOpened<ExtraterritorialTaskTraceView>() && !game().ui().isOpened("LoadingView");
+        });
+    }
 
     /// Holds the test's callbacks.
     Owner owner;
@@ -98,12 +108,7 @@ TEST_F(ExtraterritorialFieldPlay, ThePlayerEntersWithAnActionClaimsABoxMeetsTheF
 // What the player claims or buys in the field is no drop: a box's awards are listed as awards, a ticket is told by a
 // notice, and neither lies on the ground nor counts among today's drops on the trace panel.
 TEST_F(ExtraterritorialFieldPlay, AClaimedBoxAndABoughtTicketAreNoDrops) {
-    gm("level 80");
-    gm("gold 1000");
-    advanceUntil([] { return ExtraterritorialWarController::get().isFunctionOpen(); });
-    ExtraterritorialWarController::get().requestEnterWar();
-    advanceUntil(
-        [] { return game().ui().isOpened<ExtraterritorialTaskTraceView>() && !game().ui().isOpened("LoadingView"); });
+    enterTheFieldWithGold();
     const std::string dropCount = MainPlayData::get().getPlayerId() + ExtraterritorialWarDefine::DROP_COUNT_KEY;
     const Heard<Event::AddSceneDrops> grounded;
     static constexpr int BOX_WITH_AN_ITEM = 3;
@@ -371,12 +376,7 @@ TEST_F(ExtraterritorialFieldPlay, FromTheDungeonWindowToItsKeeperThenATicketBoug
 
 TEST_F(ExtraterritorialFieldPlay, TheTracePanelsTicketWindowBuysTheRealmsTicketAndItsRowLeadsToTheChooser) {
     constexpr int REALM = 9021, REALM_TICKET = 34010021, BOSS_TICKET = 34010001;
-    gm("level 80");
-    gm("gold 1000");
-    advanceUntil([] { return ExtraterritorialWarController::get().isFunctionOpen(); });
-    ExtraterritorialWarController::get().requestEnterWar();
-    advanceUntil(
-        [] { return game().ui().isOpened<ExtraterritorialTaskTraceView>() && !game().ui().isOpened("LoadingView"); });
+    enterTheFieldWithGold();
     click("lvDup/3/btnTicket");  // no tickets held: the boss, then the dungeons by level, the realm the third
     advanceUntil([] { return game().ui().isOpened<ExtraterritorialDupTicketView>(); });
     click("lvTickets/0/btnBuy");
