@@ -7,6 +7,7 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
+#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/world/Combat.h"
@@ -15,13 +16,16 @@
 #include "live/support/RawPlayer.h"
 #include "platform/base/Owner.h"
 #include "platform/base/Preferences.h"
+#include "protocol/ConvoyProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
 #include "support/Heard.h"
+#include "texts/common.h"
 #include "texts/extraterritorialWar.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -230,6 +234,24 @@ TEST_F(ExtraterritorialFieldPlay, TheWayOutOfTheFieldLeadsToAnOpenMapWhereverThe
         EXPECT_EQ(actor()->mapId, home);
         EXPECT_EQ(actor()->copy, 0);
     }
+}
+
+// An escort stays on its road: the field's way in, like a flight's, does not take its player off it.
+TEST_F(ExtraterritorialFieldPlay, AnEscortIsNotTakenIntoTheField) {
+    RawPlayer walker(server, "escort");
+    walker.gm("level 80");
+    arrive(walker);
+    walker.send(CS_FLY_TO_START_NPC{});
+    arrive(walker);
+    walker.send(CS_CONVOY_START{});
+    advance(0.5s);
+    ASSERT_TRUE(server.topic<dev::Escorts>().isEscorting(walker.character()));
+    const auto leaves = walker.received<SC_MAP_LEAVE>().size();
+    walker.send(CS_ENTER_REGION{});
+    advance(1s);
+    EXPECT_EQ(walker.received<SC_MAP_LEAVE>().size(), leaves);
+    ASSERT_FALSE(walker.received<SC_SYS_ERROR>().empty());
+    EXPECT_EQ(walker.received<SC_SYS_ERROR>().back().text_id, text::NotWhileEscorting);
 }
 
 // One who lies dead revives first, where he fell: neither the field's way in nor its way out takes his body, nor a

@@ -17,6 +17,7 @@
 #include "devserver/topics/world/World.h"
 #include "schema/region_field.h"
 #include "schema/scene.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/task/model/TaskDefine.h"
@@ -79,7 +80,9 @@ void Field::onEnter(Session& session, const CS_ENTER_REGION&) {
     if (data.map_id == MAP) return;
     // Only the function lets one in, whichever way in asks: the field's button, the task trace's entry.
     if (Progress::refusesClosed(session, FuncId::ExtraterritorialWar, CS_ENTER_REGION::ID)) return;
-    if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_ENTER_REGION::ID, *refusal);
+    // An escort stays on its road, as a flight does not take it off either.
+    if (const auto refusal = wayInRefusal(_server, session, text::NotWhileEscorting))
+        return session.refuse(CS_ENTER_REGION::ID, *refusal);
     World& world = _server.topic<World>();
     const auto player = world.actorOf(session);
     if (!player || liesDead(_server, session)) return;
