@@ -95,6 +95,8 @@ TEST_F(ExtraterritorialFieldPlay, ThePlayerEntersWithAnActionClaimsABoxMeetsTheF
     // A box claimed again, or one not yet reached, pays nothing.
     const std::int64_t copper = MainPlayData::get().getCopper();
     ExtraterritorialWarController::get().requestReceiveActiveAward(2);
+    advance(0.5s);
+    EXPECT_FALSE(field().claimLatch().isHeld()) << "the refusal frees the next claim";
     ExtraterritorialWarController::get().requestReceiveActiveAward(3);
     advance(1s);
     EXPECT_EQ(MainPlayData::get().getCopper(), copper);

@@ -38,6 +38,11 @@ std::optional<std::vector<Record>> given(const std::vector<Record>& list) {
 
 }  // namespace
 
+// The answer to a claim frees the next one; so do its refusal, a resume and a return to login.
+ExtraterritorialWarController::ExtraterritorialWarController() {
+    guardRequests(getModel().claimLatch(), {CS_FETCH_ACTIVE_AWARD::ID});
+}
+
 void ExtraterritorialWarController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&ExtraterritorialWarController::onMapChange);
     addGlobalEventHandler(&ExtraterritorialWarController::onNewFuncOpen);
@@ -96,6 +101,7 @@ void ExtraterritorialWarController::requesetDropAward() {
 }
 
 void ExtraterritorialWarController::requestReceiveActiveAward(int boxIndex) {
+    if (!getModel().claimLatch().take()) return;
     sendNetMsg(CS_FETCH_ACTIVE_AWARD{boxIndex});
 }
 

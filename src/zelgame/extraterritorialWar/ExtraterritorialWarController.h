@@ -23,6 +23,8 @@ public:
     /// How long after arriving in the field the pending action runs.
     static constexpr double ACTION_DELAY = 0.5;
 
+    ExtraterritorialWarController();
+
     void gameStartCallback() override;
     void reconnect() override;
     void backLogin() override;
@@ -31,6 +33,7 @@ public:
     void requestEnterWar();
     void requesetQuitWar();
     void requesetDropAward();
+    /// Nothing while a claim is in flight.
     void requestReceiveActiveAward(int boxIndex);
     /// In the field the action runs at once; elsewhere it waits for the arrival that the request brings.
     void enterWarAndChallenge(Callback<> action = {}, std::optional<int> showType = {});

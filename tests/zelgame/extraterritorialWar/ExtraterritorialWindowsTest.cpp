@@ -94,10 +94,14 @@ TEST_F(FieldWindows, TheTaskWindowsBoxesAreLockedShakingOrClaimedAndAShakingOneI
     inspect<ExtraterritorialTaskMainView>();
     clearSent();
     click("box2/btnBox");
-    ASSERT_EQ(sent<CS_FETCH_ACTIVE_AWARD>().size(), 1U);
+    click("box2/btnBox");
+    ASSERT_EQ(sent<CS_FETCH_ACTIVE_AWARD>().size(), 1U) << "one claim in flight";
     EXPECT_EQ(sent<CS_FETCH_ACTIVE_AWARD>().front().index, 2);
+    activity(90, {1, 2});
+    click("box3/btnBox");
+    EXPECT_EQ(sent<CS_FETCH_ACTIVE_AWARD>().size(), 2U) << "the answer frees the next claim";
     click("box4/btnBox");
-    EXPECT_EQ(sent<CS_FETCH_ACTIVE_AWARD>().size(), 1U) << "a locked box only shows its awards";
+    EXPECT_EQ(sent<CS_FETCH_ACTIVE_AWARD>().size(), 2U) << "a locked box only shows its awards";
     EXPECT_TRUE(widget("box1/btnBox").isGrayEnabled()) << "claimed";
     EXPECT_FALSE(widget("box3/btnBox").isGrayEnabled());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/mvc/BaseModel.h"
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/Callback.h"
 #include "platform/engine/math/Geometry.h"
 #include "zelgame/extraterritorialWar/model/constData/ExtraterritorialWarDefine.h"
@@ -56,6 +57,9 @@ public:
     const std::vector<engine::Vec2>& getSpecialMonsterPositionDataList() const {
         return _monsterVo.getSpecialMonsterPositionDataList();
     }
+    /// One claim of an activity box in flight at most.
+    RequestLatch& claimLatch() { return _claimLatch; }
+
     /// A box to claim, or a dungeon whose tickets wait.
     bool getRedDotState() const { return _taskVo.getActiveBoxWhetherCouldReceive() || _dupVo.getAllDupRedDotState(); }
 
@@ -70,4 +74,5 @@ private:
     Callback<> _enterWarBehaviorCallBack;
     int _enterWarBehaviorType = ExtraterritorialWarDefine::showDup;
     std::optional<FireArea> _fireArea;
+    RequestLatch _claimLatch;
 };

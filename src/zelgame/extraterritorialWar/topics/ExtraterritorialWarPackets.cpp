@@ -26,6 +26,7 @@ void ExtraterritorialWarPackets::onSCRefreshMonster(const SC_REFRESH_MONSTER& pa
 }
 
 void ExtraterritorialWarPackets::onSCUpdateActiveInfo(const SC_UPDATE_ACTIVE_INFO& packet) {
+    getModel().claimLatch().release();
     getModel().taskVo().updateTaskData(packet.active_value, packet.received_list);
 }
 
