@@ -172,6 +172,9 @@ TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {
     inspect<AreaWarWelfareView>();
     click("gift3");
     EXPECT_TRUE(sent<CS_GET_TERRITORY_GIFT>().empty()) << "5000 are needed";
+    EXPECT_NEAR(widget("preview").getDerivedRect().center().x, findWidget("gift3")->getScreenCenter().x, 1)
+        << "the preview of its rewards stands over the gift";
+    inspect<AreaWarWelfareView>("preview");
     tap({4, 4});  // away from the preview of its rewards
     click("gift2");
     ASSERT_EQ(sent<CS_GET_TERRITORY_GIFT>().size(), 1U);

@@ -193,7 +193,7 @@ void AreaWarWelfareView::onMasterClicked() {
 
 void AreaWarWelfareView::showPreview(const std::vector<RewardRecord>& rewards, Ptr<zel::Widget> over) {
     AwardCells::show(_ui.preview.awards, rewards);
+    // A widget is placed by its centre.
     const auto centre = over->getScreenCenter();
-    showPropPanel(_ui.preview, {.pos = zel::Vec2{centre.x - _ui.preview->getWidth() / 2,
-                                                 _ui.btnMaster->getScreenCenter().y + PREVIEW_ABOVE}});
+    showPropPanel(_ui.preview, {.pos = zel::Vec2{centre.x, _ui.btnMaster->getScreenCenter().y + PREVIEW_ABOVE}});
 }
