@@ -10,6 +10,7 @@
 
 #include "core/CoreEvents.h"
 #include "core/GameConsts.h"
+#include "core/base/EventBus.h"
 #include "core/mvc/BaseView.h"
 #include "core/sdk/Sdk.h"
 #include "core/utils/Lang.h"
@@ -39,6 +40,7 @@
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/SocialityEvents.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 
 namespace {
@@ -106,9 +108,31 @@ bool Playing::isInGame() const {
     return GameData::get().isOnLine() && !game().ui().isOpened("LoadingView");
 }
 
+namespace {
+
+/// Whether a line of the system channel is the GM console's answer to a command, sent after all the command did.
+bool isGmAnswer(const ChatVo& line) {
+    if (line.channel != ChannelType::SYSTEM) return false;
+    return line.content == "指令已执行" || line.content == "未知指令" || line.content.starts_with("参数须为数字");
+}
+
+}  // namespace
+
 void Playing::gm(const std::string& command) {
+    // Over a busy machine's sockets what the command did can come later than usual: until its answer has been read,
+    // its effects may still be on their way. A refusal's answer is a text of the command's own, so its wait is bounded.
+    constexpr double MOST_ANSWER_WAIT = 2;
+    bool answered = false;
+    Owner listening;
+    EventBus::get().addEventListener<Event::NewChannelMessage>(
+        &listening,
+        [&answered](const Event::NewChannelMessage& line) { answered = answered || isGmAnswer(line.data); });
     sendNetMsg(CS_GM_COMMAND{command});
     advance(100ms);
+    if (!answered) {
+        for (double waited = 0; !answered && waited < MOST_ANSWER_WAIT; waited += FRAME) step();
+        advance(100ms);
+    }
     // The skills that a command teaches are shown, one after the other, before play goes on: each for about four
     // seconds, and `all` teaches four at once.
     constexpr int MOST_WAITS = 250;
