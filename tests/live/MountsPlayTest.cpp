@@ -16,6 +16,7 @@
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
+#include "zelgame/changeAppearance/model/ChangeAppearanceModel.h"
 #include "zelgame/changeAppearance/view/ChangeAppearanceLvUpView.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
@@ -361,6 +362,44 @@ TEST_F(Riding, AnOutgrownStepJumpItemBecomesStepMaterialAndAFittingOneRaisesTheS
     use();
     EXPECT_EQ(MountController::get().getConsumeStep(MOUNT), 4);
     EXPECT_EQ(BagModel::get().getCntByItemTId(FIRST_STONE), stones + 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A cut in the middle of one-key grow ends it; the resume brings the blessing that the server holds, also what the
+// last tries brought while their answers were lost, and the looks owned, and the page takes the next try.
+TEST_F(Riding, ACutDuringOneKeyGrowEndsItAndTheResumeBringsWhatTheServerHolds) {
+    constexpr int FIGURE = 10011;  // 凤凰天翼, a look for good
+    constexpr int WING = 2;
+    gm("all");
+    gm("mountstep 2 1");
+    gm("item 2020001 200");
+    advance(2s);
+    const auto& heard = RequestsHeard<CS_CONSUME_STEP>::listen(server);
+    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Wing);
+    advance(1s);
+    click("oneKeyGrow");
+    advanceUntil([&] { return heard.count() >= 2; });
+    dev::Character& character = *session().character;
+    const auto serverLucky = [&character] { return character.kept<SC_CONSUME_INFO>(WING).lucky; };
+    cutConnection();
+    advanceUntil([this] { return !isInGame(); });
+    character.kept<SC_CONSUME_INFO>(WING).lucky += 3;  // as a try whose answer the cut took
+    character.kept<SC_SEND_ACT_FIGURE_INFO>().list.push_back({WING, FIGURE, 1, 0});
+    advanceUntil([this] { return isInGame(); });
+    advance(1s);
+    EXPECT_EQ(MountController::get().getInfoByType(WING)->lucky, serverLucky());
+    EXPECT_EQ(textOf("blesValue"), std::to_string(serverLucky()));
+    EXPECT_FALSE(isVisible("cancelGrow")) << "one-key grow has stopped";
+    EXPECT_TRUE(ChangeAppearanceController::getModel().getActFigureInfoByModelId(WING, FIGURE));
+
+    const int tries = heard.count();
+    click("grow");
+    advanceUntil([&] { return heard.count() == tries + 1; });
+    advance(1s);
+    EXPECT_EQ(MountController::get().getInfoByType(WING)->lucky, serverLucky());
 }
 
 }  // namespace

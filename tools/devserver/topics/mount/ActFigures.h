@@ -23,6 +23,7 @@ public:
     explicit ActFigures(Server& server);
 
     void onEntry(Session& session) override;
+    void onResume(Session& session) override { onEntry(session); }
     void update(double dt) override;
 
     /// The figures of a kind that are owned, and, for the attributes, those that have not run out.

@@ -152,6 +152,10 @@ void Mounts::onEntry(Session& session) {
     }
 }
 
+void Mounts::onResume(Session& session) {
+    for (const int type : KINDS) sendState(session, type);
+}
+
 void Mounts::onFunctionOpened(Session& session, int functionId) {
     for (const int type : KINDS) {
         if (functionId != functionOf(type) || recordOf(*session.character, type).step != 0) continue;

@@ -17,6 +17,8 @@ public:
     explicit Mounts(Server& server);
 
     void onEntry(Session& session) override;
+    /// What a try or a pill changed while the connection was cut.
+    void onResume(Session& session) override;
     void update(double dt) override;
 
     /// Sets the figure that the kind shows, to every client.
