@@ -14,6 +14,7 @@
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
+#include "zelgame/bossFamily/view/BossFamilyNoticeView.h"
 #include "zelgame/bossFamily/view/BossFamilyResultView.h"
 #include "zelgame/bossFamily/view/BossFamilyView.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -274,6 +275,23 @@ TEST_F(BossFamilyPlay, StaminaIsNotBoughtNorABossFollowedBeforeTheBossFamilyOpen
     EXPECT_LT(goldOf(), gold) << "at its level the purchase is made";
     EXPECT_EQ(early.received<SC_BUY_AWARD_PHYSICAL>().size(), 1U);
     EXPECT_TRUE(early.received<SC_FOLLOW_BOSS>().empty()) << "an operation that is neither follow nor cancel";
+}
+
+// A followed boss that was killed gives notice a little before it comes back; at its return the follow list takes
+// over, its row lit.
+TEST_F(BossFamilyPlay, AFollowedBossGivesNoticeBeforeItsReturnAndTheFollowListTakesOverAtIt) {
+    enterFirstFloor();
+    BossFamilyController::get().sendFollowBossTid(NEAR_BOSS, BossFamilyConst::FollowType::Follow);
+    advanceUntil([] { return model().isFollowed(NEAR_BOSS); });
+    gm("bosskill 540116");
+    advanceUntil([] { return !model().isBossAlive(NEAR_BOSS) && model().getBoss(NEAR_BOSS); });
+    gm("clock 2");  // a minute before its return
+    advanceUntil([] { return game().ui().isOpened<BossFamilyNoticeView>(); });
+    EXPECT_FALSE(model().isBossAlive(NEAR_BOSS));
+    advanceUntil([] { return model().isBossAlive(NEAR_BOSS); });
+    step();
+    EXPECT_FALSE(game().ui().isOpened<BossFamilyNoticeView>());
+    EXPECT_TRUE(game().ui().isOpened("BossFamilyFollowView"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "support/InWorld.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
+#include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/bossFamily/topics/BossFamilyMapWatch.h"
 #include "zelgame/bossFamily/view/BossFamilyFollowView.h"
 #include "zelgame/bossFamily/view/BossFamilyKillRecord.h"
@@ -144,6 +145,25 @@ TEST_F(BossFloor, TheNoticeOfAFollowedBossCountsToItsReturnAndThenLeadsToIt) {
     EXPECT_FALSE(widget("btnGoFight").isEnabled()) << "the boss is still away";
     advance(91s);
     EXPECT_TRUE(widget("btnGoFight").isEnabled());
+}
+
+// The notice opens by itself a little before a followed boss comes back, once for that return, and its button stops
+// following the boss it names.
+TEST_F(BossFloor, AFollowedBossesNoticeOpensOnceShortlyBeforeItsReturn) {
+    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST, false), boss(FIRST + 1, true)}});
+    receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 2, .follow_list = {FIRST + 1, FIRST}});
+    if (isOpen<BossFamilyFollowView>()) close<BossFamilyFollowView>();  // the first boss is alive
+    advance(50s);
+    EXPECT_FALSE(isOpen<BossFamilyNoticeView>()) << "forty seconds before its return";
+    advance(15s);
+    ASSERT_TRUE(isOpen<BossFamilyNoticeView>());
+    EXPECT_TRUE(showsText("石魈"));
+    click("btnNotFollow");
+    ASSERT_EQ(sent<CS_FOLLOW_BOSS>().size(), 1U);
+    EXPECT_EQ(sent<CS_FOLLOW_BOSS>().back().tid, FIRST);
+    EXPECT_EQ(sent<CS_FOLLOW_BOSS>().back().operation, BossFamilyConst::FollowType::Cancel);
+    advance(5s);
+    EXPECT_FALSE(isOpen<BossFamilyNoticeView>()) << "once for each return";
 }
 
 TEST_F(BossFloor, AReturnToLoginForgetsTheWalkThatAnEntryAskedFor) {

@@ -21,7 +21,7 @@ void BossFamilyNoticeView::bindAllEvents() {
     bindEvent(_ui.wt1.btnGoFight, &BossFamilyNoticeView::goFight);
     bindEvent(_ui.wt1.btnNotFollow, [this] {
         close();
-        BossFamilyController::get().sendFollowBossTid(0, BossFamilyConst::FollowType::Follow);
+        BossFamilyController::get().sendFollowBossTid(_bossTid, BossFamilyConst::FollowType::Cancel);
     });
 }
 

@@ -1,4 +1,5 @@
-// A followed boss is about to come back: its count-down, and a fight button that wakes when it is back.
+// A followed boss is about to come back: its count-down, a fight button that wakes when it is back, and a way to stop
+// following it.
 #pragma once
 
 #include "core/mvc/BaseView.h"
@@ -11,6 +12,7 @@ public:
     /// The first followed boss when none is named.
     void active(int bossTid = 0);
     void deactive() override;
+    int getBossTid() const { return _bossTid; }
 
 private:
     void bindAllEvents() override;
