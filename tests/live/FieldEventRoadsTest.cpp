@@ -185,8 +185,8 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     EXPECT_TRUE(refusedWith(text::CannotWhileEscorting)) << "the knockout's ring";
 }
 
-// One who lies dead in the field revives before he goes into the quiz, the goddess's sanctuary, the tower, the guild's
-// home or a boss floor.
+// One who lies dead revives before he goes into the quiz, the goddess's sanctuary, the tower, the guild's home or a
+// boss floor, before he leaves a boss floor, and before he is flown to the escort's giver.
 TEST_F(FieldEventRoads, TheDeadGoIntoNoModeUntilTheyRevive) {
     RawPlayer walker(server, "walker");
     walker.gm("level 45");
@@ -205,6 +205,14 @@ TEST_F(FieldEventRoads, TheDeadGoIntoNoModeUntilTheyRevive) {
 
     server.topic<dev::Combat>().standUp(walker.session());
     EXPECT_TRUE(movesHim(walker, CS_ENTER_BOSS_FAMILY{.floor = 1})) << "revived";
+
+    // On the floor, the dead leave by its way out once they have revived.
+    arrive(walker);
+    walker.gm("die");
+    advance(0.5s);
+    expectNoneMoves(walker, "dead on a boss floor", CS_LEAVE_BOSS_FAMILY{}, CS_FLY_TO_START_NPC{});
+    server.topic<dev::Combat>().standUp(walker.session());
+    EXPECT_TRUE(movesHim(walker, CS_LEAVE_BOSS_FAMILY{})) << "revived";
 }
 
 // Inside a dungeon no other mode's way in is taken, for only the dungeon's own way out settles its run; out in the

@@ -195,8 +195,9 @@ void BossFamily::onEnter(Session& session, const CS_ENTER_BOSS_FAMILY& request) 
 }
 
 void BossFamily::onLeaveFloor(Session& session, const CS_LEAVE_BOSS_FAMILY&) {
-    // Only a floor's way out leads back; from elsewhere the request would carry the player off for nothing.
-    if (isFloor(baseData(session).map_id)) FLOOR_RETURN.sendBack(_world, session);
+    // Only a floor's way out leads back; from elsewhere the request would carry the player off for nothing. The dead
+    // take it once they have revived.
+    if (isFloor(baseData(session).map_id) && !liesDead(_server, session)) FLOOR_RETURN.sendBack(_world, session);
 }
 
 void BossFamily::onBuy(Session& session, const CS_BUY_AWARD_PHYSICAL&) {

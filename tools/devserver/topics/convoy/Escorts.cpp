@@ -151,6 +151,7 @@ void Escorts::onFly(Session& session, const CS_FLY_TO_START_NPC&) {
     // An escort on its way goes by road: a flight would carry it off its way.
     if (const auto refusal = wayInRefusal(_server, session, text::AlreadyEscorting))
         return session.refuse(CS_FLY_TO_START_NPC::ID, *refusal);
+    if (liesDead(_server, session)) return;
     const auto scene = ConfigManager::getScene(START_MAP);
     if (!scene) return;
     const auto npc = std::ranges::find(scene->npc_list, START_NPC, &SceneNpc::id);
