@@ -17,6 +17,7 @@
 #include "zelgame/bossFamily/topics/BossFamilyLoot.h"
 #include "zelgame/bossFamily/topics/BossFamilyMapWatch.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
+#include "zelgame/convoy/ConvoyController.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/playhall/PlayHallController.h"
@@ -86,6 +87,9 @@ void BossFamilyController::sendEnterBossFamily(int floor, std::function<void()> 
     if (MainPlayData::get().level < openLevel()) {
         return TipController::get().showMsgOnNode(lang(text::FunctionOpensAtLevel, openLevel()));
     }
+    // An escort goes its road on foot, and a floor is off it.
+    if (ConvoyController::get().isInConvoying())
+        return TipController::get().showMsgOnNode(lang(text::NotWhileEscorting));
     const auto enter = [this, floor, onArrival = std::move(onArrival)] {
         _enterCallBack = onArrival;
         TeamController::get().checkChangeMapAsk({*this, [floor] { sendNetMsg(CS_ENTER_BOSS_FAMILY{.floor = floor}); }});

@@ -1,10 +1,13 @@
 #include "core/GameConsts.h"
 #include "core/GameMode.h"
+#include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "protocol/BossFamilyProtocol.h"
+#include "protocol/ConvoyProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InWorld.h"
+#include "texts/common.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
@@ -164,6 +167,14 @@ TEST_F(BossFloor, AFollowedBossesNoticeOpensOnceShortlyBeforeItsReturn) {
     EXPECT_EQ(sent<CS_FOLLOW_BOSS>().back().operation, BossFamilyConst::FollowType::Cancel);
     advance(5s);
     EXPECT_FALSE(isOpen<BossFamilyNoticeView>()) << "once for each return";
+}
+
+TEST_F(BossFloor, AnEscortIsNotTakenOntoAFloor) {
+    receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 1});
+    receive(SC_PLAYER_CONVOY_INFO{.state = 1, .stage = 1, .convoy_level = 1});
+    BossFamilyController::get().sendEnterBossFamily(1);
+    EXPECT_TRUE(sent<CS_ENTER_BOSS_FAMILY>().empty());
+    EXPECT_TRUE(showsText(lang(text::NotWhileEscorting)));
 }
 
 TEST_F(BossFloor, AReturnToLoginForgetsTheWalkThatAnEntryAskedFor) {
