@@ -1,4 +1,6 @@
 #include "core/GameConsts.h"
+#include "devserver/topics/convoy/Escorts.h"
+#include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -251,6 +253,31 @@ TEST_F(EscortPlay, OutsideTheDoublePeriodsTheRefreshBuysWithGoldAndAnEscortOutOf
         return hall.getActivityInfoById(PlayHallDefine::ActivityIdList::Convoy1).progress == 1 &&
                hall.getActivityInfoById(PlayHallDefine::ActivityIdList::Convoy2).progress == 1;
     });
+}
+
+// An escort that runs out while the connection is cut is over when the client is back: it hears how it ended, and its
+// trace panel goes.
+TEST_F(EscortPlay, AnEscortThatRunsOutDuringACutIsToldAtTheResume) {
+    gm("level 40");
+    advanceUntil([] { return MainPlayData::get().level == 40; });
+    ConvoyController::get().goToFindBeginNpc();
+    advanceUntil([] { return game().ui().isOpened<ConvoyView>(); });
+    click("btnConvoy");
+    step();
+    if (isVisible("btn_sure")) click("btn_sure");  // outside the double periods it asks
+    advanceUntil([] { return ConvoyController::get().isInConvoying() && game().ui().isOpened<ConvoyTraceView>(); });
+
+    dev::Character& character = *session().character;
+    cutConnection();
+    advanceUntil([&] { return !server.playerOf(character.id()); });
+    server.topic<dev::ServerClock>().jumpTo(server.wholeNow() + dev::Escorts::TimeLimit + 60);
+    // The server's own second goes by before the client is back.
+    server.update(1.5);
+    ASSERT_FALSE(server.topic<dev::Escorts>().isEscorting(character)) << "it ran out in the gap";
+    advanceUntil([this] { return isInGame(); });
+    advanceUntil([] { return game().ui().isOpened<ConvoyDefeatView>(); });
+    EXPECT_TRUE(model().getIsNormalState());
+    EXPECT_FALSE(game().ui().isOpened<ConvoyTraceView>());
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(EscortRefusals, ACallForHelpRightAfterAnotherIsRefused) {
 }
 
 // An escort whose player has gone off line still runs out in time: its guard is told so and guards no more, and the
-// player comes back to an escort that is over.
+// player is told when he comes back.
 TEST_F(EscortRefusals, AnEscortRunsOutWhileItsPlayerIsAwayAndFreesItsGuard) {
     constexpr int OUT_OF_TIME = 2;
     RawPlayer guard(server, "guard");
@@ -111,6 +111,8 @@ TEST_F(EscortRefusals, AnEscortRunsOutWhileItsPlayerIsAwayAndFreesItsGuard) {
 
     RawPlayer back(server, "carter", RawPlayer::Returning{});
     EXPECT_FALSE(server.topic<dev::Escorts>().isEscorting(back.character()));
+    ASSERT_EQ(back.received<SC_CONVOY_RESULT>().size(), 1U) << "he is told that it failed";
+    EXPECT_EQ(back.received<SC_CONVOY_RESULT>().back().result, 3);
     EXPECT_EQ(back.received<SC_PLAYER_CONVOY_INFO>().back().state, 0);
 }
 

@@ -126,10 +126,29 @@ bool Escorts::isEscorting(Character& character) {
 }
 
 void Escorts::onEntry(Session& session) {
+    settleAbsence(session);
+    session.send(timesOf(*session.character));
+    sendMissedResult(session);
+    sendInfo(session);
+}
+
+void Escorts::onResume(Session& session) {
+    settleAbsence(session);
+    session.send(timesOf(*session.character));
+    sendMissedResult(session);
+    // An escort still on its way is as its client left it, and its info would walk him on; anything else may have
+    // ended in the gap.
+    if (infoOf(*session.character).state != Ing) sendInfo(session);
+}
+
+void Escorts::settleAbsence(Session& session) {
     auto& info = infoOf(*session.character);
     const std::string& id = session.character->id();
-    // What the server no longer holds after a restart: a guard's escort, an escort's guards.
-    if (info.state == Protect && !_guarding.contains(id)) info.state = Normal;
+    // What the server no longer holds after a restart or an end in his absence: a guard's escort, an escort's run.
+    if (info.state == Protect && !_guarding.contains(id)) {
+        info.state = Normal;
+        info.protect_name.clear();
+    }
     if (info.state == Ing && !_runs.contains(id)) {
         _runs[id] = {.level = info.convoy_level,
                      .stage = info.stage,
@@ -137,8 +156,13 @@ void Escorts::onEntry(Session& session) {
                      .name = baseData(session).name,
                      .rate = info.extra_percent};
     }
-    session.send(timesOf(*session.character));
-    sendInfo(session);
+}
+
+void Escorts::sendMissedResult(Session& session) {
+    const auto missed = _missedResults.find(session.character->id());
+    if (missed == _missedResults.end()) return;
+    session.send(missed->second);
+    _missedResults.erase(missed);
 }
 
 void Escorts::sendInfo(Session& session) {
@@ -282,9 +306,10 @@ void Escorts::clearRun(SC_PLAYER_CONVOY_INFO& info) {
 }
 
 void Escorts::endAbsentRun(const std::string& id, Run& run) {
-    // Its guards would wait for him for good: they are told that its time ran out, and he finds it over.
+    // Its guards would wait for him for good: they are told that its time ran out, and he is when he is back.
     endGuards(run, OutOfTime);
     if (const auto character = _server.characters().find(id)) clearRun(infoOf(*character));
+    _missedResults[id] = SC_CONVOY_RESULT{.result = Failed, .convoy_level = run.level, .new_convoy_level = 1};
     _runs.erase(id);
 }
 

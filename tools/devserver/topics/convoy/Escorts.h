@@ -31,6 +31,7 @@ public:
 
     void onCreate(Character& character) override;
     void onEntry(Session& session) override;
+    void onResume(Session& session) override;
     void update(double dt) override;
 
     /// The escorts that a character has set out on today, of those the day allows.
@@ -84,6 +85,9 @@ private:
     SC_PLAYER_CONVOY_INFO& infoOf(Character& character);
     SC_PLAYER_CONVOY_TIMES_INFO& timesOf(Character& character);
     void sendInfo(Session& session);
+    /// What changed while the player was away: a guard whose escort ended, an escort the server no longer runs.
+    void settleAbsence(Session& session);
+    void sendMissedResult(Session& session);
     int bonusOf() const;
     bool isTimesLeft(Character& character);
     void deliver(Session& session, Run& run);
@@ -117,6 +121,8 @@ private:
     std::map<std::string, Run> _runs;
     /// The escort that each guard guards, by the guard's player id.
     std::map<std::string, std::string> _guarding;
+    /// The results of escorts that ran out while their players were away, to tell them when they are back.
+    std::map<std::string, SC_CONVOY_RESULT> _missedResults;
     Interval _checkInterval;
     Interval _botLegInterval;
     Interval _botStartInterval;
