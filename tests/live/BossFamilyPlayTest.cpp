@@ -294,4 +294,16 @@ TEST_F(BossFamilyPlay, AFollowedBossGivesNoticeBeforeItsReturnAndTheFollowListTa
     EXPECT_TRUE(game().ui().isOpened("BossFamilyFollowView"));
 }
 
+// A boss that falls while the connection is cut is down on the boss page when the client is back, off the floors too.
+TEST_F(BossFamilyPlay, AResumeBringsTheBossThatFellDuringTheCut) {
+    advanceUntil([] { return model().isBossAlive(NEAR_BOSS); });
+    RawPlayer rival(server, "rival");
+    dev::Character& character = *session().character;
+    cutConnection();
+    advanceUntil([&] { return !server.playerOf(character.id()); });
+    server.topic<dev::BossFamily>().killFor(rival.session(), NEAR_BOSS);
+    advanceUntil([this] { return isInGame(); });
+    advanceUntil([] { return !model().isBossAlive(NEAR_BOSS); });
+}
+
 }  // namespace

@@ -147,6 +147,19 @@ void BossFamily::onEntry(Session& session) {
     session.send(infoOf(*session.character));
 }
 
+void BossFamily::onResume(Session& session) {
+    // What the gap may have changed: the bosses fell or came back, and owners came and went on his floor.
+    session.send(bossList());
+    session.send(SC_BOSS_FAMILY_PHYSICAL_UPDATE{.times = infoOf(*session.character).times});
+    const auto player = _world.actorOf(session);
+    if (!player || !isFloor(player->mapId)) return;
+    SC_BOSS_AWARD_OWNER owners;
+    for (const auto& [tid, boss] : _bosses) {
+        if (boss.mapId == player->mapId) owners.list.push_back(ownerRecordOf(boss));
+    }
+    session.send(owners);
+}
+
 void BossFamily::onMapEntered(Session& session) {
     const auto player = _world.actorOf(session);
     if (!player) return;
@@ -278,11 +291,16 @@ std::string BossFamily::nameOf(const std::string& actorId) const {
     return player ? player->name.value_or(std::string()) : std::string();
 }
 
+BossAwardOwnerRecord BossFamily::ownerRecordOf(const Boss& boss) const {
+    const bool owned = !boss.owner.empty();
+    return {.tid = boss.tid,
+            .award_owner = owned ? boss.owner : std::string(NOBODY),
+            .award_owner_name = owned ? nameOf(boss.owner) : ""};
+}
+
 void BossFamily::sendOwner(const Boss& boss, const std::string& before) {
     const bool owned = !boss.owner.empty();
-    toFloor(boss.mapId, SC_BOSS_AWARD_OWNER{.list = {{.tid = boss.tid,
-                                                      .award_owner = owned ? boss.owner : std::string(NOBODY),
-                                                      .award_owner_name = owned ? nameOf(boss.owner) : ""}}});
+    toFloor(boss.mapId, SC_BOSS_AWARD_OWNER{.list = {ownerRecordOf(boss)}});
     if (!before.empty()) toFloor(boss.mapId, SC_BOSS_FAMILY_AWARD_OWNER_REMOVE{.player_id = before, .tid = boss.tid});
     if (!owned) return;
     SC_BOSS_FAMILY_AWARD_OWNER_UPDATE update{.player_id = boss.owner};

@@ -26,6 +26,7 @@ public:
 
     void onCreate(Character& character) override;
     void onEntry(Session& session) override;
+    void onResume(Session& session) override;
     void update(double dt) override;
 
     /// The map of a floor by its number from 1; 0 for none.
@@ -69,6 +70,7 @@ private:
     /// The boss's drops beside its common ones that a killer of that sex may be paid.
     std::vector<int> rareDropsOf(const BossFamilyConfigRow& boss, int sex) const;
     void chooseOwner(Boss& boss);
+    BossAwardOwnerRecord ownerRecordOf(const Boss& boss) const;
     void sendOwner(const Boss& boss, const std::string& before);
     void sendBossHp();
     SC_BOSS_FAMILY_PLAYER_INFO& infoOf(Character& character);
