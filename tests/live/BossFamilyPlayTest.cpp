@@ -21,6 +21,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/hud/view/HudView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/vo/ObjectVo.h"
 #include "zelgame/scene/scene_objects/BaseSo.h"
@@ -84,9 +85,13 @@ TEST_F(BossFamilyPlay, AnotherPlayersStrikeMakesHimTheOwnerWhomTheGrabAttacksAnd
     RawPlayer rival(server, "rival");
     const std::string bossId = rivalTakesTheNearBoss(rival);
 
+    // Once the floor has loaded too, which comes after its first monsters came into view.
+    advanceUntil([] { return !game().ui().isOpened("LoadingView"); });
     SceneController::getMainPlayerSo()->setTargetID(bossId);
     step();
     EXPECT_TRUE(BossFamilyController::get().isGrabBossBtn()) << "another player owns the target's award";
+    EXPECT_TRUE(isVisible("btnGrabBoss"));
+    inspect<HudView>("grab boss");
 
     gm("bosskill 540116");
     advanceUntil([] { return !model().isBossAlive(NEAR_BOSS) && model().getBoss(NEAR_BOSS); });

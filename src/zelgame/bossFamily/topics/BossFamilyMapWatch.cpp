@@ -87,9 +87,13 @@ void BossFamilyMapWatch::onMapChange(const Event::MapChange& change) {
 
 void BossFamilyMapWatch::onMapChangeEnd() {
     stopCheck();
-    getModel().removeAllBossRangeData();
-    if (MapTypeUtil::isInBossFamily())
-        _localTimer = game().timer().setTimer(CHECK_SECONDS, {this, &BossFamilyMapWatch::checkPerSecond});
+    BossFamilyModel& model = getModel();
+    model.removeAllBossRangeData();
+    if (!MapTypeUtil::isInBossFamily()) return;
+    // The entry reports itself to the server before it announces the change, so the floor's first monsters may be
+    // in view already.
+    for (const auto& [id, monster] : SceneModel::get().getAllMonsters()) model.addInBossRangeData(templateOf(*monster));
+    _localTimer = game().timer().setTimer(CHECK_SECONDS, {this, &BossFamilyMapWatch::checkPerSecond});
 }
 
 void BossFamilyMapWatch::stopCheck() {
