@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "params/items.h"
 #include "platform/ui/TextWidget.h"
 #include "platform/ui/rich/RichLabel.h"
@@ -163,12 +165,14 @@ TEST_F(Items, AGetWayIsFollowedOnlyWhenTheFunctionBehindItIsOpen) {
     advanceUntil([this] { return showsText(lang(text::NotInGuild)); });
 }
 
-// Hunting in the field, which every piece drops in, names no function and so is never followed: another way must lead.
-TEST_F(Items, EveryPieceOfPlayerEquipmentHasAWayThatLeadsSomewhere) {
+// Hunting in the field, which every piece drops in, names no function and so is never followed: another way must lead,
+// for the equipment and for what bosses, shops and the pet dungeon give beside it.
+TEST_F(Items, EquipmentAndItsLikesHaveAWayThatLeadsSomewhere) {
+    constexpr int ALSO_ELSEWHERE[] = {10010002, 10020004, 5050001, 1060005};
     openAllFunctions();
     Heard<Event::PROPS_LINK> followed;
     for (const ItemDataRow& row : ConfigManager::getItemData()) {
-        if (row.type != BagDefine::ItemType::PlayerEquip) continue;
+        if (row.type != BagDefine::ItemType::PlayerEquip && !std::ranges::count(ALSO_ELSEWHERE, row.id)) continue;
         followed.clear();
         for (const GetWay& way : ItemTemplate(row.id).getGetWays()) {
             PropsController::get().onGetWayClick({.id = way.link});
