@@ -426,6 +426,12 @@ TEST_F(BagKeeps, WhatHasExpiredIsNeitherUsedNorSpent) {
 
     use(JUMP_ITEM, 1);
     EXPECT_EQ(heldIn(player, JUMP_ITEM), 0);
+
+    player.gm(fmt::format("timeditem {} 1", SWORD));
+    advance(2s);
+    player.send(CS_ON_EQUIP{firstOf(player, SWORD)});
+    EXPECT_EQ(heldIn(player, SWORD), 1) << "nor worn";
+    EXPECT_TRUE(dev::Bag::items(player.character(), dev::Bag::WORN).empty());
 }
 
 // What the server gives into a full bag: the money that paid for it is never spent for nothing.
