@@ -432,6 +432,15 @@ TEST_F(BagKeeps, WhatHasExpiredIsNeitherUsedNorSpent) {
     player.send(CS_ON_EQUIP{firstOf(player, SWORD)});
     EXPECT_EQ(heldIn(player, SWORD), 1) << "nor worn";
     EXPECT_TRUE(dev::Bag::items(player.character(), dev::Bag::WORN).empty());
+
+    constexpr int PET_PIECE = 10010002;
+    player.gm("pet 101");
+    player.gm(fmt::format("timeditem {} 1", PET_PIECE));
+    advance(2s);
+    const PetRecord& pet = dev::PetStore::petsOf(player.character()).at(0);
+    player.send(CS_PUT_ON_EQUIP{.pet_id = pet.id, .item_id = firstOf(player, PET_PIECE)});
+    EXPECT_EQ(heldIn(player, PET_PIECE), 1) << "nor worn by a companion";
+    EXPECT_TRUE(pet.equip_list.empty());
 }
 
 // What the server gives into a full bag: the money that paid for it is never spent for nothing.

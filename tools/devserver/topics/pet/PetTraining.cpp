@@ -186,6 +186,7 @@ void PetTraining::onPutOn(Session& session, const CS_PUT_ON_EQUIP& request) {
     const auto pet = PetStore::ownPet(session, request.pet_id);
     const auto piece = Bag::find(*session.character, request.item_id);
     if (!pet || !piece) return;
+    if (_server.topic<Bag>().isExpired(*piece)) return session.refuse(CS_PUT_ON_EQUIP::ID, text::ItemExpired);
     const auto row = ConfigManager::getItemData(piece->tid);
     if (row && row->type == BagDefine::ItemType::Awaken)
         return _server.topic<PetAwakening>().wear(session, *pet, request.item_id);
