@@ -4,6 +4,7 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/ui/scroll/PagedGridView.h"
+#include "protocol/OpenActivityProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/combSerCelebrate/CombSerCelebrateController.h"
@@ -301,6 +302,29 @@ TEST_F(SevenDaysCelebratePlay, ARivalLeadsTheFirstDaysBoardAndHisNameOpensHisMen
     click("pgvListAward/0/labFirstName");
     advanceUntil([this] { return isOpen<FriendOperationView>(); });
     EXPECT_TRUE(showsText("rival"));
+}
+
+// A client that never asks for the panel of an ended type, and plays on, is paid for where he stood at its end.
+TEST_F(SevenDaysCelebratePlay, APlayerWhoNeverAskedForAnEndedTypesPanelIsPaidForHisPlaceAtItsEnd) {
+    const auto& ranks = OpenActivityController::getModel().rankActivities();
+    advanceUntil([&ranks] { return !ranks.getRankActivityTabTypeList().empty(); });
+    RawPlayer rival(server, "rival");
+    rival.gm("counter 4 12");  // among the first day's bots
+    gm("rankfill 30");
+    advance(1s);
+    gm("openday 2");  // the first day's type has ended
+    advance(1s);
+    rival.gm("counter 4 99999");  // his pets grow the day after
+    rival.forget();
+    rival.send(CS_RANK_ACTIVITY_PANEL{.type = 1});
+    advance(0.5s);
+    const auto panels = rival.received<SC_RANK_ACTIVITY_PANEL>();
+    ASSERT_FALSE(panels.empty());
+    EXPECT_EQ(panels.back().first_value, 12);
+    EXPECT_GT(panels.back().self_rank, 1);
+    const auto first = std::ranges::find(panels.back().rank_awards, 1, &RankAwardRow::sort);
+    ASSERT_NE(first, panels.back().rank_awards.end());
+    EXPECT_NE(first->state, RankActivityRankAwardState::CanGet) << "the first place, held by a bot at the end";
 }
 
 // The measures come from play: the xinfa held for the collection board, the pet dungeon's top stage for its own.

@@ -139,6 +139,15 @@ void RankActivities::onEntry(Session& session) {
     for (const auto& state : list) types.push_back(state.type);
     session.send(SC_RANK_ACTIVITY_TYPE_LIST{.types = types});
     session.send(SC_RANK_ACTIVITY_STATE{.list = list});
+    keepEndedStandings(session, list);
+}
+
+// Where the player stands at a type's end is kept then, at the midnight or day jump that ends it, or at his next
+// entry when he was away (his measures move only while he plays), whether or not his client asks for the panel.
+void RankActivities::keepEndedStandings(Session& session, const std::vector<RankActivityStateRecord>& list) {
+    for (const auto& state : list) {
+        if (state.end_time <= _server.wholeNow()) panelOf(session, state.type);
+    }
 }
 
 // A game master's count stands where it is above what play has reached.

@@ -34,6 +34,7 @@ private:
     std::vector<Standing> standings(int type, Character& asker);
     std::int64_t valueOf(Character& character, int type) const;
     SC_RANK_ACTIVITY_PANEL panelOf(Session& session, int type);
+    void keepEndedStandings(Session& session, const std::vector<RankActivityStateRecord>& list);
     void sendAll();
 
     void onPanel(Session& session, const CS_RANK_ACTIVITY_PANEL& request);
