@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "live/support/Playing.h"
 #include "protocol/RankProtocol.h"
@@ -28,6 +31,14 @@ TEST_F(RankPlay, TheBoardsRankThePlayerAndTheBotsAndAPreviewBringsTheFigure) {
     EXPECT_TRUE(std::ranges::is_sorted(*fight, std::ranges::greater{}, &RankEntry::rank_value));
     advanceUntil(
         [] { return boards().figureOf(boards().findRankList(RankDefine::Fight)->front().player_id).has_value(); });
+    advance(0.5s);
+    inspect<RankView>("live fight");
+    // Each board's top row is previewed as the server has it.
+    for (const auto& [tab, name] : {std::pair{2, "live pet"}, {3, "live mount"}, {4, "live wing"}}) {
+        click(fmt::format("lvTabs/{}", tab));
+        advance(1s);
+        inspect<RankView>(name);
+    }
 
     advanceUntil([] { return boards().findRankList(RankDefine::Level) != nullptr; });
     EXPECT_GT(boards().getMyRankData(RankDefine::Level).rank, 0);
