@@ -453,6 +453,32 @@ TEST_F(MultiDungeonRooms, TheLeaderExpelsAMemberThatARecruitingCallBrought) {
     EXPECT_EQ(left.back().player_id, infos.back().members.back().id);
 }
 
+// A leader who leaves hands the room to the first player left in it, never to a member that a call brought, who
+// could not start it.
+TEST_F(MultiDungeonRooms, ALeaderWhoLeavesHandsTheRoomToAPlayerNotToACalledMember) {
+    RawPlayer leader(server, "lead");
+    RawPlayer mate(server, "mate");
+    mate.gm("level 80");
+    arrive(mate);
+    const auto room = recruitingRoom(leader, 80, WIND);
+    ASSERT_TRUE(room);
+    dev::DupRoomHall& rooms = server.topic<dev::DupRoomHall>();
+    ASSERT_EQ(rooms.botsOf(*room).size(), 1U);
+    mate.send(CS_MULTI_JOIN_ROOM{.dup_id = WIND, .room_id = *room});
+    advance(0.1s);
+    ASSERT_EQ(rooms.roomOf(mate.id()), room);
+
+    leader.send(CS_MULTI_LEAVE_ROOM{});
+    advance(0.1s);
+    EXPECT_TRUE(rooms.isLeader(mate.id()));
+    const auto members = mate.received<SC_MULTI_ROOM_INFO>().back().members;
+    ASSERT_EQ(members.size(), 2U);
+    EXPECT_EQ(std::ranges::count(members, 1, &DupMultiMember::is_leader), 1) << "one leader";
+    mate.send(CS_DUP_APPLY{.dup_id = WIND});
+    advance(0.5s);
+    EXPECT_TRUE(server.topic<dev::Dungeons>().runOf(mate.session())) << "the new leader takes his room in";
+}
+
 // What the leader's buttons ask is his alone: a member's recruiting call brings nobody. And the leader takes his room
 // in only while each of its players stands on an open map, as he must himself: none is carried off another mode's map.
 TEST_F(MultiDungeonRooms, OnlyTheLeaderCallsForRecruitsAndNoMemberIsTakenInFromAnotherModesMap) {

@@ -333,14 +333,17 @@ void DupRoomHall::leaveRoom(const std::string& playerId) {
     toMembers(*room, SC_MULTI_LEAVE_ROOM{.player_id = leavingId});
     members.erase(leaving);
     _roomOf.erase(playerId);
-    const bool playersLeft = std::ranges::any_of(members, [this](const Member& member) {
+    const auto player = std::ranges::find_if(members, [this](const Member& member) {
         return std::ranges::any_of(_server.players(), [&](const auto& s) { return s->character->id() == member.id; });
     });
-    if (!playersLeft) {
+    if (player == members.end()) {
         for (const Member& bot : members) _roomOf.erase(bot.id);
         _rooms.erase(*room);
         return;
     }
+    // The lead goes to the first player left: a member that a call brought cannot start the room.
+    std::rotate(members.begin(), player, player + 1);
+    for (Member& member : members) member.look.is_leader = 0;
     members.front().look.is_leader = 1;
     members.front().look.ready = 1;
     sendRoomInfo(*room);
