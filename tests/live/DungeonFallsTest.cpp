@@ -10,6 +10,7 @@
 #include "platform/ui/UI.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "zelgame/dup/DupDefine.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
@@ -66,6 +67,49 @@ TEST_F(DungeonFalls, ARunWhoseClockRanOutIsNotPassedByTheBlowsAfter) {
     for (const auto monster : monstersOf(player)) kill(player, *monster);
     EXPECT_TRUE(player.received<SC_DUP_PASS_PROMPT>().empty());
     EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), COPPER), copper) << "no award for a failed run";
+}
+
+// Every kind of dungeon that a player fights alone ends at his fall: its failure is told with its kind, no blow passes
+// the run afterwards, and its way out brings him out alive.
+TEST_F(DungeonFalls, AFallFailsARunOfEachKindAndItsWayOutBringsHimOutAlive) {
+    struct Kind {
+        const char* name;
+        int dupId;
+        int type;
+    };
+    const Kind kinds[] = {
+        {"story", STORY_DUNGEON, DupDefine::TyroType}, {"boss challenge", 1001, DupDefine::StressType},
+        {"experience", 6001, DupDefine::ExpType},      {"VIP", 3101, DupDefine::VipType},
+        {"advance", 5001, DupDefine::PushType},        {"bounty", 5501, DupDefine::BountyType},
+        {"tower", 7001, DupDefine::PressureType},
+    };
+    RawPlayer player(server, "falls");
+    player.gm("level 80");
+    arrive(player);
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        player.gm(fmt::format("dup {}", kind.dupId));
+        advance(0.1s);
+        arrive(player);
+        ASSERT_TRUE(server.topic<dev::Dungeons>().runOf(player.session()));
+        player.gm("die");
+        advance(0.5s);
+        const auto prompts = player.received<SC_DUP_EXIT_PROMPT>();
+        ASSERT_FALSE(prompts.empty());
+        EXPECT_EQ(prompts.back().dup_type, kind.type);
+        EXPECT_EQ(prompts.back().dup_id, kind.dupId);
+        for (const auto monster : monstersOf(player)) kill(player, *monster);
+        EXPECT_TRUE(player.received<SC_DUP_PASS_PROMPT>().empty()) << "a failed run is passed by no blow";
+
+        player.send(CS_DUP_EXIT{});
+        advance(0.1s);
+        arrive(player);
+        EXPECT_FALSE(server.topic<dev::Dungeons>().runOf(player.session()));
+        const auto actor = server.topic<dev::World>().actorOf(player.session());
+        ASSERT_TRUE(actor);
+        EXPECT_TRUE(actor->isAlive());
+        player.forget();
+    }
 }
 
 }  // namespace
