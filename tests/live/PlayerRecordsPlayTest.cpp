@@ -2,6 +2,8 @@
 // that the record holds what the server holds, up to the highest level.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "live/support/Playing.h"

@@ -18,6 +18,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/props/PropsController.h"
+#include "zelgame/props/model/vo/ItemTemplate.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
