@@ -328,6 +328,7 @@ TEST_F(ConvoyWindows, TheTracePanelSlidesAsideAndBack) {
     EXPECT_TRUE(view<ConvoyTraceView>().isHide());
     EXPECT_FLOAT_EQ(widget("panel").getPosition().x, home - 280);
     EXPECT_TRUE(isVisible("btnOpen"));
+    inspect<ConvoyTraceView>("slid out");
     click("panel/btnOpen");
     advance(500ms);
     EXPECT_FLOAT_EQ(widget("panel").getPosition().x, home);

@@ -238,5 +238,5 @@ void ConvoyTraceView::onBtnOpen() {
 
 void ConvoyTraceView::showSideOpen(bool visible) {
     _ui.panel.btnOpen->setVisible(visible);
-    _ui.panel.wt3->setVisible(visible);
+    _ui.panel.btnOpen.wt3->setVisible(visible);
 }
