@@ -8,6 +8,7 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/PetProtocol.h"
 #include "texts/common.h"
+#include "texts/pet_fit.h"
 #include "texts/pet_merge.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -245,6 +246,43 @@ TEST_F(PetFitAndMerge, AFitTheServerRefusesLeavesTheButtonFreeForTheNextTry) {
     advanceUntil([] { return game().ui().isOpened<PetFitMovieView>(); });
     click("btnSkip");
     advanceUntil([&] { return PetModel::get().getPetInfo(spare)->isFitted(); });
+}
+
+}  // namespace
+
+namespace {
+
+// A fit of another's pet, into a slot that is locked, taken or none of the six, or of a pet fitted already, is
+// refused with its reason, and every pet stays where it was.
+TEST_F(PetFitAndMerge, AFitOfAnothersPetIntoALockedTakenOrUnknownSlotOrTwiceIsRefused) {
+    RawPlayer other(server, "other");
+    other.gm("pet 101");
+    const std::string theirs = dev::PetStore::petsOf(other.character()).front().id;
+    const std::string spare = petsAtTheFitsLevel(3);
+    const std::string third = PetModel::get().getPetInfoByIndex(3)->getId();
+    sendNetMsg(CS_PET_COMBI{spare, 1});
+    advanceUntil([&] { return PetModel::get().getPetInfo(spare)->isFitted(); });
+    const struct {
+        const char* what;
+        CS_PET_COMBI request;
+        int refusal;
+    } refused[] = {
+        {"another's pet", {theirs, 2}, text::PetNotHeld},
+        {"a slot of level 30 at level 20", {third, 3}, text::FitSlotLocked},
+        {"no slot", {third, 0}, text::FitSlotLocked},
+        {"a seventh slot", {third, 7}, text::FitSlotLocked},
+        {"a taken slot", {third, 1}, text::NoOpenFitSlot},
+        {"a fitted pet again", {spare, 2}, text::NoOpenFitSlot},
+    };
+    for (const auto& fit : refused) {
+        SCOPED_TRACE(fit.what);
+        sendNetMsg(fit.request);
+        advanceUntil([&] { return showsText(lang(fit.refusal)); });
+        advanceUntil([&] { return !showsText(lang(fit.refusal)); });
+        EXPECT_EQ(dev::PetStore::ownPet(session(), spare)->combi_pos, 1);
+        EXPECT_FALSE(PetModel::get().getPetInfo(third)->isFitted());
+        EXPECT_NE(dev::PetStore::petsOf(other.character()).front().state, PetConst::PetState::Combine);
+    }
 }
 
 }  // namespace
