@@ -175,9 +175,9 @@ TEST_F(TerritoryWarRefusals, TheMastersGiftOfATerritoryIsClaimedOnceWhoeverIsMas
     AreaWarController::get().openWelfareView();
     advanceUntil([] { return game().ui().isOpened<AreaWarWelfareView>(); });
     click("btnMaster");
-    advance(1s);
+    // The refusal tells the claims as they stand.
+    advanceUntil([] { return AreaWarController::get().isGetMasterWelfare(); });
     EXPECT_EQ(held(MASTER_GIFT_ITEM), 0);
-    EXPECT_TRUE(AreaWarController::get().isGetMasterWelfare());
     EXPECT_TRUE(showsText(lang(text::AreaWarGiftTaken)));
     inspect<AreaWarWelfareView>("master-gift-taken");
 }
