@@ -9,16 +9,19 @@
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/areaWar/WarField.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/AtTerritoryWar.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/ConvoyProtocol.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/scene.h"
 #include "schema/territory_war.h"
 #include "texts/areaWar.h"
+#include "texts/common.h"
 #include "texts/relive.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/topics/AreaWarInside.h"
@@ -133,17 +136,21 @@ TEST_F(TerritoryWarRefusals, ACheerIsTakenOnceWhileTheGuildsStationAndItsWinPaid
     EXPECT_EQ(copperOf(raider), after);
 }
 
-TEST_F(TerritoryWarRefusals, AWarIsEnteredOnlyWhileItIsFought) {
+TEST_F(TerritoryWarRefusals, AWarIsEnteredOnlyWhileItIsFoughtByTheLivingOffAnEscortsRoad) {
     RawPlayer fighter(server, "fight");
     fighter.gm("level 50");
     fighter.gm("guildjoin 1 5");  // the guild that holds the first territory
+    RawPlayer escort(server, "escort");
+    escort.gm("level 50");
+    escort.gm("guildjoin 1 5");
     auto& wars = server.topic<dev::TerritoryWar>();
-    const auto tryToEnter = [&] {
-        fighter.send(CS_ENTER_TERRITORY_WAR{});
-        fighter.send(CS_MAP_ENTER{});
+    const auto entersTheWar = [&](RawPlayer& player) {
+        player.send(CS_ENTER_TERRITORY_WAR{});
+        player.send(CS_MAP_ENTER{});
         advance(0.5s);
-        return wars.fieldOf(fighter.session()) != nullptr;
+        return wars.fieldOf(player.session()) != nullptr;
     };
+    const auto tryToEnter = [&] { return entersTheWar(fighter); };
     EXPECT_FALSE(tryToEnter()) << "before the stationing";
     station();
     EXPECT_FALSE(tryToEnter()) << "while the guilds station";
@@ -154,6 +161,17 @@ TEST_F(TerritoryWarRefusals, AWarIsEnteredOnlyWhileItIsFought) {
     fighter.send(CS_PLAYER_RELIVE{.relive_type = ReliveType::BIRTH_POINT});
     advance(0.5s);
     EXPECT_TRUE(tryToEnter());
+
+    // An escort stays on its road, from the giver it set out from.
+    arrive(escort);
+    escort.send(CS_FLY_TO_START_NPC{});
+    arrive(escort);
+    escort.send(CS_CONVOY_START{});
+    advance(0.5s);
+    ASSERT_TRUE(server.topic<dev::Escorts>().isEscorting(escort.character()));
+    EXPECT_FALSE(entersTheWar(escort)) << "escorting";
+    ASSERT_FALSE(escort.received<SC_SYS_ERROR>().empty());
+    EXPECT_EQ(escort.received<SC_SYS_ERROR>().back().text_id, text::NotWhileEscorting);
 }
 
 TEST_F(TerritoryWarRefusals, TheMastersGiftOfATerritoryIsClaimedOnceWhoeverIsMaster) {

@@ -10,6 +10,7 @@
 #include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "devserver/web/WebApi.h"
+#include "texts/common.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
 namespace dev {
@@ -50,7 +51,7 @@ void TerritoryWar::onEnter(Session& session, const CS_ENTER_TERRITORY_WAR&) {
         return;
     // One inside already stays where he stands, rather than being taken back to his camp's base.
     if (fieldOf(session)) return;
-    if (const auto refusal = wayInRefusal(_server, session))
+    if (const auto refusal = wayInRefusal(_server, session, text::NotWhileEscorting))
         return session.refuse(CS_ENTER_TERRITORY_WAR::ID, *refusal);
     if (liesDead(_server, session)) return;
     const int own = territoryOf(session);
