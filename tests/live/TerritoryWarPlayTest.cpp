@@ -183,6 +183,34 @@ TEST_F(TerritoryWarPlay, AnotherClientsPlateInTheFieldCarriesHisGuild) {
     EXPECT_NE(plate->getElements().guildLabel->getString().find(guild), std::string::npos);
 }
 
+// The HUD's tank buttons stand in for the skills while the player rides; its leave button, after its question, puts
+// him back on his feet and the skills back.
+TEST_F(TerritoryWarPlay, ATankIsLeftFromTheHudAfterItsQuestion) {
+    gm("level 50");
+    gm("guildjoin 1 1");
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    startTheWar();
+    dismissNotice();
+    AreaWarController::get().enterScene();
+    advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
+    advance(6s);  // past the lock
+    gm("warres 500");
+    advanceUntil([] { return war().getResource() >= 500; });
+    walkToTheKeeper();
+    click("side1/btnExchange");
+    advanceUntil([] { return !game().ui().isOpened<AreaWarExchangeView>(); });
+    ASSERT_TRUE(AreaWarController::get().isTankState());
+    advanceUntil([this] { return isVisible("btnFire"); });
+
+    click("btnOff");
+    confirm();
+    advanceUntil([] { return !AreaWarController::get().isTankState(); });
+    const auto self = server.topic<dev::TerritoryWar>().fieldOf(session())->fighter(MainPlayData::get().getPlayerId());
+    EXPECT_EQ(self->tankType, 0);
+    advance(0.5s);
+    EXPECT_FALSE(isVisible("btnFire")) << "the skills are back";
+}
+
 TEST_F(TerritoryWarPlay, EachScoreStagePaysAsItIsPassedAndAWarThatRunsOutPaysTheHolderAndTheScore) {
     gm("level 50");
     gm("guildjoin 1 1");  // the guild that holds the first territory
