@@ -5,6 +5,7 @@
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UI.h"
+#include "protocol/AreaWarProtocol.h"
 #include "zelgame/areaWar/AreaWarEvents.h"
 #include "zelgame/areaWar/model/AreaWarGifts.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
@@ -42,6 +43,11 @@ int typeOf(int territoryId) {
 }
 
 }  // namespace
+
+// A refused claim frees its gift again, as a resume and a return to login do.
+AreaWarController::AreaWarController() {
+    guardRequests(_giftClaims, {CS_GET_TERRITORY_GIFT::ID});
+}
 
 void AreaWarController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&AreaWarController::onNpcClicked);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class AreaWarModel;
 struct RewardRecord;
@@ -21,6 +22,8 @@ public:
     /// The strategy pictures of the territory war; other types belong to other modes and open ungated.
     static constexpr int STRATEGY_AREA_WAR = 1;
     static constexpr int STRATEGY_PEAK_COMPETITION = 2;
+
+    AreaWarController();
 
     void backLogin() override;
     void reconnect() override;
@@ -69,6 +72,8 @@ public:
 
     /// The war has ended; the award log is asked for when the player next leaves the war map.
     void markOver();
+    /// One claim of each gift in flight, freed by its answer.
+    RequestLatches& giftClaims() { return _giftClaims; }
 
 private:
     void addAllGlobalEventHandler() override;
@@ -77,4 +82,5 @@ private:
     void onMainPlayerDead(const Event::MainPlayerDead& event);
 
     bool _isOver = false;
+    RequestLatches _giftClaims;
 };

@@ -177,8 +177,14 @@ TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {
     inspect<AreaWarWelfareView>("preview");
     tap({4, 4});  // away from the preview of its rewards
     click("gift2");
-    ASSERT_EQ(sent<CS_GET_TERRITORY_GIFT>().size(), 1U);
+    click("gift2");
+    ASSERT_EQ(sent<CS_GET_TERRITORY_GIFT>().size(), 1U) << "one claim in flight";
     EXPECT_EQ(sent<CS_GET_TERRITORY_GIFT>().front().gift_id, 2);
+    click("gift1");
+    EXPECT_EQ(sent<CS_GET_TERRITORY_GIFT>().size(), 2U) << "another gift is a claim of its own";
+    receive(SC_GET_TERRITORY_GIFT{.gift_id = 2});
+    step();
+    EXPECT_TRUE(AreaWarController::get().isGetWelfare(2));
 }
 
 TEST_F(AreaWarWindows, TheWarPanelTheTankExchangeAndTheEndWindowsShowAWar) {

@@ -20,6 +20,8 @@ void AreaWarOutside::sendTerritoryWarCheerGuild(const std::string& guildId) {
 }
 
 void AreaWarOutside::sendGetTerritoryGift(int giftId) {
+    // A second tap before the answer would be refused as claimed.
+    if (!AreaWarController::get().giftClaims().take(giftId)) return;
     sendNetMsg(CS_GET_TERRITORY_GIFT{giftId});
 }
 
@@ -56,6 +58,7 @@ void AreaWarOutside::onSCTerritoryWarCheerGuild(const SC_TERRITORY_WAR_CHEER_GUI
 }
 
 void AreaWarOutside::onSCGetTerritoryGift(const SC_GET_TERRITORY_GIFT& packet) {
+    AreaWarController::get().giftClaims().release(packet.gift_id);
     if (packet.gift_id == 0) return outsideWar().setTakenMasterWelfare();
     outsideWar().setTakenWelfare(packet.gift_id);
 }
