@@ -44,9 +44,10 @@ int typeOf(int territoryId) {
 
 }  // namespace
 
-// A refused claim frees its gift again, as a resume and a return to login do.
+// A refused claim or cheer frees it again, as a resume and a return to login do.
 AreaWarController::AreaWarController() {
     guardRequests(_giftClaims, {CS_GET_TERRITORY_GIFT::ID});
+    guardRequests(_cheering, {CS_TERRITORY_WAR_CHEER_GUILD::ID});
 }
 
 void AreaWarController::addAllGlobalEventHandler() {

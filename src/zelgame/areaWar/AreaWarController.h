@@ -72,8 +72,9 @@ public:
 
     /// The war has ended; the award log is asked for when the player next leaves the war map.
     void markOver();
-    /// One claim of each gift in flight, freed by its answer.
+    /// One claim of each gift in flight, and one cheer, each freed by its answer.
     RequestLatches& giftClaims() { return _giftClaims; }
+    RequestLatch& cheering() { return _cheering; }
 
 private:
     void addAllGlobalEventHandler() override;
@@ -83,4 +84,5 @@ private:
 
     bool _isOver = false;
     RequestLatches _giftClaims;
+    RequestLatch _cheering;
 };

@@ -149,6 +149,9 @@ TEST_F(AreaWarWindows, CheeringAsksFirstAndHidesEveryCheerButtonAfterwards) {
     inspect<AreaWarCheerView>();
     click("lvPair/pair/side2/btnCheer");
     click("btn_sure");
+    // Another side before the answer: the war takes one cheer.
+    click("lvPair/pair/side1/btnCheer");
+    click("btn_sure");
     ASSERT_EQ(sent<CS_TERRITORY_WAR_CHEER_GUILD>().size(), 1U);
     receive(SC_TERRITORY_WAR_CHEER_GUILD{.guild_id = sent<CS_TERRITORY_WAR_CHEER_GUILD>().front().guild_id});
     step();

@@ -16,6 +16,8 @@ AreaWarModel& outsideWar() {
 }  // namespace
 
 void AreaWarOutside::sendTerritoryWarCheerGuild(const std::string& guildId) {
+    // A war takes one cheer: a second side asked for before the answer would be refused.
+    if (!AreaWarController::get().cheering().take()) return;
     sendNetMsg(CS_TERRITORY_WAR_CHEER_GUILD{guildId});
 }
 
@@ -54,6 +56,7 @@ void AreaWarOutside::onSCUpdateTerritoryList(const SC_UPDATE_TERRITORY_LIST& pac
 }
 
 void AreaWarOutside::onSCTerritoryWarCheerGuild(const SC_TERRITORY_WAR_CHEER_GUILD& packet) {
+    AreaWarController::get().cheering().release();
     outsideWar().setCheerGuild(packet.guild_id);
 }
 
