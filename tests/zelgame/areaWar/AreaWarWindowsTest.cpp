@@ -10,6 +10,7 @@
 #include "core/utils/Utility.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/rich/Markup.h"
+#include "platform/ui/scroll/ScrollView.h"
 #include "protocol/AreaWarProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/NamePlate.h"
@@ -157,6 +158,27 @@ TEST_F(AreaWarWindows, CheeringAsksFirstAndHidesEveryCheerButtonAfterwards) {
     step();
     EXPECT_FALSE(isVisible("lvPair/pair/side1/btnCheer"));
     inspect<AreaWarCheerView>("cheered");
+}
+
+// The lists are drawn again at every change of the territories and of the cheer: what the player scrolled to stays.
+TEST_F(AreaWarWindows, ADrawnAgainListStaysWhereThePlayerScrolledIt) {
+    join();
+    cycle(AreaState::Station);
+    const auto scrolledStays = [this](const char* list, auto redraw) {
+        advance(1s);  // past the list's opening roll
+        auto& shown = widget<zel::ScrollView>(list);
+        shown.jumpToBottom();
+        const float offset = shown.getScrollOffset();
+        ASSERT_GT(offset, 0) << list;
+        redraw();
+        step();
+        EXPECT_EQ(widget<zel::ScrollView>(list).getScrollOffset(), offset) << list;
+    };
+    AreaWarController::get().openCheerView();
+    scrolledStays("lvPair", [this] { receive(SC_TERRITORY_WAR_CHEER_GUILD{.guild_id = "90"}); });
+    close<AreaWarCheerView>();
+    AreaWarController::get().openEnter();
+    scrolledStays("lvWar", [this] { receive(SC_UPDATE_TERRITORY_LIST{.war_num = 5}); });
 }
 
 TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {

@@ -78,6 +78,8 @@ void AreaWarCheerView::deactive() {
 }
 
 void AreaWarCheerView::drawPairs() {
+    // Drawn again at every change: the list stays where the player scrolled it.
+    const float offset = _ui.lvPair->getScrollOffset();
     _ui.lvPair->clearItems();
     for (int pair = 1; pair <= cheerWar().getWarNum(); ++pair) {
         if (!ConfigManager::getTerritoryConfig(2 * pair)) break;
@@ -85,6 +87,7 @@ void AreaWarCheerView::drawPairs() {
         fillSide(row.side.at(0), 2 * pair - 1, true);
         fillSide(row.side.at(1), 2 * pair, false);
     }
+    _ui.lvPair->jumpToOffset(offset);
 }
 
 void AreaWarCheerView::fillSide(const Side& side, int territoryId, bool isLeft) {

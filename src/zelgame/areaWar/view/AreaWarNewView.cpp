@@ -187,6 +187,8 @@ bool AreaWarNewView::isMyGuild(const std::optional<TerritoryRecord>& area) const
 }
 
 void AreaWarNewView::buildItems() {
+    // Built again at every change of the territories: the list stays where the player scrolled it.
+    const float offset = _ui.lvWar->getScrollOffset();
     _tick.reset();
     _ui.lvWar->clearItems();
     _anyFocus = false;
@@ -216,6 +218,7 @@ void AreaWarNewView::buildItems() {
              AreaWarItemLooks::ofNoMaster(recordOf(noMaster), firstOccupied));
     special.focus->setVisible(!_anyFocus);
     bindEvent(special.btnArea, [this] { showNoMasterTip(); });
+    _ui.lvWar->jumpToOffset(offset);
     fillMyGuild();
 }
 
