@@ -50,6 +50,33 @@ TEST_F(EntryCut, ACutWhileAMapChangeLoadsEndsInTheNewMap) {
     EXPECT_FALSE(game().ui().isOpened("DisconnectView"));
 }
 
+/// The server goes down while the player is in the game.
+class ServerGone : public AgainstServer {
+protected:
+    ServerGone() : AgainstServer(Link::Sockets) {}
+};
+
+TEST_F(ServerGone, IsTriedForThirtySecondsThenTheLoginScreenEntersOnceItIsBack) {
+    const std::string name = MainPlayData::get().playerName;
+    stopListening();
+    advance(1s);
+    EXPECT_TRUE(game().ui().isOpened("DisconnectView"));
+    EXPECT_EQ(textOf("label_connecting"), lang(text::ConnectionLost));
+    advance(26s);
+    EXPECT_EQ(textOf("label_connecting"), lang(text::Reconnecting));
+    EXPECT_FALSE(showsText(lang(text::NetworkUnavailable)));
+    advanceUntil([this] { return showsText(lang(text::NetworkUnavailable)); });
+    EXPECT_FALSE(game().ui().isOpened("DisconnectView"));
+    EXPECT_TRUE(server.players().empty());
+
+    listenAgain();
+    click("btn_sure");
+    EXPECT_TRUE(game().ui().isOpened("LoginView"));
+    logIn("first");
+    EXPECT_EQ(MainPlayData::get().playerName, name);
+    EXPECT_EQ(server.players().size(), 1U);
+}
+
 /// A link in memory, where what the client writes can be lost before the server reads it.
 class LoginCuts : public AgainstServer {
 protected:

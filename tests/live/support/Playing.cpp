@@ -268,6 +268,18 @@ void AgainstServer::silenceConnection() {
     static_cast<MemoryTransport&>(*_transport).fallSilent();
 }
 
+void AgainstServer::stopListening() {
+    ensure(static_cast<bool>(_port), "a link in memory has no port");
+    _port->cutAll();
+    // The server hears of the cut connections before the port goes.
+    _port->serve(0);
+    _port.reset();
+}
+
+void AgainstServer::listenAgain() {
+    _port = std::make_unique<dev::GamePort>(server, config.SvrList.at(0).port);
+}
+
 void AgainstServer::cutConnection() {
     if (_port) return _port->cutAll();
     // Other players on line keep their sessions.

@@ -58,6 +58,9 @@ protected:
     void cutConnection();
     /// The link dies unnoticed by the server, which goes on writing into it; on a link in memory only.
     void silenceConnection();
+    /// Over sockets: the server goes down, its connections cut and none taken, until it listens on its port again.
+    void stopListening();
+    void listenAgain();
     /// The processor time that the server has spent on this thread, for measuring the client's own.
     double serverMilliseconds() const { return _serverMilliseconds; }
     /// The server's side of the client's session, not another player's. Throws before the entry into the game.
