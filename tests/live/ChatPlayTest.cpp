@@ -14,11 +14,14 @@
 #include "platform/ui/rich/Markup.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/ChatProtocol.h"
+#include "protocol/FriendProtocol.h"
 #include "protocol/MarketProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "zelgame/friend/FriendController.h"
+#include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
@@ -66,6 +69,30 @@ TEST_F(ChatPlay, ASecondPlayersLinesReachTheClientFilteredAndEscaped) {
     other.send(CS_CHAT{.channel = 7, .content = "悄悄话", .target_id = MainPlayData::get().playerId});
     advanceUntil([] { return holds(ChannelType::PRIVATE, "悄悄话"); });
     EXPECT_FALSE(chat().getPrivateChatList().empty());
+}
+
+TEST_F(ChatPlay, ABlacklistedPlayersLinesReachNeitherTheServersRelayNorTheChatUntilHeIsTakenOff) {
+    RawPlayer other(server, "noisy");
+    advance(1s);
+    const auto speak = [&](const std::string& world, const std::string& whisper) {
+        other.send(CS_CHAT{.channel = 2, .content = world});
+        other.send(CS_CHAT{.channel = 7, .content = whisper, .target_id = MainPlayData::get().playerId});
+        advance(1s);
+    };
+    sendNetMsg(CS_ADD_BLACK{.player_id = other.id()});
+    advanceUntil([&] { return FriendController::getModel().isInBlackList(other.id()); });
+    speak("吵闹", "私语");
+    EXPECT_FALSE(holds(ChannelType::WORLD, "吵闹"));
+    EXPECT_FALSE(holds(ChannelType::PRIVATE, "私语"));
+    EXPECT_FALSE(other.received<SC_CHAT_ERR>().empty()) << "the whisper to one who blocked him is refused";
+    EXPECT_EQ(other.received<SC_CHAT>().size(), 1U) << "only his own world line comes back to him";
+
+    sendNetMsg(CS_DEL_BLACK{.player_id = other.id()});
+    advanceUntil([&] { return !FriendController::getModel().isInBlackList(other.id()); });
+    advance(6s);
+    speak("又来了", "再说一句");
+    EXPECT_TRUE(holds(ChannelType::WORLD, "又来了"));
+    EXPECT_TRUE(holds(ChannelType::PRIVATE, "再说一句"));
 }
 
 TEST_F(ChatPlay, ALineCarriesTheVipLevelThatTheRechargeKeeps) {
