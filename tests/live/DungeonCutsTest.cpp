@@ -1,5 +1,7 @@
 // A connection cut inside a dungeon's run: the player comes back into the run he left, with its trace, whether the
 // session resumes or all his data comes again, and its way out still takes him out.
+#include <string>
+
 #include <fmt/format.h>
 
 #include "core/GameMode.h"

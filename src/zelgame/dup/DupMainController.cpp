@@ -60,6 +60,10 @@ Ptr<DupBaseController> kindController(int type) {
 
 }  // namespace
 
+DupMainController::DupMainController() {
+    guardRequests(getModel().sweepLatches(), {CS_DUP_SWEEP::ID});
+}
+
 void DupMainController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&DupMainController::onMapChange);
     addGlobalEventHandler<Event::SystemReset>(&DupMainController::gameStartCallback);
@@ -198,6 +202,8 @@ void DupMainController::requestDupReport() {
     sendNetMsg(CS_DUP_REPORT{});
 }
 void DupMainController::requestSweepDup(int dupId) {
+    // A second tap before the answer would sweep again and spend the tickets twice.
+    if (!getModel().sweepLatches().take(dupId)) return;
     sendNetMsg(CS_DUP_SWEEP{.dup_id = dupId});
 }
 void DupMainController::requestReceiveSweepAward(int type) {
@@ -435,6 +441,7 @@ void DupMainController::onSCDupResultAward(const SC_DUP_RESULT_AWARD& packet) {
 }
 
 void DupMainController::onSCDupSweep(const SC_DUP_SWEEP& packet) {
+    getModel().sweepLatches().releaseAll();
     if (packet.sweep_list.empty()) return log_warn("a sweep of kind {} without records", packet.dup_type);
     getModel().updateSweepAwardData(packet.dup_type, packet.sweep_list);
     const auto kind = kindController(packet.dup_type);

@@ -21,6 +21,7 @@ struct MapChange;
 
 class DupMainController : public Controller<DupMainController, DupModel> {
 public:
+    DupMainController();
     void addAllGlobalEventHandler() override;
     /// Asks for every lobby's data; the player's own room starts empty.
     void gameStartCallback() override;

@@ -5,6 +5,7 @@
 #include "protocol/DupProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InWorld.h"
+#include "zelgame/dup/DupMainController.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/model/constData/ExtraterritorialDupEntranceDefine.h"
 #include "zelgame/extraterritorialWar/view/ChooseDupEntranceView.h"
@@ -106,6 +107,21 @@ TEST_F(FieldDupEntrances, AFieldNpcOpensItsDungeonsEntranceOrTheBosss) {
     fireGlobalEvent(Event::NPCClicked{.npcId = 910101});
     advance(0.2s);
     EXPECT_TRUE(isOpen<ExtraterritorialBossEntranceView>());
+}
+
+// With the question not to be asked again, each press sweeps at once: a second before the answer sends nothing, so the
+// tickets are not spent twice; the answer, or a silence past the time-out, frees the next.
+TEST_F(FieldDupEntrances, OneSweepOfADungeonIsInFlightAtATime) {
+    DupMainController& dungeons = DupMainController::get();
+    dungeons.requestSweepDup(NETHER_ONE);
+    dungeons.requestSweepDup(NETHER_ONE);
+    ASSERT_EQ(sent<CS_DUP_SWEEP>().size(), 1U);
+    receive(SC_DUP_SWEEP{.dup_type = DupDefine::RegionType, .sweep_list = {{.dup_id = NETHER_ONE}}});
+    dungeons.requestSweepDup(NETHER_ONE);
+    EXPECT_EQ(sent<CS_DUP_SWEEP>().size(), 2U) << "the answer frees the next";
+    advance(std::chrono::seconds(static_cast<int>(RequestLatches::TIME_OUT) + 1));
+    dungeons.requestSweepDup(NETHER_ONE);
+    EXPECT_EQ(sent<CS_DUP_SWEEP>().size(), 3U) << "a sweep the server dropped holds nothing for good";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/mvc/BaseModel.h"
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/Ptr.h"
 #include "protocol/DupProtocol.h"
 #include "zelgame/dup/model/vo/DupTraceVo.h"
@@ -16,6 +17,9 @@ class DupBaseController;
 
 class DupModel : public BaseModel {
 public:
+    /// One sweep of a dungeon in flight; the server drops a sweep it refuses, so the time-out frees it then.
+    RequestLatches& sweepLatches() { return _sweepLatches; }
+
     DupModel();
     ~DupModel() override;
 
@@ -109,4 +113,5 @@ private:
     int _enterId = 0;
     int _requireId = 0;
     int _autoExitCountDown = 0;
+    RequestLatches _sweepLatches;
 };
