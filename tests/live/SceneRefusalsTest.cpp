@@ -163,6 +163,32 @@ TEST_F(SceneRefusals, AFreeDropThatTwoAskForAtOnceGoesToOneOfThemAndAllOnTheMapS
     advanceUntil([&] { return !isShown(); });
 }
 
+TEST_F(SceneRefusals, ADropTakenWhileTheConnectionWasCutIsGoneAfterTheResume) {
+    gm("map 102");
+    advanceUntil([] { return isReadyOn(FIELD); });
+    RawPlayer other(server, "swift");
+    other.gm("map 102");
+    advance(0.2s);
+    arrive(other);
+    const engine::Vec2 there = world().actorOf(session())->position + engine::Vec2(300, 0);
+    ASSERT_TRUE(world().isWalkable(FIELD, there));
+    stepTo(other, there);
+    const dev::Actor fallen{.id = world().newId(), .mapId = FIELD, .position = there};
+    const std::string id = server.topic<dev::Drops>().drop(other.session(), fallen, 2030001, 1);
+    const auto isShown = [&id] {
+        return std::ranges::any_of(SceneView::instance()->getAllDrops(),
+                                   [&id](const auto& drop) { return drop.second->getId() == id; });
+    };
+    advanceUntil(isShown);
+
+    cutConnection();
+    other.send(CS_MAP_PICKUP{{id}});
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    advance(1s);
+    EXPECT_FALSE(isShown()) << "a drop that another took while the client was away still lies there";
+}
+
 TEST_F(SceneRefusals, AFlightTakesAPairOfShoesOrTheirGoldAndGoesOnlyWhereShoesMayTakeOneNow) {
     const auto flyTo = [this](int mapId, int useGold = 0) {
         sendNetMsg(CS_MAP_FLYMAP{.map_id = mapId, .use_gold = useGold});

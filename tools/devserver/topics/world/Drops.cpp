@@ -11,12 +11,15 @@ constexpr double LYING_SECONDS = 60;
 constexpr double SCATTER = 70;
 /// A client asks for what lies within 80 pixels of its player, whose last step told here may lie a stride behind.
 constexpr float PICKUP_REACH = 80 + BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
+/// Longer than a connection may go unnoticed once lost, after which its player has left the world.
+constexpr double FORGET_GONE_AFTER = 120;
 
 }  // namespace
 
 Drops::Drops(Server& server) : Topic(server), _world(server.topic<World>()) {
     server.on(this, &Drops::onPickup);
     _world.mapEntered.connect({this, &Drops::onMapEntered});
+    _world.movingOff.connect({this, [this](Session& session, Place) { _told.erase(session.character->id()); }});
 }
 
 std::string Drops::drop(Session& owner, const Actor& monster, int itemId, std::int64_t count) {
@@ -31,17 +34,40 @@ std::string Drops::drop(Session& owner, const Actor& monster, int itemId, std::i
                                .player_name = baseData(owner).name,
                                .lock_time = _server.wholeNow() + LOCK_SECONDS};
     _lying[record.id] = {monster.place(), record};
-    _world.broadcast(monster.place(), SC_MAP_SEEDROP{{record}});
+    tell(monster.place(), record);
     _server.after(LYING_SECONDS, {this, [this, id = record.id] { takeAway(id, "0"); }});
     return record.id;
+}
+
+void Drops::tell(Place place, const MapDropRecord& record) {
+    _world.broadcast(place, SC_MAP_SEEDROP{{record}});
+    const auto isForgotten = [this](const std::string& id) {
+        return findIn(_goneAt, id) == nullptr && !_lying.contains(id);
+    };
+    for (const auto actor : _world.actorsOn(place)) {
+        if (!actor->as<MapPlayerRecord>() || !actor->session) continue;
+        std::set<std::string>& told = _told[actor->id];
+        std::erase_if(told, isForgotten);
+        told.insert(record.id);
+    }
 }
 
 void Drops::onMapEntered(Session& session) {
     const auto actor = _world.actorOf(session);
     if (!actor) return;
+    SC_MAP_DELETEDROP gone;
+    std::set<std::string>& told = _told[actor->id];
+    for (const std::string& id : told) {
+        const auto lying = findIn(_lying, id);
+        if (!lying || lying->place != actor->place()) gone.list.push_back({id, "0"});
+    }
+    if (!gone.list.empty()) session.send(gone);
+    told.clear();
     SC_MAP_SEEDROP seen;
     for (const auto& [id, lying] : _lying) {
-        if (lying.place == actor->place()) seen.list.push_back(lying.record);
+        if (lying.place != actor->place()) continue;
+        seen.list.push_back(lying.record);
+        told.insert(id);
     }
     if (!seen.list.empty()) session.send(seen);
 }
@@ -74,8 +100,12 @@ bool Drops::isWithinReach(Session& session, const Lying& lying) {
 }
 
 void Drops::takeAway(const std::string& id, const std::string& pickerId) {
-    if (const auto lying = _lying.extract(id))
-        _world.broadcast(lying.mapped().place, SC_MAP_DELETEDROP{{{id, pickerId}}});
+    const auto lying = _lying.extract(id);
+    if (!lying) return;
+    _world.broadcast(lying.mapped().place, SC_MAP_DELETEDROP{{{id, pickerId}}});
+    const double now = _server.now();
+    std::erase_if(_goneAt, [now](const auto& gone) { return now - gone.second > FORGET_GONE_AFTER; });
+    _goneAt[id] = now;
 }
 
 }  // namespace dev

@@ -1,6 +1,8 @@
 // Items on the ground, from their fall to their pick-up.
 #pragma once
 
+#include <set>
+
 #include "devserver/topics/world/World.h"
 
 namespace dev {
@@ -21,13 +23,21 @@ private:
         MapDropRecord record;
     };
 
+    /// Also at a resume, when his client hears of the drops that went while it was away.
     void onMapEntered(Session& session);
+    /// Notes that those on the place have been told of it.
+    void tell(Place place, const MapDropRecord& record);
     void onPickup(Session& session, const CS_MAP_PICKUP& request);
     bool isWithinReach(Session& session, const Lying& lying);
     void takeAway(const std::string& id, const std::string& pickerId);
 
     World& _world;
     std::map<std::string, Lying> _lying;
+    /// The drops that each player's client has been told of on his place, by character; some may have gone since,
+    /// told of in a packet that a lost connection never brought.
+    std::map<std::string, std::set<std::string>> _told;
+    /// When each drop went, for as long as a lost connection may go unnoticed.
+    std::map<std::string, double> _goneAt;
 };
 
 }  // namespace dev
