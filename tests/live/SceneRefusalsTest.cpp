@@ -36,9 +36,11 @@
 #include "texts/scene_control.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
 #include "zelgame/scene/model/consts/StateConsts.h"
+#include "zelgame/scene/model/vo/MonsterVo.h"
 #include "zelgame/scene/scene_objects/BaseSo.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/view/SceneView.h"
@@ -187,6 +189,23 @@ TEST_F(SceneRefusals, ADropTakenWhileTheConnectionWasCutIsGoneAfterTheResume) {
     advanceUntil([this] { return isInGame(); });
     advance(1s);
     EXPECT_FALSE(isShown()) << "a drop that another took while the client was away still lies there";
+}
+
+TEST_F(SceneRefusals, AMonsterThatLeftWhileTheConnectionWasCutIsGoneAfterTheResume) {
+    gm("map 102");
+    advanceUntil([] { return isReadyOn(FIELD); });
+    const auto monsters = world().actorsOn(FIELD);
+    const auto monster = std::ranges::find_if(
+        monsters, [](const auto actor) { return actor->template as<MapMonsterRecord>() != nullptr; });
+    ASSERT_NE(monster, monsters.end());
+    const std::string id = (*monster)->id;
+    advanceUntil([&id] { return static_cast<bool>(SceneController::getModel().getMonster(id)); });
+    cutConnection();
+    world().remove(**monster);
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    advance(1s);
+    EXPECT_FALSE(SceneController::getModel().getMonster(id)) << "a monster that went while the client was away";
 }
 
 TEST_F(SceneRefusals, AFlightTakesAPairOfShoesOrTheirGoldAndGoesOnlyWhereShoesMayTakeOneNow) {

@@ -44,6 +44,7 @@ Actor& World::add(Actor actor) {
 }
 
 void World::remove(Actor& actor, bool isShown) {
+    noteGone(actor);
     const Ptr<const Session> own = actor.session;
     if (isShown && actor.as<MapPlayerRecord>()) broadcast(actor.place(), SC_MAP_REMOVEPLAYER{actor.id}, own);
     if (isShown && actor.as<MapMonsterRecord>()) broadcast(actor.place(), SC_MAP_REMOVEMONSTER{actor.id});
@@ -59,6 +60,7 @@ void World::retire(Actor& actor) {
 }
 
 void World::relocate(Actor& actor, Place place, Vec2 position) {
+    noteGone(actor);
     const auto player = actor.as<MapPlayerRecord>();
     if (player) broadcast(actor.place(), SC_MAP_REMOVEPLAYER{actor.id});
     actor.mapId = place.mapId;
@@ -83,6 +85,32 @@ void World::showMapTo(Session& session, Place place) {
     session.send(monsters);
     session.send(players);
     session.send(pets);
+}
+
+// A lost connection goes unnoticed for at most the heartbeat's time-out, well within this.
+void World::noteGone(const Actor& actor) {
+    constexpr double FORGET_GONE_AFTER = 120;
+    const double now = _server.now();
+    while (!_gone.empty() && now - _gone.front().at > FORGET_GONE_AFTER) _gone.pop_front();
+    _gone.push_back({actor.place(), actor.record, actor.id, now});
+}
+
+void World::addGone(const Session& session, LastView& view) const {
+    for (const Gone& gone : _gone) {
+        if (gone.place != view.place) continue;
+        const Actor shown{.id = gone.id, .record = gone.record};
+        view.add(session, shown);
+    }
+}
+
+void World::LastView::add(const Session& session, const Actor& actor) {
+    const std::string& self = session.character->id();
+    const auto pet = std::get_if<MapPetRecord>(&actor.record);
+    if (actor.id == self || (pet && pet->player_id == self)) return;
+    (std::holds_alternative<MapPlayerRecord>(actor.record) ? players.ids
+     : std::holds_alternative<MapPetRecord>(actor.record)  ? pets.ids
+                                                           : monsters.ids)
+        .push_back(actor.id);
 }
 
 Ptr<Actor> World::find(const std::string& id) const {

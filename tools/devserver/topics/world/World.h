@@ -1,6 +1,7 @@
 // The maps and what stands on them: entering and leaving, moving, and who is told. All on a map see all of it.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <set>
 #include <utility>
@@ -149,7 +150,20 @@ private:
         SC_MAP_REMOVEPLAYERLIST players;
         SC_MAP_REMOVEMONSTERLIST monsters;
         SC_MAP_REMOVEPETLIST pets;
+        Place place = 0;
+        /// Lists the actor, unless it is the player's own or his pet's.
+        void add(const Session& session, const Actor& actor);
     };
+    /// Something that left a place, which a client whose lost connection went unnoticed for a while may still show.
+    struct Gone {
+        Place place;
+        Actor::Record record;
+        std::string id;
+        double at = 0;
+    };
+    void noteGone(const Actor& actor);
+    /// Adds what left the client's place lately, of which it may not have heard.
+    void addGone(const Session& session, LastView& view) const;
 
     std::map<std::string, std::unique_ptr<Actor>> _actors;
     std::map<int, MapGrid> _grids;
@@ -162,6 +176,7 @@ private:
     // By character.
     std::map<std::string, MapPetRecord> _pets;
     std::map<std::string, LastView> _lastViews;
+    std::deque<Gone> _gone;
 
     /// A player's stay on a copy, by character.
     struct CopyVisit {

@@ -142,18 +142,14 @@ void World::onLeave(Session& session) {
     disconnecting.emit(session);
     LastView& view = _lastViews[session.character->id()] = {};
     const auto own = actorOf(session);
-    for (const auto actor : actorsOn(own ? own->place() : Place(baseData(session).map_id))) {
-        if (actor == actorOf(session) || actor == petOf(session)) continue;
-        (actor->as<MapPlayerRecord>() ? view.players.ids
-         : actor->as<MapPetRecord>()  ? view.pets.ids
-                                      : view.monsters.ids)
-            .push_back(actor->id);
-    }
+    view.place = own ? own->place() : Place(baseData(session).map_id);
+    for (const auto actor : actorsOn(view.place)) view.add(session, *actor);
     leave(session);
 }
 
 void World::onResume(Session& session) {
-    const LastView view = std::exchange(_lastViews[session.character->id()], {});
+    LastView view = std::exchange(_lastViews[session.character->id()], {});
+    addGone(session, view);
     session.send(view.pets);
     session.send(view.players);
     session.send(view.monsters);
