@@ -11,8 +11,6 @@ constexpr double LYING_SECONDS = 60;
 constexpr double SCATTER = 70;
 /// A client asks for what lies within 80 pixels of its player, whose last step told here may lie a stride behind.
 constexpr float PICKUP_REACH = 80 + BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
-/// Longer than a connection may go unnoticed once lost, after which its player has left the world.
-constexpr double FORGET_GONE_AFTER = 120;
 
 }  // namespace
 
@@ -104,7 +102,7 @@ void Drops::takeAway(const std::string& id, const std::string& pickerId) {
     if (!lying) return;
     _world.broadcast(lying.mapped().place, SC_MAP_DELETEDROP{{{id, pickerId}}});
     const double now = _server.now();
-    std::erase_if(_goneAt, [now](const auto& gone) { return now - gone.second > FORGET_GONE_AFTER; });
+    std::erase_if(_goneAt, [now](const auto& gone) { return now - gone.second > World::LOST_UNNOTICED_AT_MOST; });
     _goneAt[id] = now;
 }
 

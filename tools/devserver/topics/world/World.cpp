@@ -87,11 +87,9 @@ void World::showMapTo(Session& session, Place place) {
     session.send(pets);
 }
 
-// A lost connection goes unnoticed for at most the heartbeat's time-out, well within this.
 void World::noteGone(const Actor& actor) {
-    constexpr double FORGET_GONE_AFTER = 120;
     const double now = _server.now();
-    while (!_gone.empty() && now - _gone.front().at > FORGET_GONE_AFTER) _gone.pop_front();
+    while (!_gone.empty() && now - _gone.front().at > LOST_UNNOTICED_AT_MOST) _gone.pop_front();
     _gone.push_back({actor.place(), actor.record, actor.id, now});
 }
 

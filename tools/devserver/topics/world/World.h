@@ -24,6 +24,10 @@ public:
     static constexpr double PET_LEASH = 3 * StateConsts::PetFollowDis + 10 * BattleConsts::GRID_LENGTH +
                                         2 * BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
 
+    /// Longer than a lost connection goes unnoticed (the heartbeat's time-out): what left a place within this, its
+    /// client may not have heard of.
+    static constexpr double LOST_UNNOTICED_AT_MOST = 120;
+
     explicit World(Server& server);
 
     void onCreate(Character& character) override;
