@@ -11,6 +11,9 @@ class UseGoldBuyFlyShoesView;
 
 class MiniMapController : public Controller<MiniMapController, MiniMapModel> {
 public:
+    /// The gold question of the scene map and of the task tracker: one answer for the day serves both.
+    static constexpr auto FLY_GOLD_QUESTION = "minimap";
+
     /// Not during a flight or a map change.
     void openEnter() override;
     void disconnect() override;

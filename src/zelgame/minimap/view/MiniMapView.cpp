@@ -27,7 +27,6 @@ namespace {
 
 constexpr float GODDESS_SCALE = 1.3F;
 constexpr int FLIGHT_GOLD_COST = 2;
-constexpr auto GOLD_QUESTION_KEY = "minimap";
 
 const SceneRow& currentScene() {
     return *ConfigManager::getScene(MainPlayData::get().mapId);
@@ -195,6 +194,7 @@ void MiniMapView::flyShoesNotEnough(engine::Vec2 point) {
         TipController::get().showMsgOnNode(lang(text::GoldShortForAction));
         walkTo(point);
     };
-    MiniMapController::get().showUseFlyShoesView(GOLD_QUESTION_KEY, false, lang(text::BuyFlyShoesAsk),
-                                                 {whileOpen(), pay}, {whileOpen(), [this, point] { walkTo(point); }});
+    MiniMapController::get().showUseFlyShoesView(MiniMapController::FLY_GOLD_QUESTION, false,
+                                                 lang(text::BuyFlyShoesAsk), {whileOpen(), pay},
+                                                 {whileOpen(), [this, point] { walkTo(point); }});
 }

@@ -79,8 +79,9 @@ void TaskTravel::flyTo(int mapId, engine::Vec2 point, int npcId, Callback<> onAr
         if (npcId != 0) return SceneController::get().playerGotoNpc(mapId, npcId);
         moveToTaskPoint(mapId, point, onArrival);
     };
-    MiniMapController::get().showUseFlyShoesView("minimap", false, lang(text::BuyFlyShoesAsk),
-                                                 task::owned([fly] { fly(true); }), task::owned(walk));
+    MiniMapController::get().showUseFlyShoesView(MiniMapController::FLY_GOLD_QUESTION, false,
+                                                 lang(text::BuyFlyShoesAsk), task::owned([fly] { fly(true); }),
+                                                 task::owned(walk));
 }
 
 void TaskTravel::gotoTaskByFly(int mapId, Callback<> fly) {
