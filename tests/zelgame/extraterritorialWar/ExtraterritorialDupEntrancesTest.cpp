@@ -2,6 +2,7 @@
 // the spirit realm's chooser with its rows, and the NPCs that open them.
 #include <gtest/gtest.h>
 
+#include "core/mvc/RequestLatch.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InWorld.h"
