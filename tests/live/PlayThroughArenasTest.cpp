@@ -100,6 +100,8 @@ TEST_F(PlayThrough, FromTheVillageAGuildMasterAndTheMemberHeTookInFightTheirTerr
     // The master of the guild that holds the first territory, which an earlier war gave it.
     gm("guildjoin 1 1");
     awaitThat("the guild", [] { return GuildController::getModel().getHasGuild(); });
+    // What the level brings (a task's walk and its offer) comes before the guild window, not over it.
+    playWhatComes();
     // A second player asks to join, and the master takes him in from the guild window.
     RawPlayer comrade(server, "comrad");
     comrade.gm("level 50");

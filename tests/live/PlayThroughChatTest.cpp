@@ -120,7 +120,9 @@ TEST_F(PlayThroughChat, AnEmoteAndThePlayersPlaceGoOutAndTheOtherPlayersPlaceAnd
     fellow.gm("level 30");
     fellow.send(CS_MAP_ENTER{});
     advance(1s);
-    backToHud();
+    // The level's task walks the player to its giver, whose offer comes up when he arrives, whenever that is: what
+    // the level brings is played before the chat window opens, rather than coming up over it.
+    playWhatComes();
 
     openWorldChat();
     type("inputTxt", "你好");
