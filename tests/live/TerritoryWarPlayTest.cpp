@@ -64,6 +64,17 @@ protected:
         player.gm("level 50");
         player.gm(fmt::format("guildjoin {} 5", guild));
     }
+    /// The player, at 50, the master of the guild that holds the first territory, in its war and past the lock.
+    void fightForTheFirstTerritory() {
+        gm("level 50");
+        gm("guildjoin 1 1");
+        advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+        startTheWar();
+        dismissNotice();
+        AreaWarController::get().enterScene();
+        advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
+        advance(6s);  // past the lock
+    }
     /// The clock jumps to the fight on the ownerless land.
     void startTheOwnerlessWar() {
         gm("warstart");
@@ -186,14 +197,7 @@ TEST_F(TerritoryWarPlay, AnotherClientsPlateInTheFieldCarriesHisGuild) {
 // The HUD's tank buttons stand in for the skills while the player rides; its leave button, after its question, puts
 // him back on his feet and the skills back.
 TEST_F(TerritoryWarPlay, ATankIsLeftFromTheHudAfterItsQuestion) {
-    gm("level 50");
-    gm("guildjoin 1 1");
-    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
-    startTheWar();
-    dismissNotice();
-    AreaWarController::get().enterScene();
-    advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
-    advance(6s);  // past the lock
+    fightForTheFirstTerritory();
     gm("warres 500");
     advanceUntil([] { return war().getResource() >= 500; });
     walkToTheKeeper();
@@ -212,14 +216,7 @@ TEST_F(TerritoryWarPlay, ATankIsLeftFromTheHudAfterItsQuestion) {
 }
 
 TEST_F(TerritoryWarPlay, EachScoreStagePaysAsItIsPassedAndAWarThatRunsOutPaysTheHolderAndTheScore) {
-    gm("level 50");
-    gm("guildjoin 1 1");  // the guild that holds the first territory
-    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
-    startTheWar();
-    dismissNotice();
-    AreaWarController::get().enterScene();
-    advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
-    advance(6s);  // past the lock
+    fightForTheFirstTerritory();
 
     const auto copper = [] { return MainPlayData::get().getCopper(); };
     const std::int64_t before = copper();
