@@ -87,6 +87,17 @@ protected:
         advance(0.5s);
         return server.topic<dev::DupRoomHall>().roomOf(leader.id());
     }
+    /// A mate at the wind dungeon's level arrives while the second player opens a room of it whose call brings one
+    /// recruit; the room.
+    std::optional<std::int64_t> windRoomWithARecruit(RawPlayer& leader, RawPlayer& mate) {
+        mate.gm("level 80");
+        arrive(mate);
+        const auto room = recruitingRoom(leader, 80, WIND);
+        if (room) {
+            EXPECT_EQ(server.topic<dev::DupRoomHall>().botsOf(*room).size(), 1U) << "one recruit called";
+        }
+        return room;
+    }
     /// The client joins the second player's team, hands him the lead and follows him.
     void followInHisTeam(RawPlayer& leader) {
         TeamController& team = TeamController::get();
@@ -458,12 +469,9 @@ TEST_F(MultiDungeonRooms, TheLeaderExpelsAMemberThatARecruitingCallBrought) {
 TEST_F(MultiDungeonRooms, ALeaderWhoLeavesHandsTheRoomToAPlayerNotToACalledMember) {
     RawPlayer leader(server, "lead");
     RawPlayer mate(server, "mate");
-    mate.gm("level 80");
-    arrive(mate);
-    const auto room = recruitingRoom(leader, 80, WIND);
+    const auto room = windRoomWithARecruit(leader, mate);
     ASSERT_TRUE(room);
     dev::DupRoomHall& rooms = server.topic<dev::DupRoomHall>();
-    ASSERT_EQ(rooms.botsOf(*room).size(), 1U);
     mate.send(CS_MULTI_JOIN_ROOM{.dup_id = WIND, .room_id = *room});
     advance(0.1s);
     ASSERT_EQ(rooms.roomOf(mate.id()), room);
@@ -485,12 +493,9 @@ TEST_F(MultiDungeonRooms, OnlyTheLeaderCallsForRecruitsAndNoMemberIsTakenInFromA
     constexpr int ROOM_NOT_READY = 9;
     RawPlayer leader(server, "lead");
     RawPlayer mate(server, "mate");
-    mate.gm("level 80");
-    arrive(mate);
-    const auto room = recruitingRoom(leader, 80, WIND);
+    const auto room = windRoomWithARecruit(leader, mate);
     ASSERT_TRUE(room);
     dev::DupRoomHall& rooms = server.topic<dev::DupRoomHall>();
-    ASSERT_EQ(rooms.botsOf(*room).size(), 1U);
     leader.send(CS_MULTI_EXPEL_ROOM{.player_id = leader.received<SC_MULTI_ROOM_INFO>().back().members.back().id});
     mate.send(CS_MULTI_JOIN_ROOM{.dup_id = WIND, .room_id = *room});
     mate.send(CS_MULTI_READY{.ready = 1});
