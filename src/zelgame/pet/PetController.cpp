@@ -1,5 +1,6 @@
 #include "zelgame/pet/PetController.h"
 
+#include "protocol/PetProtocol.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
 #include "zelgame/global/MainPetData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -32,6 +33,12 @@ bool isGodXinfaMaterial(const ItemDataRow& item) {
 }
 
 }  // namespace
+
+// A refused fetch or award claim frees its latch again, as a resume and a return to login do.
+PetController::PetController() {
+    guardRequests(_fetches, {CS_FETCH_PET::ID});
+    guardRequests(_giftAwards, {CS_PIC_GIFT_AWARD::ID});
+}
 
 void PetController::addAllGlobalEventHandler() {
     using namespace Event;

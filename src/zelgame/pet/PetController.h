@@ -41,6 +41,8 @@ class PetController : public Controller<PetController, PetModel>,
                       public PetSkillControl,
                       public PetStarControl {
 public:
+    PetController();
+
     void gameStartCallback() override;
     void openEnter() override;
     void reconnect() override;

@@ -29,10 +29,13 @@ void PetManualControl::onSCPetPicList(const SC_PET_PIC_LIST& packet) {
 }
 
 void PetManualControl::onSCAddPetPic(const SC_ADD_PET_PIC& packet) {
+    _fetches.release(packet.pic.tid);
     PetTools::model().addPetPic({packet.pic});
 }
 
 void PetManualControl::reqFetchPet(int tid) {
+    // A second tap before the answer would be refused as fetched.
+    if (!_fetches.take(tid)) return;
     sendNetMsg(CS_FETCH_PET{tid});
 }
 
@@ -54,10 +57,13 @@ void PetManualControl::onSCPicGiftLvup(const SC_PIC_GIFT_LVUP& packet) {
 }
 
 void PetManualControl::reqPicGiftAward(int tid, int giftId) {
+    // A second tap before the answer would be refused as claimed.
+    if (!_giftAwards.take(tid)) return;
     sendNetMsg(CS_PIC_GIFT_AWARD{tid, giftId});
 }
 
 void PetManualControl::onSCPicGiftAward(const SC_PIC_GIFT_AWARD& packet) {
+    _giftAwards.release(packet.tid);
     fireGlobalEvent(Event::PetGiftAwardGet{packet.tid, packet.gift_id});
     fireGlobalEvent(Event::PetManualFlagValueChange{});
 }

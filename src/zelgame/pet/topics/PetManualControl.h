@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/NotYetBuilt.h"
 #include "platform/base/Ptr.h"
 
@@ -60,4 +61,9 @@ public:
     Ptr<const Skills> getPetSkillSimManualDataByColor(int category, int key) const;
     /// The first entry whose reward can be claimed.
     Ptr<const SkillManualEntry> getCanGetAwardSkillId(int category) const;
+
+protected:
+    /// One fetch and one claim of the gift's award of each kind in flight, freed by its answer or its refusal.
+    RequestLatches _fetches;
+    RequestLatches _giftAwards;
 };

@@ -135,6 +135,8 @@ TEST_F(PetManual, FetchingAsksForTheMergeOnceTwelvePetsAreOwned) {
     receive(SC_PET_LIST{eleven});
     click(onCard(103, "btnGetPet"));
     EXPECT_EQ(lastSent<CS_FETCH_PET>().tid, 103);
+    click(onCard(103, "btnGetPet"));
+    EXPECT_EQ(sent<CS_FETCH_PET>().size(), 1U) << "one fetch of a kind in flight";
 
     eleven.push_back(pet("p11"));
     receive(SC_PET_LIST{eleven});
@@ -152,6 +154,8 @@ TEST_F(PetManual, ADueAwardIsClaimedAndAGoldExchangeGoesThroughItsPrompt) {
     EXPECT_EQ(textOf(onCard(101, "labTalentGetState")), "可领取");
     click(onCard(101, "wtGift"));
     EXPECT_EQ(lastSent<CS_PIC_GIFT_AWARD>().tid, 101);
+    click(onCard(101, "wtGift"));
+    EXPECT_EQ(sent<CS_PIC_GIFT_AWARD>().size(), 1U) << "one claim of an award in flight";
 
     openAt(104);
     click(onCard(104, "wtGift"));
