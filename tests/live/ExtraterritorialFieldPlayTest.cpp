@@ -219,10 +219,7 @@ TEST_F(ExtraterritorialFieldPlay, TheWayOutOfTheFieldLeadsToAnOpenMapWhereverThe
         const Road& way = roads.at(road);
         SCOPED_TRACE(way.from);
         RawPlayer player(server, fmt::format("road{}", road));
-        player.gm("level 80");
-        for (const std::string& line : way.opening) player.gm(line);
-        advance(6s);
-        arrive(player);
+        arriveOnceOpen(player, way.opening);
         const auto actor = [this, &player] { return server.topic<dev::World>().actorOf(player.session()); };
         const int home = actor()->mapId;
         way.goThere(player);

@@ -243,11 +243,7 @@ TEST_F(FieldEventRoads, NoModesWayInLeadsOutOfADungeon) {
         const WayIn& wayIn = ways.at(way);
         SCOPED_TRACE(wayIn.mode);
         RawPlayer player(server, fmt::format("way{}", way));
-        player.gm("level 80");
-        for (const std::string& line : wayIn.opening) player.gm(line);
-        // Past a start that the clock's jump stops just short of.
-        advance(6s);
-        arrive(player);
+        arriveOnceOpen(player, wayIn.opening);
         takeStoryDungeonTask(player);
         ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
         arrive(player);

@@ -306,6 +306,13 @@ void AgainstServer::arrive(RawPlayer& player) {
     advance(0.1s);
 }
 
+void AgainstServer::arriveOnceOpen(RawPlayer& player, const std::vector<std::string>& opening) {
+    player.gm("level 80");
+    for (const std::string& line : opening) player.gm(line);
+    advance(6s);
+    arrive(player);
+}
+
 int AgainstServer::applyFor(RawPlayer& player, int dupId, int payFlag) {
     player.send(CS_DUP_APPLY{.dup_id = dupId, .pay_flag = payFlag});
     advance(0.1s);

@@ -71,6 +71,9 @@ protected:
     // What a second player who speaks the wire by hand does in the world.
     /// Enters the map that the server has sent the player to, as a client does.
     void arrive(RawPlayer& player);
+    /// At level 80 the player gives the game master's lines that open a mode, waits past the start that a jump of
+    /// the clock stops just short of, and arrives.
+    void arriveOnceOpen(RawPlayer& player, const std::vector<std::string>& opening);
     /// The server's answer to the player's asking to enter a dungeon.
     int applyFor(RawPlayer& player, int dupId, int payFlag = 0);
     /// Gives the player the main task that sends him into the first story dungeon, which is entered for it only.
