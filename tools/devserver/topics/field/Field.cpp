@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/managers/ConfigManager.h"
-#include "devserver/topics/bossFamily/ReturnPoint.h"
 #include "devserver/topics/field/FieldBosses.h"
 #include "devserver/topics/field/FieldHunt.h"
 #include "devserver/topics/session/Days.h"
@@ -13,6 +12,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/ReturnPoint.h"
 #include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "schema/region_field.h"

@@ -1,4 +1,4 @@
-#include "devserver/topics/bossFamily/ReturnPoint.h"
+#include "devserver/topics/world/ReturnPoint.h"
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/world/World.h"

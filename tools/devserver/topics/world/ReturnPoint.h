@@ -1,4 +1,5 @@
-// Where a player who went onto a boss's map came from, kept on his character, and the way back there.
+// Where a player who went onto a mode's own map (a boss's, the field) came from, kept on his character, and the way
+// back there.
 #pragma once
 
 #include <string>
