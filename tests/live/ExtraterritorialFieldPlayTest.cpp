@@ -7,7 +7,6 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
-#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/world/Combat.h"
@@ -16,7 +15,6 @@
 #include "live/support/RawPlayer.h"
 #include "platform/base/Owner.h"
 #include "platform/base/Preferences.h"
-#include "protocol/ConvoyProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
 #include "protocol/GuildProtocol.h"
@@ -240,11 +238,7 @@ TEST_F(ExtraterritorialFieldPlay, AnEscortIsNotTakenIntoTheField) {
     RawPlayer walker(server, "escort");
     walker.gm("level 80");
     arrive(walker);
-    walker.send(CS_FLY_TO_START_NPC{});
-    arrive(walker);
-    walker.send(CS_CONVOY_START{});
-    advance(0.5s);
-    ASSERT_TRUE(server.topic<dev::Escorts>().isEscorting(walker.character()));
+    ASSERT_TRUE(setOutOnEscort(walker));
     const auto leaves = walker.received<SC_MAP_LEAVE>().size();
     walker.send(CS_ENTER_REGION{});
     advance(1s);

@@ -144,14 +144,6 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     walker.gm("level 80");
     walker.gm("guildjoin 1 5");
     arrive(walker);
-    const auto setOut = [&] {
-        // From the escort's giver, where its window opens.
-        walker.send(CS_FLY_TO_START_NPC{});
-        arrive(walker);
-        walker.send(CS_CONVOY_START{});
-        advance(0.5s);
-        ASSERT_TRUE(server.topic<dev::Escorts>().isEscorting(walker.character()));
-    };
     const auto refusedWith = [&walker](int textId) {
         const auto errors = walker.received<SC_SYS_ERROR>();
         return !errors.empty() && errors.back().text_id == textId;
@@ -162,7 +154,7 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     advance(1s);
     for (const char* line : {"clocknext", "cyclenext"}) walker.gm(line);
     advance(6s);
-    setOut();
+    ASSERT_TRUE(setOutOnEscort(walker));
     expectNoneMoves(walker, "escorting", CS_PVPPT_ENTER{});
     ASSERT_FALSE(walker.received<SC_PVPPT_ERRCODE>().empty());
     EXPECT_EQ(walker.received<SC_PVPPT_ERRCODE>().back().text_id, text::NotWhileEscorting);
@@ -178,7 +170,8 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     advance(1s);
     walker.gm("clocknext");
     advanceUntil([this] { return server.topic<dev::PeakCompetition>().stage() != dev::PeakStages::OVER; });
-    if (!server.topic<dev::Escorts>().isEscorting(walker.character())) setOut();  // the clock's move ran it out
+    if (!server.topic<dev::Escorts>().isEscorting(walker.character()))
+        ASSERT_TRUE(setOutOnEscort(walker));  // the clock's move ran it out
     expectNoneMoves(walker, "escorting", CS_MELEE_1V1_PROMOTION_ENTER{});
     EXPECT_TRUE(refusedWith(text::CannotWhileEscorting)) << "the peak's hall";
     expectNoneMoves(walker, "escorting", CS_MELEE_1V1_KNOCKOUT_ENTER{});

@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include "core/utils/Lang.h"
-#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/session/PlayerBuffs.h"
@@ -20,7 +19,6 @@
 #include "platform/base/Numbers.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/BossFamilyProtocol.h"
-#include "protocol/ConvoyProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/TeamProtocol.h"
@@ -418,20 +416,13 @@ TEST_F(MultiDungeonRooms, AnEscortOnItsWayKeepsItsPlayerOutOfTheRooms) {
         player->gm("level 80");
         arrive(*player);
     }
-    const auto setOut = [this](RawPlayer& player) {
-        player.send(CS_FLY_TO_START_NPC{});
-        arrive(player);
-        player.send(CS_CONVOY_START{});
-        advance(0.5s);
-        ASSERT_TRUE(server.topic<dev::Escorts>().isEscorting(player.character()));
-    };
     const auto roomOf = [this](RawPlayer& player) { return server.topic<dev::DupRoomHall>().roomOf(player.id()); };
     leader.send(CS_MULTI_CREATE_ROOM{.dup_id = WIND});
     ASSERT_TRUE(roomOf(leader));
     carrier.send(CS_MULTI_JOIN_ROOM{.dup_id = WIND, .room_id = *roomOf(leader)});
     carrier.send(CS_MULTI_READY{.ready = 1});
     ASSERT_EQ(roomOf(carrier), roomOf(leader));
-    setOut(carrier);
+    ASSERT_TRUE(setOutOnEscort(carrier));
     leader.send(CS_DUP_APPLY{.dup_id = WIND});
     advance(0.5s);
     const auto applied = leader.received<SC_DUP_APPLY>();
@@ -439,7 +430,7 @@ TEST_F(MultiDungeonRooms, AnEscortOnItsWayKeepsItsPlayerOutOfTheRooms) {
     EXPECT_EQ(applied.back().result, ESCORTING);
     EXPECT_FALSE(server.topic<dev::Dungeons>().runOf(carrier.session())) << "the escort is not carried off";
 
-    setOut(late);
+    ASSERT_TRUE(setOutOnEscort(late));
     late.send(CS_MULTI_JOIN_ROOM{.dup_id = WIND, .room_id = *roomOf(leader)});
     late.send(CS_MULTI_QUICK_JOIN_ROOM{.dup_id = WIND});
     late.send(CS_MULTI_CREATE_ROOM{.dup_id = WIND});

@@ -9,12 +9,10 @@
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/areaWar/WarField.h"
 #include "devserver/topics/bag/Bag.h"
-#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/AtTerritoryWar.h"
 #include "live/support/RawPlayer.h"
-#include "protocol/ConvoyProtocol.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PlayerProtocol.h"
@@ -164,11 +162,7 @@ TEST_F(TerritoryWarRefusals, AWarIsEnteredOnlyWhileItIsFoughtByTheLivingOffAnEsc
 
     // An escort stays on its road, from the giver it set out from.
     arrive(escort);
-    escort.send(CS_FLY_TO_START_NPC{});
-    arrive(escort);
-    escort.send(CS_CONVOY_START{});
-    advance(0.5s);
-    ASSERT_TRUE(server.topic<dev::Escorts>().isEscorting(escort.character()));
+    ASSERT_TRUE(setOutOnEscort(escort));
     EXPECT_FALSE(entersTheWar(escort)) << "escorting";
     ASSERT_FALSE(escort.received<SC_SYS_ERROR>().empty());
     EXPECT_EQ(escort.received<SC_SYS_ERROR>().back().text_id, text::NotWhileEscorting);

@@ -14,12 +14,14 @@
 #include "core/mvc/BaseView.h"
 #include "core/sdk/Sdk.h"
 #include "core/utils/Lang.h"
+#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/RawPlayer.h"
 #include "platform/base/Numbers.h"
 #include "protocol/BattleProtocol.h"
+#include "protocol/ConvoyProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -311,6 +313,14 @@ void AgainstServer::arriveOnceOpen(RawPlayer& player, const std::vector<std::str
     for (const std::string& line : opening) player.gm(line);
     advance(6s);
     arrive(player);
+}
+
+bool AgainstServer::setOutOnEscort(RawPlayer& player) {
+    player.send(CS_FLY_TO_START_NPC{});
+    arrive(player);
+    player.send(CS_CONVOY_START{});
+    advance(0.5s);
+    return server.topic<dev::Escorts>().isEscorting(player.character());
 }
 
 int AgainstServer::applyFor(RawPlayer& player, int dupId, int payFlag) {

@@ -74,6 +74,8 @@ protected:
     /// At level 80 the player gives the game master's lines that open a mode, waits past the start that a jump of
     /// the clock stops just short of, and arrives.
     void arriveOnceOpen(RawPlayer& player, const std::vector<std::string>& opening);
+    /// Flies the player to the escort's giver, where its window opens, and sets out; whether he is escorting then.
+    bool setOutOnEscort(RawPlayer& player);
     /// The server's answer to the player's asking to enter a dungeon.
     int applyFor(RawPlayer& player, int dupId, int payFlag = 0);
     /// Gives the player the main task that sends him into the first story dungeon, which is entered for it only.
