@@ -170,8 +170,9 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     advance(1s);
     walker.gm("clocknext");
     advanceUntil([this] { return server.topic<dev::PeakCompetition>().stage() != dev::PeakStages::OVER; });
-    if (!server.topic<dev::Escorts>().isEscorting(walker.character()))
+    if (!server.topic<dev::Escorts>().isEscorting(walker.character())) {
         ASSERT_TRUE(setOutOnEscort(walker));  // the clock's move ran it out
+    }
     expectNoneMoves(walker, "escorting", CS_MELEE_1V1_PROMOTION_ENTER{});
     EXPECT_TRUE(refusedWith(text::CannotWhileEscorting)) << "the peak's hall";
     expectNoneMoves(walker, "escorting", CS_MELEE_1V1_KNOCKOUT_ENTER{});
