@@ -173,12 +173,12 @@ TEST_F(PetTrainingRefusals, ARefineIsRefusedPastThePiecesLevelAndWithAPieceOfAno
     EXPECT_LT(copper(), before);
 }
 
-TEST_F(PetTrainingRefusals, ANameWithAForbiddenWordOrAControlCharacterIsRefused) {
+TEST_F(PetTrainingRefusals, ANameWithAForbiddenWordAControlCharacterOrABlankEdgeIsRefused) {
     RawPlayer player(server, "namer");
     player.gm("pet 101");
     const PetRecord& pet = dev::PetStore::petsOf(player.character()).at(0);
     const std::string name = pet.name;
-    for (const std::string refused : {"管理员", "客服小青", "小\n青"}) {
+    for (const std::string refused : {"管理员", "客服小青", "小\n青", "  ", " 小青", "小青\u3000"}) {
         player.forget();
         player.send(CS_PET_CH_NAME{.pet_id = pet.id, .name = refused});
         const auto answers = player.received<SC_PET_CH_NAME_ACK>();

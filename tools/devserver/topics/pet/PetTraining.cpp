@@ -99,13 +99,14 @@ int maxTalentLevel(const PetRecord& pet) {
     return BASE_SKILL_CAP + (row ? row->add_skill_lv_limit : 0);
 }
 
-/// A name is shown marked up in every pet list and tip; it holds none of the words a character's name may not.
+/// A name is shown marked up in every pet list and tip; past its own length it keeps the rule of a character's name
+/// (no forbidden word, no control character, no blank at either end).
 RenameResult checkName(const Accounts& accounts, const std::string& name) {
     const auto length = Utf8::length(name);
     if (length > LONGEST_NAME) return NameTooLong;
     if (length < SHORTEST_NAME) return NameTooShort;
-    if (name.find_first_of(MARKUP_CHARACTERS) != std::string::npos || Accounts::hasControl(name) ||
-        accounts.isForbidden(name))
+    if (name.find_first_of(MARKUP_CHARACTERS) != std::string::npos ||
+        accounts.findNameFault(name) != Accounts::NameFault::NONE)
         return NameForbidden;
     return Renamed;
 }
