@@ -59,6 +59,9 @@ constexpr int EXP_PER_GOLD = 247;
 constexpr int SHOWN_CELLS = 12;
 constexpr double ASK_DELAY = 0.2;
 constexpr const char* FREE_PET_KEY = "FreePetInlayTips";
+/// Where the figure's feet stand in the ring: a god pet's stand higher, clear of the god slot below them.
+constexpr float FIGURE_FEET = 20;
+constexpr float GOD_FIGURE_FEET = 80;
 enum Texts {
     FREE_PET_ASK = 10729,
     SLOT_LOCKED = 10712,
@@ -165,7 +168,9 @@ void PetSkillView::refreshView() {
     UIModels::removeModelInUI(_figure.get());
     _figure = nullptr;
     if (pet.getDress() > 0 && ConfigManager::getPetDressTransferWeaponType(pet.getDress()))
-        _figure = UIModels::addModelInWidget(_ui.ring.figure, pet.getDress(), {_ui.ring.figure->getWidth() / 2, 20});
+        _figure = UIModels::addModelInWidget(
+            _ui.ring.figure, pet.getDress(),
+            {_ui.ring.figure->getWidth() / 2, pet.isGodPet() ? GOD_FIGURE_FEET : FIGURE_FEET});
     refreshTab();
     refreshSkillSlot();
     _ui.labFight->setText(pet.getSkillFight());
