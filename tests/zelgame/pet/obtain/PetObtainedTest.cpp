@@ -117,6 +117,15 @@ TEST_F(NewPetPopup, AGiveUpAdviceKeepsTheFirstPreviewAndScrollsOnlyPastFourAward
     click("btn_sure");
     EXPECT_EQ(lastSent<CS_PET_DROP>().pet_id, "new");
     EXPECT_FALSE(isOpen<PetObtainedSmallView>());
+
+    // The next popup, another form in the same window, shows its fight power again.
+    PetRecord fresh = weakCopy();
+    fresh.id = "fresh";
+    fresh.tid = 102;
+    obtain(fresh, 1);
+    ASSERT_EQ(popup().getForm(), Form::NewGet);
+    advance(4s);
+    EXPECT_TRUE(isVisible("wtFight"));
 }
 
 TEST_F(NewPetPopup, ASecondPetObtainedWhileTheFirstIsShownGetsNoPopup) {

@@ -151,6 +151,8 @@ void PetObtainedSmallView::refreshView() {
                                                      {.offset = engine::Vec2{0, PetConst::PetObtainedModelOffsetY}})
                                : nullptr;
     if (const auto model = Ptr<zel::Widget>(_model)) model->setVisible(false);
+    // The window is kept between popups: a give-up advice before this one hid the fight power.
+    stage.wtFight->setVisible(true);
     stage.wtFight.labFight->setText(_data.fight);
 }
 
