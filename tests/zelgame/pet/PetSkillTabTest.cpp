@@ -41,6 +41,17 @@ TEST_F(XinfaTab, PutsADepotXinfaOnItsTypesSlotOrTheFirstFreeOne) {
     EXPECT_EQ(request.replaced_id, 5011);
 }
 
+TEST_F(XinfaTab, ADepotCellChosenWhenTheWindowClosedIsNotChosenOnTheNextOpening) {
+    receive(SC_PET_LIST{{strongPet()}});
+    receive(SC_PET_SKILL_WAREHOUSE{{{5012, 1, 1}, {5021, 2, 1}}});
+    openTab();
+    click("gvDepot/1");
+    ASSERT_TRUE(isVisible("gvDepot/1/choose"));
+    PetController::get().closePetView();
+    openTab();
+    EXPECT_FALSE(isVisible("gvDepot/1/choose"));
+}
+
 TEST_F(XinfaTab, TheSkillBoxGuideChoosesTheFirstDepotEntryAndItsTipsCarryTheNextStep) {
     namespace Id = GuideDefine::GUIDE_ID;
     GuideController& guide = GuideController::get();

@@ -129,6 +129,8 @@ void PetSkillView::addAllGlobalEventHandler() {
 
 void PetSkillView::active(int petIndex, const ViewArg& set) {
     _slotIndex = 0;
+    // A choice whose tips outlived the window that closed under them.
+    _chooseDepotIndex.reset();
     _switchActionEnd = true;
     const auto given = set.as<std::optional<int>>();
     choosePet(petIndex, given);
