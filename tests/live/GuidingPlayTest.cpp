@@ -63,6 +63,7 @@
 #include "zelgame/scene/model/vo/PetVo.h"
 #include "zelgame/scene/scene_objects/DynamicNPCSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/view/SceneView.h"
 #include "zelgame/scene/view/camera/CameraControl.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/model/TaskDefine.h"
@@ -583,6 +584,41 @@ TEST_F(StoryOverSockets, AReachedStorysCompanionIsShownUntilDroppedOrLeft) {
     putPet();
     gm("map 102");
     advanceUntil([] { return MainPlayData::get().mapId == 102 && !isStoryPetShown(STORY_PET); });
+}
+
+// The task's scene hides the HUD and cannot be skipped; the cut ends it all the same, as a skip would.
+TEST_F(StoryOverSockets, ACutDuringAStoryEndsItAndTheResumedPlayerHasHisHudAndHisFightLeftOff) {
+    constexpr int SHADOW_TASK = 20007;
+    constexpr int SHADOW_STORY = 11;
+    const Heard<Event::ExitDrama> ended;
+    gm(fmt::format("task {}", SHADOW_TASK));
+    advanceUntil([] { return SceneController::get().getDynamicNpc("shadow") != nullptr; });
+    ASSERT_TRUE(DramaController::get().isInDrama());
+    ASSERT_FALSE(game().ui().isOpened("HudView"));
+
+    cutConnection();
+    advanceUntil([this] { return !isInGame(); });
+    ASSERT_TRUE(ended.empty()) << "the scene still plays while the link is down";
+    advanceUntil([this] { return isInGame(); });
+    advance(1s);
+    ASSERT_EQ(ended.size(), 1U);
+    EXPECT_EQ(ended.front().dramaId, SHADOW_STORY);
+    EXPECT_FALSE(DramaController::get().isInDrama());
+    EXPECT_TRUE(game().ui().isOpened("HudView"));
+    EXPECT_FALSE(game().ui().isOpened("DramaComicView"));
+    EXPECT_FALSE(game().ui().isOpened("DramaBlackView"));
+    EXPECT_FALSE(SceneController::get().getDynamicNpc("shadow"));
+    EXPECT_EQ(SceneController::getCameraControl()->getCameraMode(), CameraControl::Mode::Follow);
+    EXPECT_FALSE(isStoryPetShown(STORY_PET));
+    EXPECT_FALSE(OnHookController::get().getIsAutoBattle());
+    EXPECT_FALSE(dev::Story::isInStory(*session().character));
+
+    // Nothing of the scene holds the player: he walks where the map is tapped.
+    const engine::Vec2 from = SceneController::getMainPlayerPosition().value();
+    advance(200ms);
+    tap(SceneView::instance()->rootNode->convertToWorldSpace(from + engine::Vec2{160, 0}));
+    advance(2s);
+    EXPECT_GT(SceneController::getMainPlayerPosition().value().distance(from), 60);
 }
 
 TEST_F(Guiding, ANewCharactersStoryIsReplayedAndTheStoryAfterItPlays) {

@@ -108,8 +108,17 @@ void DramaController::storyAward(int award) {
 // Triggers.
 
 void DramaController::onEnterGameEnd(const Event::EnterGameEnd& event) {
-    if (!event.isRelogin || !_isInDrama) return;
+    if (event.isRelogin) skipAfterGap();
+}
+
+void DramaController::reconnect() {
+    skipAfterGap();
+}
+
+void DramaController::skipAfterGap() {
+    if (!_isInDrama) return;
     getModel().skipCurrentDrama();
+    // The skip's leaving step would start the fight again; the player takes it up himself.
     OnHookController::get().stopOnHook();
 }
 

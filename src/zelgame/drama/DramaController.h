@@ -24,6 +24,8 @@ public:
     ~DramaController() override;
 
     void init() override;
+    /// A story that played while the link was down ended with it on the server: it ends here too, as a skip.
+    void reconnect() override;
     void backLogin() override;
 
     bool isInDrama() const { return _isInDrama; }
@@ -52,6 +54,7 @@ public:
 private:
     void addAllGlobalEventHandler() override;
     void onEnterGameEnd(const Event::EnterGameEnd& event);
+    void skipAfterGap();
     void onTriggerDramaForce(const Event::TriggerDramaForce& event);
     void onEnterDup(const Event::EnterDup& event);
     void onTaskAccept(const Event::TaskAccept& event);
