@@ -7,6 +7,7 @@
 #include "core/net/Net.h"
 #include "devserver/topics/story/Story.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "platform/net/Frame.h"
 #include "protocol/DrawProtocol.h"
 #include "protocol/DupProtocol.h"
@@ -619,6 +620,15 @@ TEST_F(StoryOverSockets, ACutDuringAStoryEndsItAndTheResumedPlayerHasHisHudAndHi
     tap(SceneView::instance()->rootNode->convertToWorldSpace(from + engine::Vec2{160, 0}));
     advance(2s);
     EXPECT_GT(SceneController::getMainPlayerPosition().value().distance(from), 60);
+}
+
+TEST_F(Guiding, AwardsThatNoRowNamesLeaveNoMarkOnTheCharacter) {
+    RawPlayer hostile(server, "asker");
+    advance(0.5s);
+    const std::size_t saved = hostile.character().save().size();
+    for (int award = 900001; award < 900101; ++award) hostile.send(CS_DUP_TYRO_STORY_AWARD{.award = award});
+    advance(0.5s);
+    EXPECT_EQ(hostile.character().save().size(), saved);
 }
 
 TEST_F(Guiding, ANewCharactersStoryIsReplayedAndTheStoryAfterItPlays) {

@@ -119,8 +119,10 @@ void Story::onEnd(Session& session, const CS_DUP_TYRO_STORY_END&) {
 
 void Story::onAward(Session& session, const CS_DUP_TYRO_STORY_AWARD& request) {
     const auto award = conf(table::award).find(request.award);
+    // The mark is made only for a row of the table: a number of every id asked for would be saved for good.
+    if (!award) return;
     std::int64_t& paid = session.character->number(awardMark(request.award));
-    if (!award || paid || !isInStory(*session.character)) return;
+    if (paid || !isInStory(*session.character)) return;
     if (!isAskedByReached(session, AWARD_ACT, request.award)) return;
     paid = 1;
     _server.topic<Bag>().give(session, award->index, BagDefine::SourceType::TASK);
