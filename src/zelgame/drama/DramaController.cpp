@@ -117,7 +117,8 @@ void DramaController::reconnect() {
 
 void DramaController::skipAfterGap() {
     if (!_isInDrama) return;
-    getModel().skipCurrentDrama();
+    // The server ended them all with the connection.
+    getModel().skipAllRunning();
     // The skip's leaving step would start the fight again; the player takes it up himself.
     OnHookController::get().stopOnHook();
 }

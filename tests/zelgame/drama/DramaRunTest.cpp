@@ -47,6 +47,7 @@ constexpr int WAITING = SAMPLE_GROUPS + 6;
 constexpr int PAGES = SAMPLE_GROUPS + 7;
 constexpr int WINDOW = SAMPLE_GROUPS + 8;
 constexpr int NO_WINDOW = SAMPLE_GROUPS + 9;
+constexpr int EMPTY = SAMPLE_GROUPS + 10;
 
 class Stories : public InGame {
 protected:
@@ -71,7 +72,8 @@ protected:
                        cmd("dialogComic", {3, 45030, 0}, "", "comic_03"),
                        cmd("dialogComic", {4, 45033, 0}, "", "comic_04")}},
              {.no_skip = 1, .show_ui = 1, .cmds = {cmd("openUI", {1}, "MiniMapView"), cmd("award", {501})}},
-             {.no_skip = 1, .show_ui = 1, .cmds = {cmd("openUI", {1}, "NoSuchView"), cmd("award", {501})}}});
+             {.no_skip = 1, .show_ui = 1, .cmds = {cmd("openUI", {1}, "NoSuchView"), cmd("award", {501})}},
+             {.no_skip = 1, .show_ui = 1}});
     }
 
     static DramaModel& dramas() { return DramaController::getModel(); }
@@ -141,6 +143,37 @@ TEST_F(Stories, ASkipEndsTheGroupAsItsLeavingStepWould) {
     advance(600ms);
     tap(spot);
     EXPECT_TRUE(isOpen<MiniMapView>());
+}
+
+// A group that begins and ends beside a conversation is the one started last; the conversation's skip button is not
+// for it.
+TEST_F(Stories, ASkipEndsTheLatestGroupThatStillRunsAndNotOneThatHasEnded) {
+    Heard<Event::ExitDrama> exited;
+    start(TALK);
+    advance(600ms);
+    start(EMPTY);
+    ASSERT_EQ(exited.size(), 1U);
+    click("imgSkip");
+    step();
+    ASSERT_EQ(exited.size(), 2U);
+    EXPECT_EQ(exited.back().dramaId, TALK);
+    EXPECT_FALSE(dramas().getGroup(TALK)->isRunning());
+    EXPECT_EQ(sent<CS_DUP_TYRO_STORY_END>().size(), 2U);
+}
+
+TEST_F(Stories, AResumedConnectionEndsEveryGroupThatPlayedThroughTheCut) {
+    Heard<Event::ExitDrama> exited;
+    start(WAITING);
+    start(TALK);
+    step();
+    DramaController::get().reconnect();
+    step();
+    EXPECT_FALSE(dramas().isAnyGroupRunning());
+    EXPECT_EQ(exited.size(), 2U);
+    EXPECT_TRUE(game().ui().isOpened("HudView"));
+    EXPECT_FALSE(isOpen<DramaDialogView>());
+    advance(4s);
+    EXPECT_TRUE(sent<CS_DUP_TYRO_STORY_AWARD>().empty()) << "a skip does not ask for the award";
 }
 
 TEST_F(Stories, TravelsAtNoSpeedAndActorsThatAreNotThereDoNotHoldTheGroup) {

@@ -39,6 +39,8 @@ void DramaModel::execDramaGroup(Ptr<DramaGroupVo> group, Ptr<const DramaTrigger>
                                 std::function<void()> onComplete) {
     _current = group;
     if (!group) return;
+    std::erase(_started, group);
+    _started.push_back(group);
     group->setActiveTrigger(trigger);
     if (_isDisabled) {
         group->skipByDisable();
@@ -55,7 +57,18 @@ void DramaModel::execDramaGroupById(int id, Ptr<const DramaTrigger> trigger, std
 }
 
 void DramaModel::skipCurrentDrama() {
-    if (_current) _current->skip();
+    if (const auto group = latestRunning()) group->skip();
+}
+
+void DramaModel::skipAllRunning() {
+    // Each skip stops its group, so that the next turn finds an earlier one.
+    while (const auto group = latestRunning()) group->skip();
+}
+
+Ptr<DramaGroupVo> DramaModel::latestRunning() const {
+    const auto found = std::ranges::find_if(_started.rbegin(), _started.rend(),
+                                            [](const Ptr<DramaGroupVo>& group) { return group->isRunning(); });
+    return found == _started.rend() ? nullptr : *found;
 }
 
 void DramaModel::stopAllSilently() {

@@ -35,7 +35,10 @@ public:
     void execDramaGroup(Ptr<DramaGroupVo> group, Ptr<const DramaTrigger> trigger = {},
                         std::function<void()> onComplete = {});
     void execDramaGroupById(int id, Ptr<const DramaTrigger> trigger = {}, std::function<void()> onComplete = {});
+    /// Skips the group started last of those that still run: one that has ended would run its leaving step again.
     void skipCurrentDrama();
+    /// Skips every group that runs, the last started first.
+    void skipAllRunning();
     Ptr<DramaGroupVo> getCurrentGroup() const { return _current; }
     /// Ends every running group without its leaving step or callback.
     void stopAllSilently();
@@ -67,6 +70,7 @@ public:
 private:
     std::optional<DramaPairs> dupPairsOf(int dupId, int condition) const;
     static std::optional<DramaPair> firstOf(const std::map<int, DramaPairs>& index, int key);
+    Ptr<DramaGroupVo> latestRunning() const;
 
     std::vector<std::unique_ptr<DramaGroupVo>> _groups;
     std::map<int, DramaPairs> _byDup;
@@ -74,6 +78,8 @@ private:
     std::map<int, DramaPairs> _byDramaEnd;
     std::optional<DramaPair> _createPlayer;
     Ptr<DramaGroupVo> _current;
+    /// The groups in the order of their latest start, each once.
+    std::vector<Ptr<DramaGroupVo>> _started;
     bool _isDisabled = false;
     std::map<std::string, Weak<EffectAnimationRo>> _effects;
     std::map<std::string, Audio::Handle> _sounds;
