@@ -213,9 +213,16 @@ TEST_F(PetDreamland, TheRankWindowShowsMedalsVipPicturesAndStripesOnEverySecondR
     inspect<PetDreamlandRankView>();
 }
 
-TEST_F(PetDreamland, TheBossPercentageOfNoFullHitPointsIsZero) {
+TEST_F(PetDreamland, TheBossPercentageIsFlooredAndHoldsForNoOrHugeFullHitPoints) {
     receive(SC_PET_DREAMLAND_INFO{.boss_hp = 50, .boss_hp_max = 0});
     EXPECT_EQ(model().getBossHpPercent(), 0);
+    receive(SC_PET_DREAMLAND_INFO{.boss_hp = 599, .boss_hp_max = 1000});
+    EXPECT_EQ(model().getBossHpPercent(), 59);
+    constexpr std::int64_t HUGE_HP = 4'000'000'000'000'000'000;
+    receive(SC_PET_DREAMLAND_INFO{.boss_hp = HUGE_HP, .boss_hp_max = HUGE_HP});
+    EXPECT_EQ(model().getBossHpPercent(), 100);
+    receive(SC_PET_DREAMLAND_INFO{.boss_hp = HUGE_HP / 4 * 3, .boss_hp_max = HUGE_HP});
+    EXPECT_EQ(model().getBossHpPercent(), 75);
     receive(SC_IMMEDIATE_VALUE_UPDATE{{{1, 0}, {2, 99}, {7, 1}}});
     EXPECT_TRUE(controller().isBossDead());
     EXPECT_EQ(model().getFightCD(), 99);

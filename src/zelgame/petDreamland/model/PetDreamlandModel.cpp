@@ -105,7 +105,9 @@ std::optional<DreamlandFormationEntry> PetDreamlandModel::getFormationInfo(int p
 
 int PetDreamlandModel::getBossHpPercent() const {
     if (_bossHpMax <= 0) return 0;
-    return static_cast<int>(std::clamp<std::int64_t>(_bossHp * WHOLE / _bossHpMax, 0, WHOLE));
+    // Wide enough that a boss of the largest hit points does not wrap when multiplied.
+    const auto percent = static_cast<__int128>(_bossHp) * WHOLE / _bossHpMax;
+    return static_cast<int>(std::clamp<__int128>(percent, 0, WHOLE));
 }
 
 int PetDreamlandModel::getKillPartNum() const {
