@@ -22,6 +22,7 @@
 #include "zelgame/petDungeon/view/PetDungeonView.h"
 #include "zelgame/petFight/BattleReports.h"
 #include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/tip/view/TipView.h"
 
 namespace {
 
@@ -291,6 +292,24 @@ TEST_F(PetDungeon, AMiddleChapterPagesAndItsShowcaseLightsBeforeItsTenthMission)
     advance(1s);
     EXPECT_EQ(view<PetDungeonMissionView>().getChapter(), 1);
     EXPECT_FALSE(isVisible("btnLeft"));
+}
+
+TEST_F(PetDungeon, TheChapterListNamesTheChapterThatOpensALockedCard) {
+    receiveFormation();
+    receiveInfo(12);
+    controller().openEnter();
+    click("btnChapterList");
+    ASSERT_TRUE(isVisible("wtChapterList"));
+    inspect<PetDungeonView>("chapter list");
+    click("card3");
+    EXPECT_TRUE(isOpen<TipView>());
+    EXPECT_FALSE(showsText("通关第章后开启")) << "the message names the chapter, as the card does";
+    click("card1");
+    advance(1s);
+    EXPECT_TRUE(showsText("本章已通关"));
+    click("card2");
+    EXPECT_FALSE(isVisible("wtChapterList"));
+    EXPECT_TRUE(isVisible("wtNodes"));
 }
 
 TEST_F(PetDungeon, ThePreBattleGridOfThePlayerIsMirrored) {

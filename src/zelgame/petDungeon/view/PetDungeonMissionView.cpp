@@ -218,8 +218,9 @@ void PetDungeonMissionView::onUpdate(double) {
 
 void PetDungeonMissionView::showChapterList(bool shown) {
     _ui.wtChapterList->setVisible(shown);
-    _ui.wtNodes->setVisible(!shown);
-    _ui.pvChapters->setVisible(!shown);
+    for (const Ptr<zel::Widget> part : {Ptr<zel::Widget>(_ui.wtNodes), Ptr<zel::Widget>(_ui.pvChapters),
+                                        Ptr<zel::Widget>(_ui.wtTitle), Ptr<zel::Widget>(_ui.wtBottom)})
+        part->setVisible(!shown);
     if (shown) fillChapterList();
 }
 
@@ -239,9 +240,8 @@ void PetDungeonMissionView::fillChapterList() {
         card.labName->setText(PetDungeonStages::getChapterName(chapter));
         const CardState state = chapter > current ? CardLocked : chapter < current ? CardPassed : CardCurrent;
         card.scState->setState(state);
-        if (state == CardLocked)
-            card.scState.labCondition->setText(
-                lang(text::ChapterLockedUntil, NumberTexts::toChineseNumber(chapter - 1)));
+        const std::string condition = lang(text::ChapterLockedUntil, NumberTexts::toChineseNumber(chapter - 1));
+        if (state == CardLocked) card.scState.labCondition->setText(condition);
         if (state == CardCurrent) {
             const int cleared = std::max(0, missionModel().getTopStage() - (chapter - 1) * MissionNumPerChapter);
             card.scState.labProgress->setText(
@@ -251,8 +251,8 @@ void PetDungeonMissionView::fillChapterList() {
             if (showcase.awardShow != 0)
                 PropItem::createRewardItem(card.scState.cell, {.tid = showcase.awardShow, .num = 1});
         }
-        bindEvent(card, [this, state] {
-            if (state == CardLocked) return TipController::get().showMsgOnNode(lang(text::ChapterLockedUntil, ""));
+        bindEvent(card, [this, state, condition] {
+            if (state == CardLocked) return TipController::get().showMsgOnNode(condition);
             if (state == CardPassed) return TipController::get().showMsgOnNode(lang(text::ChapterPassed));
             showChapterList(false);
         });
