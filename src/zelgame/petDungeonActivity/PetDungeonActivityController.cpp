@@ -93,10 +93,17 @@ std::optional<int> PetDungeonActivityController::getMyRank() const {
     return getModel().getMyRank();
 }
 
+void PetDungeonActivityController::replay() {
+    if (!_lastStageFight) return;
+    game().ui().close<PetDungeonDefeatView>();
+    playStageFight(_lastStageFight->report, _lastStageFight->stage);
+}
+
 void PetDungeonActivityController::backLogin() {
     // The next account remembers no power and opens no result of this one's replay.
     _oldCheckPower = 0;
     _fightType = 0;
+    _lastStageFight.reset();
     _replayWait.dropCallbacks();
     getModel().reset();
 }
@@ -111,13 +118,18 @@ void PetDungeonActivityController::onSCPetBossFight(const SC_PET_BOSS_FIGHT& pac
     model.setCurStage(packet.cur_stage);
     model.setTopStage(packet.top_stage);
     _normalAwardList = packet.reward_list;
-    model.setFightBattleInfo(packet.report);
     game().ui().close("DupPressurePreView");
+    _lastStageFight = StageFight{packet.report, packet.fight_stage};
+    playStageFight(packet.report, packet.fight_stage);
+    fireGlobalEvent(Event::UpdatePetDungeonActivityStage{});
+}
+
+void PetDungeonActivityController::playStageFight(const PetBattleReport& report, int stage) {
+    getModel().setFightBattleInfo(report);
     _fightType = PetBoss;
     _replayWait.dropCallbacks();
-    PetFightController::get().playPetBattleThen(packet.report, FightSetup::petBoss(packet.fight_stage),
+    PetFightController::get().playPetBattleThen(report, FightSetup::petBoss(stage),
                                                 {&_replayWait, [this] { openResultView(); }});
-    fireGlobalEvent(Event::UpdatePetDungeonActivityStage{});
 }
 
 void PetDungeonActivityController::onSCPetBossSweep(const SC_PET_BOSS_SWEEP& packet) {

@@ -10,10 +10,10 @@
 #include "core/Timer.h"
 #include "core/mvc/BaseController.h"
 #include "platform/base/Owner.h"
+#include "protocol/PetBattleRecords.h"
 #include "protocol/ProtocolType.h"
 
 class PetDungeonActivityModel;
-struct PetBattleReport;
 struct SC_PET_BOSS_INFO;
 struct SC_PET_BOSS_FIGHT;
 struct SC_PET_BOSS_SWEEP;
@@ -32,6 +32,8 @@ public:
     void requestFight();
     void requsetSweep();
     void requestFightWithPlayer(int rank, const std::string& playerId);
+    /// Plays the last stage fight again on the battle screen that is still open; nothing before the first.
+    void replay();
     bool checkSweepState() const;
     /// Whether the formation reaches the current stage, whose power differs from the one remembered.
     bool checkFightState(std::optional<std::int64_t> power = {}) const;
@@ -56,11 +58,18 @@ private:
     /// The current stage's row, while one is left and the activity and its function are open.
     Ptr<const struct PetBossStageRow> currentRow() const;
     void openResultView();
+    void playStageFight(const PetBattleReport& report, int stage);
 
     int _fightType = 0;
     std::int64_t _oldCheckPower = 0;
     bool _noFight = false;
     std::vector<RewardRecord> _normalAwardList;
     int _sweepEndStage = 0;
+    /// The last stage fight, which the defeat window can play again.
+    struct StageFight {
+        PetBattleReport report;
+        int stage = 0;
+    };
+    std::optional<StageFight> _lastStageFight;
     Owner _replayWait;
 };

@@ -1,5 +1,6 @@
 #include "protocol/LoopActivityProtocol.h"
 #include "protocol/PetBossProtocol.h"
+#include "protocol/PetDungeonProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "support/GuideArrows.h"
 #include "support/InGame.h"
@@ -156,6 +157,29 @@ TEST_F(PetBoss, AWonStageOffersTheNextAndALostOneTheDungeonsDefeatWindow) {
     click("btnReturn");
     EXPECT_FALSE(isOpen<PetFightView>());
     EXPECT_FALSE(isOpen<PetBossView>()) << "the defeat of a boss opens no pet dungeon window";
+}
+
+TEST_F(PetBoss, TheDefeatsReplayPlaysTheLostStageAgainNotTheLastPetDungeonFight) {
+    runRound(1);
+    receiveInfo(4, 3);
+    receive(SC_START_FIGHT{.cur_stage = 0,
+                           .fight_stage = 2,
+                           .top_stage = 2,
+                           .report = duel({attack(1, 1, 0, {hurt(2, 10)})}),
+                           .award_list = {{.tid = 2050001, .num = 1}}});
+    advanceUntil([&] { return isOpen<PetDungeonGetAwardView>(); });
+    close<PetDungeonGetAwardView>();
+    receive(SC_PET_BOSS_FIGHT{
+        .cur_stage = 4, .fight_stage = 4, .top_stage = 3, .report = duel({attack(1, 1, 0, {hurt(2, 10)})}, 2)});
+    advanceUntil([&] { return isOpen<PetDungeonDefeatView>(); });
+    click("btnReplay");
+    EXPECT_FALSE(isOpen<PetDungeonDefeatView>());
+    EXPECT_TRUE(isOpen<PetFightView>());
+    advanceUntil([&] { return isOpen<PetDungeonDefeatView>() || isOpen<PetDungeonGetAwardView>(); });
+    EXPECT_TRUE(isOpen<PetDungeonDefeatView>()) << "the boss's stage was lost again";
+    EXPECT_FALSE(isOpen<PetDungeonGetAwardView>());
+    click("btnReturn");
+    EXPECT_FALSE(isOpen<PetFightView>());
 }
 
 TEST_F(PetBoss, AFightCutShortByTheReturnToLoginOpensNoResult) {

@@ -25,6 +25,7 @@
 #include "zelgame/petDungeon/model/PetDungeonExpGain.h"
 #include "zelgame/petDungeon/model/PetDungeonModel.h"
 #include "zelgame/petDungeon/model/PetDungeonStages.h"
+#include "zelgame/petDungeonActivity/PetDungeonActivityController.h"
 #include "zelgame/petFight/PetFightController.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
@@ -284,8 +285,10 @@ void PetDungeonDefeatView::bindAllEvents() {
         if (!PetDungeonController::get().isEnterOpen()) PetDungeonController::get().openEnter();
         PetController::get().openFormationView(PetConst::FormationType::Dungeon);
     });
+    // Each mode plays its own last fight again.
     bindEvent(_ui.btnReplay, [this] {
         close();
+        if (_formationType == PetConst::FormationType::PetBoss) return PetDungeonActivityController::get().replay();
         PetDungeonController::get().replay();
     });
     bindEvent(_ui.btnEquip, [this] {
