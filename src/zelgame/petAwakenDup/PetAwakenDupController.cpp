@@ -23,10 +23,14 @@ namespace {
 constexpr int WON = 1;
 constexpr int BOUGHT = 0;
 constexpr MusicDip::Depth SILENCE{.scale = 0, .seconds = 1, .sudden = true};
+/// Every challenge and sweep shares one latch, whatever its stage.
+constexpr std::int64_t ANY_STAGE = 0;
 
 }  // namespace
 
-PetAwakenDupController::PetAwakenDupController() : _musicDip(SILENCE) {}
+PetAwakenDupController::PetAwakenDupController() : _musicDip(SILENCE) {
+    guardRequests(_challenges, {CS_CHALLENGE::ID});
+}
 
 bool PetAwakenDupController::isCanChanllenge() const {
     return getModel().getRemainChallengeTimes() > 0 ||
@@ -42,6 +46,7 @@ bool PetAwakenDupController::isShowEliteRedDot() const {
 }
 
 void PetAwakenDupController::csChallenge(int stageId) {
+    if (!_challenges.take(ANY_STAGE)) return;
     sendNetMsg(CS_CHALLENGE{stageId});
 }
 
@@ -84,6 +89,7 @@ void PetAwakenDupController::onSCPetAwakenDup(const SC_PET_AWAKEN_DUP& packet) {
 }
 
 void PetAwakenDupController::onSCChallengeRes(const SC_CHALLENGE_RES& packet) {
+    _challenges.releaseAll();
     closeResultView();
     getModel().setFight(packet);
     if (packet.pass_type == PetAwakenDupConst::PassType::Sweep) {

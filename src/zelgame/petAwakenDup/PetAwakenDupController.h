@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/Owner.h"
 #include "zelgame/common/MusicDip.h"
 
@@ -20,7 +21,7 @@ public:
     bool isCanChanllenge() const;
     bool isCanChanllengeElite() const;
     bool isShowEliteRedDot() const;
-    /// Fights a stage, or sweeps a passed normal one.
+    /// Fights a stage, or sweeps a passed normal one; one at a time, so that a second tap spends nothing.
     void csChallenge(int stageId);
     void csBuyChallengeTimes();
     void openResultView(const PetBattleReport& report);
@@ -38,4 +39,6 @@ private:
 
     Owner _replayWait;
     MusicDip _musicDip;
+    /// Freed by the result, a refusal, a resume, a return to login, or a time-out.
+    RequestLatches _challenges;
 };

@@ -3,6 +3,7 @@
 #include "protocol/PetAwakenDupProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petAwakenDup/PetAwakenDupController.h"
@@ -106,6 +107,25 @@ TEST_F(PetAwaken, APassedStageAtItsDayLimitRefusesTheSweep) {
     click("btnStart");
     EXPECT_TRUE(showsText("该关卡每日最多通过3次"));
     EXPECT_TRUE(sent<CS_CHALLENGE>().empty());
+}
+
+TEST_F(PetAwaken, ASecondTapOnASweepBeforeItsAnswerSpendsNothing) {
+    receiveState(3, 5);
+    openPage(2);
+    click("btnStart");
+    click("btnStart");
+    EXPECT_EQ(sent<CS_CHALLENGE>().size(), 1U);
+    receive(SC_CHALLENGE_RES{.dup_id = 2, .report = {.result = 1}, .pass_type = 1});
+    advance(0.1s);
+    close<PetAwakenDupSuccessView>();
+    click("btnStart");
+    EXPECT_EQ(sent<CS_CHALLENGE>().size(), 2U) << "the result frees the next sweep";
+    receive(SC_SYS_ERROR{.packet_id = CS_CHALLENGE::ID, .text_id = 33714});
+    click("btnStart");
+    EXPECT_EQ(sent<CS_CHALLENGE>().size(), 3U) << "so does a refusal";
+    advance(11s);
+    click("btnStart");
+    EXPECT_EQ(sent<CS_CHALLENGE>().size(), 4U) << "and a wait in which no answer came";
 }
 
 TEST_F(PetAwaken, NothingLeftSaysWhetherMoreCanBeBought) {
