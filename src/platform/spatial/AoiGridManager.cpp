@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
@@ -151,11 +152,19 @@ int AoiGridManager::addWatcher(double x, double y, double halfWidth, double half
 void AoiGridManager::updateWatcher(int id, double x, double y) {
     const auto watcher = findIn(_watchers, id);
     if (!watcher) return;
-    const Area before = watcher->area;
-    watcher->area.x = x;
-    watcher->area.y = y;
-    _reports.push_back({id, false, findInside(before, watcher->mask, &watcher->area)});
-    _reports.push_back({id, true, findInside(watcher->area, watcher->mask, &before)});
+    reshapeWatcher(id, *watcher, {x, y, watcher->area.halfWidth, watcher->area.halfHeight});
+}
+
+void AoiGridManager::resizeWatcher(int id, double halfWidth, double halfHeight) {
+    const auto watcher = findIn(_watchers, id);
+    if (!watcher) return;
+    reshapeWatcher(id, *watcher, {watcher->area.x, watcher->area.y, halfWidth, halfHeight});
+}
+
+void AoiGridManager::reshapeWatcher(int id, Watcher& watcher, const Area& area) {
+    const Area before = std::exchange(watcher.area, area);
+    _reports.push_back({id, false, findInside(before, watcher.mask, &area)});
+    _reports.push_back({id, true, findInside(area, watcher.mask, &before)});
     deliverReports();
 }
 

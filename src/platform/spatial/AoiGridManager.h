@@ -35,6 +35,8 @@ public:
     int addWatcher(double x, double y, double halfWidth, double halfHeight, int mask, AoiCallback onEnter,
                    AoiCallback onLeave);
     void updateWatcher(int id, double x, double y);
+    /// Keeps the centre. Only what crosses the edge that moved is reported.
+    void resizeWatcher(int id, double halfWidth, double halfHeight);
     void removeWatcher(int id);
 
     /// Every object of the mask.
@@ -85,6 +87,7 @@ private:
     template <class Distance>
     AoiIds findTouching(Area bounds, int mask, double margin, Distance distanceToShape) const;
     AoiIds findInside(const Area& area, int mask, Ptr<const Area> except) const;
+    void reshapeWatcher(int id, Watcher& watcher, const Area& area);
 
     void reportCrossings(Ptr<const Object> before, const Object& after);
     void deliverReports();

@@ -103,6 +103,16 @@ TEST_F(AoiGrid, AWatcherHearsEachCrossingOnce) {
     EXPECT_THAT(heard, ElementsAre("enter [1, 2]", "leave [2]", "leave [1]", "enter [2]"));
 }
 
+TEST_F(AoiGrid, AResizedWatcherHearsOnlyWhatCrossesItsMovedEdges) {
+    grid.addObj(100, 100, MONSTER);
+    grid.addObj(170, 100, MONSTER);
+    const int watcher = grid.addWatcher(100, 100, 50, 50, MONSTER, note("enter"), note("leave"));
+    grid.resizeWatcher(watcher, 100, 50);
+    grid.resizeWatcher(watcher, 100, 50);
+    grid.resizeWatcher(watcher, 20, 20);
+    EXPECT_THAT(heard, ElementsAre("enter [1]", "enter [2]", "leave [2]"));
+}
+
 TEST_F(AoiGrid, CallbacksMayChangeTheGrid) {
     const AoiCallback pushOut{this, [this](const AoiIds& ids) { grid.updateObj(ids.front(), 900, 900); }};
     grid.addWatcher(100, 100, 50, 50, MONSTER, pushOut, nullptr);

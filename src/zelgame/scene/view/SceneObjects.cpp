@@ -242,13 +242,6 @@ void SceneObjects::destroyAllObjects() {
     _delayEnterAoiIds.clear();
 }
 
-void SceneObjects::destroyWatchedRenderObjects() {
-    for (const auto& [aoiId, object] : _sceneObjects) {
-        if (object->getRo() && !isAlwaysDrawn(*object)) object->destroyRenderObject();
-    }
-    _delayEnterAoiIds.clear();
-}
-
 void SceneObjects::resetExit(int exitId) {
     const auto vo = findIn(_view.sceneModel().getAllExits(), exitId);
     if (const auto exit = vo ? objectOf<ExitsSo>(*vo) : nullptr) exit->resetExit();

@@ -81,8 +81,6 @@ protected:
     /// Frees those that have ended since the last call.
     void freeEndedObjects();
     void destroyAllObjects();
-    /// Of every object that is drawn while the watcher sees it.
-    void destroyWatchedRenderObjects();
 
     enum class Cadence { Never, EveryFrame, SecondFrame };
     void addObject(const Shared<BaseSo>& object, Cadence cadence);

@@ -56,6 +56,13 @@ void loadFastForAWhile(engine::Node& clock) {
     clock.runAction(action::sequence({action::delay(FAST_LOADING_TIME), slowDown}), FAST_LOADING_TAG);
 }
 
+const double WATCHER_LIFT = std::abs(BattleConsts::MAP_CAMER_OFFSETY);
+
+/// Half the watched area: the window, a border round it, and the camera's lift above the player.
+engine::Vec2 watchedReach(engine::Size watched) {
+    return watched.center() + engine::Vec2(SceneConsts::ScreenBorder, SceneConsts::ScreenBorder + WATCHER_LIFT);
+}
+
 }  // namespace
 
 Ptr<SceneView> SceneView::instance() {
@@ -117,11 +124,7 @@ void SceneView::update(double dt) {
 
     // After the objects: a camera that is a frame behind makes the main player tremble when frames are uneven.
     const bool isResized = _watcherId != 0 && _watchedSize != visibleSize();
-    if (isResized) {
-        // A new watcher reports what it sees as come, and nothing as gone: what it no longer sees goes first.
-        destroyWatchedRenderObjects();
-        initWatcher(_cameraControl->getCameraPos());
-    }
+    if (isResized) resizeWatcher();
     updateScenePos(dt, isResized);
 
     _snow->update(dt);
@@ -149,12 +152,17 @@ void SceneView::initWatcher(engine::Vec2 lookedAt) {
     destroyWatcher();
     _watchedSize = visibleSize();
     const engine::Vec2 center = SceneUtil::getSceneCenterByMainPlayerPos(lookedAt);
-    const engine::Vec2 reach =
-        _watchedSize.center() + engine::Vec2(SceneConsts::ScreenBorder, SceneConsts::ScreenBorder);
-    const double lift = std::abs(BattleConsts::MAP_CAMER_OFFSETY);
+    const engine::Vec2 reach = watchedReach(_watchedSize);
     _watcherId =
-        AoiManager::get().addWatcher(center.x, center.y + lift / 2, reach.x, reach.y + lift, toMask(ObjectType::All),
+        AoiManager::get().addWatcher(center.x, center.y + WATCHER_LIFT / 2, reach.x, reach.y, toMask(ObjectType::All),
                                      {this, &SceneView::onEnterView}, {this, &SceneView::onLeaveView});
+}
+
+// What stays in view keeps what it draws: only what crosses the moved edges comes or goes.
+void SceneView::resizeWatcher() {
+    _watchedSize = visibleSize();
+    const engine::Vec2 reach = watchedReach(_watchedSize);
+    AoiManager::get().resizeWatcher(_watcherId, reach.x, reach.y);
 }
 
 void SceneView::destroyWatcher() {

@@ -65,6 +65,7 @@ private:
     void onResetScene();
     void releaseSceneResources(bool keepMap);
     void initWatcher(engine::Vec2 lookedAt);
+    void resizeWatcher();
     void destroyWatcher();
 
     void placeMainPlayer(const Shared<MainPlayerVo>& vo);

@@ -80,6 +80,9 @@ TEST_F(SceneViewTest, TheTargetsRingComesBackWithItIntoView) {
 
 TEST_F(SceneViewTest, AWindowThatGrowsDrawsWhatItShowsMoreAndOneThatShrinksLetsItGo) {
     const BaseSo& south = seeMonster("m1", MEADOW + Vec2(0, -650));
+    const BaseSo& near = seeMonster("m2", MEADOW + Vec2(100, 0));
+    const RenderObjectsComponent* const drawn = near.getRo().get();
+    ASSERT_TRUE(drawn);
     EXPECT_FALSE(south.getRo());
     game().director().setWinSize({2048, 1536});
     step();
@@ -88,6 +91,7 @@ TEST_F(SceneViewTest, AWindowThatGrowsDrawsWhatItShowsMoreAndOneThatShrinksLetsI
     step();
     EXPECT_FALSE(south.getRo());
     EXPECT_TRUE(hero().getRo());
+    EXPECT_EQ(near.getRo().get(), drawn) << "what stays in view is not drawn anew";
 }
 
 TEST_F(SceneViewTest, LeavingAMapEndsItsObjectsAndTheirTimers) {
