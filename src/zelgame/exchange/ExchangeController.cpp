@@ -14,6 +14,11 @@
 #include "zelgame/tip/TipController.h"
 #include "zelgame/welfare/WelfareEvents.h"
 
+void ExchangeController::init() {
+    Controller::init();
+    guardRequests(_exchanging, {CS_REQUEST_EXCHANGE::ID});
+}
+
 void ExchangeController::addAllGlobalEventHandler() {
     using namespace Event;
     addGlobalEventHandler(&ExchangeController::onNewFuncOpen);
@@ -43,10 +48,12 @@ void ExchangeController::onSCExchangeInfo(const SC_EXCHANGE_INFO& packet) {
 }
 
 void ExchangeController::csRequestExchange(int id, int count) {
+    if (!_exchanging.take(id)) return;
     sendNetMsg(CS_REQUEST_EXCHANGE{.id = id, .count = count});
 }
 
 void ExchangeController::onSCRequestExchange(const SC_REQUEST_EXCHANGE& packet) {
+    _exchanging.release(packet.id);
     TipController::get().showMsgOnNode(lang(text::ExchangeSucceeded));
     getModel().updateExchangInfoAfterExchanged(packet.id, packet.times);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class ExchangeModel;
 struct SC_EXCHANGE_INFO;
@@ -17,6 +18,7 @@ struct NewFuncOpen;
 
 class ExchangeController : public Controller<ExchangeController, ExchangeModel> {
 public:
+    void init() override;
     void backLogin() override;
     /// While the exchange is locked the player is told so.
     void openEnter() override;
@@ -36,4 +38,7 @@ public:
 
 private:
     void addAllGlobalEventHandler() override;
+
+    /// One exchange of an entry in flight, so that a second tap before the answer spends nothing.
+    RequestLatches _exchanging;
 };

@@ -44,6 +44,10 @@ bool isOpen(int function, bool tellsWhy = false) {
 void ForgingController::init() {
     Controller::init();
     _composeMaterials = ComposeRules::initComposeMaterialTid();
+    guardRequests(_composing, {CS_REQUEST_COMBI::ID});
+    guardRequests(_converting, {CS_ITEM_CONVERT::ID});
+    guardRequests(_making, {CS_REQUEST_DAZAO::ID});
+    guardRequests(_quickStrength, {CS_EQUIP_STRENGTH::ID});
 }
 
 void ForgingController::addAllGlobalEventHandler() {
@@ -102,10 +106,16 @@ void ForgingController::guideEquipStreng() {
 }
 
 void ForgingController::refreshIntensifyView() {
+    _quickStrength.releaseAll();
     if (const auto page = game().ui().findView<EquipIntensifyView>()) {
         page->refreshMessageView();
         page->refreshEquipmentView(false);
     }
+}
+
+void ForgingController::csQuickStrength(int slot, int autoBuy) {
+    if (_quickStrength.take(slot))
+        sendNetMsg(CS_EQUIP_STRENGTH{.pos = slot, .kind = 0, .times = 1, .auto_buy = autoBuy});
 }
 
 // The first open tab, in order, that has its red dot.
@@ -142,29 +152,35 @@ void ForgingController::getSCEquipSuitInfo(const SC_EQUIP_SUIT_INFO& packet) {
 }
 
 void ForgingController::csRequestComposeMaterial(int count, int recipe, bool makesUp) {
+    if (!_composing.take(recipe)) return;
     sendNetMsg(CS_REQUEST_COMBI{.count = count, .tid = recipe, .use_gold = makesUp ? 1 : 0});
 }
 
 void ForgingController::getComposeMaterial(const SC_REQUEST_COMBI& packet) {
+    _composing.releaseAll();
     getModel().initComposeMaterialInfo(packet.count, packet.tid);
 }
 
 void ForgingController::csItemConvert(int source, int target, int times) {
+    if (!_converting.take(source)) return;
     log_debug("convert {} into {} {} times", source, target, times);
     sendNetMsg(CS_ITEM_CONVERT{.tid = source, .target_tid = target, .times = times});
 }
 
 // The page follows the bag and the currencies, whatever the result.
 void ForgingController::onSCItemConvert(const SC_ITEM_CONVERT& packet) {
+    _converting.releaseAll();
     log_debug("converted {} into {}: result {}", packet.tid, packet.target_tid, packet.result);
 }
 
 void ForgingController::csMakeEquip(int count, int tid, int flag) {
+    if (!_making.take(tid)) return;
     log_debug("make {} of {}", count, tid);
     sendNetMsg(CS_REQUEST_DAZAO{.count = count, .tid = tid, .flag = flag});
 }
 
 void ForgingController::onSCRequestDazao(const SC_REQUEST_DAZAO& packet) {
+    _making.releaseAll();
     log_debug("made {}: {}", packet.tid, packet.result);
     fireGlobalEvent(Event::MakeAfterMake{packet.tid});
 }

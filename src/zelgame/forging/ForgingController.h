@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "core/ui/ViewArgs.h"
 
 struct SC_ITEM_CONVERT;
@@ -45,6 +46,9 @@ public:
     void guideEquipStreng();
     /// The strengthening page follows the server's levels and blessings.
     void refreshIntensifyView();
+    /// The one-key strengthening of a full blessing; a second press before the levels come back sends nothing, as it
+    /// would be a paid attempt from an empty blessing.
+    void csQuickStrength(int slot, int autoBuy);
 
     bool isRedOnForgeBtn() const;
     /// The compose tab's red dot; it also keeps the artifact notice current.
@@ -71,4 +75,9 @@ private:
     void onBindGold(const Event::UpdateBindGold& change);
 
     std::set<int> _composeMaterials;
+    // One compose, conversion and make in flight, so that a second tap before the answer spends nothing.
+    RequestLatches _composing;
+    RequestLatches _converting;
+    RequestLatches _making;
+    RequestLatches _quickStrength;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 #include "protocol/ExchangeProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "schema/item_trade.h"
 #include "texts/common.h"
 #include "texts/forging.h"
@@ -108,6 +110,7 @@ TEST_F(CraftPages, ComposeAsksTheFeeAndTheMakeUpOfOneCurrencyTogether) {
         } else {
             ASSERT_EQ(sent<CS_REQUEST_COMBI>().size(), 1U);
             EXPECT_EQ(sent<CS_REQUEST_COMBI>().front().use_gold, 1);
+            receive(SC_REQUEST_COMBI{.count = 1, .tid = recipe});
         }
         ForgingController::get().closeExit();
         advance(3s);
@@ -136,6 +139,52 @@ TEST_F(CraftPages, AnAppearanceIsComposedOnceAndRefusedWhileOneIsHeld) {
     click("btnCompose");
     EXPECT_TRUE(showsText(lang(text::AppearanceOwned)));
     EXPECT_TRUE(sent<CS_REQUEST_COMBI>().empty());
+}
+
+// A second tap before the answer would compose, convert or make again from what the first spends; the answer, or
+// the server's refusal of the first, lets the next tap through.
+TEST_F(CraftPages, ASecondTapBeforeTheAnswerSendsNothing) {
+    constexpr int APPEARANCE = 30010001;
+    constexpr int MADE_PIECE = 36701003;
+    struct Case {
+        const char* craft;
+        std::function<void()> open;
+        const char* button;
+        int request;
+        std::function<void()> answer;
+    };
+    const Case cases[] = {
+        {"compose", [] { ForgingController::get().openComposeView(7, 1); }, "btnCompose", CS_REQUEST_COMBI::ID,
+         [this] { receive(SC_REQUEST_COMBI{.count = 1, .tid = APPEARANCE}); }},
+        {"convert", [] { ForgingController::get().openSubView(3); }, "btnConvert", CS_ITEM_CONVERT::ID,
+         [this] { receive(SC_ITEM_CONVERT{.result = 1, .tid = Smithing::FRAGMENT, .target_tid = 2180003}); }},
+        {"make", [] { ForgingController::get().openForgingMakeView(1, 1); }, "btnMake", CS_REQUEST_DAZAO::ID,
+         [this] { receive(SC_REQUEST_DAZAO{.result = 1, .tid = MADE_PIECE}); }},
+    };
+    purse(100'000, 1000);
+    hold(2260001, 60);  // the appearance's shards
+    hold(Smithing::FRAGMENT, 5);
+    hold(Smithing::IRON, 20);
+    hold(Smithing::STARDUST, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.craft);
+        c.open();
+        advance(1s);
+        clearSent();
+        const auto sentCount = [&] { return std::ranges::count(transport.sent, c.request, &ZV::Frame::id); };
+        click(c.button);
+        click(c.button);
+        EXPECT_EQ(sentCount(), 1);
+        c.answer();
+        click(c.button);
+        EXPECT_EQ(sentCount(), 2) << "the answer frees it";
+        receive(SC_SYS_ERROR{.packet_id = c.request, .text_id = text::ComposeMaterialShort});
+        click(c.button);
+        EXPECT_EQ(sentCount(), 3) << "so does a refusal";
+        c.answer();
+        ForgingController::get().closeExit();
+        advance(3s);
+    }
 }
 
 TEST_F(CraftPages, ConvertCountsWholeConversionsAndSendsTheChosenTarget) {

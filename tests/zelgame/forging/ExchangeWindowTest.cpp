@@ -30,10 +30,16 @@ TEST_F(ExchangeWindow, AnExchangeableEntryIsSentAndOneWithoutTimesSaysSo) {
     click("pgvList/0/btnExchange");
     EXPECT_EQ(lastSent<CS_REQUEST_EXCHANGE>().id, 1);
     EXPECT_EQ(lastSent<CS_REQUEST_EXCHANGE>().count, 1);
+    click("pgvList/0/btnExchange");
+    EXPECT_EQ(sent<CS_REQUEST_EXCHANGE>().size(), 1U) << "one exchange in flight";
     clearSent();
     click("pgvList/3/btnExchange");
     EXPECT_TRUE(sent<CS_REQUEST_EXCHANGE>().empty());
     EXPECT_TRUE(showsText(lang(text::ExchangeNoTimes)));
+
+    receive(SC_REQUEST_EXCHANGE{.id = 1, .times = 1});
+    click("pgvList/0/btnExchange");
+    EXPECT_EQ(sent<CS_REQUEST_EXCHANGE>().size(), 1U) << "until its answer";
 }
 
 TEST_F(ExchangeWindow, WhatIsHeldOfAMaterialStaysOnOneLineBelowItsCell) {

@@ -81,6 +81,11 @@ TEST_F(StrengtheningPage, AFullBlessingOffersTheOneKeyStrengtheningToTheSuitRow)
     clearSent();
     click("btnQuickStreng");
     EXPECT_EQ(sent<CS_EQUIP_STRENGTH>().size(), 1U) << "sent without the checks";
+    click("btnQuickStreng");
+    EXPECT_EQ(sent<CS_EQUIP_STRENGTH>().size(), 1U) << "a second press would be a paid attempt from an empty blessing";
+    strengthen(1, 13, 600);  // the server kept the blessing
+    click("btnQuickStreng");
+    EXPECT_EQ(sent<CS_EQUIP_STRENGTH>().size(), 2U);
 }
 
 TEST_F(StrengtheningPage, TheHighestLevelShowsItsOwnRowAndRefusesAnotherAttempt) {

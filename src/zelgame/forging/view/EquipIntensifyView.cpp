@@ -394,7 +394,7 @@ void EquipIntensifyView::sendStrengMsg(int times) {
 
 void EquipIntensifyView::onQuickStreng() {
     game().audio().playEffect("ui_dzdj");
-    sendNetMsg(CS_EQUIP_STRENGTH{.pos = _slotIndex, .kind = 0, .times = 1, .auto_buy = _autoState});
+    ForgingController::get().csQuickStrength(_slotIndex, _autoState);
 }
 
 void EquipIntensifyView::onAutoClicked() {
