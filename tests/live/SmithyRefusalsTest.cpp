@@ -126,8 +126,8 @@ TEST_F(SmithyRefusals, GemsWaitForTheirFunction) {
 }
 
 // A gem into a hole that the worn piece does not open, into a slot with nothing worn, one not held or no gem at all,
-// a gem taken out of a hole that holds none, and a strengthening of a slot with nothing worn, past its top or of no
-// slot: each leaves the bag, the purse, the levels and the gems as they were.
+// a gem taken out of a hole that holds none, a strengthening of a slot with nothing worn, past its top or of no slot,
+// and a composition short of its stones: each leaves the bag, the purse, the levels and the gems as they were.
 TEST_F(SmithyRefusals, GemsAndStrengtheningOutsideTheirRulesChangeNothing) {
     static constexpr int ICE_GEM = 35080001;  // of hole 8, which a first-level piece does not open
     static constexpr int ATTACK_GEM_2 = 35010002;
@@ -162,6 +162,7 @@ TEST_F(SmithyRefusals, GemsAndStrengtheningOutsideTheirRulesChangeNothing) {
     struct Case {
         const char* what;
         std::function<void()> send;
+        int refusal = 0;
     };
     const Case cases[] = {
         {"a gem into a hole the piece does not open",
@@ -175,14 +176,21 @@ TEST_F(SmithyRefusals, GemsAndStrengtheningOutsideTheirRulesChangeNothing) {
          [&] { player.send(CS_GEM_STONE_PUT_OFF{.pos = 2, .tid = ATTACK_GEM}); }},
         {"a raise of a gem not inlaid", [&] { player.send(CS_GEM_STONE_LV_UP{.pos = 1, .stone_tid = ATTACK_GEM_2}); }},
         {"a strengthening of a slot with nothing worn",
-         [&] { player.send(CS_EQUIP_STRENGTH{.pos = 2, .times = 1, .auto_buy = 1}); }},
-        {"a strengthening past the top", [&] { player.send(CS_EQUIP_STRENGTH{.pos = 1, .times = 1, .auto_buy = 1}); }},
+         [&] { player.send(CS_EQUIP_STRENGTH{.pos = 2, .times = 1, .auto_buy = 1}); }, text::StrengthNothingWorn},
+        {"a strengthening past the top", [&] { player.send(CS_EQUIP_STRENGTH{.pos = 1, .times = 1, .auto_buy = 1}); },
+         text::StrengthAtTop},
         {"a strengthening of no slot", [&] { player.send(CS_EQUIP_STRENGTH{.pos = 0, .times = 1, .auto_buy = 1}); }},
+        {"a composition without the stones, made up by none",
+         [&] { player.send(CS_REQUEST_COMBI{.count = 7, .tid = GOOD_STONE}); }, text::ComposeMaterialShort},
     };
     for (const Case& request : cases) {
         SCOPED_TRACE(request.what);
+        player.forget();
         request.send();
         EXPECT_EQ(standing(), before);
+        const auto refusals = player.received<SC_SYS_ERROR>();
+        EXPECT_EQ(refusals.empty() ? 0 : refusals.back().text_id, request.refusal)
+            << "a window that waits for the answer hears why";
     }
 }
 

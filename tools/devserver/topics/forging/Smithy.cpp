@@ -104,9 +104,9 @@ void Smithy::onCompose(Session& session, const CS_REQUEST_COMBI& request) {
     const std::int64_t needed = last.num * request.count;
     const std::int64_t held = std::min(bag.count(session, last.tid), needed);
     const bool offersMakeUp = row->gold != 0 || row->bind_gold != 0;
-    if (held < needed && (request.use_gold != 1 || !offersMakeUp)) return;
-    if (!_server.topic<Bag>().holdsAll(session, others, request.count))
-        return session.refuse(CS_REQUEST_COMBI::ID, text::NotEnoughMaterial);
+    if ((held < needed && (request.use_gold != 1 || !offersMakeUp)) ||
+        !_server.topic<Bag>().holdsAll(session, others, request.count))
+        return session.refuse(CS_REQUEST_COMBI::ID, text::ComposeMaterialShort);
     if (!_server.topic<Purse>().pay(session, composePrices(session, *row, request.count, needed - held), {}, 0))
         return session.refuse(CS_REQUEST_COMBI::ID, text::NotEnoughGold);
     _server.topic<Bag>().takeAll(session, others, request.count);

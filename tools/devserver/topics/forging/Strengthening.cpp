@@ -123,8 +123,10 @@ bool Strengthening::takeCost(Session& session, int copper, int material, int cou
 void Strengthening::onStrength(Session& session, const CS_EQUIP_STRENGTH& request) {
     if (Progress::refusesClosed(session, FuncId::Forge_Strength, CS_EQUIP_STRENGTH::ID)) return;
     if (request.pos < 1 || request.pos > SLOTS) return;
-    if (!isWorn(*session.character, request.pos)) return;
+    if (!isWorn(*session.character, request.pos))
+        return session.refuse(CS_EQUIP_STRENGTH::ID, text::StrengthNothingWorn);
     StrengthRecord& slot = slotOf(*session.character, request.pos);
+    if (slot.str >= MAX_LEVEL) return session.refuse(CS_EQUIP_STRENGTH::ID, text::StrengthAtTop);
     const auto next = levelRow(request.pos, slot.str + 1);
     const auto suitRow = blessingRow(slot.str);
     if (!next || !suitRow || next->costitem.size() < 2) return;
