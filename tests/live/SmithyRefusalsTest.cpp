@@ -127,12 +127,15 @@ TEST_F(SmithyRefusals, GemsWaitForTheirFunction) {
 
 // A gem into a hole that the worn piece does not open, into a slot with nothing worn, one not held or no gem at all,
 // a gem taken out of a hole that holds none, a strengthening of a slot with nothing worn, past its top or of no slot,
-// and a composition short of its stones: each leaves the bag, the purse, the levels and the gems as they were.
+// a composition short of its stones and one offered to the other sex: each leaves the bag, the purse, the levels and
+// the gems as they were.
 TEST_F(SmithyRefusals, GemsAndStrengtheningOutsideTheirRulesChangeNothing) {
     static constexpr int ICE_GEM = 35080001;  // of hole 8, which a first-level piece does not open
     static constexpr int ATTACK_GEM_2 = 35010002;
     static constexpr int TOP_LEVEL = 15;
     static constexpr int COPPER = 10012;
+    static constexpr int HER_DRESS = 21011001;  // of 20 fragments, offered to sex 2
+    static constexpr int HER_DRESS_FRAGMENT = 2240003;
     RawPlayer player(server, "prober");
     player.gm("level 60");
     player.gm("copper 100000");
@@ -140,6 +143,7 @@ TEST_F(SmithyRefusals, GemsAndStrengtheningOutsideTheirRulesChangeNothing) {
     player.gm(fmt::format("item {} 2", ATTACK_GEM));
     player.gm(fmt::format("item {} 1", ICE_GEM));
     player.gm(fmt::format("item {} 20", STONE));
+    player.gm(fmt::format("item {} 20", HER_DRESS_FRAGMENT));
     const auto sword = std::ranges::find(dev::Bag::items(player.character()), SWORD, &ItemRecord::tid);
     ASSERT_NE(sword, dev::Bag::items(player.character()).end());
     player.send(CS_ON_EQUIP{sword->id});
@@ -152,12 +156,13 @@ TEST_F(SmithyRefusals, GemsAndStrengtheningOutsideTheirRulesChangeNothing) {
                           holds(player, ICE_GEM),
                           holds(player, STONE),
                           holds(player, COPPER),
+                          holds(player, HER_DRESS_FRAGMENT),
                           gems.empty() ? std::vector<int>{} : gems.front().stone_list,
                           slots.size() < 2 ? std::vector<int>{} : std::vector{slots[0].str, slots[1].str}};
     };
     const auto before = standing();
     ASSERT_EQ(std::get<0>(before), 1) << "one gem inlaid, one held";
-    ASSERT_EQ(std::get<5>(before), (std::vector{TOP_LEVEL, 0}));
+    ASSERT_EQ(std::get<6>(before), (std::vector{TOP_LEVEL, 0}));
 
     struct Case {
         const char* what;
@@ -182,6 +187,8 @@ TEST_F(SmithyRefusals, GemsAndStrengtheningOutsideTheirRulesChangeNothing) {
         {"a strengthening of no slot", [&] { player.send(CS_EQUIP_STRENGTH{.pos = 0, .times = 1, .auto_buy = 1}); }},
         {"a composition without the stones, made up by none",
          [&] { player.send(CS_REQUEST_COMBI{.count = 7, .tid = GOOD_STONE}); }, text::ComposeMaterialShort},
+        {"a dress fragment offered to the other sex",
+         [&] { player.send(CS_REQUEST_COMBI{.count = 1, .tid = HER_DRESS}); }},
     };
     for (const Case& request : cases) {
         SCOPED_TRACE(request.what);

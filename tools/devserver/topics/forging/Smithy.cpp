@@ -58,6 +58,11 @@ bool makesOneAtATime(const PlayerCombiRow& row) {
     });
 }
 
+/// A dress's fragments are offered to one sex only.
+bool isOfferedTo(const PlayerCombiRow& row, int sex) {
+    return row.class_ != ForgingConst::ComposeTabView::DressChipMaterial || row.is_male == sex;
+}
+
 Fee convertFee(const ItemConvertRow& row, std::int64_t gold, std::int64_t times) {
     switch (row.currency_type) {
         case COPPER: return {UPDATE_COPPER, row.copper * times};
@@ -94,7 +99,7 @@ void Smithy::addGmCommands() {
 void Smithy::onCompose(Session& session, const CS_REQUEST_COMBI& request) {
     if (Progress::refusesClosed(session, FuncId::Forge_Strength, CS_REQUEST_COMBI::ID)) return;
     const auto row = conf(table::player_combi_data).find(request.tid);
-    if (!row || request.count < 1 || row->materials.empty()) return;
+    if (!row || request.count < 1 || row->materials.empty() || !isOfferedTo(*row, baseData(session).sex)) return;
     if (request.count > 1 && makesOneAtATime(*row))
         return session.refuse(CS_REQUEST_COMBI::ID, text::ComposeAppearanceOnce);
     if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::ComposeProp)) return;
