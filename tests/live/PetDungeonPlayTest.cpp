@@ -2,7 +2,11 @@
 
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
+#include "core/utils/Time.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/PetDreamlandProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
@@ -92,10 +96,22 @@ protected:
         advanceUntil([&] { return resultIsOpen() || (isOpen<PetFightView>() && isVisible("btnSkip")); });
         if (!resultIsOpen()) click("btnSkip");
     }
+    /// Cuts the connection and waits until the server has let the session go.
+    void cutAndWaitForTheServer() {
+        _cutCharacter = session().character->id();
+        cutConnection();
+        advanceUntil([&] { return !server.playerOf(_cutCharacter); });
+    }
+    void waitForTheResume() {
+        advanceUntil([&] { return static_cast<bool>(server.playerOf(_cutCharacter)); });
+    }
     void setTopStage(int stage) {
         gm("petdungeon " + std::to_string(stage));
         advanceUntil([stage] { return dungeon().getTopStage() == stage; });
     }
+
+private:
+    std::string _cutCharacter;
 };
 
 TEST_F(PetDungeonPlay, FightsWinsLosesAndReplaysFromTheHudButton) {
@@ -301,6 +317,56 @@ TEST_F(PetDungeonPlay, TheDreamlandIsAttackedWithItsFormationAndPaysWhenItsActiv
     gm("clockto 21 01");
     advanceUntil([&] { return isOpen<PetDreamlandOverResultView>(); });
     click("btnQuit");
+}
+
+// What the modes told while the connection was cut went to nobody; the resume brings it: a blow that another dealt
+// the dreamland's boss, and the runs of a day that began meanwhile.
+TEST_F(PetDungeonPlay, AResumeBringsTheDreamlandsBossAsAnotherLeftItDuringTheCut) {
+    gm("clockto 19 31");
+    advanceUntil(
+        [] { return PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::PetDreamland); });
+    advance(1s);
+    const std::int64_t full = PetDreamlandController::getModel().getBossHp();
+    RawPlayer rival(server, "对手");
+    rival.gm("pet 101");
+    std::vector<DreamlandFormationEntry> formation;
+    for (const PetRecord& pet : dev::PetStore::petsOf(rival.character())) formation.push_back({pet.id});
+    rival.send(CS_DREAMLAND_FORMATION_UPDATE{formation});
+    cutAndWaitForTheServer();
+    rival.send(CS_DREAMLAND_START_FIGHT{});
+    const auto blows = rival.received<SC_IMMEDIATE_VALUE_UPDATE>();
+    ASSERT_FALSE(blows.empty());
+    const std::int64_t left = blows.back().list.front().value;
+    ASSERT_LT(left, full);
+    waitForTheResume();
+    advanceUntil([left] { return PetDreamlandController::getModel().getBossHp() == left; });
+}
+
+TEST_F(PetDungeonPlay, AResumeJustAfterMidnightBringsTheNewDaysRunsAndChallenges) {
+    gm("level 60");  // where the awakening dungeon opens
+    advanceUntil([] { return MainPlayData::get().level == 60; });
+    setTopStage(6);
+    PetDungeonController::get().sendStartAutoFight();
+    advanceUntil([] { return dungeon().getAutoFightTimes() == 1; });
+    PetAwakenDupController::get().csBuyChallengeTimes();
+    advanceUntil([] { return awaken().getBuyTimes() == 1; });
+    gm("cycle 1");
+    gm("cyclenext");
+    advanceUntil([] { return LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGirlDup); });
+    gm("petbossstage 3");
+    advanceUntil([] { return PetDungeonActivityController::getModel().getCurStage() == 3; });
+    gm("clockto 23 59");
+    // The cut falls a frame before midnight, and the client is back a frame or two after it.
+    const auto midnight = static_cast<double>(Time::getNextDayZeroTime(server.wholeNow()));
+    advanceUntil([&] { return server.now() >= midnight - FRAME; });
+    cutAndWaitForTheServer();
+    waitForTheResume();
+    ASSERT_GE(server.now(), midnight);
+    advanceUntil([] { return dungeon().getAutoFightTimes() == 0; });
+    advanceUntil([] { return awaken().getBuyTimes() == 0; });
+    // The pet boss starts the new day at its first stage, with the two passed before to sweep.
+    advanceUntil([] { return PetDungeonActivityController::get().checkSweepState(); });
+    EXPECT_EQ(PetDungeonActivityController::getModel().getCurStage(), 1);
 }
 
 }  // namespace

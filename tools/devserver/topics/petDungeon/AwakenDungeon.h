@@ -20,6 +20,8 @@ public:
     explicit AwakenDungeon(Server& server);
 
     void onEntry(Session& session) override;
+    /// What changed while the connection was cut was told to nobody: the state comes again.
+    void onResume(Session& session) override { onEntry(session); }
 
 private:
     void onChallenge(Session& session, const CS_CHALLENGE& request);

@@ -26,6 +26,8 @@ public:
     explicit Dreamland(Server& server);
 
     void onEntry(Session& session) override;
+    /// What changed while the connection was cut was told to nobody: the state comes again.
+    void onResume(Session& session) override { onEntry(session); }
     void update(double dt) override;
 
 private:

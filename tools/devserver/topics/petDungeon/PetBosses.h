@@ -24,6 +24,8 @@ public:
     explicit PetBosses(Server& server);
 
     void onEntry(Session& session) override;
+    /// What changed while the connection was cut was told to nobody: the state comes again.
+    void onResume(Session& session) override { onEntry(session); }
 
     /// One of the ranking, as other rankings see it.
     struct Standing {

@@ -21,6 +21,8 @@ public:
     explicit PetDungeons(Server& server);
 
     void onEntry(Session& session) override;
+    /// What changed while the connection was cut was told to nobody: the state comes again.
+    void onResume(Session& session) override { onEntry(session); }
 
     /// The furthest stage that the character has cleared; 0 before the first.
     static int topStageOf(Character& character) { return stateOf(character).top_stage; }
