@@ -101,6 +101,9 @@ TEST_F(PetBoss, TheWindowPagesByFiveAndMarksTheCurrentStage) {
     EXPECT_EQ(view<PetBossView>().getCurrentPage(), 2);
     EXPECT_TRUE(isOpen<DupPressurePreView>()) << "the page's fifth stage shows its awards";
     inspect<PetBossView>();
+    const engine::Rect preview = widget("panel").getDerivedRect();
+    for (const char* neighbour : {"pvStages/1/slot3/labStage", "pvStages/1/slot4/labStage"})
+        EXPECT_FALSE(preview.intersects(textFrameOf(neighbour))) << "the preview covers the title of " << neighbour;
     // The preview takes no tap from the stages beside it: the sixth stage's slot shows its own awards at once.
     click("pvStages/1/slot1");
     ASSERT_TRUE(isOpen<DupPressurePreView>());

@@ -46,6 +46,9 @@ constexpr double FIRST_SCROLL_DELAY = 0.03;
 constexpr double FIRST_SCROLL_SECONDS = 0.05;
 constexpr double PAGE_SECONDS = 0.5;
 constexpr float BOSS_EFFECT_RISE = 30;
+/// The award preview stands beside its stage this much below the slot's middle, clear of the titles of the slots
+/// that it covers.
+constexpr float PREVIEW_DROP = 40;
 enum PowerPage { PowerShown = 0, Beaten = 1 };
 
 PetDungeonActivityModel& bossModel() {
@@ -247,7 +250,7 @@ void PetBossView::openPreview(int stage) {
     if (!page) return;
     const Page cells{page};
     const engine::Vec2 centre = nth(cells.slot, floorMod(stage - 1, StagesPerPage) + 1)->getScreenCenter();
-    preview->setTipPosition(centre.x, centre.y);
+    preview->setTipPosition(centre.x, centre.y - PREVIEW_DROP);
 }
 
 void PetBossView::onStageChange() {
