@@ -307,6 +307,15 @@ TEST_F(PetDreamland, TheFlashOnTheBossLeavesTheCornersOfItsSquareClear) {
     EXPECT_EQ(PictureLook::pixelsInCorners(game().director(), flash, CORNER), 0);
 }
 
+TEST_F(PetDreamland, AFormationLongerThanTheSevenPositionsStrikesOnlyWithTheFiguresThatStand) {
+    receivePets(7);
+    std::vector<std::string> ids;
+    for (int copy = 0; copy < 40; ++copy) ids.push_back("p" + std::to_string(copy % 7 + 1));
+    receive(SC_PET_DREAMLAND_INFO{.boss_hp = 600, .boss_hp_max = 1000, .formation = formation(ids)});
+    controller().openEnter();
+    for (int strike = 0; strike < 12; ++strike) advance(5s);  // a strike every 300 frames, at a random position
+}
+
 TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
     receivePets(7);
     receive(SC_PET_DREAMLAND_INFO{

@@ -289,8 +289,10 @@ void PetDreamlandView::onUpdate(double) {
             if (line) line->play();
         }
     }
-    if (++_frames % ATTACK_EVERY_FRAMES == 0 && !dreamModel().getFormation().empty()) {
-        const int position = game().random().between(1, static_cast<int>(dreamModel().getFormation().size()));
+    // A formation longer than the positions that stand on the window has no figure beyond them.
+    const int standing = std::min(static_cast<int>(dreamModel().getFormation().size()), FIGHT_NUM);
+    if (++_frames % ATTACK_EVERY_FRAMES == 0 && standing > 0) {
+        const int position = game().random().between(1, standing);
         if (const auto& figure = _pets.at(static_cast<std::size_t>(position - 1))) figure->doAttack({});
     }
 }
