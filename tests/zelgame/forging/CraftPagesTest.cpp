@@ -55,6 +55,25 @@ TEST_F(CraftPages, ComposeOpensOnTheRecipeAskedForAndStartsAtTheMostCompositions
     ASSERT_TRUE(isOpen<TipNomoreHintInGameView>()) << "a material not worth a red dot is asked about";
 }
 
+// The page object is kept between openings, so a middle left from the last would offer a recipe that is not chosen.
+TEST_F(CraftPages, ComposeOpenedPastTheEndOfAClassShowsNoRecipeUntilOneIsChosen) {
+    purse(100'000, 500);
+    hold(STONE, 10);
+    ForgingController::get().openComposeView(1, 1);
+    advance(1s);
+    ForgingController::get().closeExit();
+    advance(1s);
+    ForgingController::get().openComposeView(1, 99);
+    advance(1s);
+    EXPECT_EQ(page<ComposeView>().shownRecipe(), 0);
+    EXPECT_FALSE(isVisible("btnCompose"));
+    inspect<ForgingView>("compose-nothing-chosen");
+    click("pgvType/1");
+    advance(1s);
+    EXPECT_EQ(page<ComposeView>().shownRecipe(), 2030002);
+    EXPECT_TRUE(isVisible("btnCompose"));
+}
+
 TEST_F(CraftPages, ComposeMakesUpMissingMaterialWithGold) {
     purse(100'000, 100);
     hold(STONE, 2);

@@ -74,17 +74,17 @@ double composeRhythm(double secondsHeld) {
 }  // namespace
 
 void ComposeView::onCreate() {
-    _ui.imgSuccess->setVisible(false);
-    _ui.imgRedDot->setVisible(false);
+    _ui.wtRecipe.imgSuccess->setVisible(false);
+    _ui.wtRecipe.imgRedDot->setVisible(false);
 }
 
 void ComposeView::bindAllEvents() {
-    bindEvent(_ui.wtNotenough.wtCheck, &ComposeView::onMakeUpClicked);
+    bindEvent(_ui.wtRecipe.wtNotenough.wtCheck, &ComposeView::onMakeUpClicked);
     bindEvent(_ui.filter, &ComposeView::onFilterClicked);
-    bindEvent(_ui.btnMax, &ComposeView::onMaxClicked);
-    bindEvent(_ui.btnCompose, &ComposeView::onCompose);
-    _hold.bind(_ui.btnAdd1, [this](double) { return step(true); }, {.rhythm = composeRhythm});
-    _hold.bind(_ui.btnReduce1, [this](double) { return step(false); }, {.rhythm = composeRhythm});
+    bindEvent(_ui.wtRecipe.btnMax, &ComposeView::onMaxClicked);
+    bindEvent(_ui.wtRecipe.btnCompose, &ComposeView::onCompose);
+    _hold.bind(_ui.wtRecipe.btnAdd1, [this](double) { return step(true); }, {.rhythm = composeRhythm});
+    _hold.bind(_ui.wtRecipe.btnReduce1, [this](double) { return step(false); }, {.rhythm = composeRhythm});
 }
 
 void ComposeView::addAllGlobalEventHandler() {
@@ -102,12 +102,14 @@ void ComposeView::active(int /*subIndex*/, std::optional<int> composeClass, std:
     _count = 1;
     _isMakeUp = false;
     _isOnlyComposable = false;
+    // Opened on a position past the end of its class, the page shows no recipe until one is chosen.
+    _ui.wtRecipe->setVisible(false);
     buildList();
 }
 
 void ComposeView::deactive() {
     _hold.stop();
-    UIUtil::removeEffect(_ui.equipTotal, COMPOSED_EFFECT);
+    UIUtil::removeEffect(_ui.wtRecipe.equipTotal, COMPOSED_EFFECT);
 }
 
 void ComposeView::later(std::function<void()> action) {
@@ -174,27 +176,28 @@ void ComposeView::onRecipeClicked(int recipe, int position) {
 
 void ComposeView::refreshMiddle(int recipe) {
     _shownRecipe = recipe;
+    _ui.wtRecipe->setVisible(true);
     _gold = ComposeRules::getComposeGold(recipe);
     _bindGold = ComposeRules::getComposeBindGold(recipe);
     const Item item = composeItem(recipe);
-    _ui.labName->setText(item->getName());
-    UIUtil::setNameColorByStep(_ui.labName, item->getDefaultcolor());
-    PropItem::createItem(_ui.equipTotal, item, {.notShowCnt = true});
+    _ui.wtRecipe.labName->setText(item->getName());
+    UIUtil::setNameColorByStep(_ui.wtRecipe.labName, item->getDefaultcolor());
+    PropItem::createItem(_ui.wtRecipe.equipTotal, item, {.notShowCnt = true});
     const auto materials = ComposeRules::getMaterials(recipe);
     refreshFee();
-    _ui.pgvProps->clearItems();
+    _ui.wtRecipe.pgvProps->clearItems();
     for (const RewardRecord& material : materials) {
-        if (_ui.pgvProps->getItemCount() >= 5) break;
-        fillMaterialCell(_ui.pgvProps->addItem<layout::EquipmentCompose::PropCell>(), material);
+        if (_ui.wtRecipe.pgvProps->getItemCount() >= 5) break;
+        fillMaterialCell(_ui.wtRecipe.pgvProps->addItem<layout::EquipmentCompose::WtRecipe::PropCell>(), material);
     }
-    _ui.wtNotenough.wtCheck.tick->setVisible(_isMakeUp);
-    _ui.wtNotenough->setVisible((_gold != 0 || _bindGold != 0) && _most < 1);
+    _ui.wtRecipe.wtNotenough.wtCheck.tick->setVisible(_isMakeUp);
+    _ui.wtRecipe.wtNotenough->setVisible((_gold != 0 || _bindGold != 0) && _most < 1);
     refreshButton();
 }
 
 void ComposeView::refreshFee() {
     const int currency = ComposeRules::getComposeCurrency(_shownRecipe);
-    _ui.wtMoney.icon->setPictureName(currency >= 1 && currency <= 4 ? nth(CURRENCY_ICONS, currency) : "");
+    _ui.wtRecipe.wtMoney.icon->setPictureName(currency >= 1 && currency <= 4 ? nth(CURRENCY_ICONS, currency) : "");
     _fee = ComposeRules::getNeedMoneyNum(_shownRecipe);
     _most = ComposeRules::getMaxNumber(_shownRecipe);
     _count = std::max<std::int64_t>(_most, 1);
@@ -202,13 +205,14 @@ void ComposeView::refreshFee() {
 }
 
 void ComposeView::refreshCount() {
-    _ui.ebNum->setText(std::to_string(_count));
+    _ui.wtRecipe.ebNum->setText(std::to_string(_count));
     _isPurseEnough = totalFee() <= ComposeRules::getPlayerMoneyTypeNum(_shownRecipe);
-    _ui.wtMoney.lab5->setText(std::to_string(totalFee()));
-    _ui.wtMoney.lab5->setTextColor(_isPurseEnough ? Color::WHITE : Color::RED);
+    _ui.wtRecipe.wtMoney.lab5->setText(std::to_string(totalFee()));
+    _ui.wtRecipe.wtMoney.lab5->setTextColor(_isPurseEnough ? Color::WHITE : Color::RED);
 }
 
-void ComposeView::fillMaterialCell(const layout::EquipmentCompose::PropCell& cell, const RewardRecord& material) {
+void ComposeView::fillMaterialCell(const layout::EquipmentCompose::WtRecipe::PropCell& cell,
+                                   const RewardRecord& material) {
     PropItem::createItem(cell.cell, composeItem(material.tid), {.notShowCnt = true});
     _needed = material.num;
     _held = BagModel::get().getCntByItemTId(material.tid);
@@ -226,22 +230,23 @@ std::int64_t ComposeView::missingUnits() const {
 
 void ComposeView::refreshMakeUpText() {
     if (!_isMakeUp) {
-        _ui.wtNotenough.rlab1->setText(lang(pricedInGold() ? text::OfferMakeUpGold : text::OfferMakeUpBindGold));
+        _ui.wtRecipe.wtNotenough.rlab1->setText(
+            lang(pricedInGold() ? text::OfferMakeUpGold : text::OfferMakeUpBindGold));
         return;
     }
     const std::int64_t cost = missingUnits() * (pricedInGold() ? _gold : _bindGold);
-    _ui.wtNotenough.rlab1->setText(lang(pricedInGold() ? text::MakeUpGold : text::MakeUpBindGold, cost));
+    _ui.wtRecipe.wtNotenough.rlab1->setText(lang(pricedInGold() ? text::MakeUpGold : text::MakeUpBindGold, cost));
 }
 
 void ComposeView::refreshButton() {
     const bool isGrey = !_isMakeUp && (!ComposeRules::isCanCompose(_shownRecipe) || !_isPurseEnough);
-    _ui.btnCompose->setGrayEnabled(isGrey);
+    _ui.wtRecipe.btnCompose->setGrayEnabled(isGrey);
 }
 
 // A count of 0 sets no limit on the made-up compositions.
 void ComposeView::onMakeUpClicked() {
     _isMakeUp = !_isMakeUp;
-    _ui.wtNotenough.wtCheck.tick->setVisible(_isMakeUp);
+    _ui.wtRecipe.wtNotenough.wtCheck.tick->setVisible(_isMakeUp);
     if (_isMakeUp) {
         const MainPlayData& player = MainPlayData::get();
         const std::int64_t unit = _needed * (pricedInGold() ? _gold : _bindGold);
@@ -327,7 +332,7 @@ void ComposeView::ask(int gold) {
 
 void ComposeView::onComposed(const Event::ComposeProps& made) {
     TipController::get().showMsgOnNode(lang(text::ComposeSucceeded, colouredName(made.tid), made.num));
-    UIUtil::addEffectRo(_ui.equipTotal, COMPOSED_EFFECT);
+    UIUtil::addEffectRo(_ui.wtRecipe.equipTotal, COMPOSED_EFFECT);
     game().audio().playEffect("ui_dzhc");
     if (_shownRecipe != 0) refreshMiddle(_shownRecipe);
     buildList();

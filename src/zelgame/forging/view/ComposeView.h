@@ -44,7 +44,7 @@ private:
 
     void refreshMiddle(int recipe);
     void refreshFee();
-    void fillMaterialCell(const layout::EquipmentCompose::PropCell& cell, const RewardRecord& material);
+    void fillMaterialCell(const layout::EquipmentCompose::WtRecipe::PropCell& cell, const RewardRecord& material);
     void refreshMakeUpText();
     void refreshButton();
     void refreshCount();
