@@ -141,6 +141,19 @@ TEST_F(StrengtheningPage, TheShowWindowOpensOnTheNextWeaponAndPutsOnAReachedOne)
     EXPECT_EQ(lastSent<CS_CHANGE_FIGURE>().figure, 0);
 }
 
+// Levels below 0, as a hostile server may send them, show the first weapons.
+TEST_F(StrengtheningPage, AStrengtheningLevelBelowZeroShowsTheFirstWeapons) {
+    wear({1});
+    receive(SC_EQUIP_STR_SUIT{.level = -30});
+    openSmithy();
+    EXPECT_EQ(textOf("blabClassNum"), "二\n阶") << "the one after the first";
+    ForgingController::get().openStrengShowView(-9);  // another player's level
+    advance(1s);
+    EXPECT_FALSE(isVisible("left"));
+    click("right");
+    EXPECT_EQ(textOf("txtLabel"), lang(text::WeaponOpensAt, 2)) << "one step up from the first";
+}
+
 TEST_F(StrengtheningPage, AResultLeadsInWithTheImpactAndShowsItsEffectAfterAPause) {
     wear({1});
     purse(1'000'000);

@@ -136,8 +136,8 @@ void EquipIntensifyView::active(int /*subIndex*/) {
     for (int position = 1; position <= SLOTS; ++position) slotWidget(position)->setIntParam("tag", position);
     _slotIndex = 1;
     _ui.page.equip->setVisible(true);
-    _showLv =
-        std::min(ForgingConst::MaxWeaponLv, floorDiv(BagModel::get().getEquipSuitLevel(), StrengthSlot::BAND) + 2);
+    // The level after the one reached.
+    _showLv = std::min(ForgingConst::MaxWeaponLv, WeaponModels::reachedLevel(BagModel::get().getEquipSuitLevel()) + 1);
     _ui.page.pagestate.wt7.auto_.yesbox->setVisible(isAutoBuy());
     refreshEquipmentView(true);
     refreshMessageView();

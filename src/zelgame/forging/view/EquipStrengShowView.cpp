@@ -51,7 +51,8 @@ void EquipStrengShowView::addAllGlobalEventHandler() {
 void EquipStrengShowView::active(int strengthLevel) {
     _ui.showArea.effect->setTouchEnabled(false);
     _ui.showArea.wtActive->setVisible(false);
-    _showLv = std::min(ForgingConst::MaxWeaponLv, floorDiv(strengthLevel, StrengthSlot::BAND) + 1);
+    // Another player's level comes from the server, which may send one below 0.
+    _showLv = WeaponModels::reachedLevel(strengthLevel);
     refreshPanels();
     refreshModels();
 }
