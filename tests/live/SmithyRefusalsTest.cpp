@@ -7,6 +7,7 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/ExchangeProtocol.h"
+#include "protocol/MailProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "texts/common.h"
@@ -199,6 +200,39 @@ TEST_F(SmithyRefusals, GemsAndStrengtheningOutsideTheirRulesChangeNothing) {
         EXPECT_EQ(refusals.empty() ? 0 : refusals.back().text_id, request.refusal)
             << "a window that waits for the answer hears why";
     }
+}
+
+// A gem taken off into a full bag comes by mail, never lost; one that an inlay hands back takes the slot that the
+// better one left.
+TEST_F(SmithyRefusals, AGemOutOfItsHoleIntoAFullBagComesByMail) {
+    static constexpr int ATTACK_GEM_2 = 35010002;
+    RawPlayer player(server, "setter");
+    player.gm("level 60");
+    player.gm(fmt::format("item {} 1", SWORD));
+    player.gm(fmt::format("item {} 1", ATTACK_GEM));
+    player.gm(fmt::format("item {} 1", ATTACK_GEM_2));
+    const auto sword = std::ranges::find(dev::Bag::items(player.character()), SWORD, &ItemRecord::tid);
+    ASSERT_NE(sword, dev::Bag::items(player.character()).end());
+    player.send(CS_ON_EQUIP{sword->id});
+    player.send(CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ATTACK_GEM});
+    const auto room = dev::Bag::CAPACITY - static_cast<int>(dev::Bag::items(player.character()).size());
+    player.gm(fmt::format("item {} {}", SWORD, room));  // one piece a slot
+    ASSERT_EQ(dev::Bag::items(player.character()).size(), static_cast<std::size_t>(dev::Bag::CAPACITY));
+    const auto mailed = [&](int tid) {
+        std::int64_t count = 0;
+        for (const MailRecord& mail : player.character().kept<SC_MAIL_LIST>().mails) {
+            for (const MailAttachment& attachment : mail.attach_list)
+                count += attachment.tid == tid ? attachment.num : 0;
+        }
+        return count;
+    };
+
+    player.send(CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ATTACK_GEM_2});
+    EXPECT_EQ(holds(player, ATTACK_GEM), 1);
+    EXPECT_EQ(mailed(ATTACK_GEM), 0);
+    player.send(CS_GEM_STONE_PUT_OFF{.pos = 1, .tid = ATTACK_GEM_2});
+    EXPECT_EQ(mailed(ATTACK_GEM_2), 1);
+    EXPECT_TRUE(player.character().kept<SC_GEM_STONE_INFO>().list.front().stone_list.empty());
 }
 
 }  // namespace
