@@ -1,4 +1,5 @@
 #include "core/ui/UIUtil.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "support/GuideArrows.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -6,6 +7,7 @@
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/model/nature/XinfaTabRules.h"
 #include "zelgame/pet/view/PetSkillView.h"
+#include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/PetXFDecomposeView.h"
 #include "zelgame/tip/view/pet/TipXFView.h"
 
@@ -41,15 +43,27 @@ TEST_F(XinfaTab, PutsADepotXinfaOnItsTypesSlotOrTheFirstFreeOne) {
     EXPECT_EQ(request.replaced_id, 5011);
 }
 
-TEST_F(XinfaTab, ADepotCellChosenWhenTheWindowClosedIsNotChosenOnTheNextOpening) {
-    receive(SC_PET_LIST{{strongPet()}});
-    receive(SC_PET_SKILL_WAREHOUSE{{{5012, 1, 1}, {5021, 2, 1}}});
+// Choosing another pet opens the tab afresh, as the window's opening does.
+TEST_F(XinfaTab, TheDepotStartsAtItsTopWithNothingChosenOnEachOpeningAndEachPet) {
+    PetRecord second = strongPet();
+    second.id = "b";
+    second.state = FREE;
+    receive(SC_PET_LIST{{strongPet(), second}});
+    std::vector<DepotSkillRecord> depot;
+    for (int level = 1; level <= 20; ++level) depot.push_back({5021, level, 1});
+    receive(SC_PET_SKILL_WAREHOUSE{depot});
     openTab();
     click("gvDepot/1");
     ASSERT_TRUE(isVisible("gvDepot/1/choose"));
     PetController::get().closePetView();
     openTab();
     EXPECT_FALSE(isVisible("gvDepot/1/choose"));
+
+    auto& grid = widget<zel::PagedGridView>("gvDepot");
+    grid.jumpToBottom();
+    ASSERT_GT(grid.getScrollOffset(), 0);
+    view<PetViewMaster>().selectLeftTab(1);
+    EXPECT_EQ(grid.getScrollOffset(), 0);
 }
 
 TEST_F(XinfaTab, TheSkillBoxGuideChoosesTheFirstDepotEntryAndItsTipsCarryTheNextStep) {

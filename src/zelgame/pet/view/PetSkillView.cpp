@@ -109,7 +109,7 @@ void PetSkillView::bindAllEvents() {
 
 void PetSkillView::addAllGlobalEventHandler() {
     using namespace Event;
-    addGlobalEventHandler<PetSelect>([this](const PetSelect& event) { choosePet(event.index, std::nullopt); });
+    addGlobalEventHandler<PetSelect>([this](const PetSelect& event) { openAt(event.index, std::nullopt); });
     addGlobalEventHandler<PetSkillChange>([this] {
         if (_petVo) _ui.labFight->setText(_petVo->getSkillFight());
     });
@@ -128,12 +128,16 @@ void PetSkillView::addAllGlobalEventHandler() {
 }
 
 void PetSkillView::active(int petIndex, const ViewArg& set) {
+    openAt(petIndex, set.as<std::optional<int>>());
+}
+
+// Another pet chosen in the window opens the tab afresh, its set chosen anew.
+void PetSkillView::openAt(int petIndex, std::optional<int> set) {
     _slotIndex = 0;
     // A choice whose tips outlived the window that closed under them.
     _chooseDepotIndex.reset();
     _switchActionEnd = true;
-    const auto given = set.as<std::optional<int>>();
-    choosePet(petIndex, given);
+    choosePet(petIndex, set);
     _ui.gvDepot->jumpToTop();
 }
 

@@ -36,6 +36,7 @@ private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
 
+    void openAt(int petIndex, std::optional<int> set);
     void choosePet(int petIndex, std::optional<int> set);
     void refreshView();
     void drawSlot(int slot);
