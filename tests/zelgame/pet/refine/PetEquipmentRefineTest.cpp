@@ -50,6 +50,21 @@ TEST_F(EquipmentRefine, BooksComeOneACellBeforeThePiecesAndTheChoiceIsSentCounte
     EXPECT_EQ(request.item_ids, std::vector<std::int64_t>{2});
 }
 
+// A second tap before the refined piece comes back would feed the books of the stack a second time.
+TEST_F(EquipmentRefine, OneRefineIsInFlightUntilTheRefinedPieceComesBack) {
+    openWindow();
+    click("gvItems/0");
+    click("refine");
+    click("refine");
+    EXPECT_EQ(sent<CS_PET_EQUIP_REFINE>().size(), 1U);
+    receive(SC_PET_UPDATE_EQUIP{
+        .pet_id = "a", .operate = 1, .item = {.id = 900, .tid = HIGH_WEAPON, .count = 1, .refine_lv = 4}});
+    step();
+    click("gvItems/0");
+    click("refine");
+    EXPECT_EQ(sent<CS_PET_EQUIP_REFINE>().size(), 2U);
+}
+
 TEST_F(EquipmentRefine, RefiningRefusesNothingChosenAndTooLittleCopper) {
     openWindow();
     click("refine");

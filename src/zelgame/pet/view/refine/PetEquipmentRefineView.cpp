@@ -79,6 +79,7 @@ void PetEquipmentRefineView::refreshGridView() {
         log_info("the refined piece is no longer worn");
         return close();
     }
+    _refining.releaseAll();
     _allItemList = RefinePieces::feedingOrder(BagModel::get().getEquipmentExpBookList(),
                                               BagModel::get().getPetEquipmentListByType(_euqipPos));
     std::vector<RefineChoice::Entry> entries;
@@ -152,6 +153,7 @@ void PetEquipmentRefineView::onRefineClick() {
     if (_choice->chosen().empty()) return tips.showMsgOnNode(lang(text::RefineNothingChosen));
     if (_choice->copper() > MainPlayData::get().copper) return tips.showMsgOnNode(lang(text::RefineCopperShort));
     if (_choice->preview().level > _equipmentVo->getMinlv()) return tips.showMsgOnNode(lang(text::RefineAtCap));
+    if (!_refining.take(_euqipPos)) return;
     sendNetMsg(request);
     _ui.wtRight.oneadd->setText(lang(text::RefineOneAdd));
 }

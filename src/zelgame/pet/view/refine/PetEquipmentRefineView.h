@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/mvc/BaseView.h"
+#include "core/mvc/RequestLatch.h"
 #include "layout/PetEquipmentRefine.h"
 #include "zelgame/pet/model/refine/RefineChoice.h"
 #include "zelgame/props/model/vo/PropsVo.h"
@@ -41,4 +42,6 @@ private:
     std::vector<Item> _allItemList;
     std::unique_ptr<RefineChoice> _choice;
     double _barShown = 0;
+    /// One refine until the refined piece comes back and the window is rebuilt; a refusal frees it by time.
+    RequestLatches _refining;
 };
