@@ -1,5 +1,6 @@
 #include "core/ui/UIUtil.h"
 #include "platform/ui/scroll/PagedGridView.h"
+#include "protocol/PlayerProtocol.h"
 #include "support/GuideArrows.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -107,6 +108,14 @@ TEST_F(XinfaTab, RaisingBuysTheMissingExperienceWhenGoldAloneCoversIt) {
     ASSERT_EQ(sent<CS_BUY_XINFA_EXP>().size(), 1U);
     EXPECT_GT(lastSent<CS_BUY_XINFA_EXP>().exp, 0);
     EXPECT_EQ(lastSent<CS_PET_SKILL_LV_UP>().slot, 1);
+
+    // A second tap before the bought experience is told buys nothing more; once told, the tab knows what is held.
+    click("btn2");
+    EXPECT_EQ(sent<CS_BUY_XINFA_EXP>().size(), 1U);
+    receive(SC_PLAYER_UPDATE64_ATTR{{{AttributeConsts::UPDATE_NIMBUS, lastSent<CS_BUY_XINFA_EXP>().exp}}});
+    click("btn2");
+    EXPECT_EQ(sent<CS_BUY_XINFA_EXP>().size(), 1U);
+    EXPECT_EQ(sent<CS_PET_SKILL_LV_UP>().size(), 2U);
 }
 
 TEST(XinfaTabRules, PriceTheMissingExperienceInWholeGoldAndBuyNothingWithoutARate) {

@@ -114,6 +114,7 @@ void PetSkillView::addAllGlobalEventHandler() {
         if (_petVo) _ui.labFight->setText(_petVo->getSkillFight());
     });
     addGlobalEventHandler<UpdatePetXFNimbus>([this] {
+        _buying.releaseAll();
         _ui.labNimbus->setText(MainPlayData::get().nimbus);
         refreshSkillSlot();
     });
@@ -399,7 +400,11 @@ void PetSkillView::onLevelUpClick() {
             tips.showConfirm(lang(text::PromptTitle), lang(text::RechargeAsk),
                              {whileOpen(), [] { ChargeController::get().openEnter(); }});
             return;
-        case XinfaTabRules::LevelUp::BuyAndSend: sendNetMsg(CS_BUY_XINFA_EXP{missing}); [[fallthrough]];
+        case XinfaTabRules::LevelUp::BuyAndSend:
+            // Until the bought experience is told, a second tap would buy the same experience again.
+            if (!_buying.take(request.slot)) return;
+            sendNetMsg(CS_BUY_XINFA_EXP{missing});
+            [[fallthrough]];
         case XinfaTabRules::LevelUp::Send: sendNetMsg(request);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/mvc/BaseView.h"
+#include "core/mvc/RequestLatch.h"
 #include "layout/PetSkills.h"
 #include "zelgame/pet/model/nature/XinfaTabRules.h"
 #include "zelgame/pet/model/vo/PetFwd.h"
@@ -61,5 +62,7 @@ private:
     std::optional<int> _chooseDepotIndex;
     bool _switchActionEnd = true;
     Weak<WindowModel> _figure;
+    /// A purchase of missing xinfa experience, by wire slot, until the experience it bought is told.
+    RequestLatches _buying;
     XinfaSlots _slots{_ui.ring};
 };
