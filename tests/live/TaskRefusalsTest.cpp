@@ -1,14 +1,15 @@
 // What a player asks of his tasks over the wire that the server refuses: a hand-in away from the NPC who takes the
 // task, a task accepted that was never offered, twice or below the level it asks, a flight to the place of a task he
-// neither holds nor is offered or from where shoes would not take him, and the extraterritorial field entered, as the
-// task trace's entry asks it, before its function opens. Each refused request changes nothing, and the same request
-// made as the game makes it goes through.
+// neither holds nor is offered, while he lies dead or from where shoes would not take him, and the extraterritorial
+// field entered, as the task trace's entry asks it, before its function opens. Each refused request changes nothing,
+// and the same request made as the game makes it goes through.
 #include <algorithm>
 
 #include <fmt/format.h>
 
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -107,7 +108,13 @@ TEST_F(TaskRefusals, ATaskFlightTakesOneOnlyTowardsATaskHeldOrOffered) {
     advance(0.1s);
     EXPECT_EQ(mapOf(player), FIELD) << "a task neither held nor offered";
 
-    // The bounty waits at its taker in the village.
+    // The bounty waits at its taker in the village, where a body lying dead is not carried.
+    player.gm("die");
+    advance(0.5s);
+    player.send(CS_TASK_FLY{.task_id = BOUNTY_CHAIN});
+    advance(0.1s);
+    EXPECT_EQ(mapOf(player), FIELD) << "dead";
+    server.topic<dev::Combat>().standUp(player.session());
     player.send(CS_TASK_FLY{.task_id = BOUNTY_CHAIN});
     advance(0.1s);
     EXPECT_EQ(mapOf(player), VILLAGE);

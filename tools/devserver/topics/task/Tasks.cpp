@@ -15,6 +15,7 @@
 #include "devserver/topics/task/TaskScript.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Flights.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "schema/activity_all.h"
 #include "schema/function_notice.h"
@@ -437,6 +438,8 @@ void Tasks::onFly(Session& session, const CS_TASK_FLY& request) {
     const auto record = heldTask(session, request.task_id);
     const auto player = world.actorOf(session);
     if (!row || !player || (!record && !offeredTask(session, request.task_id))) return;
+    // The dead revive first, as at every other way off the map; the client shows its revive window.
+    if (liesDead(_server, session)) return;
     const TaskContentEntry target = record ? TaskRecords::targetOf(*record) : TaskContentEntry();
     const bool toTarget = record && !record->is_finish && target.xpos != 0;
     const int mapId = toTarget ? target.map_id : record ? row->end_npc_scene : row->start_npc_scene;
