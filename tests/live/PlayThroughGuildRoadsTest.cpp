@@ -447,4 +447,15 @@ TEST_F(PlayThroughTheGuild, TheGuildsDailyLoopIsTakenFromTheHallEndsWithItsDayAn
     EXPECT_FALSE(guildLoop());
     gm("clockto 8 0");
     awaitThat("the next day's loop", [] { return guildLoop() && TaskRecords::isOffered(*guildLoop()); });
+
+    // One still offered is finished at once as well, all its rings from the first.
+    const std::int64_t cost = TaskRecords::finishAllCost(*guildLoop());
+    ASSERT_EQ(TaskRecords::remainingRings(*guildLoop()), guildLoop()->total_cycle);
+    const std::int64_t goldBefore = MainPlayData::get().gold;
+    goFromHall(PlayHallDefine::ActivityIdList::MeiRiRenWu);
+    waitFor("DailyTaskView");
+    click("pgv1/0/btnQuickFinish");
+    click("btn_sure");
+    awaitThat("the offered loop's end", [] { return !guildLoop(); });
+    EXPECT_EQ(goldBefore - MainPlayData::get().gold, cost);
 }

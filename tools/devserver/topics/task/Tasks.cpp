@@ -126,9 +126,14 @@ std::optional<TaskRecord> Tasks::heldTask(Session& session, int taskId) {
     return found == held.end() ? std::nullopt : std::optional(*found);
 }
 
-bool Tasks::offeredTask(Session& session, int taskId) {
+std::optional<TaskRecord> Tasks::offeredRecord(Session& session, int taskId) {
     const auto& offered = tasksOf(session).trigger_tasks;
-    return std::ranges::find(offered, taskId, &TaskRecord::task_id) != offered.end();
+    const auto found = std::ranges::find(offered, taskId, &TaskRecord::task_id);
+    return found == offered.end() ? std::nullopt : std::optional(*found);
+}
+
+bool Tasks::offeredTask(Session& session, int taskId) {
+    return offeredRecord(session, taskId).has_value();
 }
 
 bool Tasks::dropTask(std::vector<TaskRecord>& records, int taskId) {
@@ -399,8 +404,10 @@ void Tasks::handIn(Session& session, const TaskRecord& record) {
     begin(session, task->next, record.cycle + 1);
 }
 
+// A loop that is still offered is finished from its first ring, as the daily tasks' window offers it.
 void Tasks::onAllFinish(Session& session, const CS_TASK_ALL_FINISH& request) {
-    const auto record = heldTask(session, request.task_id);
+    const auto held = heldTask(session, request.task_id);
+    const auto record = held ? held : offeredRecord(session, request.task_id);
     const std::int64_t cost = record ? TaskRecords::finishAllCost(*record) : 0;
     if (cost == 0) return;
     if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, cost))
@@ -408,8 +415,10 @@ void Tasks::onAllFinish(Session& session, const CS_TASK_ALL_FINISH& request) {
     std::vector<RewardRecord> rewards = TaskRecords::getAwardInfo(*record);
     for (RewardRecord& reward : rewards) reward.num *= TaskRecords::remainingRings(*record);
     dropTask(tasksOf(session).accept_tasks, request.task_id);
+    dropTask(tasksOf(session).trigger_tasks, request.task_id);
     pay(session, *record, rewards, true);
     noteLoopEnded(session, request.task_id);
+    if (!held) return session.send(tasksOf(session));
     session.send(SC_TASK_DELETE{request.task_id});
 }
 

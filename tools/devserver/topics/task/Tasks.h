@@ -69,6 +69,7 @@ private:
 
     static SC_TASK_INFO& tasksOf(Session& session);
     static std::optional<TaskRecord> heldTask(Session& session, int taskId);
+    static std::optional<TaskRecord> offeredRecord(Session& session, int taskId);
     static bool offeredTask(Session& session, int taskId);
     /// A done task is handed in beside the NPC who takes it, where a walk to him ends; some are handed in anywhere.
     bool standsByTaker(Session& session, const TaskRecord& record);
