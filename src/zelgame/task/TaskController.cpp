@@ -1,6 +1,7 @@
 #include "zelgame/task/TaskController.h"
 
 #include "core/CoreEvents.h"
+#include "protocol/TaskProtocol.h"
 #include "zelgame/explore/ExploreEvents.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/scene/SceneControlEvents.h"
@@ -8,6 +9,11 @@
 
 class GodPetTaskView;
 class TeamTaskSpecResultView;
+
+// The answer frees a hand-in, whatever its result, as a resume and a return to login do.
+TaskController::TaskController() {
+    guardRequests(_handIns, {CS_TASK_SUBMIT::ID});
+}
 
 void TaskController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::EnterGameScene, Event::SystemReset>([] { reqChapterDesInfo(); });

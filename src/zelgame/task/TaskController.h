@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "zelgame/task/topics/TaskAutoDo.h"
 #include "zelgame/task/topics/TaskBosses.h"
 #include "zelgame/task/topics/TaskGuides.h"
@@ -28,6 +29,8 @@ class TaskController : public Controller<TaskController, TaskModel>,
                        public TaskTravel,
                        public TaskWindows {
 public:
+    TaskController();
+
     void gameStartCallback() override { reqTaskInfo(); }
     void disconnect() override;
     void reconnect() override { reqTaskInfo(); }
@@ -52,9 +55,12 @@ public:
 
     /// The owner of what must not happen to the next player.
     Owner& whileLoggedIn() { return _loginOwner; }
+    /// One hand-in of each task in flight, so that a second tap does not hand in the ring that follows.
+    RequestLatches& handIns() { return _handIns; }
 
 private:
     void addAllGlobalEventHandler() override;
 
     Owner _loginOwner;
+    RequestLatches _handIns;
 };

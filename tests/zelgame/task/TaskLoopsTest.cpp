@@ -109,6 +109,20 @@ TEST_F(TaskLoops, BelowLevelSeventyABountyWaitsForTheClaimAndTheLastRingCloses) 
     EXPECT_FALSE(isOpen<TaskSubmitBountyView>());
 }
 
+// The window stays on the ring until the next list comes, and the ring after it, a talk, is done already: a second
+// claim meanwhile would hand that one in unseen.
+TEST_F(TaskLoops, AClaimTappedAgainBeforeItsAnswerHandsInNothingMore) {
+    MainPlayData::get().level = 69;
+    receive(SC_TASK_INFO{.accept_tasks = {bounty(3)}});
+    open<TaskSubmitBountyView>(BOUNTY, true);
+    click("btn_lingqu");
+    click("btn_lingqu");
+    EXPECT_EQ(sent<CS_TASK_SUBMIT>().size(), 1U);
+    receive(SC_TASK_SUBMIT{.result = 1, .task_id = BOUNTY});
+    click("btn_lingqu");
+    EXPECT_EQ(sent<CS_TASK_SUBMIT>().size(), 2U) << "a refusal frees the claim";
+}
+
 TEST_F(TaskLoops, WithoutATeamTheTeamLoopSendsThePlayerToTheTeamHall) {
     receive(SC_TEAM_TASK_INFO{.daily_times = 4, .award_state = 0, .title_id = 0, .cycle_times = 4});
     receive(SC_TASK_INFO{});

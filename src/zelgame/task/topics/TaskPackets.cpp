@@ -62,6 +62,7 @@ void TaskPackets::onSCTaskUpdate(const SC_TASK_UPDATE& packet) {
 
 void TaskPackets::onSCTaskSubmit(const SC_TASK_SUBMIT& packet) {
     const int taskId = packet.task_id;
+    TaskController::get().handIns().release(taskId);
     const auto row = ConfigManager::getTask(taskId);
     if (packet.result != 0 || !row) return;
     task::state().lastSubmitTaskID = taskId;

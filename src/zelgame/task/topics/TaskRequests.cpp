@@ -12,7 +12,8 @@ void TaskRequests::reqTaskAccept(int taskId) {
 }
 
 void TaskRequests::reqTaskSubmit(int taskId) {
-    if (!TaskController::checkChapterDesc(taskId)) sendNetMsg(CS_TASK_SUBMIT{taskId});
+    if (TaskController::checkChapterDesc(taskId) || !TaskController::get().handIns().take(taskId)) return;
+    sendNetMsg(CS_TASK_SUBMIT{taskId});
 }
 
 void TaskRequests::reqTaskAllFinish(int taskId) {

@@ -5,7 +5,7 @@ class TaskRequests {
 public:
     static void reqTaskInfo();
     static void reqTaskAccept(int taskId);
-    /// Sends nothing while the task's chapter card is still to be seen.
+    /// Sends nothing while the task's chapter card is still to be seen, or while its last hand-in is unanswered.
     static void reqTaskSubmit(int taskId);
     static void reqTaskAllFinish(int taskId);
     /// The escort has arrived.
