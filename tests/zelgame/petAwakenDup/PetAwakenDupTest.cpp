@@ -65,6 +65,8 @@ TEST_F(PetAwaken, TheEliteRedDotNamesTheFirstOpenUnpassedEliteUntilTheFirstChall
     open<PetAwakenDupEliteView>();
     advance(1s);
     inspect<PetAwakenDupEliteView>();
+    EXPECT_TRUE(isVisible("lvCards/0/awardRow/imageGet")) << "the passed stage's awards were received";
+    EXPECT_FALSE(isVisible("lvCards/1/awardRow/imageGet"));
     click("lvCards/1/btnChallenge");
     EXPECT_TRUE(isOpen<PetDungeonPrewarView>());
     EXPECT_FALSE(controller().isShowEliteRedDot());

@@ -88,8 +88,10 @@ void PetAwakenDupEliteView::drawCard(const layout::PetAwakenDupElite::Card& card
     const bool open = eliteModel().getTopState() >= row.open_stage;
     card.scState->setState(passed ? CardPassed : open ? CardOpen : CardLocked);
     const auto awards = conf(table::award).find(row.show_award);
-    AwardCells::show(card.awardRow, awards ? awards->index : std::vector<RewardRecord>(),
-                     {.size = 56, .item = {.isShowArrow = false}});
+    // A passed stage's awards were received with its pass.
+    for (const PropItem& cell : AwardCells::show(card.awardRow, awards ? awards->index : std::vector<RewardRecord>(),
+                                                 {.size = 56, .item = {.isShowArrow = false}}))
+        cell.setAwardGetState(passed);
     card.figure->removeAllChildren();
     if (passed || open) {
         const auto monster = row.formation.empty() ? nullptr : conf(table::monster).find(row.formation.front().id);
