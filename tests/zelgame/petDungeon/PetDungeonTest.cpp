@@ -215,6 +215,7 @@ TEST_F(PetDungeon, TheCollectionOpensTheAwardWindowAndEmptiesTheBank) {
     ASSERT_TRUE(isOpen<PetDungeonGetAwardView>());
     EXPECT_FALSE(controller().canGetAward());
     EXPECT_EQ(widget<zel::PagedGridView>("gdAward").getItemCount(), 2);
+    inspect<PetDungeonGetAwardView>("collection");
 }
 
 TEST_F(PetDungeon, ACollectionAboveTheTableLooksForItsShowcaseFromTheLastStage) {
@@ -248,6 +249,17 @@ TEST_F(PetDungeon, TheRunWindowFollowsTheRun) {
         .fight_state = Normal, .cur_stage = 12, .top_stage = 12, .stages = {{12, {reward(2050001, 1)}}}});
     EXPECT_TRUE(isVisible("btnCollect"));
     EXPECT_EQ(textOf("labTime"), "00:00:00");
+    EXPECT_FALSE(isVisible("labLostName")) << "a run that ended at the top has no stage lost";
+
+    // A run lost on its third stage names that stage above the stages that it cleared.
+    receive(SC_AUTO_FIGHT_UPDATE{.fight_state = Auto, .cur_stage = 1, .top_stage = 12, .next_finish_time = now + 20});
+    receive(SC_AUTO_FIGHT_UPDATE{.fight_state = Normal,
+                                 .cur_stage = 3,
+                                 .top_stage = 12,
+                                 .stages = {{1, {reward(2050001, 1)}}, {2, {reward(2050001, 1)}}},
+                                 .stop_reason = 2});
+    EXPECT_EQ(textOf("labLostName"), "第一章第3关");
+    inspect<PetDungeonAutoView>("lost");
 }
 
 TEST_F(PetDungeon, StartingARunWithoutRunsLeftAsksNothingOfTheServer) {
