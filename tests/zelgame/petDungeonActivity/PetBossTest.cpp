@@ -38,6 +38,15 @@ protected:
     void receiveInfo(int current, int top = 0, int sweep = 0, std::string table = "new01_pet_boss_config") {
         receive(SC_PET_BOSS_INFO{current, top, sweep, 7, std::move(table)});
     }
+    /// A stage fight with one blow, won (1) or lost (2), and a copper bag for a win.
+    void receiveFight(int fought, int top, int result = 1) {
+        receive(SC_PET_BOSS_FIGHT{.cur_stage = result == 1 ? fought + 1 : fought,
+                                  .fight_stage = fought,
+                                  .top_stage = top,
+                                  .report = duel({attack(1, 1, 0, {hurt(2, 10)})}, result),
+                                  .reward_list = result == 1 ? std::vector<RewardRecord>{{.tid = 1060005, .num = 1}}
+                                                             : std::vector<RewardRecord>{}});
+    }
     void receiveStrongFormation() {
         receive(SC_PET_LIST{.pets = {{.id = "a",
                                       .tid = 101,
@@ -145,17 +154,12 @@ TEST_F(PetBoss, EachStagesTitleAndRecommendedPowerStandInTheMiddleOfItsCard) {
 TEST_F(PetBoss, AWonStageOffersTheNextAndALostOneTheDungeonsDefeatWindow) {
     runRound(1);
     receiveInfo(3, 2);
-    receive(SC_PET_BOSS_FIGHT{.cur_stage = 4,
-                              .fight_stage = 3,
-                              .top_stage = 3,
-                              .report = duel({attack(1, 1, 0, {hurt(2, 10)})}),
-                              .reward_list = {{.tid = 1060005, .num = 1}}});
+    receiveFight(3, 3);
     advanceUntil([&] { return isOpen<PetBossPVESuccess>(); });
     EXPECT_TRUE(isVisible("btnContinue"));
     click("btnContinue");
     EXPECT_EQ(sent<CS_PET_BOSS_FIGHT>().size(), 1U);
-    receive(SC_PET_BOSS_FIGHT{
-        .cur_stage = 4, .fight_stage = 4, .top_stage = 3, .report = duel({attack(1, 1, 0, {hurt(2, 10)})}, 2)});
+    receiveFight(4, 3, 2);
     advanceUntil([&] { return isOpen<PetDungeonDefeatView>(); });
     click("btnReturn");
     EXPECT_FALSE(isOpen<PetFightView>());
@@ -172,8 +176,7 @@ TEST_F(PetBoss, TheDefeatsReplayPlaysTheLostStageAgainNotTheLastPetDungeonFight)
                            .award_list = {{.tid = 2050001, .num = 1}}});
     advanceUntil([&] { return isOpen<PetDungeonGetAwardView>(); });
     close<PetDungeonGetAwardView>();
-    receive(SC_PET_BOSS_FIGHT{
-        .cur_stage = 4, .fight_stage = 4, .top_stage = 3, .report = duel({attack(1, 1, 0, {hurt(2, 10)})}, 2)});
+    receiveFight(4, 3, 2);
     advanceUntil([&] { return isOpen<PetDungeonDefeatView>(); });
     click("btnReplay");
     EXPECT_FALSE(isOpen<PetDungeonDefeatView>());
@@ -188,11 +191,7 @@ TEST_F(PetBoss, TheDefeatsReplayPlaysTheLostStageAgainNotTheLastPetDungeonFight)
 TEST_F(PetBoss, AFightCutShortByTheReturnToLoginOpensNoResult) {
     runRound(1);
     receiveInfo(3, 2);
-    receive(SC_PET_BOSS_FIGHT{.cur_stage = 4,
-                              .fight_stage = 3,
-                              .top_stage = 3,
-                              .report = duel({attack(1, 1, 0, {hurt(2, 10)})}),
-                              .reward_list = {{.tid = 1060005, .num = 1}}});
+    receiveFight(3, 3);
     step();
     LoginController::get().doBackLogin();
     advance(1s);
