@@ -107,6 +107,7 @@ TEST_F(PetDreamland, AChainShowsABreakAfterEachReportThenTheStageResult) {
     advanceUntil([&] { return isOpen<PetDreamlandBreakView>(); });
     EXPECT_TRUE(showsText("已突破1个幻境")) << "the second report was lost";
     EXPECT_TRUE(showsText("秒后查看结果"));
+    inspect<PetDreamlandBreakView>("held");
     advanceUntil([&] { return isOpen<PetDreamlandFightResultView>(); });
     EXPECT_TRUE(showsText("本次共突破1个幻境"));
     inspect<PetDreamlandFightResultView>();
@@ -114,6 +115,25 @@ TEST_F(PetDreamland, AChainShowsABreakAfterEachReportThenTheStageResult) {
     ASSERT_TRUE(isOpen<PetDreamlandDamageListView>());
     inspect<PetDreamlandDamageListView>();
     EXPECT_EQ(textOf("lvDamage/0/labName"), "宠1") << "each report's pets, the most damage first";
+}
+
+TEST_F(PetDreamland, ABonusHasItsOwnLineAndAnEndWithoutTheLastBlowListsOnlyTheRankAwards) {
+    receivePets();
+    SC_FIGHT_INFO info = attack(1, 1);
+    info.award_damage = 90;
+    receive(info);
+    advanceUntil([&] { return isOpen<PetDreamlandBreakView>(); });
+    click("mask");
+    advanceUntil([&] { return isOpen<PetDreamlandFightResultView>(); });
+    EXPECT_TRUE(showsText("额外伤害：90"));
+    inspect<PetDreamlandFightResultView>("bonus");
+    click("btnQuit");
+    EXPECT_FALSE(isOpen<PetFightView>());
+    receive(SC_OVER_AWARD{.my_rank = 3, .total_damage = 1800, .award_list = {{.tid = 2050001, .num = 2}}});
+    ASSERT_TRUE(isOpen<PetDreamlandOverResultView>());
+    EXPECT_FALSE(isVisible("killCells"));
+    EXPECT_TRUE(isVisible("rankCells"));
+    inspect<PetDreamlandOverResultView>("ranked");
 }
 
 TEST_F(PetDreamland, TheBattleScreenNamesEachReportsDreamStageAndShowsNoStageAward) {
