@@ -22,6 +22,7 @@
 #include "protocol/PetBossProtocol.h"
 #include "protocol/PetDreamlandProtocol.h"
 #include "protocol/PetDungeonProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/pet_dungeon.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -204,6 +205,21 @@ TEST_F(PetModeRefusals, ADreamlandFormationHoldsNoMoreThanItsOpenPositions) {
     ASSERT_FALSE(answers.empty());
     ASSERT_EQ(answers.back().formation.size(), 4U);
     EXPECT_EQ(answers.back().formation.back().id, pets.at(3).id) << "the first four, in their order";
+}
+
+TEST_F(PetModeRefusals, APetThatLeavesTheRosterLeavesTheDreamlandFormation) {
+    RawPlayer player(server, "放生");
+    for (const char* pet : {"pet 101", "pet 102", "pet 103"}) player.gm(pet);
+    const auto pets = allPetsOf(player);
+    ASSERT_EQ(pets.size(), 3U);
+    player.send(CS_DREAMLAND_FORMATION_UPDATE{pets});
+    player.forget();
+    player.send(CS_PET_DROP{pets.at(1).id});
+    ASSERT_EQ(player.received<SC_PET_DROP>().size(), 1U);
+    const auto answers = player.received<SC_DREAMLAND_FORMATION_UPDATE>();
+    ASSERT_EQ(answers.size(), 1U) << "the client is told of the formation without it";
+    const std::vector<std::string> left{pets.at(0).id, pets.at(2).id};
+    EXPECT_TRUE(std::ranges::equal(answers.back().formation, left, {}, &DreamlandFormationEntry::id));
 }
 
 // Each report of an attack is the battle of the formation's next pet against the dream stage at its position, so

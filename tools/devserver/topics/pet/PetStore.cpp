@@ -15,6 +15,7 @@
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/pet/SpellArrays.h"
 #include "devserver/topics/pet/StarPulse.h"
+#include "devserver/topics/petDungeon/Dreamland.h"
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -213,6 +214,7 @@ void PetStore::handBackBelongings(Session& session, const PetRecord& pet) {
     for (const PetSkillEntry& skill : pet.skills | std::views::filter(isXinfa))
         changeDepot(session, skill.id, skill.level, 1);
     _server.topic<PetFormations>().removePet(session, pet.id);
+    _server.topic<Dreamland>().removePet(session, pet.id);
 }
 
 std::vector<RewardRecord> PetStore::wornPiecesOf(const PetRecord& pet) {

@@ -45,7 +45,7 @@ public:
     void updateAttrs(Session& session, PetRecord& pet, const std::vector<AttrUpdateEntry>& values, int reason = 0);
 
     /// Gives back what a pet that leaves the roster wore: every piece of its equipment of each kind to the bag as it
-    /// was worn, and its xinfa to the depot; and takes it out of the formations.
+    /// was worn, and its xinfa to the depot; and takes it out of the formations, the dreamland's too.
     void handBackBelongings(Session& session, const PetRecord& pet);
     /// The pieces that `handBackBelongings` puts into the bag, as a list of what comes back.
     static std::vector<RewardRecord> wornPiecesOf(const PetRecord& pet);

@@ -114,6 +114,12 @@ void Dreamland::onFormation(Session& session, const CS_DREAMLAND_FORMATION_UPDAT
     session.send(SC_DREAMLAND_FORMATION_UPDATE{formation});
 }
 
+void Dreamland::removePet(Session& session, const std::string& petId) {
+    auto& formation = formationOf(*session.character);
+    if (std::erase_if(formation, [&](const DreamlandFormationEntry& entry) { return entry.id == petId; }) == 0) return;
+    session.send(SC_DREAMLAND_FORMATION_UPDATE{formation});
+}
+
 SimCamp Dreamland::enemyOf(int stage) const {
     const int monsterId = DREAM_MONSTER_FIRST + stage - 1;
     const auto monster = conf(table::monster).find(monsterId);

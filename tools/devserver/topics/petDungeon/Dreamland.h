@@ -30,6 +30,9 @@ public:
     void onResume(Session& session) override { onEntry(session); }
     void update(double dt) override;
 
+    /// A pet that leaves the roster leaves the formation too; the client is told when it stood there.
+    void removePet(Session& session, const std::string& petId);
+
 private:
     void onStart(Session& session, const CS_DREAMLAND_START_FIGHT&);
     void onFormation(Session& session, const CS_DREAMLAND_FORMATION_UPDATE& request);
