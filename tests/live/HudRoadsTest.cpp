@@ -22,6 +22,7 @@
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/SceneRecords.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/hud/view/status/HudTopCenterView.h"
 #include "zelgame/scene/SceneController.h"
@@ -178,6 +179,30 @@ TEST_F(HudRoads, EveryActivityButtonOfAMergedServerAndOfTheGoddessDefenceOpensIt
     gm("cycle 2");
     moveOn("cyclenext");
     expectEachOpens({{FuncBtn::DupLimitGuild, "DefendGoddessView"}});
+}
+
+TEST_F(HudRoads, ActivityButtonsComeAndGoAsTheirActivitiesOpenAndEndDuringPlay) {
+    openEverything({"openday 7", "cycle 1"});
+    // A button of a long second line may stand folded into the merge button.
+    const auto shows = [this](int btnId) {
+        return isVisible(FuncOpenDefine::FuncBtnInfo(btnId)->btnName) || FuncOpenDefine::isInMergeBtn(btnId);
+    };
+    ASSERT_TRUE(shows(FuncBtn::SevenDaysCelebrate));
+    ASSERT_TRUE(shows(FuncBtn::OpenActivityPromtRank));
+    EXPECT_FALSE(shows(FuncBtn::DupLimitBoss));
+    // The cycle's round opens its limit dungeon, and the cycle's end takes it away again.
+    moveOn("cyclenext");
+    EXPECT_TRUE(shows(FuncBtn::DupLimitBoss));
+    moveOn("cycleend");
+    EXPECT_FALSE(shows(FuncBtn::DupLimitBoss));
+
+    // The celebration ends with the seventh opening day, the promotion ranks with the eighth.
+    moveOn("clockto 0 0");
+    EXPECT_FALSE(shows(FuncBtn::SevenDaysCelebrate));
+    EXPECT_TRUE(shows(FuncBtn::OpenActivityPromtRank));
+    moveOn("clockto 0 0");
+    EXPECT_FALSE(shows(FuncBtn::OpenActivityPromtRank));
+    inspect<HudView>("after-the-opening-week");
 }
 
 /// Something that a panel draws, and where it shows: within every widget above it that clips what it holds.

@@ -1,6 +1,7 @@
 #include "zelgame/openactivity/model/PayPageRecords.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
@@ -21,6 +22,12 @@ using namespace OpenActivityDefine;
 constexpr int CLAIM_SUCCEEDED = 0;
 constexpr int ANY_PAY = 0;
 constexpr int PAY_TODAY = 1;
+
+/// Today among the opening days; none once they are over, when the pages still open close within a second.
+std::optional<int> openingDay() {
+    const int day = GameData::get().getOpenDays();
+    return day <= TotalActivityDays ? std::optional(day) : std::nullopt;
+}
 
 int stateIn(const std::map<int, int>& states, int key) {
     const auto found = states.find(key);
@@ -66,7 +73,8 @@ Ptr<const SctgDataRow> FirstPayGroupRecord::getFPGConfig(int day) {
 }
 
 std::vector<SctgTab> FirstPayGroupRecord::getFPGCurTabDatas() {
-    const auto row = getFPGConfig(GameData::get().getOpenDays());
+    const auto day = openingDay();
+    const auto row = day ? getFPGConfig(*day) : nullptr;
     return row ? row->awards_day : std::vector<SctgTab>{};
 }
 
@@ -142,7 +150,8 @@ int AccPayRebateRecord::getAPRAwardState(int id) const {
 }
 
 std::vector<OpenActivityAwardRow> AccPayRebateRecord::getAccPayRebateListData() const {
-    const auto config = getAPRConfig(GameData::get().getOpenDays());
+    const auto day = openingDay();
+    const auto config = day ? getAPRConfig(*day) : nullptr;
     if (!config) return {};
     std::vector<OpenActivityAwardRow> rows;
     for (int id = 1; id <= countOf(config->awards); ++id) {

@@ -18,10 +18,15 @@ public:
     bool isNewDay(Character& character, const std::string& key) const;
     /// Whether what is done once a day under `key`, which `isNewDay` marks as it comes, was done today.
     bool isDoneToday(Character& character, const std::string& key) const;
-    /// The new day's number, heard by the topics whose state is daily.
+    /// The new day's number, heard by the topics whose state is daily. It comes when the clients count the new day
+    /// too, so that what they are told then they reckon by it.
     Signal<std::int64_t> newDay;
 
 private:
+    /// The day that the clients count: theirs begins a second after midnight, a time exactly at midnight being the
+    /// day before's last.
+    std::int64_t clientsDay() const;
+
     std::int64_t _lastDay = 0;
 };
 
