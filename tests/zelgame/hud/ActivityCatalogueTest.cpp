@@ -3,6 +3,7 @@
 #include "protocol/DrawProtocol.h"
 #include "protocol/LoopActivityProtocol.h"
 #include "protocol/OpenActivityPayProtocol.h"
+#include "protocol/OpenActivityProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
@@ -13,6 +14,7 @@
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/firstpay/view/ChargeGiftViews.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudInField.h"
 #include "zelgame/hud/view/topRight/CatalogueExtras.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
@@ -215,6 +217,20 @@ TEST_F(HudButtons, ThePetBossButtonHearsItsEventsOnlyWhileItsCycleIsOpen) {
     UIUtil::setRedDocVisible(button, true);
     fireGlobalEvent(Event::UpdatePetDungeonActivityStage{});
     EXPECT_TRUE(UIUtil::isRedDocVisible(button)) << "not heard once its cycle has ended";
+}
+
+TEST_F(HudButtons, ThePromotionRankButtonShowsAnAwardDueWhenThePanelOpensAgain) {
+    GameData::get().openTime = GameData::get().getServerTime();
+    game().ui().close<HudTopRightView>();
+    // Heard by none, as when it comes before the HUD at entry.
+    constexpr int LEVEL_RANKS = 1;
+    receive(SC_RANK_ACTIVITY_PANEL{
+        .type = LEVEL_RANKS,
+        .rank_awards = {{.sort = 1, .state = OpenActivityDefine::RankActivityRankAwardState::CanGet}}});
+    HudController::get().showTopRight();
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("btnPromtRank"));
+    EXPECT_TRUE(UIUtil::isRedDocVisible(&widget("btnPromtRank")));
 }
 
 TEST(PetDungeonPicture, BothActivitiesTakeTurnsAndAnEndedOneGivesWay) {

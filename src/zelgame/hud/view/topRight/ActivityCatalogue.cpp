@@ -38,6 +38,11 @@ ActivityCatalogue::ActivityCatalogue(ActivityButtons& buttons, const layout::Hud
 
 ActivityCatalogue::~ActivityCatalogue() = default;
 
+void ActivityCatalogue::activate() {
+    refreshRedDot(FuncBtn::OpenActivityPromtRank);
+    _recharge.activate();
+}
+
 void ActivityCatalogue::open(int btnId) {
     const auto row = FuncBtnInfo(btnId);
     if (!row || !row->acts.click) return;

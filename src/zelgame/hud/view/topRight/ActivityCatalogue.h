@@ -25,8 +25,8 @@ public:
     /// The red dots of all buttons, in a fixed order.
     void refreshBtnsState();
     void refreshRechargeFolderEffect() { _recharge.refreshBtnCZDLEffect(); }
-    /// At each showing of the panel, after its first refresh.
-    void activate() { _recharge.activate(); }
+    /// At each opening of the panel, after its first refresh: what came while it was closed shows too.
+    void activate();
 
     /// What one of a row's events refreshes. `isRed` is the event's own answer, when it has one.
     void refresh(int btnId, FuncOpenDefine::BtnRefresh what, std::optional<bool> isRed = std::nullopt);
