@@ -189,6 +189,8 @@ TEST_F(HudRoads, ActivityButtonsComeAndGoAsTheirActivitiesOpenAndEndDuringPlay) 
     };
     ASSERT_TRUE(shows(FuncBtn::SevenDaysCelebrate));
     ASSERT_TRUE(shows(FuncBtn::OpenActivityPromtRank));
+    ASSERT_TRUE(shows(FuncBtn::XFFeedback));
+    ASSERT_TRUE(shows(FuncBtn::Classify_TZFL));
     EXPECT_FALSE(shows(FuncBtn::DupLimitBoss));
     // The cycle's round opens its limit dungeon, and the cycle's end takes it away again.
     moveOn("cyclenext");
@@ -196,9 +198,12 @@ TEST_F(HudRoads, ActivityButtonsComeAndGoAsTheirActivitiesOpenAndEndDuringPlay) 
     moveOn("cycleend");
     EXPECT_FALSE(shows(FuncBtn::DupLimitBoss));
 
-    // The celebration ends with the seventh opening day, the promotion ranks with the eighth.
+    // The celebration, the opening pages' folder and the skill feedback end with the seventh opening day, the
+    // promotion ranks with the eighth.
     moveOn("clockto 0 0");
     EXPECT_FALSE(shows(FuncBtn::SevenDaysCelebrate));
+    EXPECT_FALSE(shows(FuncBtn::XFFeedback));
+    EXPECT_FALSE(shows(FuncBtn::Classify_TZFL));
     EXPECT_TRUE(shows(FuncBtn::OpenActivityPromtRank));
     moveOn("clockto 0 0");
     EXPECT_FALSE(shows(FuncBtn::OpenActivityPromtRank));
