@@ -117,6 +117,19 @@ TEST_F(PetAwakenPage, APowerRiseOfTheShownPetCountsUpAndAnotherPetsIsJustSet) {
     EXPECT_EQ(textOf("labUp"), "+1000");
 }
 
+// The window is kept between openings: a count cut short by its closing left the power's picture hidden.
+TEST_F(PetAwakenPage, APageClosedWhileItsPowerCountsUpShowsItsPowerWholeWhenOpenedAgain) {
+    openTab({awakening(pet("a", FIGHTING), 3)});
+    receive(SC_PET_UPDATE_ATTR{.pet_id = "a", .attrs = {{AttributeConsts::PET_FIGHT, 2000}}});
+    step();
+    ASSERT_FALSE(isVisible("imgPower"));
+    PetController::get().closePetView();
+    PetController::get().openSubView(PetConst::ViewTab::Awaken, 1);
+    step();
+    EXPECT_TRUE(isVisible("imgPower"));
+    EXPECT_EQ(textOf("labFight"), "2000");
+}
+
 TEST_F(PetAwakenPage, AtTheTopLevelTheButtonDoesNothingAndTheTopPanelShows) {
     openTab({awakening(pet("a", FIGHTING), 50)}, {held(1, STONE, 99)});
     EXPECT_FALSE(isVisible("equip1"));

@@ -100,6 +100,12 @@ void PetAwakenView::active(int petIndex, const ViewArg& /*extra*/) {
 }
 
 void PetAwakenView::deactive() {
+    // A count cut short ends at its figure, with the power's picture back, for the next opening.
+    if (_countTimer != 0) {
+        _shownPower = _countTarget;
+        _ui.right.power.labFight->setText(_shownPower);
+        _ui.right.power.imgPower->setVisible(true);
+    }
     killTimer(_countTimer);
     _countTimer = 0;
     clearActions();
