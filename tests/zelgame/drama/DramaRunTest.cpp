@@ -25,6 +25,8 @@
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/minimap/view/MiniMapView.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
 
 namespace {
 
@@ -174,6 +176,15 @@ TEST_F(Stories, AResumedConnectionEndsEveryGroupThatPlayedThroughTheCut) {
     EXPECT_FALSE(isOpen<DramaDialogView>());
     advance(4s);
     EXPECT_TRUE(sent<CS_DUP_TYRO_STORY_AWARD>().empty()) << "a skip does not ask for the award";
+}
+
+TEST_F(Stories, AStoryThatBeginsOverADeadPlayerLeavesHimDown) {
+    const auto player = SceneController::getMainPlayerSo();
+    ASSERT_TRUE(player);
+    player->doDied();
+    start(TALK);
+    advance(1s);
+    EXPECT_TRUE(player->isDiedState());
 }
 
 TEST_F(Stories, TravelsAtNoSpeedAndActorsThatAreNotThereDoNotHoldTheGroup) {

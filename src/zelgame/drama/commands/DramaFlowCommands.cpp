@@ -44,7 +44,9 @@ void enterDrama(DramaCall& call) {
     }
     SceneController::get().setSceneEnableTouch(false);
     OnHookController::get().stopOnHook();
-    if (const auto player = SceneController::getMainPlayerSo(); player && !player->isChangeMapFlyState())
+    // A dead player stays down: standing him up would show him alive while the server waits for his revive.
+    if (const auto player = SceneController::getMainPlayerSo();
+        player && !player->isChangeMapFlyState() && !player->isDiedState())
         player->doForceIdle();
     TaskController::get().setAutoGotoTaskTarget(false);
     DramaController::get().reqDramaStart();
