@@ -3,6 +3,7 @@
 #include "core/GameMode.h"
 #include "core/managers/TimerManager.h"
 #include "protocol/PlayerProtocol.h"
+#include "zelgame/drama/DramaEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
@@ -19,7 +20,9 @@ constexpr double REQUEST_DELAY = 0.3;
 
 void ReliveController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&ReliveController::onMainPlayerDead);
+    addGlobalEventHandler<Event::ExitDrama>(&ReliveController::offerAgainAfterStory);
     addGlobalEventHandler<Event::MainPlayerRelive>([this] {
+        _death.reset();
         closeReliveView();
         PeakCompetitionController::get().closePeakCompetitionRebornView();
     });
@@ -34,8 +37,13 @@ void ReliveController::closeReliveView() {
     game().ui().close<ReliveView>();
 }
 
+void ReliveController::offerAgainAfterStory() {
+    if (_death && !game().ui().isOpened<ReliveView>()) onMainPlayerDead(Event::MainPlayerDead{*_death});
+}
+
 void ReliveController::onMainPlayerDead(const Event::MainPlayerDead& death) {
     if (!MainPlayData::get().getServerIsDied()) return;
+    _death = death;
     if (ModelManager::getModel<SettingModel>().getValue(SettingDefine::AutoTP)) return;
 
     game().ui().closeAllTopUIWithoutAllwayAlivie();

@@ -1,11 +1,10 @@
 // The controller of reviving after a death.
 #pragma once
 
-#include "core/mvc/BaseController.h"
+#include <optional>
 
-namespace Event {
-struct MainPlayerDead;
-}
+#include "core/mvc/BaseController.h"
+#include "zelgame/global/PlayerEvents.h"
 
 namespace ReliveType {
 constexpr int BIRTH_POINT = 0;
@@ -16,7 +15,10 @@ constexpr int MIDDLE_POINT = 2;
 
 class ReliveController : public Controller<ReliveController> {
 public:
-    void backLogin() override { _requests.dropCallbacks(); }
+    void backLogin() override {
+        _requests.dropCallbacks();
+        _death.reset();
+    }
 
     /// Sent a moment later.
     void reqPlayerRelive(int reliveType);
@@ -25,6 +27,10 @@ public:
 private:
     void addAllGlobalEventHandler() override;
     void onMainPlayerDead(const Event::MainPlayerDead& death);
+    /// A story's conversation closes every window under it, this one too: a player still down gets it back.
+    void offerAgainAfterStory();
 
     Owner _requests;
+    /// The death that the player has not yet risen from.
+    std::optional<Event::MainPlayerDead> _death;
 };

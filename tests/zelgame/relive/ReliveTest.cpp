@@ -1,4 +1,6 @@
 #include "support/InMeadow.h"
+#include "zelgame/drama/DramaController.h"
+#include "zelgame/drama/model/DramaModel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/relive/view/ReliveView.h"
@@ -39,6 +41,21 @@ TEST_F(Relive, TheCountdownAsksForTheBirthPointAndTheRevivalClosesTheWindow) {
     EXPECT_FALSE(isOpen<ReliveView>());
     EXPECT_EQ(hero().getPosition(), engine::Vec2(480, 1800));
     EXPECT_FALSE(hero().isDiedState());
+}
+
+// A story's conversation closes the windows under it, the revive window too; a player still down after it gets his
+// window back, or nothing would ever stand him up.
+TEST_F(Relive, AStoryThatClosedTheWindowOfADeadPlayerGivesItBackAtItsEnd) {
+    constexpr int STORY_OF_TWO_CONVERSATIONS = 11;
+    die();
+    DramaModel& stories = DramaController::getModel();
+    stories.execDramaGroupById(STORY_OF_TWO_CONVERSATIONS);
+    step();
+    ASSERT_FALSE(isOpen<ReliveView>());
+    stories.skipCurrentDrama();
+    step();
+    EXPECT_TRUE(isOpen<ReliveView>());
+    EXPECT_TRUE(textOf("label_autorelive").ends_with("秒后回到出生点"));
 }
 
 TEST_F(Relive, AKillersNameIsShownAsWrittenInsideTheColouredLine) {
