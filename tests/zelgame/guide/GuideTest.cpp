@@ -297,6 +297,26 @@ TEST_F(Guides, ATapOnTheCopyClearsTheArrowAndRunsTheStep) {
     }
 }
 
+// As a list laid out again once its answer comes: the copy goes with the widget that it stands in for, and the tap
+// where the widget now shows takes the step.
+TEST_F(Guides, TheCopyOfAWidgetThatMovesUnderTheMaskFollowsIt) {
+    const auto target = button();
+    guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 3);
+    target->setDerivedPosition({800, 480});
+    advance(100ms);
+    const engine::Rect place = target->getDerivedRect();
+    const engine::Rect copy = widget("guideBtn").getDerivedRect();
+    EXPECT_NEAR(copy.x, place.x, 0.5);
+    EXPECT_NEAR(copy.y, place.y, 0.5);
+    const engine::Rect bubble = widget("guideArrows/bg").getDerivedRect();
+    EXPECT_LT(bubble.x + bubble.width, place.x) << "the bubble still stands at its left";
+    EXPECT_NEAR(bubble.y + bubble.height / 2, place.y + place.height / 2, place.height);
+    tap(target->getScreenCenter());
+    step();
+    EXPECT_FALSE(hasMask());
+    EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 3));
+}
+
 TEST_F(Guides, ABubbleThatWouldLeaveTheScreenGoesToTheOtherSideOfItsTarget) {
     const auto target = button();
     target->setDerivedPosition({1200, 300});

@@ -136,8 +136,7 @@ void GuideArrowView::initGuideClick() {
     const engine::Rect place = target->getDerivedRect();
     _mask->addChild(copy, RAISED_ORDER);
     copy->setAnchorPoint(0.5F, 0.5F);
-    copy->setSize({place.width, place.height});
-    copy->setDerivedPosition({place.x + place.width / 2, place.y + place.height / 2});
+    placeOver(*copy, place);
     copy->setInheritsColor(false);
     copy->setVisible(true);
     copy->setEnabled(true);
@@ -258,10 +257,28 @@ void GuideArrowView::followCarrier() {
     const auto group = _group.get();
     const auto carrier = group ? group->getParentWidget() : nullptr;
     if (!carrier) return game().timer().killTimer(std::exchange(_settleCheck, 0));
+    // The copy stands in for its target for as long as it lasts, wherever a new layout of its window puts it.
+    followTarget();
     const engine::Rect place = carrier->getDerivedRect();
-    if (isSamePlace(place, _measuredPlace)) return game().timer().killTimer(std::exchange(_settleCheck, 0));
+    if (isSamePlace(place, _measuredPlace)) {
+        if (!_copy) game().timer().killTimer(std::exchange(_settleCheck, 0));
+        return;
+    }
     _isSideChosen = false;
     updateLayout();
+}
+
+void GuideArrowView::followTarget() {
+    const auto copy = _copy.get();
+    const auto target = _target.get();
+    if (!copy || !target) return;
+    const engine::Rect place = target->getDerivedRect();
+    if (!isSamePlace(copy->getDerivedRect(), place)) placeOver(*copy, place);
+}
+
+void GuideArrowView::placeOver(zel::Widget& copy, const engine::Rect& place) {
+    copy.setSize({place.width, place.height});
+    copy.setDerivedPosition({place.x + place.width / 2, place.y + place.height / 2});
 }
 
 void GuideArrowView::choose(const SideFit& fit) {
@@ -331,8 +348,7 @@ void GuideArrowView::setAside(bool aside) {
     const auto target = _target.get();
     if (aside || !copy || !target) return;
     // The target's window may have been laid out anew meanwhile.
-    const engine::Rect place = target->getDerivedRect();
-    copy->setDerivedPosition({place.x + place.width / 2, place.y + place.height / 2});
+    placeOver(*copy, target->getDerivedRect());
 }
 
 void GuideArrowView::onClick() {

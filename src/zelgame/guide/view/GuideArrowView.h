@@ -77,6 +77,9 @@ private:
     /// Chooses the side again while the widget that carries the bubble still moves, as in a window that slides or
     /// grows in: a side fits or not where it comes to rest.
     void followCarrier();
+    /// Puts the copy where its target now stands.
+    void followTarget();
+    static void placeOver(zel::Widget& copy, const engine::Rect& place);
     /// How the bubble sits on a side: whole on the screen first, then with its arrow over nothing else that can be
     /// tapped round the target (it would seem to point there), then over as little of it as may be.
     struct SideFit {
@@ -114,7 +117,8 @@ private:
     /// The side the caller asked for, from which every choice starts, and whether he asked for the guide's head.
     Side _askedSide;
     bool _asksHead = true;
-    /// Where the carrier stood when the side was chosen, checked every frame until it stands still.
+    /// Where the carrier stood when the side was chosen, checked every frame until it stands still; the copy's
+    /// target is followed for as long as it lasts.
     engine::Rect _measuredPlace;
     TimerId _settleCheck = 0;
     int _secondsLeft = 0;
