@@ -38,12 +38,14 @@ void ReliveController::closeReliveView() {
 }
 
 void ReliveController::offerAgainAfterStory() {
-    if (_death && !game().ui().isOpened<ReliveView>()) onMainPlayerDead(Event::MainPlayerDead{*_death});
+    if (!_death || game().ui().isOpened<ReliveView>()) return;
+    const Event::MainPlayerDead death = *_death;
+    onMainPlayerDead(death);
 }
 
 void ReliveController::onMainPlayerDead(const Event::MainPlayerDead& death) {
     if (!MainPlayData::get().getServerIsDied()) return;
-    _death = death;
+    _death = std::make_shared<const Event::MainPlayerDead>(death);
     if (ModelManager::getModel<SettingModel>().getValue(SettingDefine::AutoTP)) return;
 
     game().ui().closeAllTopUIWithoutAllwayAlivie();

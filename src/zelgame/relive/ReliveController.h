@@ -1,10 +1,13 @@
 // The controller of reviving after a death.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "core/mvc/BaseController.h"
-#include "zelgame/global/PlayerEvents.h"
+
+namespace Event {
+struct MainPlayerDead;
+}
 
 namespace ReliveType {
 constexpr int BIRTH_POINT = 0;
@@ -32,5 +35,5 @@ private:
 
     Owner _requests;
     /// The death that the player has not yet risen from.
-    std::optional<Event::MainPlayerDead> _death;
+    std::shared_ptr<const Event::MainPlayerDead> _death;
 };
