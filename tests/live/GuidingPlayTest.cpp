@@ -9,6 +9,7 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/net/Frame.h"
+#include "platform/ui/WidgetManager.h"
 #include "protocol/DrawProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
@@ -146,6 +147,25 @@ TEST_F(Guiding, TheDressFunctionBringsTheStarterDressWhoseGuideLeadsThroughTheCh
     EXPECT_FALSE(guide.getGuideState());
     EXPECT_EQ(std::ranges::count_if(opened, [](const auto& event) { return event.view->getName() == "NewDressView"; }),
               1);
+}
+
+// A cut ends the guide where it stood: the showcase takes its dress, and nothing of the guide waits over the resumed
+// game to take the player's taps.
+TEST_F(Guiding, ACutWhileTheDressShowcaseWaitsTakesTheDressAndLeavesNoGuideBehind) {
+    gm("level 6");
+    advance(2s);
+    gm("level 7");
+    advanceUntil([this] { return isOpen<NewDressView>(); });
+    ASSERT_TRUE(GuideController::get().getGuideState());
+    cutConnection();
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    advance(2s);
+    EXPECT_FALSE(isOpen<NewDressView>());
+    EXPECT_FALSE(GuideController::get().getGuideState());
+    EXPECT_FALSE(isVisible("guideBtn"));
+    EXPECT_FALSE(zel::WidgetManager::get().getRootWidget()->getChild("GuideLayer"));
+    EXPECT_TRUE(CharacterController::getModel().getDressLimitTimeByTid(starterDress()));
 }
 
 TEST_F(Guiding, TheMountFunctionsGuideGrowsTheMountAndLeavesTheCharacterWindow) {
