@@ -24,6 +24,8 @@ constexpr int BOX_EXPIRED = 19909;
 // The board holds its drawing from the light's run to the result; a refused draw or a resume ends it.
 LotteryBoxController::LotteryBoxController() {
     whenRequestsFreed({CS_TREASURE_BOX_DRAW::ID}, {this, [] { fireGlobalEvent(Event::LotteryBoxDrawFreed{}); }});
+    guardRequests(_wishClaim, {CS_TREASURE_BOX_GET_WISH_AWARD::ID});
+    guardRequests(_petExchange, {CS_TREASURE_BOX_EXCHANGE_PET::ID});
 }
 
 void LotteryBoxController::openEnterByBoxId(std::optional<std::int64_t> itemId) {
@@ -63,10 +65,12 @@ void LotteryBoxController::csTreasureBoxDraw(std::int64_t itemId) {
 }
 
 void LotteryBoxController::csTreasureBoxGetWishAward() {
+    if (!_wishClaim.take()) return;
     sendNetMsg(CS_TREASURE_BOX_GET_WISH_AWARD{});
 }
 
 void LotteryBoxController::csTreasureBoxExchangePet() {
+    if (!_petExchange.take()) return;
     sendNetMsg(CS_TREASURE_BOX_EXCHANGE_PET{});
 }
 
@@ -86,12 +90,14 @@ void LotteryBoxController::onSCTreasureBoxDraw(const SC_TREASURE_BOX_DRAW& packe
 }
 
 void LotteryBoxController::onSCTreasureBoxGetWishAward(const SC_TREASURE_BOX_GET_WISH_AWARD& packet) {
+    _wishClaim.release();
     getModel().setTotalWish(packet.wish);
     fireGlobalEvent(Event::LotteryBoxGetWishAwardBack{});
     openMaterialGetView({}, {});
 }
 
 void LotteryBoxController::onSCTreasureBoxExchangePet(const SC_TREASURE_BOX_EXCHANGE_PET& packet) {
+    _petExchange.release();
     openPetGetView(packet.card, false);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 struct RewardRecord;
 struct SC_TREASURE_BOX_EXCHANGE_PET;
@@ -45,4 +46,9 @@ public:
     static std::optional<std::int64_t> getEnterItemId();
     /// The board's box's position in the bag window's list, from 1; 0 when it is not there.
     int getBoxIndexInBag() const;
+
+private:
+    // One claim and one exchange in flight: a second tap before the answer would spend the wish or the materials again.
+    RequestLatch _wishClaim;
+    RequestLatch _petExchange;
 };

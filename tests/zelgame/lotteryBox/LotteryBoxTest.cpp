@@ -195,7 +195,8 @@ TEST_F(BondBox, ABoardWithoutABoxStillClaimsAndExchanges) {
     EXPECT_FALSE(isVisible("btn_NextBox"));
     inspect<LotteryBoxView>("no box, wish full");
     click("btnWish");
-    EXPECT_EQ(sent<CS_TREASURE_BOX_GET_WISH_AWARD>().size(), 1U);
+    click("btnWish");
+    EXPECT_EQ(sent<CS_TREASURE_BOX_GET_WISH_AWARD>().size(), 1U) << "a second tap would claim again";
     receive(SC_TREASURE_BOX_GET_WISH_AWARD{.wish = 0});
     step();
     ASSERT_TRUE(isOpen<LotteryGetView>());
@@ -210,6 +211,11 @@ TEST_F(BondBox, ABoxWithEveryDrawDoneOffersItsWaysAndTheExchangeShowsItsPet) {
     click("btnWaytoget");
     EXPECT_TRUE(isVisible("wtWay"));
     inspect<LotteryBoxView>("every draw done");
+    receive(SC_BAG_DATA{
+        BagModel::BAG, 100, {{.id = 5, .tid = QINGYUAN_MATERIAL_TID, .count = 2 * exchangeMaterialCount(), .pos = 1}}});
+    click("btnExchange");
+    click("btnExchange");
+    EXPECT_EQ(sent<CS_TREASURE_BOX_EXCHANGE_PET>().size(), 1U) << "a second tap would exchange again";
     receive(SC_TREASURE_BOX_EXCHANGE_PET{.card = {.tid = 11000213, .num = 1}});
     step();
     ASSERT_TRUE(isOpen<LotteryGetView>());
