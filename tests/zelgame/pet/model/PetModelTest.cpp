@@ -57,6 +57,20 @@ TEST_F(PetModelRules, TheListIsOrderedByRoleAndSurvivesAnUnknownTemplate) {
     EXPECT_EQ(pets().getFirstFreePetIndex(), 3);
 }
 
+// A pet stands in one fit slot at most, however the server repeats it, and its share is counted once.
+TEST_F(PetModelRules, APetIsFittedToOneSlotAtMostWhateverTheServerRepeats) {
+    PetRecord fitted = pet("a", FITTED, 1, 1, 1);
+    fitted.intimacy = 5000;
+    fitted.attr_list = {{AttributeConsts::UPDATE_ATTACK, 1000}};
+    pets().initPetInfoList({fitted, pet("b", FITTED, 1, 1, 2), pet("b")});
+    EXPECT_THAT(pets().getPetCombineList(), testing::ElementsAre(testing::Pair(1, "a")));
+
+    pets().updatePetCombineList("a", 3, PetFitSlots::FIT);
+    EXPECT_THAT(pets().getPetCombineList(), testing::ElementsAre(testing::Pair(3, "a")));
+    EXPECT_EQ(pets().getTotalAttack(), 500);
+    EXPECT_EQ(pets().getPetIndexList().front(), "a");
+}
+
 TEST_F(PetModelRules, AReconnectionKeepsWhatAReturnToLoginClears) {
     PetRecord fitted = pet("a", FITTED, 1, 1, 1);
     fitted.intimacy = 5000;

@@ -16,12 +16,18 @@ bool isFitSlot(int slot) {
 }  // namespace
 
 void PetFitSlots::place(const std::string& petId, int slot) {
-    if (isFitSlot(slot)) _petCombineList[slot] = petId;
+    if (!isFitSlot(slot)) return;
+    leave(petId);
+    _petCombineList[slot] = petId;
+}
+
+void PetFitSlots::leave(const std::string& petId) {
+    std::erase_if(_petCombineList, [&petId](const auto& filled) { return filled.second == petId; });
 }
 
 bool PetFitSlots::updatePetCombineList(const std::string& petId, int slot, int operate) {
     if (!isFitSlot(slot)) return false;
-    if (operate == FIT) _petCombineList[slot] = petId;
+    if (operate == FIT) place(petId, slot);
     if (operate == UNFIT) _petCombineList.erase(slot);
     updateTotalAttribute();
     model().updateIndexSort();

@@ -42,7 +42,9 @@ private:
     // It keeps the slots in step with its records.
     friend class PetStore;
 
+    /// A companion moves from the slot it held, if any.
     void place(const std::string& petId, int slot);
+    void leave(const std::string& petId);
 
     std::map<int, std::string> _petCombineList;
     PetAttrs::Totals _totalAttrList;

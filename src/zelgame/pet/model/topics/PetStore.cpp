@@ -31,8 +31,9 @@ void PetStore::initPetInfoList(const std::vector<PetRecord>& records) {
     for (const PetRecord& record : records) {
         log_debug("pet of template {}", record.tid);
         if (!isStorable(record)) continue;
-        const Pet pet = PetInfoVo::fromServer(record);
-        _petInfoList[record.id] = pet;
+        // A repeated id replaces the record before it, and with it that one's slot.
+        slots.leave(record.id);
+        _petInfoList[record.id] = PetInfoVo::fromServer(record);
         if (record.state == PetConst::PetState::Combine) slots.place(record.id, record.combi_pos);
     }
     slots.updateTotalAttribute();
@@ -54,7 +55,7 @@ void PetStore::deletePet(const std::string& petId) {
     PetFitSlots& slots = model();
     // The id may belong to the record, which must outlive its use.
     const Pet leaving = getPetInfo(petId);
-    slots._petCombineList.erase(slots.getFitPosById(petId));
+    slots.leave(petId);
     if (leaving) _petInfoList.erase(leaving->getId());
     slots.updateTotalAttribute();
     updateIndexSort();
