@@ -129,6 +129,7 @@ TEST_F(GodPetWindows, EachStateHasItsPanel) {
     receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, NorPet, 7}}});
     openDev(CANDLE_DRAGON);
     EXPECT_EQ(panel(), GodPetDevView::BREAK_PANEL);
+    EXPECT_TRUE(isVisible("wtGift")) << "every god form carries a gift";
     inspect<GodPetMasterView>("break");
     click("btnBreak");
     EXPECT_EQ(lastSent<CS_GOD_PET_UPGRADE>().state, DemiGOdPet);

@@ -105,6 +105,11 @@ TEST_F(PetShowTips, AGodPetNotOwnedShowsItsLockedFieldAndTheFirstMultiplier) {
     EXPECT_EQ(textOf("labFieldState"), "(神化后激活)");
     EXPECT_EQ(textOf("exclusiveBlock/labState"), "(化神后解锁)");
     EXPECT_TRUE(showsText("心法属性提升0%"));
+
+    close<TipGodPetShowView>();
+    service().showGodPetWithPetTid(601);
+    inspect<TipGodPetShowView>("god-form");
+    EXPECT_TRUE(showsText("提升附身Velmira带来的属性。")) << "a god form's gift is its talent";
 }
 
 TEST_F(PetShowTips, AnOwnedPetsTipListsEachSkillWithItsDescription) {
