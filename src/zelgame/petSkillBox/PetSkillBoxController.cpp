@@ -19,11 +19,18 @@
 
 namespace {
 
+/// Every offer's buy shares one latch.
+constexpr std::int64_t ANY_OFFER = 0;
+
 bool isBoxFuncOpen(bool tellWhyNot) {
     return FuncOpenController::get().isFuncOpen(FuncId::PetSkillBox, tellWhyNot);
 }
 
 }  // namespace
+
+PetSkillBoxController::PetSkillBoxController() {
+    guardRequests(_buying, {CS_PET_XINFA_STONE_SHOP_BUY::ID});
+}
 
 void PetSkillBoxController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::SystemReset>(&PetSkillBoxController::requestWhenOpen);
@@ -116,8 +123,10 @@ void PetSkillBoxController::requestStoneShopInfo() {
     sendNetMsg(CS_PET_XINFA_STONE_SHOP_INFO{});
 }
 
-void PetSkillBoxController::requestBuyStoneItem(int offerId) {
+bool PetSkillBoxController::requestBuyStoneItem(int offerId) {
+    if (!_buying.take(ANY_OFFER)) return false;
     sendNetMsg(CS_PET_XINFA_STONE_SHOP_BUY{.id = offerId});
+    return true;
 }
 
 void PetSkillBoxController::requestSuperOpenInfo(const std::vector<int>& colors) {
@@ -142,6 +151,7 @@ void PetSkillBoxController::onPetSkillStoneShopInfo(const SC_PET_XINFA_STONE_SHO
 }
 
 void PetSkillBoxController::onPetSkillStoneShopBuy(const SC_PET_XINFA_STONE_SHOP_BUY& packet) {
+    _buying.releaseAll();
     getModel().updateStoneShopData(packet.stone_count, packet.offers);
     fireGlobalEvent(Event::UpdateStoneShopView{});
 }

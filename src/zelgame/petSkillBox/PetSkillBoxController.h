@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/Callback.h"
 
 class PetSkillBoxModel;
@@ -28,6 +29,7 @@ struct SkillBoxOpening {
 
 class PetSkillBoxController : public Controller<PetSkillBoxController, PetSkillBoxModel> {
 public:
+    PetSkillBoxController();
     void gameStartCallback() override;
     void openEnter() override { openEnter(SkillBoxOpening{}); }
     /// Nothing but the unlock message while the function is closed.
@@ -46,7 +48,8 @@ public:
     /// 0 the current box with stones, 1 the advance.
     void requestOpenSkillBox(int openType);
     void requestStoneShopInfo();
-    void requestBuyStoneItem(int offerId);
+    /// One buy at a time: false, and nothing sent, while one waits for its answer.
+    bool requestBuyStoneItem(int offerId);
     void requestSuperOpenInfo(const std::vector<int>& colors);
 
     void onPetSkillBoxPanel(const SC_PET_XINFA_BOX_PANEL& packet);
@@ -61,4 +64,8 @@ private:
     void onNewFuncOpen(const Event::NewFuncOpen& event);
     void onDepotUpdate(const Event::PetSkillDepotUpdate& event);
     void requestWhenOpen();
+
+    /// The buy in flight, so that a second tap spends nothing: that of a free buy would be paid once the free one
+    /// is spent. Freed by the answer, a refusal, a resume, a return to login, or a time-out.
+    RequestLatches _buying;
 };

@@ -432,6 +432,24 @@ TEST_F(SkillBoxes, AFreeBuySkipsTheGoldAndAPaidOneCountsBoundGold) {
     EXPECT_TRUE(showsText("元宝不足"));
 }
 
+// The second tap of a free buy would reach the server once the free one is spent, and pay for it unasked.
+TEST_F(SkillBoxes, ASecondTapBeforeABuysAnswerBuysNothingMore) {
+    const std::vector<StoneShopOffer> free{{.id = 1, .stone_count = 100, .free_times = 1, .cost_gold = 50}};
+    receive(SC_PET_XINFA_STONE_SHOP_INFO{.stone_count = 0, .offers = free});
+    MainPlayData::get().gold = 100;
+    open<PetSkillStoneShopView>();
+    click("conItem1/btnGain");
+    click("conItem1/btnGain");
+    EXPECT_EQ(sent<CS_PET_XINFA_STONE_SHOP_BUY>().size(), 1U);
+    receive(SC_PET_XINFA_STONE_SHOP_BUY{.stone_count = 100, .offers = free});
+    click("conItem1/btnGain");
+    EXPECT_EQ(sent<CS_PET_XINFA_STONE_SHOP_BUY>().size(), 2U) << "the answer frees the next buy";
+    receive(SC_SYS_ERROR{.packet_id = CS_PET_XINFA_STONE_SHOP_BUY::ID, .text_id = 23});
+    takeWarnings();
+    click("conItem1/btnGain");
+    EXPECT_EQ(sent<CS_PET_XINFA_STONE_SHOP_BUY>().size(), 3U) << "so does a refusal";
+}
+
 // A paid buy that the server refuses leaves no purchase pending: the next day's offers only redraw the shop.
 TEST_F(SkillBoxes, ARefusedBuyPlaysNoPurchaseWhenTheNextOffersCome) {
     const std::vector<StoneShopOffer> offers{{.id = 1, .stone_count = 100, .cost_gold = 50}};

@@ -133,8 +133,7 @@ void PetSkillStoneShopView::buy(int offerId) {
     const auto offer = model().findOffer(offerId);
     if (!offer) return;
     const auto send = [offerId] {
-        PetSkillBoxController::get().requestBuyStoneItem(offerId);
-        model()._itemIndex = offerId;
+        if (PetSkillBoxController::get().requestBuyStoneItem(offerId)) model()._itemIndex = offerId;
     };
     if (offer->free_times > 0) return send();
     if (goldHeld() < offer->cost_gold) {
