@@ -25,6 +25,8 @@ namespace {
 
 constexpr int SUCCEEDED = 0;
 constexpr int FIRST_POSITION = 1;
+/// The bonds' requests of a kind share one latch, whatever the bond.
+constexpr std::int64_t ANY_BOND = 0;
 
 bool isTrainingMaterial(int tid) {
     const auto item = ConfigManager::getItemData(tid);
@@ -32,6 +34,11 @@ bool isTrainingMaterial(int tid) {
 }
 
 }  // namespace
+
+FettersController::FettersController() {
+    guardRequests(_activating, {CS_FETTER_ACTIVE::ID});
+    guardRequests(_training, {CS_FETTER_TRAIN_UPGRADE::ID, CS_FETTER_TRAIN_BREAK::ID});
+}
 
 void FettersController::openFettersView() {
     if (!FuncOpenController::get().isFuncOpen(FuncId::Fetters, true)) return;
@@ -56,18 +63,19 @@ bool FettersController::isShowAllFettersTrainRed() const {
 }
 
 void FettersController::reqFetterActive(int fetterId) {
-    PetController::get().reqFetterActive(fetterId);
+    if (_activating.take(ANY_BOND)) PetController::get().reqFetterActive(fetterId);
 }
 
 void FettersController::reqFetterTrainUpgrade(int fetterId) {
-    sendNetMsg(CS_FETTER_TRAIN_UPGRADE{.fetters_id = fetterId});
+    if (_training.take(ANY_BOND)) sendNetMsg(CS_FETTER_TRAIN_UPGRADE{.fetters_id = fetterId});
 }
 
 void FettersController::reqFetterTrainBreak(int fetterId) {
-    sendNetMsg(CS_FETTER_TRAIN_BREAK{.fetters_id = fetterId});
+    if (_training.take(ANY_BOND)) sendNetMsg(CS_FETTER_TRAIN_BREAK{.fetters_id = fetterId});
 }
 
 void FettersController::onSCFetterActive(const SC_FETTER_ACTIVE& packet) {
+    _activating.releaseAll();
     const auto row = ConfigManager::getFettersCfg(packet.fetters_id);
     if (!row || packet.effect_index < 1 || packet.effect_index > countOf(row->effects)) {
         log_error_once("an activated effect {} of bond {} that the table lacks", packet.effect_index,
@@ -78,20 +86,24 @@ void FettersController::onSCFetterActive(const SC_FETTER_ACTIVE& packet) {
 }
 
 void FettersController::onSCFetterData(const SC_FETTER_DATA& packet) {
+    _activating.releaseAll();
     getModel().updateFetterData(packet.fetters);
 }
 
 void FettersController::onSCFetterTrainPanel(const SC_FETTER_TRAIN_PANEL& packet) {
+    _training.releaseAll();
     getModel().updateFetterTrainPanelData(packet.trainings);
 }
 
 void FettersController::onSCFetterTrainUpgrade(const SC_FETTER_TRAIN_UPGRADE& packet) {
+    _training.releaseAll();
     if (packet.result != SUCCEEDED) return;
     TipController::get().fettersUpgradeTips(packet.player_fight, packet.pet_fight);
     fireGlobalEvent(Event::FettersUpgradeSucc{});
 }
 
 void FettersController::onSCFetterTrainBreak(const SC_FETTER_TRAIN_BREAK& packet) {
+    _training.releaseAll();
     if (packet.result != SUCCEEDED) return;
     TipController::get().fettersBreakTips(packet.player_fight, packet.pet_fight);
 }

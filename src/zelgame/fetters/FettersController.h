@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class FettersModel;
 struct BagRefresh;
@@ -18,6 +19,7 @@ struct BagRefresh;
 
 class FettersController : public Controller<FettersController, FettersModel> {
 public:
+    FettersController();
     /// At the first bond that has something to do, else at the first; nothing while the function is closed.
     void openFettersView();
     /// At a list position, from 1; without one at the first bond.
@@ -27,6 +29,7 @@ public:
     bool isShowFettersRed() const;
     bool isShowAllFettersTrainRed() const;
 
+    // One activation and one training step at a time: a second tap before the answer sends nothing.
     void reqFetterActive(int fetterId);
     void reqFetterTrainUpgrade(int fetterId);
     void reqFetterTrainBreak(int fetterId);
@@ -42,4 +45,8 @@ public:
 private:
     void addAllGlobalEventHandler() override;
     void onBagRefresh(const Event::BagRefresh& refresh);
+
+    /// Freed by the answers, a refusal, a resume, a return to login, or a time-out.
+    RequestLatches _activating;
+    RequestLatches _training;
 };

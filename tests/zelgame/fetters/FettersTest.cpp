@@ -238,6 +238,32 @@ TEST_F(FettersWindows, TrainingRaisesALevelAndABreakAndRefusesWithoutMaterial) {
     inspect<FettersTotalAttrView>();
 }
 
+// A second tap before the answer would raise or activate once more, or be refused right after the success.
+TEST_F(FettersWindows, ASecondTapBeforeTheAnswerAsksNothingMore) {
+    collect({211, 212, 213});
+    activated(1002, {1});
+    FettersController::get().openFettersView();
+    advance(300ms);
+    click("detailsItem2/scLower/btnActive");
+    click("detailsItem2/scLower/btnActive");
+    EXPECT_EQ(sent<CS_FETTER_ACTIVE>().size(), 1U);
+    receive(SC_FETTER_ACTIVE{.fetters_id = 1002, .effect_index = 2});
+    activated(1002, {1, 2});
+    close<FettersView>();
+
+    completeFourPetBond();
+    trained(1002, 2, 0);
+    stock({{MATERIAL, 50}});
+    FettersController::get().openFettersUpgrade(2);
+    advance(300ms);
+    click("scPage/wtUpgrade/btnUpgrade");
+    click("scPage/wtUpgrade/btnUpgrade");
+    EXPECT_EQ(sent<CS_FETTER_TRAIN_UPGRADE>().size(), 1U);
+    receive(SC_FETTER_TRAIN_UPGRADE{.result = 0});
+    click("scPage/wtUpgrade/btnUpgrade");
+    EXPECT_EQ(sent<CS_FETTER_TRAIN_UPGRADE>().size(), 2U) << "the answer frees the next";
+}
+
 TEST_F(FettersWindows, WithoutAPositionTheFirstBondIsChosenAndShowsItsClosedPage) {
     FettersController::get().openFettersUpgrade();
     advance(300ms);
