@@ -19,7 +19,7 @@
 
 namespace {
 
-/// Every offer's buy shares one latch.
+/// Every offer's buy shares one latch, and every box's opening another.
 constexpr std::int64_t ANY_OFFER = 0;
 
 bool isBoxFuncOpen(bool tellWhyNot) {
@@ -30,6 +30,7 @@ bool isBoxFuncOpen(bool tellWhyNot) {
 
 PetSkillBoxController::PetSkillBoxController() {
     guardRequests(_buying, {CS_PET_XINFA_STONE_SHOP_BUY::ID});
+    guardRequests(_opening, {CS_PET_XINFA_BOX_OPEN::ID});
 }
 
 void PetSkillBoxController::addAllGlobalEventHandler() {
@@ -115,8 +116,10 @@ void PetSkillBoxController::requestPetSkillBoxViewInfo() {
     sendNetMsg(CS_PET_XINFA_BOX_PANEL{});
 }
 
-void PetSkillBoxController::requestOpenSkillBox(int openType) {
+bool PetSkillBoxController::requestOpenSkillBox(int openType) {
+    if (!_opening.take(ANY_OFFER)) return false;
     sendNetMsg(CS_PET_XINFA_BOX_OPEN{.open_type = openType});
+    return true;
 }
 
 void PetSkillBoxController::requestStoneShopInfo() {
@@ -138,6 +141,7 @@ void PetSkillBoxController::onPetSkillBoxPanel(const SC_PET_XINFA_BOX_PANEL& pac
 }
 
 void PetSkillBoxController::onPetSkillBoxOpen(const SC_PET_XINFA_BOX_OPEN& packet) {
+    _opening.releaseAll();
     getModel().updateSkillBoxOpenData(packet);
     fireGlobalEvent(Event::SkillBoxOpened{.boxIdx = packet.box_index,
                                           .skillChip = packet.chips,

@@ -45,8 +45,8 @@ public:
 
     void requestViewData();
     void requestPetSkillBoxViewInfo();
-    /// 0 the current box with stones, 1 the advance.
-    void requestOpenSkillBox(int openType);
+    /// 0 the current box with stones, 1 the advance; one at a time: false, and nothing sent, while one waits.
+    bool requestOpenSkillBox(int openType);
     void requestStoneShopInfo();
     /// One buy at a time: false, and nothing sent, while one waits for its answer.
     bool requestBuyStoneItem(int offerId);
@@ -68,4 +68,6 @@ private:
     /// The buy in flight, so that a second tap spends nothing: that of a free buy would be paid once the free one
     /// is spent. Freed by the answer, a refusal, a resume, a return to login, or a time-out.
     RequestLatches _buying;
+    /// The opening in flight: the second tap of an advance with the last key would be paid in gold.
+    RequestLatches _opening;
 };

@@ -194,6 +194,22 @@ TEST_F(SkillBoxes, TheFourthBoxCostsAKeyOrGoldUntilItIsCurrent) {
     EXPECT_FALSE(isVisible("conBox4/cost"));
 }
 
+// With one key, the second tap of an advance before its answer would be paid in gold, unasked.
+TEST_F(SkillBoxes, ASecondTapBeforeAnOpeningsAnswerOpensNothingMore) {
+    panel(2, 1000);
+    holdKeys(1);
+    MainPlayData::get().gold = 1000;
+    open<PetSkillBoxView>();
+    click("btnAdvance");
+    click("btnAdvance");
+    EXPECT_EQ(sent<CS_PET_XINFA_BOX_OPEN>().size(), 1U);
+    opened(4, 0, 0, 5);
+    EXPECT_TRUE(PetSkillBoxController::get().requestOpenSkillBox(0)) << "the answer frees the next";
+    receive(SC_SYS_ERROR{.packet_id = CS_PET_XINFA_BOX_OPEN::ID, .text_id = 23});
+    takeWarnings();
+    EXPECT_TRUE(PetSkillBoxController::get().requestOpenSkillBox(0)) << "so does a refusal";
+}
+
 TEST_F(SkillBoxes, GuidedOpeningsHideTheAdvance) {
     panel(2, 100, 3);
     holdKeys(1);

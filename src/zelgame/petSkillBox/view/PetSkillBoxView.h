@@ -72,7 +72,12 @@ private:
 
     SkillBoxLadderCells _ladder{_ui};
     SkillBoxOpenRun _run{{.checksPass = [this] { return checkStones() && checkDepot(); },
-                          .send = [] { PetSkillBoxController::get().requestOpenSkillBox(0); },
+                          .send =
+                              [this] {
+                                  // An opening still in flight, as a single one: the run waits for no answer of its
+                                  // own.
+                                  if (!PetSkillBoxController::get().requestOpenSkillBox(0)) _run.stop(true);
+                              },
                           .stopped = [this](bool redraw) { onRunStopped(redraw); }}};
     SkillBoxFlights _flights{getRootWidget()};
     SkillBoxOpening _params;
