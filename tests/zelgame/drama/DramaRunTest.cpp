@@ -26,6 +26,7 @@
 #include "zelgame/hud/HudController.h"
 #include "zelgame/minimap/view/MiniMapView.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 
 namespace {
@@ -120,6 +121,31 @@ TEST_F(Stories, AReconnectionWhileADungeonsSceneWaitsForItsMapLeavesTheHudHidden
     fireGlobalEvent(Event::LoadGameSceneComplete{});
     step();
     EXPECT_FALSE(game().ui().isOpened("HudView"));
+}
+
+// The gorge's scene waits for its dungeon's map; the player ends up on another map, or leaves, before it came.
+TEST_F(Stories, ADungeonsSceneWhoseMapNeverComesGivesThePlayerBackHisHudAndTouch) {
+    constexpr int GORGE = 999;
+    constexpr int GORGE_SCENE = 1;
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves);
+        Heard<Event::ExitDrama> exited;
+        fireGlobalEvent(Event::EnterDup{GORGE});
+        step();
+        ASSERT_FALSE(game().ui().isOpened("HudView"));
+        if (leaves) {
+            fireGlobalEvent(Event::ExitDup{});
+        } else {
+            fireGlobalEvent(Event::MapChangeEnd{.oldMapId = 0, .sceneId = 0});
+        }
+        advance(200ms);
+        EXPECT_FALSE(dramas().getGroup(GORGE_SCENE)->isRunning());
+        EXPECT_TRUE(game().ui().isOpened("HudView"));
+        EXPECT_FALSE(DramaController::get().isInDrama());
+        ASSERT_EQ(exited.size(), 1U);
+        EXPECT_EQ(exited.front().dramaId, GORGE_SCENE);
+    }
+    EXPECT_EQ(sent<CS_DUP_TYRO_STORY_END>().size(), 2U);
 }
 
 TEST_F(Stories, ASkipEndsTheGroupAsItsLeavingStepWould) {

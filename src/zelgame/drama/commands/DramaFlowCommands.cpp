@@ -7,9 +7,11 @@
 #include "zelgame/drama/DramaEvents.h"
 #include "zelgame/drama/model/DramaModel.h"
 #include "zelgame/drama/model/vo/DramaGroupVo.h"
+#include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -29,10 +31,20 @@ void finishEntering(DramaGroupVo& group) {
 }
 
 /// The dungeon's map counts once the player stands in it: while the change of map runs, its loading screen would hide
-/// the scene's beginning.
+/// the scene's beginning. A change of map that ends elsewhere, or a way out of the dungeon before it, leaves the scene
+/// behind: it would wait for ever without the HUD and the touch that it took.
 Coroutine enterWhenInDup(DramaGroupVo& group) {
-    co_await Async::waitCondition(
-        [] { return MapTypeUtil::isInDup() && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
+    bool isElsewhere = false;
+    Owner watching;
+    EventBus& bus = EventBus::get();
+    bus.addEventListener<Event::MapChangeEnd>(&watching, [&isElsewhere] {
+        if (!MapTypeUtil::isInDup()) isElsewhere = true;
+    });
+    bus.addEventListener<Event::ExitDup>(&watching, [&isElsewhere] { isElsewhere = true; });
+    co_await Async::waitCondition([&isElsewhere] {
+        return isElsewhere || (MapTypeUtil::isInDup() && !MainPlayerStateUtil::getPlayerIsChangingMap());
+    });
+    if (isElsewhere) co_return group.leaveBehind();
     finishEntering(group);
 }
 

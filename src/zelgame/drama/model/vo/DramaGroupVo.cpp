@@ -1,6 +1,7 @@
 #include "zelgame/drama/model/vo/DramaGroupVo.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/GameMode.h"
 #include "platform/base/Log.h"
@@ -46,6 +47,7 @@ int DramaGroupVo::getShowUIMode() const {
 
 void DramaGroupVo::exec(std::function<void()> onComplete) {
     stop(true);
+    _isLeftBehind = false;
     _onComplete = std::move(onComplete);
     _task = game().async().run({*this, [this] { return run(); }});
 }
@@ -68,6 +70,10 @@ Coroutine DramaGroupVo::run() {
             } catch (...) {
                 failure = std::current_exception();
             }
+        }
+        if (!failure && std::exchange(_isLeftBehind, false)) {
+            DramaAPI::skip(*this);
+            break;
         }
         if (!failure) continue;
         // A failed command would leave the player without the HUD or touch: the group ends as a skip ends it.

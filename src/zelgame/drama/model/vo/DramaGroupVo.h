@@ -40,6 +40,9 @@ public:
     /// Silently drops the callback; otherwise calls it.
     void stop(bool silent);
     void skip();
+    /// What the group waits for will not come, as its dungeon's map when the player ends up elsewhere: once the wait
+    /// is over the group ends as a skip ends it.
+    void leaveBehind() { _isLeftBehind = true; }
     /// The commands that change lasting state, run at once, for when stories are off.
     void skipByDisable();
 
@@ -54,4 +57,5 @@ private:
     Ptr<const DramaTrigger> _activeTrigger;
     AsyncTask _task;
     std::function<void()> _onComplete;
+    bool _isLeftBehind = false;
 };
