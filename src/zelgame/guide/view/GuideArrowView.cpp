@@ -271,7 +271,8 @@ void GuideArrowView::followCarrier() {
 void GuideArrowView::followTarget() {
     const auto copy = _copy.get();
     const auto target = _target.get();
-    if (!copy || !target) return;
+    // A target whose window has left the scene stands nowhere on the screen.
+    if (!copy || !target || !target->isRunning()) return;
     const engine::Rect place = target->getDerivedRect();
     if (!isSamePlace(copy->getDerivedRect(), place)) placeOver(*copy, place);
 }
