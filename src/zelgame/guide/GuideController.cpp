@@ -459,6 +459,7 @@ GuideConfigArg GuideController::getGuideConfigArg(const std::vector<int>& list, 
 // Broadcasts.
 
 void GuideController::disconnect() {
+    _weapon->stop();
     _waiting->clear();
     forgetAnnouncements();
     stopGuide();
@@ -467,6 +468,7 @@ void GuideController::disconnect() {
 }
 
 void GuideController::backLogin() {
+    _weapon->stop();
     _waiting->clear();
     forgetAnnouncements();
     _showcases->forgetWaitingSkills();

@@ -109,6 +109,12 @@ void GuideWeaponAnimation::addLightToArm() {
                                delay(GLEAM_PAUSE), call({*this, [this] { finish(); }}), removeSelf()}));
 }
 
+void GuideWeaponAnimation::stop() {
+    if (!std::exchange(_isShowing, false)) return;
+    dropCallbacks();
+    if (const auto arm = getArm()) arm->setVisible(true);
+}
+
 void GuideWeaponAnimation::finish() {
     if (!std::exchange(_isShowing, false)) return;
     if (const auto arm = getArm()) arm->setVisible(true);

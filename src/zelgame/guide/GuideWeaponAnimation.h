@@ -18,6 +18,9 @@ public:
     Ptr<engine::Node> getArm() const;
     engine::Vec2 getArmLightPos() const;
     void addLightToArm();
+    /// The game it plays in ends (a lost connection, a return to login): the weapon shows again, and nothing of the
+    /// show ends a later guide.
+    void stop();
 
 private:
     /// Ends the step once: by the gleam, or by the show's clock when what it waits for never comes (a story that

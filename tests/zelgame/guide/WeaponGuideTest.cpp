@@ -50,4 +50,17 @@ TEST_F(WeaponGuide, AStoryThatStillsThePlayerMidwayLeavesNoMaskOverTheScreen) {
     EXPECT_TRUE(GuideWeaponAnimation().getArm()->isVisible());
 }
 
+// Its clock belongs to the game it began in: a guide of the next game is not ended by it.
+TEST_F(WeaponGuide, AReturnToLoginMidwayEndsTheShowAndNothingOfItReachesTheNextGuide) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    guide.doGuide(nullptr, Id::ARM_GET_GUIDE, 1);
+    advance(300ms);
+    guide.backLogin();
+    EXPECT_FALSE(hasMask());
+    guide.doGuide(nullptr, Id::GET_FIRST_PET, 1);
+    advance(5s);
+    EXPECT_TRUE(guide.checkGuideById(Id::GET_FIRST_PET, 1));
+}
+
 }  // namespace
