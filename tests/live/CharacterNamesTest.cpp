@@ -13,6 +13,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/function_open.h"
+#include "texts/character.h"
 
 namespace {
 
@@ -51,6 +52,32 @@ TEST_F(CharacterNames, ANewNameKeepsTheLengthOfANewCharactersAndARefusedOneCosts
     }
     EXPECT_EQ(dev::baseData(player.session()).name, "剑剑剑剑剑剑");
     EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), RENAME_CARD), 2);
+}
+
+// The wait between renames is the server's, which tells the client how long it still runs, also at the next entry.
+TEST_F(CharacterNames, ASecondRenameWaitsForTheCooldownAndCostsNoCardMeanwhile) {
+    RawPlayer player(server, "again");
+    player.send(CS_GM_COMMAND{fmt::format("item {} 3", RENAME_CARD)});
+    player.send(
+        CS_GM_COMMAND{fmt::format("level {}", ConfigManager::getFunctionOpenCfg(RENAME_LEVEL_ROW)->open_level)});
+    player.send(CS_PLAYER_RENAME{.name = "剑客"});
+    ASSERT_EQ(player.received<SC_PLAYER_RENAME_RESULT>().size(), 1U);
+    player.forget();
+
+    player.send(CS_PLAYER_RENAME{.name = "刀客"});
+    EXPECT_TRUE(player.received<SC_PLAYER_RENAME_RESULT>().empty());
+    ASSERT_FALSE(player.received<SC_SYS_ERROR>().empty());
+    EXPECT_EQ(player.received<SC_SYS_ERROR>().back().text_id, text::RenameCoolingDown);
+    ASSERT_FALSE(player.received<SC_PLAYER_RENAME_CD>().empty());
+    EXPECT_GT(player.received<SC_PLAYER_RENAME_CD>().back().seconds, 0);
+    EXPECT_EQ(dev::baseData(player.session()).name, "剑客");
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), RENAME_CARD), 2);
+
+    advance(11s);
+    player.send(CS_PLAYER_RENAME{.name = "刀客"});
+    ASSERT_FALSE(player.received<SC_PLAYER_RENAME_RESULT>().empty());
+    EXPECT_EQ(player.received<SC_PLAYER_RENAME_RESULT>().back().result, RENAMED);
+    EXPECT_EQ(dev::baseData(player.session()).name, "刀客");
 }
 
 TEST_F(CharacterNames, ACharacterIsMadeOnlyWithANameAndASexThatTheRuleAllows) {

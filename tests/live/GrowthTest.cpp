@@ -15,21 +15,28 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/base/Numbers.h"
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PetPVPProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "protocol/SkillProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TrumpProtocol.h"
 #include "schema/aegis.h"
 #include "schema/dress.h"
 #include "schema/dup_stress2_config.h"
+#include "schema/flyup_data.h"
 #include "schema/flyup_upgrade_data.h"
 #include "schema/function_open.h"
 #include "schema/scene.h"
+#include "schema/skill.h"
+#include "schema/skill_up.h"
 #include "schema/soul_data.h"
 #include "schema/title.h"
 #include "schema/trump.h"
+#include "texts/character.h"
+#include "texts/common.h"
 #include "texts/growth.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/changeSex/ChangeSexController.h"
@@ -210,17 +217,27 @@ TEST_F(GrowingUp, AFlyupPointIsRaisedOnlyInItsOrderAndFromItsLevel) {
         int filledPoints;
         int pointId;
         int refusal;
+        int flyupLevel = 0;
     };
     const int nextLevelsFirst = FlyupDefine::FLYUP_POINT_COUNT + 1;
-    for (const auto& [what, playerLevel, filledPoints, pointId, refusal] :
-         {Case{"the second before the first is full", 199, 0, 2, text::FlyupFinishPreviousPoint},
+    const int highestFlyupLevel = countOf(ConfigManager::getFlyupLevelCfg());
+    const int highestLevelsFirst = highestFlyupLevel * FlyupDefine::FLYUP_POINT_COUNT + 1;
+    ASSERT_TRUE(ConfigManager::getFlyupPointCfg(highestLevelsFirst)) << "the highest level has points of its own";
+    int players = 0;
+    for (const auto& [what, playerLevel, filledPoints, pointId, refusal, flyupLevel] :
+         {Case{"before its function opens", 1, 0, 1, text::FunctionNotOpen},
+          Case{"the second before the first is full", 199, 0, 2, text::FlyupFinishPreviousPoint},
           Case{"the next fly-up level's first", 199, FlyupDefine::FLYUP_POINT_COUNT, nextLevelsFirst,
                text::FlyupFinishPreviousPoint},
           Case{"below the point's level", first->level - 1, 0, 1, text::FlyupPointNeedsLevel},
-          Case{"a full point", 199, 1, 1, text::FlyupPointIsFull}, Case{"the second", 199, 1, 2, 0}}) {
+          Case{"a full point", 199, 1, 1, text::FlyupPointIsFull},
+          Case{"a point at the highest fly-up level", 199, 0, highestLevelsFirst, text::FlyupPointIsFull,
+               highestFlyupLevel},
+          Case{"the second", 199, 1, 2, 0}}) {
         SCOPED_TRACE(what);
-        RawPlayer player(server, fmt::format("pt{}{}", pointId, filledPoints));
+        RawPlayer player(server, fmt::format("pt{}", ++players));
         player.gm(fmt::format("level {}", playerLevel));
+        player.character().kept<SC_FLYUP_PANEL>().flyup_level = flyupLevel;
         server.topic<dev::Bag>().give(player.session(), first->item_id, first->num);
         auto& points = player.character().kept<SC_FLYUP_PANEL>().points;
         for (int id = 1; id <= filledPoints; ++id)
@@ -238,6 +255,49 @@ TEST_F(GrowingUp, AFlyupPointIsRaisedOnlyInItsOrderAndFromItsLevel) {
         if (refusal == text::FlyupPointNeedsLevel && !refusals.empty()) {
             EXPECT_EQ(refusals.back().args, std::vector{std::to_string(first->level)});
         }
+    }
+}
+
+// The server raises a skill only from a level it has, below its highest, at a player level that its next level allows
+// and for the copper it costs; a refused raise takes no copper and says why.
+TEST_F(GrowingUp, ASkillIsRaisedOnlyWithItsPlayerLevelAndItsCopper) {
+    constexpr int SKILL = 18;
+    const auto second = conf(table::skill_up).find(SKILL * 1000 + 2);
+    ASSERT_TRUE(second);
+    const int highest = ConfigManager::getSkill(SKILL)->max_lv;
+    struct Case {
+        const char* what;
+        int skillId;
+        int skillLevel;
+        int playerLevel;
+        std::int64_t copper;
+        int refusal;
+    };
+    int players = 0;
+    for (const auto& [what, skillId, skillLevel, playerLevel, copper, refusal] :
+         {Case{"a skill not learned", 999, 1, 60, 100'000, text::RoleSkillNotLearned},
+          Case{"below its next level's player level", SKILL, 1, second->need_level - 1, 100'000,
+               text::SkillNeedsPlayerLevel},
+          Case{"without the copper", SKILL, 1, 60, 0, text::SkillCopperShort},
+          Case{"at its highest level", SKILL, highest, 60, 100'000, text::SkillAtHighestLevel},
+          Case{"raised", SKILL, 1, second->need_level, 100'000, 0}}) {
+        SCOPED_TRACE(what);
+        RawPlayer player(server, fmt::format("skill{}", ++players));
+        player.gm(fmt::format("level {}", playerLevel));
+        dev::Players& players = server.topic<dev::Players>();
+        players.set(player.session(), AttributeConsts::UPDATE_COPPER, copper);
+        for (PlayerSkillRecord& skill : player.character().kept<SC_PLAYER_SKILL_LIST>().skills) {
+            if (skill.id == SKILL) skill.level = skillLevel;
+        }
+        player.forget();
+
+        player.send(CS_PLAYER_SKILL_UP{.skill_id = skillId});
+        advance(0.1s);
+        const auto refusals = player.received<SC_SYS_ERROR>();
+        EXPECT_EQ(refusals.empty() ? 0 : refusals.back().text_id, refusal);
+        EXPECT_EQ(player.received<SC_PLAYER_UPDATE_SKILL>().size(), refusal == 0 ? 1U : 0U);
+        const std::int64_t cost = refusal == 0 ? conf(table::skill_up).find(SKILL * 1000 + 1)->cost_num : 0;
+        EXPECT_EQ(players.get(player.session(), AttributeConsts::UPDATE_COPPER), copper - cost);
     }
 }
 
@@ -313,6 +373,9 @@ TEST_F(GrowingUp, TheServerFliesThePlayerUpOnlyWhenAllIsFull) {
         return refusals.empty() ? 0 : refusals.back().text_id;
     };
 
+    EXPECT_EQ(flyUp(), text::FunctionNotOpen);
+    player.gm("level 199");
+    advance(0.1s);
     EXPECT_EQ(flyUp(), text::FlyupFinishPreviousPoint);
     EXPECT_TRUE(flyup.points.empty()) << "asking lists no point";
     player.gm("flyup");

@@ -17,6 +17,7 @@
 #include "schema/dress.h"
 #include "schema/function_open.h"
 #include "schema/item_data.h"
+#include "schema/skill.h"
 #include "schema/skill_up.h"
 #include "schema/title.h"
 #include "texts/character.h"
@@ -30,12 +31,17 @@ namespace {
 
 constexpr int FIRST_TITLE = 1;
 constexpr int PASSIVE_SKILL = 18;
+/// A skill's rows of `skill_up` are keyed by its id times this, plus the level.
+constexpr int LEVELS_A_SKILL = 1000;
 constexpr int RENAME_CARD = 2310001;
 /// The row of `function_open` whose level a rename needs, as the character window asks it.
 constexpr int RENAME_LEVEL_ROW = 122;
 constexpr int TITLE_ITEM_TYPE = 25;
 constexpr double TITLE_CHECK_SECONDS = 1;
 
+/// The wait between two renames, which the client counts down too.
+constexpr std::int64_t RENAME_COOLDOWN_SECONDS = 10;
+constexpr auto LAST_RENAME = "renamedAt";
 enum RenameResult { Renamed = 0, NameTaken = 1, NameRefused = 3, NameOfWrongLength = 4, NoCard = 5 };
 enum SexChangeResult { Refused = 0, Changed = 1 };
 constexpr auto LAST_SEX_CHANGE = "sexChangedAt";
@@ -115,20 +121,26 @@ void Characters::addBonuses(Character& character, Strength& strength) {
     }
 }
 
-bool Characters::raise(Session& session, PlayerSkillRecord& skill) {
-    const int key = skill.id * 1000 + skill.level;
+int Characters::raise(Session& session, PlayerSkillRecord& skill) {
+    const int key = skill.id * LEVELS_A_SKILL + skill.level;
+    const auto row = ConfigManager::getSkill(skill.id);
     const auto present = conf(table::skill_up).find(key);
     const auto next = conf(table::skill_up).find(key + 1);
-    if (!present || !next || next->need_level > baseData(session).level) return false;
-    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_COPPER, present->cost_num)) return false;
+    if (!row || skill.level < 1 || skill.level >= row->max_lv || !present || !next) return text::SkillAtHighestLevel;
+    if (next->need_level > baseData(session).level) return text::SkillNeedsPlayerLevel;
+    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_COPPER, present->cost_num))
+        return text::SkillCopperShort;
     ++skill.level;
-    return true;
+    return 0;
 }
 
 void Characters::onSkillUp(Session& session, const CS_PLAYER_SKILL_UP& request) {
+    constexpr int ID = CS_PLAYER_SKILL_UP::ID;
     const auto skill =
         findRecord(session.character->kept<SC_PLAYER_SKILL_LIST>().skills, &PlayerSkillRecord::id, request.skill_id);
-    if (skill && raise(session, *skill)) session.send(SC_PLAYER_UPDATE_SKILL{skill->id, skill->level});
+    if (!skill) return session.refuse(ID, text::RoleSkillNotLearned);
+    if (const int refusal = raise(session, *skill)) return session.refuse(ID, refusal);
+    session.send(SC_PLAYER_UPDATE_SKILL{skill->id, skill->level});
 }
 
 void Characters::onSkillUpAll(Session& session, const CS_SKILL_UP_ALL&) {
@@ -136,7 +148,7 @@ void Characters::onSkillUpAll(Session& session, const CS_SKILL_UP_ALL&) {
     std::ranges::sort(skills, {}, [](const PlayerSkillRecord& skill) { return std::pair(skill.level, skill.id); });
     SC_PLAYER_SKILL_UPDATE_ALL raised;
     for (PlayerSkillRecord& skill : skills) {
-        if (raise(session, skill)) raised.skills.push_back(skill);
+        if (raise(session, skill) == 0) raised.skills.push_back(skill);
     }
     // An empty list would be taken for a success, whose effects the client plays on the skills it counted.
     if (raised.skills.empty()) return session.refuse(CS_SKILL_UP_ALL::ID, text::SkillCopperShort);
@@ -255,10 +267,24 @@ void Characters::onItemUsed(Session& session, const ItemDataRow& item, std::int6
     if (unused > 0) _server.topic<Bag>().handBack(session, item.id, unused);
 }
 
+std::int64_t Characters::renameCooldownLeft(Session& session) const {
+    const std::int64_t last = session.character->number(LAST_RENAME);
+    return last == 0 ? 0 : std::max<std::int64_t>(0, last + RENAME_COOLDOWN_SECONDS - _server.wholeNow());
+}
+
+void Characters::onEntry(Session& session) {
+    if (const std::int64_t left = renameCooldownLeft(session); left > 0)
+        session.send(SC_PLAYER_RENAME_CD{static_cast<int>(left)});
+}
+
 void Characters::onRename(Session& session, const CS_PLAYER_RENAME& request) {
+    constexpr int ID = CS_PLAYER_RENAME::ID;
     const auto needed = ConfigManager::getFunctionOpenCfg(RENAME_LEVEL_ROW);
-    if (!needed || baseData(session).level < needed->open_level)
-        return session.refuse(CS_PLAYER_RENAME::ID, text::RenameLevelTooLow);
+    if (!needed || baseData(session).level < needed->open_level) return session.refuse(ID, text::RenameLevelTooLow);
+    if (const std::int64_t left = renameCooldownLeft(session); left > 0) {
+        session.send(SC_PLAYER_RENAME_CD{static_cast<int>(left)});
+        return session.refuse(ID, text::RenameCoolingDown, {std::to_string(left) + "秒"});
+    }
     Accounts& accounts = _server.topic<Accounts>();
     switch (accounts.findNameFault(request.name)) {
         case Accounts::NameFault::NONE: break;
@@ -268,6 +294,7 @@ void Characters::onRename(Session& session, const CS_PLAYER_RENAME& request) {
     if (accounts.isNameTaken(request.name)) return session.send(SC_PLAYER_RENAME_RESULT{NameTaken});
     if (!_server.topic<Bag>().take(session, RENAME_CARD, 1)) return session.send(SC_PLAYER_RENAME_RESULT{NoCard});
     baseData(session).name = request.name;
+    session.character->number(LAST_RENAME) = _server.wholeNow();
     accounts.requireFullResume(*session.character);
     session.send(SC_PLAYER_RENAME_RESULT{Renamed});
 }

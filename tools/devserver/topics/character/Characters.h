@@ -23,6 +23,8 @@ public:
     explicit Characters(Server& server);
 
     void onCreate(Character& character) override;
+    /// Tells of a rename's cooldown that still runs.
+    void onEntry(Session& session) override;
     void update(double dt) override;
 
 private:
@@ -36,12 +38,14 @@ private:
     void onDressStren(Session& session, const CS_DRESS_STREN& request);
     void onRename(Session& session, const CS_PLAYER_RENAME& request);
     void onChangeSex(Session& session, const CS_CHANGE_SEX& request);
+    /// Whole seconds until the player may rename again.
+    std::int64_t renameCooldownLeft(Session& session) const;
     void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
     void onFunctionOpened(Session& session, int functionId);
     void addBonuses(Character& character, Strength& strength);
 
-    /// False when the level or the copper does not allow it.
-    bool raise(Session& session, PlayerSkillRecord& skill);
+    /// The text of the refusal, or 0 when the skill has risen a level and the copper is taken.
+    int raise(Session& session, PlayerSkillRecord& skill);
     /// A title gained in play is announced by its showcase; one that a GM command gives, as a setting up, is not.
     enum class Announce { No, Yes };
     /// False for a title that has no row or is owned already.

@@ -170,7 +170,9 @@ void Growth::onSoulUpgrade(Session& session, const CS_SOUL_UPGRADE&) {
 // The points of a fly-up level are raised one after another, each once the player's level allows it.
 int Growth::flyupPointRefusal(Session& session, const FlyupPointRow& row, int pointId) {
     const int flyupLevel = session.character->kept<SC_FLYUP_PANEL>().flyup_level;
-    if (flyupPointLevel(session, pointId) >= row.exp_times) return text::FlyupPointIsFull;
+    // At the highest fly-up level nothing is left to raise: its points stand as full as those of the level below.
+    const bool isHighest = !ConfigManager::getFlyupLevelCfg(flyupLevel + 1);
+    if (isHighest || flyupPointLevel(session, pointId) >= row.exp_times) return text::FlyupPointIsFull;
     if (row.times != flyupLevel) return text::FlyupFinishPreviousPoint;
     const bool isFirst = (pointId - 1) % FlyupDefine::FLYUP_POINT_COUNT == 0;
     const auto previous = ConfigManager::getFlyupPointCfg(pointId - 1);
@@ -184,6 +186,7 @@ int Growth::flyupPointRefusal(Session& session, const FlyupPointRow& row, int po
 
 void Growth::onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request) {
     constexpr int ID = CS_FLYUP_UPGRADE::ID;
+    if (Progress::refusesClosed(session, FuncId::Flyup, ID)) return;
     const auto row = ConfigManager::getFlyupPointCfg(request.point_id);
     if (!row) return session.refuse(ID, text::SystemError);
     if (const int refusal = flyupPointRefusal(session, *row, request.point_id))
@@ -205,6 +208,7 @@ void Growth::onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request) {
 // his experience one short of its maximum (after a fly-up, at the highest level of its stage). The new stage starts at
 // its first fly-up level, which experience raises.
 void Growth::onFlyupBreak(Session& session, const CS_FLYUP_BREAK&) {
+    if (Progress::refusesClosed(session, FuncId::Flyup, CS_FLYUP_BREAK::ID)) return;
     int& level = session.character->kept<SC_FLYUP_PANEL>().flyup_level;
     const auto next = ConfigManager::getFlyupLevelCfg(level + 1);
     if (!next) return;
