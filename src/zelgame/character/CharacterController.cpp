@@ -49,6 +49,7 @@ bool withNotice(int function, bool show) {
 
 void CharacterController::init() {
     Controller::init();
+    guardRequests(_flyupBreak, {CS_FLYUP_BREAK::ID});
     for (const DressRow& row : ConfigManager::getDress()) {
         if (!row.item_id.empty()) _composeMaterialTid.insert(row.item_id.front());
         if (const auto cost = findNth(row.stren, 1)) {
@@ -193,7 +194,7 @@ void CharacterController::requireFlyupUpgrade(int pointId, bool buysMissing) {
 }
 
 void CharacterController::requireFlyupBreak() {
-    GlobalController::get().requireFlyupBreak();
+    if (_flyupBreak.take()) GlobalController::get().requireFlyupBreak();
 }
 
 void CharacterController::onSkillInit(const Event::MainPlayerSkillInit& event) {
@@ -244,6 +245,7 @@ void CharacterController::onSCFlyupUpgrade(const SC_FLYUP_UPGRADE& packet) {
 }
 
 void CharacterController::onSCFlyupBreak(const SC_FLYUP_BREAK& packet) {
+    _flyupBreak.release();
     getModel().getFlyupVo().refreshFlyupData(packet.flyup_level);
     fireGlobalEvent(Event::FlyupSuccessRefresh{});
     fireGlobalEvent(Event::RefreshFlyupRedDoc{});

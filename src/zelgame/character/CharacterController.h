@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "core/ui/ViewArgs.h"
 #include "platform/base/NotYetBuilt.h"
 #include "zelgame/character/model/EquipAdvice.h"
@@ -62,6 +63,7 @@ public:
     /// The look is given as its first suit level.
     void weaponIllusion(int figure);
     void requireFlyupUpgrade(int pointId, bool buysMissing);
+    /// Sends nothing while an earlier one waits for its answer.
     void requireFlyupBreak();
 
     void getSoulSeverData(const SC_SOUL_DATA& packet);
@@ -89,4 +91,6 @@ private:
     void onBagRefresh(const Event::BagRefresh& event);
 
     std::set<int> _composeMaterialTid;
+    /// One fly-up in flight: a second tap before the answer would be refused for the points of the next level.
+    RequestLatch _flyupBreak;
 };

@@ -2,8 +2,10 @@
 #include "core/utils/Lang.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/ShopProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "schema/flyup_upgrade_data.h"
 #include "texts/common.h"
+#include "texts/growth.h"
 #include "zelgame/character/model/vo/FlyupVo.h"
 #include "zelgame/character/view/growth/FlyupResults.h"
 #include "zelgame/character/view/growth/FlyupView.h"
@@ -138,7 +140,12 @@ TEST_F(Flyup, FlyingUpShowsItsBonusAndStartsTheNextNinePoints) {
     inspect<FlyupView>("ready");
     const std::string preview = textOf("powerAdd");
     click("btnFly");
-    EXPECT_EQ(sent<CS_FLYUP_BREAK>().size(), 1U);
+    click("btnFly");
+    EXPECT_EQ(sent<CS_FLYUP_BREAK>().size(), 1U) << "one fly-up waits for its answer";
+    receive(SC_SYS_ERROR{.packet_id = CS_FLYUP_BREAK::ID, .text_id = text::FlyupNeedsLevel, .args = {"199"}});
+    advance(3s);
+    click("btnFly");
+    EXPECT_EQ(sent<CS_FLYUP_BREAK>().size(), 2U) << "a refusal frees the button";
     receive(SC_FLYUP_BREAK{1});
     advance(1s);
     EXPECT_EQ(textOf("powerAdd"), preview);
