@@ -301,6 +301,30 @@ TEST_F(GrowingUp, ASkillIsRaisedOnlyWithItsPlayerLevelAndItsCopper) {
     }
 }
 
+// The tower's floors win the fame titles that ask for them, and a title won adds its attributes to the player's.
+TEST_F(GrowingUp, TheTowerWinsTheFameTitleOfTheFloorPassedWithItsAttributes) {
+    constexpr int FIRST_FLOOR = 7001;
+    const auto title = ConfigManager::getFameTitleData(1);
+    ASSERT_TRUE(title);
+    const int floors = title->mission;
+    RawPlayer player(server, "tower");
+    player.gm("level 80");
+    arrive(player);
+    dev::DupSaves saves = server.topic<dev::Dungeons>().savesOf(player.character());
+    for (int floor = FIRST_FLOOR; floor < FIRST_FLOOR + floors - 1; ++floor) saves.markCleared(floor);
+    const std::int64_t attack = server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_ATTACK);
+
+    player.gm(fmt::format("dup {}", FIRST_FLOOR + floors - 1));
+    advance(0.1s);
+    arrive(player);
+    EXPECT_EQ(dev::baseData(player.character()).suffix_title_id, 0) << "before its floor is passed";
+    for (const auto monster : monstersOf(player)) kill(player, *monster);
+    advance(0.5s);
+    EXPECT_EQ(dev::baseData(player.character()).suffix_title_id, 1);
+    EXPECT_EQ(server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_ATTACK),
+              attack + title->attr.at(0).value);
+}
+
 // The shields wait for their function to open, which the server answers as such; nothing is taken before.
 TEST_F(GrowingUp, AHolyShieldIsActivatedOnlyOnceItsFunctionIsOpen) {
     enum { ACTIVATED = 0, NOT_OPEN = 2 };

@@ -1,22 +1,28 @@
 // The character's own growth from the HUD: the character window's skills, title, dress, soul, fly-up and talent pages,
-// the menu's holy shield and treasure, whose attributes the player's own take up, and a new name, which takes effect
-// with a new connection.
+// the menu's holy shield and treasure, whose attributes the player's own take up, a new name, which takes effect with
+// a new connection, and the fame that the tower wins.
 #include <algorithm>
 
 #include <fmt/format.h>
 
+#include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/dup/DupSaves.h"
+#include "devserver/topics/dup/StagePanels.h"
 #include "live/support/PlayThrough.h"
+#include "schema/title.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/model/vo/CharacterSkillVo.h"
 #include "zelgame/character/model/vo/FlyupVo.h"
+#include "zelgame/dup/topics/DupStagePanels.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/holyShield/HolyShieldController.h"
 #include "zelgame/holyShield/model/HolyShieldModel.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/trump/TrumpController.h"
 #include "zelgame/trump/model/TrumpModel.h"
 
@@ -149,5 +155,46 @@ TEST_F(PlayThrough, TheTalentBookActivatesACollectedTalentRaisesItAndFetchesItsA
     awaitThat("the fly shoes of the second level",
               [&] { return BagModel::get().getCntByItemTId(FLY_SHOES) > shoes && !talent()->getGiftAwardIsCanGet(); });
     putGainsAway();
+    backToHud();
+}
+
+// The tower's fame: the floor that a fame title asks for wins it, which a notice tells from the title before; the
+// title's picture beside the name on the character window shows it beside the next.
+TEST_F(PlayThrough, TheTowerWinsAFameTitleWhichTheCharacterWindowShowsBesideTheNext) {
+    constexpr int FIRST_FLOOR = 7001;
+    const int floors = ConfigManager::getFameTitleData(1)->mission;
+    gm("level 60");
+    playWhatComes();
+    // The floors below it were climbed earlier today.
+    dev::DupSaves saves = server.topic<dev::Dungeons>().savesOf(*session().character);
+    for (int floor = FIRST_FLOOR; floor < FIRST_FLOOR + floors - 1; ++floor) {
+        saves.markCleared(floor);
+        server.topic<dev::StagePanels>().markClimbedToday(session(), floor);
+    }
+    DupStagePanels::get().requestPressureViewInfo();
+    advance(0.5s);
+
+    tapHud("btnDup");
+    tapTab("DupPressureView");
+    click("btnFight");
+    waitFor("DupPressureTraceView");
+    awaitFight("the fame title's floor", [] { return MainPlayData::get().getFameTitleId() == 1; });
+    waitFor("FameFinishTaskView");
+    // The tower's own result follows, over the notice.
+    waitFor("DupPressureSuccessView");
+    click("btnLeave2");
+    awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });
+    advance(1s);
+    clickIfReachable("btnCertain");
+    advance(0.5s);
+    backToHud();
+
+    tapHud("btnChar");
+    waitFor("NatureView");
+    click("imgFame");
+    waitFor("FameCheckTipsView");
+    EXPECT_TRUE(isVisible("imgNextFameTitle"));
+    click("btn_close");
+    advance(0.5s);
     backToHud();
 }

@@ -2,20 +2,27 @@
 
 #include <fmt/core.h>
 
+#include "schema/title.h"
+
 namespace {
 
 std::string numberedPath(fmt::format_string<int&> pattern, int number) {
     return number > 0 ? fmt::format(pattern, number) : "";
 }
 
+/// A title that the table lacks, as a server may send, has no picture either.
+std::string fameTitlePath(fmt::format_string<int&> pattern, int titleId) {
+    return ConfigManager::getFameTitleData(titleId) ? numberedPath(pattern, titleId) : "";
+}
+
 }  // namespace
 
 std::string IconPaths::getFameTitleIcon(int titleId) {
-    return numberedPath("icons/fame/chengHao_1_{:02}.png", titleId);
+    return fameTitlePath("icons/fame/chengHao_1_{:02}.png", titleId);
 }
 
 std::string IconPaths::getFameTitleLiteIcon(int titleId) {
-    return numberedPath("icons/fame/chengHao_2_{:02}.png", titleId);
+    return fameTitlePath("icons/fame/chengHao_2_{:02}.png", titleId);
 }
 
 std::string IconPaths::getZhuanshenTitleUrl(int reincarnations) {

@@ -1,4 +1,5 @@
-// Where the pictures of titles and ranks lie. Each path is empty for 0 and below, which has no picture.
+// Where the pictures of titles and ranks lie. Each path is empty for 0 and below, which has no picture, and a fame
+// title's for a title that its table lacks.
 #pragma once
 
 #include <string>

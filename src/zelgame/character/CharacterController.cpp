@@ -17,6 +17,7 @@
 #include "zelgame/character/view/CharacterView.h"
 #include "zelgame/character/view/DressView.h"
 #include "zelgame/character/view/EquipTearDownView.h"
+#include "zelgame/character/view/FameViews.h"
 #include "zelgame/character/view/NatureView.h"
 #include "zelgame/character/view/PlayerRenameView.h"
 #include "zelgame/character/view/SkillView.h"
@@ -66,6 +67,7 @@ void CharacterController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::PlayerData>([] {
         if (const auto page = game().ui().findView<NatureView>()) page->refreshAttributeView();
     });
+    addGlobalEventHandler<Event::FameTitleChange>(&CharacterController::onFameTitleChange);
     addGlobalEventHandler<Event::UpdateSoulRefine>([] { fireGlobalEvent(Event::RefreshSoulRedDoc{}); });
     addGlobalEventHandler<Event::LoadGameSceneComplete>(&CharacterController::closeSoulLevelUp);
     addGlobalEventHandler<Event::BagAdd>([] {
@@ -221,6 +223,13 @@ void CharacterController::onSkillListUpdate(const Event::MainPlayerSkillListUpda
         page->refreshMessageView();
     }
     fireGlobalEvent(Event::SkillLevelUp{});
+}
+
+// A title won is told beside the one before; one that the table lacks is none.
+void CharacterController::onFameTitleChange(const Event::FameTitleChange& change) {
+    const auto won = static_cast<int>(change.curVal);
+    const auto before = static_cast<int>(change.preVal);
+    if (won > before && FameRecord::isTitle(won)) game().ui().open<FameFinishTaskView>(FameRecord::ofRise(before, won));
 }
 
 void CharacterController::getSoulSeverData(const SC_SOUL_DATA& packet) {

@@ -24,6 +24,7 @@ struct SoulAttrGain;
 
 namespace Event {
 struct BagRefresh;
+struct FameTitleChange;
 struct MainPlayerSkillInit;
 struct MainPlayerSkillListUpdate;
 struct MainPlayerSkillUpdate;
@@ -89,6 +90,7 @@ private:
     void onSkillUpdate(const Event::MainPlayerSkillUpdate& event);
     void onSkillListUpdate(const Event::MainPlayerSkillListUpdate& event);
     void onBagRefresh(const Event::BagRefresh& event);
+    void onFameTitleChange(const Event::FameTitleChange& change);
 
     std::set<int> _composeMaterialTid;
     /// One fly-up in flight: a second tap before the answer would be refused for the points of the next level.

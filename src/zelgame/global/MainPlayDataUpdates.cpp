@@ -41,11 +41,18 @@ void storeAmount(Player& player, const AttrUpdateEntry& entry) {
     store<FIELD, Events...>(player, entry);
 }
 
+/// For a value whose listeners compare it with the one before.
+template <auto FIELD, class ChangeEvent>
+void storeChange(Player& player, const AttrUpdateEntry& entry) {
+    const ChangeEvent change{{.preVal = player.*FIELD, .curVal = entry.value}};
+    store<FIELD>(player, entry);
+    fireGlobalEvent(change);
+}
+
 template <auto FIELD, void (*SHOW_RISE)(std::int64_t), class ChangeEvent>
 void storeMoney(Player& player, const AttrUpdateEntry& entry) {
-    const ChangeEvent change{{.preVal = player.*FIELD, .curVal = entry.value}};
-    storeAmount<FIELD, SHOW_RISE>(player, entry);
-    fireGlobalEvent(change);
+    if (entry.value > player.*FIELD) SHOW_RISE(entry.value - player.*FIELD);
+    storeChange<FIELD, ChangeEvent>(player, entry);
 }
 
 void postToSystemChat(const std::string& line) {
@@ -187,7 +194,7 @@ constexpr Rule RULES[] = {
     {UPDATE_TEAM_LEADER, store<&Player::team_leader>},
     {UPDATE_HONEY, store<&Player::honey>},
     {UPDATE_CHARM, store<&Player::charm>},
-    {FAME_TITLE_ID, store<&Player::fameTitleId>},
+    {FAME_TITLE_ID, storeChange<&Player::fameTitleId, Event::FameTitleChange>},
 };
 
 constexpr int CURRENCY_BAR_IDS[] = {UPDATE_GOLD,    UPDATE_BIND_GOLD,    UPDATE_COPPER,  UPDATE_FAME,

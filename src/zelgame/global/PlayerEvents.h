@@ -85,6 +85,8 @@ struct PetBloodBagChange {};
 struct MainPlayerTitleChange {
     int id = 0;
 };
+/// The fame title that the tower has won the player.
+struct FameTitleChange : ValueChange {};
 
 struct UpdateGold : ValueChange {};
 struct UpdateBindGold : ValueChange {};

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/ui/IconPaths.h"
 #include "core/ui/NumberTexts.h"
 
 namespace {
@@ -35,8 +34,6 @@ TEST(NumberTexts, NumeralsAndIconsExistOnlyInTheirRange) {
     EXPECT_EQ(NumberTexts::toChineseNumber(21) + NumberTexts::toChineseNumber(-1) + NumberTexts::toChineseNumber("x"),
               "");
     EXPECT_EQ(NumberTexts::toChangeFntPoint(12.5), "12d5");
-    EXPECT_EQ(IconPaths::getFameTitleIcon(3), "icons/fame/chengHao_1_03.png");
-    EXPECT_EQ(IconPaths::getFameTitleIcon(0), "");
 }
 
 }  // namespace

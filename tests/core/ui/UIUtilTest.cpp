@@ -1,3 +1,4 @@
+#include "core/ui/IconPaths.h"
 #include "core/ui/QualityLooks.h"
 #include "core/ui/UIEffect.h"
 #include "core/ui/UIUtil.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/bars/StarBar.h"
 #include "schema/dress.h"
 #include "schema/effect.h"
+#include "schema/title.h"
 #include "schema/wing_model.h"
 #include "support/GameTest.h"
 
@@ -22,6 +24,7 @@ protected:
         give(table::effect, {{.id = SHIMMER, .delay = 0.1, .offsetX = 7, .scalex = 2}});
         give(table::dress, {{.id = 1, .show_id = SHIMMER}, {.id = 2, .show_id = COIN}});
         give(table::wing_model, {{.id = 1, .show_id = COIN}});
+        give(table::suffix_title, {{.id = 3}});
         launch();
         holder = zel::WidgetManager::get().getRootWidget()->createChild("holder");
         holder->setSize({200, 100});
@@ -53,6 +56,16 @@ TEST_F(UIUtilTest, ARedDotIsMadeOnceAndFollowsItsCorner) {
     const zel::Rect dot = holder->getChild("redDocNotice")->getDerivedRect();
     EXPECT_EQ(dot.right(), holder->getDerivedRect().right() + 3);
     EXPECT_EQ(dot.top(), holder->getDerivedRect().top() - 2);
+}
+
+// A fame title's picture exists only for a title of the table: none for 0, nor for one that a server makes up.
+TEST_F(UIUtilTest, FameTitlesHavePicturesOnlyInTheirTable) {
+    EXPECT_EQ(IconPaths::getFameTitleIcon(3), "icons/fame/chengHao_1_03.png");
+    EXPECT_EQ(IconPaths::getFameTitleLiteIcon(3), "icons/fame/chengHao_2_03.png");
+    for (const int outside : {0, 4, 999}) {
+        EXPECT_EQ(IconPaths::getFameTitleIcon(outside), "") << outside;
+        EXPECT_EQ(IconPaths::getFameTitleLiteIcon(outside), "") << outside;
+    }
 }
 
 TEST_F(UIUtilTest, QualitiesGiveColoursAndStars) {

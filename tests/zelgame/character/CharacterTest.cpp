@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/GameConsts.h"
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PetProtocol.h"
@@ -237,6 +239,34 @@ TEST_F(CharacterWindow, TheFameNoticeClosesByItself) {
     EXPECT_TRUE(showsText("已达最高名望"));
     EXPECT_FALSE(isVisible("imgNextFameTitle"));
     inspect<FameCheckTipsView>("highest");
+}
+
+// The tower's titles: a rise is told from the title before to the one won, a fall or a title the table lacks is
+// not, and the title's picture beside the name shows it beside the next.
+TEST_F(CharacterWindow, AFameTitleWonIsToldAndItsPictureShowsItBesideTheNext) {
+    const auto setFameTitle = [this](int titleId) {
+        receive(SC_PLAYER_UPDATEATTR{.attrs = {{AttributeConsts::FAME_TITLE_ID, titleId}}});
+        advance(0.1s);
+    };
+    setFameTitle(1);
+    ASSERT_TRUE(isOpen<FameFinishTaskView>());
+    EXPECT_FALSE(isVisible("lblTips"));
+    close<FameFinishTaskView>();
+    for (const int unannounced : {999, 1}) {
+        setFameTitle(unannounced);
+        EXPECT_FALSE(isOpen<FameFinishTaskView>()) << unannounced;
+    }
+
+    openPage(Page::Nature);
+    click("imgFame");
+    ASSERT_TRUE(isOpen<FameCheckTipsView>());
+    EXPECT_TRUE(isVisible("imgNextFameTitle"));
+    EXPECT_TRUE(showsText(fmt::format("提升要求：战斗力{}", FameRecord::ofHeld(1).needFight)));
+    EXPECT_GT(FameRecord::ofHeld(1).needFight, 0);
+    close<FameCheckTipsView>();
+    setFameTitle(999);
+    advance(1s);
+    EXPECT_FALSE(isVisible("imgFame")) << "a title the table lacks";
 }
 
 TEST_F(CharacterWindow, AChangeOfSexWaitsForItsCooldown) {

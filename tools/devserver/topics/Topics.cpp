@@ -18,6 +18,7 @@
 #include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/celebration/SpeedRanks.h"
 #include "devserver/topics/character/Characters.h"
+#include "devserver/topics/character/TowerFame.h"
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
@@ -197,6 +198,7 @@ void addAllTopics(Server& server) {
     server.addTopic<ExpBonuses>();
     server.addTopic<Dungeons>();
     server.addTopic<StagePanels>();
+    server.addTopic<TowerFame>();
     server.addTopic<DupRoomHall>();
     server.addTopic<RoomBuffs>();
     server.addTopic<DupPanels>();

@@ -49,6 +49,7 @@ void showFameTitles(const layout::JinghoFameTitles& ui, const FameRecord& fame) 
 void FameCheckTipsView::active(const FameRecord& fame) {
     showFameTitles(_ui.titles, fame);
     _ui.stateWidget->setState(fame.nextId > 0 ? 0 : 1);
+    _ui.stateWidget.rlblNeedFight->setVisible(fame.needFight > 0);
     _ui.stateWidget.rlblNeedFight->setText(
         fmt::format("<font align='center'>提升要求：战斗力{}</font>", fame.needFight));
 }

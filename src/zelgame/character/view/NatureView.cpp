@@ -15,6 +15,7 @@
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/character/CharacterController.h"
+#include "zelgame/character/view/FameViews.h"
 #include "zelgame/character/view/NatureAttributes.h"
 #include "zelgame/dup/subcontroller/DupPressureController.h"
 #include "zelgame/forging/ForgingController.h"
@@ -76,6 +77,8 @@ void NatureView::bindAllEvents() {
     bindEvent(_ui.equipment.btnArtifact, [] { TipController::get().showPetArtifactList(); });
     bindEvent(_ui.btnChangeName, [] { CharacterController::get().openRenamePanel(); });
     bindEvent(_ui.btnSearchFame, [] { DupPressureController::get().openFameView(); });
+    bindEvent(_ui.imgFame,
+              [] { game().ui().open<FameCheckTipsView>(FameRecord::ofHeld(MainPlayData::get().getFameTitleId())); });
     bindAttributePanel();
     bindEquipmentPanel();
     bindPets();
