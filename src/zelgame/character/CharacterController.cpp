@@ -51,6 +51,7 @@ bool withNotice(int function, bool show) {
 void CharacterController::init() {
     Controller::init();
     guardRequests(_flyupBreak, {CS_FLYUP_BREAK::ID});
+    guardRequests(_rename, {CS_PLAYER_RENAME::ID});
     for (const DressRow& row : ConfigManager::getDress()) {
         if (!row.item_id.empty()) _composeMaterialTid.insert(row.item_id.front());
         if (const auto cost = findNth(row.stren, 1)) {
@@ -119,6 +120,12 @@ void CharacterController::openRenamePanel() {
     } else {
         game().ui().open<PlayerRenameView>();
     }
+}
+
+void CharacterController::requestRename(const std::string& name) {
+    if (!_rename.take()) return;
+    MainPlayData::get().renameStr = name;
+    sendNetMsg(CS_PLAYER_RENAME{.name = name});
 }
 
 void CharacterController::openTearDownView() {

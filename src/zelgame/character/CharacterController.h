@@ -43,6 +43,9 @@ public:
     Ptr<BaseView> openNatureView(std::optional<int> slot = {}, std::int64_t itemId = 0);
     void closeChaacterView();
     void openRenamePanel();
+    /// Sends nothing while an earlier name waits for its answer.
+    void requestRename(const std::string& name);
+    void onRenameAnswered() { _rename.release(); }
     void openTearDownView();
     void showTipSoulAttribute(const std::vector<SoulAttrGain>& gains, float x, float y, int index, int star);
 
@@ -95,4 +98,6 @@ private:
     std::set<int> _composeMaterialTid;
     /// One fly-up in flight: a second tap before the answer would be refused for the points of the next level.
     RequestLatch _flyupBreak;
+    /// One new name in flight: a second tap would be answered as a name taken, by the player himself.
+    RequestLatch _rename;
 };

@@ -17,6 +17,7 @@
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/model/BloodPool.h"
+#include "zelgame/character/CharacterController.h"
 #include "zelgame/character/CharacterEvents.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -224,6 +225,7 @@ void GlobalController::onSCPetDrugBag(const SC_PET_DRUG_BAG& packet) {
 
 void GlobalController::onSCPlayerRenameResult(const SC_PLAYER_RENAME_RESULT& packet) {
     constexpr int COOLDOWN_SECONDS = 10;
+    CharacterController::get().onRenameAnswered();
     const std::map<int, int> messages{
         {0, text::PlayerRenamed},   {1, text::NameTaken},         {2, text::NameNotAvailable}, {3, text::NameRefused},
         {4, text::NameWrongLength}, {5, text::RenameItemMissing}, {8, text::ActivityClosed}};

@@ -222,7 +222,12 @@ TEST_F(CharacterWindow, ARenameNeedsAName) {
     EXPECT_TRUE(sent<CS_PLAYER_RENAME>().empty());
     type("edContent", "云中客");
     click("btn_ok");
+    click("btn_ok");
+    EXPECT_EQ(sent<CS_PLAYER_RENAME>().size(), 1U) << "one name waits for its answer";
     EXPECT_EQ(lastSent<CS_PLAYER_RENAME>().name, "云中客");
+    receive(SC_PLAYER_RENAME_RESULT{.result = 1});
+    click("btn_ok");
+    EXPECT_EQ(sent<CS_PLAYER_RENAME>().size(), 2U) << "a name refused frees the button";
 }
 
 TEST_F(CharacterWindow, TheFameNoticeClosesByItself) {

@@ -1,12 +1,11 @@
 #include "zelgame/character/view/PlayerRenameView.h"
 
-#include "core/mvc/BaseController.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
-#include "protocol/CharacterProtocol.h"
 #include "texts/character.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/character/CharacterController.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"
@@ -26,6 +25,5 @@ void PlayerRenameView::onOkBtn() {
     if (BagModel::get().getCntByItemTId(ChangeNameTid) < NeedTidNum)
         return TipController::get().showMsgOnNode(lang(text::RenameCardLacking));
     if (name.empty()) return TipController::get().showMsgOnNode(lang(text::NameIsEmpty));
-    MainPlayData::get().renameStr = name;
-    sendNetMsg(CS_PLAYER_RENAME{.name = name});
+    CharacterController::get().requestRename(name);
 }
