@@ -93,6 +93,14 @@ TEST_F(TaskChainsPlay, ThePetRebirthsTrialComesWithItsFunctionAndIsDoneStepBySte
     click("btnReinTask");
     advanceUntil([this] { return isOpen<TaskReBornView>(); });
     inspect<TaskReBornView>("first-step");
+    // Its marks and progress count the steps done, and its text names the step under way.
+    const auto showsSteps = [this](int done, const std::string& numeral) {
+        for (int mark = 1; mark <= 4; ++mark)
+            EXPECT_EQ(isVisible(fmt::format("mark{}", mark)), mark <= done) << "mark " << mark;
+        EXPECT_EQ(textOf("progress"), fmt::format("试炼进度：{}/4", done));
+        EXPECT_NE(textOf("goal").find("任务" + numeral + " "), std::string::npos) << textOf("goal");
+    };
+    showsSteps(0, "一");
     click("btnAction");
 
     // Each step goes on to the next by itself; the last is handed in at its NPC, in the window that opens there.
@@ -101,6 +109,7 @@ TEST_F(TaskChainsPlay, ThePetRebirthsTrialComesWithItsFunctionAndIsDoneStepBySte
         return tasks().getRebornTaskId() == TaskDefine::LastReBornTaskId && game().ui().isOpened("TaskReBornView");
     });
     inspect<TaskReBornView>("hand-in");
+    showsSteps(3, "四");
     click("btnAction");
     advanceUntil([] { return tasks().getRebornTaskId() == 0; });
     EXPECT_EQ(TaskController::get().getLastTaskID(), TaskDefine::LastReBornTaskId);

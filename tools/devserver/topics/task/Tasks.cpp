@@ -343,7 +343,8 @@ void Tasks::checkLevel(Session& session) {
 
 void Tasks::giveChainOf(Session& session, int functionId) {
     if (functionId == FuncId::ReincarnationTask) {
-        accept(session, REBIRTH_CHAIN);
+        // Its rings count the steps done, none at the first: its window lights a mark for each and names the next.
+        if (!heldTask(session, REBIRTH_CHAIN)) begin(session, REBIRTH_CHAIN, 0);
         return;
     }
     if (functionId != FuncId::God_Pet_Task) return;
