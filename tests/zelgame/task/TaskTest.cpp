@@ -39,6 +39,21 @@ TEST_F(Tasks, ADeletedOfferIsGoneFromEveryQuery) {
     EXPECT_FALSE(model.isNeedAccept(BRANCH) || model.hasOfferedTask() || model.getAcceptTask(BRANCH));
 }
 
+TEST_F(Tasks, TheFirstTaskIsTakenUpWithEachListWhileHeldButWhileOfferedOnlyWithTheLoginsFirst) {
+    constexpr int FIRST = TaskDefine::BeginMainTaskId;
+    const TaskRecord first = task(FIRST, {.event = TaskTarget::NpcDialog, .id = 1003, .map_id = VILLAGE});
+    const TaskRecord bounty = task(BOUNTY, {.event = TaskTarget::NpcDialog, .id = 1006, .map_id = VILLAGE});
+    const Heard<Event::SelectTask> selected;
+    receive(SC_TASK_INFO{.trigger_tasks = {first}});
+    ASSERT_EQ(selected.size(), 1U);
+    EXPECT_EQ(selected.back().taskId, FIRST);
+    receive(SC_TASK_INFO{.trigger_tasks = {first}, .accept_tasks = {bounty}});
+    EXPECT_EQ(selected.size(), 1U) << "a later list, while it is still only offered";
+    receive(SC_TASK_INFO{.accept_tasks = {first, bounty}});
+    ASSERT_EQ(selected.size(), 2U);
+    EXPECT_EQ(selected.back().taskId, FIRST);
+}
+
 TEST_F(Tasks, ATaskWithoutARowIsLeftOutAndRefusedWithAWarning) {
     const TaskContentEntry talk{.event = TaskTarget::NpcDialog, .id = 1003, .map_id = VILLAGE};
     receive(SC_TASK_INFO{.trigger_tasks = {task(UNKNOWN, talk)}, .accept_tasks = {task(UNKNOWN, talk)}});

@@ -19,20 +19,24 @@ void TaskPackets::onSCTaskInfo(const SC_TASK_INFO& packet) {
 
     TaskModel& model = getModel();
     model.updateTaskInfo(packet.trigger_tasks, packet.accept_tasks);
-    if (!model.isInit()) {
+    const bool isFirstList = !model.isInit();
+    if (isFirstList) {
         model.setIsInit(true);
         fireGlobalEvent(Event::TaskInit{});
     }
-    startFirstTask();
+    startFirstTask(packet, isFirstList);
     TaskController::checkTaskNpcState();
     TaskController::checkNpcNeedHide();
     fireGlobalEvent(Event::TaskInfoUpdate{});
     model.updateSceneTaskInfo();
 }
 
-void TaskPackets::startFirstTask() {
+// A new character's first task, while only offered, is taken up with the first list of a login, not with every list
+// that any later task brings, which would pull him back to its giver from wherever he is.
+void TaskPackets::startFirstTask(const SC_TASK_INFO& packet, bool isFirstList) {
     constexpr int FIRST = TaskDefine::BeginMainTaskId;
-    if (!getModel().checkFirstMainTask()) return;
+    const bool isAccepted = std::ranges::count(packet.accept_tasks, FIRST, &TaskRecord::task_id) > 0;
+    if (!isAccepted && !(isFirstList && getModel().checkFirstMainTask())) return;
     if (DramaController::get().isDramaDisabled() || GameData::get().isExamineCreateView()) return;
     if (getModel().isFinished(FIRST) && TaskController::checkShowGuideStory(FIRST, TaskState::TaskDid)) return;
     TaskController::gotoTaskTarget(FIRST);

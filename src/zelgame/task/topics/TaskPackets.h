@@ -22,6 +22,6 @@ public:
     void onSCModuleNotice(const SC_MODULE_NOTICE& packet);
 
 private:
-    static void startFirstTask();
+    static void startFirstTask(const SC_TASK_INFO& packet, bool isFirstList);
     static void forgetHandedIn(int taskId, int type);
 };
