@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "devserver/topics/bag/Bag.h"
 #include "live/support/PlayThrough.h"
+#include "protocol/MailProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
@@ -74,6 +76,12 @@ PeakCompetitionModel& competition() {
 
 std::optional<int> expeditionState() {
     return ExploreController::get().getExploreState(COPPER_EXPEDITION);
+}
+
+/// 0 while the chain is not held.
+int bountyRing() {
+    const auto chain = TaskController::getModel().getAcceptTask(HALL_BOUNTY_CHAIN);
+    return chain ? chain->cycle : 0;
 }
 
 }  // namespace
@@ -300,10 +308,7 @@ TEST_F(PlayThrough, AKnockoutIsWonAgainstABotAfterTheBattleRoyaleAndLostInTheSem
 
 TEST_F(PlayThrough, FromLevelSeventyTheBountyChainRunsOnFromTheHallsRowWithoutATouch) {
     gm("level 70");
-    const auto ring = [] {
-        const auto chain = TaskController::getModel().getAcceptTask(HALL_BOUNTY_CHAIN);
-        return chain ? chain->cycle : 0;
-    };
+    const auto ring = bountyRing;
     awaitThat("the day's bounty chain", [&ring] { return ring() == 1; });
     playWhatComes();
     goFromHall(PlayHallDefine::ActivityIdList::XuanShangRenWu);
@@ -314,4 +319,30 @@ TEST_F(PlayThrough, FromLevelSeventyTheBountyChainRunsOnFromTheHallsRowWithoutAT
     advance(1s);  // its cells are shown one after another
     EXPECT_TRUE(showsText("强化石")) << "the ring's stone";
     awaitThat("the third ring", [&ring] { return ring() == 3; });
+}
+
+// Into a full bag the rings' stones go by mail, and no window of gains lists them or carries the chain on: it runs on
+// by itself all the same.
+TEST_F(PlayThrough, FromLevelSeventyTheBountyChainRunsOnIntoAFullBagWhichHasTheRingsStonesMailed) {
+    constexpr int FILLING_SWORD = 26010004;  // one to a slot
+    constexpr int STONE = 2030001;
+    gm("level 70");
+    awaitThat("the day's bounty chain", [] { return bountyRing() == 1; });
+    dev::Character& character = *session().character;
+    ASSERT_TRUE(std::ranges::none_of(dev::Bag::items(character), [](const auto& item) { return item.tid == STONE; }));
+    gm(fmt::format("item {} {}", FILLING_SWORD, dev::Bag::CAPACITY - std::ssize(dev::Bag::items(character))));
+    playWhatComes();
+    const auto mailedStones = [&character] {
+        std::int64_t stones = 0;
+        for (const MailRecord& mail : character.kept<SC_MAIL_LIST>().mails) {
+            for (const MailAttachment& attachment : mail.attach_list)
+                stones += attachment.tid == STONE ? attachment.num : 0;
+        }
+        return stones;
+    };
+    goFromHall(PlayHallDefine::ActivityIdList::XuanShangRenWu);
+    waitFor("TaskSubmitBountyView");
+    awaitThat("the third ring", [] { return bountyRing() == 3; });
+    EXPECT_GT(mailedStones(), 0);
+    EXPECT_FALSE(game().ui().isOpened("GetItemView"));
 }

@@ -91,10 +91,19 @@ TEST_F(TaskLoops, FromLevelSeventyTheBountyWindowClaimsByItselfAndStaysForTheNex
     TaskRecord next = bounty(4);
     next.is_finish = 0;
     receive(SC_TASK_INFO{.accept_tasks = {next}});
-    advance(6s);
-    EXPECT_EQ(sent<CS_TASK_SUBMIT>().size(), 1U);
     EXPECT_TRUE(isVisible("btnGo"));
     EXPECT_TRUE(showsText("4/10"));
+
+    // With no window of what the ring paid, as when a full bag has it mailed, the window sets out on that ring by
+    // itself once such a window would have closed.
+    const Heard<Event::SelectTask> selected;
+    advance(2500ms);
+    EXPECT_TRUE(selected.empty());
+    advance(1s);
+    EXPECT_FALSE(isOpen<TaskSubmitBountyView>());
+    ASSERT_EQ(selected.size(), 1U);
+    EXPECT_EQ(selected.front().taskId, BOUNTY);
+    EXPECT_EQ(sent<CS_TASK_SUBMIT>().size(), 1U);
 }
 
 TEST_F(TaskLoops, BelowLevelSeventyABountyWaitsForTheClaimAndTheLastRingCloses) {

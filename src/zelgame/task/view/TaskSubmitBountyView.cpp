@@ -18,6 +18,8 @@ namespace {
 
 constexpr int AUTO_CLAIM_LEVEL = 70;
 constexpr int AUTO_CLAIM_SECONDS = 5;
+/// As long as the window of what a ring paid stands before it carries the chain on.
+constexpr double GAINS_SHOWN_SECONDS = 3;
 constexpr int BOUNTY_REWARDS_SHOWN = 3;
 
 struct BountyKind {
@@ -64,11 +66,15 @@ void TaskSubmitBountyView::addAllGlobalEventHandler() {
         game().timer().delayCallback(0, {whileOpen(), [this] { _ui.wt1->setVisible(!game().ui().getHasUIOpening()); }});
     });
     addGlobalEventHandler<Event::TaskInfoUpdate>([this] {
-        if (const int next = task::model().getFirstTaskIDByType(TaskRecords::typeOf(_taskId))) showTask(next, false);
+        const int next = task::model().getFirstTaskIDByType(TaskRecords::typeOf(_taskId));
+        if (next == 0) return;
+        showTask(next, false);
+        if (std::exchange(_goesOnByItself, false)) goOnWithoutGains();
     });
 }
 
 void TaskSubmitBountyView::active(int taskId, bool isClaim) {
+    _goesOnByItself = false;
     _ui.wt1->setVisible(true);
     HudController::get().hideLeftPanel();
     showTask(taskId, isClaim);
@@ -138,7 +144,16 @@ void TaskSubmitBountyView::claim() {
     _autoClaim.stop();
     TaskController::reqTaskSubmit(_taskId);
     const auto record = task::recordOf(_taskId);
-    if (!record || TaskRecords::typeOf(_taskId) == TaskKind::Branch || record->cycle == record->total_cycle) close();
+    if (!record || TaskRecords::typeOf(_taskId) == TaskKind::Branch || record->cycle == record->total_cycle)
+        return close();
+    _goesOnByItself = MainPlayData::get().getLevel() >= AUTO_CLAIM_LEVEL;
+}
+
+// The window of what the ring paid carries the chain on as it closes, the sooner when it is closed by hand. Where
+// the ring put nothing in the bag, a full one, whose award goes by mail, none opens, and the chain goes on after as
+// long.
+void TaskSubmitBountyView::goOnWithoutGains() {
+    game().timer().delayCallback(GAINS_SHOWN_SECONDS, {whileOpen(), [this] { start(); }});
 }
 
 void TaskSubmitBountyView::start() {

@@ -27,9 +27,12 @@ private:
     void showAction(Action action);
     void claim();
     void start();
+    void goOnWithoutGains();
 
     CountedCountdown _autoClaim{*this};
     int _taskId = 0;
+    /// A ring has been claimed from the level at which the chain runs by itself.
+    bool _goesOnByItself = false;
 };
 
 /// Shows what a boss drops, and counts down to the fight.
