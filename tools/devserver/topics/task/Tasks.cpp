@@ -46,6 +46,12 @@ constexpr auto BOUNTY_BEGUN = "task/bountyBegun";
 constexpr int REBIRTH_CHAIN = 60001;
 constexpr int GOD_PET_CHAIN = 70001;
 
+/// The ring at which a task begins. The rebirth trial's count the steps done, none at the first: its window lights a
+/// mark for each and names the next.
+int firstRingOf(int taskId) {
+    return taskId == REBIRTH_CHAIN ? 0 : 1;
+}
+
 /// From the hall's join level of the bounty row on, each day's chain is the player's without asking.
 int bountyJoinLevel() {
     const auto row = conf(table::activity_all).find(PlayHallDefine::ActivityIdList::XuanShangRenWu);
@@ -181,7 +187,7 @@ void Tasks::addGmCommands() {
         std::erase_if(tasksOf(session).accept_tasks, [taskId](const TaskRecord& record) {
             return TaskRecords::typeOf(record.task_id) == TaskRecords::typeOf(taskId);
         });
-        begin(session, taskId, 1);
+        begin(session, taskId, firstRingOf(taskId));
     });
     for (const char* line : {"task 41001", "task 50001", "task 60001", "task 70001"}) gm.addToAll(line);
 }
@@ -298,7 +304,7 @@ void Tasks::begin(Session& session, int taskId, int cycle) {
 
 bool Tasks::accept(Session& session, int taskId) {
     if (heldTask(session, taskId)) return false;
-    begin(session, taskId, 1);
+    begin(session, taskId, firstRingOf(taskId));
     return true;
 }
 
@@ -314,7 +320,7 @@ void Tasks::onAccept(Session& session, const CS_TASK_ACCEPT& request) {
     const auto row = ConfigManager::getTask(request.task_id);
     // A branch task is offered before the level it asks, which the trace shows.
     if (row && row->level > baseData(session).level) return session.refuse(CS_TASK_ACCEPT::ID, text::LevelTooLow);
-    begin(session, request.task_id, 1);
+    begin(session, request.task_id, firstRingOf(request.task_id));
 }
 
 void Tasks::count(Session& session, int event, int id) {
@@ -343,8 +349,7 @@ void Tasks::checkLevel(Session& session) {
 
 void Tasks::giveChainOf(Session& session, int functionId) {
     if (functionId == FuncId::ReincarnationTask) {
-        // Its rings count the steps done, none at the first: its window lights a mark for each and names the next.
-        if (!heldTask(session, REBIRTH_CHAIN)) begin(session, REBIRTH_CHAIN, 0);
+        accept(session, REBIRTH_CHAIN);
         return;
     }
     if (functionId != FuncId::God_Pet_Task) return;
