@@ -179,8 +179,8 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     EXPECT_TRUE(refusedWith(text::CannotWhileEscorting)) << "the knockout's ring";
 }
 
-// One who lies dead revives before he goes into the quiz, the goddess's sanctuary, the tower, the guild's home or a
-// boss floor, before he leaves a boss floor, and before he is flown to the escort's giver.
+// One who lies dead revives before he goes into the quiz, the goddess's sanctuary, the tower, the guild's home, a boss
+// floor or the peak competition's hall, before he leaves a boss floor, and before he is flown to the escort's giver.
 TEST_F(FieldEventRoads, TheDeadGoIntoNoModeUntilTheyRevive) {
     RawPlayer walker(server, "walker");
     walker.gm("level 45");
@@ -207,6 +207,19 @@ TEST_F(FieldEventRoads, TheDeadGoIntoNoModeUntilTheyRevive) {
     expectNoneMoves(walker, "dead on a boss floor", CS_LEAVE_BOSS_FAMILY{}, CS_FLY_TO_START_NPC{});
     server.topic<dev::Combat>().standUp(walker.session());
     EXPECT_TRUE(movesHim(walker, CS_LEAVE_BOSS_FAMILY{})) << "revived";
+
+    // Nor the peak competition's hall, which would stand him up whole.
+    arrive(walker);
+    walker.gm("level 80");
+    walker.gm("clockto 20 59");
+    advance(1s);
+    walker.gm("clocknext");
+    advanceUntil([this] { return server.topic<dev::PeakCompetition>().stage() != dev::PeakStages::OVER; });
+    walker.gm("die");
+    advance(0.5s);
+    expectNoneMoves(walker, "dead, at the peak competition's hour", CS_MELEE_1V1_PROMOTION_ENTER{});
+    server.topic<dev::Combat>().standUp(walker.session());
+    EXPECT_TRUE(movesHim(walker, CS_MELEE_1V1_PROMOTION_ENTER{})) << "revived";
 }
 
 // Inside a dungeon no other mode's way in is taken, for only the dungeon's own way out settles its run; out in the

@@ -206,6 +206,8 @@ void PeakCompetition::onEnter(Session& session, const CS_MELEE_1V1_PROMOTION_ENT
     if (_stage == PeakStages::OVER || !canJoin(session)) return;
     if (const auto refusal = wayInRefusal(_server, session, text::CannotWhileEscorting))
         return session.refuse(CS_MELEE_1V1_PROMOTION_ENTER::ID, *refusal);
+    // The dead revive first, as at every other way in: the hall would stand him up whole for nothing.
+    if (liesDead(_server, session)) return;
     if (_royale->isFighting(session)) return;
     entrantOf(session);
     toHall(session);
