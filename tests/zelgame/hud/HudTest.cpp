@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "../team/TeamTesting.h"
 #include "core/GameHooks.h"
 #include "core/ui/UIUtil.h"
 #include "platform/engine/input/Input.h"
@@ -181,6 +182,27 @@ TEST_F(HudInField, ALongWalkIsShownUntilItEnds) {
     EXPECT_TRUE(isVisible("imgRoutedot"));
     advanceUntil([] { return !HudController::get().getCurShowedActionType(); });
     EXPECT_FALSE(isVisible("imgRoutedot"));
+}
+
+TEST_F(HudInField, TheRadarLetsTeammatesGoWhenTheyLeaveAndWhenTheTeamIsDismissed) {
+    using namespace teamTesting;
+    const auto marks = [this] {
+        int shown = 0;
+        for (const auto& mark : widget("img_map").getWidgets())
+            shown += mark->getName() == "imgTeam" && mark->isVisible();
+        return shown;
+    };
+    const std::string self = MainPlayData::get().playerId;
+    receive(report(
+        {member(self, 1, 1), at(member("2", 2, 2), FIELD, 1800, 1400), at(member("3", 2, 3), FIELD, 2000, 1500)}));
+    advance(0.5s);
+    ASSERT_EQ(marks(), 2);
+    receive(SC_TEAM_DELETE{.player_id = "3", .leader_id = self});
+    advance(0.5s);
+    EXPECT_EQ(marks(), 1);
+    receive(SC_TEAM_DISMISS{});
+    advance(0.5s);
+    EXPECT_EQ(marks(), 0) << "a dismissed team leaves no marks";
 }
 
 TEST_F(HudInField, NoticesGoByPriorityAndAStrongOnePushesTheCommonOneAside) {

@@ -1,6 +1,7 @@
 #include "zelgame/hud/view/topRight/RadarMap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -90,16 +91,18 @@ void RadarMap::refreshPos() {
     _ui.label_pos->setText(fmt::format("{},{}", toInt(position->x), toInt(position->y)));
 }
 
+// A team dismissed at once tells of no one's leaving: the marks are those of the members shown now.
 void RadarMap::refreshTeamerPoint() {
     const MainPlayData& self = MainPlayData::get();
+    auto former = std::exchange(_teamMates, {});
     for (const auto& shared : ModelManager::getModel<TeamModel>().getSelfTeamMemberList()) {
         const TeamMemberVo& member = *shared;
-        if (member.id == self.playerId || member.getMapId() != self.mapId || !member.isOnline() || !member.getPos()) {
-            _teamMates.erase(member.id);
+        if (member.id == self.playerId || member.getMapId() != self.mapId || !member.isOnline() || !member.getPos())
             continue;
-        }
-        if (!_teamMates.contains(member.id)) _teamMates.emplace(member.id, _canvas.addMark(_map.imgTeam));
-        _canvas.place(_teamMates.at(member.id), *member.getPos());
+        auto kept = former.extract(member.id);
+        MapMark mark = kept ? std::move(kept.mapped()) : _canvas.addMark(_map.imgTeam);
+        _canvas.place(mark, *member.getPos());
+        _teamMates.emplace(member.id, std::move(mark));
     }
 }
 
