@@ -1,5 +1,6 @@
 // What another player brings to the HUD's chat strip: a guild's invitation that waits on its button, and the mark of
-// following a team's leader, whose button ends the following.
+// following a team's leader, whose button ends the following. And the announcement of an activity that began while the
+// player was in a dungeon, which waits for his way out.
 #include "live/support/PlayThrough.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/GuildProtocol.h"
@@ -11,6 +12,7 @@
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudDefine.h"
 #include "zelgame/hud/view/HudView.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/model/TeamModel.h"
 
@@ -69,6 +71,27 @@ TEST_F(HudNotices, FollowingTheLeaderShowsItsMarkUntilTheStripsButtonEndsIt) {
     awaitThat("the end of the following", [] { return !TeamController::get().isSelfFollowState(); });
     awaitThat("the mark's end", [this] { return !isVisible("follow"); });
     EXPECT_FALSE(HudController::get().getCurShowedActionType());
+}
+
+TEST_F(HudNotices, AnActivityThatBeginsWhileThePlayerIsInADungeonIsAnnouncedOnHisWayOut) {
+    gm("level 40");
+    playWhatComes();
+    gm("clockto 16 58");
+    advance(2s);
+    enterExpDungeon();
+    EXPECT_FALSE(isVisible("wtNotice")) << "no notice in a dungeon";
+    gm("clocknext");
+    advance(6s);
+    EXPECT_FALSE(game().ui().isOpened("ActivityNoticeView")) << "the quiz is not announced inside";
+    EXPECT_FALSE(isVisible("wtNotice"));
+
+    click("btnQuit");
+    advance(0.5s);
+    clickIfReachable("btn_sure");
+    awaitThat("the way out", [] { return !MapTypeUtil::isInDup(); });
+    awaitThat("the quiz's announcement", [] { return game().ui().isOpened("ActivityNoticeView"); });
+    EXPECT_TRUE(isVisible("wtNotice"));
+    EXPECT_TRUE(showsText("后结束"));
 }
 
 }  // namespace
