@@ -182,7 +182,7 @@ TEST_F(HudRoads, EveryActivityButtonOfAMergedServerAndOfTheGoddessDefenceOpensIt
 }
 
 TEST_F(HudRoads, ActivityButtonsComeAndGoAsTheirActivitiesOpenAndEndDuringPlay) {
-    openEverything({"openday 7", "cycle 1"});
+    openEverything({"openday 7", "cycle 1", "festival 1 0"});
     // A button of a long second line may stand folded into the merge button.
     const auto shows = [this](int btnId) {
         return isVisible(FuncOpenDefine::FuncBtnInfo(btnId)->btnName) || FuncOpenDefine::isInMergeBtn(btnId);
@@ -207,6 +207,10 @@ TEST_F(HudRoads, ActivityButtonsComeAndGoAsTheirActivitiesOpenAndEndDuringPlay) 
     EXPECT_TRUE(shows(FuncBtn::OpenActivityPromtRank));
     moveOn("clockto 0 0");
     EXPECT_FALSE(shows(FuncBtn::OpenActivityPromtRank));
+    // The festival's button goes with the festival.
+    ASSERT_TRUE(shows(FuncBtn::NewYearActivity));
+    moveOn("festival -1");
+    EXPECT_FALSE(shows(FuncBtn::NewYearActivity));
     inspect<HudView>("after-the-opening-week");
 }
 
