@@ -6,6 +6,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "platform/ui/Picturebox.h"
 #include "protocol/DrawProtocol.h"
 #include "zelgame/bag/BagController.h"
@@ -15,6 +16,7 @@
 #include "zelgame/beautyLottery/model/BeautyLotteryModel.h"
 #include "zelgame/beautyLottery/view/BeautyLotteryDrawAwardView.h"
 #include "zelgame/beautyLottery/view/BeautyLotteryEnterView.h"
+#include "zelgame/beautyLottery/view/BeautyLotteryLogView.h"
 #include "zelgame/beautyLottery/view/BeautyLotteryView.h"
 #include "zelgame/beautyLottery/view/SuperLotteryView.h"
 #include "zelgame/destinyGiftBox/DestinyGiftBoxController.h"
@@ -252,6 +254,34 @@ TEST_P(EveryDraw, ADoubleTapSendsOneRequestAndACutAfterItPaysOnce) {
 
 INSTANTIATE_TEST_SUITE_P(DrawsPlay, EveryDraw, ::testing::ValuesIn(CASES),
                          [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
+
+// Two players meet in the girl box's whole-server log: another player's treasure shows there under his name.
+TEST_F(DrawsPlay, AnotherPlayersTreasureShowsInTheWholeServersLog) {
+    RawPlayer rival(server, "rival");
+    rival.gm("level 40");
+    rival.gm("gold 100000");
+    const auto hasHisLine = [&rival] {
+        rival.forget();
+        rival.send(CS_GET_LOTTERY_LOG{.type = 1});
+        const auto logs = rival.received<SC_GET_LOTTERY_LOG_RETURN>();
+        return !logs.empty() && std::ranges::any_of(logs.back().logDataList, [](const DrawLogEntry& line) {
+            return line.player_name == "rival";
+        });
+    };
+    for (int tens = 0; tens < 10 && !hasHisLine(); ++tens) rival.send(CS_BEAUTY_BOX_LOTTERY{.type = 1});
+    ASSERT_TRUE(hasHisLine()) << "a treasure among a hundred draws";
+    BeautyLotteryController::get().openBeautyLotteryLogView(1);
+    advanceUntil([this] { return isOpen<BeautyLotteryLogView>(); });
+    click("pgvTabs/1");
+    const auto listsHim = [this] {
+        for (int row = 0; row < 10; ++row) {
+            const std::string line = fmt::format("pgvList/{}/rlab1", row);
+            if (isVisible(line) && textOf(line).find("rival") != std::string::npos) return true;
+        }
+        return false;
+    };
+    advanceUntil(listsHim);
+}
 
 TEST_F(DrawsPlay, ADrawTheServerRefusesFreesItsButtons) {
     openSuperBox();
