@@ -7,7 +7,6 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/PropsProtocol.h"
-#include "protocol/SysProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace {
@@ -56,8 +55,7 @@ TEST_F(RingDrawRefusals, ADrawOfNoKindOrAfterTheEndIsRefusedAndTakesNothing) {
         player.forget();
         request.send();
         EXPECT_EQ(standing(), before);
-        const auto refusals = player.received<SC_SYS_ERROR>();
-        EXPECT_EQ(refusals.empty() ? 0 : refusals.back().text_id, request.refusal);
+        EXPECT_EQ(player.lastRefusal(), request.refusal);
         EXPECT_TRUE(player.received<SC_DESTINY_BOX_DRAW>().empty() && player.received<SC_NINE_DAY_TREASURE>().empty());
     }
 }

@@ -47,8 +47,7 @@ protected:
     static int refusalOf(RawPlayer& player, const Request& request) {
         player.forget();
         player.send(request);
-        const auto refusals = player.received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
+        return player.lastRefusal();
     }
 };
 
@@ -196,9 +195,7 @@ TEST_F(SmithyRefusals, GemsAndStrengtheningOutsideTheirRulesChangeNothing) {
         player.forget();
         request.send();
         EXPECT_EQ(standing(), before);
-        const auto refusals = player.received<SC_SYS_ERROR>();
-        EXPECT_EQ(refusals.empty() ? 0 : refusals.back().text_id, request.refusal)
-            << "a window that waits for the answer hears why";
+        EXPECT_EQ(player.lastRefusal(), request.refusal) << "a window that waits for the answer hears why";
     }
 }
 

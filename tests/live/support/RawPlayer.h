@@ -63,6 +63,11 @@ public:
         }
         return packets;
     }
+    /// The text of the server's latest refusal since the last `forget`; 0 when none came.
+    int lastRefusal() {
+        const auto refusals = received<SC_SYS_ERROR>();
+        return refusals.empty() ? 0 : refusals.back().text_id;
+    }
     /// Drops what the server has sent so far, for a player who stays on line through a long run.
     void forget() {
         _reader = {};
