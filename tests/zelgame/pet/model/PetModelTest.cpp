@@ -57,6 +57,21 @@ TEST_F(PetModelRules, TheListIsOrderedByRoleAndSurvivesAnUnknownTemplate) {
     EXPECT_EQ(pets().getFirstFreePetIndex(), 3);
 }
 
+// Each change of the list sorts it whole, by pairs: a list far past any roster would stall the client for minutes.
+TEST_F(PetModelRules, AListFarLongerThanAnyRosterIsCutAndReported) {
+    std::vector<PetRecord> owned;
+    for (int i = 0; i < 150; ++i) owned.push_back(pet(std::to_string(i)));
+    pets().initPetInfoList(owned);
+    EXPECT_EQ(takeErrors().size(), 1U);
+    EXPECT_EQ(pets().getPetCount(), PetStore::MOST_PETS);
+
+    pets().updatePetInfoList(pet("new"));
+    pets().updatePetInfoList(pet("7", FREE, 3));
+    EXPECT_FALSE(pets().getPetInfo("new"));
+    EXPECT_EQ(pets().getPetInfo("7")->getQuality(), 3);
+    EXPECT_EQ(takeErrors().size(), 1U);
+}
+
 // A pet stands in one fit slot at most, however the server repeats it, and its share is counted once.
 TEST_F(PetModelRules, APetIsFittedToOneSlotAtMostWhateverTheServerRepeats) {
     PetRecord fitted = pet("a", FITTED, 1, 1, 1);

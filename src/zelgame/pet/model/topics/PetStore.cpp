@@ -11,12 +11,6 @@
 
 namespace {
 
-bool isStorable(const PetRecord& record) {
-    if (PetInfoVo::isKnown(record)) return true;
-    log_error("pet {} has an unknown template {} or quality {}", record.id, record.tid, record.star);
-    return false;
-}
-
 Pet ifInState(const Pet& pet, int state) {
     return pet && pet->getState() == state ? pet : nullptr;
 }
@@ -30,6 +24,10 @@ void PetStore::initPetInfoList(const std::vector<PetRecord>& records) {
     slots.clearFitSlots();
     for (const PetRecord& record : records) {
         log_debug("pet of template {}", record.tid);
+        if (countOf(_petInfoList) == MOST_PETS && !_petInfoList.contains(record.id)) {
+            log_error("the list names more than {} pets: the rest are left out", MOST_PETS);
+            break;
+        }
         if (!isStorable(record)) continue;
         // A repeated id replaces the record before it, and with it that one's slot.
         slots.leave(record.id);
@@ -65,6 +63,16 @@ void PetStore::updateIndexSort() {
     _shown.clear();
     for (const auto& [id, pet] : _petInfoList) _shown.push_back(pet);
     Common::bubbleSort(_shown, [this](const Pet& a, const Pet& b) { return staysBefore(*a, *b); });
+}
+
+bool PetStore::isStorable(const PetRecord& record) const {
+    if (!PetInfoVo::isKnown(record)) {
+        log_error("pet {} has an unknown template {} or quality {}", record.id, record.tid, record.star);
+        return false;
+    }
+    if (countOf(_petInfoList) < MOST_PETS || _petInfoList.contains(record.id)) return true;
+    log_error("pet {} is past the first {}, which are all that are kept", record.id, MOST_PETS);
+    return false;
 }
 
 bool PetStore::staysBefore(const PetInfoVo& first, const PetInfoVo& second) const {

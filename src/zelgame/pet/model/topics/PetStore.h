@@ -25,9 +25,12 @@ struct PetSnapshot {
 /// An index is a place in the display order, from 1: the battle companion, the fitted ones by slot, then the free.
 class PetStore : public PetTopic {
 public:
+    /// Far above the roster's limit. Every change sorts the list whole, by pairs, so a longer one would stall play.
+    static constexpr int MOST_PETS = 100;
+
     using PetTopic::PetTopic;
 
-    // A companion of an unknown template or quality is reported and skipped.
+    // A companion of an unknown template or quality, or past the most that the store holds, is reported and skipped.
     void initPetInfoList(const std::vector<PetRecord>& records);
     void updatePetInfoList(const PetRecord& record);
     void deletePet(const std::string& petId);
@@ -59,6 +62,8 @@ protected:
     void forgetPets();
 
 private:
+    /// Whether the record may be stored: its template is known, and it replaces a companion or there is room.
+    bool isStorable(const PetRecord& record) const;
     bool staysBefore(const PetInfoVo& first, const PetInfoVo& second) const;
 
     std::map<std::string, Pet> _petInfoList;
