@@ -59,6 +59,15 @@ TEST_F(PetRecords, WireSlotsPickTheSetAndWrongOnesChangeNothing) {
     EXPECT_EQ(record->getLearnSkillByIndex(3, PetConst::RebirthXF)->getLevel(), 5);
 }
 
+// The talents are sorted by pairs at every full record: a record of thousands of skills would stall the client.
+TEST_F(PetRecords, ARecordOfFarMoreSkillsThanAnyPetWearsIsCutAndReported) {
+    PetRecord sent = pet("a");
+    for (int i = 0; i < 1000; ++i) sent.skills.push_back(talent(3101 + i % 8));
+    const Pet record = PetInfoVo::fromServer(sent);
+    EXPECT_EQ(record->getSkillCount(), PetInfoVo::MOST_SKILL_ENTRIES);
+    EXPECT_EQ(takeErrors().size(), 1U);
+}
+
 TEST_F(PetRecords, ASkillAtItsTopKeepsWhatTheTablesLack) {
     const PetSkillVo top{3101, 10};
     EXPECT_EQ(top.getDes(), "主角攻击提升200点");

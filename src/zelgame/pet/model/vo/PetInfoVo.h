@@ -15,6 +15,9 @@ struct XinfaSlotOpening {
 
 class PetInfoVo : public PetKind, public PetGear, public Owner {
 public:
+    /// Far above the talents and xinfa that a companion wears; a record that names more is read this far.
+    static constexpr int MOST_SKILL_ENTRIES = 200;
+
     PetInfoVo() = default;
     /// Its skills point back at it.
     PetInfoVo(const PetInfoVo&) = delete;

@@ -1,5 +1,6 @@
 // A companion's talents, xinfa and round-battle skills.
 #include <algorithm>
+#include <ranges>
 
 #include "core/base/EventBus.h"
 #include "core/utils/Common.h"
@@ -54,7 +55,9 @@ void PetInfoVo::rebuildSkills(const std::vector<PetSkillEntry>& entries) {
     _roundSkills.clear();
     _xinfa.clear();
     _rebirthXinfa.clear();
-    for (const PetSkillEntry& entry : entries) {
+    if (countOf(entries) > MOST_SKILL_ENTRIES)
+        log_error("pet {} names {} skills; the first {} are read", _id, countOf(entries), MOST_SKILL_ENTRIES);
+    for (const PetSkillEntry& entry : entries | std::views::take(MOST_SKILL_ENTRIES)) {
         if (isKnownPetSkill(entry.id)) addSkill(entry);
     }
     Common::bubbleSort(_talents, [](const PetSkill& a, const PetSkill& b) { return a->getColor() > b->getColor(); });
