@@ -87,6 +87,9 @@ TEST_F(PetAwakenCompose, AComposedIngredientStepsBackAndTheComposedRootOpensItsT
     click("btnCompose");
     EXPECT_EQ(lastSent<CS_COMPOSE_AWAKEN_EQUIP>().tid, CROWN);
     EXPECT_EQ(lastSent<CS_COMPOSE_AWAKEN_EQUIP>().is_auto, 0);
+    // The bag still holds what the first compose spends; a second tap before its show ends makes no second crown.
+    click("btnCompose");
+    EXPECT_EQ(sent<CS_COMPOSE_AWAKEN_EQUIP>().size(), 1U);
 
     receive(SC_COMPOSE_AWAKEN_EQUIP{.result = 0, .tid = CROWN});
     advance(2.3s);

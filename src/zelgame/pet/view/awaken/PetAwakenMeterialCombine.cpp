@@ -69,6 +69,7 @@ void PetAwakenMeterialCombine::active(const Pet& pet, int tid) {
     UIUtil::removeEffect(_ui.head.item, COMPOSE_BURST);
     _pet = pet;
     _root = tid;
+    _composing.releaseAll();
     _path.clear();
     _ui.lvPath->clearItems();
     addPathCell(tid);
@@ -160,6 +161,8 @@ void PetAwakenMeterialCombine::onPathClick(int place) {
 void PetAwakenMeterialCombine::onCompose(bool isAuto) {
     if (!PetModel::checkAwakenMaterilCanCombine(_chosen, isAuto))
         return TipController::get().showMsgOnNode(lang(text::AwakenComposeMaterialShort));
+    // Until the answer, the bag still shows what the first compose spends: a second tap would make another.
+    if (!_composing.take(_chosen)) return;
     PetController::get().reqComposeAwakenEquip(_chosen, isAuto);
 }
 
@@ -175,6 +178,7 @@ void PetAwakenMeterialCombine::onComposed(const Event::PetAwakenCombine& event) 
 }
 
 void PetAwakenMeterialCombine::afterCompose(int tid) {
+    _composing.releaseAll();
     if (tid == _root) {
         const Pet pet = _pet;
         close();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/mvc/BaseView.h"
+#include "core/mvc/RequestLatch.h"
 #include "layout/PetAwakingMaterialCombine.h"
 #include "zelgame/pet/model/vo/PetFwd.h"
 
@@ -49,4 +50,6 @@ private:
     int _chosen = 0;
     std::vector<int> _path;
     std::vector<int> _ingredients;
+    /// One compose until its show has ended; a refusal frees it by time.
+    RequestLatches _composing;
 };
