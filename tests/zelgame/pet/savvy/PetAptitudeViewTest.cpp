@@ -171,6 +171,8 @@ TEST_F(PetSavvySteps, AStepUpIsSentWithTheMaterialAndItsReplyOpensThePopup) {
     receive(SC_PET_SAVVY_STEPUP{2, 0});
     step();
     ASSERT_TRUE(isOpen<PetAptitudeUpStepSuccessView>());
+    // The picture without the refusal that the first tap floated over it.
+    advance(3s);
     inspect<PetAptitudeUpStepSuccessView>("savvy-step-up");
     EXPECT_EQ(textOf("labIntimacyGain"), "+80");
     EXPECT_EQ(textOf("labStep"), "2");
