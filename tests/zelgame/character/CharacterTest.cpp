@@ -263,8 +263,10 @@ TEST_F(CharacterWindow, AFameTitleWonIsToldAndItsPictureShowsItBesideTheNext) {
     }
 
     openPage(Page::Nature);
+    inspect<CharacterView>("fame");
     click("imgFame");
     ASSERT_TRUE(isOpen<FameCheckTipsView>());
+    inspect<FameCheckTipsView>("held");
     EXPECT_TRUE(isVisible("imgNextFameTitle"));
     EXPECT_TRUE(showsText(fmt::format("提升要求：战斗力{}", FameRecord::ofHeld(1).needFight)));
     EXPECT_GT(FameRecord::ofHeld(1).needFight, 0);
