@@ -15,6 +15,7 @@
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/character/view/CharacterView.h"
+#include "zelgame/character/view/DressStrenView.h"
 #include "zelgame/character/view/EquipTearDownView.h"
 #include "zelgame/character/view/FameViews.h"
 #include "zelgame/character/view/PlayerRenameView.h"
@@ -177,6 +178,9 @@ TEST_F(CharacterWindow, ADressIsStrengthenedOnlyWithItsMaterial) {
     click("btnStrength");
     receive(SC_DRESS_LIST{
         .dresses = {{.dress_id = GameConsts::SEX_MAN_DEFAULT_DRESS}, {.dress_id = 11000, .strength_lv = 3}}});
+    receive(SC_DRESS_STREN{11000});
+    inspect<DressStrenView>();
+    close<DressStrenView>();
     click("btnStrength");
     EXPECT_EQ(sent<CS_DRESS_STREN>().size(), 1U);
     EXPECT_TRUE(isVisible("btnWayToGet1"));
