@@ -230,8 +230,10 @@ TEST_F(CharacterWindow, ARenameNeedsAName) {
     EXPECT_EQ(sent<CS_PLAYER_RENAME>().size(), 1U) << "one name waits for its answer";
     EXPECT_EQ(lastSent<CS_PLAYER_RENAME>().name, "云中客");
     receive(SC_PLAYER_RENAME_RESULT{.result = 1});
+    type("edContent", "云中客云中客云");
     click("btn_ok");
     EXPECT_EQ(sent<CS_PLAYER_RENAME>().size(), 2U) << "a name refused frees the button";
+    EXPECT_EQ(lastSent<CS_PLAYER_RENAME>().name, "云中客云中客") << "no longer than a name may be";
 }
 
 TEST_F(CharacterWindow, TheFameNoticeClosesByItself) {
