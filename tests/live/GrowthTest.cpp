@@ -744,6 +744,16 @@ TEST_F(GrowingUp, TheHermitOfTheTempleChangesTheSexForAPill) {
     tapAndWait("btn_sure");
     EXPECT_FALSE(game().isRestartRequested());
     EXPECT_GT(ChangeSexController::getModel().getRemainderTime(), 0);
+
+    // The skills that the next levels bring, and those that strike, are the new sex's.
+    gm("level 80");
+    advance(1s);
+    const PlayerBaseData& changed = dev::baseData(*session().character);
+    EXPECT_EQ(changed.job, changed.sex);
+    for (const PlayerSkillRecord& skill : session().character->kept<SC_PLAYER_SKILL_LIST>().skills) {
+        const auto row = ConfigManager::getSkill(skill.id);
+        EXPECT_TRUE(!row || row->job == 0 || row->job == changed.sex) << skill.id;
+    }
 }
 
 // The hermit changes the sex of one who stands beside him, for the item or for gold: a request from afar, or one that

@@ -46,15 +46,26 @@ enum RenameResult { Renamed = 0, NameTaken = 1, NameRefused = 3, NameOfWrongLeng
 enum SexChangeResult { Refused = 0, Changed = 1 };
 constexpr auto LAST_SEX_CHANGE = "sexChangedAt";
 
-/// The skills of a man and of a woman that stand in the same slot; the other slots are shared.
-constexpr std::pair<int, int> SKILLS_BY_SEX[] = {{1, 8}, {5, 12}, {6, 13}};
-
-int skillOfOtherSex(int skillId) {
-    for (const auto& [man, woman] : SKILLS_BY_SEX) {
-        if (skillId == man) return woman;
-        if (skillId == woman) return man;
+/// The skills of one class that stand in a place of the skill bar, in id order.
+std::vector<int> skillsOfPlace(int job, int pos) {
+    std::vector<int> ids;
+    for (const SkillRow& row : ConfigManager::getSkill()) {
+        if (row.job == job && row.pos == pos) ids.push_back(row.id);
     }
-    return skillId;
+    std::ranges::sort(ids);
+    return ids;
+}
+
+/// The skill of the other sex that stands where this one does: in the same place, as the same one of that place's;
+/// a skill of no class is both sexes'.
+int skillOfOtherSex(int skillId) {
+    const auto row = ConfigManager::getSkill(skillId);
+    if (!row || row->job == 0) return skillId;
+    const int otherJob = row->job == GameConsts::SEX_MAN ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
+    const std::vector<int> mine = skillsOfPlace(row->job, row->pos);
+    const std::vector<int> theirs = skillsOfPlace(otherJob, row->pos);
+    const auto rank = static_cast<std::size_t>(std::ranges::find(mine, skillId) - mine.begin());
+    return rank < theirs.size() ? theirs[rank] : skillId;
 }
 
 int dressOfOtherSex(int dressId) {
@@ -314,6 +325,8 @@ bool Characters::payForSexChange(Session& session, int payType) {
 void Characters::changeSex(Character& character) {
     PlayerBaseData& player = baseData(character);
     player.sex = player.sex == GameConsts::SEX_MAN ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
+    // The sex is the class too, by which skills are learnt and allowed to strike.
+    player.job = player.sex;
     player.dress = dressOfOtherSex(player.dress);
     for (DressRecord& dress : character.kept<SC_DRESS_LIST>().dresses) dress.dress_id = dressOfOtherSex(dress.dress_id);
     for (PlayerSkillRecord& skill : character.kept<SC_PLAYER_SKILL_LIST>().skills) skill.id = skillOfOtherSex(skill.id);

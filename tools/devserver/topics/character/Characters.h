@@ -57,7 +57,7 @@ private:
     bool grantDress(Session& session, int dressId);
     /// False, and nothing is taken, when the player may not change yet or cannot pay.
     bool payForSexChange(Session& session, int payType);
-    /// Dresses and the skills of the slots that depend on it follow the new sex.
+    /// The class, dresses and the skills of the slots that depend on it follow the new sex.
     static void changeSex(Character& character);
 
     Interval _titleCheck;
