@@ -11,6 +11,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/PetProtocol.h"
@@ -19,6 +20,7 @@
 #include "texts/pet.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPetData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -208,6 +210,9 @@ TEST_F(PetTrainingRefusals, APetIsRenamedFromItsAttributeTabAfterARefusedName) {
     click("btn_ok");
     advanceUntil([] { return PetModel::get().getPetInfoByIndex(1)->getName() == "小青"; });
     advanceUntil([] { return !game().ui().isOpened("PetChangeNameView"); });
+    // The pet is out: the HUD's pet panel and the figure that others see in the world take the new name.
+    advanceUntil([] { return MainPetData::get().pet_name == "小青"; });
+    EXPECT_EQ(server.topic<dev::World>().petOf(session())->as<MapPetRecord>()->pet_name, "小青");
 }
 
 // The attribute tab gives up a fitted pet whose skill the manual has collected often enough, and the fit slot it

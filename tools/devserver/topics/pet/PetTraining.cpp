@@ -9,6 +9,7 @@
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -270,6 +271,8 @@ void PetTraining::onRename(Session& session, const CS_PET_CH_NAME& request) {
     if (result != Renamed) return session.send(SC_PET_CH_NAME_ACK{result});
     pet->name = request.name;
     session.send(SC_PET_UPDATE_STRING_INFO{.pet_id = pet->id, .key = UPDATE_PET_NAME, .value = pet->name});
+    // The one that is out wears its name in the world and on its master's pet panel.
+    if (pet->state == PetConst::PetState::Fight) _server.topic<Pets>().showFighter(session);
     session.send(SC_PET_CH_NAME_ACK{Renamed});
 }
 
