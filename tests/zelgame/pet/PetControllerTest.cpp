@@ -121,6 +121,26 @@ TEST_F(PetControl, AMergeIsDoneOnlyAfterBothItsAnswerAndItsAnimation) {
     EXPECT_EQ(merged.size(), 1U);
 }
 
+// The merge red dot follows the merge tab, which offers no pet bound to a god pet and none reborn as the one merged
+// away.
+TEST_F(PetControl, OnlyASpareThatTheMergeTabOffersCallsForAMerge) {
+    MainPlayData::get().level = 100;
+    std::vector<PetRecord> busy{pet("out", FIGHTING)};
+    for (int slot = 1; slot <= PetConst::FitSlotNum; ++slot)
+        busy.push_back(pet(fmt::format("fit{}", slot), FITTED, 1, 1, slot));
+    PetRecord bound = pet("bound", FREE, 5);
+    bound.god_tid = 601;
+    PetRecord reborn = pet("reborn", FREE, 5);
+    reborn.reincarnation_count = 1;
+    for (const PetRecord& spare : {bound, reborn, pet("plain", FREE, 5)}) {
+        SCOPED_TRACE(spare.id);
+        std::vector<PetRecord> owned = busy;
+        owned.push_back(spare);
+        receive(SC_PET_LIST{owned});
+        EXPECT_EQ(control().isCanMerge(), spare.id == "plain");
+    }
+}
+
 TEST_F(PetControl, BetterEquipmentWaitsOnlyForABusyPetOfItsLevel) {
     constexpr int NECKLACE_OF_LEVEL_20 = 10020004;
     stockBag(NECKLACE_OF_LEVEL_20, 1);

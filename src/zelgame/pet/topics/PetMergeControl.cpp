@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Audio.h"
+#include "zelgame/pet/model/merge/PetMergeAdvice.h"
 #include "zelgame/pet/model/vo/PetMergeResult.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/pet/view/PetViews.h"
@@ -13,7 +14,7 @@ bool hasGainfulMerge() {
     const PetModel& model = PetTools::model();
     const auto busy = model.getFightAndCombinePet();
     const auto strengthensOne = [&](const PetInfoVo& spare) {
-        return spare.isFree() &&
+        return PetMergeAdvice::isSpare(spare) &&
                std::ranges::any_of(busy, [&](const Pet& pet) { return model.checkMergeCanUpFight(&spare, pet); });
     };
     return PetTools::findPetIndex(strengthensOne).has_value();

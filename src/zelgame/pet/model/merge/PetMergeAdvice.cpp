@@ -26,13 +26,13 @@ bool isBusy(const PetInfoVo& pet) {
            state == PetConst::PetState::Holdon;
 }
 
-bool isSpare(const PetInfoVo& pet) {
-    return !isBusy(pet) && pet.getReincarnationCount() == 0 && !pet.isBindGodPet();
-}
-
 }  // namespace
 
 namespace PetMergeAdvice {
+
+bool isSpare(const PetInfoVo& pet) {
+    return !isBusy(pet) && pet.getReincarnationCount() == 0 && !pet.isBindGodPet();
+}
 
 PetPair getAutoPet(const PetList& displayOrder) {
     PetList mains;

@@ -16,6 +16,8 @@ struct PetPair {
 
 namespace PetMergeAdvice {
 
+/// A pet that a merge may take as its sub: free, not reborn and not bound to a god pet.
+bool isSpare(const PetInfoVo& pet);
 /// The best pair among the busy pets (main) and the free, unreborn, unbound ones (sub), in the display order given.
 PetPair getAutoPet(const PetList& displayOrder);
 /// The busy pet that the sub pet would improve most; empty when there is none.
