@@ -458,8 +458,16 @@ GuideConfigArg GuideController::getGuideConfigArg(const std::vector<int>& list, 
 
 // Broadcasts.
 
+void GuideController::clearMaskedArrows() {
+    for (const auto& arrow : _arrows) {
+        if (arrow->getMask()) arrow->clearGuide();
+    }
+}
+
 void GuideController::disconnect() {
     _weapon->stop();
+    // An earlier step's arrow that stayed up beside the current one would hold its mask over the resumed game.
+    clearMaskedArrows();
     _waiting->clear();
     forgetAnnouncements();
     stopGuide();
@@ -469,6 +477,7 @@ void GuideController::disconnect() {
 
 void GuideController::backLogin() {
     _weapon->stop();
+    clearMaskedArrows();
     _waiting->clear();
     forgetAnnouncements();
     _showcases->forgetWaitingSkills();

@@ -118,6 +118,9 @@ private:
     void onWindowHidden();
     void showCoveredStep();
     void purgeClearedArrows();
+    /// Every arrow still up with a mask, the current one and those that earlier steps left; the hints of the panels
+    /// stay.
+    void clearMaskedArrows();
     /// A counting arrow that held the player and went before its count ended lets him go.
     void releaseCountHolder();
     bool isAnyGuideUnderWay() const;

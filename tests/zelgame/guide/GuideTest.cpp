@@ -545,6 +545,30 @@ TEST_F(Guides, AReturnToLoginForgetsTheGuidesThatWait) {
     EXPECT_EQ(masksShown(), 0);
 }
 
+// A second step shown without the first one's arrow taken away leaves both masks up; the end of the game takes both.
+TEST_F(Guides, ACutOrAReturnToLoginLeavesNoMaskOfAnEarlierStepBehind) {
+    for (const bool isCut : {true, false}) {
+        SCOPED_TRACE(isCut);
+        const auto first = button("firstTarget");
+        const auto second = button("secondTarget");
+        second->setDerivedPosition({640, 500});
+        guide().doGuide(first, Id::TRUMP_SPACE_GUIDE, 3);
+        guide().doGuide(second, Id::TRUMP_SPACE_GUIDE, 3);
+        ASSERT_EQ(masksShown(), 2);
+        if (isCut) {
+            guide().disconnect();
+        } else {
+            guide().backLogin();
+        }
+        step();
+        EXPECT_EQ(masksShown(), 0);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_TRUE(second->isVisible());
+        first->destroy();
+        second->destroy();
+    }
+}
+
 TEST_F(Guides, AnOpeningsGuideWaitsForTheWindowsOverTheHudAndThenPointsAtItsButton) {
     MainPlayData::get().level = ConfigManager::getFunctionOpenCfg(FuncId::Dup_Stress)->open_level;
     open<SocialityView>();
