@@ -211,10 +211,11 @@ bool PetDreamlandController::isBossDead() const {
 }
 
 void PetDreamlandController::backLogin() {
-    // No replay or over result of this account goes on over the login screen.
+    // No replay or over result of this account goes on over the login screen, nor does its attack hold the next back.
     getModel().reset();
     _replayWait.dropCallbacks();
     _overResult = {};
+    setNoFight(false);
 }
 
 void PetDreamlandController::onSCPetDreamlandInfo(const SC_PET_DREAMLAND_INFO& packet) {

@@ -162,6 +162,15 @@ TEST_F(PetDreamland, ABreakThatTheGameClosesEndsTheChainWithoutAnotherReplay) {
     EXPECT_FALSE(isOpen<PetDreamlandBreakView>());
 }
 
+TEST_F(PetDreamland, AReturnToLoginLiftsTheLastAccountsAttackGuard) {
+    receivePets();
+    receive(attack(1, 1));
+    controller().backLogin();
+    receive(SC_DREAMLAND_FORMATION_UPDATE{formation({"p1"})});
+    controller().sendStartFight();
+    EXPECT_EQ(sent<CS_DREAMLAND_START_FIGHT>().size(), 1U) << "the next account attacks at once";
+}
+
 TEST_F(PetDreamland, AnEmptyChainKeepsTheGuardForItsFiveSeconds) {
     receive(SC_DREAMLAND_FORMATION_UPDATE{formation({"p1"})});
     receive(SC_FIGHT_INFO{});
