@@ -252,4 +252,21 @@ TEST_F(SkillBoxPlay, TheFreeStoneBuyComesAgainForAPlayerAwayAtMidnight) {
     EXPECT_EQ(freeBuys(back), 1);
 }
 
+// An opening whose answer dies with the link is told at the resume by the panel that the server holds.
+TEST_F(SkillBoxPlay, AnOpeningLostWithTheLinkIsToldAtTheResume) {
+    gm("level 80");
+    gm("stones 3000");
+    advanceUntil([] { return model().getStoneCnt() >= 3000; });
+    const std::int64_t before = model().getStoneCnt();
+    dev::Session& gone = session();
+    silenceConnection();
+    server.receive(gone, ZV::encodeFrame(CS_PET_XINFA_BOX_OPEN::ID, ZV::encode(CS_PET_XINFA_BOX_OPEN{.open_type = 0})));
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    advance(seconds(2));
+    const std::int64_t held = session().character->kept<SC_PET_XINFA_BOX_PANEL>().stone_count;
+    ASSERT_LT(held, before) << "the opening was paid";
+    EXPECT_EQ(model().getStoneCnt(), held) << "the client still counts the stones that the lost opening spent";
+}
+
 }  // namespace
