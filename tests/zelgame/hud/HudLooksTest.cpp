@@ -10,6 +10,7 @@
 #include "protocol/BattleProtocol.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "schema/buff_data.h"
 #include "schema/scene.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/buffList/view/BuffListView.h"
@@ -65,6 +66,19 @@ TEST_F(HudInField, BuffRowsShowTheNewestAndOpenTheWholeList) {
     list->close();
     click("imgPlayerHpPotion");
     EXPECT_EQ(game().ui().findView<BuffListView>()->getAnchor(), widget("imgPlayerHpPotion").getDerivedPosition());
+}
+
+TEST_F(HudInField, ABuffWithoutAnIconTakesNoRoomInTheStrip) {
+    const_cast<BuffDataRow&>(*ConfigManager::getBuffData(601)).icons = 0;
+    const std::string self = MainPlayData::get().playerId;
+    receive(SC_PLAYER_BUFFDATA{{buff(601, self)}});
+    advance(0.5s);
+    EXPECT_TRUE(widget("buffList").getWidgets().empty());
+    EXPECT_EQ(widget("imgBuffBgL").getWidth(), 30) << "only the potion's place";
+    receive(SC_PLAYER_BUFFDATA{{buff(601, self), buff(605, self)}});
+    advance(0.5s);
+    EXPECT_EQ(widget("buffList").getWidgets().size(), 1U);
+    EXPECT_EQ(widget("imgBuffBgL").getWidth(), 58);
 }
 
 TEST_F(HudInField, AFallenPetCountsDownToItsReturnAndComesBackEarlierWhenHealed) {

@@ -20,13 +20,14 @@ std::string pictureOf(int buffId) {
     return row ? fmt::format("icons/buff/{}.png", row->icons) : std::string();
 }
 
-void show(Ptr<zel::Widget> row, const Buffs& buffs, BuffType kind) {
+int show(Ptr<zel::Widget> row, const Buffs& buffs, BuffType kind) {
     constexpr engine::Size ICON_SIZE{26, 26};
     const int limit = kind == BuffType::PetBuffList ? HudDefine::PETBUFFICON_LIMIT : HudDefine::BUFFICON_LIMIT;
     row->destroyAllChildren();
-    for (auto buff = buffs.rbegin(); buff != buffs.rend() && countOf(row->getWidgets()) < limit; ++buff) {
+    int withIcons = 0;
+    for (auto buff = buffs.rbegin(); buff != buffs.rend(); ++buff) {
         const auto record = ConfigManager::getBuffData((*buff)->buffId);
-        if (!record || record->icons == 0) continue;
+        if (!record || record->icons == 0 || ++withIcons > limit) continue;
         const auto icon = row->createChild<zel::Picturebox>("bufficon");
         icon->setPictureName(pictureOf((*buff)->buffId));
         icon->setSize(ICON_SIZE);
@@ -34,10 +35,11 @@ void show(Ptr<zel::Widget> row, const Buffs& buffs, BuffType kind) {
         icon->editBox().floats = false;
     }
 
-    if (!buffs.empty()) return;
+    if (!buffs.empty()) return withIcons;
     if (kind == BuffType::SelfBuffList) fireGlobalEvent(Event::CloseBuffListView{});
     if (kind == BuffType::PetBuffList) fireGlobalEvent(Event::ClosePetBuffListView{});
     if (kind == BuffType::TargetBuffList) fireGlobalEvent(Event::CloseTargetBuffListView{});
+    return withIcons;
 }
 
 void openList(Ptr<zel::Widget> row, const Buffs& buffs, BuffType kind) {

@@ -14,8 +14,9 @@ using Buffs = std::vector<Shared<BuffVo>>;
 
 /// Empty for a buff without a row.
 std::string pictureOf(int buffId);
-/// Without any buff, it has their list closed.
-void show(Ptr<zel::Widget> row, const Buffs& buffs, HudDefine::BuffType kind);
+/// Without any buff, it has their list closed. Gives the number of buffs that have an icon, drawn or beyond the
+/// row's limit: one without an icon takes no place.
+int show(Ptr<zel::Widget> row, const Buffs& buffs, HudDefine::BuffType kind);
 /// Opens the list next to the row that was tapped.
 void openList(Ptr<zel::Widget> row, const Buffs& buffs, HudDefine::BuffType kind);
 

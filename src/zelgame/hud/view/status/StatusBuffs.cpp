@@ -97,18 +97,16 @@ void StatusBuffs::refreshPetPotion() {
 }
 
 void StatusBuffs::refreshPlayerBuffs() {
-    const auto& buffs = MainPlayData::get().getBuffList();
-    BuffIconRow::show(_ui.buffList, buffs, BuffType::SelfBuffList);
+    const int iconed = BuffIconRow::show(_ui.buffList, MainPlayData::get().getBuffList(), BuffType::SelfBuffList);
     const float start = PLAYER_STRIP_START + (ownGuild().getHasGuild() ? ICON_PITCH : 0);
-    fitStrip(_ui.imgBuffBgL, _ui.btnMore, countOf(buffs), start, PLAYER_STRIP_FULL);
+    fitStrip(_ui.imgBuffBgL, _ui.btnMore, iconed, start, PLAYER_STRIP_FULL);
     refreshGuildBuff();
 }
 
 void StatusBuffs::refreshPetBuffs() {
-    const auto& buffs = MainPetData::get().getBuffList();
     const auto& panel = _ui.girls_panel;
-    BuffIconRow::show(panel.petbufflist, buffs, BuffType::PetBuffList);
-    fitStrip(panel.petbuffbg, panel.btnPetBuffMore, countOf(buffs), PET_STRIP_START, PET_STRIP_FULL);
+    const int iconed = BuffIconRow::show(panel.petbufflist, MainPetData::get().getBuffList(), BuffType::PetBuffList);
+    fitStrip(panel.petbuffbg, panel.btnPetBuffMore, iconed, PET_STRIP_START, PET_STRIP_FULL);
 }
 
 void StatusBuffs::refreshGuildBuff() {
