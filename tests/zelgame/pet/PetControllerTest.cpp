@@ -57,9 +57,11 @@ TEST_F(PetControl, UpdatesForAPetNotHeldOrASlotThatDoesNotExistChangeNothing) {
     receive(SC_PET_UPDATE_SKILL{"a", 1, 5011, 11, 1});
     receive(SC_PET_UPDATE_STRING_INFO{"nobody", AttributeConsts::UPDATE_PET_NAME, "无名"});
     receive(SC_PET_UPDATE_EQUIP{"a", PetConst::PetEquipOperationType::PutOn, {.id = 8, .tid = 2050001}});
+    receive(SC_PET_COMBI_POS_CHANGE{"nobody", 1, PetModel::FIT});
     EXPECT_TRUE(equipment.empty());
     EXPECT_TRUE(skills.empty());
-    EXPECT_EQ(takeWarnings().size(), 5U);
+    EXPECT_EQ(takeWarnings().size(), 6U);
+    EXPECT_TRUE(pets().getPetCombineList().empty()) << "no slot is held by a pet that is not";
     EXPECT_EQ(pets().getPetInfo("a")->getLearnSkillCount(), 0);
 
     PetRecord stranger = pet("x");

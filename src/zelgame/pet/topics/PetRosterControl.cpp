@@ -125,6 +125,8 @@ void PetRosterControl::onSCPetUpdateEquip(const SC_PET_UPDATE_EQUIP& packet) {
 }
 
 void PetRosterControl::onSCPetCombiPosChange(const SC_PET_COMBI_POS_CHANGE& packet) {
+    // A slot that held a pet which is not would read as taken to every search for an empty one.
+    if (packet.operate == PetFitSlots::FIT && !PetTools::findHeldPet(packet.pet_id, packet.NAME)) return;
     if (!PetTools::model().updatePetCombineList(packet.pet_id, packet.pos, packet.operate)) return;
     fireGlobalEvent(Event::PetCombine{.petid = packet.pet_id, .pos = packet.pos, .operate = packet.operate});
     PetTools::controller().onPetMedalNotification();
