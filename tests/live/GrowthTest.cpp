@@ -24,6 +24,7 @@
 #include "protocol/SysProtocol.h"
 #include "protocol/TrumpProtocol.h"
 #include "schema/aegis.h"
+#include "schema/avatar.h"
 #include "schema/dress.h"
 #include "schema/dup_stress2_config.h"
 #include "schema/flyup_data.h"
@@ -750,6 +751,7 @@ TEST_F(GrowingUp, TheHermitOfTheTempleChangesTheSexForAPill) {
     advance(1s);
     const PlayerBaseData& changed = dev::baseData(*session().character);
     EXPECT_EQ(changed.job, changed.sex);
+    EXPECT_EQ(ConfigManager::getAvatar(changed.avatar)->sex, changed.sex) << "the portrait";
     for (const PlayerSkillRecord& skill : session().character->kept<SC_PLAYER_SKILL_LIST>().skills) {
         const auto row = ConfigManager::getSkill(skill.id);
         EXPECT_TRUE(!row || row->job == 0 || row->job == changed.sex) << skill.id;

@@ -14,6 +14,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SkillProtocol.h"
+#include "schema/avatar.h"
 #include "schema/dress.h"
 #include "schema/function_open.h"
 #include "schema/item_data.h"
@@ -46,26 +47,47 @@ enum RenameResult { Renamed = 0, NameTaken = 1, NameRefused = 3, NameOfWrongLeng
 enum SexChangeResult { Refused = 0, Changed = 1 };
 constexpr auto LAST_SEX_CHANGE = "sexChangedAt";
 
-/// The skills of one class that stand in a place of the skill bar, in id order.
+int otherSex(int sex) {
+    return sex == GameConsts::SEX_MAN ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
+}
+
+/// What stands in the other list where `id` stands in `mine`; `id` itself when the other list is shorter.
+int twinOf(int id, std::vector<int> mine, std::vector<int> theirs) {
+    std::ranges::sort(mine);
+    std::ranges::sort(theirs);
+    const auto rank = static_cast<std::size_t>(std::ranges::find(mine, id) - mine.begin());
+    return rank < theirs.size() ? theirs[rank] : id;
+}
+
 std::vector<int> skillsOfPlace(int job, int pos) {
     std::vector<int> ids;
     for (const SkillRow& row : ConfigManager::getSkill()) {
         if (row.job == job && row.pos == pos) ids.push_back(row.id);
     }
-    std::ranges::sort(ids);
     return ids;
 }
 
-/// The skill of the other sex that stands where this one does: in the same place, as the same one of that place's;
-/// a skill of no class is both sexes'.
+/// The skill of the other sex that stands where this one does: in the same place of the skill bar, as the same one of
+/// that place's; a skill of no class is both sexes'.
 int skillOfOtherSex(int skillId) {
     const auto row = ConfigManager::getSkill(skillId);
     if (!row || row->job == 0) return skillId;
-    const int otherJob = row->job == GameConsts::SEX_MAN ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
-    const std::vector<int> mine = skillsOfPlace(row->job, row->pos);
-    const std::vector<int> theirs = skillsOfPlace(otherJob, row->pos);
-    const auto rank = static_cast<std::size_t>(std::ranges::find(mine, skillId) - mine.begin());
-    return rank < theirs.size() ? theirs[rank] : skillId;
+    return twinOf(skillId, skillsOfPlace(row->job, row->pos), skillsOfPlace(otherSex(row->job), row->pos));
+}
+
+std::vector<int> portraitsOf(int sex) {
+    std::vector<int> ids;
+    for (const AvatarRow& row : ConfigManager::getAvatar()) {
+        if (row.sex == sex) ids.push_back(row.id);
+    }
+    return ids;
+}
+
+/// The same one of the other sex's portraits; one for either sex stays.
+int portraitOfOtherSex(int avatarId) {
+    const auto row = ConfigManager::getAvatar(avatarId);
+    if (!row || row->sex == 0) return avatarId;
+    return twinOf(avatarId, portraitsOf(row->sex), portraitsOf(otherSex(row->sex)));
 }
 
 int dressOfOtherSex(int dressId) {
@@ -324,9 +346,10 @@ bool Characters::payForSexChange(Session& session, int payType) {
 
 void Characters::changeSex(Character& character) {
     PlayerBaseData& player = baseData(character);
-    player.sex = player.sex == GameConsts::SEX_MAN ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
+    player.sex = otherSex(player.sex);
     // The sex is the class too, by which skills are learnt and allowed to strike.
     player.job = player.sex;
+    player.avatar = portraitOfOtherSex(player.avatar);
     player.dress = dressOfOtherSex(player.dress);
     for (DressRecord& dress : character.kept<SC_DRESS_LIST>().dresses) dress.dress_id = dressOfOtherSex(dress.dress_id);
     for (PlayerSkillRecord& skill : character.kept<SC_PLAYER_SKILL_LIST>().skills) skill.id = skillOfOtherSex(skill.id);

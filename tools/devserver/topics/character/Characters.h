@@ -57,7 +57,7 @@ private:
     bool grantDress(Session& session, int dressId);
     /// False, and nothing is taken, when the player may not change yet or cannot pay.
     bool payForSexChange(Session& session, int payType);
-    /// The class, dresses and the skills of the slots that depend on it follow the new sex.
+    /// The class, the portrait, the dresses and the class's skills follow the new sex.
     static void changeSex(Character& character);
 
     Interval _titleCheck;
