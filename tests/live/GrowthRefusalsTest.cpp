@@ -15,6 +15,7 @@
 #include "protocol/SkillProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/function_open.h"
+#include "schema/skill.h"
 #include "schema/skill_up.h"
 #include "texts/character.h"
 #include "texts/growth.h"
@@ -25,10 +26,14 @@ namespace {
 
 class GrowthRefusals : public AgainstServer {};
 
+// A skill rises only when learnt, below its top, at a player level that its next level allows and for the copper it
+// costs; a refused raise takes no copper and says why.
 TEST_F(GrowthRefusals, ASkillRisesOnlyWithItsCopperFromItsLevelAndBelowItsTop) {
     constexpr int SKILL = 1;
     constexpr int WOMANS_SKILL = 8;
+    constexpr int NO_SKILL = 999;
     const std::int64_t firstCost = conf(table::skill_up).find(SKILL * 1000 + 1)->cost_num;
+    const int highest = ConfigManager::getSkill(SKILL)->max_lv;
     struct Case {
         const char* what;
         int skillId;
@@ -36,14 +41,16 @@ TEST_F(GrowthRefusals, ASkillRisesOnlyWithItsCopperFromItsLevelAndBelowItsTop) {
         int playerLevel;
         std::int64_t copper;
         int levelAfter;
+        int refusal;
     };
     int players = 0;
-    for (const auto& [what, skillId, skillLevel, playerLevel, copper, levelAfter] :
-         {Case{"copper a coin short", SKILL, 1, 30, firstCost - 1, 1},
-          Case{"below the player level of its next level", SKILL, 1, 4, 10 * firstCost, 1},
-          Case{"at its top", SKILL, 10, 60, 1'000'000, 10},
-          Case{"a skill of the other sex", WOMANS_SKILL, 1, 30, 10 * firstCost, 1},
-          Case{"paid and allowed", SKILL, 1, 30, firstCost, 2}}) {
+    for (const auto& [what, skillId, skillLevel, playerLevel, copper, levelAfter, refusal] :
+         {Case{"copper a coin short", SKILL, 1, 30, firstCost - 1, 1, text::SkillCopperShort},
+          Case{"below the player level of its next level", SKILL, 1, 4, 10 * firstCost, 1, text::SkillNeedsPlayerLevel},
+          Case{"at its top", SKILL, highest, 60, 1'000'000, highest, text::SkillAtHighestLevel},
+          Case{"a skill not learnt", NO_SKILL, 1, 30, 10 * firstCost, 1, text::RoleSkillNotLearned},
+          Case{"a skill of the other sex", WOMANS_SKILL, 1, 30, 10 * firstCost, 1, text::RoleSkillNotLearned},
+          Case{"paid and allowed", SKILL, 1, 30, firstCost, 2, 0}}) {
         SCOPED_TRACE(what);
         RawPlayer player(server, fmt::format("sk{}", ++players));
         player.gm(fmt::format("level {}", playerLevel));
@@ -53,11 +60,14 @@ TEST_F(GrowthRefusals, ASkillRisesOnlyWithItsCopperFromItsLevelAndBelowItsTop) {
         ASSERT_NE(skill, skills.end());
         skill->level = skillLevel;
         server.topic<dev::Players>().set(player.session(), AttributeConsts::UPDATE_COPPER, copper);
+        player.forget();
 
         player.send(CS_PLAYER_SKILL_UP{.skill_id = skillId});
         advance(0.1s);
         const bool rose = levelAfter > skillLevel;
         EXPECT_EQ(skill->level, levelAfter);
+        EXPECT_EQ(player.lastRefusal(), refusal);
+        EXPECT_EQ(player.received<SC_PLAYER_UPDATE_SKILL>().size(), rose ? 1U : 0U);
         EXPECT_EQ(server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_COPPER),
                   rose ? copper - firstCost : copper);
         EXPECT_EQ(std::ranges::count(skills, WOMANS_SKILL, &PlayerSkillRecord::id), 0);

@@ -32,7 +32,6 @@
 #include "schema/function_open.h"
 #include "schema/scene.h"
 #include "schema/skill.h"
-#include "schema/skill_up.h"
 #include "schema/soul_data.h"
 #include "schema/title.h"
 #include "schema/trump.h"
@@ -256,49 +255,6 @@ TEST_F(GrowingUp, AFlyupPointIsRaisedOnlyInItsOrderAndFromItsLevel) {
         if (refusal == text::FlyupPointNeedsLevel && !refusals.empty()) {
             EXPECT_EQ(refusals.back().args, std::vector{std::to_string(first->level)});
         }
-    }
-}
-
-// The server raises a skill only from a level it has, below its highest, at a player level that its next level allows
-// and for the copper it costs; a refused raise takes no copper and says why.
-TEST_F(GrowingUp, ASkillIsRaisedOnlyWithItsPlayerLevelAndItsCopper) {
-    constexpr int SKILL = 18;
-    const auto second = conf(table::skill_up).find(SKILL * 1000 + 2);
-    ASSERT_TRUE(second);
-    const int highest = ConfigManager::getSkill(SKILL)->max_lv;
-    struct Case {
-        const char* what;
-        int skillId;
-        int skillLevel;
-        int playerLevel;
-        std::int64_t copper;
-        int refusal;
-    };
-    int players = 0;
-    for (const auto& [what, skillId, skillLevel, playerLevel, copper, refusal] :
-         {Case{"a skill not learned", 999, 1, 60, 100'000, text::RoleSkillNotLearned},
-          Case{"below its next level's player level", SKILL, 1, second->need_level - 1, 100'000,
-               text::SkillNeedsPlayerLevel},
-          Case{"without the copper", SKILL, 1, 60, 0, text::SkillCopperShort},
-          Case{"at its highest level", SKILL, highest, 60, 100'000, text::SkillAtHighestLevel},
-          Case{"raised", SKILL, 1, second->need_level, 100'000, 0}}) {
-        SCOPED_TRACE(what);
-        RawPlayer player(server, fmt::format("skill{}", ++players));
-        player.gm(fmt::format("level {}", playerLevel));
-        dev::Players& players = server.topic<dev::Players>();
-        players.set(player.session(), AttributeConsts::UPDATE_COPPER, copper);
-        for (PlayerSkillRecord& skill : player.character().kept<SC_PLAYER_SKILL_LIST>().skills) {
-            if (skill.id == SKILL) skill.level = skillLevel;
-        }
-        player.forget();
-
-        player.send(CS_PLAYER_SKILL_UP{.skill_id = skillId});
-        advance(0.1s);
-        const auto refusals = player.received<SC_SYS_ERROR>();
-        EXPECT_EQ(refusals.empty() ? 0 : refusals.back().text_id, refusal);
-        EXPECT_EQ(player.received<SC_PLAYER_UPDATE_SKILL>().size(), refusal == 0 ? 1U : 0U);
-        const std::int64_t cost = refusal == 0 ? conf(table::skill_up).find(SKILL * 1000 + 1)->cost_num : 0;
-        EXPECT_EQ(players.get(player.session(), AttributeConsts::UPDATE_COPPER), copper - cost);
     }
 }
 
