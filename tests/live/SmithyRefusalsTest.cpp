@@ -42,6 +42,14 @@ protected:
     static constexpr int ATTACK_GEM = 35010001;
 
     std::int64_t holds(RawPlayer& player, int tid) { return server.topic<dev::Bag>().count(player.session(), tid); }
+    /// Puts on the sword that the bag holds; whether it held one.
+    static bool wearSword(RawPlayer& player) {
+        const auto& items = dev::Bag::items(player.character());
+        const auto sword = std::ranges::find(items, SWORD, &ItemRecord::tid);
+        if (sword == items.end()) return false;
+        player.send(CS_ON_EQUIP{sword->id});
+        return true;
+    }
     /// The text of the server's refusal of the request, 0 when none came.
     template <class Request>
     static int refusalOf(RawPlayer& player, const Request& request) {
@@ -113,9 +121,7 @@ TEST_F(SmithyRefusals, GemsWaitForTheirFunction) {
     RawPlayer player(server, "gemcut");  // at 30, short of the gems' 50
     player.gm(fmt::format("item {} 1", SWORD));
     player.gm(fmt::format("item {} 1", ATTACK_GEM));
-    const auto sword = std::ranges::find(dev::Bag::items(player.character()), SWORD, &ItemRecord::tid);
-    ASSERT_NE(sword, dev::Bag::items(player.character()).end());
-    player.send(CS_ON_EQUIP{sword->id});
+    ASSERT_TRUE(wearSword(player));
     EXPECT_EQ(refusalOf(player, CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ATTACK_GEM}), text::FunctionNotOpen);
     EXPECT_EQ(refusalOf(player, CS_GEM_STONE_LV_UP{.pos = 1}), text::FunctionNotOpen);
     EXPECT_EQ(holds(player, ATTACK_GEM), 1);
@@ -144,9 +150,7 @@ TEST_F(SmithyRefusals, GemsAndStrengtheningOutsideTheirRulesChangeNothing) {
     player.gm(fmt::format("item {} 1", ICE_GEM));
     player.gm(fmt::format("item {} 20", STONE));
     player.gm(fmt::format("item {} 20", HER_DRESS_FRAGMENT));
-    const auto sword = std::ranges::find(dev::Bag::items(player.character()), SWORD, &ItemRecord::tid);
-    ASSERT_NE(sword, dev::Bag::items(player.character()).end());
-    player.send(CS_ON_EQUIP{sword->id});
+    ASSERT_TRUE(wearSword(player));
     player.send(CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ATTACK_GEM});
     player.gm(fmt::format("strength 1 {} 0", TOP_LEVEL));
     const auto standing = [&] {
@@ -208,9 +212,7 @@ TEST_F(SmithyRefusals, AGemOutOfItsHoleIntoAFullBagComesByMail) {
     player.gm(fmt::format("item {} 1", SWORD));
     player.gm(fmt::format("item {} 1", ATTACK_GEM));
     player.gm(fmt::format("item {} 1", ATTACK_GEM_2));
-    const auto sword = std::ranges::find(dev::Bag::items(player.character()), SWORD, &ItemRecord::tid);
-    ASSERT_NE(sword, dev::Bag::items(player.character()).end());
-    player.send(CS_ON_EQUIP{sword->id});
+    ASSERT_TRUE(wearSword(player));
     player.send(CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ATTACK_GEM});
     const auto room = dev::Bag::CAPACITY - static_cast<int>(dev::Bag::items(player.character()).size());
     player.gm(fmt::format("item {} {}", SWORD, room));  // one piece a slot
