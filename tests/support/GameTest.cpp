@@ -122,10 +122,12 @@ void GameTest::advance(std::chrono::duration<double> time) {
     for (auto frames = std::llround(std::ceil(time.count() / FRAME)); frames > 0; --frames) step();
 }
 
-void GameTest::advanceUntil(const std::function<bool()>& isDone) {
+void GameTest::advanceUntil(const std::function<bool()>& isDone, std::source_location where) {
     constexpr double LONGEST_WAIT = 60;
     for (double waited = 0; !isDone(); waited += FRAME) {
-        ensure(waited < LONGEST_WAIT, "what the test waits for does not happen");
+        ensure(waited < LONGEST_WAIT,
+               fmt::format("what the test waits for at {}:{} does not happen",
+                           std::filesystem::path(where.file_name()).filename().string(), where.line()));
         step();
     }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ protected:
     /// In frames, so that timers and animations run as they would.
     void advance(std::chrono::duration<double> time);
     /// Throws when that takes more than a minute of game time.
-    void advanceUntil(const std::function<bool()>& isDone);
+    void advanceUntil(const std::function<bool()>& isDone,
+                      std::source_location where = std::source_location::current());
 
     // Windows.
 
