@@ -56,6 +56,33 @@ TEST_F(MergeResult, TheResultComparesTheMergedPetWithTheMainPetBefore) {
     EXPECT_EQ(closes.size(), 1U);
 }
 
+// A tap closes the window at any moment of its show, and the next result lays its figure and rows out afresh.
+TEST_F(MergeResult, AResultClosedDuringItsShowLeavesTheNextOneInPlace) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3)}});
+    const PetMergeResult result{PetSnapshot{.level = 20}, companion("main", FIGHTING, 3), {}};
+    open<PetMergeResultView>(result, true);
+    const engine::Vec2 figure = widget("figureHolder").getDerivedPosition();
+    const engine::Vec2 row = widget("row1/labValue").getDerivedPosition();
+    close<PetMergeResultView>();
+
+    // The figure grows until 0.5 s and settles until 1 s; the rows come in after it.
+    for (const auto closedAt : {0.4s, 1.1s}) {
+        for (const bool isFastShow : {false, true}) {
+            SCOPED_TRACE(testing::Message() << closedAt.count() << " s, fast " << isFastShow);
+            open<PetMergeResultView>(result, false);
+            advance(closedAt);
+            close<PetMergeResultView>();
+            open<PetMergeResultView>(result, isFastShow);
+            advance(2s);
+            EXPECT_EQ(widget("figureHolder").getDerivedPosition(), figure);
+            EXPECT_EQ(widget("figure").getScale(), 1);
+            EXPECT_EQ(widget("row1/labValue").getDerivedPosition(), row);
+            EXPECT_EQ(widget("row1/labValue").getOpacity(), engine::OPAQUE);
+            close<PetMergeResultView>();
+        }
+    }
+}
+
 TEST_F(MergeResult, NewTalentsComeByColourAndEqualsKeepTheirOrder) {
     const Pet main = PetInfoVo::fromServer(companion("main", FIGHTING, 3, {3101}));
     const std::vector<PetSkillEntry> merged{

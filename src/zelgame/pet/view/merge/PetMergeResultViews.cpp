@@ -112,6 +112,7 @@ void PetMergeResultView::active(const PetMergeResult& result, bool isFastShow) {
     const PetRecord& pet = result.pet;
     const auto& ui = _ui.panel;
     const int quality = validQuality(pet.star);
+    settle();
     ui.figureHolder.figure->removeAllChildren();
     if (conf(table::frame).find(pet.dress)) {
         const auto holder = ui.figureHolder.figure;
@@ -136,6 +137,25 @@ void PetMergeResultView::deactive() {
     _ui.panel.figureHolder.figure->removeAllChildren();
     _ui.panel.skills.lvSkills->clearItems();
     fireGlobalEvent(Event::PET_MERGE_RESULT_CLOSE{});
+}
+
+void PetMergeResultView::settle() {
+    // A tap closes the window at any moment of its show, which leaves what it moved where the show had it.
+    const auto& ui = _ui.panel;
+    const auto holder = ui.figureHolder;
+    holder->stopAllActions();
+    holder->resetAlignment();
+    holder.figure->stopAllActions();
+    holder.figure->setScale(1);
+    holder.figure->setAlpha(1);
+    for (const auto& row : ui.rows.row) {
+        for (const Ptr<zel::Widget> part :
+             {Ptr<zel::Widget>(row.labName), Ptr<zel::Widget>(row.labValue), Ptr<zel::Widget>(row.labUp)}) {
+            part->stopAllActions();
+            part->resetAlignment();
+            part->setAlpha(1);
+        }
+    }
 }
 
 void PetMergeResultView::showRows(const PetMergeResult& result) {

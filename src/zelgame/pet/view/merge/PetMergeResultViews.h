@@ -18,6 +18,8 @@ public:
     void deactive() override;
 
 private:
+    /// Puts back what an earlier show moved.
+    void settle();
     void showRows(const PetMergeResult& result);
     void updateSkillList(const PetMergeResult& result);
     void updateAwardList(const std::vector<RewardRecord>& awards);
