@@ -1,4 +1,5 @@
 #include "protocol/DupProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "support/GuideArrows.h"
 #include "support/Heard.h"
 #include "texts/pet_merge.h"
@@ -132,16 +133,21 @@ TEST_F(PetMerge, TheConfirmationsComeInTheirOrderAndActOnlyForThePairAsked) {
     EXPECT_TRUE(sent<CS_PET_MERGE>().empty());
 }
 
-TEST_F(PetMerge, ASecondPressWithinASecondIsIgnored) {
+// A slow answer holds the merge: a second one would be refused, the sub pet being gone.
+TEST_F(PetMerge, ASecondPressBeforeTheAnswerSendsNothing) {
     receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("spare", FREE, 2)}});
     openTab(pets().getPetInfo("spare"));
     answerPreview(3, 0);
     click("btnMerge");
     click("btnMerge");
+    advance(3s);
+    click("btnMerge");
     EXPECT_EQ(sent<CS_PET_MERGE>().size(), 1U);
+
+    receive(SC_SYS_ERROR{.packet_id = CS_PET_MERGE::ID, .text_id = 2513});
     advance(1100ms);
     click("btnMerge");
-    EXPECT_EQ(sent<CS_PET_MERGE>().size(), 2U);
+    EXPECT_EQ(sent<CS_PET_MERGE>().size(), 2U) << "the refusal frees it";
     EXPECT_EQ(lastSent<CS_PET_MERGE>().sub_id, "spare");
 }
 

@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/action/Action.h"
 #include "platform/ui/rich/Markup.h"
+#include "protocol/PetProtocol.h"
 #include "schema/frame.h"
 #include "texts/common.h"
 #include "texts/pet_merge.h"
@@ -111,7 +112,13 @@ void PetMergeView::bindAllEvents() {
 
 void PetMergeView::addAllGlobalEventHandler() {
     addGlobalEventHandler(&PetMergeView::onPreview);
-    addGlobalEventHandler<Event::PetMergedReturn>(&PetMergeView::playMergeAnimation);
+    addGlobalEventHandler<Event::PetMergedReturn>([this] {
+        _merging.release();
+        playMergeAnimation();
+    });
+    addGlobalEventHandler<Event::PetRequestRefused>([this](const Event::PetRequestRefused& refused) {
+        if (refused.packetId == CS_PET_MERGE::ID) _merging.release();
+    });
     addGlobalEventHandler<Event::UpdatePetMerged, Event::PetInit>(&PetMergeView::revertPetItem);
     addGlobalEventHandler<Event::Reconnect, Event::EnterGameEnd>([this] {
         if (const Ptr<TipDialogView> dialog = _tipDialog) dialog->close();
@@ -144,6 +151,7 @@ void PetMergeView::start(const Pet& given) {
     // A close during the animation left the boxes as the animation had them.
     resetBoxes();
     isCanMerge = true;
+    _merging.release();
     _isMerging = false;
     _noFireResultEvent = false;
     _pair = {};
@@ -343,7 +351,7 @@ void PetMergeView::updateAwardList(const std::vector<RewardRecord>& awards) {
 // ---- The merge request.
 
 void PetMergeView::onBtnMerge() {
-    if (!isCanMerge) return;
+    if (!isCanMerge || _merging.isHeld()) return;
     isCanMerge = false;
     if (_guardTimer) game().timerManager().removeTimer(*_guardTimer);
     _guardTimer = game().timerManager().addTimer({whileOpen(), [this] { isCanMerge = true; }}, PRESS_GUARD, 1);
@@ -399,7 +407,8 @@ void PetMergeView::sendMerge() {
     const std::string mainId = _pair.main->getId();
     const std::string subId = _pair.sub->getId();
     const std::string headId = mergeID;
-    SettingController::get().operationLockView(SettingDefine::BeautyDrop, [mainId, subId, headId] {
+    SettingController::get().operationLockView(SettingDefine::BeautyDrop, [this, mainId, subId, headId] {
+        if (!_merging.take()) return;
         PetController::get().sendPetMerge(mainId, subId, headId);
     });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/mvc/BaseView.h"
+#include "core/mvc/RequestLatch.h"
 #include "layout/PetFuse.h"
 #include "protocol/PetRecords.h"
 #include "zelgame/pet/model/merge/PetMergeAdvice.h"
@@ -74,6 +75,8 @@ private:
     std::vector<RewardRecord> _awardList;
     std::string mergeID;
     bool isCanMerge = true;
+    /// From the merge's sending until its answer or refusal: a second merge of the pair would only be refused.
+    RequestLatch _merging;
     bool _isMerging = false;
     bool _noFireResultEvent = false;
     Weak<TipDialogView> _tipDialog;
