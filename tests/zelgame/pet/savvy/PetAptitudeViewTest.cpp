@@ -178,6 +178,24 @@ TEST_F(PetSavvySteps, AStepUpIsSentWithTheMaterialAndItsReplyOpensThePopup) {
     EXPECT_EQ(textOf("labStep"), "2");
 }
 
+// The view follows the slot whose record came last, as after a resume; an empty one must not keep the last pet's
+// header and step-up, which would then act for the empty slot.
+TEST_F(PetSavvySteps, AnEmptySlotsRecordBlanksThePetAndTheStepUp) {
+    openStepView(slot(2, 20, 1));
+    ASSERT_TRUE(isVisible("header/labName"));
+    receive(SC_PET_SAVVY{{slot(6, 0, 1)}});
+    step();
+    EXPECT_EQ(textOf("labPos"), "6号贴身位");
+    EXPECT_FALSE(isVisible("header/labName"));
+    EXPECT_FALSE(isVisible("header/labIntimacy"));
+    EXPECT_FALSE(isVisible("cost"));
+    EXPECT_FALSE(isVisible("quality1"));
+    receive(SC_PET_SAVVY{{slot(2, 24, 1)}});
+    step();
+    EXPECT_TRUE(isVisible("header/labName"));
+    EXPECT_TRUE(isVisible("btnStepUp"));
+}
+
 TEST_F(PetSavvySteps, ThePreviewMarksTheStepsReached) {
     openStepView(slot(2, 30, 2));
     click("btnPreview");

@@ -65,10 +65,19 @@ void PetAptitudeUpStepView::refresh() {
     const Pet pet = SavvyLooks::fittedPet(_pos);
     showMultipliers(*savvy);
     for (const auto& row : _ui.constants.quality) row->setVisible(false);
+    showEmptySlot(!pet);
     if (!pet) return;
     showQualities(*pet, *savvy);
     showHeader(*pet, *savvy);
     showBottom(*savvy);
+}
+
+void PetAptitudeUpStepView::showEmptySlot(bool isEmpty) {
+    // Left as they were, they would show the last slot's pet and step it up for this one.
+    const auto& header = _ui.header;
+    header.labPos->setText(fmt::format("{}号贴身位", _pos));
+    for (const auto& part : header->getChildren()) part->setVisible(!isEmpty || part.get() == header.labPos.get());
+    _ui.bottom->setVisible(!isEmpty);
 }
 
 void PetAptitudeUpStepView::showQualities(const PetInfoVo& pet, const PetAptitudeVo& savvy) {
@@ -103,7 +112,6 @@ void PetAptitudeUpStepView::showMultipliers(const PetAptitudeVo& savvy) {
 
 void PetAptitudeUpStepView::showHeader(const PetInfoVo& pet, const PetAptitudeVo& savvy) {
     const auto& header = _ui.header;
-    header.labPos->setText(fmt::format("{}号贴身位", savvy.pos));
     SavvyLooks::showSlot({header.labName, header.barStar, header.head, header.imgSlot, header.labGrade}, pet,
                          savvy.step);
     header.labLevel->setText(lang(text::LevelN, savvy.lv));

@@ -27,6 +27,7 @@ private:
     void addAllGlobalEventHandler() override;
 
     void refresh();
+    void showEmptySlot(bool isEmpty);
     void showQualities(const PetInfoVo& pet, const PetAptitudeVo& savvy);
     void showMultipliers(const PetAptitudeVo& savvy);
     void showHeader(const PetInfoVo& pet, const PetAptitudeVo& savvy);
