@@ -1,6 +1,7 @@
 #include "core/ui/UIUtil.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "texts/pet_awaken.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
@@ -103,6 +104,26 @@ TEST_F(PetAwakenPage, AFightingPetAwakensAtOnceAndTheLevelUpShowsItsGainsWhileTo
     EXPECT_FALSE(page()->isAwakening());
     advance(1s);
     EXPECT_FALSE(isVisible("actionLayer/gain0"));
+}
+
+// Until the answer the worn pieces still show: a second tap would be refused for the pieces the first one took.
+TEST_F(PetAwakenPage, AnAwakeningIsAskedOnceUntilItsAnswerOrRefusal) {
+    openTab({awakening(pet("a", FIGHTING), 0, {FEATHER, BELL})}, {held(1, STONE, 5)});
+    click("btnAwaken");
+    click("btnAwaken");
+    EXPECT_EQ(sent<CS_PET_AWAKEN>().size(), 1U);
+    receive(SC_SYS_ERROR{.packet_id = CS_PET_AWAKEN::ID, .text_id = text::AwakenEquipMissing});
+    click("btnAwaken");
+    EXPECT_EQ(sent<CS_PET_AWAKEN>().size(), 2U) << "the refusal frees it";
+    receive(SC_PET_AWAKEN{.pet_id = "a", .awaken_lv = 1, .awaken_fight = 200});
+    for (const int piece : {FEATHER, BELL}) {
+        receive(SC_PET_UPDATE_EQUIP{.pet_id = "a",
+                                    .operate = PetConst::PetEquipOperationType::WearAwakenEquip,
+                                    .item = {.id = piece, .tid = piece, .count = 1}});
+    }
+    advance(4s);
+    click("btnAwaken");
+    EXPECT_EQ(sent<CS_PET_AWAKEN>().size(), 3U) << "and so does the answer";
 }
 
 TEST_F(PetAwakenPage, APowerRiseOfTheShownPetCountsUpAndAnotherPetsIsJustSet) {

@@ -58,6 +58,7 @@ const std::map<int, std::string_view> GAIN_PICTURES{
 }  // namespace
 
 void PetAwakenView::onAwakened(const Event::PetAwakenLv& event) {
+    _asking.release();
     _awakening = true;
     playGathering();
     const std::string petId = event.petId;

@@ -9,6 +9,7 @@
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "protocol/PetProtocol.h"
 #include "schema/effect.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
@@ -90,6 +91,9 @@ void PetAwakenView::addAllGlobalEventHandler() {
     addGlobalEventHandler(&PetAwakenView::onFightChange);
     addGlobalEventHandler<Event::PetInit>(&PetAwakenView::onPetInit);
     addGlobalEventHandler<Event::BagRefresh>([this](const Event::BagRefresh& change) { onBagRefresh(change); });
+    addGlobalEventHandler<Event::PetRequestRefused>([this](const Event::PetRequestRefused& refused) {
+        if (refused.packetId == CS_PET_AWAKEN::ID) _asking.release();
+    });
 }
 
 void PetAwakenView::active(int petIndex, const ViewArg& /*extra*/) {
@@ -124,6 +128,7 @@ void PetAwakenView::showPetAt(int petIndex) {
 
 void PetAwakenView::refresh() {
     _awakening = false;
+    _asking.release();
     const Pet pet = getShownPet();
     _ui.right->setVisible(static_cast<bool>(pet));
     _ui.left.equips->setVisible(static_cast<bool>(pet));
@@ -268,8 +273,11 @@ void PetAwakenView::onAwaken() {
         return TipController::get().showTipsByItemType(PropsController::createPropsVo({.itemTid = row->material_tid}));
     }
     const std::string petId = pet->getId();
+    if (_asking.isHeld()) return;
     PetChecks::confirmIfFree(*pet, FREE_PET_KEY, lang(text::AwakenFreePetAsk),
-                             {whileOpen(), [petId] { PetController::get().reqPetAwaken(petId); }});
+                             {whileOpen(), [this, petId] {
+                                  if (_asking.take()) PetController::get().reqPetAwaken(petId);
+                              }});
 }
 
 void PetAwakenView::breatheMissingEquips() {

@@ -7,6 +7,7 @@
 
 #include "core/Timer.h"
 #include "core/mvc/BaseView.h"
+#include "core/mvc/RequestLatch.h"
 #include "layout/PetAwakingnew.h"
 #include "zelgame/pet/model/vo/PetFwd.h"
 #include "zelgame/scene/view/WindowModel.h"
@@ -74,6 +75,8 @@ private:
     std::int64_t _countStep = 0;
     TimerId _countTimer = 0;
     bool _awakening = false;
+    /// From the request until its answer or refusal, while the page still shows what the awakening takes.
+    RequestLatch _asking;
     int _materialTid = 0;
     /// The templates shown in the equipment cells, in order.
     std::vector<int> _equipTids;
