@@ -62,4 +62,13 @@ TEST_F(RebornPopups, TheSuccessPopupListsTheNewCountsGrantsAtTheirScale) {
     EXPECT_FALSE(isOpen<PetReincarnationSuccessView>());
 }
 
+// A fitted pet's first line is its aptitude, a percent in its value and in its rise alike.
+TEST_F(RebornPopups, TheSuccessPopupWritesAFittedPetsAptitudeRiseAsAPercent) {
+    receive(SC_PET_LIST{{counted(pet("a", FITTED, 4, 30, 1), 2)}});
+    game().ui().open<PetReincarnationSuccessView>(std::string("a"));
+    step();
+    EXPECT_EQ(textOf("line1/labText"), lang(text::RebornAptitude, "2%"));
+    EXPECT_EQ(textOf("line1/labRise"), "1%");
+}
+
 }  // namespace

@@ -180,7 +180,9 @@ void PetReincarnationSuccessView::showLines(const PetInfoVo& pet) {
         const auto& line = lines.at(i);
         rows.at(i).labText->setText(lang(line.text, line.value));
         rows.at(i).imgUp->setVisible(line.increase.has_value());
-        rows.at(i).labRise->setText(line.increase ? numberText(*line.increase) : std::string());
+        // The aptitude is a percent, in its rise as in its value.
+        const std::string unit = line.text == text::RebornAptitude ? "%" : "";
+        rows.at(i).labRise->setText(line.increase ? numberText(*line.increase) + unit : std::string());
         rows.at(i)->setScale(ReincarnationRules::successScale(lines.size()));
     }
 }
