@@ -85,11 +85,27 @@ TEST_F(PetStarPage, OnlyTheFirstUnlockedStarBelowItsLimitCarriesTheUpgradeRedDot
     EXPECT_TRUE(hasRedDot("wtStar02/redDot"));
     EXPECT_FALSE(hasRedDot("wtStar03/redDot"));
 
-    // The material leaving the bag whole rewrites the cost panel and takes the dot away with the next change.
+    // The material leaving the bag whole rewrites the cost panel and takes the dot away.
     receive(SC_BAG_UPDATE{BagDefine::BagType::BAG, {}, {{1, LEVEL_STONE, 50}}});
     EXPECT_EQ(textOf("cost1/labCount"), "0");
-    receive(SC_UPDATE_STAR_PULSE_DATA{{{3, 4}}});
     EXPECT_FALSE(page()->getUpgradeRedDotStar());
+    EXPECT_FALSE(hasRedDot("wtStar02/redDot"));
+}
+
+// A locked star's count of its unlock material follows the bag, and so does whether it can be unlocked now.
+TEST_F(PetStarPage, ALockedStarsMaterialCountFollowsTheBag) {
+    openTab({});
+    settle();
+    ASSERT_EQ(widget<zel::StateContainer>("wtStar01/state").getState(), 2);
+    const std::string before = textOf("wtStar01/labCount");
+    receive(SC_BAG_UPDATE{BagDefine::BagType::BAG, {{1, UNLOCK_STONE, 3, 1}}});
+    EXPECT_EQ(widget<zel::StateContainer>("wtStar01/state").getState(), 1);
+    EXPECT_TRUE(hasRedDot("wtStar01/redDot"));
+    EXPECT_NE(textOf("wtStar01/labCount"), before);
+    EXPECT_EQ(textOf("wtStar01/labCount").substr(0, 2), "3/");
+    receive(SC_BAG_UPDATE{BagDefine::BagType::BAG, {}, {{1, UNLOCK_STONE, 3}}});
+    EXPECT_EQ(widget<zel::StateContainer>("wtStar01/state").getState(), 2);
+    EXPECT_FALSE(hasRedDot("wtStar01/redDot"));
 }
 
 TEST_F(PetStarPage, AnUnlockedStarGoesOutToItsLevelUpViewAndComesBackWhenItCloses) {

@@ -396,6 +396,13 @@ void PetStarView::onBagRefresh(const BagRefreshInfo& change) {
     if (!change.packet) return;
     const auto& costs = data().getCostCfg();
     const auto isCost = [&](const auto& entry) { return costs.contains(entry.tid); };
-    if (std::ranges::any_of(change.packet->updates, isCost) || std::ranges::any_of(change.packet->deletions, isCost))
-        updateItemNum();
+    if (!std::ranges::any_of(change.packet->updates, isCost) && !std::ranges::any_of(change.packet->deletions, isCost))
+        return;
+    updateItemNum();
+    // A locked star shows how much of its unlock material is held, and an unlocked one whether a level is affordable.
+    for (int star = 1; star <= starCount(); ++star) {
+        const auto entry = data().getStarInfoById(star);
+        if (!entry || entry->value == 0) updateStarState(star);
+    }
+    checkRedDocChange();
 }
