@@ -75,6 +75,20 @@ TEST_F(PetSavvyPage, AnUnfittedPetStartsOnTheFirstSlotAndASlotWithoutARecordCann
     EXPECT_EQ(textOf("labMain"), lang(text::UnlockedAtLevel, 30));
 }
 
+// Opened before its records have come, as in the moments after a login or a resume, the page starts on its slot once
+// that slot's record arrives.
+TEST_F(PetSavvyPage, APageOpenedBeforeItsRecordsStartsOnItsSlotWhenTheyCome) {
+    openTab(2, {});
+    EXPECT_EQ(page()->getSelectedPos(), 0);
+    receive(SC_PET_SAVVY{{slot(1, 0, 1)}});
+    EXPECT_EQ(page()->getSelectedPos(), 0) << "the pet's own slot is still to come";
+    receive(SC_PET_SAVVY{{slot(2, 5, 1, 320), slot(3, 0, 1)}});
+    EXPECT_EQ(page()->getSelectedPos(), 2);
+    EXPECT_TRUE(isVisible("petCell_2/imgChosen"));
+    EXPECT_EQ(textOf("labIntimacy"), "320");
+    inspect<PetViewMaster>();
+}
+
 TEST_F(PetSavvyPage, ALevelUpIsSentWithTheMaterialAndTheTipOpensWithout) {
     openTab(2, {slot(2, 5, 1)});
     click("btnLvUp");

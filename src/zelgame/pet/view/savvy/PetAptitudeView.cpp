@@ -92,7 +92,8 @@ void PetAptitudeView::active(int petIndex, const ViewArg& /*extra*/) {
     refreshAllCells();
     _model = UIUtil::createPlayerFigure(_ui.left.figure);
     _model.updateFigure(MainPlayData::get().dress);
-    selectPos(startPos(petIndex));
+    _startPos = startPos(petIndex);
+    selectPos(_startPos);
 }
 
 void PetAptitudeView::deactive() {
@@ -268,6 +269,8 @@ void PetAptitudeView::onHelp() {
 
 void PetAptitudeView::onAptitudeInfo(const Event::UpdatePetAptitudeInfo& event) {
     if (event.pos < FIRST_POS || event.pos > LAST_POS) return;
+    // Opened before the records came, the page has chosen nothing yet.
+    if (_selectedPos == 0 && event.pos == _startPos) return selectPos(event.pos);
     refreshCell(event.pos);
     if (event.pos == _selectedPos) refreshRight();
 }

@@ -52,5 +52,7 @@ private:
 
     std::array<layout::PetIntimacyCell, 6> _cells;
     int _selectedPos = 0;
+    /// Where the opening means to start, chosen once its record is held.
+    int _startPos = 1;
     WidgetFigure _model;
 };
