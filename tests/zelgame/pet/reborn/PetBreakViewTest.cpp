@@ -147,6 +147,15 @@ TEST_F(PetRebornPage, AtTheHighestCountWithItsDansUsedThePagerStandsOnItsLastPag
     EXPECT_TRUE(isVisible("btnLeft"));
     EXPECT_FALSE(isVisible("btnUse"));
     EXPECT_EQ(textOf("labDan"), lang(text::PetDanAllUsed));
+    inspect<PetViewMaster>("reincarnation-top");
+}
+
+TEST_F(PetRebornPage, APetBelowOrangeShowsItsQualityFaceWithoutSlots) {
+    openTab({reborn(pet("a", FIGHTING, ORANGE - 1, 30), 0)}, {held(1, MATERIAL, 3)});
+    EXPECT_EQ(widget<zel::StateContainer>("rein").getState(), ReincarnationState::QualityTooLow);
+    EXPECT_FALSE(isVisible("wtBodyEquips"));
+    EXPECT_FALSE(isVisible("btnAction"));
+    inspect<PetViewMaster>("reincarnation-purple");
 }
 
 TEST_F(PetRebornPage, ThePagerArrowsWaitWhileAResultPreviewShows) {
