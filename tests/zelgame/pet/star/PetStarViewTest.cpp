@@ -177,6 +177,17 @@ TEST_F(PetStarPage, TheLevelUpViewExplainsLockedTabsAndItsSlots) {
     EXPECT_TRUE(showsText(lang(text::ItemShortage)));
 }
 
+TEST_F(PetStarPage, AStarAtItsLimitShowsOneColumnAndTheLastStepNext) {
+    openTab({{1, 60}, {2, 3}}, {held(1, LEVEL_STONE, 50)});
+    game().ui().open<PetStarDevView>(1);
+    advance(1s);
+    inspect<PetStarDevView>("limit");
+    EXPECT_EQ(widget<zel::StateContainer>("attrs").getState(), 1);
+    EXPECT_EQ(widget<zel::StateContainer>("cost").getState(), 1);
+    EXPECT_FALSE(isVisible("btnLvUp"));
+    EXPECT_EQ(textOf("labNextBonus").substr(0, lang(text::LevelN, 60).size()), lang(text::LevelN, 60));
+}
+
 TEST_F(PetStarPage, TheLevelUpViewsLockedSlotsTellTheirOpeningAndAnEmptySlotLeadsToFitting) {
     // Slots open at levels 1, 15, 30, 45 and 60; the sixth at 80 or with enough skills.
     MainPlayData::get().level = 20;
