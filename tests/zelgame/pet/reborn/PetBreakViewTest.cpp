@@ -6,6 +6,7 @@
 #include "texts/pet_model.h"
 #include "texts/pet_reborn.h"
 #include "zelgame/pet/PetController.h"
+#include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/reborn/PetBreakView.h"
@@ -173,6 +174,27 @@ TEST_F(PetRebornPage, ThePagerArrowsWaitWhileAResultPreviewShows) {
     EXPECT_TRUE(isVisible("btnLeft"));
     // The page of count 2 previews what reaching it would add.
     EXPECT_TRUE(isVisible("labFightNext"));
+}
+
+// A preview belongs to the pet it was drawn for: another pet's page starts without it, and its arrows work.
+TEST_F(PetRebornPage, ChoosingAnotherPetRemovesThePreview) {
+    openTab({reborn(pet("a", FIGHTING, ORANGE, 30), 0), reborn(pet("b", FITTED, ORANGE, 30, 1), 0)});
+    advance(0.1s);
+    click("btnRight");
+    advance(0.3s);
+    ASSERT_TRUE(isVisible("labFightNext"));
+    fireGlobalEvent(Event::PetSelect{1});
+    advance(0.1s);
+    EXPECT_FALSE(isVisible("labFightNext"));
+
+    receive(SC_REINCARNATION{.pet_id = "b", .code = 1});
+    ASSERT_TRUE(isVisible("labFightNext"));
+    fireGlobalEvent(Event::PetSelect{0});
+    advance(0.1s);
+    EXPECT_FALSE(isVisible("labFightNext"));
+    click("btnRight");
+    advance(0.3s);
+    EXPECT_TRUE(isVisible("btnLeft")) << "the arrows wait for no result of the other pet's";
 }
 
 TEST_F(PetRebornPage, WithAutoBuyTheMissingMaterialIsPaidForOrTheRechargeIsOffered) {

@@ -158,6 +158,7 @@ void PetBreakView::refreshAll() {
     _attrs.refreshFight();
     _reincarnation.showAutoBuyTick();
     stopAuto();
+    removePreview();
     _pager.centre();
     _equips.refreshEquipSlot();
     _equips.selectEquipSlot(_equips.getSelectedSlot());
@@ -234,15 +235,18 @@ void PetBreakView::stopAuto() {
     _reincarnation.showAutoButtons(false);
 }
 
+void PetBreakView::removePreview() {
+    killTimer(_timerID_2);
+    _timerID_2 = 0;
+    _attrs.removePreview();
+    _isShowUpArrt = false;
+}
+
 void PetBreakView::onResult(const Event::ReincarnationResult& event) {
     if (event.pet_id != _petId) return;
     if (event.code != PROGRESS) {
         stopAuto();
-        killTimer(_timerID_2);
-        _timerID_2 = 0;
-        _attrs.removePreview();
-        _isShowUpArrt = false;
-        return;
+        return removePreview();
     }
     if (!_isShowUpArrt) _attrs.showPetNextUpArrt(_petReincarnationCount + 1);
     _isShowUpArrt = true;
@@ -270,12 +274,7 @@ void PetBreakView::continueAuto() {
 
 void PetBreakView::scheduleRemovePreview() {
     killTimer(_timerID_2);
-    _timerID_2 = setTimer(PREVIEW_REMOVAL, [this] {
-        killTimer(_timerID_2);
-        _timerID_2 = 0;
-        _attrs.removePreview();
-        _isShowUpArrt = false;
-    });
+    _timerID_2 = setTimer(PREVIEW_REMOVAL, [this] { removePreview(); });
 }
 
 // ---- Replies and changes.

@@ -66,6 +66,8 @@ private:
     void sendReincarnation();
     void continueAuto();
     void scheduleRemovePreview();
+    /// The gain preview of a result or of a privilege page goes, and the pager's arrows work again.
+    void removePreview();
     void onHelp(Ptr<zel::Widget> near, int helpText, std::optional<std::string> value = {});
 
     void onPetSelect(const Event::PetSelect& event);
