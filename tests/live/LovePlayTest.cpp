@@ -92,7 +92,8 @@ TEST_F(LovePlay, AnArenaFightCountsForTheArenasCountedTasksAndItsWinDoesTheTaskO
     EXPECT_EQ(model().getTaskInfoList(LoveDefine::GirlDup).front().curProgress, 0) << "the dungeon's tasks wait";
 }
 
-TEST_F(LovePlay, APetCardIsExchangedForItsClassMaterial) {
+// Each press waits for the answer of the one before; the answer comes, and the next press trades again.
+TEST_F(LovePlay, PetCardsAreExchangedForTheirClassMaterialOneAnswerAfterAnother) {
     gm("level 40");  // the draws, to which the exchange belongs
     gm("exchangekit");
     advanceUntil([] { return held(FOUR_BEAUTIES_MATERIAL) >= 100; });
@@ -103,6 +104,9 @@ TEST_F(LovePlay, APetCardIsExchangedForItsClassMaterial) {
     click("lvItems/0/btnExchange");
     advanceUntil([] { return held(11000213) == 1; });
     EXPECT_EQ(held(FOUR_BEAUTIES_MATERIAL), before - 20);
+    click("lvItems/0/btnExchange");
+    advanceUntil([] { return held(11000213) == 2; });
+    EXPECT_EQ(held(FOUR_BEAUTIES_MATERIAL), before - 40);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/petExchange/PetExchangeController.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -178,4 +179,8 @@ void BeautyLotteryController::onSCSuperBeautyBoxTimes(const SC_SUPER_BEAUTY_BOX_
 
 void BeautyLotteryController::onSCSuperBeautyBoxOpen(const SC_SUPER_BEAUTY_BOX_OPEN& packet) {
     fireGlobalEvent(Event::UpdateSuperLotteryActivate{packet.result});
+}
+
+void BeautyLotteryController::onSCBeautyBoxExchangeReturn(const SC_BEAUTY_BOX_EXCHANGE_RETURN& packet) {
+    PetExchangeController::get().onExchangeReturn(packet);
 }

@@ -79,8 +79,8 @@ public:
     void onSCGetLotteryLogReturn(const SC_GET_LOTTERY_LOG_RETURN& packet);
     /// Nothing to do: the exchange shows in the bag.
     void onSCGetExchangeCfgReturn(const SC_GET_EXCHANGE_CFG_RETURN& /*packet*/) {}
-    /// Nothing to do: the exchange shows in the bag.
-    void onSCBeautyBoxExchangeReturn(const SC_BEAUTY_BOX_EXCHANGE_RETURN& /*packet*/) {}
+    /// The exchange shows in the bag; the pet card exchange only learns that its request was answered.
+    void onSCBeautyBoxExchangeReturn(const SC_BEAUTY_BOX_EXCHANGE_RETURN& packet);
     void onSCSuperBeautyBoxOverTime(const SC_SUPER_BEAUTY_BOX_OVER_TIME& packet);
     void onSCSuperBeautyBoxPanel(const SC_SUPER_BEAUTY_BOX_PANEL& packet);
     void onSCSuperBeautyBoxRand(const SC_SUPER_BEAUTY_BOX_RAND& packet);

@@ -8,6 +8,10 @@
 #include "zelgame/petExchange/model/PetExchangeModel.h"
 #include "zelgame/petExchange/view/PetExchangeMasterView.h"
 
+PetExchangeController::PetExchangeController() {
+    guardRequests(_exchanging, {CS_BEAUTY_BOX_EXCHANGE::ID});
+}
+
 void PetExchangeController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&PetExchangeController::onBagRefresh);
 }
@@ -21,5 +25,10 @@ Ptr<BaseView> PetExchangeController::openView(std::optional<int> cardItemTid, st
 }
 
 void PetExchangeController::reqExchange(const PetExchangeVo& entry) {
+    if (!_exchanging.take()) return;
     sendNetMsg(CS_BEAUTY_BOX_EXCHANGE{.id = entry.id, .count = 1});
+}
+
+void PetExchangeController::onExchangeReturn(const SC_BEAUTY_BOX_EXCHANGE_RETURN& /*packet*/) {
+    _exchanging.release();
 }

@@ -6,6 +6,7 @@
 #include "protocol/DrawProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "schema/pet_cfg.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
@@ -96,6 +97,23 @@ TEST_F(PetExchanges, TheExchangeNeedsTheRowsOwnCountAndTellsOfEachCardThatCame) 
     gain({{.id = 5, .tid = 11000212, .count = 1, .pos = 5, .source = BagDefine::SourceType::PetExchange},
           {.id = 6, .tid = 11000213, .count = 1, .pos = 6, .source = BagDefine::SourceType::PetExchange}});
     EXPECT_TRUE(showsText("兑换成功"));
+}
+
+// Each press trades its own materials, so a second one waits until the first has been answered and the bag told.
+TEST_F(PetExchanges, ASecondPressWaitsForTheFirstExchangesAnswer) {
+    holdMaterial(FOUR_BEAUTIES_MATERIAL, 40);
+    PetExchangeController::get().openView();
+    step();
+    click("lvItems/0/btnExchange");
+    click("lvItems/0/btnExchange");
+    EXPECT_EQ(sent<CS_BEAUTY_BOX_EXCHANGE>().size(), 1U);
+    receive(SC_BEAUTY_BOX_EXCHANGE_RETURN{});
+    click("lvItems/0/btnExchange");
+    EXPECT_EQ(sent<CS_BEAUTY_BOX_EXCHANGE>().size(), 2U) << "the answer frees the next";
+    receive(SC_SYS_ERROR{.packet_id = CS_BEAUTY_BOX_EXCHANGE::ID, .text_id = 23});
+    takeWarnings();
+    click("lvItems/0/btnExchange");
+    EXPECT_EQ(sent<CS_BEAUTY_BOX_EXCHANGE>().size(), 3U) << "so does a refusal";
 }
 
 TEST_F(PetExchanges, TheLoftShowsEachClassWithItsTalentsAndWays) {
