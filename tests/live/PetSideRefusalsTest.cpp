@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -11,6 +12,10 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/fetters.h"
+#include "texts/common.h"
+#include "texts/godPet.h"
+#include "texts/love.h"
+#include "texts/petTactical.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -34,6 +39,8 @@ constexpr int GOD_TOP_STEP_LEVEL = 7;
 constexpr int GOD_FORM = 1;
 constexpr int GOD_MIND = 2;
 constexpr int UNKNOWN_EXCHANGE_ROW = 999;
+constexpr int COMPLETE_SPELL_ARRAY = 5;
+constexpr int LAST_SPELL_STEP = 5;
 
 using PetSideRefusals = AgainstServer;
 
@@ -184,12 +191,14 @@ TEST_F(PetSideRefusals, EachFeatureRefusesItsRequestsUntilItsFunctionIsOpen) {
     }
 }
 
-/// A request of a feature that is open, which its player's state does not allow.
+/// A request of a feature that is open, which its player's state does not allow, and the refusal that tells the
+/// player why (0: the feature's own answer tells it) where the client waits for an answer before the next request.
 struct UnearnedRequest {
     const char* what;
     std::function<void(RawPlayer&)> prepare;
     std::function<void(RawPlayer&)> request;
     std::function<std::int64_t(RawPlayer&)> state;
+    std::optional<int> refusal{};
 };
 
 const UnearnedRequest UNEARNED_REQUESTS[] = {
@@ -198,19 +207,31 @@ const UnearnedRequest UNEARNED_REQUESTS[] = {
          p.gm("lovetask 1 3");
          p.send(CS_PLAYER_QINGYUAN_AWARD{.task_id = THREE_ARENA_FIGHTS});
      },
-     [](RawPlayer& p) { p.send(CS_PLAYER_QINGYUAN_AWARD{.task_id = THREE_ARENA_FIGHTS}); }, loveStateOf},
+     [](RawPlayer& p) { p.send(CS_PLAYER_QINGYUAN_AWARD{.task_id = THREE_ARENA_FIGHTS}); }, loveStateOf,
+     text::AwardAlreadyClaimed},
     {"a love task's award not yet earned", [](RawPlayer&) {},
-     [](RawPlayer& p) { p.send(CS_PLAYER_QINGYUAN_AWARD{.task_id = THREE_ARENA_FIGHTS}); }, loveStateOf},
+     [](RawPlayer& p) { p.send(CS_PLAYER_QINGYUAN_AWARD{.task_id = THREE_ARENA_FIGHTS}); }, loveStateOf,
+     text::AwardNotReached},
     {"a love stage not yet reached", [](RawPlayer& p) { p.gm("lovetask 1 3"); },
-     [](RawPlayer& p) { p.send(CS_QINGYUAN_STAGE_AWARD{.stage = FIRST_LOVE_STAGE}); }, loveStateOf},
+     [](RawPlayer& p) { p.send(CS_QINGYUAN_STAGE_AWARD{.stage = FIRST_LOVE_STAGE}); }, loveStateOf,
+     text::LoveStageCondition},
+    {"a love stage claimed again",
+     [](RawPlayer& p) {
+         p.character().kept<SC_PLAYER_QINGYUAN>().love_value = FIRST_LOVE_STAGE;
+         p.send(CS_QINGYUAN_STAGE_AWARD{.stage = FIRST_LOVE_STAGE});
+     },
+     [](RawPlayer& p) { p.send(CS_QINGYUAN_STAGE_AWARD{.stage = FIRST_LOVE_STAGE}); }, loveStateOf,
+     text::AwardAlreadyClaimed},
     {"a god form before the top step level", [](RawPlayer& p) { bindGodPet(p, 0); },
-     [](RawPlayer& p) { p.send(CS_GOD_PET_UPGRADE{.pet_id = firstPetOf(p), .state = GOD_FORM}); }, godStateOf},
+     [](RawPlayer& p) { p.send(CS_GOD_PET_UPGRADE{.pet_id = firstPetOf(p), .state = GOD_FORM}); }, godStateOf,
+     text::SystemError},
     {"a god state skipped", [](RawPlayer& p) { bindGodPet(p, GOD_TOP_STEP_LEVEL); },
-     [](RawPlayer& p) { p.send(CS_GOD_PET_UPGRADE{.pet_id = firstPetOf(p), .state = GOD_MIND}); }, godStateOf},
+     [](RawPlayer& p) { p.send(CS_GOD_PET_UPGRADE{.pet_id = firstPetOf(p), .state = GOD_MIND}); }, godStateOf,
+     text::SystemError},
     {"a god pet's step for a pet not owned", [](RawPlayer& p) { bindGodPet(p, 0); },
-     [](RawPlayer& p) { p.send(CS_GOD_PET_STEP{.pet_id = "nobody"}); }, godStateOf},
+     [](RawPlayer& p) { p.send(CS_GOD_PET_STEP{.pet_id = "nobody"}); }, godStateOf, text::SystemError},
     {"a spell array raised for a pet not owned", [](RawPlayer& p) { p.gm("spellkit"); },
-     [](RawPlayer& p) { p.send(CS_SPELL_ARRAY_UP_LV{.pet_id = "nobody"}); }, everythingHeld},
+     [](RawPlayer& p) { p.send(CS_SPELL_ARRAY_UP_LV{.pet_id = "nobody"}); }, everythingHeld, text::SystemError},
     {"a bond's effect without its pets", [](RawPlayer&) {},
      [](RawPlayer& p) { p.send(CS_FETTER_ACTIVE{.fetters_id = PAIR_BOND}); }, bondStateOf},
     {"a bond's effect past its last", topPairBond,
@@ -220,42 +241,55 @@ const UnearnedRequest UNEARNED_REQUESTS[] = {
     {"a bond broken past its last break", topPairBond,
      [](RawPlayer& p) { p.send(CS_FETTER_TRAIN_BREAK{.fetters_id = PAIR_BOND}); }, bondStateOf},
     {"a god pet's step past its top level", [](RawPlayer& p) { bindGodPet(p, GOD_TOP_STEP_LEVEL); },
-     [](RawPlayer& p) { p.send(CS_GOD_PET_STEP{.pet_id = firstPetOf(p)}); }, godStateOf},
+     [](RawPlayer& p) { p.send(CS_GOD_PET_STEP{.pet_id = firstPetOf(p)}); }, godStateOf, text::SystemError},
     {"a god form without its materials",
      [](RawPlayer& p) {
          bindGodPet(p, GOD_TOP_STEP_LEVEL);
          dev::Bag::items(p.character()).clear();
      },
-     [](RawPlayer& p) { p.send(CS_GOD_PET_UPGRADE{.pet_id = firstPetOf(p), .state = GOD_FORM}); }, godStateOf},
+     [](RawPlayer& p) { p.send(CS_GOD_PET_UPGRADE{.pet_id = firstPetOf(p), .state = GOD_FORM}); }, godStateOf,
+     text::NotEnoughMaterial},
     {"a god mind before its reincarnation",
      [](RawPlayer& p) {
          bindGodPet(p, GOD_TOP_STEP_LEVEL);
          p.character().kept<SC_GOD_PETS>().pets.front().step = GOD_FORM;
          firstPet(p).reincarnation_count = 0;
      },
-     [](RawPlayer& p) { p.send(CS_GOD_PET_UPGRADE{.pet_id = firstPetOf(p), .state = GOD_MIND}); }, godStateOf},
+     [](RawPlayer& p) { p.send(CS_GOD_PET_UPGRADE{.pet_id = firstPetOf(p), .state = GOD_MIND}); }, godStateOf,
+     text::GodPetNeedRebirths},
     {"a god pet of a pet below its quality",
      [](RawPlayer& p) {
          p.gm("godkit");
          firstPet(p).star = GOD_LEAST_QUALITY - 1;
      },
-     [](RawPlayer& p) { p.send(CS_GOD_PET_SELECT{.god_tid = GOD_TEMPLATE, .pet_id = firstPetOf(p)}); }, godStateOf},
+     [](RawPlayer& p) { p.send(CS_GOD_PET_SELECT{.god_tid = GOD_TEMPLATE, .pet_id = firstPetOf(p)}); }, godStateOf,
+     text::SystemError},
     {"a pet bound to a second god template",
      [](RawPlayer& p) {
          bindGodPet(p, 0);
          firstPet(p).god_tid = GOD_TEMPLATE;
      },
      [](RawPlayer& p) { p.send(CS_GOD_PET_SELECT{.god_tid = SECOND_GOD_TEMPLATE, .pet_id = firstPetOf(p)}); },
-     [](RawPlayer& p) { return std::int64_t(p.character().kept<SC_GOD_PETS>().pets.size()); }},
+     [](RawPlayer& p) { return std::int64_t(p.character().kept<SC_GOD_PETS>().pets.size()); },
+     text::GodPetAlreadyBound},
     {"a spell array raised for a pet that neither fights nor is fitted",
      [](RawPlayer& p) {
          p.gm("godkit");
          p.gm("spellkit");
          firstPet(p).state = PetConst::PetState::Free;
      },
-     [](RawPlayer& p) { p.send(CS_SPELL_ARRAY_UP_LV{.pet_id = firstPetOf(p)}); }, everythingHeld},
+     [](RawPlayer& p) { p.send(CS_SPELL_ARRAY_UP_LV{.pet_id = firstPetOf(p)}); }, everythingHeld,
+     text::SpellArrayRestingPet},
+    {"a spell array raised past its completion",
+     [](RawPlayer& p) {
+         p.gm("godkit");
+         p.gm("spellkit");
+         firstPet(p).state = PetConst::PetState::Fight;
+         firstPet(p).spell_array_info = {.id = COMPLETE_SPELL_ARRAY, .step = LAST_SPELL_STEP, .level = 0};
+     },
+     [](RawPlayer& p) { p.send(CS_SPELL_ARRAY_UP_LV{.pet_id = firstPetOf(p)}); }, everythingHeld, text::SpellFullLevel},
     {"a card of no exchange row", [](RawPlayer& p) { p.gm("exchangekit"); },
-     [](RawPlayer& p) { p.send(CS_BEAUTY_BOX_EXCHANGE{.id = UNKNOWN_EXCHANGE_ROW, .count = 1}); }, everythingHeld},
+     [](RawPlayer& p) { p.send(CS_BEAUTY_BOX_EXCHANGE{.id = UNKNOWN_EXCHANGE_ROW, .count = 1}); }, everythingHeld, 0},
 };
 
 // Claims twice or before they are earned, steps not reached and things one does not own change nothing.
@@ -266,8 +300,10 @@ TEST_F(PetSideRefusals, RequestsThePlayersStateDoesNotAllowChangeNothing) {
         player.gm("level 90");
         c.prepare(player);
         const std::int64_t before = c.state(player);
+        player.forget();
         c.request(player);
         EXPECT_EQ(c.state(player), before) << c.what;
+        if (c.refusal) EXPECT_EQ(player.lastRefusal(), *c.refusal) << c.what << " is told why";
     }
 }
 

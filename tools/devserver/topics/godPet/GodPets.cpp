@@ -13,6 +13,7 @@
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "texts/common.h"
+#include "texts/godPet.h"
 #include "zelgame/common/AttrFight.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -83,15 +84,24 @@ int talentCount(const PetRecord& pet) {
     return static_cast<int>(std::ranges::count(pet.skills, PetConst::PetSkillType::TalentSkill, &PetSkillEntry::type));
 }
 
-bool meets(const PetRecord& pet, const std::vector<IntList>& conditions) {
+/// A condition of an advance that the pet has not met: the text that tells it, with the number it needs.
+struct Unmet {
+    int text;
+    std::string needed;
+};
+
+std::optional<Unmet> unmetCondition(const PetRecord& pet, const std::vector<IntList>& conditions) {
     using namespace PetConst::GOD_PET_STEP_TYPE;
-    return std::ranges::all_of(conditions, [&pet](const IntList& condition) {
-        if (condition.values.size() < 2) return true;
+    for (const IntList& condition : conditions) {
+        if (condition.values.size() < 2) continue;
         const int needed = condition.values.at(1);
-        if (condition.values.front() == con_reborn_lv) return pet.reincarnation_count >= needed;
-        if (condition.values.front() == con_skill_lv) return talentCount(pet) >= needed;
-        return true;
-    });
+        const int kind = condition.values.front();
+        if (kind == con_reborn_lv && pet.reincarnation_count < needed)
+            return Unmet{text::GodPetNeedRebirths, std::to_string(needed)};
+        if (kind == con_skill_lv && talentCount(pet) < needed)
+            return Unmet{text::GodPetNeedSkills, std::to_string(needed)};
+    }
+    return std::nullopt;
 }
 
 /// The god attribute of the template and its value in a state from the god form on.
@@ -189,13 +199,15 @@ void GodPets::giveKit(Session& session) {
 
 void GodPets::onSelect(Session& session, const CS_GOD_PET_SELECT& request) {
     if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::GodPetInherit, CS_GOD_PET_SELECT::ID)) return;
+    constexpr int ID = CS_GOD_PET_SELECT::ID;
     Character& character = *session.character;
     const auto pet = PetStore::ownPet(session, request.pet_id);
-    if (!pet || stepCount(request.god_tid) == 0 || pet->star < LEAST_QUALITY || pet->god_tid != 0 ||
-        godPetOfPet(character, pet->id))
-        return;
+    if (!pet || stepCount(request.god_tid) == 0 || pet->star < LEAST_QUALITY)
+        return session.refuse(ID, text::SystemError);
     auto& records = godPetsOf(character);
-    if (std::ranges::find(records, request.god_tid, &GodPetRecord::god_tid) != records.end()) return;
+    if (pet->god_tid != 0 || godPetOfPet(character, pet->id) ||
+        std::ranges::find(records, request.god_tid, &GodPetRecord::god_tid) != records.end())
+        return session.refuse(ID, text::GodPetAlreadyBound);
     const GodPetRecord& record = records.emplace_back(GodPetRecord{.pet_id = pet->id, .god_tid = request.god_tid});
     pet->god_tid = request.god_tid;
     session.send(SC_PET_INFO{UPDATED_PET, *pet});
@@ -206,10 +218,12 @@ void GodPets::onStep(Session& session, const CS_GOD_PET_STEP& request) {
     if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::GodPetInherit, CS_GOD_PET_STEP::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     const auto record = pet ? godPetOfPet(*session.character, pet->id) : nullptr;
-    if (!record || record->step != NorPet || record->step_lv >= maxLevel(record->god_tid)) return;
+    constexpr int ID = CS_GOD_PET_STEP::ID;
+    if (!record || record->step != NorPet || record->step_lv >= maxLevel(record->god_tid))
+        return session.refuse(ID, text::SystemError);
     const auto row = nextRow(*record);
-    if (!row) return;
-    if (!takeCosts(session, row->cost_materials)) return session.refuse(CS_GOD_PET_STEP::ID, text::NotEnoughMaterial);
+    if (!row) return session.refuse(ID, text::SystemError);
+    if (!takeCosts(session, row->cost_materials)) return session.refuse(ID, text::NotEnoughMaterial);
     const std::vector<AttrEntry> gains = nextGains(*record, *pet);
     ++record->step_lv;
     applyGains(session, *pet, *record, gains);
@@ -219,12 +233,14 @@ void GodPets::onUpgrade(Session& session, const CS_GOD_PET_UPGRADE& request) {
     if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::GodPetInherit, CS_GOD_PET_UPGRADE::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
     const auto record = pet ? godPetOfPet(*session.character, pet->id) : nullptr;
-    if (!record || request.state != record->step + 1) return;
-    if (record->step == NorPet && record->step_lv < maxLevel(record->god_tid)) return;
+    constexpr int ID = CS_GOD_PET_UPGRADE::ID;
+    if (!record || request.state != record->step + 1 ||
+        (record->step == NorPet && record->step_lv < maxLevel(record->god_tid)))
+        return session.refuse(ID, text::SystemError);
     const auto row = nextRow(*record);
-    if (!row || !meets(*pet, row->con)) return;
-    if (!takeCosts(session, row->cost_materials))
-        return session.refuse(CS_GOD_PET_UPGRADE::ID, text::NotEnoughMaterial);
+    if (!row) return session.refuse(ID, text::SystemError);
+    if (const auto unmet = unmetCondition(*pet, row->con)) return session.refuse(ID, unmet->text, {unmet->needed});
+    if (!takeCosts(session, row->cost_materials)) return session.refuse(ID, text::NotEnoughMaterial);
     const std::vector<AttrEntry> gains = nextGains(*record, *pet);
     record->step = request.state;
     pet->god_step = request.state;

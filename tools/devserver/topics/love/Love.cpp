@@ -8,6 +8,8 @@
 #include "devserver/topics/session/Progress.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/love.h"
+#include "texts/common.h"
+#include "texts/love.h"
 #include "zelgame/love/model/constData/LoveDefine.h"
 
 namespace dev {
@@ -125,10 +127,12 @@ void Love::count(Session& session, LoveDeed deed) {
 
 void Love::onTaskClaim(Session& session, const CS_PLAYER_QINGYUAN_AWARD& request) {
     if (Progress::refusesClosed(session, LOVE_FUNCTION, CS_PLAYER_QINGYUAN_AWARD::ID)) return;
+    constexpr int ID = CS_PLAYER_QINGYUAN_AWARD::ID;
     const auto task = ConfigManager::getLoveTaskCfg(request.task_id);
-    if (!task) return;
+    if (!task) return session.refuse(ID, text::SystemError);
     LoveTaskRecord& record = recordOf(*session.character, task->id);
-    if (record.award_state != CAN_GET) return;
+    if (record.award_state == ALREADY_GOT) return session.refuse(ID, text::AwardAlreadyClaimed);
+    if (record.award_state != CAN_GET) return session.refuse(ID, text::AwardNotReached);
     record.award_state = ALREADY_GOT;
     _server.topic<Bag>().giveAward(session, task->award_id, LOVE_SOURCE);
     session.send(SC_PLAYER_QINGYUAN_AWARD{.result = CLAIMED, .task_id = task->id});
@@ -136,9 +140,12 @@ void Love::onTaskClaim(Session& session, const CS_PLAYER_QINGYUAN_AWARD& request
 
 void Love::onStageClaim(Session& session, const CS_QINGYUAN_STAGE_AWARD& request) {
     if (Progress::refusesClosed(session, LOVE_FUNCTION, CS_QINGYUAN_STAGE_AWARD::ID)) return;
+    constexpr int ID = CS_QINGYUAN_STAGE_AWARD::ID;
     const auto stage = ConfigManager::getLoveStageCfg(request.stage);
     auto& state = stateOf(*session.character);
-    if (!stage || state.love_value < stage->id || Common::IsInList(state.claimed_stages, stage->id)) return;
+    if (!stage) return session.refuse(ID, text::SystemError);
+    if (Common::IsInList(state.claimed_stages, stage->id)) return session.refuse(ID, text::AwardAlreadyClaimed);
+    if (state.love_value < stage->id) return session.refuse(ID, text::LoveStageCondition, {std::to_string(stage->id)});
     state.claimed_stages.push_back(stage->id);
     _server.topic<Bag>().giveAward(session, stage->award_id, LOVE_SOURCE);
     session.send(SC_QINGYUAN_STAGE_AWARD{.result = CLAIMED, .stage = stage->id});

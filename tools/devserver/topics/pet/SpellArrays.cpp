@@ -48,18 +48,19 @@ void SpellArrays::giveKit(Session& session) {
 
 void SpellArrays::onRaise(Session& session, const CS_SPELL_ARRAY_UP_LV& request) {
     if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::PetSpell, CS_SPELL_ARRAY_UP_LV::ID)) return;
+    constexpr int ID = CS_SPELL_ARRAY_UP_LV::ID;
     const auto pet = PetStore::ownPet(session, request.pet_id);
-    if (!pet) return;
+    if (!pet) return session.refuse(ID, text::SystemError);
     // A pet at rest or kept in the roster waits: only one that fights or is fitted raises its array.
     if (pet->state != PetConst::PetState::Fight && pet->state != PetConst::PetState::Combine)
-        return session.refuse(CS_SPELL_ARRAY_UP_LV::ID, text::SpellArrayRestingPet);
+        return session.refuse(ID, text::SpellArrayRestingPet);
     PetSpellArrayInfo& state = pet->spell_array_info;
     if (state.id == 0) state = {.id = 1, .step = 1, .level = 0};
     const auto row = rowOf(state.id, state.step, state.level);
     const auto next = row ? rowOf(row->next_id, row->next_step, row->next_level) : nullptr;
-    if (!row || !next) return;
-    if (!_server.topic<Bag>().take(session, row->item, row->num))
-        return session.refuse(CS_SPELL_ARRAY_UP_LV::ID, text::NotEnoughMaterial);
+    // A complete array has nothing left to raise.
+    if (!row || !next) return session.refuse(ID, text::SpellFullLevel);
+    if (!_server.topic<Bag>().take(session, row->item, row->num)) return session.refuse(ID, text::NotEnoughMaterial);
     state = {.id = next->id, .step = next->step, .level = next->level};
     _server.topic<PetStore>().updateAttrs(session, *pet, PetStore::grownAttributes(session, *pet));
     session.send(SC_SPELL_ARRAY_UP_LV_RETURN{.info = state, .pet_id = pet->id});
