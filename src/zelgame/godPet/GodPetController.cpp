@@ -27,6 +27,10 @@
 #include "zelgame/props/model/vo/PropsVo.h"
 #include "zelgame/tip/TipController.h"
 
+GodPetController::GodPetController() {
+    guardRequests(_advancing, {CS_GOD_PET_STEP::ID, CS_GOD_PET_UPGRADE::ID});
+}
+
 void GodPetController::openEnter(std::optional<int> godTid) {
     if (!FuncOpenController::get().isFuncOpen(FuncId::GodPetInherit, true)) return;
     game().ui().open<GodPetMainView>(godTid);
@@ -67,12 +71,16 @@ bool GodPetController::checkAllPetRedDoc() const {
     return std::ranges::any_of(getModel().getPetIdList(), [this](int godTid) { return checkRedDocByPetTid(godTid); });
 }
 
-void GodPetController::requestPetStep(const std::string& petId) {
+bool GodPetController::requestPetStep(const std::string& petId) {
+    if (!_advancing.take()) return false;
     sendNetMsg(CS_GOD_PET_STEP{.pet_id = petId});
+    return true;
 }
 
-void GodPetController::requsetPetUpgrade(const std::string& petId, int step) {
+bool GodPetController::requsetPetUpgrade(const std::string& petId, int step) {
+    if (!_advancing.take()) return false;
     sendNetMsg(CS_GOD_PET_UPGRADE{.pet_id = petId, .state = step});
+    return true;
 }
 
 void GodPetController::requestPetSelect(int godTid, const std::string& petId) {
@@ -94,6 +102,8 @@ void GodPetController::onSCUpdateGodPet(const SC_UPDATE_GOD_PET& packet) {
     const auto before = getModel().getGodPetInfoById(record.pet_id);
     // A pet that had no god pet takes the normal state's popup.
     const int state = before && before->getStep() != record.step ? DemiGOdPet : NorPet;
+    // The binding of a chosen pet answers its selection; a level or a state answers the advance.
+    if (!before || before->getStep() != record.step || before->getStepLv() != record.step_lv) _advancing.release();
     getModel().updateGodPet(record);
     fireGlobalEvent(Event::GodPetLvChange{record});
     fireGlobalEvent(Event::RefreshGodPetRedDoc{});

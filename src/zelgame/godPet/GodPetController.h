@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "zelgame/godPet/GodPetFightGains.h"
 
 class GodPetModel;
@@ -19,6 +20,8 @@ struct UpdateFight;
 
 class GodPetController : public Controller<GodPetController, GodPetModel> {
 public:
+    GodPetController();
+
     void openEnter() override { openEnter(std::nullopt); }
     /// The main window at that template's page; nothing while the function is closed.
     void openEnter(std::optional<int> godTid);
@@ -36,8 +39,11 @@ public:
     bool checkAllPetRedDoc() const;
     bool getGodPetRedDotState() const { return checkAllPetRedDoc(); }
 
-    void requestPetStep(const std::string& petId);
-    void requsetPetUpgrade(const std::string& petId, int step);
+    /// A level or a breakthrough waits for the god pet's update before the next is sent: a second tap meanwhile
+    /// would pay for an advance the player has not seen. False when one is in flight.
+    bool requestPetStep(const std::string& petId);
+    bool requsetPetUpgrade(const std::string& petId, int step);
+    bool isAdvancing() const { return _advancing.isHeld(); }
     void requestPetSelect(int godTid, const std::string& petId);
     void requestPetFight(const std::string& petId, int godTid);
 
@@ -55,4 +61,5 @@ private:
     void onUpdateFight(const Event::UpdateFight& change);
 
     GodPetFightGains _gains;
+    RequestLatch _advancing;
 };

@@ -10,6 +10,11 @@
 #include "zelgame/love/view/LoveGeneralTabView.h"
 #include "zelgame/love/view/LoveView.h"
 
+LoveController::LoveController() {
+    guardRequests(_taskClaims, {CS_PLAYER_QINGYUAN_AWARD::ID});
+    guardRequests(_stageClaims, {CS_QINGYUAN_STAGE_AWARD::ID});
+}
+
 void LoveController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&LoveController::onNewFuncOpen);
 }
@@ -35,10 +40,12 @@ void LoveController::csPlayerQingyuan() {
 }
 
 void LoveController::csPlayerQingyuanAward(int taskId) {
+    if (!_taskClaims.take(taskId)) return;
     sendNetMsg(CS_PLAYER_QINGYUAN_AWARD{.task_id = taskId});
 }
 
 void LoveController::csQingyuanStageAward(int stage) {
+    if (!_stageClaims.take(stage)) return;
     sendNetMsg(CS_QINGYUAN_STAGE_AWARD{.stage = stage});
 }
 
@@ -47,10 +54,12 @@ void LoveController::onSCPlayerQingyuan(const SC_PLAYER_QINGYUAN& packet) {
 }
 
 void LoveController::onSCPlayerQingyuanAward(const SC_PLAYER_QINGYUAN_AWARD& packet) {
+    _taskClaims.release(packet.task_id);
     getModel().afterGetLoveTaskAward(packet.task_id);
 }
 
 void LoveController::onSCQingyuanStageAward(const SC_QINGYUAN_STAGE_AWARD& packet) {
+    _stageClaims.release(packet.stage);
     getModel().afterGetLoveStageAward(packet.stage);
 }
 

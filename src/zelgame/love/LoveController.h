@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class LoveModel;
 struct SC_PLAYER_QINGYUAN;
@@ -16,6 +17,7 @@ struct NewFuncOpen;
 
 class LoveController : public Controller<LoveController, LoveModel> {
 public:
+    LoveController();
     bool isOpen() const;
     void openEnter() override { openEnter(std::nullopt); }
     /// At a position in the window's tabs, from 1; nothing at all while the function is closed.
@@ -24,6 +26,7 @@ public:
     void showGuideLight();
 
     void csPlayerQingyuan();
+    /// Each claim is sent once until its answer: a second tap meanwhile sends nothing.
     void csPlayerQingyuanAward(int taskId);
     void csQingyuanStageAward(int stage);
 
@@ -35,4 +38,7 @@ public:
 private:
     void addAllGlobalEventHandler() override;
     void onNewFuncOpen(const Event::NewFuncOpen& event);
+
+    RequestLatches _taskClaims;
+    RequestLatches _stageClaims;
 };

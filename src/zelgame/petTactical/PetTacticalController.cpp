@@ -32,6 +32,10 @@ void post(int kind, const SpellRedRecord& record) {
 
 }  // namespace
 
+PetTacticalController::PetTacticalController() {
+    guardRequests(_raising, {CS_SPELL_ARRAY_UP_LV::ID});
+}
+
 void PetTacticalController::gameStartCallback() {
     isShowSpellRed();
 }
@@ -53,10 +57,12 @@ void PetTacticalController::openPetTacticalUpLvlEffectView(const std::string& pe
 }
 
 void PetTacticalController::reqSpellArrayUpLv(const std::string& petId) {
+    if (!_raising.take()) return;
     sendNetMsg(CS_SPELL_ARRAY_UP_LV{.pet_id = petId});
 }
 
 void PetTacticalController::onSCSpellArrayUpLvReturn(const SC_SPELL_ARRAY_UP_LV_RETURN& packet) {
+    _raising.release();
     if (getModel().updateSpellArrayUpLv(packet.info, packet.pet_id)) isShowSpellRed();
 }
 

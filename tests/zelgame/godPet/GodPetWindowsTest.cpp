@@ -5,6 +5,7 @@
 #include "platform/ui/StateContainer.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/godPet/GodPetController.h"
@@ -96,6 +97,9 @@ TEST_F(GodPetWindows, TheFirstLevelOfAChosenPetAsksWithItsNameAsTyped) {
     click("btn_sure");
     EXPECT_EQ(lastSent<CS_GOD_PET_SELECT>().god_tid, CANDLE_DRAGON);
     EXPECT_EQ(lastSent<CS_GOD_PET_STEP>().pet_id, "a");
+    receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, NorPet, 0}});
+    click("btnUpgrade");
+    EXPECT_EQ(sent<CS_GOD_PET_STEP>().size(), 1U) << "the binding answers the choice, not the level";
 }
 
 TEST_F(GodPetWindows, ALevelUpIsRefusedWithoutItsFirstCostAndWaitsForTheShow) {
@@ -113,7 +117,8 @@ TEST_F(GodPetWindows, ALevelUpIsRefusedWithoutItsFirstCostAndWaitsForTheShow) {
     receive(SC_PREVIEW_GOD_PET{.pet_id = "a", .fight = 5600});
     EXPECT_EQ(textOf("labFightGain"), "600");
     click("btnUpgrade");
-    EXPECT_EQ(sent<CS_GOD_PET_STEP>().size(), 1U);
+    click("btnUpgrade");
+    EXPECT_EQ(sent<CS_GOD_PET_STEP>().size(), 1U) << "a second tap before the answer";
     EXPECT_EQ(model().getLastAddFight(), 600);
     receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, NorPet, 4}});
     EXPECT_TRUE(view<GodPetDevView>().isEffectPlaying());
@@ -132,6 +137,8 @@ TEST_F(GodPetWindows, EachStateHasItsPanel) {
     EXPECT_TRUE(isVisible("wtGift")) << "every god form carries a gift";
     inspect<GodPetMasterView>("break");
     click("btnBreak");
+    click("btnBreak");
+    EXPECT_EQ(sent<CS_GOD_PET_UPGRADE>().size(), 1U) << "a second tap before the answer";
     EXPECT_EQ(lastSent<CS_GOD_PET_UPGRADE>().state, DemiGOdPet);
 
     receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, DemiGOdPet, 7}});
@@ -143,6 +150,10 @@ TEST_F(GodPetWindows, EachStateHasItsPanel) {
     inspect<GodPetMasterView>("mind");
     click("btnOpen");
     EXPECT_EQ(lastSent<CS_GOD_PET_UPGRADE>().state, GodVPet);
+    receive(SC_SYS_ERROR{.packet_id = CS_GOD_PET_UPGRADE::ID, .text_id = 1});
+    takeWarnings();
+    click("btnOpen");
+    EXPECT_EQ(sent<CS_GOD_PET_UPGRADE>().size(), 3U) << "a refusal lets the player try again";
 
     receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, GodVPet, 7}});
     EXPECT_EQ(panel(), GodPetDevView::CIRCLE_PANEL);

@@ -110,6 +110,8 @@ TEST_F(LoveTrack, TheOverviewClaimsAStageAndMovesOnToTheNext) {
     EXPECT_EQ(widget<zel::StateContainer>("scClaim").getState(), CanGet);
     EXPECT_FALSE(isVisible("btnLeft"));
     click("btnGet");
+    click("btnGet");
+    EXPECT_EQ(sent<CS_QINGYUAN_STAGE_AWARD>().size(), 1U) << "a second tap before the answer claims nothing";
     EXPECT_EQ(lastSent<CS_QINGYUAN_STAGE_AWARD>().stage, 50);
     receive(SC_QINGYUAN_STAGE_AWARD{.stage = 50});
     EXPECT_EQ(overview.shownStage(), 2);
@@ -144,6 +146,8 @@ TEST_F(LoveTrack, AnActivityPageClaimsItsTasksAndIsRefreshedOnlyByItsOwnUpdates)
     inspect<LoveView>("arena");
     EXPECT_EQ(view<LoveContentTabView>().pageType(), GirlMatch);
     click("pgTasks/0/btnGet");
+    click("pgTasks/0/btnGet");
+    EXPECT_EQ(sent<CS_PLAYER_QINGYUAN_AWARD>().size(), 1U) << "a second tap before the answer claims nothing";
     EXPECT_EQ(lastSent<CS_PLAYER_QINGYUAN_AWARD>().task_id, 101);
     receive(SC_PLAYER_QINGYUAN_AWARD{.task_id = 101});
     EXPECT_EQ(textOf("pgTasks/2/btnGet"), "已领取");

@@ -138,6 +138,8 @@ TEST_F(SpellArrayPage, TheRingPutsTheRaisedSpellFirstAndRaisesOrRefuses) {
     EXPECT_TRUE(sent<CS_SPELL_ARRAY_UP_LV>().empty()) << "no material";
     stock({{BREAK_MATERIAL, 5}});
     click("btnBreak");
+    click("btnBreak");
+    EXPECT_EQ(sent<CS_SPELL_ARRAY_UP_LV>().size(), 1U) << "a second tap would raise the next spell unasked";
     EXPECT_EQ(lastSent<CS_SPELL_ARRAY_UP_LV>().pet_id, "a");
     receive(SC_SPELL_ARRAY_UP_LV_RETURN{.info = {4, 1, 0}, .pet_id = "a"});
     advance(300ms);

@@ -223,7 +223,7 @@ void GodPetDevView::onLevelUp() {
     if (!pet || !_hasCost) return;
     if (!_costs.enough) return GodPetDevCosts::refuse(_costs.missing);
     if (!_god->isBind()) return confirmFirstLevel(*pet);
-    if (_show.isPlaying()) return;
+    if (_show.isPlaying() || GodPetController::get().isAdvancing()) return;
     devModel().setLastAddFight(devModel().getAddFight());
     GodPetController::get().requestPetStep(_god->getPetId());
 }
@@ -238,6 +238,7 @@ void GodPetDevView::confirmFirstLevel(const PetInfoVo& pet) {
     TipController::get().showConfirm(lang(text::PromptTitle), question,
                                      {whileOpen(), [godTid = _god->getPetTid(), petId = pet.getId()] {
                                           GodPetController& controller = GodPetController::get();
+                                          if (controller.isAdvancing()) return;
                                           controller.requestPetSelect(godTid, petId);
                                           devModel().setLastAddFight(devModel().getAddFight());
                                           controller.requestPetStep(petId);
@@ -247,6 +248,7 @@ void GodPetDevView::confirmFirstLevel(const PetInfoVo& pet) {
 void GodPetDevView::onAdvance() {
     if (!heldPet() || !_hasCost) return;
     if (!_costs.enough) return GodPetDevCosts::refuse(_costs.missing);
+    if (GodPetController::get().isAdvancing()) return;
     devModel().setLastAddFight(devModel().getAddFight());
     GodPetController::get().requsetPetUpgrade(_god->getPetId(), _god->getStep() + 1);
 }
