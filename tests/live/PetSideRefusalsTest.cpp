@@ -303,7 +303,9 @@ TEST_F(PetSideRefusals, RequestsThePlayersStateDoesNotAllowChangeNothing) {
         player.forget();
         c.request(player);
         EXPECT_EQ(c.state(player), before) << c.what;
-        if (c.refusal) EXPECT_EQ(player.lastRefusal(), *c.refusal) << c.what << " is told why";
+        if (c.refusal) {
+            EXPECT_EQ(player.lastRefusal(), *c.refusal) << c.what << " is told why";
+        }
     }
 }
 
