@@ -58,22 +58,46 @@ TEST_F(StoredSettings, AFourthAccountPushesOutTheOneCreatedFirst) {
 
 TEST_F(StoredSettings, ABadRecordGivesTheDefaultsAndALogLine) {
     using namespace std::string_view_literals;
-    const std::pair<std::string_view, int> cases[] = {
-        {R"({"accountSettings": {}, "musicVal": 7})", 7},
-        {R"({"accountSettings": [], "musicVal": true})", 45},
-        {R"({"accountSettings": [], "musicVal": "7"})", 45},
-        {R"({"accountSettings": [3], "musicVal": 7})", 45},
-        {R"({"accountSettings": 3, "musicVal": 7})", 45},
-        {R"({"musicVal": 7})", 45},
-        {"[7]", 45},
-        {"{broken", 45},
-        {"{\"musicVal\": 7}\0junk"sv, 45},
+    struct Case {
+        std::string_view record;
+        int volume;
+        bool isLogged;
+    };
+    const Case cases[] = {
+        {R"({"accountSettings": {}, "musicVal": 7})", 7, false},
+        {R"({"accountSettings": [], "musicVal": true})", 45, true},
+        {R"({"accountSettings": [], "musicVal": "7"})", 45, true},
+        {R"({"accountSettings": [], "musicVal": 101})", 45, true},
+        {R"({"accountSettings": [], "musicVal": -1})", 45, true},
+        // A damaged list of accounts costs the accounts alone.
+        {R"({"accountSettings": [3], "musicVal": 7})", 7, true},
+        {R"({"accountSettings": 3, "musicVal": 7})", 7, true},
+        {R"({"musicVal": 7})", 45, true},
+        {"[7]", 45, true},
+        {"{broken", 45, true},
+        {"{\"musicVal\": 7}\0junk"sv, 45, true},
     };
     takeWarnings();
-    for (const auto& [record, volume] : cases) {
+    for (const auto& [record, volume, isLogged] : cases) {
         preferences.setString(SettingDefine::ALL_SETTING, std::string(record));
         settings().loadAllSettings();
         EXPECT_EQ(settings().getValue(SettingDefine::MusicVal).number(), volume) << record;
-        EXPECT_EQ(takeWarnings().empty(), volume == 7) << record;
+        EXPECT_EQ(!takeWarnings().empty(), isLogged) << record;
     }
+}
+
+TEST_F(StoredSettings, AnAccountWhoseEntryIsDamagedLosesOnlyItsOwnSettings) {
+    preferences.setString(SettingDefine::ALL_SETTING, R"({"accountSettings": [
+        {"accountId": "a", "serverId": 1, "autoTPAlive": true},
+        {"accountId": "b", "serverId": "one", "autoTPAlive": true},
+        {"accountId": "c", "serverId": 1, "autoTPAlive": true, "imageQuality": 9}], "musicVal": 7})");
+    settings().loadAllSettings();
+    takeWarnings();
+    for (const std::string account : {"a", "b", "c"}) {
+        logInAs(account, 1);
+        EXPECT_EQ(static_cast<bool>(settings().getValue(SettingDefine::AutoTP)), account != "b") << account;
+        EXPECT_EQ(game().config().FPS, 45) << account;
+    }
+    EXPECT_EQ(settings().getValue(SettingDefine::MusicVal).number(), 7);
+    EXPECT_EQ(takeWarnings().size(), 1);
 }

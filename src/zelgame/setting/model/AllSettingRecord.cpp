@@ -48,6 +48,26 @@ AccountSettingEntry readEntry(const nlohmann::json& object) {
             .values = readValues(object)};
 }
 
+/// An entry that cannot be read is dropped alone, so that the device's settings and the other accounts' stay.
+std::vector<AccountSettingEntry> readEntries(const nlohmann::json& entries) {
+    std::vector<AccountSettingEntry> read;
+    // Some writers cannot tell an empty list from an empty object.
+    if (entries == nlohmann::json::object()) return read;
+    if (!entries.is_array()) {
+        log_warn("The stored accounts' settings are no list, so they are dropped");
+        return read;
+    }
+    for (const nlohmann::json& entry : entries) {
+        if (countOf(read) == SettingDefine::SaveMaxAccountNum) break;
+        try {
+            read.push_back(readEntry(entry));
+        } catch (const nlohmann::json::exception& error) {
+            log_warn("A stored account's settings cannot be read, so they are dropped: {}", error.what());
+        }
+    }
+    return read;
+}
+
 auto isEntryOf(const std::string& accountId, std::int64_t serverId) {
     return [&accountId, serverId](const AccountSettingEntry& entry) {
         return entry.accountId == accountId && entry.serverId == serverId;
@@ -60,15 +80,9 @@ AllSettingRecord AllSettingRecord::parse(std::string_view json) {
     if (json.empty()) return {};
     try {
         const auto object = parseWholeJson(json);
-        AllSettingRecord record;
-        // Some writers cannot tell an empty list from an empty object.
-        if (const auto& entries = object.at(ACCOUNT_SETTINGS); entries != nlohmann::json::object()) {
-            for (const auto& entry : entries.get_ref<const nlohmann::json::array_t&>()) {
-                record.accountSettings.push_back(readEntry(entry));
-            }
-        }
-        record.deviceValues = readValues(object);
-        return record;
+        // A record without its accounts' list is of an unknown form, whose sound settings are not trusted either.
+        const nlohmann::json& entries = object.at(ACCOUNT_SETTINGS);
+        return {.deviceValues = readValues(object), .accountSettings = readEntries(entries)};
     } catch (const nlohmann::json::exception& error) {
         log_warn("The stored settings cannot be read, so the defaults hold: {}", error.what());
         return {};

@@ -42,18 +42,26 @@ SettingValues DefaultSetting() {
     return defaults;
 }
 
-/// For the keys that are missing, or hold a value of the wrong kind.
+/// A number that the settings window could not have set is the mark of a damaged record.
+bool isInRange(std::string_view key, const SettingValue& value) {
+    using namespace SettingDefine;
+    if (key == MusicVal || key == AudioVal) return value.number() >= 0 && value.number() <= MaxVolume;
+    if (key == ImageQuality) return static_cast<bool>(findNth(FPS, value.number()));
+    return true;
+}
+
+/// For the keys that are missing, or hold a value of the wrong kind or out of range.
 void fillDefaults(SettingValues& values, const SettingValues& defaults) {
     for (const auto& [key, fallback] : defaults) {
         SettingValue& value = values.emplace(key, fallback).first->second;
-        if (value.isNumber() == fallback.isNumber()) continue;
-        log_warn("The stored setting {} is of the wrong kind, so its default holds", key);
+        if (value.isNumber() == fallback.isNumber() && isInRange(key, value)) continue;
+        log_warn("The stored setting {} is of the wrong kind or out of range, so its default holds", key);
         value = fallback;
     }
 }
 
 double volumeOf(int percent) {
-    return std::clamp(percent / 100.0, 0.0, 1.0);
+    return std::clamp(static_cast<double>(percent) / SettingDefine::MaxVolume, 0.0, 1.0);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ constexpr auto Music = "music";
 constexpr auto MusicVal = "musicVal";
 constexpr auto Audio = "audio";
 constexpr auto AudioVal = "audioVal";
+/// The volumes are in percent.
+constexpr int MaxVolume = 100;
 
 // One set for each account on each server.
 constexpr auto ImageQuality = "imageQuality";
