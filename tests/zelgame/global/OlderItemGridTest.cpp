@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,11 @@ TEST_F(OlderItemGrid, CountsShortenToTenThousandsAndHundredMillions) {
         EXPECT_EQ(textOn(grid, "cnt"), shown) << count;
     }
     EXPECT_EQ(grid.getShowCnt(), 0) << "a text that is no number counts nothing";
+    grid.setCnt("1e300");
+    EXPECT_EQ(grid.getShowCnt(), std::numeric_limits<std::int64_t>::max()) << "a number past any count counts the most";
+    grid.setCnt("inf");
+    EXPECT_EQ(textOn(grid, "cnt"), "inf");
+    EXPECT_EQ(grid.getShowCnt(), 0);
     grid.setCnt(std::nullopt);
     EXPECT_FALSE(shows(grid, "cnt"));
     EXPECT_EQ(grid.getShowCnt(), 0);

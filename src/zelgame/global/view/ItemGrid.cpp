@@ -9,6 +9,7 @@
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Color.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "schema/gemstone.h"
@@ -36,11 +37,11 @@ constexpr std::string_view STEP_FONT = "fonts/olderStep.fnt";
 
 constexpr std::string_view ICON_PATH = "ui/icon/item/{}.jpg";
 
-/// A count given as a number's text; empty for any other text.
+/// A count given as a number's text; empty for any other text, "inf" too.
 std::optional<double> numberIn(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -206,7 +207,7 @@ void ItemGrid::setCnt(std::optional<std::int64_t> count, std::optional<engine::C
 }
 
 void ItemGrid::setCnt(const std::string& count, std::optional<engine::Color> color) {
-    _showCnt = static_cast<std::int64_t>(numberIn(count).value_or(0));
+    _showCnt = toInt<std::int64_t>(numberIn(count).value_or(0));
     showCount(*label("cnt", COUNT_SIZE, engine::Color::white()), countText(count), color);
 }
 
