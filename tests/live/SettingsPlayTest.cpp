@@ -1,7 +1,8 @@
 // The settings window's requests against the development server: a portrait from the picker is kept with the
 // character, the battle page asks for an attack mode from level thirty, the system page's return to the city keeps its
 // cooldown, and feedback is taken as often and in the form that the feedback page allows; the server takes nothing else
-// of them.
+// of them. And the chat's page, which sorts what a second player says.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,22 @@
 #include "core/base/EventBus.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "platform/ui/TextWidget.h"
+#include "platform/ui/scroll/ListView.h"
+#include "protocol/ChatProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SettingProtocol.h"
+#include "support/WidgetSearch.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/setting/SettingEvents.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 #include "zelgame/setting/view/SettingView.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/sociality/model/constData/SocialityDefine.h"
+#include "zelgame/sociality/view/SocialityView.h"
 
 namespace {
 
@@ -41,6 +51,18 @@ protected:
     static int shownPortrait() { return MainPlayData::get().avatar; }
     int storedPortrait() { return dev::baseData(session()).avatar; }
     int storedMode() { return dev::baseData(session()).pk_mode; }
+    static bool chatHolds(ChannelType channel, std::string_view part) {
+        return std::ranges::any_of(SocialityController::getModel().getChannelData(channel),
+                                   [part](const ChatVo& line) { return line.content.find(part) != std::string::npos; });
+    }
+    /// The HUD's chat strip.
+    bool stripShows(std::string_view part) const {
+        const auto& lines = widget<zel::ListView>("message");
+        for (int index = 0; index < lines.getItemCount(); ++index) {
+            if (WidgetSearch::textOf(*lines.getItem(index)).find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
     void pickPortrait(int position) {
         click("pbAvatarBg");
         click(fmt::format("pgvList/{}", position));
@@ -142,4 +164,34 @@ TEST_F(SettingsPlay, TheReturnToTheCityTakesThePlayerHomeOnceInItsCooldownAndNev
     sendNetMsg(CS_MAP_RETURN{});
     advance(2s);
     EXPECT_TRUE(standsOn(FIELD)()) << "the dead go nowhere";
+}
+
+TEST_F(SettingsPlay, TheChatsOwnSettingsDropASecondPlayersWorldLinesAndKeepTheWorldOffTheStripUntilTurnedBack) {
+    gm("level 30");
+    RawPlayer other(server, "second");
+    advance(1s);
+    SocialityController::get().openEnter();
+    advance(0.5s);
+    click("btnSetting");
+    advanceUntil([] { return game().ui().isOpened("ChatSettingView"); });
+    click("wtIgnoreWorld");
+    click("wtAddWorld");
+    close<SettingView>();
+    close<SocialityView>();
+
+    other.send(CS_CHAT{.channel = 2, .content = "旁人之言"});
+    SocialityController::get().doSendMsg(ChannelType::WORLD, 0, "自己之言");
+    advanceUntil([] { return chatHolds(ChannelType::WORLD, "自己之言"); });
+    advance(1s);
+    EXPECT_FALSE(chatHolds(ChannelType::WORLD, "旁人之言"));
+    EXPECT_FALSE(stripShows("自己之言"));
+
+    open<SettingView>(SettingDefine::TabChat);
+    click("wtIgnoreWorld");
+    click("wtAddWorld");
+    close<SettingView>();
+    advance(std::chrono::seconds(SocialityDefine::SEND_CD));
+    other.send(CS_CHAT{.channel = 2, .content = "旁人又言"});
+    advanceUntil([] { return chatHolds(ChannelType::WORLD, "旁人又言"); });
+    EXPECT_TRUE(stripShows("旁人又言"));
 }
