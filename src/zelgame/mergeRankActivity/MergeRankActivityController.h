@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class MergeRankActivityModel;
 struct SC_MERGE_RANK_ACTIVITY_PANEL;
@@ -18,6 +19,8 @@ struct UpdateBindGold;
 
 class MergeRankActivityController : public Controller<MergeRankActivityController, MergeRankActivityModel> {
 public:
+    MergeRankActivityController();
+
     void backLogin() override;
     void onSysytemReset() override;
 
@@ -39,4 +42,8 @@ private:
     void addAllGlobalEventHandler() override;
     void onBondsRaised();
     void onGoldChanged(std::int64_t before, std::int64_t after);
+
+    /// A claim in flight for each award row: the claim has no answer of its own, and the row waits for its type's
+    /// next panel.
+    RequestLatches _claims;
 };

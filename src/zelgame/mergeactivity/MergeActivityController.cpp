@@ -5,6 +5,7 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
+#include "protocol/MergeActivityProtocol.h"
 #include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/BagEvents.h"
@@ -17,6 +18,34 @@
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
 #include "zelgame/mergeactivity/view/MergeActivityView.h"
 #include "zelgame/tip/TipController.h"
+
+namespace {
+
+/// A request's latch key: its packet, and the list and row it is for.
+std::int64_t requestKey(int requestId, int row, int list) {
+    constexpr int ROW_BITS = 32;
+    constexpr int LIST_BITS = 8;
+    constexpr std::int64_t LIST_MASK = (1 << LIST_BITS) - 1;
+    return (std::int64_t{requestId} << (ROW_BITS + LIST_BITS)) | ((list & LIST_MASK) << ROW_BITS) |
+           static_cast<std::uint32_t>(row);
+}
+
+}  // namespace
+
+// A refusal of any of them frees them all, as a resume and a return to login do.
+MergeActivityController::MergeActivityController() {
+    guardRequests(_requests, {CS_MERGE_BUYING_BUY::ID, CS_MERGE_LOGIN_AWARD::ID, CS_MERGE_PAY_AWARD::ID,
+                              CS_MERGE_CONSUME_AWARD::ID, CS_MERGE_INVEST_BUY::ID, CS_MERGE_INVEST_AWARD::ID,
+                              CS_MERGE_TERRITORY_AWARD::ID, CS_MERGE_EXCHANGE_PET::ID});
+}
+
+bool MergeActivityController::takeRequest(int requestId, int row, int list) {
+    return _requests.take(requestKey(requestId, row, list));
+}
+
+void MergeActivityController::answered(int requestId, int row, int list) {
+    _requests.release(requestKey(requestId, row, list));
+}
 
 void MergeActivityController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::PlayerLevelUp>(&MergeActivityController::onVipLvUp);

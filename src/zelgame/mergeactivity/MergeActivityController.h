@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "core/ui/ViewArgs.h"
 
 class MergeActivityModel;
@@ -34,6 +35,8 @@ struct BagAdd;
 
 class MergeActivityController : public Controller<MergeActivityController, MergeActivityModel> {
 public:
+    MergeActivityController();
+
     void gameStartCallback() override;
     void backLogin() override;
     void onSysytemReset() override;
@@ -59,7 +62,7 @@ public:
     void reqMergePayAward(int listType, int day);
     bool isShowMergePayRed() const;
     void onSCMergePayPanel(const SC_MERGE_PAY_PANEL& packet);
-    void onSCMergePayAward(const SC_MERGE_PAY_AWARD&) {}
+    void onSCMergePayAward(const SC_MERGE_PAY_AWARD& packet);
 
     // Consume rank.
     void reqMergeConsumeInfo();
@@ -71,7 +74,7 @@ public:
     void onSCMergeConsumeData(const SC_MERGE_CONSUME_DATA& packet);
     void onSCMergeConsumeInfo(const SC_MERGE_CONSUME_INFO& packet);
     void onSCMergeConsumeRank(const SC_MERGE_CONSUME_RANK& packet);
-    void onSCMergeConsumeAward(const SC_MERGE_CONSUME_AWARD&) {}
+    void onSCMergeConsumeAward(const SC_MERGE_CONSUME_AWARD& packet);
 
     // Invest.
     void csMergeInvestBuy();
@@ -92,9 +95,18 @@ public:
     void onSCMergeExchangePet(const SC_MERGE_EXCHANGE_PET& packet);
 
 private:
+    /// False while the same request for the same row of the same list waits for its answer; otherwise true, and it
+    /// waits from now.
+    [[nodiscard]] bool takeRequest(int requestId, int row = 0, int list = 0);
+    /// The answer has come: the row may be asked for again.
+    void answered(int requestId, int row = 0, int list = 0);
+
     void addAllGlobalEventHandler() override;
     void onBagAdd(const Event::BagAdd& event);
     /// A new VIP level or server date may make invest days claimable.
     void onVipLvUp();
     void onServerTimeUpdate();
+
+    /// A purchase, claim or exchange in flight for each row: a second tap before the answer sends nothing.
+    RequestLatches _requests;
 };

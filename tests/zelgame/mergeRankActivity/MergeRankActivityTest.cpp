@@ -133,7 +133,12 @@ TEST_F(MergeRankActivity, TheMainWindowShowsTheChosenTypesPlacesTargetAndClaims)
     inspect<MergeRankActivityMainView>("running-slid-in");
     EXPECT_TRUE(showsText(lang(text::OwnRank, 5))) << "on the row of places 4 to 10";
     click("lvPlaces/1/btnGet");
+    click("lvPlaces/1/btnGet");
+    ASSERT_EQ(sent<CS_MERGE_RANK_ACTIVITY_AWARD>().size(), 1U) << "the claim waits for the type's next panel";
     EXPECT_EQ(lastSent<CS_MERGE_RANK_ACTIVITY_AWARD>().sort, 4);
+    receive(panel(8));
+    click("lvPlaces/1/btnGet");
+    EXPECT_EQ(sent<CS_MERGE_RANK_ACTIVITY_AWARD>().size(), 2U) << "the panel frees the row";
 
     click("btnLook");
     inspect<MergeRankActivityNoRankAwardView>();

@@ -13,6 +13,7 @@
 #include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/MergeActivityProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
@@ -276,6 +277,32 @@ TEST_F(MergeActivity, TheLoginGiftIsClaimedOnceAndThenMarked) {
     receive(SC_MERGE_LOGIN_AWARD{});
     EXPECT_FALSE(model().isShowRedOnMergeLogin());
     EXPECT_FALSE(isVisible("btnGetAward"));
+}
+
+// A claim's row is drawn claimable until the server's answer: a second tap meanwhile would ask again.
+TEST_F(MergeActivity, ASecondTapBeforeTheAnswerSendsNothingAndAnAnswerOrARefusalFreesTheRow) {
+    mergedOn(2);
+    receive(SC_MERGE_LOGIN_PANEL{.is_got = 0, .awards = {{.tid = STONE, .num = 10}}});
+    receive(SC_MERGE_PAY_PANEL{.low_info_list = {{.day = 1, .pay_times = 2, .award = {{.tid = STONE, .num = 1}}},
+                                                 {.day = 2, .pay_times = 1, .award = {{.tid = STONE, .num = 1}}}},
+                               .need_pay_num = 300});
+
+    openMerge(Merge::MergeLogin);
+    click("btnGetAward");
+    click("btnGetAward");
+    EXPECT_EQ(sent<CS_MERGE_LOGIN_AWARD>().size(), 1U);
+    receive(SC_SYS_ERROR{.packet_id = CS_MERGE_LOGIN_AWARD::ID, .text_id = text::ActivityNotRunning});
+    click("btnGetAward");
+    EXPECT_EQ(sent<CS_MERGE_LOGIN_AWARD>().size(), 2U) << "a refusal frees the claim";
+
+    openMerge(Merge::MergePay);
+    click("lvDays/0/btnGet");
+    click("lvDays/0/btnGet");
+    click("lvDays/1/btnGet");
+    ASSERT_EQ(sent<CS_MERGE_PAY_AWARD>().size(), 2U) << "each row waits for its own answer";
+    receive(SC_MERGE_PAY_AWARD{.type = 1, .day = sent<CS_MERGE_PAY_AWARD>().front().day});
+    click("lvDays/0/btnGet");
+    EXPECT_EQ(sent<CS_MERGE_PAY_AWARD>().size(), 3U) << "the answer frees its row";
 }
 
 TEST_F(MergeActivity, TheDoublePayDotGoesWhenThePageIsLeftAndItsTextFollowsTheFlag) {

@@ -4,6 +4,7 @@
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
 
 void MergeActivityController::csMergeBuyingBuy(int type, int id) {
+    if (!takeRequest(CS_MERGE_BUYING_BUY::ID, id, type)) return;
     sendNetMsg(CS_MERGE_BUYING_BUY{.type = type, .id = id});
 }
 
@@ -16,10 +17,12 @@ void MergeActivityController::onSCMergeBuyingItemChange(const SC_MERGE_BUYING_IT
 }
 
 void MergeActivityController::onSCMergeBuyingBuy(const SC_MERGE_BUYING_BUY& packet) {
+    answered(CS_MERGE_BUYING_BUY::ID, packet.id, packet.type);
     getModel().afterMergeBuyingBuySuccess(packet.type, packet.id);
 }
 
 void MergeActivityController::csMergeLoginGetAward() {
+    if (!takeRequest(CS_MERGE_LOGIN_AWARD::ID)) return;
     sendNetMsg(CS_MERGE_LOGIN_AWARD{});
 }
 
@@ -28,5 +31,6 @@ void MergeActivityController::onSCMergeLoginPanel(const SC_MERGE_LOGIN_PANEL& pa
 }
 
 void MergeActivityController::onSCMergeLoginAward(const SC_MERGE_LOGIN_AWARD& /*packet*/) {
+    answered(CS_MERGE_LOGIN_AWARD::ID);
     getModel().afterMergeLoginGetAward();
 }

@@ -15,6 +15,7 @@ void MergeActivityController::reqMergeConsumeRank() {
 }
 
 void MergeActivityController::reqMergeConsumeAward(int id) {
+    if (!takeRequest(CS_MERGE_CONSUME_AWARD::ID, id)) return;
     sendNetMsg(CS_MERGE_CONSUME_AWARD{.id = id});
 }
 
@@ -36,6 +37,11 @@ void MergeActivityController::onSCMergeConsumeData(const SC_MERGE_CONSUME_DATA& 
 
 void MergeActivityController::onSCMergeConsumeInfo(const SC_MERGE_CONSUME_INFO& packet) {
     getModel().updateMergeConsumeInfo(packet);
+}
+
+// The answer frees the target; its state comes with the next standing.
+void MergeActivityController::onSCMergeConsumeAward(const SC_MERGE_CONSUME_AWARD& packet) {
+    answered(CS_MERGE_CONSUME_AWARD::ID, packet.id);
 }
 
 void MergeActivityController::onSCMergeConsumeRank(const SC_MERGE_CONSUME_RANK& packet) {

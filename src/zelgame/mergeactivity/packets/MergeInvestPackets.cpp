@@ -10,10 +10,12 @@
 #include "zelgame/tip/TipController.h"
 
 void MergeActivityController::csMergeInvestBuy() {
+    if (!takeRequest(CS_MERGE_INVEST_BUY::ID)) return;
     sendNetMsg(CS_MERGE_INVEST_BUY{});
 }
 
 void MergeActivityController::csMergeInvestAward(int day, int type) {
+    if (!takeRequest(CS_MERGE_INVEST_AWARD::ID, day, type)) return;
     sendNetMsg(CS_MERGE_INVEST_AWARD{.day = day, .type = type});
 }
 
@@ -22,14 +24,17 @@ void MergeActivityController::onSCMergeInvestData(const SC_MERGE_INVEST_DATA& pa
 }
 
 void MergeActivityController::onSCMergeInvestBuy(const SC_MERGE_INVEST_BUY& /*packet*/) {
+    answered(CS_MERGE_INVEST_BUY::ID);
     getModel().afterMergeInvestBuySuccess();
 }
 
 void MergeActivityController::onSCMergeInvestAward(const SC_MERGE_INVEST_AWARD& packet) {
+    answered(CS_MERGE_INVEST_AWARD::ID, packet.day, packet.type);
     getModel().afterGotMergeInvestAward(packet.day, packet.type);
 }
 
 void MergeActivityController::csGetMergeTerritoryAward() {
+    if (!takeRequest(CS_MERGE_TERRITORY_AWARD::ID)) return;
     sendNetMsg(CS_MERGE_TERRITORY_AWARD{});
 }
 
@@ -38,6 +43,7 @@ void MergeActivityController::onSCMergeTerritoryPanel(const SC_MERGE_TERRITORY_P
 }
 
 void MergeActivityController::onSCMergeTerritoryAward(const SC_MERGE_TERRITORY_AWARD& /*packet*/) {
+    answered(CS_MERGE_TERRITORY_AWARD::ID);
     getModel().afterMergeTerritoryGotAward();
 }
 
@@ -49,6 +55,7 @@ void MergeActivityController::openMergeGirlExchange() {
 }
 
 void MergeActivityController::csMergeExchangeGirl(int index) {
+    if (!takeRequest(CS_MERGE_EXCHANGE_PET::ID, index)) return;
     sendNetMsg(CS_MERGE_EXCHANGE_PET{.index = index});
 }
 
@@ -57,5 +64,6 @@ void MergeActivityController::onSCMergeExchangePetInfos(const SC_MERGE_EXCHANGE_
 }
 
 void MergeActivityController::onSCMergeExchangePet(const SC_MERGE_EXCHANGE_PET& packet) {
+    answered(CS_MERGE_EXCHANGE_PET::ID, packet.index);
     getModel().afterMergeGirlExchangeSuccess(packet.index);
 }

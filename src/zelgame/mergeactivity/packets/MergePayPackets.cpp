@@ -12,11 +12,17 @@ bool MergeActivityController::isShowMergeDoublePayIsShowRed() const {
 }
 
 void MergeActivityController::reqMergePayAward(int listType, int day) {
+    if (!takeRequest(CS_MERGE_PAY_AWARD::ID, day, listType)) return;
     sendNetMsg(CS_MERGE_PAY_AWARD{.type = listType, .day = day});
 }
 
 bool MergeActivityController::isShowMergePayRed() const {
     return getModel().isShowMergePayRed();
+}
+
+// The answer frees the row; what it carries is read from the next panel.
+void MergeActivityController::onSCMergePayAward(const SC_MERGE_PAY_AWARD& packet) {
+    answered(CS_MERGE_PAY_AWARD::ID, packet.day, packet.type);
 }
 
 void MergeActivityController::onSCMergePayPanel(const SC_MERGE_PAY_PANEL& packet) {

@@ -14,6 +14,9 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "platform/base/Numbers.h"
+#include "texts/common.h"
+#include "texts/guild.h"
+#include "texts/shop.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -28,10 +31,6 @@ constexpr int LOW_LIST = 1;
 constexpr int HIGH_LIST = 2;
 constexpr int MOST_PAYMENTS = 2;
 constexpr int EXTRA_CLAIM = 2;
-/// The text of a refusal: the goods are gone, or the balance is short.
-constexpr int SOLD_OUT_TEXT = 20716;
-constexpr int NOT_RUNNING_TEXT = 8021;
-constexpr int GOLD_SHORT_TEXT = 7112;
 
 // Counters of the current merge only: the next merge, by its count, starts them again.
 std::string keyOf(const ServerMerge& merge, std::string_view what) {
@@ -201,24 +200,25 @@ void MergeActivities::resetStock() {
 void MergeActivities::onBuy(Session& session, const CS_MERGE_BUYING_BUY& request) {
     if (ServerMerge::refusesClosed(session, CS_MERGE_BUYING_BUY::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
-    if (!merge.isActivityTime()) return session.refuse(CS_MERGE_BUYING_BUY::ID, NOT_RUNNING_TEXT);
+    const auto refuse = [&session](int textId) { session.refuse(CS_MERGE_BUYING_BUY::ID, textId); };
+    if (!merge.isActivityTime()) return refuse(text::ActivityNotRunning);
     Character& character = *session.character;
     const bool isPersonal = request.type == PERSONAL;
     const auto personal = std::ranges::find(_personal, request.id, &MergeBuyingItemInfo::id);
     const auto serverGoods = findIn(_serverGoods, request.id);
-    if (isPersonal ? personal == _personal.end() : !serverGoods) return;
+    if (isPersonal ? personal == _personal.end() : !serverGoods) return refuse(text::ShopSoldOut);
 
     const MergeBuyingItemInfo& row = isPersonal ? *personal : serverGoods->row;
     std::int64_t& bought = character.number(keyOf(merge, fmt::format("merge/buy/{}", row.id)));
     const bool isLeft = isPersonal ? bought < row.total_times : serverGoods->stock > 0;
-    if (!isLeft) return session.refuse(CS_MERGE_BUYING_BUY::ID, SOLD_OUT_TEXT);
+    if (!isLeft) return refuse(text::ShopSoldOut);
     const int vip = _server.topic<Recharge>().vipLevel(character);
     const std::int64_t price = !isPersonal && vip >= row.vip_lv ? row.vip_price : row.present_price;
     const int attribute =
         row.price_type == BOUND_GOLD_PRICE ? AttributeConsts::UPDATE_BIND_GOLD : AttributeConsts::UPDATE_GOLD;
     if (!_server.topic<Purse>().pay(session, {{.attribute = attribute, .amount = price}}, {row.item},
                                     BagDefine::SourceType::MERGE_BUYING)) {
-        return session.refuse(CS_MERGE_BUYING_BUY::ID, GOLD_SHORT_TEXT);
+        return refuse(row.price_type == BOUND_GOLD_PRICE ? text::NotEnoughBoundGold : text::NotEnoughGold);
     }
     if (isPersonal) {
         ++bought;
@@ -233,7 +233,8 @@ void MergeActivities::onLoginAward(Session& session, const CS_MERGE_LOGIN_AWARD&
     if (ServerMerge::refusesClosed(session, CS_MERGE_LOGIN_AWARD::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
     std::int64_t& claimed = session.character->number(keyOf(merge, LOGIN_KEY));
-    if (!merge.isActivityTime() || claimed != 0) return;
+    if (!merge.isActivityTime()) return session.refuse(CS_MERGE_LOGIN_AWARD::ID, text::ActivityNotRunning);
+    if (claimed != 0) return session.refuse(CS_MERGE_LOGIN_AWARD::ID, text::Claimed);
     claimed = 1;
     _server.topic<Bag>().give(session, _loginGift, BagDefine::SourceType::MERGE_LOGIN_AWARD);
     session.send(SC_MERGE_LOGIN_AWARD{});
@@ -243,18 +244,19 @@ void MergeActivities::onLoginAward(Session& session, const CS_MERGE_LOGIN_AWARD&
 void MergeActivities::onPayAward(Session& session, const CS_MERGE_PAY_AWARD& request) {
     if (ServerMerge::refusesClosed(session, CS_MERGE_PAY_AWARD::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
-    if (!merge.isActivityTime()) return;
+    const auto refuse = [&session](int textId) { session.refuse(CS_MERGE_PAY_AWARD::ID, textId); };
+    if (!merge.isActivityTime()) return refuse(text::ActivityNotRunning);
     Character& character = *session.character;
     const auto rows = payRowsOf(character, request.type);
     const auto row = std::ranges::find(rows, request.day, &MergePayDayInfo::day);
-    if (row == rows.end()) return;
+    if (row == rows.end()) return refuse(text::AwardConditionNotMet);
     int listClaims = 0;
     for (const auto& each : rows) listClaims += each.award_times;
     const bool isPaidFor = row->award_times < row->pay_times;
     const bool isExtra = row->award_times == EXTRA_CLAIM && row->pay_times == MOST_PAYMENTS && row->extra_limit > 0 &&
                          listClaims >= row->extra_limit;
     const auto award = findNth(row->award, row->award_times + 1);
-    if (!(isPaidFor || isExtra) || !award || award->tid == 0) return;
+    if (!(isPaidFor || isExtra) || !award || award->tid == 0) return refuse(text::AwardConditionNotMet);
     ++character.number(payKey(merge, request.type, request.day, "claimed"));
     _server.topic<Bag>().give(session, {*award}, BagDefine::SourceType::MERGE_PAY_AWARD);
     session.send(SC_MERGE_PAY_AWARD{.type = request.type, .day = request.day, .result = 0});

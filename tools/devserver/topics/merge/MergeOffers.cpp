@@ -116,7 +116,8 @@ void MergeOffers::onInvestBuy(Session& session, const CS_MERGE_INVEST_BUY&) {
     const ServerMerge& merge = _server.topic<ServerMerge>();
     std::int64_t& bought = session.character->number(offerKey(merge, BOUGHT_KEY));
     const int day = merge.mergeDay();
-    if (bought != 0 || day < 1 || day > _investDays) return;
+    if (day < 1 || day > _investDays) return session.refuse(CS_MERGE_INVEST_BUY::ID, text::ActivityNotRunning);
+    if (bought != 0) return session.refuse(CS_MERGE_INVEST_BUY::ID, text::InvestBought);
     if (!_server.topic<Purse>().pay(session, {{.attribute = AttributeConsts::UPDATE_GOLD, .amount = _investPrice}}, {},
                                     BagDefine::SourceType::MERGE_INVEST_AWARD)) {
         return session.refuse(CS_MERGE_INVEST_BUY::ID, text::NotEnoughGold);
@@ -130,16 +131,18 @@ void MergeOffers::onInvestBuy(Session& session, const CS_MERGE_INVEST_BUY&) {
 void MergeOffers::onInvestAward(Session& session, const CS_MERGE_INVEST_AWARD& request) {
     if (ServerMerge::refusesClosed(session, CS_MERGE_INVEST_AWARD::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
+    const auto refuse = [&session](int textId) { session.refuse(CS_MERGE_INVEST_AWARD::ID, textId); };
     Character& character = *session.character;
     const auto day = std::ranges::find(_investAwards, request.day, &MergeInvestDayAward::day);
-    if (!merge.isActivityTime() || character.number(offerKey(merge, BOUGHT_KEY)) == 0 || day == _investAwards.end() ||
+    if (!merge.isActivityTime()) return refuse(text::ActivityNotRunning);
+    if (character.number(offerKey(merge, BOUGHT_KEY)) == 0 || day == _investAwards.end() ||
         day->day > merge.mergeDay()) {
-        return;
+        return refuse(text::AwardConditionNotMet);
     }
     const bool isVip = request.type == VIP_AWARD;
-    if (isVip && _server.topic<Recharge>().vipLevel(character) < day->vip_lv) return;
+    if (isVip && _server.topic<Recharge>().vipLevel(character) < day->vip_lv) return refuse(text::AwardConditionNotMet);
     std::int64_t& claimed = character.number(investClaimKey(merge, day->day, isVip ? VIP_AWARD : 1));
-    if (claimed != 0) return;
+    if (claimed != 0) return refuse(text::Claimed);
     claimed = 1;
     _server.topic<Bag>().give(session, isVip ? day->vip_award : day->normal_award,
                               BagDefine::SourceType::MERGE_INVEST_AWARD);

@@ -19,6 +19,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PetProtocol.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -257,11 +258,13 @@ void MergeRushRanks::onRank(Session& session, const CS_MERGE_RANK_ACTIVITY_RANK&
 // What was not claimed by the close is gone with the rush ranks.
 void MergeRushRanks::onAward(Session& session, const CS_MERGE_RANK_ACTIVITY_AWARD& request) {
     if (Progress::refusesClosed(session, FuncId::MergeRankActivity, CS_MERGE_RANK_ACTIVITY_AWARD::ID)) return;
+    const auto refuse = [&session](int textId) { session.refuse(CS_MERGE_RANK_ACTIVITY_AWARD::ID, textId); };
     const auto contest = contestOf(request.type);
-    if (!contest || !isOpen()) return;
+    if (!contest || !isOpen()) return refuse(text::ActivityNotRunning);
     const auto panel = panelOf(*contest, session);
     const auto row = std::ranges::find(panel.awards, request.sort, &MergeRankAwardRecord::sort);
-    if (row == panel.awards.end() || row->state != AwardClaimable) return;
+    if (row != panel.awards.end() && row->state == AwardClaimed) return refuse(text::Claimed);
+    if (row == panel.awards.end() || row->state != AwardClaimable) return refuse(text::AwardConditionNotMet);
     session.character->number(claimKey(contest->type, row->sort)) = 1;
     _server.topic<Bag>().give(session, row->awards, BagDefine::SourceType::MergeRankActivity);
     session.send(panelOf(*contest, session));

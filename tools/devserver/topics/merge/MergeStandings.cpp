@@ -19,6 +19,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Purse.h"
 #include "params/mergeactivity.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
@@ -206,10 +207,13 @@ void MergeStandings::onRank(Session& session, const CS_MERGE_CONSUME_RANK&) {
 void MergeStandings::onConsumeAward(Session& session, const CS_MERGE_CONSUME_AWARD& request) {
     if (ServerMerge::refusesClosed(session, CS_MERGE_CONSUME_AWARD::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
+    const auto refuse = [&session](int textId) { session.refuse(CS_MERGE_CONSUME_AWARD::ID, textId); };
     const auto target = std::ranges::find(_consume.consume_awards, request.id, &MergeConsumeAward::id);
-    if (!merge.isActivityTime() || target == _consume.consume_awards.end()) return;
+    if (!merge.isActivityTime()) return refuse(text::ActivityNotRunning);
+    if (target == _consume.consume_awards.end()) return refuse(text::AwardConditionNotMet);
     std::int64_t& claimed = session.character->number(mergeKey(merge, fmt::format("merge/consume/{}", target->id)));
-    if (claimed != 0 || spentOf(session.character->id(), session.character) < target->limit) return;
+    if (claimed != 0) return refuse(text::Claimed);
+    if (spentOf(session.character->id(), session.character) < target->limit) return refuse(text::AwardConditionNotMet);
     claimed = 1;
     _server.topic<Bag>().give(session, target->award, BagDefine::SourceType::MERGE_CONSUMERANK_AWARD);
     session.send(SC_MERGE_CONSUME_AWARD{.id = target->id});
@@ -303,8 +307,11 @@ void MergeStandings::grantJoinAward(Session& session) {
 void MergeStandings::onTerritoryAward(Session& session, const CS_MERGE_TERRITORY_AWARD&) {
     if (ServerMerge::refusesClosed(session, CS_MERGE_TERRITORY_AWARD::ID)) return;
     const ServerMerge& merge = _server.topic<ServerMerge>();
+    const auto refuse = [&session](int textId) { session.refuse(CS_MERGE_TERRITORY_AWARD::ID, textId); };
     std::int64_t& state = session.character->number(mergeKey(merge, JOIN_KEY));
-    if (!merge.isActivityTime() || state != JOIN_CLAIMABLE) return;
+    if (!merge.isActivityTime()) return refuse(text::ActivityNotRunning);
+    if (state == JOIN_CLAIMED) return refuse(text::Claimed);
+    if (state != JOIN_CLAIMABLE) return refuse(text::AwardConditionNotMet);
     state = JOIN_CLAIMED;
     _server.topic<Bag>().give(session, _joinAward, BagDefine::SourceType::MERGE_TERRITORY_AWARD);
     session.send(SC_MERGE_TERRITORY_AWARD{});
