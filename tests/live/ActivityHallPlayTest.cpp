@@ -365,9 +365,9 @@ TEST_F(ActivityHallPlay, ACrowdedSecondLineFoldsItsMergeableButtonsIntoTheMergeF
     const std::vector<int> merged = FuncOpenDefine::getSonIds(FuncBtn::Classify_Merge);
     EXPECT_EQ(std::set<int>(merged.begin(), merged.end()),
               (std::set<int>{FuncBtn::FourRevelry, FuncBtn::DupLimitBoss, FuncBtn::DupLimitGril, FuncBtn::MergeRushRank,
-                             FuncBtn::MergePayRebate, FuncBtn::OpenServerRank}));
-    for (const char* folded :
-         {"btnRevelry", "btnDupLimit", "btnGrilDupLimit", "btnMergeRushRank", "btnMergePayRebate", "btnTopSpeedRank"})
+                             FuncBtn::MergePayRebate, FuncBtn::MergeCelebration, FuncBtn::OpenServerRank}));
+    for (const char* folded : {"btnRevelry", "btnDupLimit", "btnGrilDupLimit", "btnMergeRushRank", "btnMergePayRebate",
+                               "btnMergeCelebration", "btnTopSpeedRank"})
         EXPECT_FALSE(isVisible(folded)) << folded;
 
     click("btnClassMerge");

@@ -19,6 +19,8 @@
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/combSerCelebrate/view/CombSerCelebrateView.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -29,12 +31,16 @@
 #include "zelgame/mergeRankActivity/MergeRankActivityController.h"
 #include "zelgame/mergeRankActivity/model/MergeRankActivityModel.h"
 #include "zelgame/mergeRankActivity/model/constData/MergeRankActivityDefine.h"
+#include "zelgame/mergeRankActivity/view/MergeRankActivityListViews.h"
+#include "zelgame/mergeRankActivity/view/MergeRankActivityMainView.h"
 #include "zelgame/mergeactivity/MergeActivityController.h"
 #include "zelgame/mergeactivity/MergeActivityEvents.h"
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
 #include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
 #include "zelgame/mergeactivity/view/MergeActivityView.h"
+#include "zelgame/mergeactivity/view/MergeConsumeRankView.h"
 #include "zelgame/mergeactivity/view/MergeGirlExchangeView.h"
+#include "zelgame/mergeactivity/view/MergeTerritoryView.h"
 #include "zelgame/mergepayrebate/MergePayRebateController.h"
 #include "zelgame/mergepayrebate/model/MergePayRebateModel.h"
 #include "zelgame/mergepayrebate/view/MergePayRebatePages.h"
@@ -80,6 +86,17 @@ protected:
             return;
         }
         FAIL() << "the pet group has no merge exchange button";
+    }
+    /// A button of the second line, or of its folder when the line is crowded.
+    void tapTopButton(int btnId) {
+        const std::string name = FuncOpenDefine::FuncBtnInfo(btnId)->btnName;
+        if (isVisible(name)) return click(name);
+        const auto sons = FuncOpenDefine::getSonIds(FuncBtn::Classify_Merge);
+        const auto at = std::ranges::find(sons, btnId);
+        ASSERT_NE(at, sons.end()) << name << " shows neither on its line nor in the folder";
+        click("btnClassMerge");
+        advance(0.3s);
+        click(fmt::format("imgAllBtns/btn{}", at - sons.begin() + 1));
     }
     void turnTo(int tab) {
         MergeActivityController::get().openEnter(tab);
@@ -155,6 +172,52 @@ TEST_F(MergeActivityPlay, FromMergeDayOneToEightTheWindowIsPlayedAndThenGoes) {
     EXPECT_FALSE(isVisible("btnMergeActivity")) << "the merge button goes with the seventh day";
     EXPECT_FALSE(isVisible("btnMergePayRebate"));
     EXPECT_TRUE(MergeRankActivityController::getModel().isMergeRankActivityOpen()) << "the rush ranks last a day more";
+}
+
+// A player reaches every window of the merge by taps: the merge window's every tab and the windows its pages open,
+// and the buttons of the pay rebate, the rush ranks and the celebration, on the second line or in its folder.
+TEST_F(MergeActivityPlay, EveryMergeWindowIsReachedByTapsFromTheHud) {
+    gm("openday 9");
+    gm("mergeday 1 1");
+    advanceUntil([] { return MergeActivityController::get().isOpen(); });
+    advance(2s);
+    click("btnMergeActivity");
+    advanceUntil([this] { return isOpen<MergeActivityView>(); });
+    const auto tabs = view<MergeActivityView>().getTabData();
+    EXPECT_EQ(tabs.size(), 7U) << "every tab is offered on the first merge day";
+    for (int position = 1; position <= countOf(tabs); ++position) {
+        const auto& tab = nth(tabs, position);
+        SCOPED_TRACE(tab.pageName);
+        click(fmt::format("tab{}", position));
+        advance(0.3s);
+        EXPECT_EQ(view<MergeActivityView>().getSelectPageIndex(), position);
+        EXPECT_TRUE(game().ui().findView(tab.pageName)) << "the tab shows its page";
+    }
+    turnTo(Merge::MergeConsumeRank);
+    click("btnRank");
+    advanceUntil([this] { return isOpen<MergeConsumeRankListView>(); });
+    close<MergeConsumeRankListView>();
+    click("btnTargets");
+    advanceUntil([this] { return isOpen<MergeConsumeRankPopView>(); });
+    close<MergeConsumeRankPopView>();
+    turnTo(Merge::MergeTerritory);
+    click("btnRank");
+    advanceUntil([this] { return isOpen<MergeTerritoryRankView>(); });
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    step();
+
+    tapTopButton(FuncBtn::MergePayRebate);
+    advanceUntil([this] { return isOpen<MergePayRebateView>(); });
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    step();
+    tapTopButton(FuncBtn::MergeRushRank);
+    advanceUntil([this] { return isOpen<MergeRankActivityMainView>(); });
+    click("btnDetails");
+    advanceUntil([this] { return isOpen<MergeRankActivityRankListView>(); });
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    step();
+    tapTopButton(FuncBtn::MergeCelebration);
+    advanceUntil([this] { return isOpen<CombSerCelebrateView>(); });
 }
 
 // The territory page's participation award: a territory war fought to its end in the merge days earns it, and the page
@@ -288,7 +351,7 @@ TEST_F(MergeActivityPlay, APaymentIsRebatedOnBothPagesOfTheMergePayRebate) {
     game().ui().closeAllTopUIWithoutAllwayAlivie();
     step();
 
-    click("btnMergePayRebate");
+    tapTopButton(FuncBtn::MergePayRebate);
     advanceUntil([this] { return isOpen<MergeAccRebateView>(); });
     const auto claimedOnDayOne = [&rebates] {
         return std::ranges::count(rebates.getInfolistByDay(1), Merge::AlreadyGot, &PayDayRow::state);

@@ -369,12 +369,21 @@ Rows makeServerMergeButtons() {
                            events.on<Event::MergeRankActivityStateChange>(R::Line);
                        },
                    .isMergeable = true}),
+        // Its window is reached from here while the merge activities and the celebration both run; the celebration
+        // ends with the day that ends its sixth merge day.
         topButton(
-            FuncBtn::MergeCelebration, "btnMergeCelebration", NO_FUNC, [] { return false; },
+            FuncBtn::MergeCelebration, "btnMergeCelebration", FuncId::MergeActivity,
+            [] {
+                return MergeActivityController::get().isOpen() && CombSerCelebrateController::get().isCombSerCelOpen();
+            },
             [] { return std::string("img_serverMergerCelebration.png"); })
             .with({.isRed = [] { return CombSerCelebrateController::getModel().getMainIconRedDot(); },
                    .click = [] { CombSerCelebrateController::get().openCombSerCelebrateView(); },
-                   .refreshOn = [](BtnEvents& events) { events.on<Event::RefreshCombSerRedDoc>(R::RedDot); },
+                   .refreshOn =
+                       [](BtnEvents& events) {
+                           events.on<Event::RefreshCombSerRedDoc, Event::MergeBuyingInfoInit, Event::MergeActivityEnd,
+                                     Event::SystemReset>(R::Line);
+                       },
                    .isMergeable = true}),
     };
 }
