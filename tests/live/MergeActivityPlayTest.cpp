@@ -446,6 +446,11 @@ TEST_F(MergeActivityWithBots, ARushRankPaysThePlaceHeldAtItsEndOnceWhateverTheOt
     advance(1s);
     EXPECT_EQ(rush().getMergeRankActivityPanelVo(SPENDING_CONTEST).self_rank, 1) << "where he stood at the end";
     EXPECT_EQ(claimPlace(3), 0) << "the third place, where the bots' later spending would put him";
+    MergeRankActivityController::get().reqMergeRankActivityRank(SPENDING_CONTEST);
+    advance(1s);
+    const auto list = rush().getMergeRankActivityRankVo(SPENDING_CONTEST);
+    ASSERT_TRUE(list && !list->empty());
+    EXPECT_EQ(list->front().player_id, MainPlayData::get().getPlayerId()) << "the list stands as at the end";
 }
 
 TEST_F(MergeActivityWithBots, APlaceLeftUnclaimedPaysNothingOnceTheRushRanksHaveClosed) {

@@ -160,6 +160,14 @@ std::int64_t MergeRushRanks::valueOf(const Contest& contest, const std::string& 
 }
 
 std::vector<MergeRushRanks::Ranked> MergeRushRanks::ranking(const Contest& contest) {
+    if (!hasEnded(contest)) return rankingNow(contest);
+    const std::pair key{contest.type, _server.topic<ServerMerge>().mergeCount()};
+    auto ended = _endRankings.find(key);
+    if (ended == _endRankings.end()) ended = _endRankings.emplace(key, rankingNow(contest)).first;
+    return ended->second;
+}
+
+std::vector<MergeRushRanks::Ranked> MergeRushRanks::rankingNow(const Contest& contest) {
     std::vector<Ranked> ranked;
     for (const auto& contender : _server.topic<Ranks>().contenders()) {
         const RankEntry& entry = contender.entry;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/server/Server.h"
@@ -58,7 +60,9 @@ private:
     bool isRunning(const Contest& contest) const;
     bool hasEnded(const Contest& contest) const;
     std::int64_t valueOf(const Contest& contest, const std::string& playerId, Ptr<Character> character) const;
+    /// Those with a value, the highest first; an ended contest's as it stood when it was first asked for after its end.
     std::vector<Ranked> ranking(const Contest& contest);
+    std::vector<Ranked> rankingNow(const Contest& contest);
     int placeOf(const Contest& contest, const std::vector<Ranked>& ranked, const std::string& playerId) const;
     int awardState(const Contest& contest, const Row& row, bool isPlace, int place, std::int64_t value,
                    Character& character) const;
@@ -68,6 +72,9 @@ private:
     std::vector<Contest> _contests;
     /// The bond levels that bots hold, set by a game master.
     std::int64_t _botBonds = 0;
+    /// The rankings of ended contests, by type and merge count: the bonds and the bots' spending go on moving after
+    /// the end, and the list and places must not.
+    std::map<std::pair<int, int>, std::vector<Ranked>> _endRankings;
 };
 
 }  // namespace dev
