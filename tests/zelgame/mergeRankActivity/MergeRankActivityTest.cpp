@@ -233,4 +233,23 @@ TEST_F(MergeRankActivity, TheRankListShowsVacantPlacesWithTheirNeedAndRefusesATy
     }
 }
 
+TEST_F(MergeRankActivity, TheRankListShowsNoRowsOfAnotherTypeWhileTheChosenTypesListIsAskedFor) {
+    mergedOn(2);
+    offer({{.type = 7, .start_time = now() - HOUR, .end_time = now() + Time::DAY},
+           {.type = 8, .start_time = now() - HOUR, .end_time = now() + Time::DAY}});
+    MergeRankActivityController::get().openMergeRankActivityRankListView(7);
+    step();
+    receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = 7, .list = {{.player_id = "1", .player_name = "甲"}}});
+    ASSERT_TRUE(showsText("甲"));
+    click("lvTabs/1");
+    EXPECT_FALSE(showsText("甲")) << "the bond contest's rows under the spending contest's tab";
+    receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = 8, .list = {{.player_id = "2", .player_name = "乙"}}});
+    EXPECT_TRUE(showsText("乙"));
+
+    close<MergeRankActivityRankListView>();
+    MergeRankActivityController::get().openMergeRankActivityRankListView(7);
+    step();
+    EXPECT_FALSE(showsText("乙")) << "the last opening's rows";
+}
+
 }  // namespace

@@ -185,7 +185,14 @@ void MergeRankActivityRankListView::pressTab(int position, bool hasStarted) {
     selectIndex = position;
     selectType = type;
     mark();
+    clearRows();
     MergeRankActivityController::get().reqMergeRankActivityRank(type);
+}
+
+// Another type's rows, or those of an earlier opening, do not stand under the type chosen while its list is asked for.
+void MergeRankActivityRankListView::clearRows() {
+    _ui.lvRank->setItemCount(0);
+    _ui.labEmpty->setVisible(false);
 }
 
 void MergeRankActivityRankListView::onRankList(const Event::UpdateMergeRankActivityRankList& event) {

@@ -42,6 +42,7 @@ private:
     void addAllGlobalEventHandler() override;
     void buildTabs();
     void pressTab(int position, bool hasStarted);
+    void clearRows();
     void onRankList(const Event::UpdateMergeRankActivityRankList& event);
     void drawOwnRow();
 
