@@ -171,6 +171,7 @@ TEST_F(MergeActivityPlay, FromMergeDayOneToEightTheWindowIsPlayedAndThenGoes) {
     advance(1s);
     EXPECT_FALSE(isVisible("btnMergeActivity")) << "the merge button goes with the seventh day";
     EXPECT_FALSE(isVisible("btnMergePayRebate"));
+    EXPECT_FALSE(merge().isOpenOnMergeGirlExchange()) << "the pets' offer goes with the seventh day";
     EXPECT_TRUE(MergeRankActivityController::getModel().isMergeRankActivityOpen()) << "the rush ranks last a day more";
 }
 

@@ -89,10 +89,16 @@ void MergeOffers::addGmCommands() {
                             });
 }
 
+// The pets go as their offer ends, and with them the exchange's button.
 void MergeOffers::onEntry(Session& session) {
+    session.send(petsOf(*session.character));
     if (!_server.topic<ServerMerge>().isActivityTime()) return;
     session.send(investOf(*session.character));
-    session.send(petsOf(*session.character));
+}
+
+bool MergeOffers::isPetOfferOn() const {
+    const ServerMerge& merge = _server.topic<ServerMerge>();
+    return merge.mergeDay() >= 1 && _server.wholeNow() < merge.endOfDay(_petDays);
 }
 
 void MergeOffers::tellEveryone() {
@@ -151,6 +157,7 @@ void MergeOffers::onInvestAward(Session& session, const CS_MERGE_INVEST_AWARD& r
 }
 
 SC_MERGE_EXCHANGE_PET_INFOS MergeOffers::petsOf(Character& character) const {
+    if (!isPetOfferOn()) return {};
     const ServerMerge& merge = _server.topic<ServerMerge>();
     SC_MERGE_EXCHANGE_PET_INFOS infos{.infos = _pets};
     for (auto& pet : infos.infos) {
@@ -167,8 +174,7 @@ void MergeOffers::onExchange(Session& session, const CS_MERGE_EXCHANGE_PET& requ
     const auto refuse = [&session](int textId) { session.refuse(CS_MERGE_EXCHANGE_PET::ID, textId); };
     const auto pet = std::ranges::find(_pets, request.index, &MergeExchangePetInfo::index);
     const int petType = pet == _pets.end() ? 0 : petTypeOf(pet->pet_item_tid);
-    if (petType == 0 || _server.wholeNow() >= merge.endOfDay(_petDays) || merge.mergeDay() < 1)
-        return refuse(text::ActivityUnavailable);
+    if (petType == 0 || !isPetOfferOn()) return refuse(text::ActivityUnavailable);
     std::int64_t& exchanged = session.character->number(offerKey(merge, fmt::format("merge/pet/{}", pet->index)));
     auto& bag = _server.topic<Bag>();
     if (exchanged != 0) return refuse(text::Claimed);

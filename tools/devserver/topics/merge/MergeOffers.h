@@ -27,7 +27,9 @@ private:
     void onExchange(Session& session, const CS_MERGE_EXCHANGE_PET& request);
 
     SC_MERGE_INVEST_DATA investOf(Character& character) const;
+    /// Empty once the pets' offer is over, or before any merge.
     SC_MERGE_EXCHANGE_PET_INFOS petsOf(Character& character) const;
+    bool isPetOfferOn() const;
 
     std::int64_t _investPrice = 0;
     int _investDays = 0;
