@@ -12,6 +12,11 @@
 #include "zelgame/sevenDaysCelebrate/CelebrationActions.h"
 #include "zelgame/tip/TipController.h"
 
+// A refused claim frees the window's claims again, as a resume and a return to login do.
+CombSerCelebrateController::CombSerCelebrateController() {
+    guardRequests(getModel().claimLatch(), {CS_GET_MERGE_KH_ACHI_AWARD::ID, CS_GET_MERGE_KH_BOX_AWARD::ID});
+}
+
 void CombSerCelebrateController::backLogin() {
     getModel().clearData();
 }

@@ -17,6 +17,8 @@ struct SC_GET_MERGE_KH_BOX_AWARD;
 
 class CombSerCelebrateController : public Controller<CombSerCelebrateController, CombSerCelebrateModel> {
 public:
+    CombSerCelebrateController();
+
     void backLogin() override;
 
     void openCombSerCelebrateView();

@@ -53,7 +53,8 @@ bool go(const std::string& connect, const std::string& getdes) {
     return followLink(static_cast<int>(*link));
 }
 
-void showClaimReply(const CelebrationRules& rules, int result) {
+void showClaimReply(CelebrationRules& rules, int result) {
+    rules.claimLatch().release();
     const PendingClaim claim = rules.getAwardTypeAndId();
     showClaimReply(result, result == CLAIM_OK ? rules.getAwardData(claim.kind, claim.id) : std::vector<RewardRecord>{});
 }

@@ -17,7 +17,7 @@ bool followLink(int linkId);
 /// An achievement's go button: one link is followed (true when it was), several open the link-way window.
 bool go(const std::string& connect, const std::string& getdes);
 /// 0 shows the awards of the claim awaiting its reply, 1 and 2 say why the server refused.
-void showClaimReply(const CelebrationRules& rules, int result);
+void showClaimReply(CelebrationRules& rules, int result);
 void showClaimReply(int result, const std::vector<RewardRecord>& awards);
 
 }  // namespace CelebrationActions

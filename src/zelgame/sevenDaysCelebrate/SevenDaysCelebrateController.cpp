@@ -17,6 +17,11 @@
 #include "zelgame/sevenDaysCelebrate/view/SevenDaysCelebrateView.h"
 #include "zelgame/tip/TipController.h"
 
+// A refused claim frees the window's claims again, as a resume and a return to login do.
+SevenDaysCelebrateController::SevenDaysCelebrateController() {
+    guardRequests(getModel().claimLatch(), {CS_GET_QTSD_ACHI_AWARD::ID, CS_GET_QTSD_BOX_AWARD::ID});
+}
+
 namespace {
 
 /// The day count turns a second after the midnight.

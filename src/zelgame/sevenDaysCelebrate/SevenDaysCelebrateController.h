@@ -46,6 +46,8 @@ struct CelebrationLinkRow {
 
 class SevenDaysCelebrateController : public Controller<SevenDaysCelebrateController, SevenDaysCelebrateModel> {
 public:
+    SevenDaysCelebrateController();
+
     void backLogin() override;
 
     void openSevenDaysCelebrateView(const SevenDaysCelebrateArgs& args = {});

@@ -72,6 +72,32 @@ TEST_F(CelebrationWindows, FromTheHudItOpensOnTheEarliestMarkedDayAndClaimsARow)
     EXPECT_FALSE(isVisible("pgRewards/3/btnGo"));
 }
 
+// The reply shows the awards of the claim that waits for it: a second claim sent meanwhile would have the first reply
+// show the second's awards, and the second reply a refusal.
+TEST_F(CelebrationWindows, AClaimWaitsForItsReplyBeforeAnotherIsSent) {
+    onOpeningDay(5);
+    receive(SC_QTSD_ACHIEVE_LIST{.list = {{.type = LOGIN, .cur_process = 5, .finish_index = {1001, 3001, 5001}},
+                                          {.type = PET_LEVELS, .cur_process = 30}}});
+    openSeven();
+    click("pgRewards/0/btnGet");
+    click("pgRewards/1/btnGet");
+    ASSERT_EQ(sent<CS_GET_QTSD_ACHI_AWARD>().size(), 1U);
+    EXPECT_EQ(SevenDaysCelebrateController::getModel().getAwardTypeAndId().id, 2002)
+        << "the claim sent is the one kept";
+    receive(SC_GET_QTSD_ACHI_AWARD{.result = 1});  // not reached
+    click("pgRewards/1/btnGet");
+    EXPECT_EQ(sent<CS_GET_QTSD_ACHI_AWARD>().size(), 2U) << "the reply frees the claims";
+
+    GameData::get().mergeTime = at(10, 10);
+    setServerTime(at(13, 12));
+    receive(SC_MERGE_KH_ACHIEVE_LIST{.merge_count = 1, .list = {{.type = LEVEL, .cur_process = 25000}}});
+    open<CombSerCelebrateView>();
+    advance(100ms);
+    click("pgRewards/0/btnGet");
+    click("pgRewards/0/btnGet");
+    EXPECT_EQ(sent<CS_GET_MERGE_KH_ACHI_AWARD>().size(), 1U) << "the merge celebration's too";
+}
+
 TEST_F(CelebrationWindows, ALaterDayOpensItsPreviewAndLeavesTheSelectionAlone) {
     onOpeningDay(4);
     openSeven({.day = 2});

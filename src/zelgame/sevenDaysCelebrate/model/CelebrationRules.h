@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/Ptr.h"
 #include "protocol/CelebrationRecords.h"
 #include "protocol/ProtocolType.h"
@@ -131,6 +132,8 @@ public:
     /// The achievement's award or the box's; nothing for another kind.
     std::vector<RewardRecord> getAwardData(CelebrationDefine::ClaimKind kind, int id) const;
 
+    /// Held from a claim's sending to its answer: the answer shows the pending claim's awards, so there is one.
+    RequestLatch& claimLatch() { return _claimLatch; }
     void setAwardTypeAndId(CelebrationDefine::ClaimKind kind, int id) { _pending = {kind, id}; }
     PendingClaim getAwardTypeAndId() const { return _pending; }
     void setSystemResetRedDot(bool flag) { _systemReset = flag; }
@@ -158,4 +161,5 @@ private:
     std::vector<int> _claimedBoxes;
     bool _systemReset = false;
     PendingClaim _pending;
+    RequestLatch _claimLatch;
 };

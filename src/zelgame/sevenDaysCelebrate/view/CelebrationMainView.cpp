@@ -190,6 +190,7 @@ void CelebrationMainView::fillCell(const layout::CelebrationBody::ConItem& cell,
         if (CelebrationActions::go(row.connect, row.getdes)) close();
     });
     bindEvent(cell.btnGet, [this, row] {
+        if (!rules().claimLatch().take()) return;
         rules().setAwardTypeAndId(CelebrationDefine::ClaimKind::Achievement, row.id);
         requestClaim(row);
     });
@@ -200,6 +201,7 @@ void CelebrationMainView::onExchange() {
     if (!rules().hasEnoughFragmentNum(_selectedDay).enough) {
         return TipController::get().showMsgOnNode(lang(text::CelebrationFragmentsShort));
     }
+    if (!rules().claimLatch().take()) return;
     rules().setAwardTypeAndId(CelebrationDefine::ClaimKind::Box, boxId);
     requestExchange(boxId);
 }
