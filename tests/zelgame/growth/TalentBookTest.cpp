@@ -3,6 +3,7 @@
 #include "Growing.h"
 #include "platform/ui/scroll/ScrollView.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "zelgame/character/view/growth/PetTalentView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/pet/model/PetGiftCfg.h"
@@ -72,6 +73,21 @@ TEST_F(TalentBook, ItOpensAtTheWaitingTalentAndAnAwardCountsDownUntilItCanBeFetc
     click("btn_close");
     openBook();
     EXPECT_TRUE(isVisible("5wtSkill1/imgSelect"));
+}
+
+// The countdown's second of arrival may be skipped: the server's clock set forward, or the game held up.
+TEST_F(TalentBook, AnAwardWhoseLastSecondsAreSkippedCanStillBeFetched) {
+    receive(SC_PET_PIC_LIST{{{DAILY_PET, {.id = DAILY_TALENT, .lv = 1}}}});
+    openBook();
+    const std::int64_t dueAt = GameData::get().getServerTime() + 5;
+    receive(SC_PIC_GIFT_UPDATE{DAILY_PET, {DAILY_TALENT, 1, 1, dueAt, 10, 1}});
+    advance(1.5s);
+    EXPECT_TRUE(isVisible("1wtSkill1/labTime"));
+
+    receive(SC_SYS_PING{.server_time = dueAt + 2});
+    advance(1s);
+    EXPECT_FALSE(isVisible("1wtSkill1/labTime"));
+    EXPECT_TRUE(isVisible("1wtSkill1/labFetch"));
 }
 
 TEST_F(TalentBook, TheFigureShowsThePetsCardAndNothingForAPetThatNoCardBrings) {

@@ -146,20 +146,30 @@ std::optional<PetManual::WaitingTalent> PetManual::getHaveRedPointTalentId() con
 
 void PetManual::startTalentTimer() {
     stopTalentTimer();
+    _talentsCounting.clear();
     game().timer().setTimer(1, {&_talentTimer, [this] { tickTalents(); }});
 }
 
+// A gift reaches its time on the tick that finds it no longer ahead. A tick may come late, after the game has been
+// held up or the server's clock was set forward, so a gift that was counting down at the last tick has reached its
+// time too when its second was skipped.
 void PetManual::tickTalents() {
+    bool hasReached = false;
+    std::set<int> counting;
     for (const int color : BagDefine::PetTalentItemQuality) {
         const auto talents = model().getTelantDataByColor(color);
         for (int position = 1; talents && position <= countOf(*talents); ++position) {
-            const Pet entry = getPetTalentDataById(nth(*talents, position).picGiftId);
+            const int giftId = nth(*talents, position).picGiftId;
+            const Pet entry = getPetTalentDataById(giftId);
             if (!entry || entry->getGiftNextAwardTime() <= 0) continue;
             const std::int64_t secondsLeft = entry->getGiftNextAwardTime() - GameData::get().getServerTime();
             if (secondsLeft >= 0) fireGlobalEvent(Event::PetTalentDownTimeRefresh{entry, color, position});
-            if (secondsLeft != 0) continue;
-            model().sortAllTelantData();
-            return fireGlobalEvent(Event::PetTalentViewRefresh{});
+            if (secondsLeft > 0) counting.insert(giftId);
+            hasReached = hasReached || secondsLeft == 0 || (secondsLeft < 0 && _talentsCounting.contains(giftId));
         }
     }
+    _talentsCounting = std::move(counting);
+    if (!hasReached) return;
+    model().sortAllTelantData();
+    fireGlobalEvent(Event::PetTalentViewRefresh{});
 }

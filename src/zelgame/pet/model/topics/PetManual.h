@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/base/Owner.h"
 #include "zelgame/pet/model/topics/PetTopic.h"
@@ -56,4 +57,6 @@ private:
     /// By gift.
     std::map<int, Pet> _petDataListDicById;
     Owner _talentTimer;
+    /// The gifts that were still counting down at the last tick.
+    std::set<int> _talentsCounting;
 };
