@@ -52,6 +52,7 @@ void CharacterController::init() {
     Controller::init();
     guardRequests(_flyupBreak, {CS_FLYUP_BREAK::ID});
     guardRequests(_rename, {CS_PLAYER_RENAME::ID});
+    guardRequests(_soulUpgrade, {CS_SOUL_UPGRADE::ID});
     for (const DressRow& row : ConfigManager::getDress()) {
         if (!row.item_id.empty()) _composeMaterialTid.insert(row.item_id.front());
         if (const auto cost = findNth(row.stren, 1)) {
@@ -190,7 +191,7 @@ void CharacterController::showTipSoulAttribute(const std::vector<SoulAttrGain>& 
 }
 
 void CharacterController::csSoulRefineProtocol() {
-    sendNetMsg(CS_SOUL_UPGRADE{});
+    if (_soulUpgrade.take()) sendNetMsg(CS_SOUL_UPGRADE{});
 }
 
 void CharacterController::weaponIllusion(int figure) {
@@ -240,6 +241,7 @@ void CharacterController::onFameTitleChange(const Event::FameTitleChange& change
 }
 
 void CharacterController::getSoulSeverData(const SC_SOUL_DATA& packet) {
+    _soulUpgrade.release();
     CharacterModel& model = getModel();
     const std::int64_t oldPower = model.getSoulFightPower();
     const bool hadAllStars = model.getCurSoulStarNum() == CharacterDefine::SoulMaxStarNum;

@@ -100,4 +100,7 @@ private:
     RequestLatch _flyupBreak;
     /// One new name in flight: a second tap would be answered as a name taken, by the player himself.
     RequestLatch _rename;
+    /// One soul refining in flight: the same request lights a star and completes a step, so a second tap on the
+    /// step-up would pay for the first star of the next step.
+    RequestLatch _soulUpgrade;
 };

@@ -62,7 +62,8 @@ TEST_F(SoulRefining, TenStarsLeadToTheStepUpTheTowerOrTheEnd) {
     reach(1000, 10);
     openPage();
     click("btnStepUp");
-    EXPECT_EQ(sent<CS_SOUL_UPGRADE>().size(), 1U);
+    click("btnStepUp");
+    EXPECT_EQ(sent<CS_SOUL_UPGRADE>().size(), 1U) << "a second would light the next step's first star";
     reach(1001, 0, 1500);
     advance(3s);
     EXPECT_EQ(textOf("powerAdd"), "300");

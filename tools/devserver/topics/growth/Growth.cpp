@@ -152,7 +152,7 @@ void Growth::onSoulUpgrade(Session& session, const CS_SOUL_UPGRADE&) {
     if (Progress::refusesClosed(session, FuncId::SoulRefine, CS_SOUL_UPGRADE::ID)) return;
     SC_SOUL_DATA& soul = soulOf(session);
     const auto row = conf(table::soul_data).find(soul.step);
-    if (!row) return;
+    if (!row) return session.refuse(CS_SOUL_UPGRADE::ID, text::SoulIsComplete);
     const bool completes = soul.stars >= CharacterDefine::SoulMaxStarNum;
     // A step is completed only once the tower has been climbed to its floor.
     if (completes && _server.topic<StagePanels>().towerFloorOf(session) < row->breach_limit)
