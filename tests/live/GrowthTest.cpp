@@ -692,15 +692,17 @@ TEST_F(GrowingUp, TheHermitOfTheTempleChangesTheSexForAPill) {
     EXPECT_EQ(MainPlayData::get().dress, partner);
     EXPECT_EQ(CharacterController::getModel().getSkillByIndex(1)->getId(),
               sex == GameConsts::SEX_MAN ? CharacterDefine::SkillIndex[0].female : CharacterDefine::SkillIndex[0].male);
-    // The client learns of the cooldown only when the server refuses the next change.
+    // The new run knows the wait from its entry: the window counts it down and a tap asks nothing.
+    EXPECT_GT(ChangeSexController::getModel().getRemainderTime(), 0);
     gm(fmt::format("item {} 1", ChangeSexDefine::ItemTid));
     advance(1s);
     if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();  // announced again in the new run
     ChangeSexController::get().openView();
+    advance(0.5s);
+    EXPECT_TRUE(isVisible("rlab1"));
     tapAndWait("btnChange");
-    tapAndWait("btn_sure");
+    EXPECT_FALSE(isVisible("btn_sure"));
     EXPECT_FALSE(game().isRestartRequested());
-    EXPECT_GT(ChangeSexController::getModel().getRemainderTime(), 0);
 
     // The skills that the next levels bring, and those that strike, are the new sex's.
     gm("level 80");

@@ -308,6 +308,10 @@ std::int64_t Characters::renameCooldownLeft(Session& session) const {
 void Characters::onEntry(Session& session) {
     if (const std::int64_t left = renameCooldownLeft(session); left > 0)
         session.send(SC_PLAYER_RENAME_CD{static_cast<int>(left)});
+    // The client starts again after a change, so it learns the time of the last one here, with its wait.
+    const std::int64_t lastSexChange = session.character->number(LAST_SEX_CHANGE);
+    if (lastSexChange != 0 && _server.wholeNow() - lastSexChange < ChangeSexDefine::ColldownTime)
+        session.send(SC_CHANGE_SEX{Refused, lastSexChange});
 }
 
 void Characters::onRename(Session& session, const CS_PLAYER_RENAME& request) {
