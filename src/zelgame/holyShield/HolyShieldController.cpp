@@ -27,6 +27,11 @@ bool succeeded(int result, std::initializer_list<const char*> reasons) {
 
 }  // namespace
 
+void HolyShieldController::init() {
+    Controller::init();
+    guardRequests(_step, {CS_AEGIS_ACTIVATE::ID, CS_AEGIS_UPGRADE::ID, CS_AEGIS_BREAK::ID, CS_AEGIS_STAR::ID});
+}
+
 void HolyShieldController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::UpdataShieldInfo>(&HolyShieldController::onUpdataShieldInfo);
     addGlobalEventHandler(&HolyShieldController::onBagUpdate);
@@ -41,20 +46,24 @@ Ptr<BaseView> HolyShieldController::openEnter(std::optional<int> shieldId, int p
     return game().ui().open<HolyShieldView>(shieldId.value_or(1), page);
 }
 
+void HolyShieldController::sendStep(const auto& request) {
+    if (_step.take()) sendNetMsg(request);
+}
+
 void HolyShieldController::reqAegisActivate(int id) {
-    sendNetMsg(CS_AEGIS_ACTIVATE{id});
+    sendStep(CS_AEGIS_ACTIVATE{id});
 }
 
 void HolyShieldController::reqAegisUpgrade(int id) {
-    sendNetMsg(CS_AEGIS_UPGRADE{id});
+    sendStep(CS_AEGIS_UPGRADE{id});
 }
 
 void HolyShieldController::reqAegisBreak(int id) {
-    sendNetMsg(CS_AEGIS_BREAK{id});
+    sendStep(CS_AEGIS_BREAK{id});
 }
 
 void HolyShieldController::reqAegisStar(int id) {
-    sendNetMsg(CS_AEGIS_STAR{id});
+    sendStep(CS_AEGIS_STAR{id});
 }
 
 void HolyShieldController::onSCAegisPanel(const SC_AEGIS_PANEL& packet) {
@@ -62,23 +71,27 @@ void HolyShieldController::onSCAegisPanel(const SC_AEGIS_PANEL& packet) {
 }
 
 void HolyShieldController::onSCAegisActivate(const SC_AEGIS_ACTIVATE& packet) {
+    _step.release();
     if (!succeeded(packet.result, {NOT_ACTIVE, "功能未开启", LACKS_MATERIAL})) return;
     if (!getModel().updateShieldLevel(packet.id, packet.level)) return;
     game().ui().open<HolyShildeUpgradeView>(HolyShildeUpgradeView::Activation, packet.id);
 }
 
 void HolyShieldController::onSCAegisUpgrade(const SC_AEGIS_UPGRADE& packet) {
+    _step.release();
     if (!succeeded(packet.result, {NOT_ACTIVE, "满级", "未突破", LACKS_MATERIAL})) return;
     getModel().updateShieldLevel(packet.id, packet.level);
 }
 
 void HolyShieldController::onSCAegisBreak(const SC_AEGIS_BREAK& packet) {
+    _step.release();
     if (!succeeded(packet.result, {NOT_ACTIVE, "不能突破", "突破上限", LACKS_MATERIAL})) return;
     if (!getModel().updateShieldBreakLevel(packet.id, packet.break_times)) return;
     game().ui().open<HolyShildeUpgradeView>(HolyShildeUpgradeView::Break, packet.id);
 }
 
 void HolyShieldController::onSCAegisStar(const SC_AEGIS_STAR& packet) {
+    _step.release();
     if (!succeeded(packet.result, {NOT_ACTIVE, "星级上限", LACKS_MATERIAL})) return;
     if (!getModel().updateShieldStarLevel(packet.id, packet.star)) return;
     game().ui().open<HolyShildeUpgradeView>(HolyShildeUpgradeView::Star, packet.id);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "zelgame/holyShield/model/constData/HolyShieldDefine.h"
 
 class BaseView;
@@ -19,6 +20,7 @@ struct BagRefresh;
 
 class HolyShieldController : public Controller<HolyShieldController, HolyShieldModel> {
 public:
+    void init() override;
     void backLogin() override;
     void openEnter() override { openEnter(std::nullopt); }
     /// Empty while the function is closed.
@@ -39,4 +41,8 @@ private:
     void addAllGlobalEventHandler() override;
     void onUpdataShieldInfo();
     void onBagUpdate(const Event::BagRefresh& change);
+    /// Sends unless a step is in flight: a second tap before the answer would pay for a second step.
+    void sendStep(const auto& request);
+
+    RequestLatch _step;
 };

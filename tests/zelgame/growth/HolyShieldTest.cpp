@@ -113,6 +113,8 @@ TEST_F(HolyShields, ThePagesFollowLevelsBreaksAndStars) {
     advance(1s);
     inspect<HolyShieldView>("level");
     click("btnUpGrade");
+    click("btnUpGrade");
+    EXPECT_EQ(sent<CS_AEGIS_UPGRADE>().size(), 1U) << "a second tap before the answer would pay for a second level";
     EXPECT_EQ(lastSent<CS_AEGIS_UPGRADE>().id, 1);
     receive(SC_AEGIS_UPGRADE{.id = 1, .level = 20});
     advance(3s);

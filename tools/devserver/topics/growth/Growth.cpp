@@ -21,6 +21,7 @@
 #include "schema/soul_data.h"
 #include "texts/common.h"
 #include "texts/growth.h"
+#include "texts/holyShield.h"
 #include "zelgame/character/model/FlyupGains.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/model/constData/FlyupDefine.h"
@@ -228,7 +229,8 @@ void Growth::onFlyupBreak(Session& session, const CS_FLYUP_BREAK&) {
 void Growth::onShieldActivate(Session& session, const CS_AEGIS_ACTIVATE& request) {
     enum { NOT_OPEN = 2, LACKS_MATERIAL };
     const auto row = conf(table::aegis_data).find(request.id);
-    if (!row || shieldOf(session, request.id)) return;
+    if (!row) return session.refuse(CS_AEGIS_ACTIVATE::ID, text::SystemError);
+    if (shieldOf(session, request.id)) return session.refuse(CS_AEGIS_ACTIVATE::ID, text::HolyShieldAlreadyActive);
     if (!Progress::isOpen(*session.character, FuncId::HolyShield))
         return session.send(SC_AEGIS_ACTIVATE{.result = NOT_OPEN});
     if (!pay(session, *row)) return session.send(SC_AEGIS_ACTIVATE{.result = LACKS_MATERIAL});
