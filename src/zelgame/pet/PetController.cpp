@@ -34,10 +34,11 @@ bool isGodXinfaMaterial(const ItemDataRow& item) {
 
 }  // namespace
 
-// A refused fetch or award claim frees its latch again, as a resume and a return to login do.
+// A refused fetch, award claim or gift's rise frees its latch again, as a resume and a return to login do.
 PetController::PetController() {
     guardRequests(_fetches, {CS_FETCH_PET::ID});
     guardRequests(_giftAwards, {CS_PIC_GIFT_AWARD::ID});
+    guardRequests(_giftLevelUps, {CS_PIC_GIFT_LVUP::ID});
 }
 
 void PetController::addAllGlobalEventHandler() {

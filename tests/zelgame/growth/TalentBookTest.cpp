@@ -42,6 +42,8 @@ TEST_F(TalentBook, ACollectedTalentIsActivatedAndThenRaisedWithItsItems) {
     EXPECT_TRUE(sent<CS_PIC_GIFT_LVUP>().empty());
     hold(PILL, 9);
     click("btnLvUp");
+    click("btnLvUp");
+    EXPECT_EQ(sent<CS_PIC_GIFT_LVUP>().size(), 1U) << "a second tap before the answer would pay for the next level";
     EXPECT_EQ(lastSent<CS_PIC_GIFT_LVUP>().tid, BEST_PET);
     receive(SC_PIC_GIFT_UPDATE{BEST_PET, {BEST_TALENT, 2, 1}});
     receive(SC_PIC_GIFT_LVUP{BEST_PET, BEST_TALENT});

@@ -48,10 +48,13 @@ void PetManualControl::onSCActiveGift(const SC_ACTIVE_GIFT& packet) {
 }
 
 void PetManualControl::reqPicGiftLvup(int tid, int giftId) {
+    // A second tap before the answer would pay for the level after.
+    if (!_giftLevelUps.take(tid)) return;
     sendNetMsg(CS_PIC_GIFT_LVUP{tid, giftId});
 }
 
 void PetManualControl::onSCPicGiftLvup(const SC_PIC_GIFT_LVUP& packet) {
+    _giftLevelUps.release(packet.tid);
     fireGlobalEvent(Event::PetGiftLvup{packet.tid});
     fireGlobalEvent(Event::PetManualFlagValueChange{});
 }

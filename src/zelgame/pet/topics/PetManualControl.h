@@ -63,7 +63,9 @@ public:
     Ptr<const SkillManualEntry> getCanGetAwardSkillId(int category) const;
 
 protected:
-    /// One fetch and one claim of the gift's award of each kind in flight, freed by its answer or its refusal.
+    /// One fetch, one claim of the gift's award and one rise of the gift of each kind in flight, freed by its answer
+    /// or its refusal.
     RequestLatches _fetches;
     RequestLatches _giftAwards;
+    RequestLatches _giftLevelUps;
 };

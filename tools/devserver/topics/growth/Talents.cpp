@@ -10,6 +10,7 @@
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "protocol/PetProtocol.h"
+#include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "texts/common.h"
 #include "texts/growth.h"
@@ -142,7 +143,11 @@ void Talents::onActivate(Session& session, const CS_ACTIVE_GIFT& request) {
 void Talents::onLevelUp(Session& session, const CS_PIC_GIFT_LVUP& request) {
     if (Progress::refusesClosed(session, FuncId::Pet_Tujian, CS_PIC_GIFT_LVUP::ID)) return;
     const auto talent = talentOf(session, request.tid);
-    if (!talent || !talentRow(talent->id, talent->lv + 1)) return;
+    if (!talent) {
+        const auto kind = conf(table::pet_cfg).find(request.tid);
+        return session.refuse(CS_PIC_GIFT_LVUP::ID, text::TalentNeedsPet, {kind ? kind->name : ""});
+    }
+    if (!talentRow(talent->id, talent->lv + 1)) return session.refuse(CS_PIC_GIFT_LVUP::ID, text::TalentAtTop);
     // The talent loft offers the rise of every collected kind's talent, the waiting ones too.
     if (!talent->is_active) return session.refuse(CS_PIC_GIFT_LVUP::ID, text::TalentWaitsInBook);
     const PicGiftRow& row = *talentRow(talent->id, talent->lv);
