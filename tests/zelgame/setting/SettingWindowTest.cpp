@@ -1,4 +1,6 @@
 #include "protocol/PlayerProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
@@ -189,4 +191,34 @@ TEST_F(SettingWindow, TheLockPageFollowsTheServersReports) {
     expectRefusal("lvLockContent/0", "请先解除锁定");
     click("btnOpen");
     EXPECT_TRUE(isOpen<SafetyLockView>());
+}
+
+TEST_F(SettingWindow, EachGuessAtTheSecretsGoesOutOnceUntilItsAnswerOrRefusal) {
+    reportLock(1, 1);
+    SettingController::get().openSafetylockView();
+    click("ebLockPwd");
+    for (int i = 0; i < 6; ++i) click("key4");
+    click("btnOk");
+    click("btnSure");
+    click("btnSure");
+    EXPECT_EQ(sent<CS_UNLOCK>().size(), 1U) << "the server would count a second wrong try";
+    receive(SC_UNLOCK{.result = 0});
+    click("btnSure");
+    EXPECT_EQ(sent<CS_UNLOCK>().size(), 2U);
+    receive(SC_SYS_ERROR{.packet_id = CS_UNLOCK::ID});
+    click("btnSure");
+    EXPECT_EQ(sent<CS_UNLOCK>().size(), 3U) << "the server's refusal frees it";
+    receive(SC_UNLOCK{.result = 0});
+    close<SafetyLockView>();
+
+    reportLock(1, 0);
+    open<SettingView>(SettingDefine::SafetyLock);
+    click("btnDelete");
+    type("ebPwd", "小明");
+    click("btnSure");
+    click("btnSure");
+    EXPECT_EQ(sent<CS_CLEAR_SAFE_PASSWORD>().size(), 1U);
+    game().reconnect();
+    click("btnSure");
+    EXPECT_EQ(sent<CS_CLEAR_SAFE_PASSWORD>().size(), 2U) << "a resume frees it";
 }

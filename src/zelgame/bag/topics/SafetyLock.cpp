@@ -33,15 +33,15 @@ void SafetyLockRequests::csSetSafePassword(const std::string& password, int ques
 }
 
 void SafetyLockRequests::csModifySafePassword(const std::string& answer, const std::string& password) {
-    sendNetMsg(CS_MODIFY_SAFE_PASSWORD{answer, password});
+    if (SafetyLockPackets::get().guessLatch.take()) sendNetMsg(CS_MODIFY_SAFE_PASSWORD{answer, password});
 }
 
 void SafetyLockRequests::csClearSafePassword(const std::string& answer) {
-    sendNetMsg(CS_CLEAR_SAFE_PASSWORD{answer});
+    if (SafetyLockPackets::get().guessLatch.take()) sendNetMsg(CS_CLEAR_SAFE_PASSWORD{answer});
 }
 
 void SafetyLockRequests::csUnlock(const std::string& password) {
-    sendNetMsg(CS_UNLOCK{password});
+    if (SafetyLockPackets::get().guessLatch.take()) sendNetMsg(CS_UNLOCK{password});
 }
 
 void SafetyLockRequests::csLock() {
@@ -50,6 +50,10 @@ void SafetyLockRequests::csLock() {
 
 void SafetyLockRequests::csModifySafeFunc(const SafetyLockFuncEntry& entry) {
     sendNetMsg(CS_MODIFY_SAFE_FUNC{entry});
+}
+
+SafetyLockPackets::SafetyLockPackets() {
+    guardRequests(guessLatch, {CS_UNLOCK::ID, CS_MODIFY_SAFE_PASSWORD::ID, CS_CLEAR_SAFE_PASSWORD::ID});
 }
 
 void SafetyLockPackets::onSCSafeLockData(const SC_SAFE_LOCK_DATA& packet) {
@@ -63,16 +67,19 @@ void SafetyLockPackets::onSCSetSafePassword(const SC_SET_SAFE_PASSWORD& packet) 
 }
 
 void SafetyLockPackets::onSCModifySafePassword(const SC_MODIFY_SAFE_PASSWORD& packet) {
+    guessLatch.release();
     if (reportLockResult(packet.result, lang(text::SafetyPasswordSet), lang(text::SafetyAnswerWrong)))
         fireGlobalEvent(Event::UpdateSafePwd{});
 }
 
 void SafetyLockPackets::onSCClearSafePassword(const SC_CLEAR_SAFE_PASSWORD& packet) {
+    guessLatch.release();
     if (reportLockResult(packet.result, lang(text::SafetyPasswordCleared), lang(text::SafetyAnswerWrong)))
         fireGlobalEvent(Event::ClearLockPwd{});
 }
 
 void SafetyLockPackets::onSCUnlock(const SC_UNLOCK& packet) {
+    guessLatch.release();
     if (reportLockResult(packet.result, lang(text::SafetyLockOpened), lang(text::SafetyLockWrongPassword)))
         game().ui().close<SafetyLockView>();
 }
