@@ -15,6 +15,10 @@ void GmController::openEnter() {
     game().ui().open<GmView>();
 }
 
+void GmController::backLogin() {
+    getModel().updateGmList({});
+}
+
 void GmController::reqGmList() {
     sendNetMsg(CS_GM_LIST{});
 }

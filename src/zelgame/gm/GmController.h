@@ -16,6 +16,8 @@ struct GmCommandUpdate {};
 class GmController : public Controller<GmController, GmModel> {
 public:
     void openEnter() override;
+    /// The next character's list is the server's to give.
+    void backLogin() override;
     void reqGmList();
     void onSCGmList(const std::vector<GmCommandEntry>& list);
 

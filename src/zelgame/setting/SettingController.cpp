@@ -25,6 +25,10 @@ void SettingController::reconnect() {
     if (const auto page = game().ui().findView<SettingSafetyLockTabView>()) page->onReconnect();
 }
 
+void SettingController::backLogin() {
+    getModel().updateLockData(0, 0, 0, {});
+}
+
 void SettingController::openEnter(std::optional<int> tab) {
     game().ui().open<SettingView>(tab);
 }

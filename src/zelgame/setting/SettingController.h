@@ -19,6 +19,8 @@ public:
     void init() override;
     void gameStartCallback() override;
     void reconnect() override;
+    /// The lock's state was the last character's.
+    void backLogin() override;
 
     void openEnter() override { openEnter(std::nullopt); }
     void openEnter(std::optional<int> tab);

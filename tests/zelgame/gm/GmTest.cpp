@@ -1,4 +1,6 @@
 #include "support/InGame.h"
+#include "zelgame/gm/GmController.h"
+#include "zelgame/gm/model/GmModel.h"
 #include "zelgame/gm/view/GmView.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
@@ -26,6 +28,10 @@ TEST_F(InGame, TheGmConsoleGroupsCommandsAndSendsAnExampleOnlyOnSubmit) {
     receive(SC_GM_LIST{});
     open<GmView>();
     EXPECT_FALSE(isVisible("Item1") || showsText("切换地图"));
+
+    receive(SC_GM_LIST{{{"角色", "设置等级", "level 50"}}});
+    game().doBackLogin();
+    EXPECT_TRUE(GmController::getModel().commandIndex2Key.empty()) << "a game master's list is not the next player's";
 }
 
 TEST_F(InGame, ANoticeThatOpensOverTheGmConsoleTakesNoneOfItsTaps) {

@@ -147,6 +147,11 @@ TEST_F(SettingWindow, TheGateStopsOnlyGuardedOperationsWhileTheLockIsEngaged) {
     attempt(SettingDefine::Market);
     EXPECT_THAT(done, testing::ElementsAre(SettingDefine::Market, SettingDefine::ShopBuy, SettingDefine::DropProp));
     inspect<SafetyLockView>();
+
+    game().doBackLogin();
+    attempt(SettingDefine::Market);
+    EXPECT_EQ(done.back(), SettingDefine::Market) << "the next character's lock is his own report's";
+    EXPECT_FALSE(settings().hasSafetyLockPwd());
 }
 
 TEST_F(SettingWindow, SettingAPasswordNeedsDigitsAQuestionAndAnAnswer) {
