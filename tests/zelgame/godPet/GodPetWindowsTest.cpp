@@ -119,11 +119,15 @@ TEST_F(GodPetWindows, ALevelUpIsRefusedWithoutItsFirstCostAndWaitsForTheShow) {
     click("btnUpgrade");
     click("btnUpgrade");
     EXPECT_EQ(sent<CS_GOD_PET_STEP>().size(), 1U) << "a second tap before the answer";
+    receive(SC_SYS_ERROR{.packet_id = CS_GOD_PET_STEP::ID, .text_id = 1});
+    takeWarnings();
+    click("btnUpgrade");
+    EXPECT_EQ(sent<CS_GOD_PET_STEP>().size(), 2U) << "a refusal lets the player try again";
     EXPECT_EQ(model().getLastAddFight(), 600);
     receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, NorPet, 4}});
     EXPECT_TRUE(view<GodPetDevView>().isEffectPlaying());
     click("btnUpgrade");
-    EXPECT_EQ(sent<CS_GOD_PET_STEP>().size(), 1U) << "the wings still play";
+    EXPECT_EQ(sent<CS_GOD_PET_STEP>().size(), 2U) << "the wings still play";
     advance(4s);
     EXPECT_FALSE(view<GodPetDevView>().isEffectPlaying());
 }
@@ -150,10 +154,6 @@ TEST_F(GodPetWindows, EachStateHasItsPanel) {
     inspect<GodPetMasterView>("mind");
     click("btnOpen");
     EXPECT_EQ(lastSent<CS_GOD_PET_UPGRADE>().state, GodVPet);
-    receive(SC_SYS_ERROR{.packet_id = CS_GOD_PET_UPGRADE::ID, .text_id = 1});
-    takeWarnings();
-    click("btnOpen");
-    EXPECT_EQ(sent<CS_GOD_PET_UPGRADE>().size(), 3U) << "a refusal lets the player try again";
 
     receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, GodVPet, 7}});
     EXPECT_EQ(panel(), GodPetDevView::CIRCLE_PANEL);
