@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "devserver/server/Session.h"
 #include "live/support/Playing.h"
+#include "protocol/PlayerProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/love/LoveController.h"
@@ -90,6 +92,28 @@ TEST_F(LovePlay, AnArenaFightCountsForTheArenasCountedTasksAndItsWinDoesTheTaskO
     advanceUntil([&task] { return task(ONE_WIN).state == LoveDefine::CanGet; });
     EXPECT_GT(model().getLoveValue(), love) << "the done task adds its love value";
     EXPECT_EQ(model().getTaskInfoList(LoveDefine::GirlDup).front().curProgress, 0) << "the dungeon's tasks wait";
+}
+
+TEST_F(LovePlay, AClaimWhoseAnswerWasLostWithTheLinkIsToldAtTheResume) {
+    constexpr int THREE_ARENA_FIGHTS = 101;
+    const auto stateOf = [](int taskId) {
+        const auto tasks = model().getTaskInfoList(LoveDefine::GirlMatch);
+        const auto task = std::ranges::find(tasks, taskId, &LoveTaskRow::id);
+        return task == tasks.end() ? -1 : task->state;
+    };
+    gm("level 40");
+    advanceUntil([] { return LoveController::get().isOpen(); });
+    gm("lovetask 1 3");
+    advanceUntil([&] { return stateOf(THREE_ARENA_FIGHTS) == LoveDefine::CanGet; });
+    dev::Session& gone = session();
+    silenceConnection();
+    server.receive(gone, ZV::encodeFrame(CS_PLAYER_QINGYUAN_AWARD::ID,
+                                         ZV::encode(CS_PLAYER_QINGYUAN_AWARD{.task_id = THREE_ARENA_FIGHTS})));
+    server.close(gone);  // noticed at once: the client comes back within the short gap, to a plain resume
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    advance(seconds(2));
+    EXPECT_EQ(stateOf(THREE_ARENA_FIGHTS), LoveDefine::AlreadyGot) << "the claim was made before the cut";
 }
 
 // Each press waits for the answer of the one before; the answer comes, and the next press trades again.

@@ -24,6 +24,8 @@ public:
     explicit Love(Server& server);
 
     void onEntry(Session& session) override;
+    /// The whole state again: a claim or a deed counted during the cut was never told.
+    void onResume(Session& session) override { sendIfOpen(session); }
 
     /// Counts the first open task of the activity forward; at its target the task is done and its love value added.
     void advanceTask(Session& session, int type, int count);
