@@ -132,6 +132,17 @@ TEST_F(GodPetWindows, ALevelUpIsRefusedWithoutItsFirstCostAndWaitsForTheShow) {
     EXPECT_FALSE(view<GodPetDevView>().isEffectPlaying());
 }
 
+// A resume brings the whole list again, in new records: the window goes on from them, not from the records it held.
+TEST_F(GodPetWindows, TheWindowFollowsTheWholeListThatAResumeBrings) {
+    receive(SC_PET_LIST{{orange("a")}});
+    stock({{GOD_SOUL, 999}});
+    receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, NorPet, 3}}});
+    openDev(CANDLE_DRAGON);
+    receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, NorPet, 7}}});
+    receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, DemiGOdPet, 7}});
+    EXPECT_EQ(panel(), GodPetDevView::MIND_PANEL);
+}
+
 TEST_F(GodPetWindows, EachStateHasItsPanel) {
     receive(SC_PET_LIST{{orange("a", 0, {talent(3101)})}});
     stock({{GOD_SOUL, 999}, {GOD_MARROW, 99}});

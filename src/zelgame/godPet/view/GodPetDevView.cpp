@@ -111,7 +111,12 @@ void GodPetDevView::onSelect(const Event::GodPetSelect& select) {
     if (const auto pet = heldPet()) devModel().setNorPetModel(pet->getModel());
 }
 
+void GodPetDevView::retakeGod() {
+    if (_god) _god = devModel().getPetInfo(_god->getPetTid());
+}
+
 void GodPetDevView::refresh(bool isAfterChange) {
+    retakeGod();
     const auto pet = heldPet();
     if (!pet) return;
     showState(*pet, isAfterChange);
@@ -219,6 +224,7 @@ void GodPetDevView::setButtonDot(bool isRed) {
 }
 
 void GodPetDevView::onLevelUp() {
+    retakeGod();
     const auto pet = heldPet();
     if (!pet || !_hasCost) return;
     if (!_costs.enough) return GodPetDevCosts::refuse(_costs.missing);
@@ -246,6 +252,7 @@ void GodPetDevView::confirmFirstLevel(const PetInfoVo& pet) {
 }
 
 void GodPetDevView::onAdvance() {
+    retakeGod();
     if (!heldPet() || !_hasCost) return;
     if (!_costs.enough) return GodPetDevCosts::refuse(_costs.missing);
     if (GodPetController::get().isAdvancing()) return;

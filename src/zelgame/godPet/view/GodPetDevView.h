@@ -53,6 +53,8 @@ private:
     void showCosts();
     void setButtonDot(bool isRed);
     Shared<PetInfoVo> heldPet() const;
+    /// The model's god pet of the shown template: a whole list from the server replaces the records.
+    void retakeGod();
 
     void onLevelUp();
     void onAdvance();
