@@ -92,12 +92,14 @@ TEST_F(FestivalRefusals, ACardIsTurnedOnceAndADrawAwardClaimedOnceOnlyWhenReache
     raider.send(CS_FESTIVAL_DRAW_AWARD{.need_times = 6});
     advance(0.5s);
     EXPECT_EQ(holdingsOf(raider), before) << "an award that does not exist, and one not reached";
+    EXPECT_EQ(raider.lastRefusal(), 7151) << "not reached yet";
     raider.forget();
     raider.send(CS_FESTIVAL_DRAW_AWARD{.need_times = 3});
     raider.send(CS_FESTIVAL_DRAW_AWARD{.need_times = 3});
     advance(0.5s);
     EXPECT_EQ(held(bagOf(raider), SCROLL) - held(before.items, SCROLL), 3) << "the award of three draws, once";
     EXPECT_EQ(raider.received<SC_FESTIVAL_DRAW_AWARD>().size(), 1U);
+    EXPECT_EQ(raider.lastRefusal(), 1352) << "the second claim is told it was claimed, not that the draw is shut";
 }
 
 TEST_F(FestivalRefusals, RevelryRowsAndBarAwardsAreClaimedOnceFromTheirDayOnAndWhenReached) {

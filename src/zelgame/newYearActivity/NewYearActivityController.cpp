@@ -47,11 +47,14 @@ void NewYearActivityController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&NewYearActivityController::onBagAdd);
 }
 
-// A refused draw frees the cards again, and a refused roll the wheel's buttons; the operating activities carry the
-// roll's packets. After a resume the pages redraw from what the server sends; nothing is drawn again by itself.
+// A refused draw frees the cards again, a refused claim its button, and a refused roll or claim the wheel's; the
+// operating activities carry the roll's packets. After a resume the pages redraw from what the server sends; nothing
+// is drawn again by itself.
 NewYearActivityController::NewYearActivityController() {
     guardRequests(getModel().lottery().drawLatch(), {CS_FESTIVAL_DRAW::ID});
+    guardRequests(getModel().lottery().claimLatch(), {CS_FESTIVAL_DRAW_AWARD::ID});
     guardRequests(getModel().happyRoll().rollLatch(), {CS_HAPPY_ROLL::ID});
+    guardRequests(getModel().happyRoll().claimLatches(), {CS_HAPPY_ROLL_ACTIVE_AWARD::ID});
 }
 
 void NewYearActivityController::backLogin() {
@@ -177,7 +180,7 @@ void NewYearActivityController::csFestivalDraw(int position) {
 }
 
 void NewYearActivityController::csFestivalDrawAward(int needTimes) {
-    sendNetMsg(CS_FESTIVAL_DRAW_AWARD{.need_times = needTimes});
+    if (getModel().lottery().claimLatch().take()) sendNetMsg(CS_FESTIVAL_DRAW_AWARD{.need_times = needTimes});
 }
 
 void NewYearActivityController::csShowFestivalDraw() {

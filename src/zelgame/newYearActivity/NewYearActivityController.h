@@ -64,7 +64,7 @@ public:
     /// The mall's tab dot: festival points buy something not bought out, and the mall was not looked at since.
     bool isNewYearActivityMallIsShowRed() const;
     void onCSFesivalShopBuy(int index, std::optional<int> activityId);
-    /// The card draw; a draw is sent while none waits for its answer.
+    /// The card draw; a draw, or a claim, is sent while none waits for its answer.
     void csSendFestivalDrawLog();
     void csFestivalDraw(int position);
     void csFestivalDrawAward(int needTimes);

@@ -35,8 +35,9 @@ void OperateActivityController::csHappyRollGet() {
     sendNetMsg(CS_HAPPY_ROLL_GET{});
 }
 
+// A second tap before the answer claims nothing, which the server would refuse as a failure.
 void OperateActivityController::csHappyRollActiveAward(int need) {
-    sendNetMsg(CS_HAPPY_ROLL_ACTIVE_AWARD{.need_active = need});
+    if (festival().happyRoll().claimLatches().take(need)) sendNetMsg(CS_HAPPY_ROLL_ACTIVE_AWARD{.need_active = need});
 }
 
 void OperateActivityController::onSCHappyRollCfg(const SC_HAPPY_ROLL_CFG& packet) {
@@ -60,6 +61,7 @@ void OperateActivityController::onSCHappyRoll(const SC_HAPPY_ROLL& packet) {
 }
 
 void OperateActivityController::onSCHappyRollActiveAward(const SC_HAPPY_ROLL_ACTIVE_AWARD& packet) {
+    festival().happyRoll().claimLatches().release(packet.need_active);
     if (packet.result != CLAIMED) return TipController::get().showMsgOnNode("领取失败");
     if (!festival().getRollAward(packet.need_active)) return;
     fireGlobalEvent(Event::HappyRollAwardGet{});

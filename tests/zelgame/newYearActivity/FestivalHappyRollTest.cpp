@@ -303,9 +303,13 @@ TEST_F(FestivalHappyRoll, TheBarShakesAReachedMarkerWhoseClickClaimsItAndTheLogs
     click("wtAward3");
     EXPECT_TRUE(sent<CS_HAPPY_ROLL_ACTIVE_AWARD>().empty());
     click("wtAward2");
+    click("wtAward2");
     EXPECT_EQ(lastSent<CS_HAPPY_ROLL_ACTIVE_AWARD>().need_active, 5);
+    EXPECT_EQ(sent<CS_HAPPY_ROLL_ACTIVE_AWARD>().size(), 1U) << "a double tap claims once, and is told no failure";
     receive(SC_HAPPY_ROLL_ACTIVE_AWARD{.need_active = 5, .result = 0});
     EXPECT_TRUE(showsText("领取失败"));
+    click("wtAward2");
+    EXPECT_EQ(sent<CS_HAPPY_ROLL_ACTIVE_AWARD>().size(), 2U) << "a failed claim leaves the award claimable";
     receive(SC_HAPPY_ROLL_ACTIVE_AWARD{.need_active = 5, .result = 1});
     EXPECT_EQ(widget<zel::Widget>("wtAward2").getNumberOfRunningActions(), 0);
 

@@ -157,7 +157,7 @@ TEST_F(FestivalLotteryPage, ThePoolTicksWhatACardHoldsAndTheAwardWindowPutsTheCl
     inspect<ShowLotteryAccAwardView>();
 }
 
-TEST_F(FestivalLotteryPage, WithoutChancesACardSendsNothingAndAnEarlyClaimSaysHowManyDrawsAreMissing) {
+TEST_F(FestivalLotteryPage, WithoutChancesACardSendsNothingAndAnEarlyClaimSaysHowManyDrawsAreMissingAndAClaimGoesOnce) {
     panel(0, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}}, {accAward(6, 0)});
     openPage();
     advance(std::chrono::milliseconds(300));
@@ -168,9 +168,17 @@ TEST_F(FestivalLotteryPage, WithoutChancesACardSendsNothingAndAnEarlyClaimSaysHo
     advanceUntil([this] { return showsText("抽奖次数不足"); });
     click("btnGift");
     EXPECT_TRUE(sent<CS_FESTIVAL_DRAW_AWARD>().empty());
-    panel(0, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}}, {accAward(6, 1)});
+    panel(0, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}}, {accAward(6, 1), accAward(9, 1)});
+    click("btnGift");
     click("btnGift");
     EXPECT_EQ(lastSent<CS_FESTIVAL_DRAW_AWARD>().need_times, 6);
+    EXPECT_EQ(sent<CS_FESTIVAL_DRAW_AWARD>().size(), 1U) << "a double tap claims once";
+    receive(SC_FESTIVAL_DRAW_AWARD{.acc_awards = {accAward(6, 2), accAward(9, 1)}});
+    click("btnGift");
+    EXPECT_EQ(lastSent<CS_FESTIVAL_DRAW_AWARD>().need_times, 9) << "the answer frees the button";
+    receive(SC_SYS_ERROR{.packet_id = CS_FESTIVAL_DRAW_AWARD::ID, .text_id = 7151});
+    click("btnGift");
+    EXPECT_EQ(sent<CS_FESTIVAL_DRAW_AWARD>().size(), 3U) << "and so does a refusal";
 }
 
 TEST_F(FestivalLotteryPage, AFaceDownCardShowsItsBackOverTheWholeCard) {

@@ -52,6 +52,8 @@ public:
 
     /// Held from a draw's request until its answer, the server's error for it, or a resume.
     RequestLatch& drawLatch() { return _drawLatch; }
+    /// Held likewise from an award's claim until the awards come back.
+    RequestLatch& claimLatch() { return _claimLatch; }
 
     void reset() { *this = {}; }
 
@@ -67,4 +69,5 @@ private:
     std::set<int> _seenPersonal;
     std::set<int> _seenServer;
     RequestLatch _drawLatch;
+    RequestLatch _claimLatch;
 };

@@ -45,6 +45,7 @@ void FestivalWheel::forgetPlayer() {
     _selfRollLogs.clear();
     _srvRollLogs.clear();
     _rollLatch.release();
+    _claimLatches.releaseAll();
 }
 
 void FestivalWheel::appendLogs(const std::vector<HappyRollLog>& own, const std::vector<HappyRollLog>& server) {

@@ -92,9 +92,11 @@ public:
 
     /// Held from a roll's request until its answer, the server's error for it, or a resume.
     RequestLatch& rollLatch() { return _rollLatch; }
+    /// One claim in flight for each award, by its need.
+    RequestLatches& claimLatches() { return _claimLatches; }
 
     /// At a return to login, what was the player's own goes: his free rolls, rolls today, happy value, claimed awards,
-    /// last draw, both logs and a roll in flight, so that the next account starts from none of it. The wheel's
+    /// last draw, both logs and a roll or claim in flight, so that the next account starts from none of it. The wheel's
     /// configuration and the ranking are the server's and stay until it sends them again.
     void forgetPlayer();
 
@@ -120,4 +122,5 @@ private:
     std::vector<HappyRollLog> _selfRollLogs;
     std::vector<HappyRollLog> _srvRollLogs;
     RequestLatch _rollLatch;
+    RequestLatches _claimLatches;
 };

@@ -87,6 +87,7 @@ void NewYearActivityModel::initFestivalLotteryPanelData(const SC_SEND_FESTIVAL_D
 }
 
 void NewYearActivityModel::resetLotteryAccAwardData(const std::vector<FestivalDrawAccAward>& awards) {
+    _lottery.claimLatch().release();
     _lottery.setAccAwards(awards);
     fireGlobalEvent(Event::UpdateLotteryProgress{});
     fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});

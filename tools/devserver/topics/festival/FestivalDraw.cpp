@@ -22,6 +22,8 @@ using namespace OperateActivityDefine;
 /// Texts of the refusals.
 constexpr int CARD_OPEN = 32152;
 constexpr int NO_CHANCE = 32005;
+constexpr int ALREADY_CLAIMED = 1352;
+constexpr int NOT_REACHED = 7151;
 constexpr int CARDS = 9;
 constexpr int LOG_KEPT = 20;
 
@@ -127,7 +129,8 @@ void Festival::onDrawAward(Session& session, const CS_FESTIVAL_DRAW_AWARD& reque
     Character& character = *session.character;
     if (!isOpen(session, TypeFestivalDraw) || award == _drawAwards.end()) return session.refuse(ID, NOT_OPEN);
     std::int64_t& claimed = character.number(fmt::format("festival/drawaward/{}", award->needTimes));
-    if (claimed != 0 || character.number("festival/drawn") < award->needTimes) return session.refuse(ID, NOT_OPEN);
+    if (claimed != 0) return session.refuse(ID, ALREADY_CLAIMED);
+    if (character.number("festival/drawn") < award->needTimes) return session.refuse(ID, NOT_REACHED);
     claimed = 1;
     _server.topic<Bag>().give(session, award->items, BagDefine::SourceType::USE);
     session.send(SC_FESTIVAL_DRAW_AWARD{.acc_awards = drawPanelOf(character).acc_awards});
