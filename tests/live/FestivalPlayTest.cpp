@@ -11,7 +11,9 @@
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
+#include "zelgame/common/AwardClaim.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/newYearActivity/NewYearActivityController.h"
 #include "zelgame/newYearActivity/model/FestivalLottery.h"
@@ -253,6 +255,23 @@ TEST_F(FestivalPlay, RevelryRowsAreClaimedFromThePageDayByDayAndTheirValueFillsT
     click("pgvTabs/1/btnTab2");
     EXPECT_EQ(view<FestivalRevelryView>().getSelectedDay(), 2);
     EXPECT_TRUE(showsText("累计登录"));
+}
+
+// The server tells its rows again at a resume; an award that the value reached before the cut stays claimable.
+TEST_F(FestivalPlay, ARevelryBarAwardReachedBeforeACutIsStillClaimableAfterIt) {
+    gm("festival 1 0");
+    gm("revelry 20 30");
+    auto& model = NewYearActivityController::getModel();
+    advanceUntil([&model] { return model.getRevelryAccAwardDataNum() > 0 && model.isHaveAwardOnRevelryByDay(1); });
+    for (const int row : {1, 2}) NewYearActivityController::get().csRevelryGetAward(row);
+    advanceUntil([&model] { return model.getRevelryAccAwardState(1) == AwardClaimState::CanGet; });
+    if (isOpen<GetItemView>()) close<GetItemView>();
+
+    cutConnection();
+    advanceUntil([this] { return isInGame() && GameData::get().isOnLine(); });
+    advance(3s);
+    EXPECT_EQ(model.getRevelryAccAwardState(1), AwardClaimState::CanGet);
+    EXPECT_TRUE(model.isHaveAwardOnRevelry()) << "and the tab's dot says so";
 }
 
 TEST_F(FestivalPlay, FestivalItemsAreExchangedThroughTheNumberWindow) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/festival/FestivalWheel.h"
 #include "devserver/topics/operate/OperateActivities.h"
+#include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
@@ -67,6 +69,8 @@ Festival::Festival(Server& server) : Topic(server) {
          }});
     server.topic<Purse>().spent.connect({this, &Festival::onGoldSpent});
     server.topic<Bag>().used.connect({this, &Festival::onUsed});
+    server.topic<Accounts>().entered.connect(
+        {this, [this](Session& session) { _revelryRowsTold.erase(session.character->id()); }});
     server.topic<OperateActivities>().festivalChanged.connect({this, [this] {
                                                                    for (const Ptr<Session>& player : _server.players())
                                                                        sendOpenTabs(*player);
@@ -130,9 +134,11 @@ void Festival::sendOpenTabs(Session& session) {
         session.send(session.character->kept<SC_DISCOUNT_SHOP_CART>());
     }
     if (operating.openRecord(TypeFestivalRevelry)) {
-        std::vector<RevelryAchieveRow> rows;
-        for (const RevelryRow& each : _revelryRows) rows.push_back(each.row);
-        session.send(SC_AA_REVELRY_ACHIEVE_CFG{.rows = rows, .acc_awards = _revelryAwards});
+        if (std::exchange(_revelryRowsTold[session.character->id()], _revelryReading) != _revelryReading) {
+            std::vector<RevelryAchieveRow> rows;
+            for (const RevelryRow& each : _revelryRows) rows.push_back(each.row);
+            session.send(SC_AA_REVELRY_ACHIEVE_CFG{.rows = rows, .acc_awards = _revelryAwards});
+        }
         session.character->kept<SC_AA_REVELRY_ACHIEVE>() = revelryOf(*session.character);
         session.send(session.character->kept<SC_AA_REVELRY_ACHIEVE>());
     }
@@ -296,6 +302,7 @@ void Festival::reset(Session& session) {
     for (const FestivalShopItem& entry : _mall) session.character->number(boughtKey(entry.index)) = 0;
     for (const FestivalExchangeRow& row : _exchange) session.character->number(exchangedKey(row.index)) = 0;
     Character& character = *session.character;
+    _revelryRowsTold.erase(character.id());
     resetDraws(character);
     character.kept<SC_DISCOUNT_SHOP_CART>() = {};
     for (const DiscountShopGood& good : _discountGoods)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -98,6 +99,10 @@ private:
     std::vector<PoolEntry> _pool;
     std::vector<RevelryRow> _revelryRows;
     std::vector<RevelryAccAward> _revelryAwards;
+    /// The revelry's rows are told once a login and again after each reading of the file: a client takes told rows
+    /// as new, with every award on the bar unreached until the value next rises. By character id, the reading told.
+    std::map<std::string, int> _revelryRowsTold;
+    int _revelryReading = 0;
     Interval _revelryCheckInterval;
     std::vector<DiscountShopGood> _discountGoods;
     std::vector<DiscountTier> _discountTiers;

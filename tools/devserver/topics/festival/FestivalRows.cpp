@@ -85,6 +85,7 @@ void Festival::load() {
     _discountTiers = discountTiersOf(discount.at("tiers"));
     const auto& revelry = data.at("revelry");
     loadRevelryRows(revelry.at("rows"));
+    ++_revelryReading;
     _revelryAwards = revelryBarOf(revelry.at("bar"));
     loadCardDraw(data.at("card_draw"));
     _fireworkAwards.clear();
