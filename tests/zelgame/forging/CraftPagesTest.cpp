@@ -217,7 +217,7 @@ TEST_F(CraftPages, ConvertCountsWholeConversionsAndSendsTheChosenTarget) {
     click("btnMax");
     EXPECT_EQ(page<ForgingConvertView>().conversions(), 5);
     click("btnAdd");
-    EXPECT_TRUE(showsText(lang(text::ExchangeCountAtMaximum)));
+    EXPECT_TRUE(showsText(lang(text::PickedCountAtMaximum)));
     click("btnConvert");
     const auto request = lastSent<CS_ITEM_CONVERT>();
     EXPECT_EQ(request.tid, Smithing::FRAGMENT);

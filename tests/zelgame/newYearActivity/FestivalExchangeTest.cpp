@@ -120,7 +120,7 @@ TEST_F(FestivalExchangePage, TheButtonsAskHowManyTimesAndAGrantShowsTheAwardsTim
     inspect<SpringExchangeNumberView>();
     click("wtStep/btnAdd");
     // Messages come one after another.
-    advanceUntil([this] { return showsText("已达可兑换的最大数量"); });
+    advanceUntil([this] { return showsText("已达可选的最大数量"); });
     click("wtStep/btnMinus10");
     EXPECT_EQ(textOf("ebNum"), "1");
     click("wtStep/btnReduce");

@@ -259,17 +259,17 @@ int ForgingConvertView::getMaxRate() const {
 
 void ForgingConvertView::onMax() {
     const int most = getMaxRate();
-    if (_rate == most) return TipController::get().showMsgOnNode(lang(text::ExchangeCountAtMaximum));
+    if (_rate == most) return TipController::get().showMsgOnNode(lang(text::PickedCountAtMaximum));
     refreshState(most);
 }
 
 bool ForgingConvertView::step(bool isUp) {
     if (isUp && _rate + 1 > getMaxRate()) {
-        TipController::get().showMsgOnNode(lang(text::ExchangeCountAtMaximum));
+        TipController::get().showMsgOnNode(lang(text::PickedCountAtMaximum));
         return false;
     }
     if (!isUp && _rate <= 1) {
-        TipController::get().showMsgOnNode(lang(text::ExchangeCountAtMinimum));
+        TipController::get().showMsgOnNode(lang(text::PickedCountAtMinimum));
         return false;
     }
     refreshState(_rate + (isUp ? 1 : -1));

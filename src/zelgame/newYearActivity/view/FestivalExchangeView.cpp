@@ -163,9 +163,9 @@ void SpringExchangeNumberView::active(const FestivalExchangeItem& item) {
 }
 
 void SpringExchangeNumberView::step(int by) {
-    if (by < 0 && _number <= 1) return TipController::get().showMsgOnNode(lang(text::ExchangeCountAtMinimum));
+    if (by < 0 && _number <= 1) return TipController::get().showMsgOnNode(lang(text::PickedCountAtMinimum));
     if (by > 0 && _number >= _item.canExchangeCount)
-        return TipController::get().showMsgOnNode(lang(text::ExchangeCountAtMaximum));
+        return TipController::get().showMsgOnNode(lang(text::PickedCountAtMaximum));
     show(std::clamp(_number + by, 1, std::max(_item.canExchangeCount, 1)));
 }
 
