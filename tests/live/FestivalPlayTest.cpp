@@ -8,6 +8,8 @@
 
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/OperateActivityProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
@@ -330,6 +332,22 @@ TEST_F(FestivalPlay, TheWheelsPageLeadsToItsRankAwardsWithTheFirstPlayerAndToIts
     game().ui().close<HappyRollRankAwardView>();
     click("btnMoreLogs");
     advanceUntil([this] { return isOpen<HappyRollLogView>(); });
+}
+
+// A second player who rolls past the file's rivals heads the ranking, and the first player's rank window names him.
+TEST_F(FestivalPlay, ASecondPlayerWhoRollsTheMostHeadsTheRankingInTheFirstPlayersRankWindow) {
+    constexpr int TEN_ROLLS = 17;  // 1,700 happy, past the file's first rival
+    gm("festival 1 0");
+    RawPlayer roller(server, "roller");
+    roller.gm("gold 100000");
+    for (int each = 0; each < TEN_ROLLS; ++each) roller.send(CS_HAPPY_ROLL{.count = 10});
+    advance(0.5s);
+    ASSERT_EQ(roller.received<SC_HAPPY_ROLL>().size(), static_cast<std::size_t>(TEN_ROLLS));
+
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalHappyRoll);
+    advanceUntil([this] { return isOpen<FestivalHappyRollView>(); });
+    click("btnRankAward");
+    advanceUntil([this] { return isOpen<HappyRollRankAwardView>() && showsText("当前第一：roller"); });
 }
 
 }  // namespace
