@@ -176,6 +176,22 @@ TEST_F(FestivalPlay, ACardIsTurnedOncePerTapEvenAcrossACutConnectionAndTheDrawAw
     advanceUntil([&lottery] { return lottery.shownAccAward()->need_times == 6; });
 }
 
+// Gold spent while the draw runs earns its chances, and the page's money line shows what was spent, not what is held.
+TEST_F(FestivalPlay, GoldSpentInTheMallEarnsCardChancesWhichTheMoneyLineCounts) {
+    constexpr int GOLD_GOOD = 1;  // 120 gold
+    gm("festival 1 0");
+    gm("gold 1000");
+    auto& model = NewYearActivityController::getModel();
+    advanceUntil([&model] { return model.getActivityShopVo(GOLD_GOOD) && MainPlayData::get().getGold() == 1000; });
+    for (int each = 0; each < 2; ++each) NewYearActivityController::get().onCSFesivalShopBuy(GOLD_GOOD, std::nullopt);
+    advanceUntil([&model] { return model.getLotteryTimes() == 2; });
+    EXPECT_EQ(model.getLotteryCostGold(), 240);
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::NewYearLottery);
+    advanceUntil([this] { return isOpen<NewYearActivityLotteryView>(); });
+    EXPECT_EQ(textOf("wtMoney01/labNum"), "240");
+    EXPECT_EQ(textOf("wtMoney02/labNum"), "0");
+}
+
 // The ninth card's prize shows though the server's panel of the new deal comes at once, and the cards are dealt anew.
 TEST_F(FestivalPlay, TheNinthCardShowsItsPrizeAndTheCardsAreDealtAnew) {
     gm("festival 1 0");

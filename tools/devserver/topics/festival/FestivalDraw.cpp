@@ -31,6 +31,10 @@ std::string cardKey(int position) {
     return fmt::format("festival/card/{}", position);
 }
 
+/// What the player has spent of gold and of bound gold while the draw ran, which its page shows.
+constexpr const char* SPENT_GOLD = "festival/drawgold";
+constexpr const char* SPENT_BIND_GOLD = "festival/drawbindgold";
+
 }  // namespace
 
 void Festival::dealCards(Character& character) {
@@ -41,15 +45,16 @@ void Festival::resetDraws(Character& character) {
     dealCards(character);
     for (const DrawAward& award : _drawAwards)
         character.number(fmt::format("festival/drawaward/{}", award.needTimes)) = 0;
-    for (const char* key : {"festival/draws", "festival/drawn", "festival/drawspent"}) character.number(key) = 0;
+    for (const char* key : {"festival/draws", "festival/drawn", "festival/drawspent", SPENT_GOLD, SPENT_BIND_GOLD})
+        character.number(key) = 0;
     character.kept<SC_SEND_FESTIVAL_DRAW_LOG>() = {};
 }
 
 // A card holds its entry of the pool, from 1, once turned; 0 while it lies face down.
 SC_SEND_FESTIVAL_DRAW_PANEL Festival::drawPanelOf(Character& character) const {
     SC_SEND_FESTIVAL_DRAW_PANEL panel{.draws_left = static_cast<int>(character.number("festival/draws")),
-                                      .gold = baseData(character).gold,
-                                      .bind_gold = baseData(character).bind_gold,
+                                      .gold = character.number(SPENT_GOLD),
+                                      .bind_gold = character.number(SPENT_BIND_GOLD),
                                       .total_draws = static_cast<int>(character.number("festival/drawn")),
                                       .gold_per_chance = _goldPerChance};
     for (int position = 1; position <= CARDS; ++position) {
@@ -72,6 +77,7 @@ void Festival::onGoldSpent(Session& session, int attribute, std::int64_t amount)
     const bool isGold = attribute == AttributeConsts::UPDATE_GOLD || attribute == AttributeConsts::UPDATE_BIND_GOLD;
     if (!isGold || !_server.topic<OperateActivities>().openRecord(TypeFestivalDraw) || _goldPerChance <= 0) return;
     Character& character = *session.character;
+    character.number(attribute == AttributeConsts::UPDATE_GOLD ? SPENT_GOLD : SPENT_BIND_GOLD) += amount;
     std::int64_t& spent = character.number("festival/drawspent");
     spent += amount;
     character.number("festival/draws") += spent / _goldPerChance;
