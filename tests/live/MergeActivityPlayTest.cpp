@@ -14,6 +14,7 @@
 #include "platform/base/Numbers.h"
 #include "protocol/MergeActivityProtocol.h"
 #include "texts/common.h"
+#include "texts/mergeactivity.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
@@ -219,6 +220,54 @@ TEST_F(MergeActivityPlay, EveryMergeWindowIsReachedByTapsFromTheHud) {
     step();
     tapTopButton(FuncBtn::MergeCelebration);
     advanceUntil([this] { return isOpen<CombSerCelebrateView>(); });
+}
+
+// A recharge pays the pay rewards' rows of the day in both lists, and the gold spent on the buying page the first
+// consume target, each claimed by taps on its page.
+TEST_F(MergeActivityPlay, ARechargeAndTheGoldSpentPayThePayRewardsAndTheConsumeTargetByTaps) {
+    constexpr int ONCE_GOODS_POSITION = 3;  // the fourth of four goods that can still be bought, at 680 gold
+    constexpr int FIRST_TARGET = 1, FIRST_TARGET_STONES = 20, STONE = 2030001;
+    gm("openday 9");
+    gm("mergeday 1 1");
+    advanceUntil([] { return MergeActivityController::get().isOpen(); });
+    gm("pay 300");
+    advanceUntil([] { return merge().isShowMergePayRed(); });
+    closeGains();
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    step();
+
+    const auto claimedOnDayOne = [](int listType) {
+        const auto& days =
+            listType == MergeActivityModel::HIGH_LIST ? merge().getHighInfoDayList() : merge().getLowInfoDayList();
+        return days.at(1).award_times;
+    };
+    turnTo(Merge::MergePay);
+    click("lvDays/0/btnGet");
+    advanceUntil([&] { return claimedOnDayOne(MergeActivityModel::LOW_LIST) == 1; });
+    closeGains();
+    click("cbHigh");
+    advance(0.3s);
+    click("lvDays/0/btnGet");
+    advanceUntil([&] { return claimedOnDayOne(MergeActivityModel::HIGH_LIST) == 1; });
+    closeGains();
+    EXPECT_FALSE(merge().isShowMergePayRed()) << "a second award waits for a second payment";
+    click("lvDays/0/btnAgain");
+    advance(0.3s);
+    EXPECT_TRUE(showsText(lang(text::MergePayHighAgain, merge().getNeedPayNum())));
+
+    turnTo(Merge::MergeBuying);
+    click(fmt::format("pgvList/{}/btnBuy", ONCE_GOODS_POSITION));
+    advanceUntil([] { return merge().findMergeBuyingItem(Merge::MergeBuyingPersonalType, 4)->remind_times == 0; });
+    closeGains();
+    const auto stones = BagModel::get().getCntByItemTId(STONE);
+    turnTo(Merge::MergeConsumeRank);
+    advanceUntil([] { return merge().isShowMergeConsumeRed(); });
+    click("btnTargets");
+    advanceUntil([this] { return isOpen<MergeConsumeRankPopView>(); });
+    click("lvTargets/0/btnGet");
+    advanceUntil([] { return merge().getAwardID(FIRST_TARGET); });
+    EXPECT_EQ(BagModel::get().getCntByItemTId(STONE), stones + FIRST_TARGET_STONES);
+    EXPECT_FALSE(merge().isShowMergeConsumeRed());
 }
 
 // The territory page's participation award: a territory war fought to its end in the merge days earns it, and the page
