@@ -22,6 +22,12 @@ constexpr int GRANTED = 1;
 
 }  // namespace
 
+// A refused claim frees the list's rows again, as a resume and a return to login do.
+MergePayRebateController::MergePayRebateController() {
+    guardRequests(_totalClaims, {mergepayrebate::CS_MERGE_ACCPAY_FEEDBACK_AWARD::ID});
+    guardRequests(_todayClaims, {mergepayrebate::CS_MERGE_PAY_FEEDBACK_AWARD::ID});
+}
+
 void MergePayRebateController::backLogin() {
     getModel().clearData();
 }
@@ -64,10 +70,12 @@ void MergePayRebateController::closeEnter() {
 }
 
 void MergePayRebateController::requsetGetAward(int id) {
+    if (!_totalClaims.take(id)) return;
     sendNetMsg(mergepayrebate::CS_MERGE_ACCPAY_FEEDBACK_AWARD{.id = id});
 }
 
 void MergePayRebateController::csCyclePayFeedbackAward(int id) {
+    if (!_todayClaims.take(id)) return;
     sendNetMsg(mergepayrebate::CS_MERGE_PAY_FEEDBACK_AWARD{.id = id});
 }
 
@@ -80,6 +88,7 @@ void MergePayRebateController::onSCCycleDayPayFeedbackInfo(
 
 // A granted claim for a row that is not held changes nothing and shows nothing.
 void MergePayRebateController::onSCCycleDayPayFeedback(const mergepayrebate::SC_CYCLE_DAY_PAY_FEEDBACK& packet) {
+    _totalClaims.release(packet.id);
     if (packet.result != GRANTED) return;
     const auto row = getModel().updateList(packet.id, AwardClaimState::AlreadyGot);
     if (!row) return;
@@ -93,5 +102,6 @@ void MergePayRebateController::onSCCyclePayFeedback(const mergepayrebate::SC_CYC
 }
 
 void MergePayRebateController::onSCCyclePayFeedbackAward(const mergepayrebate::SC_CYCLE_PAY_FEEDBACK_AWARD& packet) {
+    _todayClaims.release(packet.id);
     getModel().afterAccPayRebateGetAward(packet.id, packet.result);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "core/ui/ViewArgs.h"
 
 class MergePayRebateModel;
@@ -17,6 +18,8 @@ struct SC_CYCLE_PAY_FEEDBACK_AWARD;
 
 class MergePayRebateController : public Controller<MergePayRebateController, MergePayRebateModel> {
 public:
+    MergePayRebateController();
+
     void backLogin() override;
 
     /// While the merge activities run; whether any list has come plays no part.
@@ -40,4 +43,9 @@ public:
     void onSCCycleDayPayFeedback(const mergepayrebate::SC_CYCLE_DAY_PAY_FEEDBACK& packet);
     void onSCCyclePayFeedback(const mergepayrebate::SC_CYCLE_PAY_FEEDBACK& packet);
     void onSCCyclePayFeedbackAward(const mergepayrebate::SC_CYCLE_PAY_FEEDBACK_AWARD& packet);
+
+private:
+    /// A claim in flight for each row of each list: the row stays claimable until the server's answer.
+    RequestLatches _totalClaims;
+    RequestLatches _todayClaims;
 };

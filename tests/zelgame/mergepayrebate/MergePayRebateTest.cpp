@@ -133,12 +133,16 @@ TEST_F(MergePayRebate, ADaysRowsShowClaimableThenUnreachedThenClaimedAndAGranted
     inspect<MergePayRebateView>("accumulated");
     EXPECT_EQ(textOf("lvList/0/rlDesc"), lang(text::PayTotalReached, 600, 600, 600));
     click("lvList/0/wt4/btnGet");
+    click("lvList/0/wt4/btnGet");
     EXPECT_EQ(lastSent<Rebate::CS_MERGE_ACCPAY_FEEDBACK_AWARD>().id, 5);
     click("lvList/1/wt4/btnGet");
-    EXPECT_TRUE(sent<Rebate::CS_MERGE_ACCPAY_FEEDBACK_AWARD>().size() == 1) << "an unreached row pays instead";
+    EXPECT_TRUE(sent<Rebate::CS_MERGE_ACCPAY_FEEDBACK_AWARD>().size() == 1)
+        << "a second tap waits for the answer, and an unreached row pays instead";
 
     receive(Rebate::SC_CYCLE_DAY_PAY_FEEDBACK{.id = 5, .result = 0});
     EXPECT_TRUE(rebate().checkHasAwardInOneDay(1)) << "a refused claim leaves it claimable";
+    click("lvList/0/wt4/btnGet");
+    EXPECT_EQ(sent<Rebate::CS_MERGE_ACCPAY_FEEDBACK_AWARD>().size(), 2U) << "and it may be asked again";
     receive(Rebate::SC_CYCLE_DAY_PAY_FEEDBACK{.id = 99, .result = 1});
     step();
     EXPECT_FALSE(isOpen<GetItemView>()) << "a row that no day holds shows nothing";
@@ -167,6 +171,8 @@ TEST_F(MergePayRebate, TodaysPageReadsAgainstTodaysPayAndKeepsOnlyTheRowsOfTheLa
     click("lvList/1/wt4/btnGet");
     EXPECT_TRUE(showsText("跳转充值30元")) << "200 gold are missing";
     click("lvList/0/wt4/btnGet");
+    click("lvList/0/wt4/btnGet");
+    EXPECT_EQ(sent<Rebate::CS_MERGE_PAY_FEEDBACK_AWARD>().size(), 1U) << "a second tap waits for the answer";
     EXPECT_EQ(lastSent<Rebate::CS_MERGE_PAY_FEEDBACK_AWARD>().id, 2);
 
     sendToday(300, {{.id = 1, .pay = 60, .state = Claim::AlreadyGot},
