@@ -89,10 +89,11 @@ void MergeOffers::addGmCommands() {
                             });
 }
 
-// The pets go as their offer ends, and with them the exchange's button.
+// The pets go as their offer ends, and with them the exchange's button; a server never merged has none to take away.
 void MergeOffers::onEntry(Session& session) {
-    session.send(petsOf(*session.character));
-    if (!_server.topic<ServerMerge>().isActivityTime()) return;
+    const ServerMerge& merge = _server.topic<ServerMerge>();
+    if (merge.mergeCount() > 0) session.send(petsOf(*session.character));
+    if (!merge.isActivityTime()) return;
     session.send(investOf(*session.character));
 }
 
