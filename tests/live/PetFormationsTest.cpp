@@ -15,6 +15,8 @@ constexpr int ON_BENCH = PetConst::FormationMemberType::Substitute;
 
 class PetPlaces : public AgainstServer {
 protected:
+    explicit PetPlaces(Link link = Link::Memory) : AgainstServer(link) {}
+
     void receivePets(int count) {
         for (int tid = 101; tid < 101 + count; ++tid) gm(fmt::format("pet {}", tid));
         advanceUntil([count] { return PetModel::get().getPetCount() == count; });
@@ -57,6 +59,53 @@ TEST_F(PetPlaces, NewPetsStandInEveryFormationAndAMoveIsKept) {
         EXPECT_EQ(PetModel::get().getPetIDByPos(DUNGEON, {}, 8), core);
         EXPECT_EQ(PetModel::get().getFormationPetCount(DUNGEON), 3);
     }
+}
+
+class PetPlacesOverSockets : public PetPlaces {
+protected:
+    PetPlacesOverSockets() : PetPlaces(Link::Sockets) {}
+
+    static std::optional<std::string> onBench(int bench) {
+        return PetController::get().getSubstituteState(DUNGEON, {}, bench).petId;
+    }
+
+    void confirm() {
+        advanceUntil([this] { return isVisible("btn_sure"); });
+        click("btn_sure");
+    }
+};
+
+// With both benches open, the one tap fills the grid and seats the next two on the benches; a substitute taken off
+// from its tip leaves its bench, whose add mark seats the strongest free pet again.
+TEST_F(PetPlacesOverSockets, TheOneKeyFillSeatsTheBenchesWhichTheirTipsAndAddMarksChange) {
+    gm("level 80");
+    advanceUntil([] { return MainPlayData::get().level == 80; });
+    receivePets(7);
+    advanceUntil([] { return PetModel::get().getFormationPetCount(DUNGEON) == PetConst::FORMATION_NUM_MAX; });
+    PetController::get().openFormationView(DUNGEON);
+    advanceUntil([this] { return isVisible("btnOneKey"); });
+    EXPECT_TRUE(isVisible("wtBench1/imgAdd"));
+
+    click("btnOneKey");
+    confirm();
+    advanceUntil([] { return onBench(1) && onBench(2); });
+    const auto byFight = PetModel::get().getPetInfoListByFightOrder();
+    EXPECT_EQ(onBench(1), byFight.at(5)->getId());
+    EXPECT_EQ(onBench(2), byFight.at(6)->getId());
+    advance(0.3s);
+    ASSERT_TRUE(isVisible("wtBench2/imgPet"));
+
+    const std::string seated = *onBench(2);
+    click("wtBench2/imgPet");
+    advance(0.3s);
+    click("btnDown");
+    advanceUntil([] { return !onBench(2); });
+    EXPECT_FALSE(PetController::get().isInFormation(DUNGEON, seated, {}, ON_BENCH));
+    advance(0.3s);
+    click("wtBench2/imgAdd");
+    confirm();
+    advanceUntil([] { return onBench(2).has_value(); });
+    EXPECT_EQ(onBench(2), seated) << "the only pet left out";
 }
 
 TEST_F(PetPlaces, AFittedPetAddsToThePlayersFightUntilItIsTakenOut) {
