@@ -1,5 +1,6 @@
 #include "protocol/PetSavvyProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "schema/pet_growth.h"
 #include "support/PictureLook.h"
 #include "texts/common.h"
 #include "texts/pet_savvy.h"
@@ -137,6 +138,24 @@ TEST_F(PetSavvyPage, ARecordThatArrivesRedrawsItsCellAndTheChosenPanel) {
     // Another slot's record leaves the panel on the chosen one.
     receive(SC_PET_SAVVY{{slot(1, 9, 1)}});
     EXPECT_EQ(textOf("labLevel"), lang(text::LevelN, 6));
+}
+
+/// A level past the sample's that gives as many attributes as the panel has rows.
+class PetSavvyRichLevel : public PetSavvyPage {
+protected:
+    static constexpr int RICH_LEVEL = 121;
+
+    PetSavvyRichLevel() {
+        std::vector<AttrEntry> attrs;
+        for (const int type : {201, 202, 205, 203, 204, 206, 422}) attrs.push_back({type, 10});
+        addRows<PetSavvyLevelRow>("pet_savvy_lv_cfg", {{.lv = RICH_LEVEL, .material_tid = LEVEL_TEA, .attrs = attrs}});
+    }
+};
+
+TEST_F(PetSavvyRichLevel, SixAttributesFitThePanel) {
+    openTab(2, {slot(2, RICH_LEVEL, 5)});
+    EXPECT_TRUE(isVisible("attr6/labName"));
+    inspect<PetViewMaster>("savvy-six-attributes");
 }
 
 }  // namespace
