@@ -1,3 +1,4 @@
+#include "core/ui/UIUtil.h"
 #include "protocol/PetSavvyProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/pet_growth.h"
@@ -108,6 +109,19 @@ TEST_F(PetSavvyPage, ALevelUpIsSentWithTheMaterialAndTheTipOpensWithout) {
     // The count follows a material that leaves the bag whole.
     receive(SC_BAG_UPDATE{BagModel::BAG, {}, {{7, LEVEL_TEA, 3}}});
     EXPECT_EQ(textOf("labHave"), "<font color= #fb1a1a>0/1</font>");
+}
+
+// The level-up's marks and the slot's dot follow the material as it comes and goes, as its count does.
+TEST_F(PetSavvyPage, TheMarksFollowTheMaterialInTheBag) {
+    openTab(2, {slot(2, 5, 1), slot(3, 24, 1)});
+    const auto hasDot = [this](std::string_view path) { return UIUtil::isRedDocVisible(&widget(path)); };
+    ASSERT_FALSE(hasDot("btnLvUp/redDot"));
+    receive(SC_BAG_UPDATE{BagModel::BAG, {{7, LEVEL_TEA, 3, 7}}});
+    EXPECT_TRUE(hasDot("btnLvUp/redDot"));
+    EXPECT_TRUE(hasDot("petCell_2/redDot"));
+    receive(SC_BAG_UPDATE{BagModel::BAG, {}, {{7, LEVEL_TEA, 3}}});
+    EXPECT_FALSE(hasDot("btnLvUp/redDot"));
+    EXPECT_FALSE(hasDot("petCell_2/redDot"));
 }
 
 TEST_F(PetSavvyPage, TheBottomFollowsTheLevelAgainstTheNextStep) {

@@ -85,6 +85,7 @@ void PetAptitudeView::bindAllEvents() {
 void PetAptitudeView::addAllGlobalEventHandler() {
     addGlobalEventHandler(&PetAptitudeView::onAptitudeInfo);
     addGlobalEventHandler<Event::BagRefresh>([this](const Event::BagRefresh& change) { onBagRefresh(change); });
+    addGlobalEventHandler<Event::UpdatePetAptitudeDoc>(&PetAptitudeView::refreshMarks);
 }
 
 void PetAptitudeView::active(int petIndex, const ViewArg& /*extra*/) {
@@ -273,6 +274,15 @@ void PetAptitudeView::onAptitudeInfo(const Event::UpdatePetAptitudeInfo& event) 
     if (_selectedPos == 0 && event.pos == _startPos) return selectPos(event.pos);
     refreshCell(event.pos);
     if (event.pos == _selectedPos) refreshRight();
+}
+
+void PetAptitudeView::refreshMarks() {
+    // The materials came or went: what can be levelled or stepped now.
+    for (int pos = FIRST_POS; pos <= LAST_POS; ++pos) {
+        if (model().getPetAptitudeVo(pos)) UIUtil::setRedDocVisible(cellUi(pos).redDot, model().hasSavvyRedDot(pos));
+    }
+    const auto savvy = model().getPetAptitudeVo(_selectedPos);
+    if (savvy && fittedPet(_selectedPos)) showBottom(*savvy);
 }
 
 void PetAptitudeView::onBagRefresh(const BagRefreshInfo& change) {

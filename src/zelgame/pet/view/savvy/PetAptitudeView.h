@@ -47,6 +47,7 @@ private:
     void onHelp();
     void onAptitudeInfo(const Event::UpdatePetAptitudeInfo& event);
     void onBagRefresh(const BagRefreshInfo& change);
+    void refreshMarks();
 
     const layout::PetIntimacyCell& cellUi(int pos) const;
 
