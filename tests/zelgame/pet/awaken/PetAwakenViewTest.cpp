@@ -106,6 +106,21 @@ TEST_F(PetAwakenPage, AFightingPetAwakensAtOnceAndTheLevelUpShowsItsGainsWhileTo
     EXPECT_FALSE(isVisible("actionLayer/gain0"));
 }
 
+// The awaken button's dot and glow both follow the material as it comes and goes.
+TEST_F(PetAwakenPage, TheAwakenButtonsMarksFollowTheMaterial) {
+    openTab({awakening(pet("a", FIGHTING), 0, {FEATHER, BELL})});
+    const auto button = Ptr(&widget("btnAwaken"));
+    const auto marked = [&] { return UIUtil::isRedDocVisible(&widget("btnAwaken/redDot")); };
+    ASSERT_FALSE(marked());
+    ASSERT_FALSE(UIUtil::findEffect(button, 70028));
+    receive(SC_BAG_UPDATE{BagDefine::BagType::BAG, {held(1, STONE, 5)}});
+    EXPECT_TRUE(marked());
+    EXPECT_TRUE(UIUtil::findEffect(button, 70028));
+    receive(SC_BAG_UPDATE{BagDefine::BagType::BAG, {}, {{1, STONE, 5}}});
+    EXPECT_FALSE(marked());
+    EXPECT_FALSE(UIUtil::findEffect(button, 70028));
+}
+
 // Until the answer the worn pieces still show: a second tap would be refused for the pieces the first one took.
 TEST_F(PetAwakenPage, AnAwakeningIsAskedOnceUntilItsAnswerOrRefusal) {
     openTab({awakening(pet("a", FIGHTING), 0, {FEATHER, BELL})}, {held(1, STONE, 5)});

@@ -171,7 +171,11 @@ void PetAwakenView::showEquipList() {
         cells.at(i)->setVisible(i < _equipTids.size());
         if (i < _equipTids.size()) showEquipCell(cells.at(i), _equipTids.at(i), *pet);
     }
-    const bool canAwaken = PetModel::judgePetCanAwaken(*pet);
+    showAwakenMarks(*pet);
+}
+
+void PetAwakenView::showAwakenMarks(const PetInfoVo& pet) {
+    const bool canAwaken = PetModel::judgePetCanAwaken(pet);
     UIUtil::setRedDocVisible(_ui.right.btnAwaken.redDot, canAwaken);
     if (canAwaken) {
         UIUtil::addEffectRo(_ui.right.btnAwaken, BUTTON_EFFECT);
@@ -206,7 +210,7 @@ void PetAwakenView::showMaterial() {
     PropItem::createItem(material.cell, PropsController::createPropsVo({.itemTid = _materialTid, .cnt = 0}));
     SavvyLooks::showMaterialName(material.labName, _materialTid);
     UIUtil::setPropNumberColor(material.labCount, BagModel::get().getCntByItemTId(_materialTid), row->material_num);
-    UIUtil::setRedDocVisible(_ui.right.btnAwaken.redDot, PetModel::judgePetCanAwaken(*pet));
+    showAwakenMarks(*pet);
 }
 
 void PetAwakenView::showStage() {

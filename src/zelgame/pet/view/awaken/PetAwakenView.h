@@ -44,6 +44,8 @@ private:
     void showEquipList();
     void showEquipCell(const layout::PetAwakingnew::Left::Equips::Equip& cell, int tid, const PetInfoVo& pet);
     void showMaterial();
+    /// The awaken button's dot and glow, while the pet can awaken now.
+    void showAwakenMarks(const PetInfoVo& pet);
     void showStage();
     void showPower();
     void countPowerTo(std::int64_t power);
