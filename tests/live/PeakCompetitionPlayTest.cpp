@@ -17,6 +17,7 @@
 #include "protocol/BattleProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
+#include "texts/common.h"
 #include "texts/peakCompetition.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -36,6 +37,7 @@
 #include "zelgame/peakCompetition/view/royale/PeakCompetitionRoyalePanels.h"
 #include "zelgame/peakCompetition/view/trace/PeakCompetitionPrepareTraceView.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/relive/view/ReliveView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/components/render_objects/TitleRo.h"
@@ -45,6 +47,7 @@
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/scene/view/SceneView.h"
 
@@ -54,6 +57,8 @@ using namespace std::chrono_literals;
 
 // The honour of the sample's award rows: surviving the battle royale, its ranks 2 to 8, the knockout's places 3 and 4.
 constexpr std::int64_t SURVIVAL_HONOUR = 300, EIGHTH_HONOUR = 600, FOURTH_PLACE_HONOUR = 800;
+// The knockout's: its champion, and places 5 to 8.
+constexpr std::int64_t CHAMPION_HONOUR = 1500, KNOCKOUT_EIGHTH_HONOUR = 500;
 // The box of the preparation hall, and how many stand after a refresh.
 constexpr int HALL_BOX = 930301;
 constexpr std::size_t HALL_BOXES = 5;
@@ -69,7 +74,7 @@ std::int64_t honour() {
 
 class PeakCompetitionPlay : public AgainstServer {
 protected:
-    PeakCompetitionPlay() : AgainstServer(Link::Sockets, {.bots = 20}) {}
+    explicit PeakCompetitionPlay(int bots = 20) : AgainstServer(Link::Sockets, {.bots = bots}) {}
 
     static PeakCompetitionModel& model() { return PeakCompetitionController::getModel(); }
     template <class V>
@@ -122,6 +127,22 @@ protected:
         nextStage(4);
         waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
         waitFor<PeakCompetitionSingleCombatBattleView>();
+    }
+    /// Out of the battle royale, back in the hall with its result seen.
+    void outOfTheRoyale() {
+        waitFor<PeakCompetitionMultiCombatResultView>();
+        waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+        game().ui().close<PeakCompetitionMultiCombatResultView>();
+    }
+    /// Fells the opponent in his ring at the match stage, and leaves by the won window.
+    void winTheMatchOf(int stage) {
+        nextStage(stage);
+        waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
+        waitFor<PeakCompetitionSingleCombatBattleView>();
+        gm("peakwin");
+        waitFor<PeakCompetitionSingleCombatSuccessView>();
+        click("btnConfirm");
+        waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
     }
     /// The boxes that stand in the preparation hall.
     std::vector<Ptr<dev::Actor>> hallBoxes() {
@@ -380,8 +401,9 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     EXPECT_FALSE(model().getEnableJoin()) << "out of the bracket";
 }
 
-// A fighter is made whole once, as he steps into his ring: asking to enter it again from inside heals nothing. One who
-// leaves his ring while the match runs gives it up to his opponent.
+// A fighter is made whole once, as he steps into his ring: asking to enter it again from inside heals nothing, and
+// asking for the hall from there neither takes him out nor heals him. One who leaves his ring while the match runs
+// gives it up to his opponent.
 TEST_F(PeakCompetitionPlay, EnteringTheRingAgainHealsNothingAndLeavingItGivesUpTheMatch) {
     reachTheKnockoutRing();
     const auto self = server.topic<dev::World>().actorOf(session());
@@ -389,8 +411,11 @@ TEST_F(PeakCompetitionPlay, EnteringTheRingAgainHealsNothingAndLeavingItGivesUpT
     const std::int64_t half = woundToHalf();
 
     PeakCompetitionController::get().requestEnterCombat();
-    advance(0.5s);
+    PeakCompetitionController::get().requestEnterPrepare();
+    advance(1s);
+    EXPECT_TRUE(MapTypeUtil::isInPeakCompetitionSingleCombat());
     EXPECT_LE(server.topic<dev::World>().actorOf(session())->hp, half);
+    EXPECT_FALSE(isOpen<PeakCompetitionSingleCombatFailView>()) << "the match is not given up";
 
     PeakCompetitionController::get().requestQuitWar();
     waitFor<PeakCompetitionSingleCombatFailView>();
@@ -398,9 +423,11 @@ TEST_F(PeakCompetitionPlay, EnteringTheRingAgainHealsNothingAndLeavingItGivesUpT
     EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 8);
 }
 
-// A fighter whose connection is cut comes back into his ring as he left it: the cut heals nothing.
+// A fighter whose connection is cut comes back into his ring as he left it: the cut heals nothing, and the fight that
+// had begun is not counted in again.
 TEST_F(PeakCompetitionPlay, AFighterWhoComesBackAfterACutIsNotHealed) {
     reachTheKnockoutRing();
+    advanceUntil([this] { return !isOpen<PeakCompetitionBeginCountDownView>(); });
     const std::int64_t half = woundToHalf();
 
     cutConnection();
@@ -410,6 +437,70 @@ TEST_F(PeakCompetitionPlay, AFighterWhoComesBackAfterACutIsNotHealed) {
     const auto self = server.topic<dev::World>().actorOf(session());
     ASSERT_TRUE(self);
     EXPECT_LE(self->hp, half);
+    EXPECT_FALSE(isOpen<PeakCompetitionBeginCountDownView>());
+}
+
+// A fighter who is away when his match is decided (his opponent wins it by the time) hears its result and is given
+// the awards of his place when he comes back, in the ring he left; its window then takes him to the hall.
+TEST_F(PeakCompetitionPlay, AFighterAwayWhenHisMatchIsDecidedHearsItsResultAndIsPaidWhenBack) {
+    reachTheKnockoutRing();
+    const std::int64_t before = honour();
+    stopListening();
+    constexpr auto PAST_THE_MATCH = 100s;
+    advance(PAST_THE_MATCH);
+    listenAgain();
+    click("btn_sure");
+    logIn("first");
+    waitFor<PeakCompetitionSingleCombatFailView>();
+    EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 8);
+    advanceUntil([before] { return honour() == before + KNOCKOUT_EIGHTH_HONOUR; });
+    click("btnConfirm");
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+}
+
+// One who lies dead when his match calls him is not taken into the ring, where he would stand up whole: he revives
+// first, and the call comes again.
+TEST_F(PeakCompetitionPlay, AFighterLyingDeadIsCalledToHisMatchAgainOnceHeRevives) {
+    enterPrepareHall();
+    fightInTheRoyale();
+    outOfTheRoyale();
+    nextStage(3);
+    PeakCompetitionController::get().requestQuitWar();
+    waitForMap([] { return !MapTypeUtil::isInPeakCompetition(); });
+    gm("die");
+    advanceUntil([this] { return isOpen<ReliveView>(); });
+
+    nextStage(4);
+    waitFor<ActivityNoticeView>();
+    constexpr auto PAST_THE_CALL = 5s;
+    advance(PAST_THE_CALL);
+    EXPECT_FALSE(MapTypeUtil::isInPeakCompetition());
+    EXPECT_TRUE(MainPlayerStateUtil::getPlayerIsDied());
+
+    click("btn_relivepoint");
+    advanceUntil([] { return !MainPlayerStateUtil::getPlayerIsDied(); });
+    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
+    waitFor<PeakCompetitionSingleCombatBattleView>();
+}
+
+// The way in says why it is closed: before the competition, below its level, and in the knockout to one who has no
+// place in a bracket.
+TEST_F(PeakCompetitionPlay, TheWayInIsRefusedOutsideTheCompetitionBelowItsLevelAndOutsideTheBrackets) {
+    RawPlayer other(server, "other");
+    const auto refusalOfEntry = [&] {
+        other.forget();
+        other.send(CS_MELEE_1V1_PROMOTION_ENTER{});
+        advance(0.5s);
+        return other.lastRefusal();
+    };
+    EXPECT_EQ(refusalOfEntry(), text::PeakNotOpen);
+    startCompetition();
+    EXPECT_EQ(refusalOfEntry(), text::LevelTooLow);
+    other.gm("level 80");
+    nextStage(2);
+    nextStage(3);
+    EXPECT_EQ(refusalOfEntry(), text::PeakStatusOut);
+    EXPECT_FALSE(server.topic<dev::World>().copyOwnerOf(other.session()));
 }
 
 // The field's buff monsters stand on its map from the start, and its entrants' positions reach the radar; auto-fight,
@@ -583,6 +674,37 @@ TEST_F(PeakCompetitionPlay, TheRingShowsAnOpponentStillOnHisWayInWholeAndWithHis
     EXPECT_GT(other.max_hp, 0);
     EXPECT_EQ(other.hp, other.max_hp);
     EXPECT_TRUE(isVisible("conPet2")) << "his pet's panel";
+}
+
+/// Five entrants: the lower half of the bracket holds one.
+class PeakCompetitionAmongFew : public PeakCompetitionPlay {
+protected:
+    PeakCompetitionAmongFew() : PeakCompetitionPlay(2) {}
+};
+
+// One who has nobody to meet in his part of the bracket goes through as its winner would, round after round, and
+// meets the player in the final.
+TEST_F(PeakCompetitionAmongFew, OneWithNobodyToMeetGoesThroughAsTheWinnerOfHisPartOfTheBracket) {
+    enterPrepareHall();
+    fightInTheRoyale();
+    // Too few to fall to its target, the battle royale lasts its time.
+    nextStage(3);
+    outOfTheRoyale();
+    winTheMatchOf(4);
+    nextStage(5);
+    winTheMatchOf(6);
+    nextStage(7);
+    PeakCompetitionController::get().openPeakCompetitionRankView(2);
+    advanceUntil([] { return model().getSingleCombatRankData().size() == 5; });
+    constexpr int ALONE = 5;
+    EXPECT_EQ(model().getSingleCombatRankData().at(ALONE).round, 2) << "a finalist";
+    EXPECT_EQ(model().getSingleCombatRankState(), (PeakCompetitionBracket::States{1, 0, 0, 0, 1, 0, 0, 0}));
+    game().ui().close<PeakCompetitionRankView>();
+
+    const std::int64_t before = honour();
+    winTheMatchOf(8);
+    EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 1);
+    advanceUntil([before] { return honour() == before + CHAMPION_HONOUR; });
 }
 
 }  // namespace

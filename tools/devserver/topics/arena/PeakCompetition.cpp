@@ -160,11 +160,22 @@ void PeakCompetition::changeStage(int stage) {
     _knockout->clear();
 }
 
-bool PeakCompetition::canJoin(const Session& session) const {
+bool PeakCompetition::hasLevel(const Session& session) const {
     const auto row = activityRow();
-    if (!row || !session.character || baseData(*session.character).level < row->join_level) return false;
+    return row && session.character && baseData(*session.character).level >= row->join_level;
+}
+
+bool PeakCompetition::canJoin(const Session& session) const {
+    if (!hasLevel(session)) return false;
     if (!PeakStages::isKnockout(_stage)) return true;
     return _knockout->isInBracket(session.character->id());
+}
+
+std::optional<int> PeakCompetition::entryRefusal(const Session& session) const {
+    if (_stage == PeakStages::OVER) return text::PeakNotOpen;
+    if (!hasLevel(session)) return text::LevelTooLow;
+    if (!canJoin(session)) return text::PeakStatusOut;
+    return std::nullopt;
 }
 
 void PeakCompetition::sendView(Session& session) {
@@ -203,14 +214,18 @@ PeakEntrant& PeakCompetition::entrantOf(Session& session) {
 }
 
 void PeakCompetition::onEnter(Session& session, const CS_MELEE_1V1_PROMOTION_ENTER&) {
-    if (_stage == PeakStages::OVER || !canJoin(session)) return;
+    if (!session.character) return;
+    if (const auto refusal = entryRefusal(session)) return session.refuse(CS_MELEE_1V1_PROMOTION_ENTER::ID, *refusal);
     if (const auto refusal = wayInRefusal(_server, session, text::CannotWhileEscorting))
         return session.refuse(CS_MELEE_1V1_PROMOTION_ENTER::ID, *refusal);
     // The dead revive first, as at every other way in: the hall would stand him up whole for nothing.
     if (liesDead(_server, session)) return;
-    if (_royale->isFighting(session)) return;
+    // Where he fights he stays: his area of the battle royale, his ring, which he leaves only by giving its match up.
+    if (_royale->isFighting(session) || _knockout->isInRing(session)) return;
     entrantOf(session);
-    toHall(session);
+    // A match of his that waits takes him to its ring; else he waits in the hall, and one there already stays.
+    if (_knockout->enter(session)) return;
+    if (_server.topic<World>().copyOwnerOf(session) != std::string(HALL_OWNER)) toHall(session);
 }
 
 void PeakCompetition::onArrived(Session& session) {

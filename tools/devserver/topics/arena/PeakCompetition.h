@@ -72,7 +72,11 @@ private:
     std::optional<std::int64_t> windowStart() const;
     int currentStage() const;
     void changeStage(int stage);
+    bool hasLevel(const Session& session) const;
+    /// The level, and in the knockout a place in a bracket.
     bool canJoin(const Session& session) const;
+    /// Why the player may not go in now; none when he may.
+    std::optional<int> entryRefusal(const Session& session) const;
     void joinBots(int count);
     void flowExperience();
     void refreshBoxes();

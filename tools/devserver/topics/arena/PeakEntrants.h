@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,12 @@ struct PeakEntrant {
     int place = 0;
     /// The result waits until his client has the hall's map.
     bool isResultDue = false;
+    /// The result of his last knockout match, and whether it waits to be told: one whose connection was cut when his
+    /// match was decided hears it when he is back.
+    std::optional<SC_MELEE1V1_KNOCKOUT_RESULT> knockoutResult;
+    bool isKnockoutResultDue = false;
+    /// The awards of his final knockout place have been given.
+    bool isKnockoutPaid = false;
     /// The battle royale's awards have been given.
     bool isRoyalePaid = false;
 

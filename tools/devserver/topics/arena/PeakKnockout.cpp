@@ -1,7 +1,9 @@
 #include "devserver/topics/arena/PeakKnockout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/server/Rewards.h"
@@ -12,6 +14,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PeakCompetitionProtocol.h"
@@ -52,6 +55,12 @@ const RoundRule* ruleOf(int stage) {
     return rule == ROUNDS.end() ? nullptr : &*rule;
 }
 
+/// The place that a winner of the stage's matches reaches.
+int winnerPlaceOf(const RoundRule* rule) {
+    if (!rule) return STILL_IN;
+    return rule->winnerRound == 1 ? 1 : rule->loserPlace / 2;
+}
+
 }  // namespace
 
 PeakKnockout::PeakKnockout(Server& server, PeakCompetition& competition) : _server(server), _competition(competition) {
@@ -62,6 +71,7 @@ void PeakKnockout::connectCombat() {
     Combat& combat = _server.topic<Combat>();
     combat.wounded.connect({this, &PeakKnockout::onWounded});
     combat.fell.connect({this, &PeakKnockout::onFell});
+    combat.relived.connect({this, &PeakKnockout::onRelived});
     // Nobody in a ring is harmed before the start's count has run out, by his opponent or his opponent's pet.
     combat.shields.push_back([this](const Actor&, const Actor& target) {
         const auto match = matchOf(target.id);
@@ -121,6 +131,7 @@ void PeakKnockout::openMatches(int stage) {
                 const Slot& slot = bracket.slots.at(position - 1);
                 if (!slot.id.empty() && !slot.isOut) standing.push_back(position);
             }
+            if (standing.size() == 1) passThrough(bracket, standing.front(), stage);
             if (standing.size() < 2) continue;
             Match& match = _matches.emplace_back(Match{.area = area, .first = standing[0], .second = standing[1]});
             match.owner = std::string(RING_OWNER) + std::to_string(area) + "-" + std::to_string(first);
@@ -139,6 +150,20 @@ void PeakKnockout::openMatches(int stage) {
             }
         }
     }
+}
+
+void PeakKnockout::passThrough(Bracket& bracket, int position, int stage) {
+    const RoundRule* rule = ruleOf(stage);
+    Slot& slot = bracket.slots.at(position - 1);
+    slot.round = rule->winnerRound;
+    const auto entrant = entrantOf(slot.id);
+    if (!entrant) return;
+    entrant->place = winnerPlaceOf(rule);
+    entrant->status = rule->nextStatus;
+    // The last of his area left standing is its champion, paid as one.
+    if (entrant->place == 1 && entrant->session && !std::exchange(entrant->isKnockoutPaid, true))
+        payPlace(*entrant, entrant->place);
+    if (entrant->session) _competition.sendView(*entrant->session);
 }
 
 Ptr<PeakKnockout::Match> PeakKnockout::matchOf(const std::string& id) {
@@ -164,19 +189,37 @@ void PeakKnockout::tellMatch(const Match& match, const Packet& packet) {
     }
 }
 
-void PeakKnockout::enter(Session& session) {
+bool PeakKnockout::enter(Session& session) {
     const auto match = session.character ? matchOf(session.character->id()) : nullptr;
+    if (!match) return false;
     World& world = _server.topic<World>();
-    // He steps into his ring once, whole: asking again from inside it heals nothing.
-    if (!match || match->isDecided || world.copyOwnerOf(session) == match->owner) return;
+    // He steps into his ring once, whole: asking again from inside it heals nothing. One who lies dead revives
+    // first, where he fell, and his revival calls him to the match again.
+    if (world.copyOwnerOf(session) == match->owner || liesDead(_server, session)) return true;
     const int position = positionOf(*match, session.character->id());
     world.enterCopy(session, RING_MAP, match->owner, CORNERS.at(position == match->first ? 0 : 1));
+    return true;
+}
+
+void PeakKnockout::onRelived(Session& session, Actor&) {
+    const auto match = session.character ? matchOf(session.character->id()) : nullptr;
+    if (match && _server.topic<World>().copyOwnerOf(session) != match->owner)
+        session.send(SC_MELEE1V1_STAGE_NOTICE{.stage = _stage - 1});
 }
 
 void PeakKnockout::arrived(Session& session) {
+    if (!session.character) return;
     World& world = _server.topic<World>();
-    const auto match = session.character ? matchOf(session.character->id()) : nullptr;
-    if (!match || world.copyOwnerOf(session) != match->owner) return;
+    const auto entrant = entrantOf(session.character->id());
+    const auto match = matchOf(session.character->id());
+    const bool isInOwnRing = match && world.copyOwnerOf(session) == match->owner;
+    if (entrant && isInRing(session) && !isInOwnRing) {
+        // Back in a ring whose match was decided while he was away: its result takes him out, as after a fight.
+        if (!entrant->knockoutResult) return _competition.toHall(session);
+        entrant->isKnockoutResultDue = true;
+    }
+    if (entrant) tellResult(*entrant);
+    if (!isInOwnRing) return;
     // Back after a cut, he finds the match as he left it.
     if (!match->arrived.insert(session.character->id()).second) return sendInfo(*match);
     // He steps into the ring whole, as his opponent does, so that a match that runs out of time goes by the fight.
@@ -247,7 +290,12 @@ void PeakKnockout::sendInfo(const Match& match) {
                                                .pet_a_join = firstPet.pet_id == "0" ? 0 : 1,
                                                .pet_b_join = secondPet.pet_id == "0" ? 0 : 1,
                                                .end_time = match.endsAt,
-                                               .count_down = START_COUNTDOWN});
+                                               .count_down = countdownOf(match)});
+}
+
+int PeakKnockout::countdownOf(const Match& match) const {
+    if (match.fightsFrom == 0) return START_COUNTDOWN;
+    return std::max(0, static_cast<int>(std::ceil(match.fightsFrom - _server.now())));
 }
 
 void PeakKnockout::onWounded(Actor&, Actor& target, std::int64_t) {
@@ -298,21 +346,29 @@ void PeakKnockout::decide(Match& match, int winnerPosition, bool byKnockOut) {
     winner.round = rule ? rule->winnerRound : STILL_IN;
     loser.isOut = true;
     const int loserPlace = rule ? rule->loserPlace : STILL_IN;
-    const int winnerPlace = rule && rule->winnerRound == 1 ? 1 : loserPlace / 2;
     for (const auto& [slot, result, place] :
-         {std::tuple{&winner, WON, winnerPlace}, std::tuple{&loser, LOST, loserPlace}}) {
+         {std::tuple{&winner, WON, winnerPlaceOf(rule)}, std::tuple{&loser, LOST, loserPlace}}) {
         const auto entrant = entrantOf(slot->id);
         if (!entrant) continue;
         entrant->place = place;
         entrant->status = result == WON && rule ? rule->nextStatus : 0;
-        if (entrant->session) {
-            entrant->session->send(
-                SC_MELEE1V1_KNOCKOUT_RESULT{.result = result, .place = place, .knock_out = byKnockOut ? 1 : 0});
-            _competition.sendView(*entrant->session);
-            if (result == LOST || place == 1) payPlace(*entrant, place);
+        if (entrant->isBot()) {
+            PeakBots::giveBack(_server, *entrant);
+            continue;
         }
-        if (entrant->isBot()) PeakBots::giveBack(_server, *entrant);
+        entrant->knockoutResult = {.result = result, .place = place, .knock_out = byKnockOut ? 1 : 0};
+        entrant->isKnockoutResultDue = true;
+        tellResult(*entrant);
     }
+}
+
+void PeakKnockout::tellResult(PeakEntrant& entrant) {
+    if (!entrant.session || !entrant.knockoutResult || !std::exchange(entrant.isKnockoutResultDue, false)) return;
+    const SC_MELEE1V1_KNOCKOUT_RESULT& result = *entrant.knockoutResult;
+    entrant.session->send(result);
+    _competition.sendView(*entrant.session);
+    const bool isFinalPlace = result.result == LOST || result.place == 1;
+    if (isFinalPlace && !std::exchange(entrant.isKnockoutPaid, true)) payPlace(entrant, result.place);
 }
 
 void PeakKnockout::payPlace(PeakEntrant& entrant, int place) {

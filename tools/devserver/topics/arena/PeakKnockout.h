@@ -33,9 +33,12 @@ public:
     void build(const std::vector<std::vector<std::string>>& bestOfAreas);
     void onStage(int stage);
     void update();
-    void enter(Session& session);
-    /// A fighter who steps into his ring starts his match's count.
+    /// Into the ring of his match, if one waits for him: whether one does.
+    bool enter(Session& session);
+    /// A fighter who steps into his ring starts his match's count; one back in a ring whose match was decided while
+    /// he was away hears its result.
     void arrived(Session& session);
+    bool isInRing(const Session& session) const;
     /// The player leaves the ring for the hall, alive again, and gives up a match still running.
     bool leave(Session& session);
     bool isInBracket(const std::string& id) const;
@@ -70,6 +73,14 @@ private:
 
     void connectCombat();
     void openMatches(int stage);
+    /// One without an opponent in his part of the bracket goes through as its winner would.
+    void passThrough(Bracket& bracket, int position, int stage);
+    /// A fighter who revives while his match waits is called to it again.
+    void onRelived(Session& session, Actor& actor);
+    /// Tells him the result that waits for him, and gives the awards of a final place, once.
+    void tellResult(PeakEntrant& entrant);
+    /// The seconds of the start's count that are left, by the server's clock.
+    int countdownOf(const Match& match) const;
     void decide(Match& match, int winnerPosition, bool byKnockOut);
     /// The awards of a final place: the loser's of each match, and the champion's.
     void payPlace(PeakEntrant& entrant, int place);
@@ -79,7 +90,6 @@ private:
     void onWounded(Actor& caster, Actor& target, std::int64_t damage);
     void onFell(Actor& killer, Actor& dead);
     void driveBots();
-    bool isInRing(const Session& session) const;
     Ptr<Match> matchOf(const std::string& id);
     Ptr<PeakEntrant> entrantOf(const std::string& id);
     Ptr<Actor> actorOf(const std::string& id);
