@@ -136,6 +136,27 @@ TEST_F(TowerPVPPlay, AutoFightLeavesTheEntrancesSafeCircleAndFightsOnTheFloor) {
     EXPECT_GT(model().getScore(), 0);
 }
 
+// A second entry asked for from the tower leaves the climber where he stands, with the kills he has made on his floor.
+TEST_F(TowerPVPPlay, EnteringAgainFromTheTowerKeepsTheFloorsKills) {
+    RawPlayer rival(server, "rival");
+    rival.gm("level 45");
+    climbIn();
+    OnHookController::get().switchOff();
+    rival.send(CS_PVPPT_ENTER{});
+    rival.send(CS_MAP_ENTER{});
+    auto& world = server.topic<dev::World>();
+    advanceUntil([&] { return static_cast<bool>(world.actorOf(rival.session())); });
+    const int kills = model().getCur_kill_num();
+    const auto other = world.actorOf(rival.session());
+    server.topic<dev::Combat>().hurt(*other, other->hp, *world.actorOf(session()));
+    advanceUntil([kills] { return model().getCur_kill_num() == kills + 1; });
+
+    sendNetMsg(CS_PVPPT_ENTER{});
+    advance(2s);
+    EXPECT_EQ(model().getCur_kill_num(), kills + 1);
+    EXPECT_EQ(model().getCur_floor(), 1);
+}
+
 TEST_F(TowerPVPPlay, AClimberWhoseConnectionIsCutComesBackToHisFloor) {
     climbIn();
     // Auto-fight, which the tower starts, would lift him a floor at any moment.

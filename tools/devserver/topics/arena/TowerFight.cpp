@@ -165,7 +165,8 @@ void TowerFight::onEnter(Session& session, const CS_PVPPT_ENTER&) {
     if (baseData(session).level < row->join_level) return session.send(SC_PVPPT_ERRCODE{.text_id = text::LevelTooLow});
     if (const auto refusal = wayInRefusal(_server, session, text::NotWhileEscorting))
         return session.send(SC_PVPPT_ERRCODE{.text_id = *refusal});
-    if (liesDead(_server, session)) return;
+    // The dead revive first; one who climbs already stays on his floor with the kills he has made on it.
+    if (liesDead(_server, session) || climbingIn(session)) return;
     Climber& climber = _climbers[session.character->id()];
     if (climber.id.empty()) {
         climber.id = session.character->id();
