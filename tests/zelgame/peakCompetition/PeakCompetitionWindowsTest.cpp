@@ -193,6 +193,17 @@ TEST_F(PeakCompetitionWindows, ThePreparationTraceCountsDownAndTheExperienceLand
     }
 }
 
+// A stage whose end has come leaves the time as the panel last showed it.
+TEST_F(PeakCompetitionWindows, AStageTraceOpenedAtItsEndLeavesItsTime) {
+    changeMap(PREPARE_MAP, PREPARE_POINT);
+    receive(SC_MELEE1V1_PREPARE_INFO{.stage = 3, .end_time = now() + 3, .status = 1});
+    advance(0.1s);
+    ASSERT_EQ(textOf("conTrace/lblTime"), "00:02");
+    receive(SC_MELEE1V1_PREPARE_INFO{.stage = 3, .end_time = now(), .status = 1});
+    advance(1.1s);
+    EXPECT_EQ(textOf("conTrace/lblTime"), "00:02");
+}
+
 TEST_F(PeakCompetitionWindows, TheRoyaleTraceJoinsItsCountsAndWarnsAtTheMinuteAndTheTenSeconds) {
     enterRoyale();
     ASSERT_TRUE(isOpen<PeakCompetitionMultiCombatTraceView>());

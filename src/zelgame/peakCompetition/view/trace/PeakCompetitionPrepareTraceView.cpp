@@ -41,7 +41,7 @@ void PeakCompetitionPrepareTraceView::active() {
     _countdown.startUntil(
         model.getStageEndTime(),
         [this](std::int64_t left) { _ui.conTrace.rlblTime->setText(Time::getMSByTime(static_cast<double>(left))); }, {},
-        {.lowersFirst = true});
+        {.lowersFirst = true, .waitsAtZero = true});
 }
 
 void PeakCompetitionPrepareTraceView::deactive() {

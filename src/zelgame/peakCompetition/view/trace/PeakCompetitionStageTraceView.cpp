@@ -62,7 +62,7 @@ void PeakCompetitionStageTraceView::refresh() {
     _status = model().getMyStatus();
     draw();
     _countdown.startUntil(model().getStageEndTime(), [this](std::int64_t left) { showSecondsLeft(left); }, {},
-                          {.lowersFirst = true});
+                          {.lowersFirst = true, .waitsAtZero = true});
 }
 
 void PeakCompetitionStageTraceView::draw() {
