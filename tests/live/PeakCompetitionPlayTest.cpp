@@ -266,6 +266,13 @@ TEST_F(PeakCompetitionPlay, TheHallsBoxesStandAfterEachRefreshAndOneGatheredGive
     gm("peakbox");
     advance(0.5s);
     EXPECT_EQ(boxesStanding(), HALL_BOXES) << "a refresh puts new boxes in place of those that stood";
+    // Apart, so that their names stand clear of each other.
+    constexpr float NAMES_APART = 120;
+    const auto boxes = hallBoxes();
+    for (std::size_t first = 0; first < boxes.size(); ++first) {
+        for (std::size_t second = first + 1; second < boxes.size(); ++second)
+            EXPECT_GE(boxes[first]->position.distance(boxes[second]->position), NAMES_APART);
+    }
     inspect<PeakCompetitionPrepareTraceView>("boxes");
 
     const std::int64_t before = heldOfShown();

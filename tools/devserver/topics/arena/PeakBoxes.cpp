@@ -20,8 +20,10 @@ namespace {
 constexpr double BOXES_EVERY = 60;
 constexpr int HALL_BOX_TID = 930301;
 constexpr int BOXES_A_REFRESH = 5;
-/// How far from the hall's entrance the boxes stand.
+/// How far from the hall's entrance the boxes stand, and how far apart, so that their names do not cover each other.
 constexpr double HALL_BOX_SPREAD = 300;
+constexpr float HALL_BOXES_APART = 130;
+constexpr int PLACES_TRIED = 12;
 
 }  // namespace
 
@@ -44,8 +46,15 @@ void PeakCompetition::placeBoxes() {
     const int copy = world.copyOf(PREPARE_MAP, HALL_OWNER);
     if (copy == 0) return;
     const Vec2 entrance = world.entranceOf(PREPARE_MAP);
+    std::vector<Vec2> taken;
+    const auto isApart = [&taken](Vec2 at) {
+        return std::ranges::none_of(taken, [at](Vec2 other) { return other.distance(at) < HALL_BOXES_APART; });
+    };
     for (int count = 0; count < BOXES_A_REFRESH; ++count) {
-        const Vec2 at = world.randomPointNear(PREPARE_MAP, entrance, HALL_BOX_SPREAD);
+        Vec2 at = world.randomPointNear(PREPARE_MAP, entrance, HALL_BOX_SPREAD);
+        for (int tried = 1; tried < PLACES_TRIED && !isApart(at); ++tried)
+            at = world.randomPointNear(PREPARE_MAP, entrance, HALL_BOX_SPREAD);
+        taken.push_back(at);
         _boxes.emplace_back(&_server.topic<Monsters>().spawnOn({PREPARE_MAP, copy}, HALL_BOX_TID, at));
     }
 }
