@@ -714,6 +714,36 @@ TEST_F(PeakCompetitionAmongFew, OneWithNobodyToMeetGoesThroughAsTheWinnerOfHisPa
     advanceUntil([before] { return honour() == before + CHAMPION_HONOUR; });
 }
 
+// A fighter who never steps into his ring loses his match when its time runs out, though he stands whole where he is.
+TEST_F(PeakCompetitionPlay, OneWhoNeverStepsIntoHisRingLosesHisMatchByTheTime) {
+    RawPlayer rival(server, "rival");
+    rival.gm("level 80");
+    enterPrepareHall();
+    rival.send(CS_MELEE_1V1_PROMOTION_ENTER{});
+    arrive(rival);
+    nextStage(2);
+    waitForMap(MapTypeUtil::isInPeakCompetitionMultiCombat);
+    arrive(rival);
+    // First and second, the rival ahead: they meet in the first quarter-final.
+    auto& entrants = server.topic<dev::PeakCompetition>().entrants();
+    entrants.at(rival.id()).score = LEADING_SCORE + 1;
+    entrants.at(session().character->id()).score = LEADING_SCORE;
+    nextStage(3);
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    arrive(rival);
+    game().ui().close<PeakCompetitionMultiCombatResultView>();
+
+    const auto away = server.topic<dev::World>().actorOf(rival.session());
+    ASSERT_TRUE(away);
+    away->hp = away->maxHp;
+    nextStage(4);
+    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
+    constexpr auto PAST_THE_MATCH = 95s;
+    advance(PAST_THE_MATCH);
+    waitFor<PeakCompetitionSingleCombatSuccessView>();
+    EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 4);
+}
+
 }  // namespace
 
 namespace {

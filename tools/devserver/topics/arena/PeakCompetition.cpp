@@ -200,6 +200,7 @@ PeakEntrant& PeakCompetition::entrantOf(Session& session) {
     if (isNew) {
         const PlayerBaseData& data = baseData(session);
         entrant.id = character.id();
+        entrant.isPlayer = true;
         entrant.name = data.name;
         entrant.level = data.level;
         entrant.avatar = data.sex == GameConsts::SEX_WOMAN ? 2001 : 1001;

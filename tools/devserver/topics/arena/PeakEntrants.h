@@ -19,8 +19,10 @@ struct PeakEntrant {
     int level = 0;
     int avatar = 0;
     std::string guild;
-    /// Empty for a bot.
+    /// Empty for a bot, and for a player whose connection is cut.
     Weak<Session> session;
+    /// A player, on line or not; else a bot.
+    bool isPlayer = false;
     /// Empty for a player.
     Weak<Actor> bot;
     /// Where a bot roamed before it fought here, and the level it showed there.

@@ -28,6 +28,9 @@ constexpr int WON = 1;
 constexpr int LOST = 2;
 constexpr int STILL_IN = 8;
 constexpr double MATCH_SECONDS = 90;
+/// Below any share of health, and all of it.
+constexpr double NO_SHOW = -1;
+constexpr double WHOLE = 1;
 /// A ring is a copy of the ring map, owned by its match: this, then its area and first position.
 constexpr std::string_view RING_OWNER = "peak-ring-";
 constexpr float RING_REACH = 130;
@@ -327,9 +330,15 @@ void PeakKnockout::decideByFight(Match& match) {
 
 void PeakKnockout::decideByHealth(Match& match) {
     const Bracket& bracket = _brackets.at(match.area - 1);
-    const auto shareOf = [this](const std::string& id) {
+    const auto shareOf = [this, &match](const std::string& id) {
+        // A player who never stepped into the ring gives the match up. A bot is always there: one that went with its
+        // ring's copy, which the player's cut connection emptied, was not beaten.
+        const auto entrant = entrantOf(id);
+        const bool isPlayer = entrant && entrant->isPlayer;
+        if (isPlayer && !match.arrived.contains(id)) return NO_SHOW;
         const auto actor = actorOf(id);
-        return actor && actor->maxHp > 0 ? static_cast<double>(actor->hp) / static_cast<double>(actor->maxHp) : 0.0;
+        if (!actor) return isPlayer ? 0.0 : WHOLE;
+        return actor->maxHp > 0 ? static_cast<double>(actor->hp) / static_cast<double>(actor->maxHp) : 0.0;
     };
     const bool firstWins =
         shareOf(bracket.slots.at(match.first - 1).id) >= shareOf(bracket.slots.at(match.second - 1).id);
