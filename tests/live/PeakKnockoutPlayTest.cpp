@@ -238,7 +238,7 @@ protected:
 };
 
 // One who has nobody to meet in his part of the bracket goes through as its winner would, round after round, and
-// meets the player in the final.
+// meets the player in the final; the standings of the day stay after it.
 TEST_F(PeakCompetitionAmongFew, OneWithNobodyToMeetGoesThroughAsTheWinnerOfHisPartOfTheBracket) {
     enterPrepareHall();
     fightInTheRoyale();
@@ -260,6 +260,15 @@ TEST_F(PeakCompetitionAmongFew, OneWithNobodyToMeetGoesThroughAsTheWinnerOfHisPa
     winTheMatchOf(8);
     EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 1);
     advanceUntil([before] { return honour() == before + CHAMPION_HONOUR; });
+
+    // Over, the competition's standings stay to be looked at: the champion and the battle royale's ranks.
+    nextStage(0);
+    PeakCompetitionController::get().openPeakCompetitionRankView(2);
+    advanceUntil([] { return model().getSingleCombatChampionData().has_value(); });
+    EXPECT_EQ(model().getSingleCombatChampionData()->player_id, MainPlayData::get().playerId);
+    game().ui().close<PeakCompetitionRankView>();
+    PeakCompetitionController::get().openPeakCompetitionRankView(1);
+    advanceUntil([] { return !model().getMultiCombatRankData().empty(); });
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ void PeakCompetition::changeStage(int stage) {
     const int before = std::exchange(_stage, stage);
     if (stage == PeakStages::ROYALE_PREPARE) {
         _entrants.clear();
+        _knockout->clear();
         joinBots(BOTS_BY_DEFAULT);
     }
     if (before == PeakStages::ROYALE) {
@@ -156,8 +157,8 @@ void PeakCompetition::changeStage(int stage) {
     for (const auto& session : _server.players()) {
         if (session->character && isCompetitionMap(baseData(*session).map_id)) sendHome(*session);
     }
-    _entrants.clear();
-    _knockout->clear();
+    // The day's ranks and brackets stay to be looked at until the next competition begins.
+    _knockout->endMatches();
 }
 
 bool PeakCompetition::hasLevel(const Session& session) const {

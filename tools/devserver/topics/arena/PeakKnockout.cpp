@@ -82,6 +82,10 @@ void PeakKnockout::connectCombat() {
     });
 }
 
+void PeakKnockout::endMatches() {
+    _matches.clear();
+}
+
 void PeakKnockout::clear() {
     _brackets.clear();
     _matches.clear();

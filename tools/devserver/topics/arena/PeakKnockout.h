@@ -45,6 +45,8 @@ public:
     void answerView(Session& session);
     void answerReport(Session& session, int area);
     void clear();
+    /// The competition is over: no match runs on, while its brackets stay.
+    void endMatches();
     /// The opponent in the player's match falls.
     void knockOutOpponent(Session& session);
 
