@@ -1,3 +1,5 @@
+#include "core/utils/Time.h"
+#include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
@@ -155,6 +157,24 @@ TEST_F(TowerPVPPlay, EnteringAgainFromTheTowerKeepsTheFloorsKills) {
     advance(2s);
     EXPECT_EQ(model().getCur_kill_num(), kills + 1);
     EXPECT_EQ(model().getCur_floor(), 1);
+}
+
+// A climber whose connection is cut when the fight ends hears his result and is given its awards when he is back, and
+// leaves the tower, which holds nobody after its end.
+TEST_F(TowerPVPPlay, AClimberAwayAtTheEndHearsHisResultAndIsPaidWhenBack) {
+    climbIn();
+    const std::int64_t honour = MainPlayData::get().honor;
+    stopListening();
+    constexpr std::int64_t PAST_THE_END = (20 * 60 + 31) * 60;
+    server.topic<dev::ServerClock>().jumpTo(Time::getZeroTime(server.wholeNow()) + PAST_THE_END);
+    constexpr auto PAST_THE_RETRIES = 35s;
+    advance(PAST_THE_RETRIES);
+    listenAgain();
+    click("btn_sure");
+    logIn("first");
+    advanceUntil([] { return game().ui().isOpened<TowerPVPResultView>(); });
+    advanceUntil([honour] { return MainPlayData::get().honor > honour; });
+    advanceUntil([] { return !MapTypeUtil::isInHuaShan() && !SceneModel::get().getIsChangeMapLoading(); });
 }
 
 TEST_F(TowerPVPPlay, AClimberWhoseConnectionIsCutComesBackToHisFloor) {

@@ -191,6 +191,7 @@ void TowerFight::moveTo(Climber& climber, int floor) {
 }
 
 void TowerFight::onArrived(Session& session) {
+    onBackAfterTheEnd(session);
     const auto climber = session.character ? climberOf(session.character->id()) : nullptr;
     if (!climber || _server.topic<World>().copyOwnerOf(session) != std::string(OWNER)) return;
     // A climber whose connection was cut comes back on a new one.
@@ -235,15 +236,34 @@ void TowerFight::finish() {
             _server.topic<Bots>().lend(*climber->bot, false);
             continue;
         }
-        if (!climber->session) continue;
-        const std::vector<RewardRecord> awards = resultAwardsOf(*climber, rank);
-        pay(*climber, awards);
-        SC_PVPPT_RESULT result{.score = climber->score, .rank = rank, .shown_value = climber->totalKills};
-        for (const RewardRecord& award : awards) result.awards.push_back({.tid = award.tid, .num = award.num});
-        climber->session->send(result);
+        const EndResult result = resultOf(*climber, rank);
+        if (!climber->session) {
+            _dueResults.insert_or_assign(climber->id, result);
+            continue;
+        }
+        tellResult(*climber->session, result);
         if (world.copyOwnerOf(*climber->session) == std::string(OWNER)) world.leaveCopy(*climber->session);
     }
     _climbers.clear();
+}
+
+TowerFight::EndResult TowerFight::resultOf(const Climber& climber, int rank) const {
+    EndResult result{.told = {.score = climber.score, .rank = rank, .shown_value = climber.totalKills},
+                     .awards = resultAwardsOf(climber, rank)};
+    for (const RewardRecord& award : result.awards) result.told.awards.push_back({.tid = award.tid, .num = award.num});
+    return result;
+}
+
+void TowerFight::tellResult(Session& session, const EndResult& result) {
+    if (!result.awards.empty()) _server.topic<Bag>().give(session, result.awards, BagDefine::SourceType::GM);
+    session.send(result.told);
+}
+
+void TowerFight::onBackAfterTheEnd(Session& session) {
+    if (!session.character) return;
+    if (auto due = _dueResults.extract(session.character->id())) tellResult(session, due.mapped());
+    World& world = _server.topic<World>();
+    if (!_isRunning && world.copyOwnerOf(session) == std::string(OWNER)) world.leaveCopy(session);
 }
 
 }  // namespace dev

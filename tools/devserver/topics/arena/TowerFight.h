@@ -15,6 +15,7 @@
 #include "devserver/server/Server.h"
 #include "devserver/topics/world/Actor.h"
 #include "protocol/ProtocolType.h"
+#include "protocol/TowerPVPProtocol.h"
 
 struct CS_PVPPT_ENTER;
 struct CS_PVPPT_TOP_INFO;
@@ -91,6 +92,15 @@ private:
     void tellHangPoints(Session& session, int floor);
     void placeBox();
     void sendPersonInfo(Climber& climber);
+    /// What the end tells a climber, and the awards it gives him with it.
+    struct EndResult {
+        SC_PVPPT_RESULT told;
+        std::vector<RewardRecord> awards;
+    };
+    EndResult resultOf(const Climber& climber, int rank) const;
+    void tellResult(Session& session, const EndResult& result);
+    /// One back from a cut connection hears his due result; one who stands in the tower after its end leaves it.
+    void onBackAfterTheEnd(Session& session);
     void sendTopInfo(Session& session);
     void tellTop();
     void tellBoxHolder();
@@ -115,6 +125,8 @@ private:
     std::int64_t _nextBoxAt = 0;
     Weak<Actor> _box;
     std::map<int, std::vector<Vec2>> _hangPoints;
+    /// The results of climbers whose connection was cut when the fight ended, told and paid when they are back.
+    std::map<std::string, EndResult> _dueResults;
     /// The floors' copies that have been given their monsters.
     std::set<int> _stockedCopies;
     double _nextThinkAt = 0;
