@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "devserver/topics/schedule/ServerClock.h"
 #include "live/support/AtPeakCompetition.h"
 
 namespace {
@@ -310,6 +311,26 @@ TEST_F(PeakCompetitionPlay, OneWhoLiesFallenWhenTheBattleRoyaleEndsComesBackInto
     advance(PAST_THE_FREE_FOR_ALL);
     EXPECT_EQ(MainPlayData::get().pkMode, GameConsts::PK_MODE_PEACE);
     EXPECT_FALSE(isOpen<PeakCompetitionForeshowView>()) << "the free-for-all's notice";
+}
+
+// One whose connection is cut when the battle royale ends hears his result, and is given its awards, when he is back:
+// in the hall, where the field of his ended area sends him.
+TEST_F(PeakCompetitionPlay, OneAwayWhenTheBattleRoyaleEndsHearsHisResultInTheHallWhenBack) {
+    enterPrepareHall();
+    fightInTheRoyale();
+    const std::int64_t before = honour();
+    stopListening();
+    auto& clock = server.topic<dev::ServerClock>();
+    clock.jumpTo(*clock.nextChange());
+    constexpr auto PAST_THE_RETRIES = 35s;
+    advance(PAST_THE_RETRIES);
+    EXPECT_EQ(server.topic<dev::PeakCompetition>().stage(), 3);
+    listenAgain();
+    click("btn_sure");
+    logIn("first");
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    waitFor<PeakCompetitionMultiCombatResultView>();
+    advanceUntil([before] { return honour() > before; });
 }
 
 // A player whose connection is cut in the preparation hall comes back into it on a new one, by which the competition

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "core/GameConsts.h"
 #include "devserver/topics/arena/PeakBots.h"
 #include "devserver/topics/arena/PeakCompetition.h"
+#include "devserver/topics/arena/PeakStages.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
@@ -31,6 +33,8 @@ constexpr std::int64_t ARENA_ATTACK = 400;
 constexpr std::int64_t ARENA_DEFENSE = 20;
 /// The radar's guild of one who has none.
 constexpr auto NO_GUILD = "0";
+/// An area's field is a copy of the royale's map, owned by this and its number.
+constexpr std::string_view AREA_OWNER = "peak-area-";
 
 }  // namespace
 
@@ -48,7 +52,7 @@ void PeakRoyale::connectCombat() {
 }
 
 void PeakRoyale::arrived(Session& session) {
-    if (!isFighting(session)) return;
+    if (!isFighting(session)) return leaveEndedArea(session);
     const auto entrant = entrantOf(session.character->id());
     Area& area = _areas.at(entrant->area - 1);
     fillCopy(area);
@@ -56,6 +60,14 @@ void PeakRoyale::arrived(Session& session) {
     session.send(SC_MELEE1V1_CHANGE_MODE{.mode = _mode});
     sendCircle(area);
     tellBuffMonsters(area, session);
+}
+
+void PeakRoyale::leaveEndedArea(Session& session) {
+    const auto owner = _server.topic<World>().copyOwnerOf(session);
+    if (!owner || !owner->starts_with(AREA_OWNER)) return;
+    // Back on the field of an area that ended while he was away: the hall takes him in, or home once all is over.
+    if (_competition.stage() == PeakStages::OVER) return _competition.sendHome(session);
+    _competition.toHall(session);
 }
 
 Ptr<PeakEntrant> PeakRoyale::entrantOf(const std::string& id) {
@@ -102,7 +114,7 @@ void PeakRoyale::start(std::int64_t endTime) {
     for (std::size_t first = 0; first < waiting.size(); first += AREA_SIZE) {
         Area& area = _areas.emplace_back();
         area.number = areaCount();
-        area.owner = "peak-area-" + std::to_string(area.number);
+        area.owner = std::string(AREA_OWNER) + std::to_string(area.number);
         startCircle(area);
         for (std::size_t at = first; at < std::min(waiting.size(), first + AREA_SIZE); ++at) {
             area.ids.push_back(waiting[at]);

@@ -82,6 +82,7 @@ private:
     };
 
     void connectCombat();
+    void leaveEndedArea(Session& session);
     void placeInArea(Area& area, PeakEntrant& entrant);
     /// The area's copy is made when its first player arrives: its bots and buff monsters join him there.
     void fillCopy(Area& area);

@@ -119,7 +119,11 @@ void PeakRoyale::endArea(Area& area) {
             releaseBot(*entrant);
             continue;
         }
-        if (!entrant->session) continue;
+        // One whose connection is cut hears his result, and is paid, once he is back in the hall.
+        if (!entrant->session) {
+            entrant->isResultDue = true;
+            continue;
+        }
         if (_server.topic<World>().copyOwnerOf(*entrant->session) == area.owner) {
             _competition.toHall(*entrant->session);
             sendResult(*entrant);
@@ -158,7 +162,8 @@ void PeakRoyale::payAwards(PeakEntrant& entrant) {
 }
 
 void PeakRoyale::sendDueResult(PeakEntrant& entrant) {
-    if (!std::exchange(entrant.isResultDue, false) || !entrant.session) return;
+    if (!entrant.session || !std::exchange(entrant.isResultDue, false)) return;
+    payAwards(entrant);
     entrant.session->send(
         SC_MELEE1V1_PROMOTION_RESULT{.rank = entrant.rank, .kill = entrant.kills, .survive_time = entrant.surviveTime});
 }
