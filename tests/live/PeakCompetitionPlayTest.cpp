@@ -319,15 +319,11 @@ TEST_F(PeakCompetitionPlay, OneAwayWhenTheBattleRoyaleEndsHearsHisResultInTheHal
     enterPrepareHall();
     fightInTheRoyale();
     const std::int64_t before = honour();
-    stopListening();
-    auto& clock = server.topic<dev::ServerClock>();
-    clock.jumpTo(*clock.nextChange());
-    constexpr auto PAST_THE_RETRIES = 35s;
-    advance(PAST_THE_RETRIES);
+    awayAndBack([this] {
+        auto& clock = server.topic<dev::ServerClock>();
+        clock.jumpTo(*clock.nextChange());
+    });
     EXPECT_EQ(server.topic<dev::PeakCompetition>().stage(), 3);
-    listenAgain();
-    click("btn_sure");
-    logIn("first");
     waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
     waitFor<PeakCompetitionMultiCombatResultView>();
     advanceUntil([before] { return honour() > before; });

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/utils/Time.h"
+#include "devserver/topics/schedule/ServerClock.h"
 #include "live/support/AtPeakCompetition.h"
 
 namespace {
@@ -141,12 +143,8 @@ TEST_F(PeakCompetitionPlay, AFighterWhoComesBackAfterACutIsNotHealed) {
 TEST_F(PeakCompetitionPlay, AFighterAwayWhenHisMatchIsDecidedHearsItsResultAndIsPaidWhenBack) {
     reachTheKnockoutRing();
     const std::int64_t before = honour();
-    stopListening();
     constexpr auto PAST_THE_MATCH = 100s;
-    advance(PAST_THE_MATCH);
-    listenAgain();
-    click("btn_sure");
-    logIn("first");
+    awayAndBack([this, PAST_THE_MATCH] { advance(PAST_THE_MATCH); });
     waitFor<PeakCompetitionSingleCombatFailView>();
     EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 8);
     advanceUntil([before] { return honour() == before + KNOCKOUT_EIGHTH_HONOUR; });
@@ -195,6 +193,20 @@ TEST_F(PeakCompetitionPlay, OneWhoNeverStepsIntoHisRingLosesHisMatchByTheTime) {
     advance(PAST_THE_MATCH);
     waitFor<PeakCompetitionSingleCombatSuccessView>();
     EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 4);
+}
+
+// One who is away from his ring when the competition ends comes back home, alive and at peace, not into its ring or
+// hall.
+TEST_F(PeakCompetitionPlay, OneAwayFromHisRingWhenTheCompetitionEndsComesBackHome) {
+    reachTheKnockoutRing();
+    constexpr std::int64_t PAST_THE_END = (21 * 60 + 40) * 60;
+    awayAndBack(
+        [this] { server.topic<dev::ServerClock>().jumpTo(Time::getZeroTime(server.wholeNow()) + PAST_THE_END); });
+    waitForMap([] { return !MapTypeUtil::isInPeakCompetition(); });
+    EXPECT_FALSE(server.topic<dev::World>().copyOwnerOf(session()));
+    const auto self = server.topic<dev::World>().actorOf(session());
+    ASSERT_TRUE(self);
+    EXPECT_TRUE(self->isAlive());
 }
 
 TEST_F(PeakCompetitionPlay, TheRingShowsAnOpponentStillOnHisWayInWholeAndWithHisPet) {

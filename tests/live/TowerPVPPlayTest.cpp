@@ -164,14 +164,9 @@ TEST_F(TowerPVPPlay, EnteringAgainFromTheTowerKeepsTheFloorsKills) {
 TEST_F(TowerPVPPlay, AClimberAwayAtTheEndHearsHisResultAndIsPaidWhenBack) {
     climbIn();
     const std::int64_t honour = MainPlayData::get().honor;
-    stopListening();
     constexpr std::int64_t PAST_THE_END = (20 * 60 + 31) * 60;
-    server.topic<dev::ServerClock>().jumpTo(Time::getZeroTime(server.wholeNow()) + PAST_THE_END);
-    constexpr auto PAST_THE_RETRIES = 35s;
-    advance(PAST_THE_RETRIES);
-    listenAgain();
-    click("btn_sure");
-    logIn("first");
+    awayAndBack(
+        [this] { server.topic<dev::ServerClock>().jumpTo(Time::getZeroTime(server.wholeNow()) + PAST_THE_END); });
     advanceUntil([] { return game().ui().isOpened<TowerPVPResultView>(); });
     advanceUntil([honour] { return MainPlayData::get().honor > honour; });
     advanceUntil([] { return !MapTypeUtil::isInHuaShan() && !SceneModel::get().getIsChangeMapLoading(); });

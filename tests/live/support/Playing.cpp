@@ -282,6 +282,17 @@ void AgainstServer::listenAgain() {
     _port = std::make_unique<dev::GamePort>(server, config.SvrList.at(0).port);
 }
 
+void AgainstServer::awayAndBack(const std::function<void()>& meanwhile) {
+    stopListening();
+    if (meanwhile) meanwhile();
+    // Past the client's retries, which then offer the login screen.
+    constexpr auto PAST_THE_RETRIES = std::chrono::seconds(35);
+    advance(PAST_THE_RETRIES);
+    listenAgain();
+    click("btn_sure");
+    logIn("first");
+}
+
 void AgainstServer::cutConnection() {
     if (_port) return _port->cutAll();
     // Other players on line keep their sessions.

@@ -1,6 +1,7 @@
 // The whole client against the development server, played through the screen.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,9 @@ protected:
     /// Over sockets: the server goes down, its connections cut and none taken, until it listens on its port again.
     void stopListening();
     void listenAgain();
+    /// Over sockets: the server stops listening for longer than the client retries, `meanwhile` runs on the server in
+    /// that time, and the player logs in again as "first" once it listens again.
+    void awayAndBack(const std::function<void()>& meanwhile);
     /// The processor time that the server has spent on this thread, for measuring the client's own.
     double serverMilliseconds() const { return _serverMilliseconds; }
     /// The server's side of the client's session, not another player's. Throws before the entry into the game.

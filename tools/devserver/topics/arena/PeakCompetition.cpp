@@ -251,6 +251,11 @@ void PeakCompetition::standUp(Session& session) {
     session.send(SC_PLAYER_RELIVE{x, y, actor->hp, 0});
 }
 
+void PeakCompetition::fromAFight(Session& session) {
+    if (_stage == PeakStages::OVER) return sendHome(session);
+    toHall(session);
+}
+
 void PeakCompetition::toHall(Session& session) {
     standUp(session);
     World& world = _server.topic<World>();

@@ -47,6 +47,8 @@ public:
     static bool isCompetitionMap(int mapId) { return mapId >= PREPARE_MAP && mapId <= RING_MAP; }
     /// Into the preparation hall's copy, in peace, alive again.
     void toHall(Session& session);
+    /// Out of a fight: into the hall while the competition runs, home once it is over.
+    void fromAFight(Session& session);
     /// Home from the competition, in peace, alive again: the way he came, or the village from one of its maps that
     /// no copy holds (where a restart of the server leaves him).
     void sendHome(Session& session);

@@ -222,7 +222,7 @@ void PeakKnockout::arrived(Session& session) {
     const bool isInOwnRing = match && world.copyOwnerOf(session) == match->owner;
     if (entrant && isInRing(session) && !isInOwnRing) {
         // Back in a ring whose match was decided while he was away: its result takes him out, as after a fight.
-        if (!entrant->knockoutResult) return _competition.toHall(session);
+        if (!entrant->knockoutResult) return _competition.fromAFight(session);
         entrant->isKnockoutResultDue = true;
     }
     if (entrant) tellResult(*entrant);
@@ -441,7 +441,7 @@ bool PeakKnockout::leave(Session& session) {
         const int own = positionOf(*match, session.character->id());
         decide(*match, own == match->first ? match->second : match->first, false);
     }
-    _competition.toHall(session);
+    _competition.fromAFight(session);
     return true;
 }
 

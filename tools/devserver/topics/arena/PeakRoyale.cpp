@@ -8,7 +8,6 @@
 #include "core/GameConsts.h"
 #include "devserver/topics/arena/PeakBots.h"
 #include "devserver/topics/arena/PeakCompetition.h"
-#include "devserver/topics/arena/PeakStages.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
@@ -65,9 +64,8 @@ void PeakRoyale::arrived(Session& session) {
 void PeakRoyale::leaveEndedArea(Session& session) {
     const auto owner = _server.topic<World>().copyOwnerOf(session);
     if (!owner || !owner->starts_with(AREA_OWNER)) return;
-    // Back on the field of an area that ended while he was away: the hall takes him in, or home once all is over.
-    if (_competition.stage() == PeakStages::OVER) return _competition.sendHome(session);
-    _competition.toHall(session);
+    // Back on the field of an area that ended while he was away.
+    _competition.fromAFight(session);
 }
 
 Ptr<PeakEntrant> PeakRoyale::entrantOf(const std::string& id) {
