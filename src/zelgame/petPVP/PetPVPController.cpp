@@ -30,6 +30,11 @@ constexpr int WON = 1;
 
 }  // namespace
 
+PetPVPController::PetPVPController() {
+    guardRequests(_challenging, {CS_PET_PVP_FIGHT_TARGET::ID});
+    guardRequests(_claimingFame, {CS_PET_PVP_GET_FAME::ID});
+}
+
 void PetPVPController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::EnterGameEnd>(&PetPVPController::sendPetPvpMainView);
 }
@@ -61,6 +66,7 @@ void PetPVPController::sendPetPvpRefreshTarget() {
 }
 
 void PetPVPController::sendPetPvpFightTarget(const std::string& playerId, int rank) {
+    if (!_challenging.take()) return;
     getModel().setRankCache(getModel().getRank());
     sendNetMsg(CS_PET_PVP_FIGHT_TARGET{.player_id = playerId, .rank = rank});
 }
@@ -76,6 +82,7 @@ void PetPVPController::sendPetPvpCheckTarget(int rank) {
 }
 
 void PetPVPController::sendPetPvpGetFame() {
+    if (!_claimingFame.take()) return;
     sendNetMsg(CS_PET_PVP_GET_FAME{});
 }
 
@@ -140,6 +147,7 @@ void PetPVPController::onSCPetPvpRefreshTarget(const SC_PET_PVP_REFRESH_TARGET& 
 }
 
 void PetPVPController::onSCPetPvpFightTarget(const SC_PET_PVP_FIGHT_TARGET& packet) {
+    _challenging.release();
     PetPVPModel& model = getModel();
     model.setFightResult({.result = packet.report.result, .rank = packet.rank, .fame = packet.fame});
     model.setAwardState(packet.award_state);
@@ -155,6 +163,7 @@ void PetPVPController::onSCPetPvpCheckTarget(const SC_PET_PVP_CHECK_TARGET& pack
 }
 
 void PetPVPController::onSCPetPvpGetFame(const SC_PET_PVP_GET_FAME& packet) {
+    _claimingFame.release();
     getModel().setFameReward(packet.fame_reward);
     getModel().setAwardState(PetPVPConst::AwardState::Already);
     fireGlobalEvent(Event::PetPVPGetFame{});
@@ -189,5 +198,6 @@ void PetPVPController::onSCPetPvpRankChange(const SC_PET_PVP_RANK_CHANGE&) {
 }
 
 void PetPVPController::onSCPet1v1ChallengeFail(const SC_PET1V1_CHALLENGE_FAIL&) {
+    _challenging.release();
     if (game().ui().isOpened<PetPVPRankView>()) sendPetPvpRankView(1, PetPVPConst::RankListLength);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "zelgame/common/MusicDip.h"
 
 class PetPVPModel;
@@ -24,6 +25,7 @@ struct SC_PET1V1_CHALLENGE_FAIL;
 
 class PetPVPController : public Controller<PetPVPController, PetPVPModel> {
 public:
+    PetPVPController();
     /// Opens the main window once the arena's function is open, and tells the player why not otherwise.
     void openEnter() override;
     /// The open main window challenges the target of its second card.
@@ -34,8 +36,10 @@ public:
 
     void sendPetPvpMainView();
     void sendPetPvpRefreshTarget();
+    /// One challenge in flight until its fight or its refusal: a second tap would spend a second challenge.
     void sendPetPvpFightTarget(const std::string& playerId, int rank);
     void sendPetPvpCheckTarget(int rank);
+    /// Once until its answer.
     void sendPetPvpGetFame();
     void sendPetPvpClearCdTime();
     void sendPetPvpRecord();
@@ -66,4 +70,6 @@ private:
     void addAllGlobalEventHandler() override;
 
     MusicDip _musicDip;
+    RequestLatch _challenging;
+    RequestLatch _claimingFame;
 };

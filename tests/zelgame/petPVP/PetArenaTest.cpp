@@ -3,6 +3,7 @@
 #include "core/managers/ConfigManager.h"
 #include "protocol/PetPVPProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "schema/formation.h"
 #include "support/GuideArrows.h"
 #include "support/InGame.h"
@@ -134,6 +135,33 @@ TEST_F(PetArena, LeavingTheArenaBeforeItsChallengeEndsTheGuide) {
     advance(1s);
     close<PetPVPMainView>();
     EXPECT_FALSE(guide.getGuideState());
+}
+
+// A second tap would spend a second challenge, or claim again, before the first answer has come.
+TEST_F(PetArena, AChallengeAndTheFameClaimWaitForTheirAnswers) {
+    receiveArenaFormation();
+    open<PetPVPMainView>();
+    receiveMainView();
+    advance(1s);
+    click("card2/btnFight");
+    click("card2/btnFight");
+    EXPECT_EQ(sent<CS_PET_PVP_FIGHT_TARGET>().size(), 1U);
+    receive(SC_PET1V1_CHALLENGE_FAIL{});
+    click("card2/btnFight");
+    EXPECT_EQ(sent<CS_PET_PVP_FIGHT_TARGET>().size(), 2U) << "a failed challenge frees the next";
+    fightReply(duel({}, 0));
+    close<PetPVPDefeatView>();
+    close<PetFightView>();
+    click("card2/btnFight");
+    EXPECT_EQ(sent<CS_PET_PVP_FIGHT_TARGET>().size(), 3U) << "so does the fight";
+
+    click("btnGetReward");
+    click("btnGetReward");
+    EXPECT_EQ(sent<CS_PET_PVP_GET_FAME>().size(), 1U);
+    receive(SC_SYS_ERROR{.packet_id = CS_PET_PVP_GET_FAME::ID, .text_id = 1});
+    takeWarnings();
+    click("btnGetReward");
+    EXPECT_EQ(sent<CS_PET_PVP_GET_FAME>().size(), 2U) << "a refusal frees the claim";
 }
 
 TEST_F(PetArena, TheResultFollowsTheReplayAndItsButtonClosesTheBattleScreen) {

@@ -344,7 +344,10 @@ void PetArena::onGetFame(Session& session, const CS_PET_PVP_GET_FAME&) {
     if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::PetArena, CS_PET_PVP_GET_FAME::ID)) return;
     Character& character = *session.character;
     refreshDay(character);
-    if (number(character, AWARD) != PetPVPConst::AwardState::Can) return;
+    if (number(character, AWARD) == PetPVPConst::AwardState::Already)
+        return session.refuse(CS_PET_PVP_GET_FAME::ID, text::AwardAlreadyClaimed);
+    if (number(character, AWARD) != PetPVPConst::AwardState::Can)
+        return session.refuse(CS_PET_PVP_GET_FAME::ID, text::AwardNotReached);
     const std::int64_t fame = fameOfRank(rankOf(character));
     _server.topic<Purse>().add(character, &session, AttributeConsts::UPDATE_FAME, fame);
     number(character, AWARD) = PetPVPConst::AwardState::Already;
