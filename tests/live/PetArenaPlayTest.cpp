@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/managers/ConfigManager.h"
+#include "core/utils/Lang.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/petFight/PetArena.h"
@@ -13,6 +14,7 @@
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "texts/common.h"
+#include "texts/petPVP.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -233,6 +235,48 @@ TEST_F(PetArenaPlay, ArenaRequestsBeforeItsFunctionOpensAreRefusedAndTakeNothing
     early.send(CS_PET_PVP_GET_FAME{});
     ASSERT_EQ(early.received<SC_PET_PVP_GET_FAME>().size(), 1U);
     EXPECT_EQ(balance(UPDATE_FAME), fame + early.received<SC_PET_PVP_GET_FAME>().front().fame_reward);
+    EXPECT_EQ(early.lastRefusal(), text::AwardAlreadyClaimed) << "the second claim is told why";
+}
+
+// Two players meet: one who joined the ranking after the player draws his place and challenges it, while the
+// player's arena line-up stands empty on the server, so that the place is lost. The player, in the arena's window, is
+// told at once and shown his new place, and the fight stands in his records as one in which he was challenged.
+TEST_F(PetArenaPlay, AnotherPlayerWhoTakesThePlayersPlaceIsToldAndInHisRecords) {
+    TrumpDefine::TurnToFunc(TrumpDefine::WayType::VMJingJi);
+    advanceUntil([] { return model().getTargets().size() == 3; });
+    const int own = model().getRank();
+    RawPlayer rival(server, "rival");
+    rival.gm("level 40");
+    for (const char* pet : {"pet 101", "pet 102", "pet 103"}) rival.gm(pet);
+    rival.send(CS_PET_PVP_MAIN_VIEW{});
+    ASSERT_EQ(rival.received<SC_PET_PVP_MAIN_VIEW>().back().rank, own + 1);
+    const std::string me = session().character->id();
+    const auto offersMe = [&](const std::vector<PetPVPTarget>& targets) {
+        return std::ranges::any_of(targets, [&](const PetPVPTarget& card) { return card.player_id == me; });
+    };
+    for (int draw = 0; draw < 100 && !offersMe(rival.received<SC_PET_PVP_MAIN_VIEW>().back().targets); ++draw) {
+        rival.forget();
+        rival.send(CS_PET_PVP_MAIN_VIEW{});
+    }
+    ASSERT_TRUE(offersMe(rival.received<SC_PET_PVP_MAIN_VIEW>().back().targets)) << "his cards are three of ten";
+    for (FormationRecord& formation :
+         session().character->kept<SC_FORMATION_INFO>(PetConst::FormationType::PVP).formations)
+        formation.members.clear();
+    rival.send(CS_PET_PVP_FIGHT_TARGET{.player_id = me, .rank = own});
+    ASSERT_EQ(rival.received<SC_PET_PVP_FIGHT_TARGET>().size(), 1U);
+    ASSERT_EQ(rival.received<SC_PET_PVP_FIGHT_TARGET>().front().report.result, 1) << "nobody stood to defend";
+
+    advanceUntil([&] { return model().getRank() == own + 1; });
+    advanceUntil([&] { return showsText(lang(text::ArenaRankChanged)); });  // after the messages before it
+    click("btnRecord");
+    advanceUntil([&] { return isOpen<PetPVPRecordView>(); });
+    ASSERT_FALSE(model().getRecords()->empty());
+    const PetPVPRecord& record = model().getRecords()->front();
+    EXPECT_NE(record.type, 1) << "he was challenged";
+    EXPECT_EQ(record.name, dev::baseData(rival.character()).name);
+    EXPECT_EQ(record.result, 0);
+    EXPECT_EQ(record.org_rank, own);
+    EXPECT_EQ(record.new_rank, own + 1);
 }
 
 }  // namespace
