@@ -237,6 +237,7 @@ TEST_F(PetSavvySteps, AnEmptySlotsRecordBlanksThePetAndTheStepUp) {
     EXPECT_FALSE(isVisible("header/labIntimacy"));
     EXPECT_FALSE(isVisible("cost"));
     EXPECT_FALSE(isVisible("quality1"));
+    inspect<PetAptitudeUpStepView>("empty-slot");
     receive(SC_PET_SAVVY{{slot(2, 24, 1)}});
     step();
     EXPECT_TRUE(isVisible("header/labName"));
