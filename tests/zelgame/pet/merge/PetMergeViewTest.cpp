@@ -1,4 +1,5 @@
 #include "protocol/DupProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/GuideArrows.h"
 #include "support/Heard.h"
@@ -149,6 +150,21 @@ TEST_F(PetMerge, ASecondPressBeforeTheAnswerSendsNothing) {
     click("btnMerge");
     EXPECT_EQ(sent<CS_PET_MERGE>().size(), 2U) << "the refusal frees it";
     EXPECT_EQ(lastSent<CS_PET_MERGE>().sub_id, "spare");
+}
+
+// The server's safety lock stops a merge with its unlock window alone; the merge may be asked again after it.
+TEST_F(PetMerge, AMergeThatTheServersLockStopsMayBeAskedAgain) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("spare", FREE, 2)}});
+    openTab(pets().getPetInfo("spare"));
+    answerPreview(3, 0);
+    click("btnMerge");
+    receive(SC_NEED_UNLOCK{});
+    step();
+    ASSERT_TRUE(game().ui().isOpened("SafetyLockView"));
+    game().ui().close("SafetyLockView");
+    advance(1100ms);
+    click("btnMerge");
+    EXPECT_EQ(sent<CS_PET_MERGE>().size(), 2U);
 }
 
 TEST_F(PetMerge, ASkippedAnimationShowsTheResultAtOnceAndTheNaturalEndFiresNothingMore) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/CoreEvents.h"
 #include "core/managers/TimerManager.h"
 #include "core/ui/UIEffect.h"
 #include "core/ui/UIUtil.h"
@@ -31,6 +32,8 @@
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/TipEvents.h"
 #include "zelgame/tip/view/TipDialogView.h"
+
+class SafetyLockView;
 
 namespace {
 
@@ -118,6 +121,10 @@ void PetMergeView::addAllGlobalEventHandler() {
     });
     addGlobalEventHandler<Event::PetRequestRefused>([this](const Event::PetRequestRefused& refused) {
         if (refused.packetId == CS_PET_MERGE::ID) _merging.release();
+    });
+    // The server's safety lock answers a merge with its unlock window alone.
+    addGlobalEventHandler<Event::UIOpen>([this](const Event::UIOpen& opened) {
+        if (opened.view && opened.view->getName() == viewName<SafetyLockView>()) _merging.release();
     });
     addGlobalEventHandler<Event::UpdatePetMerged, Event::PetInit>(&PetMergeView::revertPetItem);
     addGlobalEventHandler<Event::Reconnect, Event::EnterGameEnd>([this] {
