@@ -3,6 +3,7 @@
 // a quick join with no room waiting opens one that the world's idle players fill, which then starts by itself. A room
 // that has set out takes nobody, and a leader who goes on takes the room in again only once his members have gone on.
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include <fmt/format.h>
@@ -403,6 +404,49 @@ TEST_F(MultiDungeonRooms, AQuickJoinedRoomTakesOnlyIdlePlayersOfItsDungeonsLevel
     const auto room = recruitingRoom(leader, 40, FIRE);
     ASSERT_TRUE(room);
     EXPECT_TRUE(server.topic<dev::DupRoomHall>().botsOf(*room).empty()) << "the only idle player left is too low";
+}
+
+// A player already in a room is refused a quick join or another room, as a join of another room is: a second tap
+// would otherwise take him out of the room he stands in.
+TEST_F(MultiDungeonRooms, APlayerInARoomStaysInItThroughAQuickJoinOrACreate) {
+    constexpr int ALREADY_IN = 5;
+    RawPlayer leader(server, "lead");
+    RawPlayer mate(server, "mate");
+    for (RawPlayer* player : {&leader, &mate}) {
+        player->gm("level 80");
+        arrive(*player);
+    }
+    const auto roomOf = [this](RawPlayer& player) { return server.topic<dev::DupRoomHall>().roomOf(player.id()); };
+    leader.send(CS_MULTI_CREATE_ROOM{.dup_id = WIND});
+    advance(0.1s);
+    const auto room = roomOf(leader);
+    ASSERT_TRUE(room);
+    mate.send(CS_MULTI_JOIN_ROOM{.dup_id = WIND, .room_id = *room});
+    advance(0.1s);
+    ASSERT_EQ(roomOf(mate), room);
+
+    const struct {
+        const char* what;
+        RawPlayer& asker;
+        std::function<void(RawPlayer&)> ask;
+    } asks[] = {
+        {"a quick join of another dungeon", mate,
+         [](RawPlayer& p) { p.send(CS_MULTI_QUICK_JOIN_ROOM{.dup_id = FIRE}); }},
+        {"a quick join of his own", mate, [](RawPlayer& p) { p.send(CS_MULTI_QUICK_JOIN_ROOM{.dup_id = WIND}); }},
+        {"a room of another dungeon", mate, [](RawPlayer& p) { p.send(CS_MULTI_CREATE_ROOM{.dup_id = FIRE}); }},
+        {"the leader's second room", leader, [](RawPlayer& p) { p.send(CS_MULTI_CREATE_ROOM{.dup_id = WIND}); }},
+    };
+    for (const auto& ask : asks) {
+        SCOPED_TRACE(ask.what);
+        ask.asker.forget();
+        ask.ask(ask.asker);
+        advance(0.1s);
+        EXPECT_EQ(roomOf(mate), room);
+        EXPECT_EQ(roomOf(leader), room);
+        const auto answers = ask.asker.received<SC_MULTI_JOIN_ROOM>();
+        ASSERT_FALSE(answers.empty());
+        EXPECT_EQ(answers.back().result, ALREADY_IN);
+    }
 }
 
 // An escort on its way stays on the open map: its player neither opens nor joins a room, and a room whose member has

@@ -182,9 +182,10 @@ bool DupRoomHall::refusesToRoom(Session& session, int requestId) {
 void DupRoomHall::onCreateRoom(Session& session, const CS_MULTI_CREATE_ROOM& request) {
     if (!ConfigManager::getDupMultiCfg(request.dup_id) || runsLeft(session) == 0) return;
     if (refusesToRoom(session, CS_MULTI_CREATE_ROOM::ID)) return;
+    // One who stands in a room leaves it first; a second tap is not taken for that.
+    if (roomOf(session.character->id())) return session.send(SC_MULTI_JOIN_ROOM{ALREADY_IN});
     if (!reachesLevelOf(request.dup_id, baseData(session).level))
         return session.send(SC_MULTI_JOIN_ROOM{NOT_QUALIFIED});
-    leaveRoom(session.character->id());
     const std::int64_t roomId = _nextRoom++;
     DupMultiMember leader = lookOf(session);
     leader.is_leader = 1;
@@ -223,6 +224,7 @@ void DupRoomHall::onJoin(Session& session, const CS_MULTI_JOIN_ROOM& request) {
 
 void DupRoomHall::onQuickJoin(Session& session, const CS_MULTI_QUICK_JOIN_ROOM& request) {
     if (refusesToRoom(session, CS_MULTI_QUICK_JOIN_ROOM::ID)) return;
+    if (roomOf(session.character->id())) return session.send(SC_MULTI_JOIN_ROOM{ALREADY_IN});
     for (const auto& [id, room] : _rooms) {
         if (room.dupId != request.dup_id || room.members.size() >= ROOM_SIZE || isInRun(room)) continue;
         return onJoin(session, {.dup_id = request.dup_id, .room_id = id});
