@@ -3,6 +3,7 @@
 #include "Growing.h"
 #include "platform/ui/scroll/ScrollView.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "zelgame/character/view/growth/PetTalentView.h"
 #include "zelgame/global/GameData.h"
@@ -90,6 +91,19 @@ TEST_F(TalentBook, AnAwardWhoseLastSecondsAreSkippedCanStillBeFetched) {
     advance(1s);
     EXPECT_FALSE(isVisible("1wtSkill1/labTime"));
     EXPECT_TRUE(isVisible("1wtSkill1/labFetch"));
+}
+
+// The bond box is a way of its own: the box opens at once, where the other ways go through the item links.
+TEST_F(TalentBook, AKindsWaysAreListedAndTheBondBoxOpensItself) {
+    constexpr int BOND_PET = 212, BOND_TALENT = 6212;
+    receive(SC_PET_PIC_LIST{{{BOND_PET, {.id = BOND_TALENT, .lv = 1}}}});
+    openBook();
+    click("btnGetWay");
+    EXPECT_TRUE(isVisible("lvWays/2/btnWay"));
+    inspect<PetTalentView>("ways, several");
+    click("lvWays/0/btnWay");
+    EXPECT_EQ(sent<CS_TREASURE_BOX_INFO>().size(), 1U);
+    EXPECT_FALSE(isVisible("wtGetWay"));
 }
 
 TEST_F(TalentBook, TheFigureShowsThePetsCardAndNothingForAPetThatNoCardBrings) {
