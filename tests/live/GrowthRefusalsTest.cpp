@@ -1,5 +1,6 @@
 // What the server refuses of a player's skills and holy shields, whatever the client asks: a refused step takes
 // nothing and changes nothing.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "texts/growth.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/pet/model/PetGiftCfg.h"
 
 namespace {
 
@@ -195,6 +197,22 @@ TEST_F(GrowthRefusals, ACollectedTalentIsActivatedAsItsKindsOwnAndOnce) {
     advance(0.1s);
     EXPECT_EQ(giftOf(player), active);
     EXPECT_TRUE(player.received<SC_ACTIVE_GIFT>().empty()) << "activated once";
+
+    // A rise that cannot be is refused aloud, which frees the client's request.
+    const auto riseRefusal = [&](CS_PIC_GIFT_LVUP request) {
+        player.forget();
+        player.send(request);
+        advance(0.1s);
+        const auto refusals = player.received<SC_SYS_ERROR>();
+        return refusals.empty() ? 0 : refusals.back().text_id;
+    };
+    EXPECT_EQ(riseRefusal({.tid = 105, .gift_id = OTHER_TALENT}), text::TalentNeedsPet);
+    int top = 1;
+    while (ConfigManager::getPetGiftCfg(TALENT, top + 1)) ++top;
+    auto& pics = player.character().kept<SC_PET_PIC_LIST>().pics;
+    std::ranges::find(pics, KIND, &PetPicRecord::tid)->gift.lv = top;
+    EXPECT_EQ(riseRefusal({.tid = KIND, .gift_id = TALENT}), text::TalentAtTop);
+    EXPECT_EQ(giftOf(player).lv, top);
 }
 
 }  // namespace
