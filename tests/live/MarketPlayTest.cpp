@@ -12,6 +12,9 @@
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/MarketProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "schema/item_data.h"
+#include "texts/itemtips.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -331,6 +334,36 @@ TEST_F(MarketPlay, OfTwoBuyersAtOnceOneGetsTheListingAndTheOtherPaysNothing) {
     EXPECT_TRUE(server.topic<dev::Market>().store().all().empty());
     EXPECT_EQ(market().getDealRecordByType(DealBuy).size(), isRivals ? 0U : 1U);
     EXPECT_EQ(rival.received<SC_SALE_UPDATE_RECORD>().size(), isRivals ? 1U : 0U);
+}
+
+// A piece bought or taken down needs a slot of its own: beyond the bag's last one no window would show it. A full bag
+// refuses it, and the gold and the listing stay.
+TEST_F(MarketPlay, APieceIsNotHandedIntoAFullBag) {
+    RawPlayer seller(server, "packed");
+    RawPlayer buyer(server, "laden");
+    buyer.gm("level 60");
+    buyer.gm("gold 5000");
+    const std::int64_t index = listSword(seller);
+    ASSERT_NE(index, 0);
+    const auto fill = [&](RawPlayer& player) {
+        const auto stone = conf(table::item_data).find(STONE);
+        server.topic<dev::Bag>().give(player.session(), STONE, stone->maxnum * dev::Bag::CAPACITY);
+        ASSERT_EQ(dev::Bag::items(player.character()).size(), static_cast<std::size_t>(dev::Bag::CAPACITY));
+    };
+    const auto refusalOf = [&](RawPlayer& player, auto request) {
+        player.forget();
+        player.send(request);
+        const auto refusals = player.received<SC_SYS_ERROR>();
+        return refusals.empty() ? 0 : refusals.back().text_id;
+    };
+    fill(buyer);
+    const std::int64_t gold = goldOf(buyer.character());
+    EXPECT_EQ(refusalOf(buyer, CS_SALE_BUY{.index = index}), text::BagIsFull);
+    EXPECT_EQ(goldOf(buyer.character()), gold);
+    fill(seller);
+    EXPECT_EQ(refusalOf(seller, CS_SALE_CANCEL{.index = index}), text::BagIsFull);
+    EXPECT_EQ(server.topic<dev::Market>().store().all().size(), 1U);
+    EXPECT_EQ(server.topic<dev::Bag>().count(seller.session(), SWORD), 0);
 }
 
 // Below the market's level the server neither lists nor sells, whatever the client sends.

@@ -15,6 +15,7 @@
 #include "platform/ui/rich/Markup.h"
 #include "schema/item_data.h"
 #include "texts/common.h"
+#include "texts/itemtips.h"
 #include "texts/setting.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -88,6 +89,14 @@ std::optional<ItemRecord> pieceOf(const MarketListing& listing, const ItemDataRo
                            .attr_list = listing.record.attr_list,
                            .create_name = listing.record.create_name};
     return isPiece(shown, row) ? std::optional{shown} : std::nullopt;
+}
+
+/// Whether the bag can take what a listing hands out: a piece takes a slot of its own, which is not there in a full
+/// bag, and one beyond its last slot no window shows. A stack that finds no room goes by mail.
+bool hasRoomFor(Character& character, const MarketListing& listing) {
+    const auto row = conf(table::item_data).find(listing.tid);
+    if (!row || !pieceOf(listing, *row)) return true;
+    return Bag::CAPACITY - countOf(Bag::items(character)) >= listing.record.item_num;
 }
 
 }  // namespace
@@ -276,6 +285,7 @@ void Market::onAddNew(Session& session, const CS_SALE_ADDNEW& request) {
 void Market::onCancel(Session& session, const CS_SALE_CANCEL& request) {
     const auto listing = ownListing(session, request.index);
     if (!listing) return session.refuse(CS_SALE_CANCEL::ID, NOT_YOURS_TEXT);
+    if (!hasRoomFor(*session.character, *listing)) return session.refuse(CS_SALE_CANCEL::ID, text::BagIsFull);
     const MarketListing taken = *listing;
     _store.remove(request.index);
     deliver(session, taken, BagDefine::SourceType::MARKET);
@@ -344,6 +354,7 @@ void Market::onBuy(Session& session, const CS_SALE_BUY& request) {
     const auto found = _store.find(request.index);
     if (!found || !found->isLive(_server.wholeNow())) return session.refuse(CS_SALE_BUY::ID, SOLD_OR_GONE_TEXT);
     if (found->record.seller_id == session.character->id()) return session.refuse(CS_SALE_BUY::ID, OWN_LISTING_TEXT);
+    if (!hasRoomFor(*session.character, *found)) return session.refuse(CS_SALE_BUY::ID, text::BagIsFull);
     const MarketListing listing = *found;
     Purse& purse = _server.topic<Purse>();
     if (!purse.pay(session, {{AttributeConsts::UPDATE_GOLD, listing.record.total_money}}, {}, 0))
