@@ -137,6 +137,28 @@ TEST_F(ItemTips, ARowOfRewardsIsAsWideAsItsCellsAndStandsCentred) {
     inspect<GetItemView>("one");
 }
 
+TEST_F(ItemTips, RewardsComeBestFirstInTheSharedPassesAndAHugeListInTime) {
+    // Four of the six swords, named apart; the colours are the rewards' own.
+    const auto named = [](int tid) { return ConfigManager::getItemData(tid)->name; };
+    service().showGetGiftResult({{.tid = 26010001, .num = 1, .color = 4},
+                                 {.tid = 26010002, .num = 1, .color = 1},
+                                 {.tid = 26010003, .num = 1, .color = 4},
+                                 {.tid = 26010004, .num = 1, .color = 1}});
+    advance(1s);
+    std::vector<std::string> shown;
+    for (int cell = 0; cell < 4; ++cell) shown.push_back(textOf(fmt::format("gridItems/{}/labName", cell)));
+    EXPECT_THAT(shown, testing::ElementsAre(named(26010001), named(26010003), named(26010004), named(26010002)));
+
+    // What no window ever gets from a sound server, and would have held the client for hours.
+    std::vector<RewardRecord> flood = rewards(200'000);
+    flood.back().color = 5;
+    takeWarnings();
+    service().showGetGiftResult(flood);
+    advance(1s);
+    EXPECT_EQ(textOf("gridItems/0/labName"), named(flood.back().tid));
+    EXPECT_EQ(takeWarnings().size(), 1U);
+}
+
 TEST_F(ItemTips, TheRewardListReportsItsClosingOnce) {
     int closings = 0;
     Owner caller;

@@ -1,5 +1,8 @@
 #include "zelgame/tip/topics/TipRewards.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "core/utils/Common.h"
 #include "platform/base/Log.h"
 #include "schema/award.h"
@@ -24,13 +27,28 @@ ItemList itemsOfRewards(const std::vector<RewardRecord>& rewards) {
     return items;
 }
 
+/// A list longer than any window's comes only from a broken or hostile server, and the shared passes would take
+/// minutes over it: it is sorted best first in n log n, keeping its order among equals.
+constexpr std::size_t LONGEST_LIST_IN_PASSES = 1000;
+
+template <class List, class Quality>
+void sortBestFirst(List& list, Quality quality) {
+    if (list.size() > LONGEST_LIST_IN_PASSES) {
+        log_warn("a reward list of {} entries", list.size());
+        std::ranges::stable_sort(list, std::greater{}, quality);
+        return;
+    }
+    Common::bubbleSort(
+        list, [&quality](const auto& a, const auto& b) { return std::invoke(quality, a) > std::invoke(quality, b); });
+}
+
 ItemList bestTemplateFirst(ItemList items) {
-    Common::bubbleSort(items, [](const Item& a, const Item& b) { return a->getDefaultcolor() > b->getDefaultcolor(); });
+    sortBestFirst(items, [](const Item& item) { return item->getDefaultcolor(); });
     return items;
 }
 
 ItemList bestRewardFirst(std::vector<RewardRecord> rewards) {
-    Common::bubbleSort(rewards, [](const RewardRecord& a, const RewardRecord& b) { return a.color > b.color; });
+    sortBestFirst(rewards, &RewardRecord::color);
     return itemsOfRewards(rewards);
 }
 
