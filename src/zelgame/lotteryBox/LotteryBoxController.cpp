@@ -28,6 +28,10 @@ LotteryBoxController::LotteryBoxController() {
     guardRequests(_petExchange, {CS_TREASURE_BOX_EXCHANGE_PET::ID});
 }
 
+void LotteryBoxController::backLogin() {
+    getModel().forgetPlayer();
+}
+
 void LotteryBoxController::openEnterByBoxId(std::optional<std::int64_t> itemId) {
     const auto box = itemId ? BagController::getModel().getItemById(*itemId) : nullptr;
     if (box && box->getIsExpired()) return TipController::get().showMsgOnNode(lang(BOX_EXPIRED));

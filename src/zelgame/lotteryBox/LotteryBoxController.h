@@ -20,6 +20,8 @@ class LotteryBoxModel;
 class LotteryBoxController : public Controller<LotteryBoxController, LotteryBoxModel> {
 public:
     LotteryBoxController();
+    /// The board and the draw confirmation's choice were the last player's.
+    void backLogin() override;
 
     /// An expired box is refused with a message.
     void openEnterByBoxId(std::optional<std::int64_t> itemId);

@@ -183,6 +183,9 @@ TEST_F(BondBox, APaidDrawAsksWithTheBoundGoldTextUntilTheBoxIsTicked) {
     click("btn_sure");
     EXPECT_EQ(sent<CS_TREASURE_BOX_DRAW>().size(), 1U);
     EXPECT_FALSE(model().isShowGoldDrawTips());
+    game().doBackLogin();
+    EXPECT_TRUE(model().isShowGoldDrawTips()) << "the next player is asked before he pays";
+    EXPECT_EQ(model().getBoxId(), 0);
 }
 
 TEST_F(BondBox, ABoardWithoutABoxStillClaimsAndExchanges) {

@@ -46,3 +46,14 @@ void LotteryBoxModel::markDrawn(int index) {
     const auto found = std::ranges::find(_treasureItem, index, &TreasureItemVo::getIndex);
     if (found != _treasureItem.end()) found->setGetState(1);
 }
+
+void LotteryBoxModel::forgetPlayer() {
+    _boxId = 0;
+    _treasureItem.clear();
+    _goldCost = 0;
+    _addWish = 0;
+    _totalWish = 0;
+    _modelTidList.clear();
+    _goldDrawTips = true;
+    _lastIndex = 0;
+}

@@ -34,6 +34,7 @@ public:
     std::vector<int> undrawn() const;
     const TreasureItemVo* slotOf(int index) const;
     void markDrawn(int index);
+    void forgetPlayer();
 
 private:
     std::int64_t _boxId = 0;
