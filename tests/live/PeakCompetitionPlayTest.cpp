@@ -329,6 +329,17 @@ TEST_F(PeakCompetitionPlay, OneAwayWhenTheBattleRoyaleEndsHearsHisResultInTheHal
     advanceUntil([before] { return honour() > before; });
 }
 
+// What the preparation trace counts as gained the player has: his experience rises with it.
+TEST_F(PeakCompetitionPlay, TheHallsExperienceComesOnThePlayer) {
+    enterPrepareHall();
+    const std::int64_t gained = model().getGainedExpVal();
+    const std::int64_t held = MainPlayData::get().exp;
+    const int level = MainPlayData::get().level;
+    advanceUntil([gained] { return model().getGainedExpVal() > gained; });
+    advance(0.5s);
+    EXPECT_TRUE(MainPlayData::get().exp > held || MainPlayData::get().level > level);
+}
+
 // A player whose connection is cut in the preparation hall comes back into it on a new one, by which the competition
 // reaches him from then on: the hall's experience flows to him again and the battle royale takes him in.
 TEST_F(PeakCompetitionPlay, OneWhoseConnectionIsCutInTheHallGoesOnInTheCompetition) {

@@ -289,7 +289,10 @@ void PeakCompetition::flowExperience() {
     World& world = _server.topic<World>();
     for (auto& [id, entrant] : _entrants) {
         if (!entrant.session || world.copyOwnerOf(*entrant.session) != std::string(HALL_OWNER)) continue;
-        entrant.exp += EXP_A_LEVEL * entrant.level;
+        // The trace shows what the hall has given, and the player has it.
+        const std::int64_t gain = EXP_A_LEVEL * entrant.level;
+        entrant.exp += gain;
+        _server.topic<Players>().addExp(*entrant.session, gain);
         entrant.session->send(SC_MELEE1V1_PREPARE_EXP_UP{.exp = entrant.exp});
     }
 }
