@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/utils/Time.h"
 #include "devserver/topics/schedule/ServerClock.h"
 #include "live/support/AtPeakCompetition.h"
 
@@ -338,6 +339,19 @@ TEST_F(PeakCompetitionPlay, TheHallsExperienceComesOnThePlayer) {
     advanceUntil([gained] { return model().getGainedExpVal() > gained; });
     advance(0.5s);
     EXPECT_TRUE(MainPlayData::get().exp > held || MainPlayData::get().level > level);
+}
+
+// One away from the battle royale until the whole competition is over hears his result, and is paid, at home.
+TEST_F(PeakCompetitionPlay, OneAwayFromTheBattleRoyaleUntilTheEndHearsHisResultAtHome) {
+    enterPrepareHall();
+    fightInTheRoyale();
+    const std::int64_t before = honour();
+    constexpr std::int64_t PAST_THE_END = (21 * 60 + 40) * 60;
+    awayAndBack(
+        [this] { server.topic<dev::ServerClock>().jumpTo(Time::getZeroTime(server.wholeNow()) + PAST_THE_END); });
+    waitForMap([] { return !MapTypeUtil::isInPeakCompetition(); });
+    waitFor<PeakCompetitionMultiCombatResultView>();
+    advanceUntil([before] { return honour() > before; });
 }
 
 // A player whose connection is cut in the preparation hall comes back into it on a new one, by which the competition

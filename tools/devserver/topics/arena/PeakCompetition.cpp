@@ -236,11 +236,12 @@ void PeakCompetition::onArrived(Session& session) {
     if (entrant) entrant->session = &session;
     _royale->arrived(session);
     _knockout->arrived(session);
-    if (!entrant || _stage == PeakStages::OVER ||
-        _server.topic<World>().copyOwnerOf(session) != std::string(HALL_OWNER))
-        return;
-    sendPrepareInfo(*entrant);
-    _royale->sendDueResult(*entrant);
+    if (!entrant) return;
+    const bool isInHall = _server.topic<World>().copyOwnerOf(session) == std::string(HALL_OWNER);
+    // A battle royale result that waits is told in the hall, or wherever he is once the competition's maps are behind
+    // him.
+    if (isInHall || !isCompetitionMap(baseData(session).map_id)) _royale->sendDueResult(*entrant);
+    if (_stage != PeakStages::OVER && isInHall) sendPrepareInfo(*entrant);
 }
 
 void PeakCompetition::standUp(Session& session) {
