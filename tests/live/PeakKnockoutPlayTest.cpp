@@ -3,6 +3,7 @@
 #include "core/utils/Time.h"
 #include "devserver/topics/schedule/ServerClock.h"
 #include "live/support/AtPeakCompetition.h"
+#include "zelgame/peakCompetition/view/trace/PeakCompetitionStageTraceView.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST_F(PeakCompetitionPlay, AFighterAwayWhenHisMatchIsDecidedHearsItsResultAndIs
 }
 
 // One who lies dead when his match calls him is not taken into the ring, where he would stand up whole: he revives
-// first, and the call comes again.
+// first, and the call comes again. Away from the hall, the hall's trace leaves his HUD's alone.
 TEST_F(PeakCompetitionPlay, AFighterLyingDeadIsCalledToHisMatchAgainOnceHeRevives) {
     enterPrepareHall();
     fightInTheRoyale();
@@ -166,6 +167,7 @@ TEST_F(PeakCompetitionPlay, AFighterLyingDeadIsCalledToHisMatchAgainOnceHeRevive
 
     nextStage(4);
     waitFor<ActivityNoticeView>();
+    EXPECT_FALSE(isOpen<PeakCompetitionStageTraceView>()) << "the hall's trace, away from the hall";
     constexpr auto PAST_THE_CALL = 5s;
     advance(PAST_THE_CALL);
     EXPECT_FALSE(MapTypeUtil::isInPeakCompetition());

@@ -148,8 +148,12 @@ void PeakCompetition::changeStage(int stage) {
         _royale->start(start.value_or(_server.wholeNow()) + PeakStages::endOf(PeakStages::ROYALE));
     }
     for (const auto& session : _server.players()) sendView(*session);
+    // The hall's trace is for those in the hall; one who comes in later is told as he arrives.
+    World& world = _server.topic<World>();
     for (auto& [id, entrant] : _entrants) {
-        if (entrant.session && stage != PeakStages::OVER) sendPrepareInfo(entrant);
+        if (entrant.session && stage != PeakStages::OVER &&
+            world.copyOwnerOf(*entrant.session) == std::string(HALL_OWNER))
+            sendPrepareInfo(entrant);
     }
     if (stage != PeakStages::OVER) return;
     // After the competition its maps send everyone home: the rings too, where a clock moved past the end leaves a
