@@ -354,6 +354,17 @@ TEST_F(PeakCompetitionPlay, OneAwayFromTheBattleRoyaleUntilTheEndHearsHisResultA
     advanceUntil([before] { return honour() > before; });
 }
 
+// The battle royale takes in those who wait in the hall: one who has left it for home stays where he is.
+TEST_F(PeakCompetitionPlay, OneWhoHasLeftTheHallIsNotTakenIntoTheBattleRoyale) {
+    enterPrepareHall();
+    PeakCompetitionController::get().requestQuitWar();
+    waitForMap([] { return !MapTypeUtil::isInPeakCompetition(); });
+    nextStage(2);
+    advance(2s);
+    EXPECT_FALSE(MapTypeUtil::isInPeakCompetition());
+    EXPECT_FALSE(server.topic<dev::World>().copyOwnerOf(session()));
+}
+
 // A player whose connection is cut in the preparation hall comes back into it on a new one, by which the competition
 // reaches him from then on: the hall's experience flows to him again and the battle royale takes him in.
 TEST_F(PeakCompetitionPlay, OneWhoseConnectionIsCutInTheHallGoesOnInTheCompetition) {

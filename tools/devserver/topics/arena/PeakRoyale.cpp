@@ -103,8 +103,12 @@ void PeakRoyale::start(std::int64_t endTime) {
     ++_round;
     _endTime = endTime;
     std::vector<std::string> waiting;
+    // The players who wait in the hall: one who has left it, for a dungeon, an escort or home, is not taken from there.
+    const World& world = _server.topic<World>();
     for (const auto& [id, entrant] : _competition.entrants()) {
-        if (entrant.status == 1 && entrant.session) waiting.push_back(id);
+        if (entrant.status == 1 && entrant.session &&
+            world.copyOwnerOf(*entrant.session) == std::string(PeakCompetition::HALL_OWNER))
+            waiting.push_back(id);
     }
     for (const auto& [id, entrant] : _competition.entrants()) {
         if (entrant.status == 1 && entrant.isBot()) waiting.push_back(id);
