@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/utils/Time.h"
+#include "devserver/topics/operate/OperateActivities.h"
 #include "live/support/Playing.h"
 #include "platform/base/Guard.h"
 #include "platform/ui/StatePicture.h"
@@ -20,6 +21,7 @@
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/mergeRankActivity/view/MergeRankActivityMainView.h"
+#include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petDungeon/PetDungeonController.h"
@@ -81,6 +83,25 @@ TEST_F(SavedClockPlay, AServerStartedAgainOnItsDataGoesOnFromTheTimeTheGameMaste
     const std::int64_t moved = server.wholeNow();
     const dev::Server again(clock, files, {.dataFolder = folderPath()});
     EXPECT_GE(again.wholeNow(), moved);
+}
+
+// The operating activities' periods are the server's, not its process's: started again the next day on its data, it
+// keeps them where they were, and the game master's "offerday" starts them again.
+TEST_F(SavedClockPlay, AServerStartedAgainKeepsTheOperatingActivitiesPeriods) {
+    const auto startOf = [](const dev::Server& running) {
+        const auto record = running.topic<dev::OperateActivities>().openRecord(OperateActivityDefine::TypeAccPay);
+        return record ? record->start_time : 0;
+    };
+    const std::int64_t started = startOf(server);
+    ASSERT_NE(started, 0);
+    gm("newday");
+    advanceUntil([this, started] { return server.wholeNow() >= started + Time::DAY; });
+    const dev::Server again(clock, files, {.dataFolder = folderPath()});
+    EXPECT_EQ(startOf(again), started);
+
+    gm("offerday 1");
+    advance(1s);
+    EXPECT_EQ(startOf(server), started + Time::DAY) << "the first day is today";
 }
 
 TEST_F(ActivityHallPlay, TheClockJumpsToTheQuizWhichIsAnnouncedThenRunsAndTheClientKeepsTheServersTime) {

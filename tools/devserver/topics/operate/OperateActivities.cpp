@@ -8,6 +8,7 @@
 #include "core/utils/Time.h"
 #include "devserver/server/DataFiles.h"
 #include "devserver/server/Rewards.h"
+#include "devserver/server/SavedFile.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Days.h"
@@ -28,6 +29,7 @@ namespace {
 using namespace OperateActivityDefine;
 
 constexpr const char* FILE_NAME = "operate_activities.json";
+constexpr const char* DAYS_FILE = "operate_days.store";
 
 LimitSaleItem saleItemOf(const nlohmann::json& each, int activityId) {
     return {.id = each.at("id").get<int>(),
@@ -61,7 +63,7 @@ int showLevelOf(const OperateActivityRecord& record) {
 }  // namespace
 
 OperateActivities::OperateActivities(Server& server) : Topic(server) {
-    _firstDay = Time::getZeroTime(server.wholeNow());
+    loadFirstDay();
     load();
     server.on(this, &OperateActivities::onFetchPay);
     server.on(this, &OperateActivities::onFetchConsume);
@@ -73,7 +75,21 @@ OperateActivities::OperateActivities(Server& server) : Topic(server) {
     addGmCommands();
 }
 
-// Days count from the server's first midnight; an activity is announced `announce_days` before it opens.
+// The first day is the one the server first ran on, kept with its data: the periods stay where they were when it
+// starts again.
+void OperateActivities::loadFirstDay() {
+    SavedFile::load(_server.options().dataFolder, DAYS_FILE,
+                    [this](const nlohmann::json& saved) { _firstDay = saved.at("firstDay").get<std::int64_t>(); });
+    if (_firstDay != 0) return;
+    _firstDay = Time::getZeroTime(_server.wholeNow());
+    saveFirstDay();
+}
+
+void OperateActivities::saveFirstDay() const {
+    SavedFile::save(_server.options().dataFolder, DAYS_FILE, {{"firstDay", _firstDay}});
+}
+
+// Days count from the first day's midnight; an activity is announced `announce_days` before it opens.
 void OperateActivities::load() {
     const auto data = readDataFile(FILE_NAME);
     _activities.clear();
@@ -107,6 +123,14 @@ void OperateActivities::addGmCommands() {
         for (const Ptr<Session>& player : _server.players()) onEntry(*player);
         reloading.emit();
     });
+    gm.add("充值", "运营活动从今天起算为第N天（重新开始其周期）", "offerday 1",
+           [this](Session&, const Gm::Arguments& arguments) {
+               const int day = std::max(arguments.get(0, 1), 1);
+               _firstDay = Time::getZeroTime(_server.wholeNow()) - std::int64_t{day - 1} * Time::DAY;
+               saveFirstDay();
+               load();
+               for (const Ptr<Session>& player : _server.players()) onEntry(*player);
+           });
     gm.add("节日", "节日活动：主题（0 通用，1 新春，-1 结束）与显示等级", "festival 1 10",
            [this](Session&, const Gm::Arguments& arguments) { setFestival(arguments.get(0, 1), arguments.get(1, 0)); });
     // Counts toward the pay rebates without a payment, so that "all" reaches their claims without raising the VIP

@@ -1,7 +1,8 @@
 // The activities that the server's administrators configure: records from a file, each with its kind, its period
-// counted in days from the server's first day, its display parameters and its reward rows or sale items. Their states
-// follow the server's clock. The pay rebate counts what each payment credits and the cost rebate the gold spent in
-// the period; claims give a row's rewards once, and the sale sells each item once a day, stocked again at midnight.
+// counted in days from the first day the server ran on (kept with its data; `offerday` moves it), its display
+// parameters and its reward rows or sale items. Their states follow the server's clock. The pay rebate counts what each
+// payment credits and the cost rebate the gold spent in the period; claims give a row's rewards once, and the sale
+// sells each item once a day, stocked again at midnight.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +57,8 @@ private:
         std::vector<LimitSaleItem> items;
     };
 
+    void loadFirstDay();
+    void saveFirstDay() const;
     void load();
     void addGmCommands();
     int stateAt(const OperateActivityRecord& record, std::int64_t time) const;
@@ -89,7 +92,7 @@ private:
     Activity* findActivity(int id, int type);
 
     std::vector<Activity> _activities;
-    /// The local midnight of the server's first day, from which the periods count.
+    /// The local midnight of the first day, from which the periods count.
     std::int64_t _firstDay = 0;
 };
 
