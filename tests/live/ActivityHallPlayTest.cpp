@@ -5,6 +5,7 @@
 
 #include "core/utils/Time.h"
 #include "devserver/topics/operate/OperateActivities.h"
+#include "devserver/topics/shop/InvestPlans.h"
 #include "live/support/Playing.h"
 #include "platform/base/Guard.h"
 #include "platform/ui/StatePicture.h"
@@ -85,19 +86,21 @@ TEST_F(SavedClockPlay, AServerStartedAgainOnItsDataGoesOnFromTheTimeTheGameMaste
     EXPECT_GE(again.wholeNow(), moved);
 }
 
-// The operating activities' periods are the server's, not its process's: started again the next day on its data, it
-// keeps them where they were, and the game master's "offerday" starts them again.
+// The operating activities' periods and the investment plan's sale are the server's, not its process's: started again
+// the next day on its data, it keeps them where they were, and the game master's "offerday" starts them again.
 TEST_F(SavedClockPlay, AServerStartedAgainKeepsTheOperatingActivitiesPeriods) {
     const auto startOf = [](const dev::Server& running) {
         const auto record = running.topic<dev::OperateActivities>().openRecord(OperateActivityDefine::TypeAccPay);
         return record ? record->start_time : 0;
     };
     const std::int64_t started = startOf(server);
+    const std::int64_t planSaleEnd = server.topic<dev::InvestPlans>().saleEnd();
     ASSERT_NE(started, 0);
     gm("newday");
     advanceUntil([this, started] { return server.wholeNow() >= started + Time::DAY; });
     const dev::Server again(clock, files, {.dataFolder = folderPath()});
     EXPECT_EQ(startOf(again), started);
+    EXPECT_EQ(again.topic<dev::InvestPlans>().saleEnd(), planSaleEnd) << "the investment plan's sale as well";
 
     gm("offerday 1");
     advance(1s);

@@ -33,6 +33,8 @@ public:
     /// The festival theme that a character of that level is under: that of the first festival kind, in the festival
     /// window's order, whose record runs and shows at the level; -1 for none.
     int festivalTheme(int level) const;
+    /// The local midnight from which the periods of the server's paid offers count.
+    std::int64_t firstDay() const { return _firstDay; }
     /// The festival kind runs for a character of that level under its theme.
     bool isFestivalOpen(int type, int level) const;
     /// A festival record opened, closed or changed its theme.

@@ -51,7 +51,6 @@ Ptr<const InvestDataRow> planRow() {
 }  // namespace
 
 InvestPlans::InvestPlans(Server& server) : Topic(server) {
-    _firstDay = Time::getZeroTime(server.wholeNow());
     load();
     server.on(this, &InvestPlans::onAsk);
     server.on(this, &InvestPlans::onInvest);
@@ -80,7 +79,7 @@ void InvestPlans::load() {
 }
 
 std::int64_t InvestPlans::saleEnd() const {
-    return _firstDay + std::int64_t{_saleDays} * Time::DAY;
+    return _server.topic<OperateActivities>().firstDay() + std::int64_t{_saleDays} * Time::DAY;
 }
 
 // The reached day counts the server's days from the purchase, the purchase day being day 1.

@@ -18,6 +18,9 @@ public:
     void onEntry(Session& session) override;
     void onResume(Session& session) override { onEntry(session); }
 
+    /// The plan is sold for its days from the first day of the operating activities, which a restart keeps.
+    std::int64_t saleEnd() const;
+
 private:
     void load();
     void onAsk(Session& session, const CS_INVEST_DATA&);
@@ -29,9 +32,7 @@ private:
 
     SC_INVEST_DATA planOf(Character& character) const;
     SC_HUNDRED_AWARD giftOf(Character& character) const;
-    std::int64_t saleEnd() const;
 
-    std::int64_t _firstDay = 0;
     int _saleDays = 0;
     int _tableFlag = 0;
     int _giftDays = 0;
