@@ -2,11 +2,13 @@
 // stand-in raises the pay rebate, a claim fills the bag, and the sale's gold counts for the cost rebate once it opens.
 #include <algorithm>
 
+#include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/ShopProtocol.h"
+#include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/common/AwardClaim.h"
@@ -65,6 +67,7 @@ TEST_F(OperateActivityPlay, APaymentRaisesThePayRebateAndAClaimFillsTheBagOnce) 
     OperateActivityController::get().csGetAccPayAward(model().getActivityTypeToID(TypeAccPay), 1);
     advance(1s);
     EXPECT_EQ(held(REBATE_BOOK), books + 2);
+    EXPECT_TRUE(showsText(lang(text::Claimed))) << "the server says why";
 
     // Back in the game after a return to login, the claimed row is still claimed.
     returnToLogin();
@@ -85,6 +88,7 @@ TEST_F(OperateActivityPlay, TheServerRefusesARowNotReachedAndEveryRequestOfAnEnd
     advance(1s);
     EXPECT_EQ(held(REBATE_BOOK), books);
     EXPECT_EQ(firstStatus(TypeAccPay), AwardClaimState::CanNotGet);
+    EXPECT_TRUE(showsText(lang(text::AwardConditionNotMet))) << "the server says why";
 
     gm("pay 300");
     advanceUntil([] { return firstStatus(TypeAccPay) == AwardClaimState::CanGet; });

@@ -9,6 +9,21 @@
 #include "zelgame/operateactivity/view/OperateActivityView.h"
 #include "zelgame/tip/TipController.h"
 
+namespace {
+
+std::int64_t rowKey(int id, int index) {
+    constexpr int INDEX_BITS = 32;
+    return (std::int64_t{id} << INDEX_BITS) | static_cast<std::uint32_t>(index);
+}
+
+}  // namespace
+
+// A refused claim frees the rebate's rows again, as a resume and a return to login do.
+OperateActivityController::OperateActivityController() {
+    guardRequests(_payClaims, {CS_FETCH_PAY_FEEDBACK::ID});
+    guardRequests(_costClaims, {CS_FETCH_CONSUME_FEEDBACK::ID});
+}
+
 void OperateActivityController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::PlayerLevel>(&OperateActivityController::onPlayerLevel);
 }
@@ -40,10 +55,12 @@ int OperateActivityController::getCurOpenedThemeType() const {
 }
 
 void OperateActivityController::csGetAccPayAward(int id, int index) {
+    if (!_payClaims.take(rowKey(id, index))) return;
     sendNetMsg(CS_FETCH_PAY_FEEDBACK{.id = id, .index = index});
 }
 
 void OperateActivityController::csGetAccCostAward(int id, int index) {
+    if (!_costClaims.take(rowKey(id, index))) return;
     sendNetMsg(CS_FETCH_CONSUME_FEEDBACK{.id = id, .index = index});
 }
 
@@ -64,6 +81,7 @@ void OperateActivityController::onSCPayFeedback(const SC_PAY_FEEDBACK& packet) {
 }
 
 void OperateActivityController::onSCFetchPayFeedback(const SC_FETCH_PAY_FEEDBACK& packet) {
+    _payClaims.release(rowKey(packet.id, packet.index));
     getModel().afterGetAccPayAward(packet.id, packet.index);
 }
 
@@ -72,6 +90,7 @@ void OperateActivityController::onSCConsumeFeedback(const SC_CONSUME_FEEDBACK& p
 }
 
 void OperateActivityController::onSCFetchConsumeFeedback(const SC_FETCH_CONSUME_FEEDBACK& packet) {
+    _costClaims.release(rowKey(packet.id, packet.index));
     getModel().afterGetAccCostAward(packet.id, packet.index);
 }
 

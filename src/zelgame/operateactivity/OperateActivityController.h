@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class OperateActivityModel;
 struct SC_ADMIN_ACTIVITY_INFO;
@@ -26,6 +27,8 @@ struct SC_SHOP_BUY_INFO1;
 
 class OperateActivityController : public Controller<OperateActivityController, OperateActivityModel> {
 public:
+    OperateActivityController();
+
     void backLogin() override;
 
     bool isOpen() const;
@@ -66,4 +69,8 @@ public:
 private:
     void addAllGlobalEventHandler() override;
     void onPlayerLevel();
+
+    /// A claim in flight for each row of each rebate: the row stays claimable until the server's answer.
+    RequestLatches _payClaims;
+    RequestLatches _costClaims;
 };

@@ -177,7 +177,9 @@ TEST_F(OperatePages, TheRebatePageShowsItsRowsAndClaimsOnlyAClaimableRow) {
     click("pgvList/0/btnGet");
     EXPECT_TRUE(sent<CS_FETCH_PAY_FEEDBACK>().empty()) << "the claim goes a moment later";
     advance(150ms);
-    ASSERT_EQ(sent<CS_FETCH_PAY_FEEDBACK>().size(), 1U);
+    click("pgvList/0/btnGet");
+    advance(150ms);
+    ASSERT_EQ(sent<CS_FETCH_PAY_FEEDBACK>().size(), 1U) << "a second tap waits for the answer";
     EXPECT_EQ(lastSent<CS_FETCH_PAY_FEEDBACK>().id, PAY_ID);
     EXPECT_EQ(lastSent<CS_FETCH_PAY_FEEDBACK>().index, 3);
 

@@ -338,12 +338,19 @@ bool OperateActivities::isOpenTo(Session& session, const Activity& activity) {
     return activity.record.state == StateOpen && baseData(session).level >= showLevelOf(activity.record);
 }
 
-bool OperateActivities::claim(Session& session, int type, int id, int index) {
+bool OperateActivities::claim(Session& session, int requestId, int type, int id, int index) {
     Activity* activity = findActivity(id, type);
-    if (!activity || !isOpenTo(session, *activity)) return false;
+    if (!activity || !isOpenTo(session, *activity)) {
+        session.refuse(requestId, text::ActivityNotRunning);
+        return false;
+    }
     const auto rows = rowsOf(*session.character, *activity);
     const auto row = std::ranges::find(rows, index, &OperateAwardRow::index);
-    if (row == rows.end() || row->status != AwardClaimState::CanGet) return false;
+    if (row == rows.end() || row->status != AwardClaimState::CanGet) {
+        const bool isClaimed = row != rows.end() && row->status == AwardClaimState::AlreadyGot;
+        session.refuse(requestId, isClaimed ? text::Claimed : text::AwardConditionNotMet);
+        return false;
+    }
     session.character->number(fmt::format("operate/claimed/{}/{}", id, index)) = 1;
     const int source =
         type == TypeAccPay ? BagDefine::SourceType::OPERATE_ACC_PAY : BagDefine::SourceType::OPERATE_ACC_COST;
@@ -352,12 +359,12 @@ bool OperateActivities::claim(Session& session, int type, int id, int index) {
 }
 
 void OperateActivities::onFetchPay(Session& session, const CS_FETCH_PAY_FEEDBACK& request) {
-    if (!claim(session, TypeAccPay, request.id, request.index)) return;
+    if (!claim(session, CS_FETCH_PAY_FEEDBACK::ID, TypeAccPay, request.id, request.index)) return;
     session.send(SC_FETCH_PAY_FEEDBACK{.id = request.id, .index = request.index});
 }
 
 void OperateActivities::onFetchConsume(Session& session, const CS_FETCH_CONSUME_FEEDBACK& request) {
-    if (!claim(session, TypeAccCost, request.id, request.index)) return;
+    if (!claim(session, CS_FETCH_CONSUME_FEEDBACK::ID, TypeAccCost, request.id, request.index)) return;
     session.send(SC_FETCH_CONSUME_FEEDBACK{.id = request.id, .index = request.index});
 }
 

@@ -81,8 +81,9 @@ private:
     void onFetchPay(Session& session, const CS_FETCH_PAY_FEEDBACK& request);
     void onFetchConsume(Session& session, const CS_FETCH_CONSUME_FEEDBACK& request);
     static bool isOpenTo(Session& session, const Activity& activity);
-    /// Gives the row once while its activity runs and its amount is reached; true when it was given.
-    bool claim(Session& session, int type, int id, int index);
+    /// Gives the row once while its activity runs and its amount is reached; true when it was given, otherwise the
+    /// request is refused with its reason.
+    bool claim(Session& session, int requestId, int type, int id, int index);
     void onSaleBuy(Session& session, const CS_LIMIT_SALE_BUY& request);
     /// The sale's day, from 1 on the day it starts: the cycle of its items and of what a character bought.
     int saleCycle(const OperateActivityRecord& record) const;
