@@ -17,8 +17,15 @@
 namespace {
 
 constexpr double RED_DOT_DELAY_SECONDS = 0.1;
+constexpr int AWARD_KINDS = 2;
 
 }  // namespace
+
+// A refusal frees them, as a resume and a return to login do.
+InvestPlanController::InvestPlanController() {
+    guardRequests(_buying, {CS_INVEST::ID});
+    guardRequests(_claims, {CS_INVEST_AWARD::ID});
+}
 
 void InvestPlanController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::InvestPlanUpate, Event::VipLvUp, Event::SystemReset>(
@@ -43,10 +50,12 @@ void InvestPlanController::reqInvestData() {
 }
 
 void InvestPlanController::reqInvest() {
+    if (!_buying.take()) return;
     sendNetMsg(CS_INVEST{});
 }
 
 void InvestPlanController::reqInvestAward(int day, int kind) {
+    if (!_claims.take(std::int64_t{day} * AWARD_KINDS + kind)) return;
     sendNetMsg(CS_INVEST_AWARD{.day = day, .kind = kind});
 }
 
@@ -55,5 +64,7 @@ bool InvestPlanController::showRedDot() const {
 }
 
 void InvestPlanController::onSCInvestData(const SC_INVEST_DATA& packet) {
+    _buying.release();
+    _claims.releaseAll();
     getModel().setInvestInfo(packet);
 }

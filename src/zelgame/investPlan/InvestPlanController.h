@@ -2,12 +2,15 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class InvestPlanModel;
 struct SC_INVEST_DATA;
 
 class InvestPlanController : public Controller<InvestPlanController, InvestPlanModel> {
 public:
+    InvestPlanController();
+
     void gameStartCallback() override { reqInvestData(); }
     void onSysytemReset() override { reqInvestData(); }
     void backLogin() override;
@@ -25,4 +28,8 @@ private:
     void addAllGlobalEventHandler() override;
     /// The HUD asks the welfare feature again, a moment after the plan or the VIP level changed.
     void refreshWelfareRedSoon();
+
+    /// The purchase and each award in flight until the plan's next report, which answers both.
+    RequestLatch _buying;
+    RequestLatches _claims;
 };

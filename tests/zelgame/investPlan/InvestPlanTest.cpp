@@ -169,7 +169,8 @@ TEST_F(InvestPlan, AfterBuyingADayIsClaimedOnceReachedAndTheVipRowLeadsToRecharg
     EXPECT_TRUE(isVisible("btnPrePage")) << "day 2, the first not taken, shows, with day 1 before it";
 
     click("pv1/1/wt1/btnGetAward");
-    ASSERT_EQ(sent<CS_INVEST_AWARD>().size(), 1U);
+    click("pv1/1/wt1/btnGetAward");
+    ASSERT_EQ(sent<CS_INVEST_AWARD>().size(), 1U) << "a second tap waits for the plan's report";
     EXPECT_EQ(lastSent<CS_INVEST_AWARD>().day, 2);
     EXPECT_EQ(lastSent<CS_INVEST_AWARD>().kind, 0);
 
