@@ -90,10 +90,17 @@ void HundredController::refreshHundredAdboardPos() {
     if (const auto board = game().ui().findView<HundredAdboardView>()) board->placeByWelfareButton();
 }
 
+// A refusal frees the purchase, as a resume and a return to login do.
+HundredController::HundredController() {
+    guardRequests(_buying, {CS_HUNDRED_AWARD::ID});
+}
+
 void HundredController::csHundredAward() {
+    if (!_buying.take()) return;
     sendNetMsg(CS_HUNDRED_AWARD{});
 }
 
 void HundredController::onSCHundredAward(const SC_HUNDRED_AWARD& packet) {
+    _buying.release();
     getModel().initAwardData(packet.award_state, packet.award_time, packet.end_time);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class HundredModel;
 struct SC_HUNDRED_AWARD;
@@ -13,6 +14,8 @@ struct TaskSubmit;
 
 class HundredController : public Controller<HundredController, HundredModel> {
 public:
+    HundredController();
+
     void backLogin() override;
     void onSysytemReset() override;
 
@@ -32,4 +35,6 @@ private:
 
     /// Set right after a daily task is handed in, until anything else happens to the tasks.
     bool _finishOneDailyTask = false;
+    /// The purchase in flight until the gift's next report.
+    RequestLatch _buying;
 };

@@ -226,7 +226,9 @@ TEST_F(InvestPlan, TheWelfareWindowOffersTheGiftPageAndItsBoardShowsOnceADay) {
     click("btnBuy");
     EXPECT_TRUE(showsText("是否花费980元宝购买百倍返利礼包"));
     click("btn_sure");
-    EXPECT_EQ(sent<CS_HUNDRED_AWARD>().size(), 1U);
+    click("btnBuy");
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_HUNDRED_AWARD>().size(), 1U) << "a second purchase waits for the gift's report";
     receive(SC_HUNDRED_AWARD{.award_state = 1, .award_time = now(), .end_time = now() + 7 * Time::DAY});
     advance(100ms);
     EXPECT_TRUE(isVisible("imgGot"));
