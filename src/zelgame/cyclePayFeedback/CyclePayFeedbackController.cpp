@@ -42,7 +42,13 @@ int CyclePayFeedbackController::getCurDay() const {
     return LoopActivityController::get().getDayNum();
 }
 
+// A refused claim frees the rows again, as a resume and a return to login do.
+CyclePayFeedbackController::CyclePayFeedbackController() {
+    guardRequests(_claims, {CS_CYCLE_ACC_PAY_FEEDBACK::ID});
+}
+
 void CyclePayFeedbackController::requsetGetAward(int id) {
+    if (!_claims.take(id)) return;
     sendNetMsg(CS_CYCLE_ACC_PAY_FEEDBACK{.id = id});
 }
 
@@ -52,6 +58,7 @@ void CyclePayFeedbackController::onSCCycleDayPayFeedbackInfo(const SC_CYCLE_DAY_
 }
 
 void CyclePayFeedbackController::onSCCycleDayPayFeedback(const SC_CYCLE_DAY_PAY_FEEDBACK& packet) {
+    _claims.release(packet.id);
     if (packet.result != 0) return;
     const auto row = getModel().updateList(packet.id, AwardClaimState::AlreadyGot);
     if (!row) return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class CyclePayFeedbackModel;
 struct SC_CYCLE_DAY_PAY_FEEDBACK;
@@ -9,6 +10,8 @@ struct SC_CYCLE_DAY_PAY_FEEDBACK_INFO;
 
 class CyclePayFeedbackController : public Controller<CyclePayFeedbackController, CyclePayFeedbackModel> {
 public:
+    CyclePayFeedbackController();
+
     void backLogin() override;
 
     /// Some row of some day can be claimed.
@@ -25,4 +28,8 @@ public:
 
     void onSCCycleDayPayFeedbackInfo(const SC_CYCLE_DAY_PAY_FEEDBACK_INFO& packet);
     void onSCCycleDayPayFeedback(const SC_CYCLE_DAY_PAY_FEEDBACK& packet);
+
+private:
+    /// A claim in flight for each row until its answer.
+    RequestLatches _claims;
 };

@@ -34,7 +34,13 @@ void PayFeedbackController::openAt(std::optional<int> tab) {
     game().ui().open<PayFeedbackView>(found->id);
 }
 
+// A refused claim frees the rows again, as a resume and a return to login do.
+PayFeedbackController::PayFeedbackController() {
+    guardRequests(_claims, {CS_CYCLE_PAY_FEEDBACK_AWARD::ID});
+}
+
 void PayFeedbackController::csCyclePayFeedbackAward(int id) {
+    if (!_claims.take(id)) return;
     sendNetMsg(CS_CYCLE_PAY_FEEDBACK_AWARD{.id = id});
 }
 
@@ -43,5 +49,6 @@ void PayFeedbackController::onSCCyclePayFeedback(const SC_CYCLE_PAY_FEEDBACK& pa
 }
 
 void PayFeedbackController::onSCCyclePayFeedbackAward(const SC_CYCLE_PAY_FEEDBACK_AWARD& packet) {
+    _claims.release(packet.id);
     getModel().afterAccPayRebateGetAward(packet.id, packet.result);
 }

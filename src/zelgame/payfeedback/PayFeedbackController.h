@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class PayFeedbackModel;
 struct SC_CYCLE_PAY_FEEDBACK;
@@ -11,6 +12,8 @@ struct SC_CYCLE_PAY_FEEDBACK_AWARD;
 
 class PayFeedbackController : public Controller<PayFeedbackController, PayFeedbackModel> {
 public:
+    PayFeedbackController();
+
     void backLogin() override;
 
     /// The function is unlocked and the cycle's pay kind runs.
@@ -26,4 +29,7 @@ public:
 
 private:
     void openAt(std::optional<int> tab);
+
+    /// A claim in flight for each row until its answer.
+    RequestLatches _claims;
 };

@@ -121,7 +121,8 @@ TEST_F(PayFeedbackPages, TodaysPageClaimsAReachedEntryAndPaysForAMissingOne) {
     advance(100ms);
     inspect<PayFeedbackView>("today");
     click("lvList/0/wt4/btnGet");
-    ASSERT_EQ(sent<CS_CYCLE_PAY_FEEDBACK_AWARD>().size(), 1U);
+    click("lvList/0/wt4/btnGet");
+    ASSERT_EQ(sent<CS_CYCLE_PAY_FEEDBACK_AWARD>().size(), 1U) << "a second tap waits for the answer";
     EXPECT_EQ(lastSent<CS_CYCLE_PAY_FEEDBACK_AWARD>().id, 1);
     click("lvList/1/wt4/btnGet");
     EXPECT_TRUE(showsText("跳转充值40元")) << "348 gold are missing, which the 400 goods cover";
@@ -150,6 +151,8 @@ TEST_F(PayFeedbackPages, TheCyclePageHasATabAWholeDayAndOnlyDaysUpToTodayCanBeCh
     click("lvList/1/wt4/btnGet");
     EXPECT_TRUE(showsText("跳转充值40元")) << "400 are missing";
     click("lvList/0/wt4/btnGet");
+    click("lvList/0/wt4/btnGet");
+    EXPECT_EQ(sent<CS_CYCLE_ACC_PAY_FEEDBACK>().size(), 1U) << "a second tap waits for the answer";
     EXPECT_EQ(lastSent<CS_CYCLE_ACC_PAY_FEEDBACK>().id, 12);
     receive(SC_CYCLE_DAY_PAY_FEEDBACK{.id = 12, .result = 0});
     advance(100ms);
