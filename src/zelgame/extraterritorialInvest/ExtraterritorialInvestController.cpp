@@ -19,6 +19,12 @@ constexpr int MAY_BUY = 1;
 
 }  // namespace
 
+// A refused claim frees them, as a resume and a return to login do.
+ExtraterritorialInvestController::ExtraterritorialInvestController() {
+    guardRequests(_dayClaims, {CS_OUTSIDE_FUNDS_AWARD::ID});
+    guardRequests(_onceClaim, {CS_OUTSIDE_FUNDS_ONCE_AWARD::ID});
+}
+
 void ExtraterritorialInvestController::backLogin() {
     getModel().clearData();
 }
@@ -28,10 +34,12 @@ void ExtraterritorialInvestController::openEnter() {
 }
 
 void ExtraterritorialInvestController::reqOutsideFundsAward(int day) {
+    if (!_dayClaims.take(day)) return;
     sendNetMsg(CS_OUTSIDE_FUNDS_AWARD{.day = day});
 }
 
 void ExtraterritorialInvestController::reqOutsideFundsOnceAward() {
+    if (!_onceClaim.take(0)) return;
     sendNetMsg(CS_OUTSIDE_FUNDS_ONCE_AWARD{});
 }
 
@@ -44,11 +52,13 @@ void ExtraterritorialInvestController::onSCOutsideFundsPanel(const SC_OUTSIDE_FU
 }
 
 void ExtraterritorialInvestController::onSCOutsideFundsAwardReturn(const SC_OUTSIDE_FUNDS_AWARD_RETURN& packet) {
+    _dayClaims.release(packet.day);
     getModel().setReceiveId(packet.day, true);
     fireGlobalEvent(Event::UpdataOutsideFundsAward{});
 }
 
 void ExtraterritorialInvestController::onSCOutsideFundsOnceAwardReturn(const SC_OUTSIDE_FUNDS_ONCE_AWARD_RETURN&) {
+    _onceClaim.release(0);
     getModel().setHasReceiveAward(true);
     fireGlobalEvent(Event::UpdateOutsideOnceAward{});
 }

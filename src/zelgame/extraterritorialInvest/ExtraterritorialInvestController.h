@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class ExtraterritorialInvestModel;
 struct SC_CHECK_BUY_OUTSIDE_FUNDS_RETURN;
@@ -12,6 +13,8 @@ struct SC_OUTSIDE_FUNDS_PANEL;
 class ExtraterritorialInvestController
     : public Controller<ExtraterritorialInvestController, ExtraterritorialInvestModel> {
 public:
+    ExtraterritorialInvestController();
+
     void backLogin() override;
 
     void openEnter() override;
@@ -24,4 +27,10 @@ public:
     void onSCOutsideFundsOnceAwardReturn(const SC_OUTSIDE_FUNDS_ONCE_AWARD_RETURN&);
     /// Allowed: the fund's goods go to the platform's payment.
     void onSCCheckBuyOutsideFundsReturn(const SC_CHECK_BUY_OUTSIDE_FUNDS_RETURN& packet);
+
+private:
+    /// Each day's award and the one-time award in flight until their answers.
+    RequestLatches _dayClaims;
+    /// Timed out as well, since a refusal may come without an answer.
+    RequestLatches _onceClaim;
 };

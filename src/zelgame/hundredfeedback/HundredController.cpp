@@ -96,11 +96,11 @@ HundredController::HundredController() {
 }
 
 void HundredController::csHundredAward() {
-    if (!_buying.take()) return;
+    if (!_buying.take(0)) return;
     sendNetMsg(CS_HUNDRED_AWARD{});
 }
 
 void HundredController::onSCHundredAward(const SC_HUNDRED_AWARD& packet) {
-    _buying.release();
+    _buying.releaseAll();
     getModel().initAwardData(packet.award_state, packet.award_time, packet.end_time);
 }

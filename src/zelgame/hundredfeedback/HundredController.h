@@ -35,6 +35,6 @@ private:
 
     /// Set right after a daily task is handed in, until anything else happens to the tasks.
     bool _finishOneDailyTask = false;
-    /// The purchase in flight until the gift's next report.
-    RequestLatch _buying;
+    /// The purchase in flight until the gift's next report, or a time-out: a refusal may come without one.
+    RequestLatches _buying;
 };

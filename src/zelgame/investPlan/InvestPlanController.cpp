@@ -50,7 +50,7 @@ void InvestPlanController::reqInvestData() {
 }
 
 void InvestPlanController::reqInvest() {
-    if (!_buying.take()) return;
+    if (!_buying.take(0)) return;
     sendNetMsg(CS_INVEST{});
 }
 
@@ -64,7 +64,7 @@ bool InvestPlanController::showRedDot() const {
 }
 
 void InvestPlanController::onSCInvestData(const SC_INVEST_DATA& packet) {
-    _buying.release();
+    _buying.releaseAll();
     _claims.releaseAll();
     getModel().setInvestInfo(packet);
 }

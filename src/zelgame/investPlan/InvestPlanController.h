@@ -29,7 +29,8 @@ private:
     /// The HUD asks the welfare feature again, a moment after the plan or the VIP level changed.
     void refreshWelfareRedSoon();
 
-    /// The purchase and each award in flight until the plan's next report, which answers both.
-    RequestLatch _buying;
+    /// The purchase and each award in flight until the plan's next report, which answers both, or a time-out: a
+    /// refusal may come without a report.
+    RequestLatches _buying;
     RequestLatches _claims;
 };

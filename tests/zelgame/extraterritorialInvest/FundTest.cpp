@@ -60,6 +60,8 @@ TEST_F(Fund, ADayReturnedTwiceCountsOnceAndAfterTheEndAnUntakenDayIsStillDue) {
     click("btnBuy");
     EXPECT_TRUE(showsText("请先领完所有的奖励哦"));
     click("pgvAwards/2/wtTouch");
+    click("pgvAwards/2/wtTouch");
+    EXPECT_EQ(sent<CS_OUTSIDE_FUNDS_AWARD>().size(), 1U) << "a second tap waits for the answer";
     EXPECT_EQ(lastSent<CS_OUTSIDE_FUNDS_AWARD>().day, 3);
     receive(SC_OUTSIDE_FUNDS_AWARD_RETURN{.day = 3});
     EXPECT_FALSE(fund().hasAwardCanReceive());
@@ -80,7 +82,8 @@ TEST_F(Fund, WhileItRunsTheWindowMarksTodayAndEarlierDaysAndClaimsTheOneTimeAwar
     EXPECT_FALSE(isVisible("pgvAwards/3/scAwardGet")) << "tomorrow";
     EXPECT_EQ(textOf("rlabRemainTime"), "12天12时");
     click("btnGet");
-    EXPECT_EQ(sent<CS_OUTSIDE_FUNDS_ONCE_AWARD>().size(), 1U);
+    click("btnGet");
+    EXPECT_EQ(sent<CS_OUTSIDE_FUNDS_ONCE_AWARD>().size(), 1U) << "a second tap waits for the answer";
     click("pgvAwards/3/wtTouch");
     EXPECT_TRUE(sent<CS_OUTSIDE_FUNDS_AWARD>().empty()) << "a day still to come shows its item";
 }

@@ -12,6 +12,7 @@
 #include "params/extraterritorialInvest.h"
 #include "schema/award.h"
 #include "schema/outside_funds_cfg.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -79,7 +80,9 @@ void OutsideFunds::onDayAward(Session& session, const CS_OUTSIDE_FUNDS_AWARD& re
     const int today = currentDay(fund);
     const bool isDue = today != 0 ? request.day <= today : fund.last_buy_time > 0;
     const auto row = conf(table::outside_funds_cfg).find(request.day);
-    if (!row || request.day < 1 || request.day > FUND_DAYS || !isDue || isTaken(fund, request.day)) return;
+    const auto refuse = [&session](int textId) { session.refuse(CS_OUTSIDE_FUNDS_AWARD::ID, textId); };
+    if (!row || request.day < 1 || request.day > FUND_DAYS || !isDue) return refuse(text::AwardConditionNotMet);
+    if (isTaken(fund, request.day)) return refuse(text::Claimed);
     fund.received_days.push_back(request.day);
     _server.topic<Bag>().give(session, row->extra_award, BagDefine::SourceType::ExtraterritorialInvestDailyAward);
     session.send(SC_OUTSIDE_FUNDS_AWARD_RETURN{.day = request.day});
@@ -88,7 +91,9 @@ void OutsideFunds::onDayAward(Session& session, const CS_OUTSIDE_FUNDS_AWARD& re
 void OutsideFunds::onOnceAward(Session& session, const CS_OUTSIDE_FUNDS_ONCE_AWARD&) {
     auto& fund = fundOf(*session.character);
     const auto award = ConfigManager::getAwardInfo(ConfigManager::getSystemParam(param::FundOnceAward));
-    if (!award || fund.last_buy_time <= 0 || fund.once_flag == TAKEN) return;
+    if (fund.once_flag == TAKEN) return session.refuse(CS_OUTSIDE_FUNDS_ONCE_AWARD::ID, text::Claimed);
+    if (!award || fund.last_buy_time <= 0)
+        return session.refuse(CS_OUTSIDE_FUNDS_ONCE_AWARD::ID, text::AwardConditionNotMet);
     fund.once_flag = TAKEN;
     _server.topic<Bag>().give(session, award->index, BagDefine::SourceType::ExtraterritorialInvest);
     session.send(SC_OUTSIDE_FUNDS_ONCE_AWARD_RETURN{});
