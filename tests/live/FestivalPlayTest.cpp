@@ -9,6 +9,7 @@
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/NewYearActivityProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -190,6 +191,28 @@ TEST_F(FestivalPlay, GoldSpentInTheMallEarnsCardChancesWhichTheMoneyLineCounts) 
     advanceUntil([this] { return isOpen<NewYearActivityLotteryView>(); });
     EXPECT_EQ(textOf("wtMoney01/labNum"), "240");
     EXPECT_EQ(textOf("wtMoney02/labNum"), "0");
+}
+
+// A player's own log is saved with him, with ids that a restart of the server hands out again; his next draw still
+// shows in it.
+TEST_F(FestivalPlay, ADrawAfterARestartShowsInTheOwnLogThoughItsSavedRecordsHoldTheIdsHandedOutAgain) {
+    gm("festival 1 0");
+    gm("festivaldeal");
+    gm("festivaldraws 1");
+    auto& saved = session().character->kept<SC_SEND_FESTIVAL_DRAW_LOG>().personal;
+    for (int id = 1; id <= FestivalLottery::LOG_LENGTH; ++id)
+        saved.push_back({.id = id, .time = 1000 + id, .player_name = "旧记录", .item_tid = 1140001, .item_num = 1});
+    auto& lottery = NewYearActivityController::getModel().lottery();
+    advanceUntil([&lottery] { return lottery.drawsLeft() == 1; });
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::NewYearLottery);
+    advanceUntil([&lottery] { return std::ssize(lottery.personalLog()) == FestivalLottery::LOG_LENGTH; });
+    advance(3.5s);
+    advanceUntil([this] { return !view<NewYearActivityLotteryView>().isDealing(); });
+    advance(0.5s);
+    click("wtCard1/scLuckCard01/imgClosedCard");
+    advanceUntil([&lottery] { return lottery.drawsLeft() == 0; });
+    advance(6s);  // the page asks for its logs every 5 s
+    EXPECT_NE(lottery.personalLog().front().player_name, "旧记录") << "the new draw heads the own log";
 }
 
 // The ninth card's prize shows though the server's panel of the new deal comes at once, and the cards are dealt anew.

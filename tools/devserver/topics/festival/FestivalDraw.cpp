@@ -115,13 +115,17 @@ void Festival::onDraw(Session& session, const CS_FESTIVAL_DRAW& request) {
     session.send(drawPanelOf(character));
 }
 
+// The player's own log is saved with him, with the ids of an earlier run of the server, which counts from 1 again: a
+// new record takes an id above his last, which his client has seen, so that it is not dropped as seen.
 void Festival::logDraw(Session& session, const RewardRecord& item, bool isRare) {
-    const FestivalDrawLog record{.id = _nextLogId++,
+    auto& own = session.character->kept<SC_SEND_FESTIVAL_DRAW_LOG>().personal;
+    const int id = std::max(_nextLogId, own.empty() ? 0 : own.back().id + 1);
+    _nextLogId = id + 1;
+    const FestivalDrawLog record{.id = id,
                                  .time = _server.wholeNow(),
                                  .player_name = baseData(session).name,
                                  .item_tid = item.tid,
                                  .item_num = item.num};
-    auto& own = session.character->kept<SC_SEND_FESTIVAL_DRAW_LOG>().personal;
     own.push_back(record);
     if (std::ssize(own) > LOG_KEPT) own.erase(own.begin());
     if (!isRare) return;
