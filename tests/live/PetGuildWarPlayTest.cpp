@@ -2,6 +2,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/base/Guard.h"
@@ -185,6 +186,42 @@ TEST_F(PetGuildWarPlay, OneWhoLeavesHisGuildBeforeTheWarIsSignedUpNoMore) {
     rival.send(CS_QUIT_GUILD{});
     advance(2s);
     EXPECT_EQ(signedInGuild(), (std::pair{0, before}));
+}
+
+// Two players of one guild meet at the sign-up: while the player's window is open, a guildmate's sign-up shows in its
+// list of the guild's members as it happens, and his cancel takes him out again.
+TEST_F(PetGuildWarPlay, AGuildmatesSignUpAndCancelShowInTheOpenSignUpWindow) {
+    gm("level 50");
+    gm("guildjoin 1 5");
+    gm("pet 101");
+    gm("clockto 2027 1 2 19 56");
+    advanceUntil([] { return war().getState() == PetGuildWarConst::State::Sign; });
+    enterWar();
+    ASSERT_TRUE(isOpen<PetGuildWarSignUpView>());
+    advanceUntil([] { return war().getSignMember().has_value(); });
+
+    RawPlayer mate(server, "mate");
+    mate.gm("level 50");
+    mate.gm("guildjoin 1 5");
+    mate.gm("pet 101");
+    const std::string mateName = dev::baseData(mate.character()).name;
+    const auto listsMate = [&] {
+        const auto& members = war().getSignMember();
+        return members && std::ranges::any_of(*members, [&](const GuildWarSignMember& member) {
+                   return member.player_id == mate.id();
+               });
+    };
+    ASSERT_FALSE(listsMate());
+    mate.send(CS_PET_GUILD_WAR_JOIN{.flag = 1});
+    advanceUntil(listsMate);
+    click("btnShow");
+    advance(0.5s);
+    EXPECT_TRUE(showsText(mateName)) << "the side panel lists him";
+
+    mate.send(CS_PET_GUILD_WAR_JOIN{.flag = 0});
+    advanceUntil([&] { return !listsMate(); });
+    step();
+    EXPECT_FALSE(showsText(mateName));
 }
 
 }  // namespace
