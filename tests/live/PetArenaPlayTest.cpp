@@ -158,6 +158,8 @@ TEST_F(PetArenaPlay, ARefusedChallengeSaysWhy) {
                                            .text_id = 34712,  // "{0}后可再次挑战"
                                            .args = {"0分01秒"}}));
     rival.send(CS_PET_PVP_CLEAR_CD_TIME{});
+    rival.send(CS_PET_PVP_CLEAR_CD_TIME{});
+    EXPECT_EQ(lastRefusal().text_id, text::NoCooldownToClear) << "a second clearing finds nothing to clear";
     for (int fight = 4; fight <= 6; ++fight) challenge();
     EXPECT_EQ(rival.received<SC_PET_PVP_FIGHT_TARGET>().size(), 5U);
     EXPECT_EQ(lastRefusal().text_id, text::NoAttemptsLeft) << "none left today, though more may be bought";

@@ -358,7 +358,7 @@ void PetArena::onClearCd(Session& session, const CS_PET_PVP_CLEAR_CD_TIME&) {
     if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::PetArena, CS_PET_PVP_CLEAR_CD_TIME::ID)) return;
     Character& character = *session.character;
     const std::int64_t left = number(character, COOLDOWN_END) - _server.wholeNow();
-    if (left <= 0) return;
+    if (left <= 0) return session.refuse(CS_PET_PVP_CLEAR_CD_TIME::ID, text::NoCooldownToClear);
     const std::int64_t price = (left + SECONDS_PER_PRICE - 1) / SECONDS_PER_PRICE;
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}}, {}, 0))
         return session.refuse(CS_PET_PVP_CLEAR_CD_TIME::ID, text::NotEnoughGold);
