@@ -3,11 +3,13 @@
 #include <set>
 
 #include "common/TempFolder.h"
+#include "core/utils/Lang.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/petFight/PetArena.h"
 #include "devserver/topics/petFight/RoundTalents.h"
 #include "live/support/Playing.h"
+#include "texts/common.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/model/constData/PetFightConst.h"
@@ -330,6 +332,15 @@ TEST_F(PetBattles, AStoredReportIsReplayedWithItsEndBanner) {
     step();
     click("wt1");
     advanceUntil([&] { return !isOpen<PetFightView>(); });
+}
+
+// A record older than the reports the server keeps asks for one that has gone: the player is told, and nothing plays.
+TEST_F(PetBattles, AReportNoLongerKeptIsToldAsGone) {
+    const auto report =
+        server.topic<dev::BattleReports>().fight(fullCamp("甲"), generated(5, "乙", 20), PetFightConst::FightType::PVP);
+    PetController::get().sendLookPetBattleReport(report.id - 1);
+    advanceUntil([this] { return showsText(lang(text::ItemExpired)); });
+    EXPECT_FALSE(isOpen<PetFightView>());
 }
 
 TEST_F(PetBattles, TheLatestReportsAndTheArenaRankingOutliveARestart) {

@@ -6,7 +6,7 @@
 
 #include "devserver/server/SavedFile.h"
 #include "platform/base/Guard.h"
-#include "platform/base/Log.h"
+#include "texts/common.h"
 
 namespace dev {
 namespace {
@@ -42,7 +42,8 @@ Ptr<const SC_LOOK_PET_BATTLE_REPORT> BattleReports::find(std::int64_t reportId) 
 
 void BattleReports::onLook(Session& session, const CS_LOOK_PET_BATTLE_REPORT& request) {
     const auto kept = find(request.report_id);
-    if (!kept) return log_warn("no battle report {} is kept", request.report_id);
+    // Only the latest reports are kept: an older one has gone, and the player who asks for it is told so.
+    if (!kept) return session.refuse(CS_LOOK_PET_BATTLE_REPORT::ID, text::ItemExpired);
     session.send(*kept);
 }
 
