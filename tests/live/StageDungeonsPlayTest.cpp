@@ -16,6 +16,7 @@
 #include "protocol/BattleProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "texts/common.h"
 
 using namespace std::chrono_literals;
 
@@ -206,6 +207,7 @@ TEST_F(StageDungeons, TheLimitPanelNamesItsCycleTableAndTheDaysTwoSweepsPayThePa
     for (int sweep = 0; sweep < 2; ++sweep) player.send(CS_DUP_LIMIT_SWEEP{});
     advance(0.1s);
     EXPECT_EQ(player.received<SC_DUP_LIMIT_SWEEP>().size(), 2U);
+    EXPECT_EQ(player.lastRefusal(), text::NoRunsLeftVipHint) << "the refusal is told, which frees the page's button";
     player.gm("newday");
     advance(1s);
     player.send(CS_DUP_LIMIT_PANEL{});

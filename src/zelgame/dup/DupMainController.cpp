@@ -62,6 +62,7 @@ Ptr<DupBaseController> kindController(int type) {
 
 DupMainController::DupMainController() {
     guardRequests(getModel().sweepLatches(), {CS_DUP_SWEEP::ID});
+    guardRequests(getModel().limitSweepLatch(), {CS_DUP_LIMIT_SWEEP::ID});
 }
 
 void DupMainController::addAllGlobalEventHandler() {

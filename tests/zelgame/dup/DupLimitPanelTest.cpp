@@ -5,6 +5,7 @@
 #include "platform/ui/Widget.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/LoopActivityProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/view/dupView/DupLimitView.h"
@@ -138,6 +139,27 @@ TEST_F(DupLimitPanel, AGoldSweepNeedsTheGoldAndAFreeOneAsksNothing) {
     panel(8003, 8002, 0);
     step();
     EXPECT_FALSE(isVisible("btn3")) << "no sweep left";
+}
+
+// The day's first sweep is free and the next costs gold: until the answer, a second tap would pay for a sweep that the
+// page still shows as free.
+TEST_F(DupLimitPanel, AFreeSweepIsAskedOnceUntilItsAnswerOrRefusal) {
+    panel(8003, 8002, 2, 0);
+    openPanel();
+    click("btn3");
+    click("btn3");
+    EXPECT_EQ(sent<CS_DUP_LIMIT_SWEEP>().size(), 1U);
+    receive(SC_SYS_ERROR{.packet_id = CS_DUP_LIMIT_SWEEP::ID, .text_id = 7418});
+    click("btn3");
+    EXPECT_EQ(sent<CS_DUP_LIMIT_SWEEP>().size(), 2U) << "the refusal frees it";
+    receive(SC_DUP_LIMIT_SWEEP{.award_list = {{.tid = 2050001, .num = 1}}, .sweep_need_gold = 100});
+    game().ui().close("DupLimitSuccessView");
+    panel(8003, 8002, 1, 100);
+    step();
+    MainPlayData::get().gold = 500;
+    click("btn3");
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_DUP_LIMIT_SWEEP>().size(), 3U) << "and so does the answer";
 }
 
 TEST_F(DupLimitPanel, ClearingLocksBothButtonsTheEndClosesAndTheLastHourShowsNoTimeLeft) {

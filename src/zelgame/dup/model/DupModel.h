@@ -19,6 +19,8 @@ class DupModel : public BaseModel {
 public:
     /// One sweep of a dungeon in flight; the server drops a sweep it refuses, so the time-out frees it then.
     RequestLatches& sweepLatches() { return _sweepLatches; }
+    /// The limit dungeon's sweep in flight: the day's first is free and the next costs gold.
+    RequestLatch& limitSweepLatch() { return _limitSweepLatch; }
 
     DupModel();
     ~DupModel() override;
@@ -114,4 +116,5 @@ private:
     int _requireId = 0;
     int _autoExitCountDown = 0;
     RequestLatches _sweepLatches;
+    RequestLatch _limitSweepLatch;
 };

@@ -40,6 +40,8 @@ void DupStagePanels::requestDupLimitPanel() {
     sendNetMsg(CS_DUP_LIMIT_PANEL{});
 }
 void DupStagePanels::requestDupLimitSweep() {
+    // A second tap before the answer would be the day's next sweep, which costs gold.
+    if (!getModel().limitSweepLatch().take()) return;
     sendNetMsg(CS_DUP_LIMIT_SWEEP{});
 }
 void DupStagePanels::requestDupLimitSweepAward() {
@@ -99,6 +101,7 @@ void DupStagePanels::onSCDupLimitTrace(const SC_DUP_LIMIT_TRACE& packet) {
 }
 
 void DupStagePanels::onSCDupLimitSweep(const SC_DUP_LIMIT_SWEEP& packet) {
+    getModel().limitSweepLatch().release();
     if (const auto limit = voOf<DupLimitVo>(DupDefine::LimitType)) {
         limit->_sweepGold = packet.sweep_need_gold;
         limit->_sweepTimes = std::max(limit->_sweepTimes - 1, 0);

@@ -22,6 +22,7 @@
 #include "schema/dup_stress_config.h"
 #include "schema/region_dup.h"
 #include "texts/common.h"
+#include "texts/dupView.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -243,11 +244,13 @@ void StagePanels::sendLimitPanel(Session& session) {
 
 void StagePanels::onLimitSweep(Session& session, const CS_DUP_LIMIT_SWEEP&) {
     // Swept, like fought, only in the limit dungeon's open phase of a running activity cycle.
-    if (!_server.topic<Cycles>().isKindOpen(LoopActivityDefine::TypeLimitDup)) return;
+    if (!_server.topic<Cycles>().isKindOpen(LoopActivityDefine::TypeLimitDup))
+        return session.refuse(CS_DUP_LIMIT_SWEEP::ID, text::ActivityNotOpen);
     // The sweeps are counted by the day: a new day gives them back.
     std::int64_t& used = dungeons().savesOf(*session.character).daily(LimitType, LIMIT_SWEEPS);
     const Climb climb = climbOf(session, LimitType);
-    if (used >= LIMIT_SWEEPS_A_DAY || climb.passed == 0) return;
+    if (used >= LIMIT_SWEEPS_A_DAY) return session.refuse(CS_DUP_LIMIT_SWEEP::ID, text::NoRunsLeftVipHint);
+    if (climb.passed == 0) return session.refuse(CS_DUP_LIMIT_SWEEP::ID, text::LimitPassEarlierFirst);
     const int cycle = cycleOf(session);
     std::vector<RewardRecord> awards;
     for (const int id : stagesOf(LimitType)) {
