@@ -35,7 +35,10 @@ void PetAwakenControl::reqComposeAwakenEquip(int tid, bool isAuto) {
 
 void PetAwakenControl::onSCComposeAwakenEquip(const SC_COMPOSE_AWAKEN_EQUIP& packet) {
     constexpr std::array REFUSALS{"觉醒功能未开启", "觉醒失败", "材料不足"};
-    if (const auto refusal = findNth(REFUSALS, packet.result)) return PetTools::showTip(*refusal);
+    if (const auto refusal = findNth(REFUSALS, packet.result)) {
+        PetTools::showTip(*refusal);
+        return fireGlobalEvent(Event::PetRequestRefused{.packetId = CS_COMPOSE_AWAKEN_EQUIP::ID});
+    }
     if (packet.result != 0) return;
     const ItemDataRow& item = *ConfigManager::getItemData(packet.tid);
     const auto name =

@@ -105,11 +105,14 @@ TEST_F(PetAwakenCompose, AComposedIngredientStepsBackAndTheComposedRootOpensItsT
 
 TEST_F(PetAwakenCompose, ARefusalLeavesTheViewAsItWas) {
     openFor(CROWN, {held(1, FEATHER, 2), held(2, BELL, 3)});
+    click("btnCompose");
     receive(SC_COMPOSE_AWAKEN_EQUIP{.result = 3, .tid = CROWN});
     EXPECT_TRUE(showsText("材料不足"));
     advance(3s);
     EXPECT_TRUE(isOpen<PetAwakenMeterialCombine>());
     EXPECT_EQ(view()->getPath(), std::vector<int>{CROWN});
+    click("btnCompose");
+    EXPECT_EQ(sent<CS_COMPOSE_AWAKEN_EQUIP>().size(), 2U) << "the refusal frees the button";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "protocol/PetProtocol.h"
 #include "schema/pet_growth.h"
 #include "texts/common.h"
 #include "texts/pet_awaken.h"
@@ -63,6 +64,9 @@ void PetAwakenMeterialCombine::bindAllEvents() {
 void PetAwakenMeterialCombine::addAllGlobalEventHandler() {
     addGlobalEventHandler(&PetAwakenMeterialCombine::onComposed);
     addGlobalEventHandler<Event::BagRefresh>([this](const Event::BagRefresh& change) { onBagRefresh(change); });
+    addGlobalEventHandler<Event::PetRequestRefused>([this](const Event::PetRequestRefused& refused) {
+        if (refused.packetId == CS_COMPOSE_AWAKEN_EQUIP::ID) _composing.releaseAll();
+    });
 }
 
 void PetAwakenMeterialCombine::active(const Pet& pet, int tid) {
