@@ -239,6 +239,19 @@ TEST_F(ShopPlay, TheDailyGiftsAreThoseOfTheServersDayFromTheDayAfterTheFirstRech
     EXPECT_EQ(held(FIRST_GIFT) - before, GIVEN_ON_THE_FIFTH_DAY);
 }
 
+// A day that begins while the player is away starts his day's pay again, which his next entry shows: yesterday's
+// pay offers no daily gifts.
+TEST_F(ShopPlay, ADayBegunWhileThePlayerIsAwayStartsHisDaysPayAgain) {
+    pay("pay30", 3000);
+    ASSERT_EQ(MainPlayData::get().daypay, 30);
+    returnToLogin();
+    RawPlayer(server, "clock").gm("newday");
+    advance(1s);
+    logIn("first");
+    EXPECT_EQ(MainPlayData::get().daypay, 0);
+    EXPECT_FALSE(FirstPayController::getModel().isDailyPayAward());
+}
+
 TEST_F(ShopPlay, ACreditWhileThePlayerIsAwayArrivesAtTheNextEntry) {
     const auto order = server.payDesk()->place(MainPlayData::get().getPlayerId(), "pay30", 3000, server.wholeNow());
     ASSERT_TRUE(order);

@@ -116,7 +116,8 @@ Ptr<const PayGoodsRecord> Recharge::findGoods(const std::string& goodsId) const 
 
 void Recharge::onEntry(Session& session) {
     Character& character = *session.character;
-    catchUp(character);
+    // The player's data went out before: a day begun while he was away is told.
+    if (catchUp(character)) session.send(SC_PLAYER_UPDATE64_ATTR{{{UPDATE_DAYPAY, 0}}});
     session.send(vipInfoOf(character));
     // The player's record has no VIP level of its own in its base data.
     session.send(SC_PLAYER_UPDATE64_ATTR{{{UPDATE_VIP, vipLevel(character)}}});
@@ -240,10 +241,11 @@ void Recharge::onDayFirstPay(Session& session, const CS_DAY_FIRST_PAY&) {
 }
 
 // At the server's midnight the day's pay and the daily gifts start again.
-void Recharge::catchUp(Character& character) {
-    if (!_server.topic<Days>().isNewDay(character, RECHARGE_DAY_KEY)) return;
+bool Recharge::catchUp(Character& character) {
+    if (!_server.topic<Days>().isNewDay(character, RECHARGE_DAY_KEY)) return false;
     baseData(character).day_pay = 0;
     firstPayOf(character).day_award = 0;
+    return true;
 }
 
 void Recharge::onNewDay(std::int64_t) {

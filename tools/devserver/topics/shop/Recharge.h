@@ -47,7 +47,8 @@ private:
     SC_HAS_PAID_GOODS& paidOf(Character& character);
     SC_FIRST_PAY_INFO& firstPayOf(Character& character);
     void addVipExp(Character& character, Ptr<Session> session, std::int64_t exp);
-    void catchUp(Character& character);
+    /// Starts a new day's pay and gifts; true when a day has begun since the last.
+    bool catchUp(Character& character);
 
     std::vector<PayGoodsRecord> _goods;
 };
