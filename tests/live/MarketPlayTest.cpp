@@ -57,6 +57,11 @@ protected:
         }
         return 0;
     }
+    /// A second player who can buy on the market.
+    static void makeBuyer(RawPlayer& buyer) {
+        buyer.gm("level 60");
+        buyer.gm("gold 5000");
+    }
     /// A sword that a second player lists.
     std::int64_t listSword(RawPlayer& seller) {
         seller.gm("level 60");
@@ -309,8 +314,7 @@ TEST_F(MarketPlay, ATimedItemIsNotListed) {
 TEST_F(MarketPlay, OfTwoBuyersAtOnceOneGetsTheListingAndTheOtherPaysNothing) {
     RawPlayer seller(server, "seller");
     RawPlayer rival(server, "rival");
-    rival.gm("level 60");
-    rival.gm("gold 5000");
+    makeBuyer(rival);
     const std::int64_t index = listSword(seller);
     ASSERT_NE(index, 0);
     MarketController::get().openEnter();
@@ -341,8 +345,7 @@ TEST_F(MarketPlay, OfTwoBuyersAtOnceOneGetsTheListingAndTheOtherPaysNothing) {
 TEST_F(MarketPlay, APieceIsNotHandedIntoAFullBag) {
     RawPlayer seller(server, "packed");
     RawPlayer buyer(server, "laden");
-    buyer.gm("level 60");
-    buyer.gm("gold 5000");
+    makeBuyer(buyer);
     const std::int64_t index = listSword(seller);
     ASSERT_NE(index, 0);
     const auto fill = [&](RawPlayer& player) {
