@@ -98,6 +98,7 @@ protected:
 TEST_F(DefendGoddessPlay, GuildMembersAndBotsDefendTheGoddessAndClaimAStageBox) {
     openTheDefence();
     RawPlayer mate(server, "mate");
+    mate.gm("level 45");
     mate.gm("guildjoin 1 5");
     mate.send(CS_APPLY_ENTER_MAP{});
     mate.send(CS_MAP_ENTER{});
@@ -185,6 +186,7 @@ TEST_F(DefendGoddessPlay, AStageBoxClaimedWhileNoCycleRunsIsRefusedAndPaidInTheN
 TEST_F(DefendGoddessPlay, TheMembersAreCalledInTheEveningOnceInTheButtonsCountdown) {
     openTheDefence();
     RawPlayer mate(server, "mate");
+    mate.gm("level 45");
     mate.gm("guildjoin 1 5");
     const auto call = [this] {
         DefendGoddessController::get().requestSCConveneMember();
@@ -213,6 +215,7 @@ TEST_F(DefendGoddessPlay, AMembersRequestsOutOfTurnAreRefusedWithTheirTexts) {
     constexpr int BOX_STAGE = 2, STRIKE = 101;
     openTheDefence();
     RawPlayer mate(server, "mate");
+    mate.gm("level 45");
     mate.gm("guildjoin 1 5");
     mate.send(CS_APPLY_ENTER_MAP{});
     arrive(mate);
@@ -225,6 +228,11 @@ TEST_F(DefendGoddessPlay, AMembersRequestsOutOfTurnAreRefusedWithTheirTexts) {
     EXPECT_EQ(refusalOf(CS_REQUEST_START{}), text::GoddessOnlyMasterStarts) << "only an officer starts";
     EXPECT_EQ(refusalOf(CS_CONVENE_GUILD_MEMBERS{}), text::GoddessOnlyMasterConvenes) << "only an officer calls";
     EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), text::FunctionNotOpen) << "a stage not reached";
+    RawPlayer newcomer(server, "young");
+    newcomer.gm("guildjoin 1 5");
+    newcomer.send(CS_APPLY_ENTER_MAP{});
+    advance(0.5s);
+    EXPECT_EQ(newcomer.lastRefusal(), text::FunctionNotOpen) << "below the defence's opening level";
 
     startTheFight();
     EXPECT_EQ(refusalOf(CS_GODDNESS_USE_SKILL{.skill_id = STRIKE}), text::NotEnoughGodPower)
@@ -247,6 +255,7 @@ TEST_F(DefendGoddessPlay, TheBotsGoHomeWhenTheLastMemberLosesHisConnection) {
     openTheDefence();
     {
         RawPlayer mate(server, "mate");
+        mate.gm("level 45");
         mate.gm("guildjoin 1 5");
         mate.send(CS_APPLY_ENTER_MAP{});
         mate.send(CS_MAP_ENTER{});
@@ -266,6 +275,7 @@ TEST_F(DefendGoddessPlay, TheBotsGoHomeWhenTheLastMemberLosesHisConnection) {
 TEST_F(DefendGoddessPlay, AMemberWhoLeavesAndComesBackIsPaidEachStageOnce) {
     openTheDefence();
     RawPlayer mate(server, "mate");
+    mate.gm("level 45");
     mate.gm("guildjoin 1 5");
     const auto enter = [&mate] {
         mate.send(CS_APPLY_ENTER_MAP{});
@@ -302,6 +312,7 @@ TEST_F(DefendGoddessPlay, AMemberWhoGoesOffByAnotherRoadIsPaidTheStagesReachedOn
     constexpr int TOKEN = dev::Guilds::GUILD_TOKEN_TID, VILLAGE = 101;
     openTheDefence();
     RawPlayer mate(server, "mate");
+    mate.gm("level 45");
     mate.gm("guildjoin 1 5");
     mate.send(CS_APPLY_ENTER_MAP{});
     mate.send(CS_MAP_ENTER{});
@@ -358,6 +369,7 @@ TEST_F(DefendGoddessPlay, WhileTheCycleClearsNobodyComesInAndNoFightStarts) {
     openTheDefence();
     enterTheSanctuary();
     RawPlayer mate(server, "mate");
+    mate.gm("level 45");
     mate.gm("guildjoin 1 5");
     gm("cyclenext");
     advanceUntil([] { return LoopActivityController::get().checkIsClearing(LoopActivityDefine::TypeGuildDup); });
@@ -388,6 +400,7 @@ TEST_F(DefendGoddessPlay, AFightEndedBeforeItsFirstStageTakesItsDefendersOutAfte
 TEST_F(DefendGoddessPlay, AMemberStandsInTheGuildRaceWhereHisGuildStands) {
     openTheDefence();
     RawPlayer mate(server, "mate");
+    mate.gm("level 45");
     mate.gm("guildjoin 1 5");
     mate.send(CS_SPEED_RANK{.rank_type = OpenServerRankDefine::RANK_TYPE::guild, .page = 1});
     mate.send(CS_SPEED_RANK_PANEL{});

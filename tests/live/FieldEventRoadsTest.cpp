@@ -100,6 +100,7 @@ TEST_F(FieldEventRoads, TheWaysOutLeadOutOfTheirOwnMapsOnly) {
                            CS_APPLY_LEAVE_MAP{}, CS_LEAVE_BOSS_FAMILY{}, CS_DUP_EXIT{});
     arrive(walker);
 
+    walker.gm("level 45");  // the defence's
     joinTheEveningDefence(walker);
     advance(1s);
     walker.send(CS_APPLY_ENTER_MAP{});

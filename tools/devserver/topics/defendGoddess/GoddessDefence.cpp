@@ -14,6 +14,7 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
@@ -22,6 +23,7 @@
 #include "schema/scene.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
@@ -226,6 +228,7 @@ void GoddessDefence::onConvene(Session& session, const CS_CONVENE_GUILD_MEMBERS&
 void GoddessDefence::onEnter(Session& session, const CS_APPLY_ENTER_MAP&) {
     if (!isOpen()) return session.refuse(CS_APPLY_ENTER_MAP::ID, NOT_RUNNING);
     if (isClearing()) return session.refuse(CS_APPLY_ENTER_MAP::ID, text::ActivityNotOpen);
+    if (Progress::refusesClosed(session, FuncOpenDefine::FuncId::DefendGoddess, CS_APPLY_ENTER_MAP::ID)) return;
     // The sanctuary is entered from the field or a town, never out of another mode's map.
     const auto here = ConfigManager::getScene().find(baseData(session).map_id);
     const bool fromTheField =
