@@ -59,10 +59,17 @@ bool WelfareController::isNDaysPayHasAward() const {
     return isNDaysPayOpen() && getModel().hasNDaysPayAward();
 }
 
+// A refused claim frees the days again, as a resume and a return to login do.
+WelfareController::WelfareController() {
+    guardRequests(_paidDayClaims, {CS_NDAYS_PAY_SIGN::ID});
+}
+
 void WelfareController::requsetCyclePaySign(int day) {
+    if (!_paidDayClaims.take(day)) return;
     sendNetMsg(CS_NDAYS_PAY_SIGN{.day = day});
 }
 
 void WelfareController::onSCNdaysPayData(const SC_NDAYS_PAY_DATA& packet) {
+    _paidDayClaims.releaseAll();
     getModel().setNDaysPayData(packet);
 }

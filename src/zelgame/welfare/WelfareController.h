@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/NotYetBuilt.h"
 
 class BaseView;
@@ -14,6 +15,8 @@ struct SC_UPDATE_BULLETIN;
 
 class WelfareController : public Controller<WelfareController, WelfareModel> {
 public:
+    WelfareController();
+
     void backLogin() override;
 
     void openGirlLoop(int /*loop*/) { notYetBuilt(); }
@@ -45,4 +48,7 @@ public:
 
 private:
     void openAt(std::optional<int> page);
+
+    /// A day's claim of the N-days pay page in flight until the page's next list, or a time-out.
+    RequestLatches _paidDayClaims;
 };

@@ -213,6 +213,8 @@ TEST_F(PayFeedbackPages, TheDaysPageSortsClaimableDaysFirstAndShowsTheOutfitOrEl
     EXPECT_TRUE(showsText("未达到领取条件"));
     EXPECT_TRUE(sent<CS_NDAYS_PAY_SIGN>().empty());
     click("lvList/0/wt4/btnGet");
+    click("lvList/0/wt4/btnGet");
+    EXPECT_EQ(sent<CS_NDAYS_PAY_SIGN>().size(), 1U) << "a second tap waits for the page's list";
     EXPECT_EQ(lastSent<CS_NDAYS_PAY_SIGN>().day, 2);
 
     SC_NDAYS_PAY_DATA withOutfit{.pay_acc_day = 3, .award_state = {1, 0, 0}};
