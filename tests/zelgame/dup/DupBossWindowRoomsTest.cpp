@@ -370,6 +370,20 @@ TEST_F(DupMultiInvitations, OnlineFriendsOfTheLevelOutsideTheRoomAreListedByFigh
     EXPECT_TRUE(showsText("暂无符合条件的在线帮派成员"));
 }
 
+// The row goes a moment after an answer; a second tap meanwhile would ask to join again and be refused (2140).
+TEST_F(DupMultiInvitations, AnInvitationIsAnsweredOnce) {
+    invitation(31);
+    invitation(32);
+    DupMainController::get().openDupMultiApplyList();
+    step();
+    panel(3);
+    click("applyList/0/btnAgree");
+    click("applyList/0/btnAgree");
+    EXPECT_EQ(sent<CS_MULTI_JOIN_ROOM>().size(), 1U);
+    advance(100ms);
+    EXPECT_TRUE(widget("applyList/0/btnAgree").isEnabled()) << "the next invitation's row answers again";
+}
+
 TEST_F(DupMultiInvitations, InvitationsOfOneRoomShowOnceAndTheLastAnswerClosesTheWindow) {
     invitation(31, "<font color='#ff0000'>红名</font>");
     invitation(31);

@@ -242,7 +242,12 @@ void DupMultiHelpView::onInvitationAdd(const zel::ItemEvent& event) {
     row.powerNum->setText(std::to_string(invitation->fight));
     const auto dungeon = DupMainController::getModel().getDupCfg(invitation->dupid);
     row.dupName->setText(dungeon ? dungeon->name : std::string());
-    const auto removeLater = [this](std::int64_t roomId) {
+    // The row goes a moment after its answer; until then it takes no second one.
+    setWidgetEnabled(row.btnAgree, true);
+    setWidgetEnabled(row.btnDisagree, true);
+    const auto removeLater = [this, row](std::int64_t roomId) {
+        setWidgetEnabled(row.btnAgree, false);
+        setWidgetEnabled(row.btnDisagree, false);
         game().timer().delayCallback(ANSWER_DELAY, {whileOpen(), [this, roomId] { removeOneApply(roomId); }});
     };
     bindEvent(row.btnAgree, [removeLater, dupId = invitation->dupid, roomId = invitation->room_id] {
