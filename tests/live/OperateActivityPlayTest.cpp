@@ -9,6 +9,7 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/ShopProtocol.h"
 #include "texts/common.h"
+#include "texts/shop.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/common/AwardClaim.h"
@@ -161,6 +162,7 @@ TEST_F(OperateActivityPlay, TheSaleSellsEachItemOnceADayAndItsGoldCountsForTheCo
     OperateActivityController::get().csLimitSaleBuy(model().getActivityTypeToID(TypeLimitBuy), 1, 1);
     advance(1s);
     EXPECT_EQ(MainPlayData::get().gold, gold - 100) << "a second purchase of one item is refused";
+    EXPECT_TRUE(showsText(lang(text::ShopSoldOutToday))) << "and says why";
     close<OperateActivityView>();
 
     gm("newday");
@@ -171,6 +173,7 @@ TEST_F(OperateActivityPlay, TheSaleSellsEachItemOnceADayAndItsGoldCountsForTheCo
     OperateActivityController::get().csLimitSaleBuy(model().getActivityTypeToID(TypeLimitBuy), 1, 1);
     advance(1s);
     EXPECT_EQ(MainPlayData::get().gold, gold - 100) << "yesterday's stock is sold no more";
+    EXPECT_TRUE(showsText(lang(text::ActivityUnavailable)));
     OperateActivityController::get().openEnter(TypeLimitBuy);
     advance(0.5s);
     const auto pills = held(UPGRADE_PILL);

@@ -18,6 +18,7 @@
 #include "devserver/topics/shop/Recharge.h"
 #include "platform/base/Numbers.h"
 #include "texts/common.h"
+#include "texts/shop.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -371,13 +372,18 @@ void OperateActivities::onFetchConsume(Session& session, const CS_FETCH_CONSUME_
 // Each item sells once a day to a character, for gold, while the sale runs; a request for another day's stock is
 // refused.
 void OperateActivities::onSaleBuy(Session& session, const CS_LIMIT_SALE_BUY& request) {
+    const auto refuse = [&session](int textId) { session.refuse(CS_LIMIT_SALE_BUY::ID, textId); };
     Activity* activity = findActivity(request.record_id, TypeLimitBuy);
-    if (!activity || !isOpenTo(session, *activity) || request.cycle != saleCycle(activity->record)) return;
+    if (!activity || !isOpenTo(session, *activity)) return refuse(text::ActivityNotRunning);
     const auto item = std::ranges::find(activity->items, request.id, &LimitSaleItem::id);
-    if (item == activity->items.end()) return;
+    if (request.cycle != saleCycle(activity->record) || item == activity->items.end()) {
+        return refuse(text::ActivityUnavailable);
+    }
     auto& bought = boughtToday(*session.character, *activity);
     const std::string entry = std::to_string(item->id);
-    if (std::ranges::find(bought.bought, entry, &LimitSaleBought::item_id) != bought.bought.end()) return;
+    if (std::ranges::find(bought.bought, entry, &LimitSaleBought::item_id) != bought.bought.end()) {
+        return refuse(text::ShopSoldOutToday);
+    }
     // A time limit is the item's life in seconds from the purchase; the bag keeps when it runs out.
     const std::int64_t lifetime = parseInteger(item->limit_time).value_or(0);
     const RewardRecord goods{.tid = std::stoi(item->item_id),
