@@ -33,6 +33,7 @@ constexpr int WON = 1;
 PetPVPController::PetPVPController() {
     guardRequests(_challenging, {CS_PET_PVP_FIGHT_TARGET::ID});
     guardRequests(_claimingFame, {CS_PET_PVP_GET_FAME::ID});
+    guardRequests(_buying, {CS_PET_PVP_BUY_TIMES::ID});
 }
 
 void PetPVPController::addAllGlobalEventHandler() {
@@ -99,6 +100,7 @@ void PetPVPController::sendPetPvpRankView(int first, int last) {
 }
 
 void PetPVPController::sendPetPvpBuyTimes() {
+    if (!_buying.take()) return;
     sendNetMsg(CS_PET_PVP_BUY_TIMES{});
 }
 
@@ -185,6 +187,7 @@ void PetPVPController::onSCPetPvpRankView(const SC_PET_PVP_RANK_VIEW& packet) {
 }
 
 void PetPVPController::onSCPetPvpBuyTimes(const SC_PET_PVP_BUY_TIMES& packet) {
+    _buying.release();
     PetPVPModel& model = getModel();
     model.setTotalTimes(packet.total_times);
     model.setFightTimes(model.getFightTimes() + 1);

@@ -44,7 +44,9 @@ public:
     void sendPetPvpClearCdTime();
     void sendPetPvpRecord();
     void sendPetPvpRankView(int first, int last);
+    /// Once until its answer, whose count prices the next.
     void sendPetPvpBuyTimes();
+    bool isBuying() const { return _buying.isHeld(); }
     /// A challenge from a window: refused while the arena formation holds no pet.
     void challenge(const std::string& playerId, int rank);
 
@@ -72,4 +74,5 @@ private:
     MusicDip _musicDip;
     RequestLatch _challenging;
     RequestLatch _claimingFame;
+    RequestLatch _buying;
 };

@@ -240,6 +240,22 @@ TEST_F(PetArena, PurchasesStopAtTheFirstRowAboveThePlayersVip) {
     EXPECT_EQ(model().getBuyTimes(), 3);
 }
 
+// A second offer before the first purchase's answer would name the price of the purchase already made.
+TEST_F(PetArena, APurchaseIsOfferedAgainOnlyAfterTheAnswerOfTheLast) {
+    open<PetPVPMainView>();
+    receiveMainView(12, 0, 1, 0);
+    advance(1s);
+    click("btnBuyTimes");
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_PET_PVP_BUY_TIMES>().size(), 1U);
+    click("btnBuyTimes");
+    EXPECT_FALSE(isVisible("btn_sure")) << "no offer while the purchase waits";
+    receive(SC_PET_PVP_BUY_TIMES{6});
+    click("btnBuyTimes");
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_PET_PVP_BUY_TIMES>().size(), 2U);
+}
+
 TEST_F(PetArena, RefreshCountsDownAlsoWhileTheWindowIsClosed) {
     open<PetPVPMainView>();
     receiveMainView();

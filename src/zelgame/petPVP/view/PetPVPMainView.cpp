@@ -309,6 +309,8 @@ void PetPVPMainView::onUpdate(double) {
 }
 
 void PetPVPMainView::onBuyTimes() {
+    // The price and the purchases left of a second offer wait for the first purchase's answer.
+    if (PetPVPController::get().isBuying()) return;
     const PetPVPModel& model = PetPVPController::getModel();
     const int vip = VipController::get().getVipLv();
     const auto left = model.purchasesLeft(vip);
