@@ -2,6 +2,7 @@
 
 #include "core/utils/Lang.h"
 #include "devserver/server/Session.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "live/support/Playing.h"
@@ -143,6 +144,32 @@ TEST_F(PetFitAndMerge, AMergeNamingAnothersPetOrOnePetTwiceIsRefusedAndEveryPetS
         EXPECT_EQ(dev::PetStore::petsOf(other.character()).size(), 1U);
     }
     EXPECT_EQ(PetModel::get().getPetCount(), 3);
+}
+
+// The sub pet's equipment comes back to the bag: a bag without a cell for it refuses the merge, and both pets stay.
+TEST_F(PetFitAndMerge, AMergeWhoseSubPetsEquipmentFindsNoRoomIsRefused) {
+    constexpr int WEAPON = 10010002;
+    constexpr int ANY_PIECE = 2220001;
+    RawPlayer player(server, "merger");
+    player.gm("level 20");
+    player.gm("pet 101");
+    player.gm("pet 102");
+    auto& pets = dev::PetStore::petsOf(player.character());
+    const std::string main = pets.at(0).id;
+    const std::string sub = pets.at(1).id;
+    pets.at(1).equip_list.push_back({.id = 800001, .tid = WEAPON, .count = 1});
+    auto& held = dev::Bag::items(player.character());
+    while (held.size() < dev::Bag::CAPACITY)
+        held.push_back({.id = 900000 + static_cast<int>(held.size()), .tid = ANY_PIECE, .count = 1, .is_bind = 1});
+    player.send(CS_PET_MERGE{main, sub, main});
+    EXPECT_EQ(pets.size(), 2U);
+    EXPECT_EQ(player.lastRefusal(), text::BagTooFullForPetEquipment);
+    EXPECT_EQ(held.size(), static_cast<std::size_t>(dev::Bag::CAPACITY));
+
+    held.pop_back();
+    player.send(CS_PET_MERGE{main, sub, main});
+    EXPECT_EQ(pets.size(), 1U);
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), WEAPON), 1);
 }
 
 // Below the fit's level 14 and the merge's 19 the server takes neither, whatever a client sends, and says why.

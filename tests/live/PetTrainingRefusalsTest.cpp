@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "core/managers/SystemParam.h"
 #include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -14,6 +15,7 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "params/pet_control.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "texts/common.h"
@@ -121,6 +123,39 @@ TEST_F(PetTrainingRefusals, TheOnlyPetAndTheFightingOneStayAndAFittedOneLeavesIt
     ASSERT_EQ(slots.size(), 1U);
     EXPECT_EQ(slots.front().pet_id, fittedId);
     EXPECT_EQ(player.received<SC_PET_DROP>().size(), 1U);
+}
+
+// What a released pet wears goes back to the bag, and its xinfa to the depot: without room for either it stays.
+TEST_F(PetTrainingRefusals, APetWhoseBelongingsFindNoRoomIsNotReleased) {
+    constexpr int WEAPON = 10010002;
+    RawPlayer player(server, "roomy");
+    player.gm("pet 101");
+    player.gm("pet 102");
+    PetRecord& pet = dev::PetStore::petsOf(player.character()).at(1);
+    const std::string petId = pet.id;
+    pet.equip_list.push_back({.id = 800001, .tid = WEAPON, .count = 1});
+    pet.skills.push_back({.id = XINFA, .type = PetConst::PetSkillType::LearnSkill, .pos = 1, .level = 1});
+    auto& held = dev::Bag::items(player.character());
+    constexpr int ANY_PIECE = 2220001;
+    while (held.size() < dev::Bag::CAPACITY)
+        held.push_back({.id = 900000 + static_cast<int>(held.size()), .tid = ANY_PIECE, .count = 1, .is_bind = 1});
+    player.send(CS_PET_DROP{petId});
+    EXPECT_TRUE(holds(player, petId));
+    EXPECT_EQ(lastRefusal(player), text::BagTooFullForPetEquipment);
+    EXPECT_EQ(held.size(), static_cast<std::size_t>(dev::Bag::CAPACITY));
+
+    held.pop_back();
+    const int depotRoom = ConfigManager::getSystemParam(param::XinfaDepotSize);
+    ASSERT_TRUE(dev::PetStore::changeDepot(player.session(), XINFA, 2, depotRoom));
+    player.send(CS_PET_DROP{petId});
+    EXPECT_TRUE(holds(player, petId));
+    EXPECT_EQ(lastRefusal(player), text::DepotTooFullForXinfa);
+
+    ASSERT_TRUE(dev::PetStore::changeDepot(player.session(), XINFA, 2, -1));
+    player.send(CS_PET_DROP{petId});
+    EXPECT_FALSE(holds(player, petId));
+    EXPECT_EQ(held.size(), static_cast<std::size_t>(dev::Bag::CAPACITY));
+    EXPECT_EQ(dev::PetStore::depotSize(player.session()), depotRoom);
 }
 
 // A green pet opens the first two slots of the normal set and none of the rebirth set before its first reincarnation.

@@ -111,7 +111,10 @@ void PetMerging::onPreview(Session& session, const CS_PET_MERGE_PREVIEW& request
 
 void PetMerging::onMerge(Session& session, const CS_PET_MERGE& request) {
     const auto pair = pairOf(session, request.main_id, request.sub_id, request.look_id, CS_PET_MERGE::ID);
-    if (!pair || _server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::BeautyDrop)) return;
+    if (!pair) return;
+    // What the sub pet wears comes back to the bag, its xinfa to the depot.
+    if (const auto lack = PetStore::lackOfRoomFor(session, *pair->sub)) return session.refuse(CS_PET_MERGE::ID, *lack);
+    if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::BeautyDrop)) return;
     const Outcome outcome = merged(*pair->main, *pair->sub, *pair->head);
     if (pair->sub->state == PetConst::PetState::Fight) _server.topic<Pets>().sendOut(session, nullptr);
     _server.topic<PetFitting>().unfit(session, *pair->sub);

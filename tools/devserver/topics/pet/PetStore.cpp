@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/godPet/GodPets.h"
 #include "devserver/topics/pet/PetAwakening.h"
@@ -17,11 +18,13 @@
 #include "devserver/topics/pet/StarPulse.h"
 #include "devserver/topics/petDungeon/Dreamland.h"
 #include "devserver/topics/session/Players.h"
+#include "params/pet_control.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "schema/skill_des.h"
+#include "texts/common.h"
 #include "zelgame/common/AttrFight.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -224,6 +227,15 @@ std::vector<RewardRecord> PetStore::wornPiecesOf(const PetRecord& pet) {
             pieces.push_back({.tid = piece.tid, .num = std::max<std::int64_t>(piece.count, 1), .bind = piece.is_bind});
     }
     return pieces;
+}
+
+std::optional<int> PetStore::lackOfRoomFor(Session& session, const PetRecord& pet) {
+    const auto freeCells = Bag::CAPACITY - countOf(Bag::items(*session.character));
+    if (freeCells < countOf(wornPiecesOf(pet))) return text::BagTooFullForPetEquipment;
+    const auto xinfa = std::ranges::count_if(pet.skills, isXinfa);
+    if (depotSize(session) + xinfa > ConfigManager::getSystemParam(param::XinfaDepotSize))
+        return text::DepotTooFullForXinfa;
+    return std::nullopt;
 }
 
 std::vector<AttrEntry> PetStore::talentGainsToPlayer(const PetRecord& pet) {

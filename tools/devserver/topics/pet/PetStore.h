@@ -2,6 +2,7 @@
 // updates that the pet topics share. Every lookup is of the sender's own things.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     void handBackBelongings(Session& session, const PetRecord& pet);
     /// The pieces that `handBackBelongings` puts into the bag, as a list of what comes back.
     static std::vector<RewardRecord> wornPiecesOf(const PetRecord& pet);
+    /// Why what `handBackBelongings` gives back would not fit, each piece in a cell of its own and each xinfa in the
+    /// depot: the text that tells the player which is full; nothing when both have room.
+    static std::optional<int> lackOfRoomFor(Session& session, const PetRecord& pet);
 
     /// One record per xinfa and level.
     static std::vector<DepotSkillRecord>& depotOf(Character& character);

@@ -290,6 +290,7 @@ void PetTraining::onGiveUp(Session& session, const CS_PET_DROP& request) {
     if (isBusy(*pet)) return session.refuse(CS_PET_DROP::ID, text::CannotReleaseBusyPet);
     // Its god pet is bound to it alone and would be left to none.
     if (pet->god_tid != 0) return session.refuse(CS_PET_DROP::ID, text::PetBoundToGodPet);
+    if (const auto lack = PetStore::lackOfRoomFor(session, *pet)) return session.refuse(CS_PET_DROP::ID, *lack);
     if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::BeautyDrop)) return;
     // A fitted pet leaves its slot first, and the player what it gave him.
     _server.topic<PetFitting>().unfit(session, *pet);
