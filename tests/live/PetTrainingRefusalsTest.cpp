@@ -38,7 +38,7 @@ namespace FuncId = FuncOpenDefine::FuncId;
 constexpr int XINFA = 5021;
 constexpr int CARD = 11010101;
 constexpr int FREE_DRAW = 0;
-enum RenameResult { Renamed = 0, NameForbidden = 3 };
+enum RenameResult { Renamed = 0, NameTooLong = 1, NameTooShort = 2, NameForbidden = 3 };
 
 bool holds(RawPlayer& player, const std::string& petId) {
     const auto& pets = dev::PetStore::petsOf(player.character());
@@ -210,18 +210,28 @@ TEST_F(PetTrainingRefusals, ARefineIsRefusedPastThePiecesLevelAndWithAPieceOfAno
     EXPECT_LT(copper(), before);
 }
 
-TEST_F(PetTrainingRefusals, ANameWithAForbiddenWordAControlCharacterOrABlankEdgeIsRefused) {
+TEST_F(PetTrainingRefusals, ANameOutsideTheNamingRuleIsRefusedWithItsReason) {
     RawPlayer player(server, "namer");
     player.gm("pet 101");
     const PetRecord& pet = dev::PetStore::petsOf(player.character()).at(0);
     const std::string name = pet.name;
-    for (const std::string refused : {"管理员", "客服小青", "小\n青", "  ", " 小青", "小青\u3000"}) {
+    const struct {
+        std::string name;
+        int result;
+    } refused[] = {
+        {"管理员", NameForbidden}, {"客服小青", NameForbidden}, {"小\n青", NameForbidden},
+        {"  ", NameForbidden},     {" 小青", NameForbidden},    {"小青\u3000", NameForbidden},
+        {"<b>青", NameForbidden},  {"小青小青小", NameTooLong}, {std::string(4096, 'x'), NameTooLong},
+        {"青", NameTooShort},      {"", NameTooShort},
+    };
+    for (const auto& [refusedName, result] : refused) {
+        SCOPED_TRACE(refusedName.substr(0, 12));
         player.forget();
-        player.send(CS_PET_CH_NAME{.pet_id = pet.id, .name = refused});
+        player.send(CS_PET_CH_NAME{.pet_id = pet.id, .name = refusedName});
         const auto answers = player.received<SC_PET_CH_NAME_ACK>();
-        ASSERT_EQ(answers.size(), 1U) << refused;
-        EXPECT_EQ(answers.front().result, NameForbidden) << refused;
-        EXPECT_EQ(pet.name, name) << refused;
+        ASSERT_EQ(answers.size(), 1U);
+        EXPECT_EQ(answers.front().result, result);
+        EXPECT_EQ(pet.name, name);
     }
     player.send(CS_PET_CH_NAME{.pet_id = pet.id, .name = "小青"});
     EXPECT_EQ(pet.name, "小青");
