@@ -5,6 +5,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetStore.h"
+#include "live/support/FullBag.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/PetProtocol.h"
@@ -149,7 +150,6 @@ TEST_F(PetFitAndMerge, AMergeNamingAnothersPetOrOnePetTwiceIsRefusedAndEveryPetS
 // The sub pet's equipment comes back to the bag: a bag without a cell for it refuses the merge, and both pets stay.
 TEST_F(PetFitAndMerge, AMergeWhoseSubPetsEquipmentFindsNoRoomIsRefused) {
     constexpr int WEAPON = 10010002;
-    constexpr int ANY_PIECE = 2220001;
     RawPlayer player(server, "merger");
     player.gm("level 20");
     player.gm("pet 101");
@@ -159,8 +159,7 @@ TEST_F(PetFitAndMerge, AMergeWhoseSubPetsEquipmentFindsNoRoomIsRefused) {
     const std::string sub = pets.at(1).id;
     pets.at(1).equip_list.push_back({.id = 800001, .tid = WEAPON, .count = 1});
     auto& held = dev::Bag::items(player.character());
-    while (held.size() < dev::Bag::CAPACITY)
-        held.push_back({.id = 900000 + static_cast<int>(held.size()), .tid = ANY_PIECE, .count = 1, .is_bind = 1});
+    fillBag(player.character());
     player.send(CS_PET_MERGE{main, sub, main});
     EXPECT_EQ(pets.size(), 2U);
     EXPECT_EQ(player.lastRefusal(), text::BagTooFullForPetEquipment);

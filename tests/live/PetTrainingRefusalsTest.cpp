@@ -13,6 +13,7 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
+#include "live/support/FullBag.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "params/pet_control.h"
@@ -136,9 +137,7 @@ TEST_F(PetTrainingRefusals, APetWhoseBelongingsFindNoRoomIsNotReleased) {
     pet.equip_list.push_back({.id = 800001, .tid = WEAPON, .count = 1});
     pet.skills.push_back({.id = XINFA, .type = PetConst::PetSkillType::LearnSkill, .pos = 1, .level = 1});
     auto& held = dev::Bag::items(player.character());
-    constexpr int ANY_PIECE = 2220001;
-    while (held.size() < dev::Bag::CAPACITY)
-        held.push_back({.id = 900000 + static_cast<int>(held.size()), .tid = ANY_PIECE, .count = 1, .is_bind = 1});
+    fillBag(player.character());
     player.send(CS_PET_DROP{petId});
     EXPECT_TRUE(holds(player, petId));
     EXPECT_EQ(lastRefusal(player), text::BagTooFullForPetEquipment);

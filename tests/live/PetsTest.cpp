@@ -7,6 +7,7 @@
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/world/World.h"
+#include "live/support/FullBag.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/net/Frame.h"
@@ -308,9 +309,7 @@ TEST_F(Companions, ACardExchangeIntoAFullBagIsRefusedAndTakesNothing) {
     const std::int64_t material = bag.count(player.session(), row.need_item_tid);
     ASSERT_GE(material, row.need_item_num);
     auto& held = dev::Bag::items(player.character());
-    constexpr int ANY_PIECE = 2220001;
-    while (held.size() < dev::Bag::CAPACITY)
-        held.push_back({.id = 900000 + static_cast<int>(held.size()), .tid = ANY_PIECE, .count = 1, .is_bind = 1});
+    fillBag(player.character());
     player.forget();
     player.send(CS_BEAUTY_BOX_EXCHANGE{.id = 1, .count = 1});
     const auto errors = player.received<SC_SYS_ERROR>();
