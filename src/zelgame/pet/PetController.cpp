@@ -1,6 +1,8 @@
 #include "zelgame/pet/PetController.h"
 
 #include "protocol/PetProtocol.h"
+#include "protocol/PetSavvyProtocol.h"
+#include "protocol/StarPulseProtocol.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
 #include "zelgame/global/MainPetData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -34,11 +36,15 @@ bool isGodXinfaMaterial(const ItemDataRow& item) {
 
 }  // namespace
 
-// A refused fetch, award claim or gift's rise frees its latch again, as a resume and a return to login do.
+// A refused request frees its latch again, as a resume and a return to login do.
 PetController::PetController() {
     guardRequests(_fetches, {CS_FETCH_PET::ID});
     guardRequests(_giftAwards, {CS_PIC_GIFT_AWARD::ID});
     guardRequests(_giftLevelUps, {CS_PIC_GIFT_LVUP::ID});
+    guardRequests(_starRises, {CS_UNLOCK_STAR_PULSE::ID, CS_UP_STAR_PULSE_LV::ID});
+    guardRequests(_medalRises, {CS_MEDAL_UP_LV::ID, CS_MEDAL_UP_STAR_LV::ID});
+    guardRequests(_savvyRise, {CS_PET_SAVVY_LVUP::ID, CS_PET_SAVVY_STEPUP::ID});
+    guardRequests(_rebirthSteps, {CS_REINCARNATION::ID, CS_USE_PET_DAN::ID});
 }
 
 void PetController::addAllGlobalEventHandler() {

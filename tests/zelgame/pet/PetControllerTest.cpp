@@ -1,6 +1,10 @@
+#include <functional>
+
 #include "core/GameScene.h"
 #include "platform/ui/BitmapLabel.h"
+#include "protocol/PetSavvyProtocol.h"
 #include "protocol/StarPulseProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "support/Heard.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
@@ -194,6 +198,56 @@ TEST_F(PetControl, AStarRisesWithItsMaterialAndItsGainsFloatForAWhile) {
     EXPECT_TRUE(layer->getChild("blabTxt"));
     advance(1s);
     EXPECT_FALSE(layer->getChild("playLvupEffectNode1"));
+}
+
+// Each rise costs what the next level takes, which the player has not seen yet: a second tap before the answer
+// sends nothing, and the answer or the refusal frees the next.
+TEST_F(PetControl, ARiseIsAskedForOnceUntilItsAnswerOrRefusal) {
+    const struct {
+        const char* what;
+        int request;
+        std::function<void()> ask;
+        std::function<std::size_t()> asked;
+        std::function<void()> answer;
+    } rises[] = {
+        {"star level", CS_UP_STAR_PULSE_LV::ID, [] { control().requsetUpStarPulseLv(1, false); },
+         [this] { return sent<CS_UP_STAR_PULSE_LV>().size(); },
+         [this] { receive(SC_UPDATE_STAR_PULSE_DATA{{{1, 2}}}); }},
+        {"star unlock", CS_UNLOCK_STAR_PULSE::ID, [] { control().requsetUnlockStarPulse(2); },
+         [this] { return sent<CS_UNLOCK_STAR_PULSE>().size(); },
+         [this] { receive(SC_UPDATE_STAR_PULSE_DATA{{{2, 1}}}); }},
+        {"medal refine", CS_MEDAL_UP_LV::ID, [] { control().reqMedalUpLv(1); },
+         [this] { return sent<CS_MEDAL_UP_LV>().size(); }, [this] { receive(SC_RETURN_MEDAL_UP_LV{.medal_id = 1}); }},
+        {"medal advance", CS_MEDAL_UP_STAR_LV::ID, [] { control().reqMedalUpStarLv(1); },
+         [this] { return sent<CS_MEDAL_UP_STAR_LV>().size(); },
+         [this] { receive(SC_RETURN_MEDAL_UP_STAR_LV{.medal_id = 1, .star_lv = 2}); }},
+        {"savvy level", CS_PET_SAVVY_LVUP::ID, [] { control().reqPetSavvyLvup(1); },
+         [this] { return sent<CS_PET_SAVVY_LVUP>().size(); },
+         [this] { receive(SC_PET_SAVVY_LVUP{.pos = 1, .result = 1}); }},
+        {"savvy step", CS_PET_SAVVY_STEPUP::ID, [] { control().reqPetSavvyStepup(1); },
+         [this] { return sent<CS_PET_SAVVY_STEPUP>().size(); },
+         [this] { receive(SC_PET_SAVVY_STEPUP{.pos = 1, .result = 1}); }},
+        {"pill", CS_USE_PET_DAN::ID, [] { control().reqUsePetDan("a"); },
+         [this] { return sent<CS_USE_PET_DAN>().size(); },
+         [this] { receive(SC_USE_PET_DAN{.pet_id = "a", .code = -1}); }},
+        {"reincarnation", CS_REINCARNATION::ID, [] { control().reqCSReincarnation("a", false); },
+         [this] { return sent<CS_REINCARNATION>().size(); },
+         [this] { receive(SC_REINCARNATION{.pet_id = "a", .code = 1}); }},
+    };
+    receive(SC_PET_LIST{{pet("a", FIGHTING)}});
+    for (const auto& rise : rises) {
+        SCOPED_TRACE(rise.what);
+        rise.ask();
+        rise.ask();
+        EXPECT_EQ(rise.asked(), 1U);
+        rise.answer();
+        rise.ask();
+        EXPECT_EQ(rise.asked(), 2U);
+        receive(SC_SYS_ERROR{.packet_id = rise.request, .text_id = 2002});
+        rise.ask();
+        EXPECT_EQ(rise.asked(), 3U);
+        rise.answer();
+    }
 }
 
 TEST_F(PetControl, AReconnectionAsksForThePoolAgain) {

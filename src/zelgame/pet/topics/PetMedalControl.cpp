@@ -42,18 +42,23 @@ void PetMedalControl::onSCUseMedalFightUpdate(const SC_USE_MEDAL_FIGHT_UPDATE& p
 }
 
 void PetMedalControl::reqMedalUpLv(int medalId, int flag) {
+    // A second tap before the answer would pay for the next level, whose cost the panel has not shown yet.
+    if (!_medalRises.take(medalId)) return;
     sendNetMsg(CS_MEDAL_UP_LV{medalId, flag});
 }
 
 void PetMedalControl::onSCReturnMedalUpLv(const SC_RETURN_MEDAL_UP_LV& packet) {
+    _medalRises.release(packet.medal_id);
     if (const auto gains = medalGainsOver(packet.medal_id, 1, 0)) TipController::get().petMedalUpLvlTips(*gains);
 }
 
 void PetMedalControl::reqMedalUpStarLv(int medalId) {
+    if (!_medalRises.take(medalId)) return;
     sendNetMsg(CS_MEDAL_UP_STAR_LV{medalId});
 }
 
 void PetMedalControl::onSCReturnMedalUpStarLv(const SC_RETURN_MEDAL_UP_STAR_LV& packet) {
+    _medalRises.release(packet.medal_id);
     if (const auto gains = medalGainsOver(packet.medal_id, 0, 1))
         TipController::get().petMedalUpStarLvTips(*gains, packet.star_lv);
 }

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "core/mvc/RequestLatch.h"
+
 class PetInfoVo;
 struct BagRefreshInfo;
 struct SC_PET_MEDAL_LIST;
@@ -35,4 +37,7 @@ public:
 
 protected:
     void checkPetMedalCanUpLvl(const BagRefreshInfo& change) const;
+
+    /// One refine or advance of each medal in flight, freed by its answer or its refusal.
+    RequestLatches _medalRises;
 };

@@ -10,6 +10,7 @@ namespace {
 enum RebirthCode { REBIRTH_NO_GOLD = -2, REBIRTH_NO_MATERIAL, REBIRTH_FAILED, REBIRTH_PROGRESS, REBIRTH_DONE };
 enum PillCode { PILL_MISSING = -2, PILL_AT_LIMIT, PILL_FAILED };
 enum RebirthNotice { NOTICE_OF_PILL = 1, NOTICE_OF_MATERIAL };
+enum RebirthRequest { REBIRTH_STEP, PILL_USE };
 
 /// The first pet with a place whose row of reincarnation_cfg passes.
 template <class Test>
@@ -32,10 +33,13 @@ int countChangesOf(const BagRefreshInfo& change, int tid) {
 }  // namespace
 
 void PetRebirthControl::reqCSReincarnation(const std::string& petId, bool autoBuy) {
+    // A second tap before the answer would spend the material twice; the automatic run asks after each answer.
+    if (!_rebirthSteps.take(REBIRTH_STEP)) return;
     sendNetMsg(CS_REINCARNATION{petId, autoBuy ? 1 : 0});
 }
 
 void PetRebirthControl::onSCReincarnation(const SC_REINCARNATION& packet) {
+    _rebirthSteps.release(REBIRTH_STEP);
     switch (packet.code) {
         case REBIRTH_NO_GOLD: PetTools::showTip("元宝不足"); break;
         case REBIRTH_NO_MATERIAL: PetTools::showTip("材料不够"); break;
@@ -66,10 +70,12 @@ void PetRebirthControl::onSCUpdatePetDan(const SC_UPDATE_PET_DAN& packet) {
 }
 
 void PetRebirthControl::reqUsePetDan(const std::string& petId) {
+    if (!_rebirthSteps.take(PILL_USE)) return;
     sendNetMsg(CS_USE_PET_DAN{petId});
 }
 
 void PetRebirthControl::onSCUsePetDan(const SC_USE_PET_DAN& packet) {
+    _rebirthSteps.release(PILL_USE);
     switch (packet.code) {
         case PILL_MISSING: return PetTools::showTip("美人之心物品不足");
         case PILL_AT_LIMIT: return PetTools::showTip("使用数量达到上限");

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/mvc/RequestLatch.h"
+
 struct BagRefreshInfo;
 struct SC_PRE_VIEW_USE_DAN;
 struct SC_REINCARNATION;
@@ -37,6 +39,10 @@ public:
 
 protected:
     void updateBagPetDanItem(const BagRefreshInfo& change) const;
+
+    /// One reincarnation step and one pill in flight, freed by its answer or its refusal, or after a while: the
+    /// server says nothing of a pet it does not know.
+    RequestLatches _rebirthSteps;
     void updateBagZhuanshengNeedItem(const BagRefreshInfo& change) const;
     void onBagRefreshForRebornEquip(const BagRefreshInfo& change) const;
 };

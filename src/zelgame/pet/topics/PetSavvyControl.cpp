@@ -13,18 +13,23 @@ void PetSavvyControl::onSCPetSavvy(const SC_PET_SAVVY& packet) {
 }
 
 void PetSavvyControl::reqPetSavvyLvup(int pos) {
+    // A second tap before the answer would pay for the next level, whose cost the page has not shown yet.
+    if (!_savvyRise.take()) return;
     sendNetMsg(CS_PET_SAVVY_LVUP{pos});
 }
 
 void PetSavvyControl::onSCPetSavvyLvup(const SC_PET_SAVVY_LVUP& packet) {
+    _savvyRise.release();
     if (packet.result == 0) TipController::get().petSavvyLvupTips(packet.fight_gain, packet.intimacy_gain);
 }
 
 void PetSavvyControl::reqPetSavvyStepup(int pos) {
+    if (!_savvyRise.take()) return;
     sendNetMsg(CS_PET_SAVVY_STEPUP{pos});
 }
 
 void PetSavvyControl::onSCPetSavvyStepup(const SC_PET_SAVVY_STEPUP& packet) {
+    _savvyRise.release();
     if (packet.result == 0) PetTools::controller().openPetAptitudeUpStepSuccessView(packet.pos);
 }
 

@@ -1,6 +1,8 @@
 // The savvy of the fit slots.
 #pragma once
 
+#include "core/mvc/RequestLatch.h"
+
 struct BagRefreshInfo;
 struct SC_PET_SAVVY;
 struct SC_PET_SAVVY_LVUP;
@@ -21,4 +23,7 @@ public:
 
 protected:
     void checkPetAptitudeDoc(const BagRefreshInfo& change) const;
+
+    /// One rise of a level or a step in flight, freed by its answer, which need not name the slot, or its refusal.
+    RequestLatch _savvyRise;
 };

@@ -64,15 +64,19 @@ void PetStarControl::onSCStarPulseData(const SC_STAR_PULSE_DATA& packet) {
 }
 
 void PetStarControl::onSCUpdateStarPulseData(const SC_UPDATE_STAR_PULSE_DATA& packet) {
+    for (const StarPulseEntry& star : packet.stars) _starRises.release(star.key);
     PetTools::model().updatePetStarInfo(packet.stars);
     requsetTotalAttr();
 }
 
 void PetStarControl::requsetUnlockStarPulse(int starId) {
+    if (!_starRises.take(starId)) return;
     sendNetMsg(CS_UNLOCK_STAR_PULSE{starId});
 }
 
 void PetStarControl::requsetUpStarPulseLv(int starId, bool autoBuy) {
+    // A second tap before the answer would pay for the next level, whose cost the window has not shown yet.
+    if (!_starRises.take(starId)) return;
     sendNetMsg(CS_UP_STAR_PULSE_LV{starId, autoBuy ? 1 : 0});
 }
 

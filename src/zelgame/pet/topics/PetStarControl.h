@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/mvc/RequestLatch.h"
 #include "zelgame/pet/view/LevelUpEffect.h"
 
 struct BagRefreshInfo;
@@ -36,6 +37,10 @@ public:
     /// Only while that window is open.
     void playLvupEffect(const LevelUpGains& gains, std::string_view viewName = "PetStarDevView",
                         int mainEffectId = LevelUpEffect::MAIN_EFFECT);
+
+protected:
+    /// One unlock or rise of each star in flight, freed by the star's new level or the refusal.
+    RequestLatches _starRises;
 
 private:
     LevelUpEffect _levelUpEffect;
