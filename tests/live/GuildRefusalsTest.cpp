@@ -87,25 +87,52 @@ TEST_F(GuildRefusals, BelowTheGuildsLevelNoneFoundsAppliesOrIsInvited) {
     }
 }
 
-// A guild's name with a control character in it would break every line that shows it: neither founded nor renamed.
-TEST_F(GuildRefusals, AGuildIsNeitherFoundedNorRenamedWithAControlCharacter) {
+// A guild's name with a control character in it would break every line that shows it, one of blanks alone shows as
+// none, and one with a blank at an edge as another's without it: neither founded nor renamed.
+TEST_F(GuildRefusals, AGuildIsNeitherFoundedNorRenamedWithAControlCharacterOrABlankName) {
     constexpr int NAME_FORBIDDEN = 2;
     constexpr int RENAME_FORBIDDEN = 7;
+    constexpr int RENAME_SHORT = 8;
+    const struct {
+        const char* name;
+        int founding;
+        int renaming;
+    } refused[] = {
+        {"青\n云", NAME_FORBIDDEN, RENAME_FORBIDDEN},
+        {"青\x01云", NAME_FORBIDDEN, RENAME_FORBIDDEN},
+        {" 青云", NAME_FORBIDDEN, RENAME_FORBIDDEN},
+        {"青云\u3000", NAME_FORBIDDEN, RENAME_FORBIDDEN},
+        {"   ", -1, RENAME_SHORT},
+    };
     RawPlayer founder(server, "立派人");
     founder.gm("level 40");
     founder.gm("gold 10000");
-    founder.send(CS_CREATE_GUILD{.name = "青\n云", .kind = 2});
-    ASSERT_FALSE(founder.received<SC_CREATE_GUILD>().empty());
-    EXPECT_EQ(founder.received<SC_CREATE_GUILD>().back().result, NAME_FORBIDDEN);
-    EXPECT_FALSE(store().guildOf(founder.id()));
-    EXPECT_EQ(goldOf(founder), 10000);
+    for (const auto& name : refused) {
+        SCOPED_TRACE(name.name);
+        founder.forget();
+        founder.send(CS_CREATE_GUILD{.name = name.name, .kind = 2});
+        const auto answers = founder.received<SC_CREATE_GUILD>();
+        if (name.founding < 0) {
+            EXPECT_TRUE(answers.empty());
+            EXPECT_EQ(founder.lastRefusal(), 1464) << "as an empty name";
+        } else {
+            ASSERT_FALSE(answers.empty());
+            EXPECT_EQ(answers.back().result, name.founding);
+        }
+        EXPECT_FALSE(store().guildOf(founder.id()));
+        EXPECT_EQ(goldOf(founder), 10000);
+    }
 
     founder.send(CS_CREATE_GUILD{.name = "青云", .kind = 2});
     ASSERT_TRUE(store().guildOf(founder.id()));
-    founder.send(CS_RENAME{.name = "青\x01云"});
-    ASSERT_FALSE(founder.received<SC_RENAME>().empty());
-    EXPECT_EQ(founder.received<SC_RENAME>().back().result, RENAME_FORBIDDEN);
-    EXPECT_EQ(guildOf(founder).record.name, "青云");
+    for (const auto& name : refused) {
+        SCOPED_TRACE(name.name);
+        founder.forget();
+        founder.send(CS_RENAME{.name = name.name});
+        ASSERT_FALSE(founder.received<SC_RENAME>().empty());
+        EXPECT_EQ(founder.received<SC_RENAME>().back().result, name.renaming);
+        EXPECT_EQ(guildOf(founder).record.name, "青云");
+    }
 }
 
 TEST_F(GuildRefusals, AnImpeachmentEndsWithItsInitiatorsLeavingAndNoVoteThenUnseatsTheMaster) {

@@ -1,5 +1,6 @@
 #include "platform/base/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -113,6 +114,16 @@ std::size_t length(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t offset = 0; offset < text.size(); ++count) next(text, offset);
     return count;
+}
+
+bool isBlankText(std::string_view text) {
+    const std::u32string characters = decode(text);
+    return std::all_of(characters.begin(), characters.end(), isBlank);
+}
+
+bool hasBlankEdge(std::string_view text) {
+    const std::u32string characters = decode(text);
+    return characters.empty() || isBlank(characters.front()) || isBlank(characters.back());
 }
 
 std::string substr(std::string_view text, std::size_t first, std::size_t count) {

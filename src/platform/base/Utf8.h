@@ -30,5 +30,9 @@ std::vector<std::string> characters(std::string_view text);
 constexpr bool isBlank(char32_t character) {
     return character == U' ' || character == U'\u00a0' || character == U'\u3000';
 }
+/// No text at all, or blanks alone: a name that shows as none.
+bool isBlankText(std::string_view text);
+/// No text, or one that begins or ends with a blank: a name that shows as another's without the blank.
+bool hasBlankEdge(std::string_view text);
 
 }  // namespace Utf8

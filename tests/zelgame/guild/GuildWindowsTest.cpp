@@ -111,9 +111,14 @@ TEST_F(GuildWindows, WithoutGuildsTheBlankLeadsToFoundingOne) {
     inspect<GuildNotJoinView>("create");
     EXPECT_TRUE(isVisible("create_popup/level2/imgSelectFrame"));
     EXPECT_FALSE(isVisible("create_popup/level1/imgSelectFrame"));
+    type("Editbox_inputbox", "\u3000 ");
+    click("btn_create");
+    EXPECT_TRUE(showsText("名字不能为空")) << "blanks alone show as no name";
+    advanceUntil([this] { return !showsText("名字不能为空"); });
     type("Editbox_inputbox", "abcd");
     click("btn_create");
     EXPECT_TRUE(showsText("名字中的字母和数字不能超过3个"));
+    EXPECT_TRUE(sent<CS_CREATE_GUILD>().empty());
     type("Editbox_inputbox", "一二三四五六七八九十");
     EXPECT_EQ(textOf("Editbox_inputbox"), "abcd");
     type("Editbox_inputbox", "abc青云阁");

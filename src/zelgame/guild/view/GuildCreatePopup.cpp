@@ -8,6 +8,7 @@
 #include "core/utils/Lang.h"
 #include "core/utils/Utility.h"
 #include "params/guild.h"
+#include "platform/base/Utf8.h"
 #include "schema/guild.h"
 #include "texts/common.h"
 #include "texts/guild.h"
@@ -48,7 +49,8 @@ void drawNeed(const Ptr<zel::Label>& label, const zel::ColourValue& normal, std:
 }  // namespace
 
 std::optional<std::string> refuseGuildName(const std::string& name) {
-    if (name.empty()) return lang(text::NameIsEmpty);
+    // Blanks alone show as no name at all.
+    if (Utf8::isBlankText(name)) return lang(text::NameIsEmpty);
     const auto counts = utility::GetStringWordNum(name);
     if (counts.digits + counts.letters > MOST_LETTERS) return lang(text::GuildNameTooManyLetters);
     if (UIUtil::checkWords(name).count > 0) return lang(text::GuildNameForbidden);

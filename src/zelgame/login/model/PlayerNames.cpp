@@ -1,6 +1,5 @@
 #include "zelgame/login/model/PlayerNames.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/GameConsts.h"
@@ -34,18 +33,10 @@ std::string PlayerNames::makeRandom(int sex) {
     return family + random.pick(sex == GameConsts::SEX_MAN ? RandomNameDefine::manName : RandomNameDefine::womanName);
 }
 
-namespace {
-
-bool isBlank(const std::string& name) {
-    return std::ranges::all_of(Utf8::decode(name), Utf8::isBlank);
-}
-
-}  // namespace
-
 std::optional<int> PlayerNames::findFault(const std::string& name) {
     constexpr int MOST_LETTERS_AND_DIGITS = 3;
     // Blanks alone show as no name at all.
-    if (isBlank(name)) return text::NameIsEmpty;
+    if (Utf8::isBlankText(name)) return text::NameIsEmpty;
     const auto counts = utility::GetStringWordNum(name);
     if (counts.digits + counts.letters > MOST_LETTERS_AND_DIGITS) return text::NameTooManyLetters;
     if (UIUtil::checkWords(name).count > 0) return text::EmptyOrForbiddenText;

@@ -9,6 +9,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "params/guild.h"
+#include "platform/base/Utf8.h"
 #include "schema/guild.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -17,8 +18,8 @@ namespace {
 
 constexpr std::int64_t IMPEACH_SECONDS = 24 * 3600;
 constexpr int EDIT_LEVEL = 3;
-constexpr int BULLETIN_MOST = 60;
-constexpr int NAME_MOST = 6;
+constexpr std::size_t BULLETIN_MOST = 60;
+constexpr std::size_t NAME_MOST = 6;
 enum NoticeResult { NOTICE_DONE = 0, NOTICE_FORBIDDEN = 1, NOTICE_LONG = 2, NOTICE_LEVEL = 3 };
 enum RenameResult {
     RENAMED = 0,
@@ -33,10 +34,6 @@ enum RenameResult {
 };
 constexpr int KICKED = 2;
 constexpr int LEFT = 1;
-
-int charactersIn(const std::string& text) {
-    return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
 
 }  // namespace
 
@@ -150,7 +147,7 @@ void Guilds::onNotice(Session& session, const CS_CHANGE_GUILD_NOTICE& request) {
     const auto guild = _store.guildOf(session.character->id());
     if (!guild || !GuildRules::isMasterAlone(rankOf(session.character->id()))) return;
     if (guild->record.level < EDIT_LEVEL) return session.send(SC_CHANGE_GUILD_NOTICE{.result = NOTICE_LEVEL});
-    if (charactersIn(request.bulletin) > BULLETIN_MOST)
+    if (Utf8::length(request.bulletin) > BULLETIN_MOST)
         return session.send(SC_CHANGE_GUILD_NOTICE{.result = NOTICE_LONG});
     if (isForbidden(request.bulletin)) return session.send(SC_CHANGE_GUILD_NOTICE{.result = NOTICE_FORBIDDEN});
     guild->record.bulletin = request.bulletin;
@@ -162,11 +159,11 @@ void Guilds::onRename(Session& session, const CS_RENAME& request) {
     const auto answer = [&session](int result) { session.send(SC_RENAME{.result = result}); };
     const auto guild = _store.guildOf(session.character->id());
     if (!guild || !GuildRules::isMasterAlone(rankOf(session.character->id()))) return answer(RENAME_NO_RIGHT);
-    if (request.name.empty()) return answer(RENAME_SHORT);
-    if (charactersIn(request.name) > NAME_MOST) return answer(RENAME_LONG);
+    if (Utf8::isBlankText(request.name)) return answer(RENAME_SHORT);
+    if (Utf8::length(request.name) > NAME_MOST) return answer(RENAME_LONG);
     if (request.name == guild->record.name) return answer(RENAME_SAME);
     if (_store.isNameTaken(request.name)) return answer(RENAME_TAKEN);
-    if (isForbidden(request.name)) return answer(RENAME_FORBIDDEN);
+    if (isForbiddenName(request.name)) return answer(RENAME_FORBIDDEN);
     if (!guild->renameFree) {
         if (guild->record.level < EDIT_LEVEL) return answer(RENAME_LEVEL);
         if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD,

@@ -13,6 +13,7 @@
 #include "params/guild.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Utf8.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -50,13 +51,9 @@ enum InviteResult {
     INVITEE_TOO_LOW = 6
 };
 constexpr int AUTO_ACCEPT_OPTION = 1;
-constexpr int NAME_MOST_CHARACTERS = 9;
+constexpr std::size_t NAME_MOST_CHARACTERS = 9;
 /// A bot master takes an application after this long.
 constexpr double BOT_MASTER_DELAY = 3;
-
-int characterCount(const std::string& text) {
-    return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
 
 int pageOf(int rank) {
     return (rank - 1) / PAGE_SIZE + 1;
@@ -175,6 +172,11 @@ bool Guilds::isForbidden(const std::string& text) const {
     return _server.topic<Accounts>().isForbidden(text) || Accounts::hasControl(text);
 }
 
+// One of blanks alone shows as no name, one with a blank at an edge as another's without it.
+bool Guilds::isForbiddenName(const std::string& name) const {
+    return isForbidden(name) || Utf8::hasBlankEdge(name);
+}
+
 void Guilds::onList(Session& session, const CS_GUILD_LIST& request) {
     const auto ranked = _store.ranked();
     const int pages = std::max(1, (static_cast<int>(ranked.size()) + PAGE_SIZE - 1) / PAGE_SIZE);
@@ -193,10 +195,10 @@ void Guilds::onCreateGuild(Session& session, const CS_CREATE_GUILD& request) {
     const std::string& self = session.character->id();
     if (Progress::refusesClosed(session, FuncId::Guild, CS_CREATE_GUILD::ID)) return;
     if (_store.guildOf(self)) return answer(IN_GUILD);
-    if (request.name.empty()) return refuse(NAME_EMPTY_TEXT);
-    if (characterCount(request.name) > NAME_MOST_CHARACTERS) return answer(NAME_LONG);
+    if (Utf8::isBlankText(request.name)) return refuse(NAME_EMPTY_TEXT);
+    if (Utf8::length(request.name) > NAME_MOST_CHARACTERS) return answer(NAME_LONG);
     if (_store.isNameTaken(request.name)) return answer(NAME_TAKEN);
-    if (isForbidden(request.name)) return answer(NAME_FORBIDDEN);
+    if (isForbiddenName(request.name)) return answer(NAME_FORBIDDEN);
     Purse& purse = _server.topic<Purse>();
     if (request.kind == BOUND_GOLD_KIND) {
         if (baseData(session).level < ConfigManager::getSystemParam(param::GuildFoundLevel))

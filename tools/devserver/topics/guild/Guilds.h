@@ -122,8 +122,10 @@ private:
     /// Master of a new guild with members and applications.
     void foundDemoGuild(Session& session);
 
-    /// Whether a name or bulletin holds a forbidden word, by the client's own list.
+    /// Whether a name or bulletin holds a forbidden word, by the client's own list, or a control character.
     bool isForbidden(const std::string& text) const;
+    /// The same for a name, which also may not begin or end with a blank.
+    bool isForbiddenName(const std::string& name) const;
 
     GuildStore _store;
     std::map<std::string, Invitation> _invitations;

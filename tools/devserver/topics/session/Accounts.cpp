@@ -32,12 +32,6 @@ bool isSex(int sex) {
     return sex == GameConsts::SEX_MAN || sex == GameConsts::SEX_WOMAN;
 }
 
-/// Such a name shows as none at all, or as another's that lacks the blank.
-bool hasBlankEdge(const std::string& name) {
-    const std::u32string characters = Utf8::decode(name);
-    return characters.empty() || Utf8::isBlank(characters.front()) || Utf8::isBlank(characters.back());
-}
-
 std::string newSessionKey() {
     std::random_device entropy;
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
@@ -98,7 +92,8 @@ bool Accounts::hasControl(const std::string& text) {
 
 Accounts::NameFault Accounts::findNameFault(const std::string& name) const {
     if (name.empty() || Utf8::length(name) > LONGEST_NAME) return NameFault::WRONG_LENGTH;
-    return isForbidden(name) || hasControl(name) || hasBlankEdge(name) ? NameFault::FORBIDDEN_WORD : NameFault::NONE;
+    return isForbidden(name) || hasControl(name) || Utf8::hasBlankEdge(name) ? NameFault::FORBIDDEN_WORD
+                                                                             : NameFault::NONE;
 }
 
 bool Accounts::isNameTaken(const std::string& name) const {
