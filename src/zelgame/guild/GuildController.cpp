@@ -59,6 +59,10 @@ bool namesNone(const std::string& id) {
 
 }  // namespace
 
+GuildController::GuildController() {
+    guardRequests(_donations, {CS_PLAYER_DONATE::ID});
+}
+
 void GuildController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::LoadGameSceneComplete>(&GuildController::onGameSceneLoaded);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/NotYetBuilt.h"
 
 class GuildModel;
@@ -72,6 +73,7 @@ struct SC_RET_GUILD_INVITE;
 
 class GuildController : public Controller<GuildController, GuildModel> {
 public:
+    GuildController();
     void gameStartCallback() override;
     void backLogin() override;
 
@@ -235,4 +237,6 @@ private:
     void onGameSceneLoaded();
 
     Owner _quickApplyMessage;
+    /// One donation of each kind in flight, freed by its answer or its refusal: the window keeps the amounts entered.
+    RequestLatches _donations;
 };

@@ -46,10 +46,13 @@ void GuildController::openGuildDonateView(bool withArrow) {
 }
 
 void GuildController::sendPlayerDonate(int kind, std::int64_t amount) {
+    // A second tap before the answer would give the same amounts again.
+    if (!_donations.take(kind)) return;
     sendNetMsg(CS_PLAYER_DONATE{.type = kind, .num = amount});
 }
 
 void GuildController::onSCPlayerDonate(const SC_PLAYER_DONATE& packet) {
+    _donations.release(packet.type);
     GuildAnswers::show(DONATE_RESULTS, packet.code);
     if (packet.code != DONATE_OK) return;
     if (const auto view = game().ui().findView<GuildDonateView>())

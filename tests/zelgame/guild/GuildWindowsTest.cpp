@@ -222,6 +222,22 @@ TEST_F(InTheGuild, TheDonationWindowOpenedAgainStillFollowsTheFund) {
     }
 }
 
+// The amounts stay entered after a donation, for the next: a second tap before the answer would give them again.
+TEST_F(InTheGuild, ADonationIsSentOnceUntilItsAnswer) {
+    asMaster();
+    MainPlayData::get().gold = 1000;
+    GuildController::get().openGuildDonateView(false);
+    step();
+    click("numInput_gold/btn_add100");
+    click("btn_donate");
+    click("btn_donate");
+    ASSERT_EQ(sent<CS_PLAYER_DONATE>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_PLAYER_DONATE>().num, 100);
+    receive(SC_PLAYER_DONATE{.code = 0, .type = 0, .num = 100, .add_contribution = 100, .add_fund = 1000});
+    click("btn_donate");
+    EXPECT_EQ(sent<CS_PLAYER_DONATE>().size(), 2U) << "the answer frees the next";
+}
+
 TEST_F(InTheGuild, AMemberSeesNeitherEditAndALowGuildRefusesThem) {
     join(5, 2);
     open<GuildView>();
