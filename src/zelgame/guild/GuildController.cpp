@@ -61,6 +61,7 @@ bool namesNone(const std::string& id) {
 
 GuildController::GuildController() {
     guardRequests(_donations, {CS_PLAYER_DONATE::ID});
+    guardRequests(_refreshing, {CS_REFRESH_BOX::ID});
 }
 
 void GuildController::addAllGlobalEventHandler() {

@@ -239,4 +239,6 @@ private:
     Owner _quickApplyMessage;
     /// One donation of each kind in flight, freed by its answer or its refusal: the window keeps the amounts entered.
     RequestLatches _donations;
+    /// One quality refresh of the chest on offer in flight, freed by its answer or its refusal.
+    RequestLatch _refreshing;
 };

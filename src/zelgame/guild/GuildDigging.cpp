@@ -40,6 +40,8 @@ void GuildController::sendPlayerBox() {
 }
 
 void GuildController::sendRefreshBox() {
+    // A second tap before the answer would pay for a second refresh.
+    if (!_refreshing.take()) return;
     sendNetMsg(CS_REFRESH_BOX{});
 }
 
@@ -95,6 +97,7 @@ void GuildController::onSCPlayerBox(const SC_PLAYER_BOX& packet) {
 }
 
 void GuildController::onSCRefreshBox(const SC_REFRESH_BOX& packet) {
+    _refreshing.release();
     if (const auto view = game().ui().findView<GuildDigChestView>()) view->refreshBoxCallback(packet.code);
 }
 

@@ -123,7 +123,8 @@ TEST_F(DigChestWindow, AutomaticRefreshingGoesOnUntilTheTargetAndEndsWithTheWind
     openWith(box);
     click("btnCheckBox");
     click("wtBetterQuality");
-    ASSERT_EQ(sent<CS_REFRESH_BOX>().size(), 1U);
+    click("wtBetterQuality");
+    ASSERT_EQ(sent<CS_REFRESH_BOX>().size(), 1U) << "a second tap before the answer would pay for a second refresh";
     receive(SC_REFRESH_BOX{.code = 1});
     advance(1100ms);
     EXPECT_EQ(sent<CS_REFRESH_BOX>().size(), 2U) << "a failed refresh does not stop it";
