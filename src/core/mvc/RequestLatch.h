@@ -25,6 +25,12 @@ class RequestLatches {
 public:
     static constexpr double TIME_OUT = 10;
 
+    /// The key of a row that two numbers name, such as a list's id and the row's index.
+    static constexpr std::int64_t keyOf(int first, int second) {
+        constexpr int SECOND_BITS = 32;
+        return (std::int64_t{first} << SECOND_BITS) | static_cast<std::uint32_t>(second);
+    }
+
     /// True, and held, when no request for the key is in flight.
     [[nodiscard]] bool take(std::int64_t key);
     void release(std::int64_t key) { _takenAt.erase(key); }

@@ -18,11 +18,6 @@ namespace {
 
 using namespace MergeRankActivityDefine;
 
-std::int64_t claimKey(int type, int sort) {
-    constexpr int SORT_BITS = 32;
-    return (std::int64_t{type} << SORT_BITS) | static_cast<std::uint32_t>(sort);
-}
-
 }  // namespace
 
 // A refused claim frees them all, as a resume and a return to login do.
@@ -71,12 +66,12 @@ void MergeRankActivityController::reqMergeRankActivityRank(int type) {
 }
 
 void MergeRankActivityController::reqMergeRankActivityAward(int type, int sort) {
-    if (!_claims.take(claimKey(type, sort))) return;
+    if (!_claims.take(RequestLatches::keyOf(type, sort))) return;
     sendNetMsg(CS_MERGE_RANK_ACTIVITY_AWARD{.type = type, .sort = sort});
 }
 
 void MergeRankActivityController::onSCMergeRankActivityPanel(const SC_MERGE_RANK_ACTIVITY_PANEL& packet) {
-    for (const auto& row : packet.awards) _claims.release(claimKey(packet.type, row.sort));
+    for (const auto& row : packet.awards) _claims.release(RequestLatches::keyOf(packet.type, row.sort));
     getModel().updateMergeRankActivityPanel(packet);
 }
 

@@ -9,15 +9,6 @@
 #include "zelgame/operateactivity/view/OperateActivityView.h"
 #include "zelgame/tip/TipController.h"
 
-namespace {
-
-std::int64_t rowKey(int id, int index) {
-    constexpr int INDEX_BITS = 32;
-    return (std::int64_t{id} << INDEX_BITS) | static_cast<std::uint32_t>(index);
-}
-
-}  // namespace
-
 // A refused claim frees the rebate's rows again, as a resume and a return to login do.
 OperateActivityController::OperateActivityController() {
     guardRequests(_payClaims, {CS_FETCH_PAY_FEEDBACK::ID});
@@ -55,12 +46,12 @@ int OperateActivityController::getCurOpenedThemeType() const {
 }
 
 void OperateActivityController::csGetAccPayAward(int id, int index) {
-    if (!_payClaims.take(rowKey(id, index))) return;
+    if (!_payClaims.take(RequestLatches::keyOf(id, index))) return;
     sendNetMsg(CS_FETCH_PAY_FEEDBACK{.id = id, .index = index});
 }
 
 void OperateActivityController::csGetAccCostAward(int id, int index) {
-    if (!_costClaims.take(rowKey(id, index))) return;
+    if (!_costClaims.take(RequestLatches::keyOf(id, index))) return;
     sendNetMsg(CS_FETCH_CONSUME_FEEDBACK{.id = id, .index = index});
 }
 
@@ -81,7 +72,7 @@ void OperateActivityController::onSCPayFeedback(const SC_PAY_FEEDBACK& packet) {
 }
 
 void OperateActivityController::onSCFetchPayFeedback(const SC_FETCH_PAY_FEEDBACK& packet) {
-    _payClaims.release(rowKey(packet.id, packet.index));
+    _payClaims.release(RequestLatches::keyOf(packet.id, packet.index));
     getModel().afterGetAccPayAward(packet.id, packet.index);
 }
 
@@ -90,7 +81,7 @@ void OperateActivityController::onSCConsumeFeedback(const SC_CONSUME_FEEDBACK& p
 }
 
 void OperateActivityController::onSCFetchConsumeFeedback(const SC_FETCH_CONSUME_FEEDBACK& packet) {
-    _costClaims.release(rowKey(packet.id, packet.index));
+    _costClaims.release(RequestLatches::keyOf(packet.id, packet.index));
     getModel().afterGetAccCostAward(packet.id, packet.index);
 }
 
