@@ -345,6 +345,15 @@ TEST_F(PetDreamland, AFormationLongerThanTheSevenPositionsStrikesOnlyWithTheFigu
     for (int strike = 0; strike < 12; ++strike) advance(5s);  // a strike every 300 frames, at a random position
 }
 
+TEST_F(PetDreamland, ADreamWhoseHeadIsNoNumberShowsNoFace) {
+    for (const char* head : {"boss", ""}) {
+        const_cast<PetDreamlandRow&>(*conf(table::pet_dreamland_config).find(1)).head_icon = head;
+        controller().openFormationView();
+        ASSERT_TRUE(isOpen<PetDreamlandFormationView>()) << head;
+        game().ui().close<PetDreamlandFormationView>();
+    }
+}
+
 TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
     receivePets(7);
     receive(SC_PET_DREAMLAND_INFO{

@@ -104,7 +104,10 @@ void PetDreamlandFormationView::drawPositions() {
         card.imgChosen->setVisible(_swapping == position);
         card.imgTarget->setVisible(_swapping && _swapping != position && state == CardFilled);
         if (const auto dream = conf(table::pet_dreamland_config).find(position)) {
-            UIUtil::setAvatar(card.imgEnemy, std::stoi(dream->head_icon.empty() ? "0" : dream->head_icon));
+            // A dream without a head's number (an updated table may bring one) shows no face.
+            const auto head = parseInteger(dream->head_icon);
+            card.imgEnemy->setVisible(head.has_value());
+            if (head) UIUtil::setAvatar(card.imgEnemy, toInt(*head));
             card.labEnemy->setText(dream->name);
             card.labDesc->setText(dream->desc);
         }
