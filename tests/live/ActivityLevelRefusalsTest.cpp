@@ -26,10 +26,6 @@ using namespace std::chrono_literals;
 
 class ActivityLevelRefusals : public AtTerritoryWar {
 protected:
-    static SC_SYS_ERROR lastRefusal(RawPlayer& player) {
-        const auto errors = player.received<SC_SYS_ERROR>();
-        return errors.empty() ? SC_SYS_ERROR{} : errors.back();
-    }
     static SC_SYS_ERROR levelRefusal(int requestId, int level) {
         return {.packet_id = requestId, .text_id = text::FunctionOpensAtLevel, .args = {std::to_string(level)}};
     }
@@ -81,7 +77,7 @@ TEST_F(ActivityLevelRefusals, TheDaysActivitiesRefuseAPlayerBelowTheirJoinLevelA
         player.forget();
         request.send(player);
         EXPECT_FALSE(request.isTaken(player));
-        EXPECT_EQ(lastRefusal(player), levelRefusal(request.requestId, request.joinLevel));
+        EXPECT_EQ(player.lastError(), levelRefusal(request.requestId, request.joinLevel));
         EXPECT_EQ(goldOf(player), gold);
         EXPECT_EQ(server.topic<dev::Escorts>().escortsToday(player.character()).done, escorts);
     }
@@ -120,7 +116,7 @@ TEST_F(ActivityLevelRefusals, TheEveningsWarsRefuseAPlayerBelowTheirJoinLevelAnd
         request.send(player);
         advance(0.5s);
         EXPECT_FALSE(request.isTaken(player));
-        EXPECT_EQ(lastRefusal(player), levelRefusal(request.requestId, request.joinLevel));
+        EXPECT_EQ(player.lastError(), levelRefusal(request.requestId, request.joinLevel));
         player.gm(fmt::format("level {}", request.joinLevel));
         player.forget();
         request.send(player);

@@ -45,10 +45,6 @@ protected:
     std::int64_t goldOf(RawPlayer& player) {
         return server.topic<dev::Players>().get(player.character(), AttributeConsts::UPDATE_GOLD);
     }
-    static SC_SYS_ERROR lastRefusal(RawPlayer& player) {
-        const auto errors = player.received<SC_SYS_ERROR>();
-        return errors.empty() ? SC_SYS_ERROR{} : errors.back();
-    }
 };
 
 TEST_F(MergeRefusals, WhatTheMergePagesWouldNotPayIsRefusedWithItsReasonAndCostsNothing) {
@@ -120,7 +116,7 @@ TEST_F(MergeRefusals, WhatTheMergePagesWouldNotPayIsRefusedWithItsReasonAndCosts
         player.forget();
         const std::int64_t gold = goldOf(player);
         request.send(player);
-        const SC_SYS_ERROR refusal = lastRefusal(player);
+        const SC_SYS_ERROR refusal = player.lastError();
         EXPECT_EQ(refusal.packet_id, request.requestId);
         EXPECT_EQ(refusal.text_id, request.textId);
         if (request.requestId != CS_MERGE_BUYING_BUY::ID && request.requestId != CS_MERGE_INVEST_BUY::ID) {
@@ -135,14 +131,14 @@ TEST_F(MergeRefusals, GoodsBeyondTheBalanceAndTheInvestPlanAfterItsDaysAreRefuse
     ASSERT_LT(goldOf(player), ONCE_GOODS_PRICE);
     const std::int64_t gold = goldOf(player);
     player.send(CS_MERGE_BUYING_BUY{.type = PERSONAL, .id = ONCE_GOODS});
-    EXPECT_EQ(lastRefusal(player).text_id, text::NotEnoughGold);
+    EXPECT_EQ(player.lastError().text_id, text::NotEnoughGold);
     EXPECT_EQ(goldOf(player), gold);
 
     player.gm("gold 10000");
     player.gm("mergeday 4 1");
     player.forget();
     player.send(CS_MERGE_INVEST_BUY{});
-    EXPECT_EQ(lastRefusal(player).text_id, text::ActivityNotRunning) << "offered on the first three merge days";
+    EXPECT_EQ(player.lastError().text_id, text::ActivityNotRunning) << "offered on the first three merge days";
     EXPECT_EQ(goldOf(player), gold + 10000);
 }
 

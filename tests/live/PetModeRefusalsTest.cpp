@@ -74,10 +74,6 @@ protected:
     std::int64_t goldOf(RawPlayer& player) {
         return server.topic<dev::Players>().get(player.character(), AttributeConsts::UPDATE_GOLD);
     }
-    static int lastRefusal(RawPlayer& player) {
-        const auto errors = player.received<SC_SYS_ERROR>();
-        return errors.empty() ? 0 : errors.back().text_id;
-    }
 };
 
 TEST_F(PetModeRefusals, APetBossChallengeIsTakenOnlyForAnOfferedPlaceWhileTheActivityIsOpen) {
@@ -134,17 +130,17 @@ TEST_F(PetModeRefusals, APetBossChallengeIsTakenOnlyForAnOfferedPlaceWhileTheAct
         second.forget();
         second.send(CS_PET_BOSS_CHALLENGE_PLAYER{.rank = place - 1, .player_id = above.playerId});
         EXPECT_TRUE(second.received<SC_PET_BOSS_CHALLENGE_PLAYER>().empty()) << "state " << state;
-        EXPECT_EQ(lastRefusal(second), text) << "state " << state;
+        EXPECT_EQ(second.lastRefusal(), text) << "state " << state;
         second.forget();
         second.send(CS_PET_BOSS_FIGHT{});
         EXPECT_TRUE(second.received<SC_PET_BOSS_FIGHT>().empty()) << "state " << state;
-        EXPECT_EQ(lastRefusal(second), text) << "state " << state;
+        EXPECT_EQ(second.lastRefusal(), text) << "state " << state;
         // A sweep mark above the current stage moves nothing on either.
         second.gm("petbosssweep 9");
         second.forget();
         second.send(CS_PET_BOSS_SWEEP{});
         EXPECT_TRUE(second.received<SC_PET_BOSS_SWEEP>().empty()) << "state " << state;
-        EXPECT_EQ(lastRefusal(second), text) << "state " << state;
+        EXPECT_EQ(second.lastRefusal(), text) << "state " << state;
     }
 }
 
@@ -189,7 +185,7 @@ TEST_F(PetModeRefusals, EachModeRefusesAPlayerBelowItsLevel) {
     for (const Case& c : cases) {
         player.forget();
         c.send();
-        EXPECT_EQ(lastRefusal(player), c.refusal) << c.what;
+        EXPECT_EQ(player.lastRefusal(), c.refusal) << c.what;
         EXPECT_FALSE(c.answered()) << c.what;
     }
     EXPECT_EQ(goldOf(player), gold);

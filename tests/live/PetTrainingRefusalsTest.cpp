@@ -46,11 +46,6 @@ bool holds(RawPlayer& player, const std::string& petId) {
     return std::ranges::find(pets, petId, &PetRecord::id) != pets.end();
 }
 
-int lastRefusal(RawPlayer& player) {
-    const auto refusals = player.received<SC_SYS_ERROR>();
-    return refusals.empty() ? 0 : refusals.back().text_id;
-}
-
 /// A request that takes effect only once its function has opened.
 struct GatedRequest {
     const char* what;
@@ -92,7 +87,7 @@ TEST_F(PetTrainingRefusals, TheXinfaPoolAndTearDownRequestsWaitForTheirFunctions
         std::erase(opened, request.function);
         request.send(player, petId);
         EXPECT_EQ(state(), before) << request.what;
-        EXPECT_EQ(lastRefusal(player), text::FunctionNotOpen) << request.what;
+        EXPECT_EQ(player.lastRefusal(), text::FunctionNotOpen) << request.what;
         opened.push_back(request.function);
         request.send(player, petId);
         EXPECT_NE(state(), before) << request.what;
@@ -106,12 +101,12 @@ TEST_F(PetTrainingRefusals, TheOnlyPetAndTheFightingOneStayAndAFittedOneLeavesIt
     const std::string fighter = dev::PetStore::petsOf(player.character()).at(0).id;
     player.send(CS_PET_DROP{fighter});
     EXPECT_TRUE(holds(player, fighter));
-    EXPECT_EQ(lastRefusal(player), text::CannotReleaseOnlyPet);
+    EXPECT_EQ(player.lastRefusal(), text::CannotReleaseOnlyPet);
 
     player.gm("pet 102");
     player.send(CS_PET_DROP{fighter});
     EXPECT_TRUE(holds(player, fighter));
-    EXPECT_EQ(lastRefusal(player), text::CannotReleaseBusyPet);
+    EXPECT_EQ(player.lastRefusal(), text::CannotReleaseBusyPet);
 
     player.gm("petfit 2 1");
     const PetRecord& fitted = dev::PetStore::petsOf(player.character()).at(1);
@@ -140,7 +135,7 @@ TEST_F(PetTrainingRefusals, APetWhoseBelongingsFindNoRoomIsNotReleased) {
     fillBag(player.character());
     player.send(CS_PET_DROP{petId});
     EXPECT_TRUE(holds(player, petId));
-    EXPECT_EQ(lastRefusal(player), text::BagTooFullForPetEquipment);
+    EXPECT_EQ(player.lastRefusal(), text::BagTooFullForPetEquipment);
     EXPECT_EQ(held.size(), static_cast<std::size_t>(dev::Bag::CAPACITY));
 
     held.pop_back();
@@ -148,7 +143,7 @@ TEST_F(PetTrainingRefusals, APetWhoseBelongingsFindNoRoomIsNotReleased) {
     ASSERT_TRUE(dev::PetStore::changeDepot(player.session(), XINFA, 2, depotRoom));
     player.send(CS_PET_DROP{petId});
     EXPECT_TRUE(holds(player, petId));
-    EXPECT_EQ(lastRefusal(player), text::DepotTooFullForXinfa);
+    EXPECT_EQ(player.lastRefusal(), text::DepotTooFullForXinfa);
 
     ASSERT_TRUE(dev::PetStore::changeDepot(player.session(), XINFA, 2, -1));
     player.send(CS_PET_DROP{petId});
@@ -166,7 +161,7 @@ TEST_F(PetTrainingRefusals, AXinfaGoesOnlyIntoASlotThePetHasOpened) {
     for (const int lockedSlot : {3, PetConst::RebirthXFLimitIndex + 1}) {
         player.send(CS_PET_SKILL_PUT_ON{.pet_id = petId, .skill_id = XINFA, .level = 1, .slot = lockedSlot});
         EXPECT_EQ(dev::PetStore::depotCount(player.session(), XINFA, 1), 1) << "slot " << lockedSlot;
-        EXPECT_EQ(lastRefusal(player), text::XinfaSlotNotOpen) << "slot " << lockedSlot;
+        EXPECT_EQ(player.lastRefusal(), text::XinfaSlotNotOpen) << "slot " << lockedSlot;
     }
     player.send(CS_PET_SKILL_PUT_ON{.pet_id = petId, .skill_id = XINFA, .level = 1, .slot = 2});
     EXPECT_EQ(dev::PetStore::depotCount(player.session(), XINFA, 1), 0);
@@ -197,7 +192,7 @@ TEST_F(PetTrainingRefusals, ARefineIsRefusedPastThePiecesLevelAndWithAPieceOfAno
     const std::int64_t books = server.topic<dev::Bag>().count(player.session(), BOOK);
 
     player.send(CS_PET_EQUIP_REFINE{.pet_id = pet.id, .kind = 1, .books = {{.key = BOOK, .value = 1}}});
-    EXPECT_EQ(lastRefusal(player), text::RefineAtCap);
+    EXPECT_EQ(player.lastRefusal(), text::RefineAtCap);
     player.send(CS_PET_EQUIP_REFINE{.pet_id = pet.id, .kind = 1, .item_ids = {itemOf(NECKLACE)}});
     EXPECT_EQ(worn.refine_lv, 0);
     EXPECT_EQ(copper(), before);

@@ -63,11 +63,13 @@ public:
         }
         return packets;
     }
-    /// The text of the server's latest refusal since the last `forget`; 0 when none came.
-    int lastRefusal() {
+    /// The server's latest refusal since the last `forget`, whole; an empty one when none came.
+    SC_SYS_ERROR lastError() {
         const auto refusals = received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
+        return refusals.empty() ? SC_SYS_ERROR{} : refusals.back();
     }
+    /// The text of the server's latest refusal since the last `forget`; 0 when none came.
+    int lastRefusal() { return lastError().text_id; }
     /// Drops what the server has sent so far, for a player who stays on line through a long run.
     void forget() {
         _reader = {};
