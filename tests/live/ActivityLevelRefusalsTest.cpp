@@ -29,9 +29,6 @@ protected:
     static SC_SYS_ERROR levelRefusal(int requestId, int level) {
         return {.packet_id = requestId, .text_id = text::FunctionOpensAtLevel, .args = {std::to_string(level)}};
     }
-    std::int64_t goldOf(RawPlayer& player) {
-        return server.topic<dev::Players>().get(player.character(), AttributeConsts::UPDATE_GOLD);
-    }
 };
 
 struct JoinRequest {
@@ -72,13 +69,13 @@ TEST_F(ActivityLevelRefusals, TheDaysActivitiesRefuseAPlayerBelowTheirJoinLevelA
     };
     for (const JoinRequest& request : requests) {
         SCOPED_TRACE(request.what);
-        const std::int64_t gold = goldOf(player);
+        const std::int64_t gold = player.gold();
         const int escorts = server.topic<dev::Escorts>().escortsToday(player.character()).done;
         player.forget();
         request.send(player);
         EXPECT_FALSE(request.isTaken(player));
         EXPECT_EQ(player.lastError(), levelRefusal(request.requestId, request.joinLevel));
-        EXPECT_EQ(goldOf(player), gold);
+        EXPECT_EQ(player.gold(), gold);
         EXPECT_EQ(server.topic<dev::Escorts>().escortsToday(player.character()).done, escorts);
     }
     player.gm("level 40");

@@ -36,9 +36,6 @@ protected:
     }
 
     static AuctionModel& auctions() { return AuctionController::getModel(); }
-    std::int64_t goldOf(dev::Character& character) {
-        return server.topic<dev::Players>().get(character, AttributeConsts::UPDATE_GOLD);
-    }
     const auctionVo& firstLot() { return auctions().getAucGoodsInfo(0).front(); }
 };
 
@@ -51,9 +48,7 @@ TEST_F(AuctionPlay, BiddersOutbidEachOtherTheHolderRaisesOneBuysOutrightAndTheEn
     rival.gm("guildjoin 1 5");
     advance(1s);
     dev::Character& self = *session().character;
-    const auto total = [&] {
-        return goldOf(self) + goldOf(rival.character()) + server.topic<dev::Auctions>().heldGold();
-    };
+    const auto total = [&] { return goldOf(self) + rival.gold() + server.topic<dev::Auctions>().heldGold(); };
     const std::int64_t before = total();
 
     click("btnAuction");  // the HUD's, shown while an auction runs
@@ -146,23 +141,23 @@ TEST_F(AuctionPlay, BelowTheTerritoryWarsLevelNoBidIsTaken) {
     ASSERT_FALSE(auctions().getAucGoodsInfo(1).empty());
     const auctionVo guildLot = firstLot();
     const auctionVo serverLot = auctions().getAucGoodsInfo(1).front();
-    const std::int64_t gold = goldOf(novice.character());
+    const std::int64_t gold = novice.gold();
     novice.send(CS_AUCTION_BID{0, guildLot.index, 0, AuctionBids::nextBid(guildLot)});
     novice.send(CS_AUCTION_BID{1, serverLot.index, 1, serverLot.maxPrice});
     advance(0.5s);
-    EXPECT_EQ(goldOf(novice.character()), gold);
+    EXPECT_EQ(novice.gold(), gold);
     EXPECT_EQ(firstLot().curPrice, guildLot.curPrice);
     EXPECT_TRUE(auctions().getGoodsInfoByIndex(1, serverLot.index)) << "the lot is not bought";
 
     novice.gm("level 50");
     novice.send(CS_AUCTION_BID{0, guildLot.index, 0, AuctionBids::nextBid(guildLot)});
     advance(0.5s);
-    EXPECT_EQ(goldOf(novice.character()), gold - AuctionBids::nextBid(guildLot)) << "at the war's level it is taken";
+    EXPECT_EQ(novice.gold(), gold - AuctionBids::nextBid(guildLot)) << "at the war's level it is taken";
 
     gm("auction 0 1");  // the guild auction closes and waits for its next round: its lots go to their holders
     advance(0.5s);
-    const std::int64_t settled = goldOf(novice.character());
+    const std::int64_t settled = novice.gold();
     novice.send(CS_AUCTION_BID{0, guildLot.index, 1, guildLot.maxPrice});
     advance(0.5s);
-    EXPECT_EQ(goldOf(novice.character()), settled) << "no bid once the auction has closed";
+    EXPECT_EQ(novice.gold(), settled) << "no bid once the auction has closed";
 }

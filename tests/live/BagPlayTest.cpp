@@ -452,9 +452,6 @@ protected:
     static constexpr std::int64_t OVERFLOW_PRICE = 20;
     static constexpr std::int64_t OVERFLOW_COUNT = 3;
 
-    std::int64_t goldOf(RawPlayer& player) {
-        return server.topic<dev::Players>().get(player.character(), AttributeConsts::UPDATE_GOLD);
-    }
     static std::int64_t mailedTo(RawPlayer& player, int tid) {
         std::int64_t mailed = 0;
         for (const MailRecord& mail : player.character().kept<SC_MAIL_LIST>().mails) {
@@ -478,7 +475,7 @@ TEST_F(FullBag, PurchasesIntoAFullBagArriveInOneMailThatWaitsForRoom) {
 
     const auto countsBefore = player.received<SC_MAIL_NUM>().size();
     player.send(CS_SHOP_BUY{.goods_id = OVERFLOW_GOODS, .item_id = OVERFLOW_POTION, .count = OVERFLOW_COUNT});
-    EXPECT_EQ(goldOf(player), 200 - OVERFLOW_COUNT * OVERFLOW_PRICE);
+    EXPECT_EQ(player.gold(), 200 - OVERFLOW_COUNT * OVERFLOW_PRICE);
     EXPECT_EQ(heldIn(player, OVERFLOW_POTION) + mailedTo(player, OVERFLOW_POTION), OVERFLOW_COUNT)
         << "what was paid for is held or mailed";
     ASSERT_GT(player.received<SC_MAIL_NUM>().size(), countsBefore) << "the player hears of the mail at once";

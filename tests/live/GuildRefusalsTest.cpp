@@ -49,7 +49,6 @@ protected:
         }
         return records.back();
     }
-    static std::int64_t goldOf(RawPlayer& player) { return dev::baseData(player.character()).gold; }
 };
 
 /// A server that keeps its guilds in a folder of its own, to be started again on them.
@@ -76,7 +75,7 @@ TEST_F(GuildRefusals, BelowTheGuildsLevelNoneFoundsAppliesOrIsInvited) {
     newcomer.send(CS_QUICK_APPLY{});
     member.send(CS_GUILD_INVITE{.player_id = newcomer.id()});
     EXPECT_FALSE(store().guildOf(newcomer.id()));
-    EXPECT_EQ(goldOf(newcomer), 1000);
+    EXPECT_EQ(newcomer.gold(), 1000);
     EXPECT_TRUE(newcomer.received<SC_GUILD_INVITE>().empty());
     ASSERT_FALSE(member.received<SC_RET_GUILD_INVITE>().empty());
     EXPECT_EQ(member.received<SC_RET_GUILD_INVITE>().back().result, 6) << "the invitee is below the guild's level";
@@ -120,7 +119,7 @@ TEST_F(GuildRefusals, AGuildIsNeitherFoundedNorRenamedWithAControlCharacterOrABl
             EXPECT_EQ(answers.back().result, name.founding);
         }
         EXPECT_FALSE(store().guildOf(founder.id()));
-        EXPECT_EQ(goldOf(founder), 10000);
+        EXPECT_EQ(founder.gold(), 10000);
     }
 
     founder.send(CS_CREATE_GUILD{.name = "青云", .kind = 2});
@@ -342,7 +341,7 @@ TEST_F(GuildRefusals, OneWithoutAGuildPaysNothingForTheChestsSteps) {
     outsider.send(CS_CLEAR_BOX_CD{});
     EXPECT_TRUE(outsider.received<SC_REFRESH_BOX>().empty());
     EXPECT_EQ(lastRecord(outsider).left_free_refresh_times, freeRefreshes);
-    EXPECT_EQ(goldOf(outsider), 1000);
+    EXPECT_EQ(outsider.gold(), 1000);
 }
 
 }  // namespace

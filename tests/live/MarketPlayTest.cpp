@@ -47,9 +47,6 @@ protected:
     }
 
     static MarketModel& market() { return MarketController::getModel(); }
-    std::int64_t goldOf(dev::Character& character) {
-        return server.topic<dev::Players>().get(character, AttributeConsts::UPDATE_GOLD);
-    }
     static std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
     static ItemId stackOf(dev::Character& character, int tid) {
         for (const ItemRecord& item : dev::Bag::items(character)) {
@@ -112,12 +109,12 @@ TEST_F(MarketPlay, AListingIsFoundByItsSubTabWithAFilterAndByNameAndBoughtOnce) 
     ASSERT_EQ(market().getCurTypeGoodDatas().size(), 1U);
 
     const std::int64_t buyerGold = MainPlayData::get().getGold();
-    const std::int64_t sellerGold = goldOf(seller.character());
+    const std::int64_t sellerGold = seller.gold();
     click("btnBuy");
     click("btn_sure");
     advance(1s);
     EXPECT_EQ(MainPlayData::get().getGold(), buyerGold - PRICE);
-    EXPECT_EQ(goldOf(seller.character()), sellerGold + PRICE);
+    EXPECT_EQ(seller.gold(), sellerGold + PRICE);
     EXPECT_EQ(held(SWORD), 1);
     EXPECT_TRUE(isOpen<GetItemView>());
     close<GetItemView>();
@@ -182,7 +179,7 @@ TEST_F(MarketPlay, GoldAndItemsAreConservedThroughRepeatedTapsAndACutConnection)
     seller.gm(fmt::format("item {} 20", STONE));
     advance(0.5s);
     dev::Character& buyer = *session().character;
-    const std::int64_t goldBefore = goldOf(buyer) + goldOf(seller.character());
+    const std::int64_t goldBefore = goldOf(buyer) + seller.gold();
     const auto stonesEverywhere = [&] {
         std::int64_t listed = 0;
         for (const auto& listing : server.topic<dev::Market>().store().all())
@@ -209,7 +206,7 @@ TEST_F(MarketPlay, GoldAndItemsAreConservedThroughRepeatedTapsAndACutConnection)
         market().getCurTypeGoodDatas().empty() ? 0 : market().getCurTypeGoodDatas().back().index;
     MarketController::get().csSaleBuy(second);
     advance(1s);
-    EXPECT_EQ(goldOf(buyer) + goldOf(seller.character()), goldBefore);
+    EXPECT_EQ(goldOf(buyer) + seller.gold(), goldBefore);
     EXPECT_EQ(stonesEverywhere(), stonesBefore);
     EXPECT_EQ(server.topic<dev::Market>().store().all().size(), 1U);
 }
@@ -322,8 +319,8 @@ TEST_F(MarketPlay, OfTwoBuyersAtOnceOneGetsTheListingAndTheOtherPaysNothing) {
     ASSERT_EQ(market().getCurTypeGoodDatas().size(), 1U);
     dev::Character& self = *session().character;
     const std::int64_t selfGold = goldOf(self);
-    const std::int64_t rivalGold = goldOf(rival.character());
-    const std::int64_t sellerGold = goldOf(seller.character());
+    const std::int64_t rivalGold = rival.gold();
+    const std::int64_t sellerGold = seller.gold();
 
     click("btnBuy");
     click("btn_sure");
@@ -333,8 +330,8 @@ TEST_F(MarketPlay, OfTwoBuyersAtOnceOneGetsTheListingAndTheOtherPaysNothing) {
     ASSERT_EQ(held(SWORD) + rivalSwords, 1) << "one sword, to one of them";
     const bool isRivals = rivalSwords == 1;
     EXPECT_EQ(goldOf(self), isRivals ? selfGold : selfGold - PRICE);
-    EXPECT_EQ(goldOf(rival.character()), isRivals ? rivalGold - PRICE : rivalGold);
-    EXPECT_EQ(goldOf(seller.character()), sellerGold + PRICE) << "the seller is paid once";
+    EXPECT_EQ(rival.gold(), isRivals ? rivalGold - PRICE : rivalGold);
+    EXPECT_EQ(seller.gold(), sellerGold + PRICE) << "the seller is paid once";
     EXPECT_TRUE(server.topic<dev::Market>().store().all().empty());
     EXPECT_EQ(market().getDealRecordByType(DealBuy).size(), isRivals ? 0U : 1U);
     EXPECT_EQ(rival.received<SC_SALE_UPDATE_RECORD>().size(), isRivals ? 1U : 0U);
@@ -360,9 +357,9 @@ TEST_F(MarketPlay, APieceIsNotHandedIntoAFullBag) {
         return refusals.empty() ? 0 : refusals.back().text_id;
     };
     fill(buyer);
-    const std::int64_t gold = goldOf(buyer.character());
+    const std::int64_t gold = buyer.gold();
     EXPECT_EQ(refusalOf(buyer, CS_SALE_BUY{.index = index}), text::BagIsFull);
-    EXPECT_EQ(goldOf(buyer.character()), gold);
+    EXPECT_EQ(buyer.gold(), gold);
     fill(seller);
     EXPECT_EQ(refusalOf(seller, CS_SALE_CANCEL{.index = index}), text::BagIsFull);
     EXPECT_EQ(server.topic<dev::Market>().store().all().size(), 1U);
@@ -377,10 +374,10 @@ TEST_F(MarketPlay, BelowTheMarketsLevelNothingIsListedOrBought) {
     RawPlayer novice(server, "novice");  // at level 30
     novice.gm("gold 5000");
     novice.gm(fmt::format("item {} 5", STONE));
-    const std::int64_t gold = goldOf(novice.character());
+    const std::int64_t gold = novice.gold();
     novice.send(CS_SALE_BUY{.index = index});
     novice.send(CS_SALE_ADDNEW{.item_id = stackOf(novice.character(), STONE), .count = 1, .total = 10});
-    EXPECT_EQ(goldOf(novice.character()), gold);
+    EXPECT_EQ(novice.gold(), gold);
     EXPECT_EQ(server.topic<dev::Bag>().count(novice.session(), SWORD), 0);
     EXPECT_EQ(server.topic<dev::Bag>().count(novice.session(), STONE), 5);
     EXPECT_TRUE(novice.received<SC_SALE_ADDNEW>().empty());
@@ -389,7 +386,7 @@ TEST_F(MarketPlay, BelowTheMarketsLevelNothingIsListedOrBought) {
     novice.gm("level 40");
     novice.send(CS_SALE_BUY{.index = index});
     EXPECT_EQ(server.topic<dev::Bag>().count(novice.session(), SWORD), 1) << "at the market's level it is sold";
-    EXPECT_EQ(goldOf(novice.character()), gold - PRICE);
+    EXPECT_EQ(novice.gold(), gold - PRICE);
 }
 
 // A seller's call goes to the world with a link to the market: the player taps it on the HUD's chat strip, the market

@@ -41,10 +41,6 @@ struct RefusedRequest {
 class MergeRefusals : public AgainstServer {
 protected:
     MergeRefusals() : AgainstServer(Link::Sockets) {}
-
-    std::int64_t goldOf(RawPlayer& player) {
-        return server.topic<dev::Players>().get(player.character(), AttributeConsts::UPDATE_GOLD);
-    }
 };
 
 TEST_F(MergeRefusals, WhatTheMergePagesWouldNotPayIsRefusedWithItsReasonAndCostsNothing) {
@@ -114,13 +110,13 @@ TEST_F(MergeRefusals, WhatTheMergePagesWouldNotPayIsRefusedWithItsReasonAndCosts
         SCOPED_TRACE(request.what);
         for (const auto& line : request.setUp) player.gm(line);
         player.forget();
-        const std::int64_t gold = goldOf(player);
+        const std::int64_t gold = player.gold();
         request.send(player);
         const SC_SYS_ERROR refusal = player.lastError();
         EXPECT_EQ(refusal.packet_id, request.requestId);
         EXPECT_EQ(refusal.text_id, request.textId);
         if (request.requestId != CS_MERGE_BUYING_BUY::ID && request.requestId != CS_MERGE_INVEST_BUY::ID) {
-            EXPECT_EQ(goldOf(player), gold);
+            EXPECT_EQ(player.gold(), gold);
         }
     }
 }
@@ -128,18 +124,18 @@ TEST_F(MergeRefusals, WhatTheMergePagesWouldNotPayIsRefusedWithItsReasonAndCosts
 TEST_F(MergeRefusals, GoodsBeyondTheBalanceAndTheInvestPlanAfterItsDaysAreRefusedAndTakeNoGold) {
     RawPlayer player(server, "short");
     for (const char* line : {"level 40", "openday 9", "mergeday 1 1"}) player.gm(line);
-    ASSERT_LT(goldOf(player), ONCE_GOODS_PRICE);
-    const std::int64_t gold = goldOf(player);
+    ASSERT_LT(player.gold(), ONCE_GOODS_PRICE);
+    const std::int64_t gold = player.gold();
     player.send(CS_MERGE_BUYING_BUY{.type = PERSONAL, .id = ONCE_GOODS});
     EXPECT_EQ(player.lastError().text_id, text::NotEnoughGold);
-    EXPECT_EQ(goldOf(player), gold);
+    EXPECT_EQ(player.gold(), gold);
 
     player.gm("gold 10000");
     player.gm("mergeday 4 1");
     player.forget();
     player.send(CS_MERGE_INVEST_BUY{});
     EXPECT_EQ(player.lastError().text_id, text::ActivityNotRunning) << "offered on the first three merge days";
-    EXPECT_EQ(goldOf(player), gold + 10000);
+    EXPECT_EQ(player.gold(), gold + 10000);
 }
 
 }  // namespace

@@ -71,9 +71,6 @@ protected:
         for (const PetRecord& pet : dev::PetStore::petsOf(player.character())) formation.push_back({pet.id});
         return formation;
     }
-    std::int64_t goldOf(RawPlayer& player) {
-        return server.topic<dev::Players>().get(player.character(), AttributeConsts::UPDATE_GOLD);
-    }
 };
 
 TEST_F(PetModeRefusals, APetBossChallengeIsTakenOnlyForAnOfferedPlaceWhileTheActivityIsOpen) {
@@ -157,7 +154,7 @@ TEST_F(PetModeRefusals, EachModeRefusesAPlayerBelowItsLevel) {
     player.gm("gold 1000");
     for (const char* pet : {"pet 101", "pet 102"}) player.gm(pet);
     player.send(CS_DREAMLAND_FORMATION_UPDATE{allPetsOf(player)});
-    const std::int64_t gold = goldOf(player);
+    const std::int64_t gold = player.gold();
     constexpr int FUNCTION_CLOSED = 33;
     constexpr int OPENS_AT_LEVEL = 3001;
     struct Case {
@@ -188,7 +185,7 @@ TEST_F(PetModeRefusals, EachModeRefusesAPlayerBelowItsLevel) {
         EXPECT_EQ(player.lastRefusal(), c.refusal) << c.what;
         EXPECT_FALSE(c.answered()) << c.what;
     }
-    EXPECT_EQ(goldOf(player), gold);
+    EXPECT_EQ(player.gold(), gold);
 }
 
 TEST_F(PetModeRefusals, ADreamlandFormationHoldsNoMoreThanItsOpenPositions) {
@@ -289,12 +286,12 @@ TEST_F(PetModeRefusals, TheDreamlandsEndPaysOneWhoLeftByMailAndSellsNoCooldownAf
 
     // A cool-down that still runs once the activity is over holds nothing back; buying it off is refused.
     stayer.character().number("dreamland.cd") = server.wholeNow() + 600;
-    const std::int64_t gold = goldOf(stayer);
+    const std::int64_t gold = stayer.gold();
     stayer.send(CS_CLEAR_CD{});
     const auto answers = stayer.received<SC_CLEAR_CD>();
     ASSERT_EQ(answers.size(), 1U);
     EXPECT_NE(answers.back().result, CLEARED);
-    EXPECT_EQ(goldOf(stayer), gold);
+    EXPECT_EQ(stayer.gold(), gold);
 }
 
 }  // namespace

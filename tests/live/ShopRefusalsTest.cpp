@@ -52,9 +52,6 @@ protected:
             standing.items.emplace_back(item.tid, item.count);
         return standing;
     }
-    std::int64_t goldOf(RawPlayer& player) {
-        return server.topic<dev::Players>().get(player.character(), AttributeConsts::UPDATE_GOLD);
-    }
     /// The result of the server's latest answer, -1 for none.
     template <class Request>
     static int answerTo(RawPlayer& player, const Request& request) {
@@ -112,9 +109,9 @@ TEST_F(ShopRefusals, ARankGoodsAndADiscountSellOnlyWhileTheyRun) {
     buyer.gm("gold 1000");
     const CS_SHOP_BUY rankPill{.goods_id = RANK_PILL_GOODS, .item_id = RANK_PILL, .count = 1};
     buyer.gm("shoprank");
-    std::int64_t gold = goldOf(buyer);
+    std::int64_t gold = buyer.gold();
     EXPECT_EQ(answerTo(buyer, rankPill), 1);
-    EXPECT_EQ(goldOf(buyer), gold - RANK_PILL_PRICE);
+    EXPECT_EQ(buyer.gold(), gold - RANK_PILL_PRICE);
     buyer.gm("shoprank");
     const Standing closed = standingOf(buyer);
     EXPECT_EQ(answerTo(buyer, rankPill), 0) << "the rank shop has closed";
@@ -122,14 +119,14 @@ TEST_F(ShopRefusals, ARankGoodsAndADiscountSellOnlyWhileTheyRun) {
 
     const CS_SHOP_BUY halfPriceBook{.goods_id = HALF_PRICE_GOODS, .item_id = HALF_PRICE_BOOK, .count = 1};
     buyer.gm("shopdiscount");
-    gold = goldOf(buyer);
+    gold = buyer.gold();
     EXPECT_EQ(answerTo(buyer, halfPriceBook), 1);
-    EXPECT_EQ(goldOf(buyer), gold - DISCOUNT_PRICE);
+    EXPECT_EQ(buyer.gold(), gold - DISCOUNT_PRICE);
     buyer.gm("clock 61");
     advance(1s);
-    gold = goldOf(buyer);
+    gold = buyer.gold();
     EXPECT_EQ(answerTo(buyer, halfPriceBook), 1);
-    EXPECT_EQ(goldOf(buyer), gold - FULL_PRICE) << "the discount's window has ended";
+    EXPECT_EQ(buyer.gold(), gold - FULL_PRICE) << "the discount's window has ended";
 }
 
 // A timed sale runs its length from the server's opening: the list tells what is left of it, and once it is over the

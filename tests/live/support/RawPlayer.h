@@ -9,10 +9,16 @@
 #include <fmt/format.h>
 
 #include "devserver/server/Server.h"
+#include "devserver/topics/session/Players.h"
 #include "platform/base/Guard.h"
 #include "platform/net/Frame.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/SysProtocol.h"
+
+/// The gold a character holds on the server.
+inline std::int64_t goldOf(dev::Character& character) {
+    return dev::baseData(character).gold;
+}
 
 class RawPlayer {
 public:
@@ -80,6 +86,7 @@ public:
     void gm(const std::string& line) { send(CS_GM_COMMAND{line}); }
     dev::Character& character() const { return *Ptr<dev::Session>(_session)->character; }
     dev::Session& session() const { return *Ptr<dev::Session>(_session); }
+    std::int64_t gold() const { return goldOf(character()); }
 
 private:
     void logIn(const std::string& account) {
