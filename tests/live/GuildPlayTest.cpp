@@ -1,7 +1,6 @@
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 
+#include "common/TimeZone.h"
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Players.h"
@@ -201,29 +200,6 @@ TEST_F(GuildPlay, TheDemoGuildsMembersAndApplicantsFightAsTheirLevelsDo) {
         EXPECT_EQ(applicant.player_fight, dev::Players::fightAtLevel(applicant.player_level)) << applicant.player_name;
     }
 }
-
-/// The machine's time zone for one test, and back to what it was after it.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) {
-        if (const char* was = std::getenv("TZ")) _was = was;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~TimeZone() {
-        if (_was) {
-            ::setenv("TZ", _was->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-    TimeZone(const TimeZone&) = delete;
-    TimeZone& operator=(const TimeZone&) = delete;
-
-private:
-    std::optional<std::string> _was;
-};
 
 // Eight hours east of Greenwich the server's midnight comes while it is still the same day at Greenwich.
 TEST_F(GuildPlay, TheDailyWelfareComesBackAtTheServersMidnightInAnyTimeZone) {

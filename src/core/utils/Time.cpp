@@ -1,6 +1,7 @@
 #include "core/utils/Time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -44,6 +45,14 @@ std::string twoLargestUnits(double seconds, int leadingWidth) {
     return fmt::format("{:0{}}分{:02}秒", m, leadingWidth, toInt(s));
 }
 
+/// The local calendar date as a count of days, so that a night of 23 or 25 hours is still one day.
+std::int64_t calendarDay(Stamp time) {
+    const Date date = toDate(time);
+    const std::chrono::year_month_day ymd{std::chrono::year(date.year), std::chrono::month(date.month),
+                                          std::chrono::day(date.day)};
+    return std::chrono::sys_days(ymd).time_since_epoch().count();
+}
+
 std::string paddedPart(std::int64_t count, std::string_view unit, bool skipZero) {
     if (count > 0) return fmt::format("{:02}{}", count, unit);
     return skipZero ? "" : fmt::format("0{}", unit);
@@ -82,7 +91,7 @@ Stamp getNextDayZeroTime(Stamp time) {
 }
 
 int dayNumberSince(Stamp start, Stamp time) {
-    return static_cast<int>(floorDiv(time - getZeroTime(start), Stamp{DAY})) + 1;
+    return static_cast<int>(calendarDay(time) - calendarDay(start)) + 1;
 }
 
 Stamp GetTudayTimeByTime(Stamp time, int hour, int minute, int second) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/TimeZone.h"
 #include "core/utils/Common.h"
 #include "core/utils/Time.h"
 #include "core/utils/Url.h"
@@ -56,6 +57,19 @@ TEST(Time, TheDayOfTheStartIsDayOneAndEachMidnightBeginsTheNext) {
     EXPECT_EQ(Time::dayNumberSince(start, Time::getTimeByString("20251231235959")), 1);
     EXPECT_EQ(Time::dayNumberSince(start, Time::getTimeByString("20260101")), 2);
     EXPECT_EQ(Time::dayNumberSince(start, Time::getTimeByString("20260103120000")), 4);
+}
+
+TEST(Time, DaysAreCalendarDaysAlsoWhereTheClockIsPutForwardOrBack) {
+    const TimeZone zone("Europe/Berlin");
+    const auto start = Time::getTimeByString("20250320100000");
+    // The night of 30 March has 23 hours, that of 26 October 25.
+    const std::pair<const char*, int> days[] = {
+        {"20250330233000", 11},  {"20250331003000", 12},  {"20251026003000", 221},
+        {"20251026233000", 221}, {"20251027003000", 222},
+    };
+    for (const auto& [time, day] : days)
+        EXPECT_EQ(Time::dayNumberSince(start, Time::getTimeByString(time)), day) << time;
+    EXPECT_EQ(Time::getNextDayZeroTime(Time::getTimeByString("20250330120000")), Time::getTimeByString("20250331"));
 }
 
 TEST(Time, DurationsReadAsPlayersExpect) {
