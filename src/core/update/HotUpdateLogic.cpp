@@ -33,6 +33,15 @@ void recordInFileMap(const std::string& pack, const FileMapRow& unit) {
     }
 }
 
+/// From the first new file on, the package is a mix until the update completes; even a server that goes back to the
+/// device's version must not find it newest.
+bool markPackageDirty() {
+    VersionInfo& local = *VersionData::get().getVersionInfo();
+    if (local.dirty) return true;
+    local.dirty = true;
+    return guarded([] { VersionData::get().saveVersion(); });
+}
+
 void reportWrongDigest(const std::string& path, const std::string& md5) {
     WebUtil::get().uploadError("download error ====>> file:" + path + " md5:" + md5);
 }
@@ -80,6 +89,9 @@ void HotUpdateLogic::diffAllFile(DiffDone callback) {
 
 void HotUpdateLogic::startDownload(DownloadDone onDone, OnProgress onProgress) {
     ensure(!_isRunning, "another step of the update is running");
+    if (!_download.getPendingFiles().empty() && !markPackageDirty()) {
+        return onDone(false, _download.getPendingFiles());
+    }
     _isRunning = true;
     _download.startPass({
         .fileRetries = MAX_FILE_RETRIES,

@@ -119,6 +119,27 @@ TEST_F(Updating, ABadDownloadNeverReplacesAFileAndTheNextStartFetchesOnlyWhatIsM
     EXPECT_EQ(files.read("data/a"), "");
 }
 
+TEST_F(Updating, AnUnfinishedUpdateIsNeverTakenForTheNewestWhenTheServerGoesBack) {
+    baked.write("data/a", "new!");
+    release(9);
+    EXPECT_EQ(diff(), "4 in 1");
+    EXPECT_EQ(download(), "done");
+    ASSERT_EQ(files.read("data/a"), "new!") << "in place, though the record still says 8";
+
+    baked.write("data/a", "old");
+    for (const double published : {8, 7}) {
+        release(published);
+        restart();
+        EXPECT_EQ(check(), "older") << published;
+    }
+    EXPECT_EQ(diff(), "3 in 1");
+    EXPECT_EQ(download(), "done");
+    VersionData::get().saveAllVersion();
+    restart();
+    EXPECT_EQ(check(), "newest");
+    EXPECT_EQ(files.read("data/a"), "old");
+}
+
 TEST_F(Updating, AHostileOrUnreadableMapDoesNoHarm) {
     release(9);
     const std::string map = cdn.path() + BASE_FILE_MAP_PATH;
