@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 namespace ZV {
@@ -50,6 +51,10 @@ std::string getRawFileMD5(const std::string& path) {
         digest.add({chunk.data(), static_cast<std::size_t>(file.gcount())});
     }
     return file.eof() && !file.bad() ? digest.finish() : std::string();
+}
+
+bool isSameDigest(std::string_view sent, std::string_view expected) {
+    return sent.size() == expected.size() && CRYPTO_memcmp(sent.data(), expected.data(), expected.size()) == 0;
 }
 
 }  // namespace ZV

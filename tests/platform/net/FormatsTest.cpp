@@ -22,6 +22,15 @@ TEST(Md5, MatchesKnownDigestsAndTellsAnUnreadableFileFromAnEmptyOne) {
     EXPECT_EQ(ZV::getRawFileMD5(folder.path()), "");
 }
 
+TEST(Md5, ASentDigestMatchesOnlyWhenItIsWholeAndTheSame) {
+    const std::string right = ZV::MD5("abc");
+    EXPECT_TRUE(ZV::isSameDigest(right, right));
+    for (const std::string& sent : {right.substr(0, 31), right + "0", std::string("900150983cd24fb0d6963f7d28e17f73"),
+                                    std::string("900150983CD24FB0D6963F7D28E17F72"), std::string()}) {
+        EXPECT_FALSE(ZV::isSameDigest(sent, right)) << sent;
+    }
+}
+
 TEST(Pcm2Ogg, ASecondOfSoundDecodesToASecondOfTheSameLoudness) {
     const TempFolder folder;
     std::string pcm;

@@ -166,7 +166,7 @@ std::optional<std::string> WebApi::answer(std::string_view path, std::string_vie
     const auto call = std::ranges::find_if(WEB_CALLS, [path](const auto& each) { return path.starts_with(each.path); });
     if (call == std::end(WEB_CALLS)) return std::nullopt;
     Fields envelope = parseForm(form);
-    if (envelope["sign"] != ZV::MD5(envelope["data"] + envelope["time"] + key)) {
+    if (!ZV::isSameDigest(envelope["sign"], ZV::MD5(envelope["data"] + envelope["time"] + key))) {
         return json{{"status", 0}, {"errorcode", "bad signature"}}.dump();
     }
     Fields fields = parseForm(envelope["data"]);
