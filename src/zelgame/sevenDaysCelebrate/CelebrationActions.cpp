@@ -1,8 +1,8 @@
 #include "zelgame/sevenDaysCelebrate/CelebrationActions.h"
 
 #include "core/managers/ConfigManager.h"
-#include "core/utils/Common.h"
 #include "core/utils/Lang.h"
+#include "core/utils/Utility.h"
 #include "platform/base/Numbers.h"
 #include "schema/link_func_map.h"
 #include "texts/common.h"
@@ -22,14 +22,6 @@ constexpr int CLAIM_ALREADY_GOT = 2;
 
 }  // namespace
 
-std::vector<int> splitLinks(const std::string& connect) {
-    std::vector<int> links;
-    for (const auto& piece : Common::split(connect, ",")) {
-        if (const auto id = parseInteger(piece)) links.push_back(static_cast<int>(*id));
-    }
-    return links;
-}
-
 bool followLink(int linkId) {
     const auto row = ConfigManager::getFuncIdByLinkId(linkId);
     if (!row || row->function_id == 0 || !FuncOpenController::get().isFuncOpen(row->function_id)) {
@@ -40,7 +32,7 @@ bool followLink(int linkId) {
 }
 
 bool go(const std::string& connect, const std::string& getdes) {
-    const auto links = Common::split(connect, ",");
+    const auto links = utility::split(connect, ",");
     if (links.size() > 1) {
         SevenDaysCelebrateController::get().openSevenDaysCelebrateLinkWayView({.connect = connect, .getdes = getdes});
         return false;

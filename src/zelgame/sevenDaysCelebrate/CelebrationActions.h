@@ -10,11 +10,10 @@ class CelebrationRules;
 
 namespace CelebrationActions {
 
-/// The link ids of a comma list; pieces that are no whole number are left out.
-std::vector<int> splitLinks(const std::string& connect);
 /// Follows a link when its function is open; otherwise tells the player and answers false.
 bool followLink(int linkId);
-/// An achievement's go button: one link is followed (true when it was), several open the link-way window.
+/// An achievement's go button: one link is followed (true when it was), several open the link-way window. Empty
+/// pieces of the comma lists are dropped; a piece that is no number is a link without a function.
 bool go(const std::string& connect, const std::string& getdes);
 /// 0 shows the awards of the claim awaiting its reply, 1 and 2 say why the server refused.
 void showClaimReply(CelebrationRules& rules, int result);

@@ -19,6 +19,7 @@
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/view/GuideArrowView.h"
 #include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
+#include "zelgame/sevenDaysCelebrate/CelebrationActions.h"
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
 #include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
 #include "zelgame/sevenDaysCelebrate/view/SevenDaycelebrationPreview.h"
@@ -167,6 +168,18 @@ TEST_F(CelebrationWindows, AnItemsLinkJumpsToItsRowAndTheGoButtonsFollowOrRefuse
     EXPECT_EQ(view<SevenDaysCelebrateLinkWayView>().getLinkCount(), 3);
     inspect<SevenDaysCelebrateLinkWayView>();
     EXPECT_TRUE(showsText("帮派挖宝"));
+}
+
+TEST_F(CelebrationWindows, EmptyPiecesOfALinkListAreDropped) {
+    openAllFunctions({EXPLORE});
+    CelebrationActions::go("40,", "探险,");
+    EXPECT_FALSE(isOpen<SevenDaysCelebrateLinkWayView>()) << "one link and a trailing comma need no choice";
+    EXPECT_TRUE(showsText("活动已结束")) << "link 40 was followed at once; explorations are shut";
+
+    CelebrationActions::go(",34,,40, 19,", "挖宝,,探险,闯关");
+    ASSERT_TRUE(isOpen<SevenDaysCelebrateLinkWayView>());
+    EXPECT_EQ(view<SevenDaysCelebrateLinkWayView>().getLinkCount(), 3);
+    EXPECT_EQ(textOf("pgv1/1/lab1"), "探险") << "names pair with links by place once both drop their empty pieces";
 }
 
 TEST_F(CelebrationWindows, TheTimeLeftCountsDownToTheMidnightThatEndsTheSeventhDay) {

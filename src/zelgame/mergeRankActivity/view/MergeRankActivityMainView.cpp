@@ -7,9 +7,9 @@
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
 #include "core/ui/WidgetEffects.h"
-#include "core/utils/Common.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
+#include "core/utils/Utility.h"
 #include "params/mergeactivity.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -74,12 +74,6 @@ Ptr<const MergeRankActivityCfgRow> configOf(int type) {
 std::string progressText(std::int64_t value, std::int64_t need, const char* align) {
     const char* colour = value < need ? "#fb1a1a" : "#00b011";
     return fmt::format("<font color= {} align = '{}' >({}/{})</font>", colour, align, value, need);
-}
-
-std::vector<std::string> listOf(const std::string& joined) {
-    std::vector<std::string> pieces = Common::split(joined, ",");
-    std::erase(pieces, "");
-    return pieces;
 }
 
 int petModelOf(int petTid) {
@@ -257,9 +251,9 @@ void MergeRankActivityMainView::drawTarget(const MergeRankPanelRecord& panel, co
 
 // A way shows only where its link, its name and its icon all have a piece.
 void MergeRankActivityMainView::drawWays(const MergeRankActivityCfgRow& config) {
-    const auto names = listOf(config.get_des);
-    const auto links = listOf(config.get_connect);
-    const auto icons = listOf(config.get_image);
+    const auto names = utility::split(config.get_des, ",");
+    const auto links = utility::split(config.get_connect, ",");
+    const auto icons = utility::split(config.get_image, ",");
     const std::size_t count = std::min({names.size(), links.size(), icons.size()});
     _ui.lvWays->setItemCount(static_cast<int>(count));
     for (std::size_t at = 0; at < count; ++at) {

@@ -1,6 +1,6 @@
 #include "zelgame/sevenDaysCelebrate/view/SevenDaysCelebrateLinkWayView.h"
 
-#include "core/utils/Common.h"
+#include "core/utils/Utility.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/sevenDaysCelebrate/CelebrationActions.h"
 
@@ -13,9 +13,9 @@ constexpr engine::Vec2 PANEL_PLACE{860, 380};
 }  // namespace
 
 void SevenDaysCelebrateLinkWayView::active(const CelebrationLinkRow& row) {
-    const auto names = Common::split(row.getdes, ",");
+    const auto names = utility::split(row.getdes, ",");
     _links.clear();
-    for (const auto& piece : Common::split(row.connect, ",")) {
+    for (const auto& piece : utility::split(row.connect, ",")) {
         _links.push_back(static_cast<int>(parseInteger(piece).value_or(0)));
     }
     _ui.wt1.labBottom->setVisible(false);
