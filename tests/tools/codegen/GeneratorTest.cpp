@@ -136,6 +136,32 @@ TEST(Generator, RefusesTablesByPositionWhoseReadersWouldMissAnEntry) {
     }
 }
 
+TEST(Generator, RefusesNumberTuplesShorterOrLongerThanTheirReadersTake) {
+    const std::string schema = R"(import "ProtocolType.proto";
+        message GodStep { option (table) = { name: "god_pet_step_config" }; repeated IntList cost_materials = 1;
+                       repeated IntList con = 2; }
+        message HuntPlace { repeated IntList scene = 1; }
+        message HuntBand { option (table) = { name: "hang_up" }; int32 id = 1 [(key) = true];
+                       repeated HuntPlace content_list_1 = 2; })";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"god_pet_step_config", R"([{"cost_materials": [[2440001, 10], [2440002]]}])",
+         "an entry of cost_materials holds 1 numbers, not 2"},
+        {"god_pet_step_config", R"([{"con": [[1, 2, 3]]}])", "an entry of con holds 3 numbers, not 2"},
+        {"hang_up", R"([{"id": 10, "content_list_1": [{"scene": [[102, 1200]]}]}])",
+         "an entry of scene holds 2 numbers, not 3"},
+    };
+    for (const auto& [table, rows, fault] : cases) {
+        EXPECT_THAT(Project({{"schema/tuples.proto", schema}, {"tables/" + table + ".json", rows}}).build(),
+                    HasSubstr(fault));
+    }
+    EXPECT_THAT(
+        Project({{"schema/tuples.proto", schema},
+                 {"tables/god_pet_step_config.json", R"([{"cost_materials": [[2440001, 10]], "con": []}])"},
+                 {"tables/hang_up.json", R"([{"id": 10, "content_list_1": [{"scene": [[102, 1200, 2300]]}]}])"}})
+            .build(),
+        Not(HasSubstr("error")));
+}
+
 TEST(Generator, RefusesTimetableRowsWithoutAWindowAndActivityTimesThatDoNotRead) {
     const std::string schema = R"(
         message Activity { option (table) = { name: "activity_all" }; int32 id = 1 [(key) = true];

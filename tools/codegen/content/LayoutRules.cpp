@@ -29,12 +29,34 @@ void expectClockTimes(const Json& row, const char* field, const std::string& pla
         faults.add(place, "{} \"{}\" is not two clock times joined by #", field, value);
 }
 
+/// Each entry of a list of number tuples holds `size` numbers: readers take them by place, and a short one would
+/// read as 0 (a cost of nothing, a position at the map's corner).
+void expectTuples(const Json& row, const char* field, std::size_t size, const std::string& place, Faults& faults) {
+    if (!row.contains(field) || !row[field].is_array()) return;
+    for (const Json& tuple : row[field]) {
+        const std::size_t found = tuple.is_array() ? tuple.size() : 0;
+        if (found != size) faults.add(place, "an entry of {} holds {} numbers, not {}", field, found, size);
+    }
+}
+
+/// A god pet's costs are {item, count} and its conditions {kind, value}.
+constexpr std::size_t PAIR = 2;
+/// A hunting place's positions are {map, x, y}.
+constexpr std::size_t POSITION = 3;
+
+void checkHuntingPlaces(const Json& row, const std::string& place, Faults& faults) {
+    if (!row.contains("content_list_1") || !row["content_list_1"].is_array()) return;
+    for (const Json& hunt : row["content_list_1"]) {
+        if (hunt.is_object()) expectTuples(hunt, "scene", POSITION, place, faults);
+    }
+}
+
 }  // namespace
 
 bool hasLayoutRules(std::string_view table) {
     return table == "first_pay_data" || table == "day_pay_data" || table == "invest_award_data" ||
            table == "invest_award_data_new" || table == "time_table" || table == "activity_all" ||
-           table == "flyup_upgrade_data" || table == "gemstone";
+           table == "flyup_upgrade_data" || table == "gemstone" || table == "god_pet_step_config" || table == "hang_up";
 }
 
 void checkRowLayout(std::string_view table, const Json& row, std::size_t position, const std::string& place,
@@ -42,6 +64,11 @@ void checkRowLayout(std::string_view table, const Json& row, std::size_t positio
     if (table == "first_pay_data") return expectCount(row, "award_yb", FIRST_PAY_GIFTS, place, faults);
     if (table == "day_pay_data") return expectCount(row, "pay10_award1", DAILY_GIFTS, place, faults);
     if (table == "activity_all") return expectClockTimes(row, "open_time", place, faults);
+    if (table == "hang_up") return checkHuntingPlaces(row, place, faults);
+    if (table == "god_pet_step_config") {
+        expectTuples(row, "cost_materials", PAIR, place, faults);
+        return expectTuples(row, "con", PAIR, place, faults);
+    }
     if (table == "time_table") {
         const int activity = row.value("activity_id", 0);
         if (std::ranges::count(TIMETABLE_ACTIVITIES, activity) == 0)
