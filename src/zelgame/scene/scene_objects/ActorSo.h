@@ -54,7 +54,7 @@ public:
     // completion never runs. A missing completion means going idle.
 
     void doIdle();
-    void doRelive();
+    virtual void doRelive();
     virtual void doMove(engine::Vec2 point, Callback<> onComplete = {}, std::optional<double> speed = {},
                         MoveType moveType = MoveType::Move);
     virtual void doJump(engine::Vec2 point, bool isDouble = false, Callback<> onComplete = {});

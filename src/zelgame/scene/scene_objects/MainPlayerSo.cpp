@@ -215,7 +215,6 @@ bool MainPlayerSo::isForbidJump() const {
 
 void MainPlayerSo::doForceIdle() {
     resetTargetID();
-    CommandQueueUtil::clearCommand();
     doRelive();
 }
 
@@ -233,6 +232,12 @@ void MainPlayerSo::doDied(Callback<> onComplete) {
     }
     CommandQueueUtil::clearCommand();
     resetMovePath();
+}
+
+void MainPlayerSo::doRelive() {
+    // Every order refused while he lay dead waits in the queue, and would take the revived player back to it.
+    CommandQueueUtil::clearCommand();
+    PlayerSo::doRelive();
 }
 
 bool MainPlayerSo::doDizzy() {

@@ -39,6 +39,8 @@ public:
     /// Drops the target and the queued commands, and stands whatever the state.
     void doForceIdle();
     void doDied(Callback<> onComplete = {}) override;
+    /// Forgets what was asked for while the player lay dead.
+    void doRelive() override;
     bool doDizzy() override;
     void stopDizzy() override;
     /// Carries out the next queued command, and answers whether it started.

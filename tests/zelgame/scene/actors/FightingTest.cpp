@@ -1,4 +1,6 @@
 #include "InField.h"
+#include "platform/base/Numbers.h"
+#include "protocol/PlayerProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
 #include "zelgame/scene/utils/CommandQueueUtil.h"
@@ -67,6 +69,27 @@ TEST_F(Fighting, AttacksOnATargetFollowByThemselvesButNotIntoAStunOrDeath) {
     EXPECT_TRUE(hero().isDiedState());
     hero().doRelive();
     EXPECT_TRUE(hero().isIdleState());
+}
+
+TEST_F(Fighting, WhatWasAskedOfTheFallenIsForgottenAtTheRevival) {
+    hero().doDied();
+    SceneController::get().mainPlayerMoveTo(0, OPEN_GROUND + Vec2(300, 0));
+    strike();
+    hero().doDizzy();
+    receive(SC_PLAYER_RELIVE{.x = toInt(OPEN_GROUND.x), .y = toInt(OPEN_GROUND.y), .hp = 100});
+    ASSERT_TRUE(hero().isIdleState());
+
+    clearSent();
+    strike();
+    double farthest = 0;
+    timeUntil([&] {
+        farthest = std::max<double>(farthest, hero().getPosition().distance(OPEN_GROUND));
+        return hero().isIdleState();
+    });
+    advance(1s);
+    EXPECT_LT(farthest, 100) << "no walk to where the fallen player tapped";
+    EXPECT_EQ(skillsSent().size(), 1U);
+    EXPECT_TRUE(hero().isIdleState()) << "nor a stun that he was spared";
 }
 
 TEST_F(Fighting, AJumpBreaksAnAttackOffAndWhatWasQueuedWaitsForTheLanding) {
