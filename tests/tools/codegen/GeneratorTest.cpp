@@ -136,10 +136,10 @@ TEST(Generator, RefusesTablesByPositionWhoseReadersWouldMissAnEntry) {
     }
 }
 
-TEST(Generator, RefusesNumberTuplesShorterOrLongerThanTheirReadersTake) {
+TEST(Generator, RefusesGodPetAndHuntingRowsThatTheirReadersWouldMisread) {
     const std::string schema = R"(import "ProtocolType.proto";
-        message GodStep { option (table) = { name: "god_pet_step_config" }; repeated IntList cost_materials = 1;
-                       repeated IntList con = 2; }
+        message GodStep { option (table) = { name: "god_pet_step_config" }; int32 id = 1; int32 step = 2;
+                          int32 lv = 3; repeated IntList cost_materials = 4; repeated IntList con = 5; }
         message HuntPlace { repeated IntList scene = 1; }
         message HuntBand { option (table) = { name: "hang_up" }; int32 id = 1 [(key) = true];
                        repeated HuntPlace content_list_1 = 2; })";
@@ -149,15 +149,21 @@ TEST(Generator, RefusesNumberTuplesShorterOrLongerThanTheirReadersTake) {
         {"god_pet_step_config", R"([{"con": [[1, 2, 3]]}])", "an entry of con holds 3 numbers, not 2"},
         {"hang_up", R"([{"id": 10, "content_list_1": [{"scene": [[102, 1200]]}]}])",
          "an entry of scene holds 2 numbers, not 3"},
+        {"god_pet_step_config",
+         R"([{"id": 601, "step": 1, "lv": 0}, {"id": 601, "step": 1, "lv": 2}, {"id": 601, "step": 2, "lv": 5}])",
+         "row 2: error: god pet 601 has level 2 at the place of its step 1's level 1"},
     };
     for (const auto& [table, rows, fault] : cases) {
         EXPECT_THAT(Project({{"schema/tuples.proto", schema}, {"tables/" + table + ".json", rows}}).build(),
                     HasSubstr(fault));
     }
     EXPECT_THAT(
-        Project({{"schema/tuples.proto", schema},
-                 {"tables/god_pet_step_config.json", R"([{"cost_materials": [[2440001, 10]], "con": []}])"},
-                 {"tables/hang_up.json", R"([{"id": 10, "content_list_1": [{"scene": [[102, 1200, 2300]]}]}])"}})
+        Project(
+            {{"schema/tuples.proto", schema},
+             {"tables/god_pet_step_config.json",
+              R"([{"id": 601, "step": 1, "lv": 0, "cost_materials": [[2440001, 10]]}, {"id": 601, "step": 1, "lv": 1},
+                      {"id": 601, "step": 2, "lv": 5, "con": [[1, 1]]}])"},
+             {"tables/hang_up.json", R"([{"id": 10, "content_list_1": [{"scene": [[102, 1200, 2300]]}]}])"}})
             .build(),
         Not(HasSubstr("error")));
 }

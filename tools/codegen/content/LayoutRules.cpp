@@ -99,10 +99,27 @@ void checkGemLevels(const std::vector<std::pair<Json, std::string>>& rows, Fault
     }
 }
 
+/// Where a god pet's step has several rows, its readers take the row of a level at the place level + 1 among them.
+void checkGodPetLevels(const std::vector<std::pair<Json, std::string>>& rows, Faults& faults) {
+    std::map<std::pair<int, int>, std::vector<const std::pair<Json, std::string>*>> steps;
+    for (const auto& entry : rows) steps[{entry.first.value("id", 0), entry.first.value("step", 0)}].push_back(&entry);
+    for (const auto& [step, stepRows] : steps) {
+        if (stepRows.size() < 2) continue;
+        for (std::size_t at = 0; at < stepRows.size(); ++at) {
+            const auto& [row, place] = *stepRows[at];
+            if (row.value("lv", 0) != static_cast<int>(at)) {
+                faults.add(place, "god pet {} has level {} at the place of its step {}'s level {}", step.first,
+                           row.value("lv", 0), step.second, at);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void checkTableLayout(std::string_view table, const std::vector<std::pair<Json, std::string>>& rows, Faults& faults) {
     if (table == "gemstone") return checkGemLevels(rows, faults);
+    if (table == "god_pet_step_config") return checkGodPetLevels(rows, faults);
     if (table != "day_pay_data") return;
     for (std::size_t a = 0; a < rows.size(); ++a) {
         const Json& first = rows[a].first;
