@@ -1,25 +1,11 @@
 // The consume rank's part of the merge activity model.
 #include <algorithm>
 
+#include "core/utils/Utility.h"
 #include "zelgame/mergeactivity/MergeActivityEvents.h"
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
 #include "zelgame/mergeactivity/model/MergeActivityRules.h"
 #include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
-
-namespace {
-
-std::vector<std::string> piecesOf(const std::string& list) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t comma = std::min(list.find(',', start), list.size());
-        if (comma > start) pieces.push_back(list.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return pieces;
-}
-
-}  // namespace
 
 void MergeActivityModel::updateMergeConsumeCfg(const SC_MERGE_CONSUME_DATA& packet) {
     auto& record = _mergeConsumeData;
@@ -74,13 +60,13 @@ bool MergeActivityModel::isShowMergeConsumeRed() const {
 }
 
 std::vector<std::string> MergeActivityModel::getLinkIDList() const {
-    return piecesOf(_mergeConsumeData.get_connect);
+    return utility::split(_mergeConsumeData.get_connect, ",");
 }
 
 std::vector<std::string> MergeActivityModel::getLinkIconImageList() const {
-    return piecesOf(_mergeConsumeData.get_image);
+    return utility::split(_mergeConsumeData.get_image, ",");
 }
 
 std::vector<std::string> MergeActivityModel::getLinkNameList() const {
-    return piecesOf(_mergeConsumeData.get_des);
+    return utility::split(_mergeConsumeData.get_des, ",");
 }
