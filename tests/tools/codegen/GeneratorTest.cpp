@@ -168,18 +168,20 @@ TEST(Generator, RefusesGodPetAndHuntingRowsThatTheirReadersWouldMisread) {
         Not(HasSubstr("error")));
 }
 
-TEST(Generator, RefusesTimetableRowsWithoutAWindowAndActivityTimesThatDoNotRead) {
+TEST(Generator, RefusesTimetableRowsWithoutAWindowAndActivityTimesAndDaysThatDoNotRead) {
     const std::string schema = R"(
         message Activity { option (table) = { name: "activity_all" }; int32 id = 1 [(key) = true];
-                           string open_time = 2; }
+                           string open_time = 2; repeated int32 week_list = 3; }
         message TimeRow { option (table) = { name: "time_table" }; int32 activity_id = 1 [(refers) = "activity_all"]; })";
     const std::string activities =
-        R"([{"id": 109, "open_time": "17:00 # 17:11"}, {"id": 104, "open_time": "00:00#24:00"}])";
+        R"([{"id": 109, "open_time": "17:00 # 17:11", "week_list": [6, 7]}, {"id": 104, "open_time": "00:00#24:00"}])";
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {activities, R"([{"activity_id": 104}])", "the timetable knows no window of the day of activity 104"},
         {activities, R"([{"activity_id": 110}])", "activity_all has no row 110"},
         {R"([{"id": 109, "open_time": "17:00-17:11"}])", "[]", "is not two clock times joined by #"},
         {R"([{"id": 109, "open_time": "17:00#"}])", "[]", "is not two clock times joined by #"},
+        {R"([{"id": 109, "open_time": "17:00#17:11", "week_list": [6, 0]}])", "[]",
+         "week_list holds 0, no weekday 1 to 7"},
     };
     for (const auto& [activityRows, timetable, fault] : cases) {
         EXPECT_THAT(Project({{"schema/hall.proto", schema},

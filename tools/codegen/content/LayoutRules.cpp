@@ -51,6 +51,18 @@ void checkHuntingPlaces(const Json& row, const std::string& place, Faults& fault
     }
 }
 
+constexpr int MONDAY = 1;
+constexpr int SUNDAY = 7;
+
+/// Weekdays run from 1, Monday, to 7, Sunday; any other number would hold the activity on no day.
+void expectWeekdays(const Json& row, const char* field, const std::string& place, Faults& faults) {
+    if (!row.contains(field) || !row[field].is_array()) return;
+    for (const Json& day : row[field]) {
+        const int number = day.is_number_integer() ? day.get<int>() : 0;
+        if (number < MONDAY || number > SUNDAY) faults.add(place, "{} holds {}, no weekday 1 to 7", field, day.dump());
+    }
+}
+
 }  // namespace
 
 bool hasLayoutRules(std::string_view table) {
@@ -63,7 +75,10 @@ void checkRowLayout(std::string_view table, const Json& row, std::size_t positio
                     Faults& faults) {
     if (table == "first_pay_data") return expectCount(row, "award_yb", FIRST_PAY_GIFTS, place, faults);
     if (table == "day_pay_data") return expectCount(row, "pay10_award1", DAILY_GIFTS, place, faults);
-    if (table == "activity_all") return expectClockTimes(row, "open_time", place, faults);
+    if (table == "activity_all") {
+        expectWeekdays(row, "week_list", place, faults);
+        return expectClockTimes(row, "open_time", place, faults);
+    }
     if (table == "hang_up") return checkHuntingPlaces(row, place, faults);
     if (table == "god_pet_step_config") {
         expectTuples(row, "cost_materials", PAIR, place, faults);
