@@ -168,6 +168,40 @@ TEST(Generator, RefusesGodPetAndHuntingRowsThatTheirReadersWouldMisread) {
         Not(HasSubstr("error")));
 }
 
+TEST(Generator, RefusesBoxFormationAndDayTablesWhoseWindowsWouldLoseOrMisplaceARow) {
+    const std::string schema = R"(
+        message RoundAward { int32 award_id = 1; int32 cycle = 2; }
+        message GoddessStage { option (table) = { name: "guild_goddess_config" }; repeated RoundAward award_list_2 = 1; }
+        message Chest { option (table) = { name: "guild_box" }; string name = 1; }
+        message Formation { option (table) = { name: "formation_data" }; repeated int32 pos = 1; int32 kernel = 2; }
+        message MergeDay { option (table) = { name: "merge_qtsd_achieve" }; int32 id = 1 [(key) = true];
+                           int32 merge_times = 2; int32 open_days = 3; })";
+    const std::string box = R"({"award_list_2": [{"award_id": 1, "cycle": 1}]})";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"guild_goddess_config", "[" + box + ", {}, " + box + "]", "2 award stages fill no whole pages of 3"},
+        {"guild_box", R"([{}, {}, {}, {}])", "4 chest kinds, where readers take 5 for the best"},
+        {"formation_data", R"([{"pos": [0, 2, 4, 6], "kernel": 4}])", "pos holds 4 cells, not 5"},
+        {"formation_data", R"([{"pos": [0, 2, 4, 6, 8], "kernel": 5}])", "kernel 5 is none of its cells"},
+        {"merge_qtsd_achieve",
+         R"([{"id": 1, "merge_times": 1, "open_days": 1}, {"id": 2, "merge_times": 2, "open_days": 1},
+             {"id": 3, "merge_times": 1, "open_days": 3}])",
+         "merge count 1 has day 3 where day 2 belongs"},
+    };
+    for (const auto& [table, rows, fault] : cases) {
+        EXPECT_THAT(Project({{"schema/promises.proto", schema}, {"tables/" + table + ".json", rows}}).build(),
+                    HasSubstr(fault));
+    }
+    EXPECT_THAT(
+        Project({{"schema/promises.proto", schema},
+                 {"tables/guild_goddess_config.json", "[" + box + ", {}, " + box + ", " + box + "]"},
+                 {"tables/guild_box.json", R"([{}, {}, {}, {}, {}])"},
+                 {"tables/formation_data.json", R"([{"pos": [0, 2, 4, 6, 8], "kernel": 4}])"},
+                 {"tables/merge_qtsd_achieve.json",
+                  R"([{"id": 1, "merge_times": 1, "open_days": 2}, {"id": 2, "merge_times": 1, "open_days": 1}])"}})
+            .build(),
+        Not(HasSubstr("error")));
+}
+
 TEST(Generator, RefusesTimetableRowsWithoutAWindowAndActivityTimesAndDaysThatDoNotRead) {
     const std::string schema = R"(
         message Activity { option (table) = { name: "activity_all" }; int32 id = 1 [(key) = true];

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <regex>
+#include <set>
 
 namespace codegen {
 namespace {
@@ -66,9 +67,22 @@ void expectWeekdays(const Json& row, const char* field, const std::string& place
 }  // namespace
 
 bool hasLayoutRules(std::string_view table) {
-    return table == "first_pay_data" || table == "day_pay_data" || table == "invest_award_data" ||
-           table == "invest_award_data_new" || table == "time_table" || table == "activity_all" ||
-           table == "flyup_upgrade_data" || table == "gemstone" || table == "god_pet_step_config" || table == "hang_up";
+    static constexpr std::array<std::string_view, 15> TABLES{"first_pay_data",
+                                                             "day_pay_data",
+                                                             "invest_award_data",
+                                                             "invest_award_data_new",
+                                                             "time_table",
+                                                             "activity_all",
+                                                             "flyup_upgrade_data",
+                                                             "gemstone",
+                                                             "god_pet_step_config",
+                                                             "hang_up",
+                                                             "merge_qtsd_achieve",
+                                                             "formation_data",
+                                                             "guild_goddess_config",
+                                                             "new01_guild_goddess_config",
+                                                             "guild_box"};
+    return std::ranges::find(TABLES, table) != TABLES.end();
 }
 
 void checkRowLayout(std::string_view table, const Json& row, std::size_t position, const std::string& place,
@@ -130,11 +144,66 @@ void checkGodPetLevels(const std::vector<std::pair<Json, std::string>>& rows, Fa
     }
 }
 
+/// The goddess defence pages its award stages three boxes a page and shows whole pages only.
+constexpr std::size_t GODDESS_BOXES_A_PAGE = 3;
+/// The dig chest's readers take kind 5 for the best.
+constexpr std::size_t CHEST_KINDS = 5;
+/// A formation stands on five cells and its core is one of them.
+constexpr std::size_t FORMATION_CELLS = 5;
+
+void checkGoddessBoxes(const std::vector<std::pair<Json, std::string>>& rows, Faults& faults) {
+    const auto boxes = std::ranges::count_if(rows, [](const auto& entry) {
+        const Json& row = entry.first;
+        return row.contains("award_list_2") && row["award_list_2"].is_array() && !row["award_list_2"].empty();
+    });
+    if (boxes % GODDESS_BOXES_A_PAGE != 0)
+        faults.add(rows.back().second, "{} award stages fill no whole pages of {}", boxes, GODDESS_BOXES_A_PAGE);
+}
+
+/// A merge count's achievement days run from 1 without gaps: the window counts its days by their number.
+void checkMergeDays(const std::vector<std::pair<Json, std::string>>& rows, Faults& faults) {
+    std::map<int, std::set<int>> days;
+    std::map<int, std::string> places;
+    for (const auto& [row, place] : rows) {
+        days[row.value("merge_times", 0)].insert(row.value("open_days", 0));
+        places.try_emplace(row.value("merge_times", 0), place);
+    }
+    for (const auto& [merges, found] : days) {
+        int expected = 1;
+        for (const int day : found) {
+            if (day != expected++) {
+                faults.add(places.at(merges), "merge count {} has day {} where day {} belongs", merges, day,
+                           expected - 1);
+                break;
+            }
+        }
+    }
+}
+
+void checkFormations(const std::vector<std::pair<Json, std::string>>& rows, Faults& faults) {
+    for (const auto& [row, place] : rows) {
+        const Json cells = row.value("pos", Json::array());
+        if (cells.size() != FORMATION_CELLS)
+            faults.add(place, "pos holds {} cells, not {}", cells.size(), FORMATION_CELLS);
+        const int kernel = row.value("kernel", 0);
+        if (std::none_of(cells.begin(), cells.end(), [kernel](const Json& cell) { return cell == kernel; }))
+            faults.add(place, "kernel {} is none of its cells", kernel);
+    }
+}
+
 }  // namespace
 
 void checkTableLayout(std::string_view table, const std::vector<std::pair<Json, std::string>>& rows, Faults& faults) {
     if (table == "gemstone") return checkGemLevels(rows, faults);
     if (table == "god_pet_step_config") return checkGodPetLevels(rows, faults);
+    if (table == "merge_qtsd_achieve") return checkMergeDays(rows, faults);
+    if (table == "formation_data") return checkFormations(rows, faults);
+    if (rows.empty()) return;
+    if (table == "guild_goddess_config" || table == "new01_guild_goddess_config")
+        return checkGoddessBoxes(rows, faults);
+    if (table == "guild_box" && rows.size() != CHEST_KINDS)
+        return faults.add(rows.back().second, "{} chest kinds, where readers take {} for the best", rows.size(),
+                          CHEST_KINDS);
     if (table != "day_pay_data") return;
     for (std::size_t a = 0; a < rows.size(); ++a) {
         const Json& first = rows[a].first;
