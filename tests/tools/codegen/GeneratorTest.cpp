@@ -214,6 +214,7 @@ TEST(Generator, RefusesTimetableRowsWithoutAWindowAndActivityTimesAndDaysThatDoN
         {activities, R"([{"activity_id": 110}])", "activity_all has no row 110"},
         {R"([{"id": 109, "open_time": "17:00-17:11"}])", "[]", "is not two clock times joined by #"},
         {R"([{"id": 109, "open_time": "17:00#"}])", "[]", "is not two clock times joined by #"},
+        {R"([{"id": 109, "open_time": "9:00#10:00"}])", "[]", "is not two clock times joined by #"},
         {R"([{"id": 109, "open_time": "17:00#17:11", "week_list": [6, 0]}])", "[]",
          "week_list holds 0, no weekday 1 to 7"},
     };

@@ -22,9 +22,10 @@ void expectCount(const Json& row, const char* field, std::size_t count, const st
         faults.add(place, "{} holds {} entries, where its readers take {} by position", field, found, count);
 }
 
-/// Two clock times joined by "#", blanks around them allowed.
+/// Two clock times of two-digit hours and minutes joined by "#", blanks around them allowed: readers take the
+/// digits by place.
 void expectClockTimes(const Json& row, const char* field, const std::string& place, Faults& faults) {
-    static const std::regex clockTimes(R"(\s*\d{1,2}\s*:\s*\d{2}\s*#\s*\d{1,2}\s*:\s*\d{2}\s*)");
+    static const std::regex clockTimes(R"(\s*\d{2}\s*:\s*\d{2}\s*#\s*\d{2}\s*:\s*\d{2}\s*)");
     const std::string value = row.value(field, std::string());
     if (!std::regex_match(value, clockTimes))
         faults.add(place, "{} \"{}\" is not two clock times joined by #", field, value);
