@@ -22,13 +22,25 @@ constexpr int MAX_TAP_MOVES = 20;
 }  // namespace
 
 void MapTouch::onTouchMap(const Event::TouchEvent& touch) {
-    if (!_enableTouch || !_view.rootNode || !GameData::get().connected || game().ui().isOpened("TipHudView")) return;
+    const bool isOver = touch.etype == Event::Touch_ended || touch.etype == Event::Touch_over;
+    if (!_enableTouch || !_view.rootNode || !GameData::get().connected || game().ui().isOpened("TipHudView")) {
+        // Unheard, the end of a touch still lets go of what it pressed.
+        if (isOver) letGoOfPressed(touch);
+        return;
+    }
     switch (touch.etype) {
         case Event::Touch_began: return onTouchBegan(touch);
         case Event::Touch_ended: return onTouchEnded(touch);
-        case Event::Touch_moved:
-        case Event::Touch_over: ++_touchMoveCount;
+        case Event::Touch_moved: ++_touchMoveCount; return;
+        case Event::Touch_over: ++_touchMoveCount; letGoOfPressed(touch);
     }
+}
+
+void MapTouch::letGoOfPressed(const Event::TouchEvent& touch) {
+    _beginTouchPos.reset();
+    const auto object = _view.getActorByAoiid(std::exchange(_beginAoiId, 0));
+    // Told of a touch that was called off, it stops showing itself pressed and does nothing.
+    if (object) object->onTouch({.etype = Event::Touch_over, .p = touch.p, .id = touch.id});
 }
 
 void MapTouch::onTouchBegan(const Event::TouchEvent& touch) {

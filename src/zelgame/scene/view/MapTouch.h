@@ -19,6 +19,8 @@ protected:
 private:
     void onTouchBegan(const Event::TouchEvent& touch);
     void onTouchEnded(const Event::TouchEvent& touch);
+    /// The touch is over without a tap.
+    void letGoOfPressed(const Event::TouchEvent& touch);
     bool checkCanClickMove(std::optional<engine::Vec2> begin, engine::Vec2 end) const;
     void walkTo(engine::Vec2 windowPoint);
 

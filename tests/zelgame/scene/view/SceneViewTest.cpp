@@ -2,6 +2,7 @@
 #include "core/base/EventBus.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/animation/FrameAnimationDataCache.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InWorld.h"
@@ -184,6 +185,30 @@ TEST_F(SceneViewTest, OnlyATapOnTheGroundWhileTouchesAreOnWalks) {
     drag(onScreen(ground), onScreen(ground + Vec2(9, 0)));
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(hero().isMoveState());
+}
+
+TEST_F(SceneViewTest, ATouchThatEndsWithoutATapLetsGoOfWhatItPressedAndDoesNothingMore) {
+    const BaseSo& wolf = seeMonster("m1", MEADOW + Vec2(150, 0));
+    const auto isPressed = [&] { return wolf.getRo()->getPartsNode(Parts::Body)->getEffect() != engine::Effect::None; };
+    engine::Input& input = game().director().input();
+    const Vec2 onWolf = onScreen(wolf.getPosition() + Vec2(0, 20));
+    const std::vector<std::function<void()>> endsWithoutATap{[&] { input.cancelAllTouches(); },
+                                                             [&] {
+                                                                 world().setEnableTouch(false);
+                                                                 input.touchEnded(engine::Touch::MOUSE_ID, onWolf);
+                                                                 world().setEnableTouch(true);
+                                                             }};
+    for (const auto& end : endsWithoutATap) {
+        advance(1s);
+        input.touchBegan(engine::Touch::MOUSE_ID, onWolf);
+        step();
+        ASSERT_TRUE(isPressed());
+        end();
+        step();
+        EXPECT_FALSE(isPressed());
+    }
+    EXPECT_TRUE(hero().getTargetID().empty());
+    EXPECT_TRUE(sent<CS_BATTLE_SKILL>().empty());
 }
 
 TEST_F(SceneViewTest, ATapOnABodyThatLiesDeadIsATapOnTheGround) {
