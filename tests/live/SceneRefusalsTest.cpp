@@ -3,10 +3,11 @@
 // to the city from a map that no flight leaves, exits from afar, below their map's level or while dead, an attack mode
 // below the fighting level or other than a peak map holds, blows of a skill that is not his (of the bar, a monster's, a
 // pet's), still cooling, at what stands out of its reach or at more or the same ones more often than it strikes, a
-// pet's blows with a skill not its own or from a step or a stand beyond its leash, gathering from afar, blows at
-// another player where the game lets nobody strike him, and the XP pets' waves without a call. Each refused request
-// changes nothing, and the same request made as the game makes it goes through.
+// pet's blows with a skill not its own or from a step or a stand beyond its leash, gathering from afar or broken off,
+// blows at another player where the game lets nobody strike him, and the XP pets' waves without a call. Each refused
+// request changes nothing, and the same request made as the game makes it goes through.
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -555,6 +556,38 @@ TEST_F(Strikes, AThingIsGatheredOnlyFromBesideIt) {
     EXPECT_FALSE(startsGathering());
     stepBeside(striker, ore);
     EXPECT_TRUE(startsGathering());
+}
+
+// What he breaks off by a walk, a blow or a call of the XP pets before the bar is full stands, and he gets nothing
+// for it; the same gathering left alone takes the thing.
+TEST_F(Strikes, AGatheringBrokenOffBeforeItsEndTakesNothing) {
+    const auto things = monstersOf(striker, true);
+    ASSERT_FALSE(things.empty());
+    const dev::Actor& ore = *things.front();
+    const std::string oreId = ore.id;
+    stepBeside(striker, ore);
+    const auto singSeconds = std::chrono::milliseconds(ConfigManager::getSkill(StateConsts::GatherSkillID)->sing_time);
+    const auto gathers = [&](const auto& breakOff) {
+        striker.send(CS_BATTLE_SKILL{.skill_id = StateConsts::GatherSkillID, .target_ids = {oreId}});
+        advance(0.5s);
+        breakOff();
+        advance(singSeconds + 1s);
+        return world().find(oreId) == nullptr;
+    };
+    const MapPoint here = self().point();
+    struct BreakOff {
+        const char* name;
+        std::function<void()> send;
+    };
+    for (const auto& [name, send] :
+         {BreakOff{"a walk on the spot", [&] { striker.send(CS_MAP_PLAYERMOVE{.path_list = {here}}); }},
+          BreakOff{"a blow", [&] { striker.send(CS_BATTLE_SKILL{.skill_id = 1, .target_ids = {foe().id}}); }},
+          BreakOff{"a call of the XP pets",
+                   [&] { striker.send(CS_XP_BATTLE{.skill_id = BattleConsts::SKILL_XP_ID}); }}}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(gathers(send));
+    }
+    EXPECT_TRUE(gathers([] {}));
 }
 
 TEST_F(Strikes, ABlowHurtsTheThingsThatItNamesApartFromItsTargetsButNothingElseNamedSo) {

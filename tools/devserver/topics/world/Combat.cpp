@@ -74,6 +74,7 @@ Combat::Combat(Server& server) : Topic(server), _world(server.topic<World>()), _
     server.on(this, &Combat::onXpEnd);
     server.on(this, &Combat::onRelive);
     server.on(this, &Combat::onChangePkMode);
+    server.on(this, &Combat::onWalk);
     Gm& gm = server.topic<Gm>();
     gm.add("场景", "立即死亡", "die", [this](Session& session, const auto&) {
         const auto actor = _world.actorOf(session);
@@ -98,6 +99,7 @@ void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
     if (!player || !player->isAlive() || !skill) return;
     const auto first = request.target_ids.empty() ? nullptr : _world.find(request.target_ids.front());
     if (skill->sing_time > 0) return gatherIfWithinReach(*player, first, *skill);
+    breakOffGathering(session);
     if (!mayCast(session, *skill))
         return log_info("{} struck with skill {}, which is not his", session.character->id(), skill->id);
     if (!_rules.startCooldown(*player, *skill))
@@ -148,7 +150,10 @@ void Combat::dropOutOfReach(const Actor& caster, const SkillRow& skill, std::vec
 void Combat::onXpSkill(Session& session, const CS_XP_BATTLE& request) {
     const auto player = _world.actorOf(session);
     if (!player || !player->isAlive()) return;
-    if (request.list.empty()) return startXpCall(session, *player);
+    if (request.list.empty()) {
+        breakOffGathering(session);
+        return startXpCall(session, *player);
+    }
     const auto call = findIn(_xpCalls, session.character->id());
     const auto skill = ConfigManager::getSkill(BattleConsts::SKILL_XP_ID);
     if (!call || _server.now() > call->until || call->wavesLeft <= 0 || !skill) return;
@@ -192,20 +197,30 @@ void Combat::gatherIfWithinReach(Actor& player, Ptr<Actor> thing, const SkillRow
 void Combat::gather(Actor& player, Actor& thing, int skillId) {
     const double seconds = ConfigManager::getSkill(skillId)->sing_time / 1000.0;
     player.session->send(SC_BATTLE_SING{player.id, thing.id, ceilToInt<std::int64_t>(_server.now() + seconds)});
-    const auto finish = [this, &player, thing = Weak<Actor>(&thing), start = player.position] {
-        if (!thing || !player.isAlive() || thing->place() != player.place() ||
-            player.position.distance(start) > GATHER_LEEWAY)
-            return;
-        gathered.emit(*player.session, *thing);
-        monsterGone.emit(*thing);
-        // A gathered thing dies where everyone sees it, as the story of a gathering waits for its death.
-        thing->hp = 0;
-        _world.broadcast(thing->place(), SC_MONSTER_UPDATE_HP{thing->id, 0, thing->maxHp});
-        _world.remove(*thing, false);
-    };
-    player.dropCallbacks();
+    Owner& gathering = _gatherings[player.id];
+    gathering.dropCallbacks();
     // A little after the client's bar is full, so that it still has its target when it reports the end.
-    _server.after(seconds + 0.2, {player, finish});
+    _server.after(seconds + 0.2, {gathering, [this, gatherer = Weak<Actor>(&player), thing = Weak<Actor>(&thing),
+                                              start = player.position] {
+                                      if (gatherer) finishGathering(*gatherer, thing, start);
+                                  }});
+}
+
+void Combat::finishGathering(Actor& player, Ptr<Actor> thing, Vec2 start) {
+    if (!thing || !player.isAlive() || thing->place() != player.place() ||
+        player.position.distance(start) > GATHER_LEEWAY)
+        return;
+    gathered.emit(*player.session, *thing);
+    monsterGone.emit(*thing);
+    // A gathered thing dies where everyone sees it, as the story of a gathering waits for its death.
+    thing->hp = 0;
+    _world.broadcast(thing->place(), SC_MONSTER_UPDATE_HP{thing->id, 0, thing->maxHp});
+    _world.remove(*thing, false);
+}
+
+void Combat::breakOffGathering(const Session& session) {
+    if (!session.character) return;
+    if (const auto gathering = findIn(_gatherings, session.character->id())) gathering->dropCallbacks();
 }
 
 void Combat::cast(Actor& caster, int skillId, Vec2 aim, const std::vector<std::string>& targetIds,

@@ -9,6 +9,7 @@
 #include "devserver/topics/world/StrikeRules.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/BattleProtocol.h"
+#include "protocol/MapProtocol.h"
 #include "protocol/PlayerProtocol.h"
 
 struct CS_PLAYER_RELIVE;
@@ -83,6 +84,11 @@ private:
     /// Gathers what may be gathered with that skill, beside the gatherer on his own map and copy.
     void gatherIfWithinReach(Actor& player, Ptr<Actor> thing, const SkillRow& skill);
     void gather(Actor& player, Actor& thing, int skillId);
+    /// Pays for the thing, unless he has gone far from where he began or it has gone.
+    void finishGathering(Actor& player, Ptr<Actor> thing, Vec2 start);
+    /// A walk, a blow or a call of the XP pets breaks off what he gathers: it pays nothing.
+    void breakOffGathering(const Session& session);
+    void onWalk(Session& session, const CS_MAP_PLAYERMOVE&) { breakOffGathering(session); }
     /// Drops from the targets what stands beyond the skill's reach of the caster.
     void addThings(const std::vector<std::string>& thingIds, std::vector<std::string>& targetIds) const;
     void dropOutOfReach(const Actor& caster, const SkillRow& skill, std::vector<std::string>& targetIds) const;
@@ -107,6 +113,8 @@ private:
     };
     /// By character.
     std::map<std::string, XpCall> _xpCalls;
+    /// What ends each gathering under way, by character.
+    std::map<std::string, Owner> _gatherings;
 
     World& _world;
     StrikeRules _rules;
