@@ -1,7 +1,12 @@
 #include "core/GameScene.h"
+#include "protocol/PetProtocol.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/scene/components/DynamicPetAIComponent.h"
 #include "zelgame/scene/components/parallel_states/XPCallPlan.h"
 #include "zelgame/scene/creatures/AmongCreatures.h"
+#include "zelgame/scene/scene_objects/DynamicPetSo.h"
 #include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
+#include "zelgame/scene/view/SceneView.h"
 
 class XPCall : public AmongCreatures {
 protected:
@@ -33,6 +38,41 @@ TEST_F(XPCall, ItDarkensTheScreenThenResumesTheFightAndEndsAfterItsWaves) {
     advance(400ms);
     EXPECT_FALSE(isRunning());
     EXPECT_EQ(sent<CS_XP_BATTLE_END>().size(), 1U);
+}
+
+// Three fitted companions stand left of, below and right of the player, named by the call and their slots; they show
+// themselves with the flash, follow once the show is over, and leave one after another when the call ends.
+TEST_F(XPCall, TheFittedCompanionsComeOutOnTheRingAndLeaveOneByOne) {
+    const auto fitted = [](const char* id, int slot) {
+        return PetRecord{.id = id,
+                         .tid = 101,
+                         .name = "青鸾",
+                         .star = 3,
+                         .state = PetConst::PetState::Combine,
+                         .dress = 4100,
+                         .combi_pos = slot};
+    };
+    receive(SC_PET_LIST{{fitted("a", 1), fitted("b", 2), fitted("c", 5)}});
+    const auto figure = [](const char* id) { return SceneView::instance()->getDynamicPet(id); };
+    hero().appearance().doXPPetCall();
+    advance(500ms);
+    ASSERT_TRUE(figure("11") && figure("12") && figure("15"));
+    EXPECT_FALSE(figure("11")->isVisible());
+    advance(400ms);
+    screenshot("xp-call-companions");
+    EXPECT_TRUE(figure("12")->isVisible());
+    EXPECT_LT(figure("11")->getPosition().distance(near(-240, 0)), 1);
+    EXPECT_LT(figure("12")->getPosition().distance(near(0, -144)), 1);
+    EXPECT_LT(figure("15")->getPosition().distance(near(240, 0)), 1);
+    EXPECT_TRUE(figure("15")->getAI().isIdleState());
+
+    advance(600ms);
+    EXPECT_TRUE(figure("15")->getAI().isFollowState());
+    advanceUntil([&] { return !figure("11"); });
+    EXPECT_TRUE(figure("12") && figure("15"));
+    advance(250ms);
+    EXPECT_FALSE(figure("12"));
+    EXPECT_TRUE(figure("15"));
 }
 
 TEST_F(XPCall, LeavingTheMapDuringTheShowClearsTheScreen) {
