@@ -29,6 +29,10 @@ void BasePetAIComponent::onUpdate(double dt) {
     decide(master->getPosition().distance(_so.getPosition()) < FOLLOW_RANGE);
 }
 
+bool BasePetAIComponent::isLockTargetWaiting() const {
+    return isLockTargetState() && static_cast<const PetLockTargetState&>(*getCurState()).isWaiting();
+}
+
 void BasePetAIComponent::doLockTarget(Ptr<ActorSo> target, std::optional<int> skillId, Callback<> onFinish) {
     changeStateForce(PetAIStates::LockTarget, {.target = target, .skillId = skillId, .onFinish = std::move(onFinish)});
 }

@@ -26,6 +26,8 @@ public:
     bool isFollowState() const { return getCurStateID() == PetAIStates::Follow; }
     bool isFastFollowState() const { return getCurStateID() == PetAIStates::FastFollow; }
     bool isLockTargetState() const { return getCurStateID() == PetAIStates::LockTarget; }
+    /// Locked on a target that it could not strike from where it would stop, the pet stays where it is.
+    bool isLockTargetWaiting() const;
 
 protected:
     /// Adds the three states that all pets have.

@@ -21,7 +21,8 @@ void PetAIComponent::lockAndFight(Ptr<ActorSo> target, std::optional<int> skillI
 }
 
 void PetAIComponent::decide(bool isInFollowDis) {
-    if (isFastFollowState() || isLockTargetState()) return;
+    // A pet that waits for its target keeps up with its master all the same.
+    if (isFastFollowState() || (isLockTargetState() && !isLockTargetWaiting())) return;
     if (!isInFollowDis) {
         doFastFollow();
     } else if (isFollowState() && _so.isIdleState()) {

@@ -80,6 +80,26 @@ TEST_F(MainPet, AnArcherWaitsOutAFarTargetAndThenFollowsAgain) {
     EXPECT_TRUE(mind().isFollowState());
 }
 
+// An archer that waits out a far target by its master is not left behind: it strikes once its master has walked up to
+// the target, and keeps up with him when he walks off with the target still chosen.
+TEST_F(MainPet, AnArcherWaitingOutAFarTargetGoesWithItsMaster) {
+    model().removePet("5");
+    MapPetRecord archer = petRecord("5", hero().getId(), near(-100, 0));
+    archer.pet_tid = 104;
+    see(archer);
+    seeMonster("7", near(600, 0));
+    hero().setTargetID("7");
+    advance(2s);
+    ASSERT_TRUE(sent<CS_PET_BATTLE_SKILL>().empty());
+
+    place(hero(), near(500, 0));
+    advanceUntil([&] { return !sent<CS_PET_BATTLE_SKILL>().empty(); });
+    place(hero(), near(1500, 0));
+    advance(5s);
+    EXPECT_LT(gap(), BasePetAIComponent::FOLLOW_RANGE);
+    EXPECT_EQ(hero().getTargetID(), "7");
+}
+
 // A stun, or the server putting the pet down elsewhere, ends its walk without the walk's end.
 TEST_F(MainPet, AWalkCutShortIsTakenUpAgain) {
     const std::function<void()> cuts[] = {

@@ -11,7 +11,8 @@ constexpr double REACH_WITHOUT_SKILL = 200;
 /// The figures of the XP call have little time, so they hurry over shorter gaps.
 constexpr double FIGURE_SHORTENING = 300;
 constexpr double FLASH_SPEED = 1000;
-constexpr double RUSH_GHOST_INTERVAL = 0.1;
+/// Between two after-images of a rush, and two looks at a target out of reach.
+constexpr double UPDATE_INTERVAL = 0.1;
 constexpr int MIN_SIDE_STEP = 50;
 constexpr int MAX_SIDE_STEP = 150;
 /// For a target that stands on the master's own position.
@@ -31,8 +32,8 @@ void PetLockTargetState::onEnter(const PetStateArgs& args) {
     _skillId = args.skillId;
     _finishCallback = args.onFinish;
     _curLockType = LockType::None;
-    _ghostTime = 0;
-    _hasDecided = false;
+    _updateTime = 0;
+    _hasDecided = _isWaiting = false;
 }
 
 void PetLockTargetState::onUpdate(double dt) {
@@ -44,10 +45,12 @@ void PetLockTargetState::onUpdate(double dt) {
     if (!_hasDecided && _so.getCanChangeToMove()) lockTarget();
     // A pet that has stayed where it was would otherwise wait for a target that is no more.
     if (_hasDecided && !_target && !_so.isMoveState()) return finish();
-    _ghostTime += dt;
-    if (_ghostTime < RUSH_GHOST_INTERVAL) return;
-    _ghostTime = 0;
+    _updateTime += dt;
+    if (_updateTime < UPDATE_INTERVAL) return;
+    _updateTime = 0;
     if (_curLockType == LockType::Rush && _so.isRushState()) _so.doShowGhost();
+    // Its master, or the target, may have come near enough since.
+    if (_isWaiting) _hasDecided = false;
 }
 
 void PetLockTargetState::lockTarget() {
@@ -57,7 +60,8 @@ void PetLockTargetState::lockTarget() {
     const engine::Vec2 stopPoint = chooseStopPoint(*_target);
     const double reach = (_skillId ? getSkillReach(*_skillId) : REACH_WITHOUT_SKILL) + _target->getVolume();
     // The pet does not leave its master for a place from which it could not strike either.
-    if (goal.distance(stopPoint) > reach + _so.getVolume()) return;
+    _isWaiting = goal.distance(stopPoint) > reach + _so.getVolume();
+    if (_isWaiting) return;
 
     _curLockType = chooseLockType(goal.distance(_so.getPosition()) - reach, _so.isDynamicPetType());
     if (_curLockType == LockType::None) return finish();

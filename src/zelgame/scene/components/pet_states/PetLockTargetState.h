@@ -19,6 +19,8 @@ public:
 
     void onEnter(const PetStateArgs& args) override;
     void onUpdate(double dt) override;
+    /// Not even its stop point is within its reach of the target: it stays, and decides again as they move.
+    bool isWaiting() const { return _isWaiting; }
 
 private:
     void lockTarget();
@@ -30,6 +32,8 @@ private:
     std::optional<int> _skillId;
     /// `None` unless the pet is on its way.
     LockType _curLockType = LockType::None;
-    double _ghostTime = 0;
+    /// Since the last after-image, or the last look at a target out of reach.
+    double _updateTime = 0;
     bool _hasDecided = false;
+    bool _isWaiting = false;
 };
