@@ -203,3 +203,17 @@ TEST_F(Travel, AWalkToAnotherMapGoesOnAfterEachExit) {
 }
 
 }  // namespace
+
+// The server sends the player on again just as his departure has ended, before the map is switched: he arrives where
+// it sent him last, and not where it first did.
+TEST_F(Travel, ASecondDepartureJustAsTheFirstEndsLeadsToTheSecondMap) {
+    clearSent();
+    receive(SC_MAP_LEAVE{.map_id = LAIR, .x = 460, .y = 450, .fly_kind = 1});
+    const auto hasVanished = [] { return hero().getStates().getCurState()->canChangeTo(States::Idle); };
+    for (int frames = 0; frames < 200 && !hasVanished(); ++frames) step();
+    ASSERT_EQ(SceneController::getSceneInfo()->getSceneId(), FIELD) << "the map is switched a moment later";
+    receive(SC_MAP_LEAVE{.map_id = VILLAGE, .x = 1400, .y = 900, .fly_kind = 1});
+    advance(4s);
+    EXPECT_EQ(SceneController::getSceneInfo()->getSceneId(), VILLAGE);
+    EXPECT_EQ(sent<CS_MAP_ENTER>().size(), 1U);
+}

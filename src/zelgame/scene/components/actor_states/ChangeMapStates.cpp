@@ -78,6 +78,8 @@ void restoreFigure(ActorSo& so) {
 }  // namespace
 
 void ChangeMapUpState::onEnter(const ActorStateArgs& args) {
+    // A departure asked for again before the last one switched the map leads to the newer map only.
+    dropCallbacks();
     _finishCallback = std::get<CompletionArgs>(args).onComplete;
     _isComplete = false;
     _isBlackHole = GameData::get().isBlackHoleMapChange;
