@@ -17,6 +17,7 @@
 #include "protocol/PropsProtocol.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_draw.h"
+#include "schema/scene.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -34,10 +35,12 @@
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/model/vo/PetVo.h"
+#include "zelgame/scene/scene_objects/DynamicPetSo.h"
 #include "zelgame/scene/scene_objects/MainPetSo.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 
 namespace {
 
@@ -66,8 +69,9 @@ protected:
 
     /// The ids of the packets that the server has sent, in their order.
     std::vector<int> written;
-    /// Who cast each skill that the server has shown.
+    /// Who cast each skill that the server has shown, and which skill it was.
     std::vector<std::string> casters;
+    std::vector<int> castSkills;
 
 private:
     void overhear(std::string_view bytes) {
@@ -75,8 +79,10 @@ private:
         while (const auto frame = _reader.next()) {
             written.push_back(frame->id);
             SC_BATTLE_SEESKILL seen;
-            if (frame->id == SC_BATTLE_SEESKILL::ID && ZV::decode(frame->body, seen))
+            if (frame->id == SC_BATTLE_SEESKILL::ID && ZV::decode(frame->body, seen)) {
                 casters.push_back(seen.attacker_id);
+                castSkills.push_back(seen.skill_id);
+            }
         }
     }
 
@@ -255,6 +261,39 @@ TEST_F(Companions, ThePetThatIsOutFollowsItsMasterAndFightsBesideIt) {
     OnHookController::get().stopOnHook();
     const auto master = SceneModel::get().getMainPlayer();
     EXPECT_LT(master->getPosition().distance(SceneModel::get().getPet(pet)->getPosition()), 400);
+}
+
+// The XP button, at full anger, calls the fitted companions out around the player: the server shows their waves as his
+// blows with the XP skill, and when the waves are over the companions go and the server hears the call's end.
+TEST_F(Companions, TheXpButtonCallsTheFittedCompanionsWhoseWavesTheServerShows) {
+    gm("level 20");
+    for (const char* kind : {"pet 101", "pet 104", "pet 102"}) gm(kind);
+    gm("petfit 2 1");
+    gm("petfit 3 2");
+    gm("map 102");
+    advanceUntil([] { return MainPlayData::get().mapId == 102 && MainPlayerStateUtil::getPlayerIsIdle(); });
+    OnHookController::get().stopOnHook();
+    gm("anger");
+    advanceUntil([] { return MainPlayerStateUtil::getXpSkillCanPlay(false); });
+    const auto figure = [](const char* id) { return SceneView::instance()->getDynamicPet(id); };
+
+    click("SP_skill");
+    advanceUntil([&] { return figure("11") && figure("12"); });
+    EXPECT_FALSE(figure("13")) << "the fighting pet stays out of it";
+    EXPECT_EQ(MainPlayData::get().anger, 0);
+    const std::string self = MainPlayData::get().playerId;
+    const auto xpBlows = [&] {
+        int blows = 0;
+        for (std::size_t cast = 0; cast < casters.size(); ++cast)
+            blows += casters[cast] == self && castSkills.at(cast) == BattleConsts::SKILL_XP_ID;
+        return blows;
+    };
+    advanceUntil([&] { return xpBlows() > 0; });
+    const auto& parallel = SceneController::getMainPlayerSo()->getParallelStates();
+    advanceUntil([&] { return !parallel.isRunning(ParallelStates::XPPetCall); });
+    advance(1s);
+    EXPECT_FALSE(figure("11") || figure("12"));
+    EXPECT_LE(xpBlows(), 2 * ConfigManager::getScene(102)->xp_count);
 }
 
 // The pet vanishes as its master takes off on a flight within the map, and the server sets it down beside him where
