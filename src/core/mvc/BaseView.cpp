@@ -79,7 +79,6 @@ const ViewListEntry& BaseView::getUIDefine() const {
 // Showing and closing.
 
 void BaseView::close() {
-    if (!_frontView.empty()) game().ui().show(std::exchange(_frontView, {}));
     // A window that was destroyed may have a successor under its name.
     if (!isRetired()) game().ui().close(getName());
 }
@@ -90,6 +89,10 @@ void BaseView::show() {
 
 void BaseView::hide() {
     game().ui().hide(getName());
+}
+
+void BaseView::showFrontView() {
+    if (!_frontView.empty()) game().ui().show(std::exchange(_frontView, {}));
 }
 
 void BaseView::setFrontView(std::string_view name) {

@@ -47,7 +47,7 @@ public:
     void show();
     void hide();
     bool isShow() const { return _isShow; }
-    /// Hides another window until this one closes.
+    /// Hides another window until this one closes, however it is closed.
     void setFrontView(std::string_view name);
 
     const std::string& getName() const;
@@ -203,6 +203,7 @@ private:
 
     void finishCreating();
     void setOriginalOrder(int order) { _originalOrder = order; }
+    void showFrontView();
     void bringToFront() { _root->bringToFront(); }
     void notifyShow() { onShow(); }
     void notifyHide() { onHide(); }

@@ -195,6 +195,8 @@ void UI::close(std::string_view name) {
 
     // Each step is guarded: a window that fails to close would block the screen for good.
     slot.isClosing = true;
+    // Also when the close does not come from the window itself: a packet's handler or another full-screen window.
+    guarded([&] { view->showFrontView(); });
     releaseOrder(slot);
     for (const auto child : view->getChildViews()) guarded([&] { child->close(); });
     guarded([&] { hide(slot.name()); });

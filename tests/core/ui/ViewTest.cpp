@@ -251,6 +251,10 @@ TEST_F(Views, AHiddenWindowReturnsWhenTheOneInItsPlaceCloses) {
     EXPECT_FALSE(ui().isOpened("FullA"));
     click("btn_close");
     EXPECT_TRUE(ui().isOpened("FullA"));
+    // Closed by the manager, as a packet's handler does.
+    openNamed("ModalA").setFrontView("FullA");
+    ui().close("ModalA");
+    EXPECT_TRUE(ui().isOpened("FullA"));
 
     ui().hide("FullA");
     ui().setHideLastUI(true);
