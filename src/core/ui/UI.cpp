@@ -192,6 +192,8 @@ void UI::close(std::string_view name) {
     if (!slot.isOpen || slot.isClosing) return;
     const Ptr<BaseView> view = slot.view;
     const int timesOpened = slot.timesOpened;
+    // A listener may open the window again, or the run's windows may all be cleared, while it closes.
+    const auto isOpenedAgainOrGone = [&] { return !slot.isOpen || slot.timesOpened != timesOpened; };
 
     // Each step is guarded: a window that fails to close would block the screen for good.
     slot.isClosing = true;
@@ -201,10 +203,10 @@ void UI::close(std::string_view name) {
     for (const auto child : view->getChildViews()) guarded([&] { child->close(); });
     guarded([&] { hide(slot.name()); });
     guarded([&] { fireGlobalEvent(Event::UIClose{view}); });
-    guarded([&] { view->deactive(); });
+    // Opened again, it has been activated anew and stays as it is.
+    if (!isOpenedAgainOrGone()) guarded([&] { view->deactive(); });
     slot.isClosing = false;
-    // A listener or `deactive` may have opened the window again.
-    if (!slot.isOpen || slot.timesOpened != timesOpened) return;
+    if (isOpenedAgainOrGone()) return;
     putAway(slot);
 
     if (slot.hasSound()) game().audio().playEffect("close");

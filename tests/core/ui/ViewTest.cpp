@@ -121,6 +121,21 @@ TEST_F(Views, OpeningAndClosingAreReportedOnceHoweverOftenTheyAreAskedFor) {
     EXPECT_EQ(&open<ProbeView>(), &probe);
 }
 
+TEST_F(Views, AWindowOpenedAgainAsItClosesStaysActive) {
+    const ProbeView& probe = open<ProbeView>();
+    bool reopens = true;
+    EventBus::get().addEventListener<Event::UIClose>(&listener, [&] {
+        if (std::exchange(reopens, false)) ui().open<ProbeView>(ProbeView::Start::Normal, "again");
+    });
+    close<ProbeView>();
+    EXPECT_TRUE(isOpen<ProbeView>());
+    EXPECT_EQ(probe.label, "again");
+    EXPECT_EQ(probe.deactivations, 0);
+    click("btn_close");
+    EXPECT_EQ(probe.deactivations, 1);
+    EXPECT_TRUE(ui().isCached("ProbeView"));
+}
+
 TEST_F(Views, ArgumentsByNameAreConvertedDefaultedAndDropped) {
     const ProbeView& probe = openNamed("Plain0");
     EXPECT_EQ(probe.label, "default");
