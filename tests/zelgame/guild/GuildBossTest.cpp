@@ -6,6 +6,7 @@
 #include "protocol/TaskProtocol.h"
 #include "texts/common.h"
 #include "texts/guild.h"
+#include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/guild/GuildFixture.h"
 #include "zelgame/guild/model/boss/GuildBossRules.h"
 #include "zelgame/guild/view/boss/GuildBossPopups.h"
@@ -111,6 +112,26 @@ TEST_F(GuildBossWindows, EachBossFigureOpensItsDetailTip) {
         EXPECT_TRUE(isOpen<TipBossDetail>()) << figure;
         close<TipBossDetail>();
     }
+}
+
+TEST_F(GuildBossWindows, TheLastSuperSummonerFromElsewhereGetsAMenuWithoutGuildActions) {
+    join(1);
+    open<GuildBossView>();
+    receive(SC_GUILD_BOSS_PANEL{.cur_exp = 10,
+                                .max_exp = 200,
+                                .cur_boss_tid = FIRST_BOSS,
+                                .next_boss_tid = SECOND_BOSS,
+                                .summon_player_name = "外人",
+                                .summon_player_id = "x7",
+                                .summon_player_icon = 1001,
+                                .summon_player_guild_name = "别帮"});
+    step();
+    click("labPlayerName");
+    ASSERT_TRUE(isOpen<FriendOperationView>());
+    EXPECT_TRUE(showsText("外人"));
+    for (const auto button : {text::MenuKickFromGuild, text::MenuGuildPosition, text::MenuDemise})
+        EXPECT_FALSE(showsText(lang(button)))
+            << "he is no member whom the master could move or expel: " << lang(button);
 }
 
 TEST_F(GuildBossWindows, TheTopStageTheRankingAndTheCountdown) {

@@ -81,10 +81,14 @@ std::vector<PlayerBtnFunction> guildMenuButtons(int viewerRank, int memberRank) 
     return buttons;
 }
 
-std::vector<PlayerBtnFunction> guildMateMenuButtons(const std::string& playerId, int memberRank) {
+std::vector<PlayerBtnFunction> outsiderMenuButtons(const std::string& playerId) {
     using enum PlayerBtnFunction;
     const bool isFriend = FriendController::getModel().isMyFriend(playerId);
-    std::vector buttons{CheckInfo, PrivateChat, InviteTeam, isFriend ? FriendDel : AddFriend};
+    return {CheckInfo, PrivateChat, InviteTeam, isFriend ? FriendDel : AddFriend};
+}
+
+std::vector<PlayerBtnFunction> guildMateMenuButtons(const std::string& playerId, int memberRank) {
+    std::vector buttons = outsiderMenuButtons(playerId);
     for (const PlayerBtnFunction button : guildMenuButtons(model().getMyGuildJobId(), memberRank)) {
         buttons.push_back(button);
     }

@@ -69,6 +69,8 @@ TabList TAB_LIST();
 /// The guild buttons of a member's menu, for a viewer of `viewerRank` (-1 without the own member record): kick and
 /// appoint on members of a greater rank number, and the hand-over for the master.
 std::vector<PlayerBtnFunction> guildMenuButtons(int viewerRank, int memberRank);
+/// The menu of one met in a guild window who is no member: no guild action reaches him.
+std::vector<PlayerBtnFunction> outsiderMenuButtons(const std::string& playerId);
 /// The whole menu of a guild mate: see info, chat, team, friend, then the guild buttons.
 std::vector<PlayerBtnFunction> guildMateMenuButtons(const std::string& playerId, int memberRank);
 

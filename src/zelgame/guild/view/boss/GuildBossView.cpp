@@ -261,13 +261,12 @@ void GuildBossView::openMenu(const std::string& playerId) {
         return;
     }
     const GuildBossPanel& panel = *bossModel().guildBossInfo;
-    FriendController::get().ShowFriendOperationView(
-        {.playerId = playerId,
-         .playerName = panel.summon_player_name,
-         .playerLv = panel.summon_player_lv,
-         .guildName = panel.summon_player_guild_name,
-         .headIcon = panel.summon_player_icon,
-         .btnList = GuildDefine::guildMateMenuButtons(playerId, GuildDefine::GUILD_POSITION_NORMAL)});
+    FriendController::get().ShowFriendOperationView({.playerId = playerId,
+                                                     .playerName = panel.summon_player_name,
+                                                     .playerLv = panel.summon_player_lv,
+                                                     .guildName = panel.summon_player_guild_name,
+                                                     .headIcon = panel.summon_player_icon,
+                                                     .btnList = GuildDefine::outsiderMenuButtons(playerId)});
 }
 
 void GuildBossView::startCountdown() {
