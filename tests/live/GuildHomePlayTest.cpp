@@ -109,6 +109,31 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     advanceUntil([] { return !MapTypeUtil::isInGuildHome(); });
 }
 
+TEST_F(GuildHomePlay, ASuperSummonAfterTheFelledBossBringsTheNextStageAndNamesItsSummoner) {
+    gm("level 30");
+    gm("guildjoin 1 1");
+    advanceUntil([this] { return model().getHasGuild(); });
+    enterTheHome();
+    gm("clockto 19 31");
+    advanceUntil([] { return PlayHallController::getModel().checkIsActivityIng(GUILD_BOSS_ACTIVITY); });
+    GuildController::get().sendGuildBossSummon(GuildController::NORMAL_SUMMON);
+    advanceUntil([this] { return bossOnTheHome() != nullptr; });
+    gm("bossshield 0");
+    bossOnTheHome()->hp = 1;
+    fightTheBoss();
+    advanceUntil([this] { return model().guildBossInfo && model().guildBossInfo->summon_state == 2; });
+
+    gm("gold 1000");
+    GuildController::get().sendGuildBossSummon(GuildController::SUPER_SUMMON);
+    advanceUntil([this] { return model().guildBossInfo->dir_summon_state == 1; });
+    const GuildBossPanel& panel = *model().guildBossInfo;
+    EXPECT_EQ(panel.summon_player_name, MainPlayData::get().getPlayerName());
+    EXPECT_EQ(panel.summon_player_id, MainPlayData::get().getPlayerId()) << "the window's label opens his menu by it";
+    EXPECT_EQ(panel.summon_player_lv, 30);
+    EXPECT_EQ(panel.summon_player_guild_name, model().getMyGuildName());
+    EXPECT_TRUE(bossOnTheHome()) << "the next stage's boss stands on the home";
+}
+
 TEST_F(GuildHomePlay, ABossLeftStandingWaitsOnTheHomeWhileItsActivityRunsAndLeavesWithItsEnd) {
     gm("level 30");
     gm("guildjoin 1 1");

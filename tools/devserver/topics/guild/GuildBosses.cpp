@@ -115,13 +115,19 @@ SC_GUILD_BOSS_PANEL GuildBosses::panelOf(Guild& guild) {
     const Boss& boss = bossOf(guild);
     const GuildBossFeeding& feeding = feedingOf(guild);
     const auto next = nextStage(feeding.tid);
+    // The window opens his menu: one who has left the guild keeps only his name there.
+    const auto summoner = guild.member(boss.summonerId);
     return {.cur_exp = feeding.exp,
             .max_exp = maxExpOf(feeding.tid),
             .cur_boss_tid = feeding.tid,
             .summon_state = boss.summonState,
             .next_boss_tid = next ? next->id : 0,
             .dir_summon_state = boss.superState,
-            .summon_player_name = boss.summoner};
+            .summon_player_name = boss.summoner,
+            .summon_player_id = boss.summonerId,
+            .summon_player_lv = summoner ? summoner->player_level : 0,
+            .summon_player_icon = summoner ? summoner->player_avatar : 0,
+            .summon_player_guild_name = guild.record.name};
 }
 
 SC_FEED_BOSS_RANK_LIST GuildBosses::feedRankingOf(Guild& guild) {
@@ -208,6 +214,7 @@ void GuildBosses::onSummon(Session& session, const CS_GUILD_BOSS_SUMMON& request
     home.summonBoss(*guild, next->id);
     boss.superState = OUT;
     boss.superTid = next->id;
+    boss.summonerId = self;
     boss.summoner = member->player_name;
     answer(BOSS_SUMMONED);
     tellStates(*guild);

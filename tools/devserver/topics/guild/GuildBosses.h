@@ -39,6 +39,8 @@ private:
         int superState = 0;
         /// The boss of the super summon, while it is out.
         int superTid = 0;
+        /// The member who made the last super summon, and his name as it was then.
+        std::string summonerId;
         std::string summoner;
         /// When the boss began to wait for its summon; 0 outside the activity.
         std::int64_t waitingSince = 0;
