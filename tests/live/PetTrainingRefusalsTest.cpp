@@ -21,6 +21,7 @@
 #include "protocol/TaskProtocol.h"
 #include "texts/common.h"
 #include "texts/pet.h"
+#include "texts/pettips.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPetData.h"
@@ -275,6 +276,51 @@ TEST_F(PetTrainingRefusals, AFittedPetIsGivenUpFromTheAttributeTab) {
     click("btn_sure");
     advanceUntil([] { return PetModel::get().getPetCount() == 1; });
     EXPECT_TRUE(PetModel::get().getPetCombineList().empty());
+}
+
+// The god slot's xinfa is in no depot: a god pet wears it from the god step that opens the slot, and each rise takes
+// the next level's nimbus and the god material of its kind for the level it leaves.
+TEST_F(PetTrainingRefusals, TheGodSlotsXinfaRisesOnlyOnAGodPetAndForItsMaterial) {
+    constexpr int GOD_KIND = 601;
+    constexpr int MATERIAL = 2440001;
+    RawPlayer player(server, "divine");
+    player.gm("level 80");
+    player.gm(fmt::format("pet {}", GOD_KIND));
+    PetRecord& pet = dev::PetStore::petsOf(player.character()).at(0);
+    const auto raise = [&](int level, int slot = PetConst::GodXFPos) {
+        player.send(CS_PET_SKILL_LV_UP{.pet_id = pet.id, .skill_id = PetConst::GodXFId, .level = level, .slot = slot});
+    };
+    const auto godLevel = [&] {
+        const auto worn = std::ranges::find(pet.skills, PetConst::GodXFPos, &PetSkillEntry::pos);
+        return worn == pet.skills.end() ? 0 : worn->level;
+    };
+    const auto materialHeld = [&] { return server.topic<dev::Bag>().count(player.session(), MATERIAL); };
+
+    raise(1);
+    EXPECT_EQ(player.lastRefusal(), text::GodXinfaNeedsGodStep);
+    pet.god_step = PetConst::GOD_PET_STATE::GodVPet;
+    raise(1);
+    EXPECT_EQ(player.lastRefusal(), text::NotEnoughMaterial);
+    EXPECT_EQ(godLevel(), 0);
+
+    player.gm(fmt::format("item {} 3", MATERIAL));
+    player.gm("nimbus 100000");
+    player.forget();
+    raise(1);
+    EXPECT_EQ(godLevel(), 2);
+    EXPECT_EQ(materialHeld(), 2);
+    const auto told = player.received<SC_PET_UPDATE_SKILL>();
+    ASSERT_EQ(told.size(), 2U) << "put on at level 1, then raised";
+    EXPECT_EQ(told.back().slot, PetConst::GodXFPos);
+    EXPECT_EQ(told.back().level, 2);
+
+    raise(1);  // sent again before the answer came: it is not paid twice
+    raise(2, PetConst::GodXFPos + PetConst::RebirthXFLimitIndex);
+    EXPECT_EQ(godLevel(), 3);
+    EXPECT_EQ(materialHeld(), 0);
+    raise(3);
+    EXPECT_EQ(godLevel(), 3);
+    EXPECT_EQ(player.lastRefusal(), text::NotEnoughMaterial);
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
+#include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "schema/skill.h"
 #include "texts/common.h"
 #include "texts/pet.h"
+#include "texts/pettips.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -78,6 +80,14 @@ bool isSlotOpen(Character& character, const PetRecord& pet, Slot slot) {
     if (!row) return false;
     if (slot.set == PetConst::NormalXF) return pet.star >= row->color && pet.level >= row->level;
     return Progress::isOpen(character, FuncId::Pet_Reincarnation) && pet.reincarnation_count >= row->turn;
+}
+
+bool isGodSlot(int wire) {
+    return wire == PetConst::GodXFPos || wire == PetConst::GodXFPos + PetConst::RebirthXFLimitIndex;
+}
+
+Ptr<PetSkillEntry> godXinfaOf(PetRecord& pet) {
+    return wornAt(pet, Slot{PetConst::GodXFPos, PetConst::NormalXF});
 }
 
 int wireOf(Slot slot) {
@@ -193,6 +203,7 @@ void PetXinfa::onTakeOff(Session& session, const CS_PET_SKILL_GET_OFF& request) 
 void PetXinfa::onLevelUp(Session& session, const CS_PET_SKILL_LV_UP& request) {
     if (request.slot == 0 || Progress::refusesClosed(session, FuncId::Pet_Skill, CS_PET_SKILL_LV_UP::ID)) return;
     const auto pet = PetStore::ownPet(session, request.pet_id);
+    if (pet && isGodSlot(request.slot)) return raiseGodXinfa(session, *pet, request);
     const auto slot = slotOf(request.slot);
     if (!pet || !slot) return;
     const auto worn = wornAt(*pet, *slot);
@@ -207,6 +218,43 @@ void PetXinfa::onLevelUp(Session& session, const CS_PET_SKILL_LV_UP& request) {
                                      .skill_id = worn->id,
                                      .slot = wireOf(*slot),
                                      .level = worn->level});
+}
+
+// It starts at level 1, and each rise takes the next level's nimbus and the pet kind's god material for its level.
+void PetXinfa::raiseGodXinfa(Session& session, PetRecord& pet, const CS_PET_SKILL_LV_UP& request) {
+    constexpr int ID = CS_PET_SKILL_LV_UP::ID;
+    const auto opening = conf(table::pet_skill_pos_cfg).find(PetConst::GodXFPos);
+    if (!opening || pet.god_step < opening->step) return session.refuse(ID, text::GodXinfaNeedsGodStep);
+    const auto worn = godXinfaOf(pet);
+    const int level = worn ? worn->level : 1;
+    // An answer to an earlier rise is on its way.
+    if (request.skill_id != PetConst::GodXFId || request.level != level) return;
+    const auto skill = ConfigManager::getSkill(PetConst::GodXFId);
+    const auto next = xinfaLevelRow(PetConst::GodXFId, level + 1);
+    if (!skill || !next || level >= skill->max_lv || level >= xinfaLevelCap(pet))
+        return session.refuse(ID, text::XinfaAtCap);
+    const auto kind = ConfigManager::getPetCfg(pet.tid);
+    const auto cost = kind ? findNth(kind->god_xinfa_cost, level) : nullptr;
+    if (!cost) return session.refuse(ID, text::SystemError);
+    const std::vector<RewardRecord> material{{.tid = cost->god_xinfa_cost, .num = cost->god_xinfa_num}};
+    Bag& bag = _server.topic<Bag>();
+    if (!bag.holdsAll(session, material)) return session.refuse(ID, text::NotEnoughMaterial);
+    if (!_server.topic<Purse>().spend(session, UPDATE_NIMBUS, next->skill_lv_up_exp))
+        return session.refuse(ID, text::XinfaExpShort);
+    bag.takeAll(session, material);
+
+    const int wire = PetConst::GodXFPos;
+    if (!worn) {
+        pet.skills.push_back(
+            {.id = PetConst::GodXFId, .type = PetConst::PetSkillType::LearnSkill, .pos = wire, .level = 1});
+        session.send(SC_PET_UPDATE_SKILL{
+            .pet_id = pet.id, .operate = XINFA_PUT_ON, .skill_id = PetConst::GodXFId, .slot = wire, .level = 1});
+    }
+    PetSkillEntry& god = *godXinfaOf(pet);
+    ++god.level;
+    sendWorth(_server.topic<PetStore>(), session, pet);
+    session.send(SC_PET_UPDATE_SKILL{
+        .pet_id = pet.id, .operate = LEVEL_CHANGED, .skill_id = god.id, .slot = wire, .level = god.level});
 }
 
 void PetXinfa::onBuyExp(Session& session, const CS_BUY_XINFA_EXP& request) {

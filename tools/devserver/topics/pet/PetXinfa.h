@@ -17,6 +17,8 @@ private:
     void onPutOn(Session& session, const CS_PET_SKILL_PUT_ON& request);
     void onTakeOff(Session& session, const CS_PET_SKILL_GET_OFF& request);
     void onLevelUp(Session& session, const CS_PET_SKILL_LV_UP& request);
+    /// The god slot's xinfa, which no depot holds: a god pet wears it from the god step that opens the slot.
+    void raiseGodXinfa(Session& session, PetRecord& pet, const CS_PET_SKILL_LV_UP& request);
     void onBuyExp(Session& session, const CS_BUY_XINFA_EXP& request);
     void onDecompose(Session& session, const CS_PET_DECOMPOSE_SKILL& request);
     void onDecomposeList(Session& session, const CS_PET_DECOMPOSE_LIST& request);
