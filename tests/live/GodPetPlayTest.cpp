@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/godPet/GodPets.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/PetTraining.h"
@@ -14,9 +17,12 @@
 #include "zelgame/godPet/view/GodPetDevView.h"
 #include "zelgame/godPet/view/GodPetMainView.h"
 #include "zelgame/godPet/view/GodPetMasterView.h"
+#include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/view/merge/PetListView.h"
+#include "zelgame/tip/view/pet/TipGodXFView.h"
 
 namespace {
 
@@ -127,6 +133,38 @@ TEST_F(GodPetPlay, APetIsChosenFromTheHudAndRaisedThroughItsLevelsAndTheGodState
     EXPECT_EQ(fighter.defence, untouched.defence + stepDefence);
     EXPECT_EQ(fighter.member.hp_max, untouched.member.hp_max + stepLife);
     EXPECT_EQ(fighter.tenacity, untouched.tenacity + stepTenacity);
+}
+
+// The god slot's xinfa of a pet that has reached the god step opening it rises from its tip for nimbus and god
+// material.
+TEST_F(GodPetPlay, TheGodXinfaOfAGodPetRisesFromItsTip) {
+    constexpr int MATERIAL = 2440001;
+    gm("level 80");
+    gm("pet 603");
+    gm(fmt::format("item {} 3", MATERIAL));
+    gm("nimbus 100000");
+    advanceUntil([] { return PetModel::get().getPetCount() >= 1; });
+    PetRecord& held = dev::PetStore::petsOf(session()).at(0);
+    held.god_step = GodVPet;
+    session().send(SC_PET_INFO{0, held});
+    const std::string petId = held.id;
+    const auto godLevel = [petId] {
+        const auto pet = PetModel::get().getPetInfo(petId);
+        const auto god = pet ? pet->getLearnSkillByIndex(PetConst::GodXFPos, PetConst::NormalXF, true) : nullptr;
+        return god ? god->getLevel() : 0;
+    };
+    advanceUntil([petId] { return PetModel::get().getPetInfo(petId)->getGodStep() == GodVPet; });
+
+    PetController::get().openSubView(PetConst::ViewTab::Skill, 1);
+    advanceUntil([] { return game().ui().isOpened("PetSkillView"); });
+    advance(std::chrono::milliseconds(500));
+    click("normalSlots/slot10");
+    advanceUntil([] { return game().ui().isOpened<TipGodXFView>(); });
+    click("btnLvup");
+    advanceUntil([&] { return godLevel() == 2; });
+    advance(std::chrono::milliseconds(500));
+    EXPECT_TRUE(game().ui().isOpened<TipGodXFView>()) << "the tab shows the tip again at the new level";
+    EXPECT_EQ(server.topic<dev::Bag>().count(session(), MATERIAL), 2);
 }
 
 }  // namespace
