@@ -10,6 +10,7 @@
 #include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/PetXFDecomposeView.h"
+#include "zelgame/tip/view/pet/TipGodXFView.h"
 #include "zelgame/tip/view/pet/TipXFView.h"
 
 namespace {
@@ -138,6 +139,23 @@ TEST(XinfaTabRules, PriceTheMissingExperienceInWholeGoldAndBuyNothingWithoutARat
     EXPECT_EQ(XinfaTabRules::decideLevelUp({.level = 10, .maxLevel = 10}), LevelUp::AtCap);
     EXPECT_EQ(XinfaTabRules::decideLevelUp({.level = 1, .maxLevel = 10, .need = 250, .have = 100}), LevelUp::TooLittle);
     EXPECT_EQ(XinfaTabRules::wireSlot(4, PetConst::RebirthXF), 104);
+}
+
+// A god pet has one god xinfa, which both sets show in their god slot.
+TEST_F(XinfaTab, EitherSetShowsTheOneGodXinfaInItsGodSlot) {
+    PetRecord god = pet("a", FIGHTING, 6, 60);
+    god.tid = 106;
+    god.god_step = 2;
+    god.reincarnation_count = 2;
+    god.skills = {xinfa(PetConst::GodXFId, PetConst::GodXFPos, 4)};
+    receive(SC_PET_LIST{{god}});
+    openTab();
+    click("btnRebirth");
+    advance(2s);
+    ASSERT_EQ(view<PetSkillView>().getXFType(), PetConst::RebirthXF);
+    click("rebirthSlots/slot10");
+    ASSERT_TRUE(isOpen<TipGodXFView>());
+    EXPECT_EQ(textOf("labLevel"), "Lv.4");
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ const std::map<int, PetSkill>& PetInfoVo::getLearnSkillList(int set) const {
 }
 
 PetSkill PetInfoVo::getLearnSkillByIndex(int slot, int set, bool isRealOnly) const {
-    if (const auto worn = findIn(getLearnSkillList(set), slot)) return *worn;
+    // The god slot holds one xinfa for both sets, which the server keeps with the ordinary set.
+    const int held = slot == PetConst::GodXFPos ? PetConst::NormalXF : set;
+    if (const auto worn = findIn(getLearnSkillList(held), slot)) return *worn;
     return slot == PetConst::GodXFPos && !isRealOnly ? makeShared<PetSkillVo>(PetConst::GodXFId) : nullptr;
 }
 
