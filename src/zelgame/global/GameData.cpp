@@ -20,8 +20,9 @@ std::int64_t GameData::getDeviceTime() {
     return floorToInt<std::int64_t>(game().clock().unixSeconds());
 }
 
+// The count rises one second after each midnight: the midnight itself still belongs to the day before.
 int GameData::daysSince(std::int64_t time) const {
-    return ceilToInt(static_cast<double>(getServerTime() - Time::getZeroTime(time)) / Time::DAY);
+    return Time::dayNumberSince(time, getServerTime() - 1);
 }
 
 void GameData::addLoginStep(std::string_view text) {

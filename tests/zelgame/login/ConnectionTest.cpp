@@ -1,3 +1,4 @@
+#include "common/TimeZone.h"
 #include "core/CoreEvents.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
@@ -136,6 +137,18 @@ TEST_F(GameConnection, DaysCountFromLocalMidnightByTheServersClock) {
         receive(SC_SYS_DATE{.server_time = midnight + offset, .open_time = midnight - 60});
         EXPECT_EQ(GameData::get().getOpenDays(), day);
         EXPECT_EQ(GameData::get().getMergeDays(), 0);
+    }
+}
+
+TEST_F(GameConnection, DaysCountByTheCalendarWhereTheClockIsPutForward) {
+    const TimeZone zone("Europe/Berlin");
+    // The night of 30 March 2025 has 23 hours.
+    const auto opening = Time::getTimeByString("20250329100000");
+    const auto midnight = Time::getTimeByString("20250331");
+    for (const auto& [offset, day] : {std::pair{0, 2}, {1, 3}, {3600, 3}}) {
+        receive(SC_SYS_DATE{.server_time = midnight + offset, .open_time = opening, .merge_time = opening});
+        EXPECT_EQ(GameData::get().getOpenDays(), day) << offset;
+        EXPECT_EQ(GameData::get().getMergeDays(), day) << offset;
     }
 }
 
