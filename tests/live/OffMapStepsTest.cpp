@@ -21,6 +21,8 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/map/MapGrid.h"
+#include "zelgame/scene/model/vo/SceneInfoVo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
@@ -221,6 +223,20 @@ TEST_F(OffMapSteps, KeepAWalkOnTheGroundWhileAJumpPassesOverWhatNobodyWalksOn) {
     const engine::Vec2 shown = *SceneController::getMainPlayerPosition();
     EXPECT_NE(shown, stood) << "the player did not jump";
     EXPECT_LE(player().position.distance(shown), 1.5F);
+}
+
+TEST_F(OffMapSteps, TakeAPointOnATilesEdgeAndInTheArtsStripsOnTheTileThatTheClientWalksOn) {
+    const SceneInfoVo& scene = *SceneQueries::getSceneInfo();
+    const MapGrid& grid = *scene.getMapConfig();
+    int differences = 0;
+    // The tiles' edges, and within the strip of art below the first row, where a scene y is negative.
+    for (int y = -grid.gridOffsetY(); y <= grid.height; y += grid.titleHeight) {
+        for (int x = 0; x <= grid.width; x += grid.titleWidth) {
+            const engine::Vec2 point(x, y);
+            differences += world().isWalkable(player().mapId, point) != scene.isPixelAttainable(point);
+        }
+    }
+    EXPECT_EQ(differences, 0);
 }
 
 }  // namespace

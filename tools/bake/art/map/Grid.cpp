@@ -66,7 +66,7 @@ void numberGroups(MapGrid& grid) {
 }
 
 bool hasGroupAt(const MapGrid& grid, int x, int y) {
-    const auto cell = grid.cell(x / grid.titleWidth + 1, (y - grid.gridOffsetY()) / grid.titleHeight + 1);
+    const auto cell = grid.cellAtPixel(x, y - grid.gridOffsetY());
     return cell && cell->group != 0;
 }
 

@@ -225,9 +225,7 @@ const spatial::RouteFinder& World::routesOf(int mapId) {
 }
 
 Ptr<const MapCell> World::cellAt(int mapId, Vec2 point) {
-    const MapGrid& grid = gridOf(mapId);
-    return grid.cell(ceilToInt(static_cast<double>(point.x) / grid.titleWidth),
-                     ceilToInt(static_cast<double>(point.y) / grid.titleHeight));
+    return gridOf(mapId).cellAtPixel(point.x, point.y);
 }
 
 Vec2 World::fromTable(int mapId, int x, int y) {

@@ -5,6 +5,7 @@
 
 #include "platform/base/FileSystem.h"
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ int takeGridNumber(std::string_view& bytes, int size) {
     for (int i = 0; i < size; ++i) value |= std::uint32_t{static_cast<unsigned char>(bytes.at(i))} << 8 * i;
     bytes.remove_prefix(size);
     return static_cast<int>(value);
+}
+
+int tileOfPixel(double pixel, int tileSize) {
+    const int tile = floorToInt(pixel / tileSize + 1);
+    return tile == 0 ? 1 : tile;
 }
 
 bool hasSoundMeasures(const MapGrid& grid) {
@@ -69,6 +75,14 @@ Ptr<const MapCell> MapGrid::cell(int column, int row) const {
 
 Ptr<MapCell> MapGrid::cell(int column, int row) {
     return const_cast<MapCell*>(std::as_const(*this).cell(column, row).get());
+}
+
+int MapGrid::columnOfPixel(double x) const {
+    return tileOfPixel(x, titleWidth);
+}
+
+int MapGrid::rowOfPixel(double y) const {
+    return tileOfPixel(y, titleHeight);
 }
 
 int MapGrid::blockFlag(int column, int row) const {

@@ -73,6 +73,11 @@ struct MapGrid {
     /// Empty outside the grid and once the cells are released.
     Ptr<const MapCell> cell(int column, int row) const;
     Ptr<MapCell> cell(int column, int row);
+    // The tile of a scene position, which may lie outside the grid. The strips of art just left of and below the grid
+    // belong to its first column and row.
+    int columnOfPixel(double x) const;
+    int rowOfPixel(double y) const;
+    Ptr<const MapCell> cellAtPixel(double x, double y) const { return cell(columnOfPixel(x), rowOfPixel(y)); }
     /// BLOCK_EMPTY outside the map.
     int blockFlag(int column, int row) const;
 

@@ -90,12 +90,7 @@ int SceneInfoVo::getGridOffsetY() const {
 }
 
 spatial::Cell SceneInfoVo::getGridByPixel(engine::Vec2 point) const {
-    // The strip of art just left of and below the grid belongs to its first column and row.
-    const auto cellAt = [](double pixel, int tileSize) {
-        const int cell = floorToInt(pixel / tileSize + 1);
-        return cell == 0 ? 1 : cell;
-    };
-    return {cellAt(point.x, _map->config->titleWidth), cellAt(point.y, _map->config->titleHeight)};
+    return {_map->config->columnOfPixel(point.x), _map->config->rowOfPixel(point.y)};
 }
 
 engine::Vec2 SceneInfoVo::getPixelByGrid(spatial::Cell cell) const {
@@ -116,8 +111,7 @@ bool SceneInfoVo::isPixelAttainable(engine::Vec2 point) const {
 }
 
 Ptr<const MapCell> SceneInfoVo::getGridMaskData(engine::Vec2 point) const {
-    const spatial::Cell cell = getGridByPixel(point);
-    return std::as_const(*_map->config).cell(cell.x, cell.y);
+    return _map->config->cellAtPixel(point.x, point.y);
 }
 
 bool SceneInfoVo::hasMark(engine::Vec2 point, MapDrawType kind) const {

@@ -100,8 +100,7 @@ TEST(SampleMaps, EveryPlaceOfNoteCanBeWalkedToFromTheEntry) {
     for (const auto& [id, places] : maps) {
         const MapGrid grid = loadMapGrid(files, id).value();
         for (const Place place : places) {
-            const auto cell =
-                grid.cell(place.x / grid.titleWidth + 1, (place.y - grid.gridOffsetY()) / grid.titleHeight + 1);
+            const auto cell = grid.cellAtPixel(place.x, place.y - grid.gridOffsetY());
             EXPECT_EQ(cell->group, place.group) << id << ": " << place.x << "," << place.y;
         }
     }
@@ -139,8 +138,7 @@ TEST(SampleMaps, WhereATaskIsHandedInThePlayerStandsBesideTheNpcOnWalkableGround
         ASSERT_TRUE(npc);
         EXPECT_GE(std::abs(stand.x - npc->pos_x), BESIDE) << "NPC " << stand.npcId;
         const MapGrid grid = loadMapGrid(files, scene->resid).value();
-        const auto cell =
-            grid.cell(stand.x / grid.titleWidth + 1, (stand.y - grid.gridOffsetY()) / grid.titleHeight + 1);
+        const auto cell = grid.cellAtPixel(stand.x, stand.y - grid.gridOffsetY());
         ASSERT_TRUE(cell);
         EXPECT_NE(cell->group, 0) << stand.x << "," << stand.y;
     }
