@@ -59,8 +59,7 @@ bool isWalkable(int mapId, engine::Vec2 point) {
     const auto scene = ConfigManager::getScene(mapId);
     const auto grid = MapUtil::getMapConfigData(scene->resid)->config;
     if (point.x < 0 || point.y < 0) return false;
-    const auto cell =
-        grid->cell(static_cast<int>(point.x) / grid->titleWidth + 1, static_cast<int>(point.y) / grid->titleHeight + 1);
+    const auto cell = grid->cellAtPixel(point.x, point.y);
     return cell && cell->group != 0;
 }
 
