@@ -16,6 +16,19 @@ constexpr std::size_t FLYUP_POINTS_A_STAGE = 9;
 /// The activities whose window of the day the hall's timetable knows; each of its rows is one of them.
 constexpr std::array TIMETABLE_ACTIVITIES{106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117, 118, 119};
 
+/// Get-way links and their labels, two comma lists that readers pair by position.
+struct WayLists {
+    std::string_view table;
+    const char* links;
+    const char* labels;
+};
+constexpr std::array WAY_LISTS{
+    WayLists{"item_data", "connect", "getdes"},
+    WayLists{"pet_cfg", "connect", "map_description"},
+    WayLists{"qtsd_achieve", "connect", "getdes"},
+    WayLists{"merge_qtsd_achieve", "connect", "getdes"},
+};
+
 void expectCount(const Json& row, const char* field, std::size_t count, const std::string& place, Faults& faults) {
     const std::size_t found = row.contains(field) && row[field].is_array() ? row[field].size() : 0;
     if (found != count)
@@ -65,6 +78,32 @@ void expectWeekdays(const Json& row, const char* field, const std::string& place
     }
 }
 
+std::size_t commaPieces(const std::string& list) {
+    std::size_t pieces = 0;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        pieces += comma > start;
+        start = comma + 1;
+    }
+    return pieces;
+}
+
+/// Each link needs its label; "0" or "" links nowhere.
+void expectPairedWays(const WayLists& lists, const Json& row, const std::string& place, Faults& faults) {
+    const std::string links = row.value(lists.links, std::string());
+    if (links.empty() || links == "0") return;
+    const std::string labels = row.value(lists.labels, std::string());
+    if (commaPieces(links) != commaPieces(labels)) {
+        faults.add(place, "{} \"{}\" names {} ways where {} \"{}\" links {}", lists.labels, labels, commaPieces(labels),
+                   lists.links, links, commaPieces(links));
+    }
+}
+
+const WayLists* wayListsOf(std::string_view table) {
+    const auto found = std::ranges::find(WAY_LISTS, table, &WayLists::table);
+    return found == WAY_LISTS.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 bool hasLayoutRules(std::string_view table) {
@@ -83,11 +122,12 @@ bool hasLayoutRules(std::string_view table) {
                                                              "guild_goddess_config",
                                                              "new01_guild_goddess_config",
                                                              "guild_box"};
-    return std::ranges::find(TABLES, table) != TABLES.end();
+    return std::ranges::find(TABLES, table) != TABLES.end() || wayListsOf(table);
 }
 
 void checkRowLayout(std::string_view table, const Json& row, std::size_t position, const std::string& place,
                     Faults& faults) {
+    if (const auto ways = wayListsOf(table)) expectPairedWays(*ways, row, place, faults);
     if (table == "first_pay_data") return expectCount(row, "award_yb", FIRST_PAY_GIFTS, place, faults);
     if (table == "day_pay_data") return expectCount(row, "pay10_award1", DAILY_GIFTS, place, faults);
     if (table == "activity_all") {
