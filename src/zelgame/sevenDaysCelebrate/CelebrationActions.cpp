@@ -2,10 +2,10 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
-#include "core/utils/Utility.h"
 #include "platform/base/Numbers.h"
 #include "schema/link_func_map.h"
 #include "texts/common.h"
+#include "zelgame/common/WayLinks.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
@@ -32,7 +32,7 @@ bool followLink(int linkId) {
 }
 
 bool go(const std::string& connect, const std::string& getdes) {
-    const auto links = utility::split(connect, ",");
+    const auto links = WayLinks::pieces(connect);
     if (links.size() > 1) {
         SevenDaysCelebrateController::get().openSevenDaysCelebrateLinkWayView({.connect = connect, .getdes = getdes});
         return false;

@@ -66,13 +66,13 @@ TEST_F(FrameShakes, RepeatingPausesBetweenRoundsUntilStoppedUpright) {
 }
 
 TEST(PetWays, PairsNamesWithNumericLinksAndSizesThePopupByThem) {
-    const auto ways = PetWays::pair("抽取,探险,商城", "46,x,1");
+    const auto ways = WayLinks::pair("抽取,探险,商城", "46,x,1");
     ASSERT_EQ(ways.size(), 2U);
     EXPECT_EQ(ways[0].name, "抽取");
     EXPECT_EQ(ways[0].linkId, 46);
     EXPECT_EQ(ways[1].name, "商城");
     EXPECT_EQ(ways[1].linkId, 1);
-    EXPECT_EQ(PetWays::pair("抽取,探险", "46").size(), 1U) << "an unpaired name is left out";
+    EXPECT_EQ(WayLinks::pair("抽取,探险", "46").size(), 1U) << "an unpaired name is left out";
     EXPECT_EQ(PetWays::popupHeight(3), 176);
 }
 

@@ -106,6 +106,17 @@ TEST_F(TalentBook, AKindsWaysAreListedAndTheBondBoxOpensItself) {
     EXPECT_FALSE(isVisible("wtGetWay"));
 }
 
+TEST_F(TalentBook, AWayWhoseLinkIsNoNumberIsLeftOutAndTheOthersKeepTheirNames) {
+    constexpr int ODD_WAYS_PET = 115, ODD_WAYS_TALENT = 6117;
+    receive(SC_PET_PIC_LIST{{{ODD_WAYS_PET, {.id = ODD_WAYS_TALENT, .lv = 1}}}});
+    openBook();
+    click("btnGetWay");
+    inspect<PetTalentView>("ways, five");
+    EXPECT_EQ(textOf("lvWays/2/btnWay"), "帮派商店");
+    EXPECT_TRUE(isVisible("lvWays/4/btnWay"));
+    EXPECT_FALSE(showsText("活动获得")) << "its link is \"x\"";
+}
+
 TEST_F(TalentBook, TheFigureShowsThePetsCardAndNothingForAPetThatNoCardBrings) {
     constexpr int GUARDIAN_PET = 504, GUARDIAN_TALENT = 6504;
     const auto cardTipShows = [] {

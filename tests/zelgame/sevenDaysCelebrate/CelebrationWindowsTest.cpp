@@ -182,6 +182,15 @@ TEST_F(CelebrationWindows, EmptyPiecesOfALinkListAreDropped) {
     EXPECT_EQ(textOf("pgv1/1/lab1"), "探险") << "names pair with links by place once both drop their empty pieces";
 }
 
+TEST_F(CelebrationWindows, ALinkThatIsNoNumberIsLeftOutWithItsName) {
+    openAllFunctions();
+    CelebrationActions::go("34,x,40", "Velmira闯关,帮派挖宝,Velmira探险");
+    ASSERT_TRUE(isOpen<SevenDaysCelebrateLinkWayView>());
+    EXPECT_EQ(view<SevenDaysCelebrateLinkWayView>().getLinkCount(), 2);
+    EXPECT_EQ(textOf("pgv1/1/lab1"), "Velmira探险") << "the link after it keeps its own name";
+    EXPECT_FALSE(showsText("帮派挖宝"));
+}
+
 TEST_F(CelebrationWindows, TheTimeLeftCountsDownToTheMidnightThatEndsTheSeventhDay) {
     onOpeningDay(7, 23, 0);
     openSeven();

@@ -4,7 +4,6 @@
 
 #include "core/ui/UI.h"
 #include "core/ui/UIUtil.h"
-#include "core/utils/Common.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/action/Action.h"
@@ -27,6 +26,7 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/props/PropsController.h"
+#include "zelgame/props/model/vo/ItemTemplate.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"
 
@@ -301,16 +301,13 @@ void EquipGemView::showWaysToGet(int gemTid, const std::string& title, bool with
     page.labEquipment->setText(title);
     page.labContent->setText(lang(text::GemWaysToGet));
     page.btn_back->setVisible(withBack);
-    const auto item = ConfigManager::getItemData(gemTid);
-    if (!item) return;
-    const auto captions = Common::split(item->getdes, ",");
-    const auto links = Common::split(item->connect, ",");
     page.pgvWaytoGet->clearItems();
-    for (std::size_t index = 0; index < captions.size() && index < links.size(); ++index) {
+    if (!ConfigManager::getItemData(gemTid)) return;
+    for (const GetWay& way : ItemTemplate(gemTid).getGetWays()) {
         const auto row = page.pgvWaytoGet->addItem<layout::GemMain::ScRightPanel::WtNoGem2::WayRow>();
-        row.labelName->setText(captions.at(index));
-        const int link = static_cast<int>(parseInteger(links.at(index)).value_or(0));
-        bindEvent(row, [link, gemTid] { PropsController::get().onGetWayClick({.id = link, .itemTid = gemTid}); });
+        row.labelName->setText(way.caption);
+        bindEvent(row,
+                  [link = way.link, gemTid] { PropsController::get().onGetWayClick({.id = link, .itemTid = gemTid}); });
     }
 }
 

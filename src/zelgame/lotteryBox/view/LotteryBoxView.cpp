@@ -1,7 +1,6 @@
 #include "zelgame/lotteryBox/view/LotteryBoxView.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -12,7 +11,6 @@
 #include "core/ui/UI.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
-#include "core/utils/Utility.h"
 #include "platform/base/Numbers.h"
 #include "platform/ui/StateContainer.h"
 #include "schema/item_data.h"
@@ -34,6 +32,7 @@
 #include "zelgame/lotteryBox/model/LotteryBoxModel.h"
 #include "zelgame/lotteryBox/model/constData/LotteryBoxDefine.h"
 #include "zelgame/props/PropsController.h"
+#include "zelgame/props/model/vo/ItemTemplate.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"
 
@@ -318,22 +317,18 @@ void LotteryBoxView::onNextBox() {
 void LotteryBoxView::toggleWays() {
     const auto& ways = _ui.wtGetBox.wtWay;
     if (ways->isVisible()) return ways->setVisible(false);
-    const auto box = ConfigManager::getItemData(QINGYUAN_BOX_TID);
-    if (!box) return;
-    const auto names = utility::split(box->getdes, ",");
-    const auto links = utility::split(box->connect, ",");
+    if (!ConfigManager::getItemData(QINGYUAN_BOX_TID)) return;
     for (const auto& row : _wayRows)
         if (const auto alive = row.get()) alive->removeSelf();
     _wayRows.clear();
-    for (std::size_t row = 0; row < names.size() && row < links.size(); ++row) {
-        const int link = std::atoi(links[row].c_str());
+    for (const GetWay& way : ItemTemplate(QINGYUAN_BOX_TID).getGetWays()) {
         const Shared<zel::Widget> made = ways.btnWayToGet->clone();
         ways->addChild(made);
         const Ptr<zel::Widget> button = made;
         button->setVisible(true);
         _wayRows.emplace_back(button);
-        layout::LottryBox::WtGetBox::WtWay::BtnWayToGet{button}.labPlayName->setText(names[row]);
-        bindEvent(button, [this, link] {
+        layout::LottryBox::WtGetBox::WtWay::BtnWayToGet{button}.labPlayName->setText(way.caption);
+        bindEvent(button, [this, link = way.link] {
             _ui.wtGetBox.wtWay->setVisible(false);
             const auto function = conf(table::link_func_map).find(link);
             if (!function || function->function_id == 0) return;

@@ -9,7 +9,6 @@
 #include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
-#include "core/utils/Utility.h"
 #include "params/mergeactivity.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -23,6 +22,7 @@
 #include "zelgame/common/PetNameColumn.h"
 #include "zelgame/common/RankMark.h"
 #include "zelgame/common/RewardStrip.h"
+#include "zelgame/common/WayLinks.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/GlobalController.h"
 #include "zelgame/godPet/GodPetController.h"
@@ -251,9 +251,9 @@ void MergeRankActivityMainView::drawTarget(const MergeRankPanelRecord& panel, co
 
 // A way shows only where its link, its name and its icon all have a piece.
 void MergeRankActivityMainView::drawWays(const MergeRankActivityCfgRow& config) {
-    const auto names = utility::split(config.get_des, ",");
-    const auto links = utility::split(config.get_connect, ",");
-    const auto icons = utility::split(config.get_image, ",");
+    const auto names = WayLinks::pieces(config.get_des);
+    const auto links = WayLinks::pieces(config.get_connect);
+    const auto icons = WayLinks::pieces(config.get_image);
     const std::size_t count = std::min({names.size(), links.size(), icons.size()});
     _ui.lvWays->setItemCount(static_cast<int>(count));
     for (std::size_t at = 0; at < count; ++at) {

@@ -1,7 +1,7 @@
 // The consume rank's part of the merge activity model.
 #include <algorithm>
 
-#include "core/utils/Utility.h"
+#include "zelgame/common/WayLinks.h"
 #include "zelgame/mergeactivity/MergeActivityEvents.h"
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
 #include "zelgame/mergeactivity/model/MergeActivityRules.h"
@@ -60,13 +60,13 @@ bool MergeActivityModel::isShowMergeConsumeRed() const {
 }
 
 std::vector<std::string> MergeActivityModel::getLinkIDList() const {
-    return utility::split(_mergeConsumeData.get_connect, ",");
+    return WayLinks::pieces(_mergeConsumeData.get_connect);
 }
 
 std::vector<std::string> MergeActivityModel::getLinkIconImageList() const {
-    return utility::split(_mergeConsumeData.get_image, ",");
+    return WayLinks::pieces(_mergeConsumeData.get_image);
 }
 
 std::vector<std::string> MergeActivityModel::getLinkNameList() const {
-    return utility::split(_mergeConsumeData.get_des, ",");
+    return WayLinks::pieces(_mergeConsumeData.get_des);
 }

@@ -9,7 +9,6 @@
 #include "core/ui/UI.h"
 #include "core/ui/WidgetEffects.h"
 #include "core/utils/Color.h"
-#include "core/utils/Common.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "platform/base/Log.h"
@@ -34,6 +33,7 @@
 #include "zelgame/pet/model/PetGiftCfg.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/props/PropsController.h"
+#include "zelgame/props/model/vo/ItemTemplate.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/model/PetShowRules.h"
@@ -412,17 +412,15 @@ void MergeGirlExchangeView::fillWays(const MergeExchangePetInfo& row) {
     const auto& buttons = _ui.wtShow.scState.wtPrice.btnWay;
     for (const auto& button : buttons) button->setVisible(false);
     _ways.clear();
-    const auto item = ConfigManager::getItemData(row.item_tid);
-    if (!item) return log_error("the merge pet exchange asks for an unknown item {}", row.item_tid);
-    const auto links = Common::split(item->connect, ",");
-    const auto names = Common::split(item->getdes, ",");
-    for (std::size_t at = 0; at < links.size() && at < names.size() && _ways.size() < buttons.size(); ++at) {
-        const auto link = parseInteger(links.at(at));
-        if (!link || *link <= 0) continue;
+    if (!ConfigManager::getItemData(row.item_tid))
+        return log_error("the merge pet exchange asks for an unknown item {}", row.item_tid);
+    for (const GetWay& way : ItemTemplate(row.item_tid).getGetWays()) {
+        if (_ways.size() == buttons.size()) break;
+        if (way.link <= 0) continue;
         const auto& button = buttons.at(_ways.size());
-        button->setText(names.at(at));
+        button->setText(way.caption);
         button->setVisible(true);
-        _ways.push_back(static_cast<int>(*link));
+        _ways.push_back(way.link);
     }
 }
 

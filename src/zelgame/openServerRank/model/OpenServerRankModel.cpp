@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/EventBus.h"
-#include "core/utils/Common.h"
+#include "zelgame/common/WayLinks.h"
 #include "zelgame/openServerRank/OpenServerRankEvents.h"
 #include "zelgame/openServerRank/model/constData/OpenServerRankDefine.h"
 #include "zelgame/sevenDaysCelebrate/view/CelebrationParts.h"
@@ -12,14 +12,6 @@ namespace {
 
 constexpr int CLAIMED = 1;
 constexpr int CLAIMABLE = 3;
-
-std::vector<std::string> piecesOf(const std::string& list) {
-    std::vector<std::string> pieces;
-    for (std::string& piece : Common::split(list, ",")) {
-        if (!piece.empty()) pieces.push_back(std::move(piece));
-    }
-    return pieces;
-}
 
 }  // namespace
 
@@ -49,21 +41,21 @@ bool OpenServerRankModel::isCanReceiveAward() const {
 }
 
 std::vector<std::string> OpenServerRankModel::getLinkIDList() const {
-    return piecesOf(_panel.get_connect);
+    return WayLinks::pieces(_panel.get_connect);
 }
 
 std::vector<std::string> OpenServerRankModel::getLinkIconImageList() const {
-    return piecesOf(_panel.get_image);
+    return WayLinks::pieces(_panel.get_image);
 }
 
 std::vector<std::string> OpenServerRankModel::getLinkNameList() const {
-    return piecesOf(_panel.get_des);
+    return WayLinks::pieces(_panel.get_des);
 }
 
 std::vector<std::string> OpenServerRankModel::getPetModelIdList() const {
-    return piecesOf(_panel.pet_show);
+    return WayLinks::pieces(_panel.pet_show);
 }
 
 std::vector<std::string> OpenServerRankModel::getTitleIDList() const {
-    return piecesOf(_panel.title_show);
+    return WayLinks::pieces(_panel.title_show);
 }

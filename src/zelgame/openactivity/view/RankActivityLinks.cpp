@@ -3,13 +3,13 @@
 #include "core/managers/ConfigManager.h"
 #include "core/mvc/BaseView.h"
 #include "core/ui/UI.h"
-#include "core/utils/Common.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "schema/link_func_map.h"
 #include "schema/rank_activity_cfg.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/common/WayLinks.h"
 #include "zelgame/explore/ExploreController.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/guild/GuildController.h"
@@ -31,8 +31,7 @@ constexpr int GUILD_FUNCTION = 24;
 }  // namespace
 
 std::vector<RankActivityLink> of(const RankActivityTarget& first) {
-    return of(Common::split(first.get_des, ","), Common::split(first.get_connect, ","),
-              Common::split(first.get_image, ","));
+    return of(WayLinks::pieces(first.get_des), WayLinks::pieces(first.get_connect), WayLinks::pieces(first.get_image));
 }
 
 std::vector<RankActivityLink> of(const std::vector<std::string>& texts, const std::vector<std::string>& ids,

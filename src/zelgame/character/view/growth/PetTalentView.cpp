@@ -20,6 +20,7 @@
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/view/growth/TalentCell.h"
 #include "zelgame/common/ItemCost.h"
+#include "zelgame/common/WayLinks.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lotteryBox/LotteryBoxController.h"
@@ -352,13 +353,11 @@ void PetTalentView::onBtnLvUpClicked() {
 
 void PetTalentView::showGetWay() {
     const PetCfgRow& kind = *selected()->getConfigData();
-    const auto names = utility::split(kind.map_description, ",");
-    const auto links = utility::splitNumbers(kind.connect, ",");
     _ui.wtGetWay.lvWays->clearItems();
-    for (std::size_t i = 0; i < std::min(names.size(), links.size()); ++i) {
+    for (const WayLink& pair : WayLinks::pair(kind.map_description, kind.connect)) {
         const auto way = _ui.wtGetWay.lvWays->addItem<layout::GiftBook::WtGetWay::WayItem>();
-        way.btnWay->setText(names[i]);
-        bindEvent(way.btnWay, [this, link = links[i], tid = kind.id] {
+        way.btnWay->setText(pair.name);
+        bindEvent(way.btnWay, [this, link = pair.linkId, tid = kind.id] {
             _ui.wtGetWay->setVisible(false);
             if (link == BagDefine::Source::QINGYUAN_BOX) return LotteryBoxController::get().openEnterByMaterial();
             PropsController::get().openGetWayLink({.id = link, .itemTid = tid});

@@ -66,7 +66,7 @@ double guideIconX(std::optional<int> position, double cardWidth);
 /// Names and link ids of the ways to get a kind, in pairs; a link that is not a number is left out.
 using WayToGet = PetWay;
 inline std::vector<WayToGet> waysToGet(const std::string& names, const std::string& links) {
-    return PetWays::pair(names, links);
+    return WayLinks::pair(names, links);
 }
 
 }  // namespace ManualRules

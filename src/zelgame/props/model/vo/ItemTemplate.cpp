@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "core/utils/Utility.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/common/WayLinks.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
@@ -37,17 +37,17 @@ std::string ItemTemplate::getIconPath() const {
 }
 
 std::vector<GetWay> ItemTemplate::getGetWays() const {
-    const auto links = utility::splitNumbers(getConnect(), ",");
-    if (links.empty() || links.front() == 0) return {};
-    const auto captions = utility::split(getGetdes(), ",");
+    const auto links = WayLinks::pieces(getConnect());
+    if (links.empty() || parseInteger(links.front()) == 0) return {};
     std::vector<GetWay> ways;
-    for (std::size_t i = 0; i < captions.size() && i < links.size(); ++i) {
-        if (links[i] == BagDefine::Source::PetAwakenDupChooseLv && i < getLinkArgs().size()) {
-            for (const int stage : getLinkArgs()[i].values)
-                ways.push_back({fmt::format("{}{}关", captions[i], stage), links[i], stage});
-        } else {
-            ways.push_back({captions[i], links[i]});
+    for (const WayLink& pair : WayLinks::pair(getGetdes(), getConnect())) {
+        const auto stages = findNth(getLinkArgs(), pair.position);
+        if (pair.linkId != BagDefine::Source::PetAwakenDupChooseLv || !stages) {
+            ways.push_back({pair.name, pair.linkId});
+            continue;
         }
+        for (const int stage : stages->values)
+            ways.push_back({fmt::format("{}{}关", pair.name, stage), pair.linkId, stage});
     }
     return ways;
 }

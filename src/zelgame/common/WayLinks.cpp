@@ -1,0 +1,27 @@
+#include "zelgame/common/WayLinks.h"
+
+#include <algorithm>
+
+#include "core/utils/Utility.h"
+#include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
+
+namespace WayLinks {
+
+std::vector<std::string> pieces(std::string_view list) {
+    return utility::split(list, ",");
+}
+
+std::vector<WayLink> pair(std::string_view names, std::string_view links) {
+    const auto nameList = pieces(names);
+    const auto linkList = pieces(links);
+    if (nameList.size() != linkList.size()) log_warn("ways to get of unequal count: \"{}\" and \"{}\"", names, links);
+    std::vector<WayLink> ways;
+    for (std::size_t i = 0; i < std::min(nameList.size(), linkList.size()); ++i) {
+        const auto link = parseInteger(linkList[i]);
+        if (link) ways.push_back({nameList[i], static_cast<int>(*link), static_cast<int>(i) + 1});
+    }
+    return ways;
+}
+
+}  // namespace WayLinks

@@ -1,0 +1,24 @@
+// The ways to get a thing as the tables write them: a comma list of get-way links and one of their labels, which
+// pair up by position.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct WayLink {
+    std::string name;
+    /// A BagDefine::Source.
+    int linkId = 0;
+    /// Where the pair stands in the lists, from 1: other lists of the row that pair with them are read there.
+    int position = 0;
+};
+
+namespace WayLinks {
+
+/// The pieces between the commas, in their order; an empty piece is dropped.
+std::vector<std::string> pieces(std::string_view list);
+/// The labels and links in pairs, in their order. A pair whose link is no number is left out; its place stays its own.
+std::vector<WayLink> pair(std::string_view names, std::string_view links);
+
+}  // namespace WayLinks

@@ -1,0 +1,20 @@
+#include <gmock/gmock.h>
+
+#include "zelgame/common/WayLinks.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+TEST(WayLinks, PairNamesWithLinksByPositionOverEmptyPiecesAndBlanks) {
+    EXPECT_THAT(WayLinks::pieces("17, 18,64,,"), ElementsAre("17", " 18", "64"));
+    EXPECT_TRUE(WayLinks::pieces(",").empty());
+    EXPECT_THAT(WayLinks::pair("商城,副本,活动", "17, 18,64"),
+                ElementsAre(FieldsAre("商城", 17, 1), FieldsAre("副本", 18, 2), FieldsAre("活动", 64, 3)));
+    EXPECT_THAT(WayLinks::pair("商城,,副本,活动", "17,x,64,"),
+                ElementsAre(FieldsAre("商城", 17, 1), FieldsAre("活动", 64, 3)))
+        << "the piece that is no number takes its name with it";
+}
+
+}  // namespace
