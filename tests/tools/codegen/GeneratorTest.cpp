@@ -218,6 +218,51 @@ TEST(Generator, RefusesGetWayLinksWithoutALabelEach) {
         EXPECT_THAT(build(connect, getdes), Not(HasSubstr("error"))) << connect;
 }
 
+TEST(Generator, RefusesModelsAndEffectsWhoseDirectionsOrPacksTheirLoadersCannotFind) {
+    const std::string schema = R"(
+        message Pack { option (table) = { name: "ext_cfg" }; string name = 1; }
+        message Action { string name = 1; repeated int32 dir_1 = 2; repeated int32 dir_2 = 3; repeated int32 dir_3 = 4;
+                         repeated int32 dir_4 = 5; repeated int32 dir_5 = 6; }
+        message Model { option (table) = { name: "frame" }; int32 id = 1 [(key) = true]; string ext = 2;
+                        repeated Action frame = 3; }
+        message Effect { option (table) = { name: "effect" }; int32 id = 1 [(key) = true]; int32 dirtype = 2;
+                         repeated int32 dir_1 = 3; repeated int32 dir_2 = 4; repeated int32 dir_3 = 5;
+                         repeated int32 dir_4 = 6; repeated int32 dir_5 = 7; }
+        message FirePoint { option (table) = { name: "fire_position" }; int32 id = 1 [(key) = true];
+                            repeated int32 dir_1 = 2; repeated int32 dir_2 = 3; repeated int32 dir_3 = 4;
+                            repeated int32 dir_4 = 5; repeated int32 dir_5 = 6; repeated int32 dir_6 = 7;
+                            repeated int32 dir_7 = 8; repeated int32 dir_8 = 9; })";
+    const std::string fiveDirections = R"("dir_1": [1, 5], "dir_2": [1, 5], "dir_3": [6, 10], "dir_4": [6, 10])";
+    const std::string eightPoints = R"("dir_1": [0, 170], "dir_2": [80, 140], "dir_3": [115, 100], "dir_4": [80, 80],
+        "dir_5": [0, 65], "dir_6": [-80, 80], "dir_7": [-115, 110], "dir_8": [-80, 140])";
+    const auto build = [&](const std::string& model, const std::string& effect, const std::string& firePoint) {
+        return Project({{"schema/models.proto", schema},
+                        {"tables/ext_cfg.json", R"([{"name": "ext20"}])"},
+                        {"tables/frame.json", "[" + model + "]"},
+                        {"tables/effect.json", "[" + effect + "]"},
+                        {"tables/fire_position.json", "[" + firePoint + "]"}})
+            .build();
+    };
+    const std::string model =
+        R"({"id": 1000, "ext": "ext20", "frame": [{"name": "dead", )" + fiveDirections + R"(, "dir_5": [6, 10]}]})";
+    const std::string effect = R"({"id": 1001, "dirtype": 1, )" + fiveDirections + R"(, "dir_5": [11, 14]})";
+    const std::string firePoint = R"({"id": 7001, )" + eightPoints + "}";
+    EXPECT_THAT(build(model, effect + R"(, {"id": 1002})", firePoint), Not(HasSubstr("error")))
+        << "an effect of one direction needs no frame ranges";
+
+    EXPECT_THAT(build(R"({"id": 1000, "frame": [{"name": "dead", )" + fiveDirections + "}]}", effect, firePoint),
+                HasSubstr("tables/frame.json: row 1: error: action dead of model 1000: dir_5 [] is no first and last"));
+    EXPECT_THAT(build(R"({"id": 1000, "frame": [{"name": "stand", )" + fiveDirections + R"(, "dir_5": [9, 8]}]})",
+                      effect, firePoint),
+                HasSubstr("dir_5 [9,8] is no first and last frame"));
+    EXPECT_THAT(build(model, R"({"id": 1001, "dirtype": 1, )" + fiveDirections + R"(, "dir_5": [11]})", firePoint),
+                HasSubstr("directed effect 1001: dir_5 [11] is no first"));
+    EXPECT_THAT(build(model, effect, R"({"id": 7001, "dir_1": [0, 170]})"),
+                HasSubstr("fire point dir_2 of model 7001 is [], not x and y"));
+    EXPECT_THAT(build(R"({"id": 1000, "ext": "ext99"})", effect, firePoint),
+                HasSubstr("tables/frame.json: row 1: error: its resources are in the pack \"ext99\", which ext_cfg"));
+}
+
 TEST(Generator, RefusesTimetableRowsWithoutAWindowAndActivityTimesAndDaysThatDoNotRead) {
     const std::string schema = R"(
         message Activity { option (table) = { name: "activity_all" }; int32 id = 1 [(key) = true];

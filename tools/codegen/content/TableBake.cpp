@@ -5,6 +5,7 @@
 #include "codegen/content/DungeonRules.h"
 #include "codegen/content/FieldRules.h"
 #include "codegen/content/LayoutRules.h"
+#include "codegen/content/ModelRules.h"
 #include "codegen/content/NamedRows.h"
 #include "codegen/content/OpeningRules.h"
 #include "codegen/content/RowEncoder.h"
@@ -23,7 +24,8 @@ public:
         for (const SchemaFile& file : schemas.files()) {
             for (const TableSchema& table : file.tables) {
                 _tables.try_emplace(table.name);
-                if (isArenaTable(table.name) || isOpeningTable(table.name)) _checkedRows.try_emplace(table.name);
+                if (isArenaTable(table.name) || isOpeningTable(table.name) || isModelTable(table.name))
+                    _checkedRows.try_emplace(table.name);
             }
         }
     }
@@ -49,6 +51,7 @@ public:
         checkTerritoryTables(_checkedRows, _faults);
         checkFieldTables(_checkedRows, _faults);
         checkOpeningTables(_checkedRows, _faults);
+        checkModelTables(_checkedRows, _faults);
         _faults.throwIfAny();
     }
 
@@ -96,7 +99,7 @@ private:
             _layoutRows[schema.name].emplace_back(row, place);
         }
         if (isDungeonTable(schema.name) || isArenaTable(schema.name) || isTerritoryTable(schema.name) ||
-            isFieldTable(schema.name) || isOpeningTable(schema.name)) {
+            isFieldTable(schema.name) || isOpeningTable(schema.name) || isModelTable(schema.name)) {
             _checkedRows[schema.name].emplace_back(row, place);
         }
         const std::string key = schema.key ? row[schema.key->name()].dump() : std::to_string(table.encodedRows.size());
