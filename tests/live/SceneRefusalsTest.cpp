@@ -559,7 +559,7 @@ TEST_F(Strikes, AThingIsGatheredOnlyFromBesideIt) {
 }
 
 // What he breaks off by a walk, a blow or a call of the XP pets before the bar is full stands, and he gets nothing
-// for it; the same gathering left alone takes the thing.
+// for it: the server tells him that the gathering is over. The same gathering left alone takes the thing.
 TEST_F(Strikes, AGatheringBrokenOffBeforeItsEndTakesNothing) {
     const auto things = monstersOf(striker, true);
     ASSERT_FALSE(things.empty());
@@ -570,9 +570,14 @@ TEST_F(Strikes, AGatheringBrokenOffBeforeItsEndTakesNothing) {
     const auto gathers = [&](const auto& breakOff) {
         striker.send(CS_BATTLE_SKILL{.skill_id = StateConsts::GatherSkillID, .target_ids = {oreId}});
         advance(0.5s);
+        striker.forget();
         breakOff();
         advance(singSeconds + 1s);
         return world().find(oreId) == nullptr;
+    };
+    const auto isToldItIsOver = [&] {
+        const auto sings = striker.received<SC_BATTLE_SING>();
+        return sings.size() == 1 && sings.front().end_time < server.wholeNow();
     };
     const MapPoint here = self().point();
     struct BreakOff {
@@ -586,8 +591,10 @@ TEST_F(Strikes, AGatheringBrokenOffBeforeItsEndTakesNothing) {
                    [&] { striker.send(CS_XP_BATTLE{.skill_id = BattleConsts::SKILL_XP_ID}); }}}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(gathers(send));
+        EXPECT_TRUE(isToldItIsOver());
     }
     EXPECT_TRUE(gathers([] {}));
+    EXPECT_TRUE(striker.received<SC_BATTLE_SING>().empty());
 }
 
 TEST_F(Strikes, ABlowHurtsTheThingsThatItNamesApartFromItsTargetsButNothingElseNamedSo) {

@@ -197,8 +197,9 @@ void Combat::gatherIfWithinReach(Actor& player, Ptr<Actor> thing, const SkillRow
 void Combat::gather(Actor& player, Actor& thing, int skillId) {
     const double seconds = ConfigManager::getSkill(skillId)->sing_time / 1000.0;
     player.session->send(SC_BATTLE_SING{player.id, thing.id, ceilToInt<std::int64_t>(_server.now() + seconds)});
-    Owner& gathering = _gatherings[player.id];
+    Gathering& gathering = _gatherings[player.id];
     gathering.dropCallbacks();
+    gathering.thingId = thing.id;
     // A little after the client's bar is full, so that it still has its target when it reports the end.
     _server.after(seconds + 0.2, {gathering, [this, gatherer = Weak<Actor>(&player), thing = Weak<Actor>(&thing),
                                               start = player.position] {
@@ -207,6 +208,7 @@ void Combat::gather(Actor& player, Actor& thing, int skillId) {
 }
 
 void Combat::finishGathering(Actor& player, Ptr<Actor> thing, Vec2 start) {
+    _gatherings.erase(player.id);
     if (!thing || !player.isAlive() || thing->place() != player.place() ||
         player.position.distance(start) > GATHER_LEEWAY)
         return;
@@ -218,9 +220,11 @@ void Combat::finishGathering(Actor& player, Ptr<Actor> thing, Vec2 start) {
     _world.remove(*thing, false);
 }
 
-void Combat::breakOffGathering(const Session& session) {
+void Combat::breakOffGathering(Session& session) {
     if (!session.character) return;
-    if (const auto gathering = findIn(_gatherings, session.character->id())) gathering->dropCallbacks();
+    const auto gathering = _gatherings.extract(session.character->id());
+    // A time that has passed tells the client that the gathering is over.
+    if (gathering) session.send(SC_BATTLE_SING{gathering.key(), gathering.mapped().thingId, 0});
 }
 
 void Combat::cast(Actor& caster, int skillId, Vec2 aim, const std::vector<std::string>& targetIds,

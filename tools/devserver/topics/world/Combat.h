@@ -86,8 +86,8 @@ private:
     void gather(Actor& player, Actor& thing, int skillId);
     /// Pays for the thing, unless he has gone far from where he began or it has gone.
     void finishGathering(Actor& player, Ptr<Actor> thing, Vec2 start);
-    /// A walk, a blow or a call of the XP pets breaks off what he gathers: it pays nothing.
-    void breakOffGathering(const Session& session);
+    /// A walk, a blow or a call of the XP pets breaks off what he gathers: it pays nothing, and his bar closes.
+    void breakOffGathering(Session& session);
     void onWalk(Session& session, const CS_MAP_PLAYERMOVE&) { breakOffGathering(session); }
     /// Drops from the targets what stands beyond the skill's reach of the caster.
     void addThings(const std::vector<std::string>& thingIds, std::vector<std::string>& targetIds) const;
@@ -113,8 +113,12 @@ private:
     };
     /// By character.
     std::map<std::string, XpCall> _xpCalls;
-    /// What ends each gathering under way, by character.
-    std::map<std::string, Owner> _gatherings;
+    /// A gathering under way: what ends it, and what is gathered.
+    struct Gathering : Owner {
+        std::string thingId;
+    };
+    /// By character.
+    std::map<std::string, Gathering> _gatherings;
 
     World& _world;
     StrikeRules _rules;
