@@ -1,6 +1,10 @@
+#include "platform/engine/text/TextNode.h"
+#include "zelgame/bossFamily/BossFamilyController.h"
+#include "zelgame/bossFamily/model/BossFamilyModel.h"
 #include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/components/render_objects/GraveRo.h"
 #include "zelgame/scene/components/render_objects/WarningRo.h"
 #include "zelgame/scene/creatures/AmongCreatures.h"
 #include "zelgame/scene/model/vo/DropVo.h"
@@ -152,6 +156,30 @@ TEST_F(MapObjects, ADropFliesToItsPickerAndEndsAlsoWhenThePickerHasGone) {
     model().removePlayer("2");
     advance(250ms);
     EXPECT_FALSE(mine || hers);
+}
+
+// Each grave of the boss family counts down, once a second, to the return of its own boss, in hours past a day too; the
+// grave of a living boss shows nothing.
+TEST_F(MapObjects, EachGraveCountsDownToItsOwnBossOnceASecond) {
+    // Graves 541000 and 541001 stand for the bosses 540110 and 540111.
+    constexpr std::int64_t AWAY = 25 * 3600 + 61;
+    const std::int64_t now = GameData::get().getServerTime();
+    BossFamilyController::getModel().setBossList(
+        {{.tid = 540110, .is_live = 0, .refresh_time = now + AWAY}, {.tid = 540111, .is_live = 1}});
+    const auto lineOf = [](const BaseSo& grave) {
+        const auto part = grave.getRo()->getParts<Parts::Grave>();
+        for (const auto& child : part->getNode()->getChildren()) {
+            if (const auto text = dynamic_cast<const engine::TextNode*>(child.get())) return text->getString();
+        }
+        return std::string();
+    };
+    const BaseSo& waiting = seeAs(BattleConsts::MONSTER_TYPE_GRAVE, "6", near(-200, 0), 541000);
+    const BaseSo& living = seeAs(BattleConsts::MONSTER_TYPE_GRAVE, "8", near(200, 0), 541001);
+    EXPECT_EQ(lineOf(waiting), "25:01:01");
+    advance(2100ms);
+    EXPECT_EQ(lineOf(waiting), "25:00:59");
+    EXPECT_EQ(lineOf(living), "");
+    screenshot("graves");
 }
 
 TEST_F(MapObjects, EveryKindIsDrawn) {
