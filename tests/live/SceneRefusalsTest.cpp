@@ -18,6 +18,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/team/Teams.h"
 #include "devserver/topics/world/Drops.h"
@@ -685,19 +686,29 @@ TEST_F(Strikes, InForceModeATeammateIsNotStruck) {
     EXPECT_TRUE(strikeVictim()) << "a teammate in free mode";
 }
 
-TEST_F(Strikes, TheXpPetsStrikeOnlyInACallThatFullAngerBeganAndOnlyAsOftenAsItsMapAndTheirSlotsAllow) {
+// A wave lands one blow for each pet of his fit slots that it names, once, and none for a pet that is not fitted or
+// not his.
+TEST_F(Strikes, TheXpPetsStrikeOnlyInACallThatFullAngerBeganAndOnlyAsOftenAsItsMapAndTheirFittedPetsAllow) {
+    striker.gm("level 30");
+    for (const char* kind : {"pet 101", "pet 104", "pet 102"}) striker.gm(kind);
+    striker.gm("petfit 2 1");
+    striker.gm("petfit 3 2");
+    const auto& pets = dev::PetStore::petsOf(striker.character());
+    ASSERT_EQ(pets.size(), 3U);
+    const std::string fighter = pets[0].id, first = pets[1].id, second = pets[2].id;
     dev::Actor& monster = foe();
     stepBeside(striker, monster);
     // How many of the pets' blows of a wave land.
-    const auto blows = [&](int pets) {
+    const auto blows = [&](const std::vector<std::string>& petIds) {
         striker.forget();
-        const std::vector<XpAttack> attacks(pets, {.p_list = {monster.id}});
+        std::vector<XpAttack> attacks;
+        for (const std::string& petId : petIds) attacks.push_back({.pet_id = petId, .p_list = {monster.id}});
         striker.send(CS_XP_BATTLE{.skill_id = BattleConsts::SKILL_XP_ID, .list = attacks});
         advance(0.1s);
         // Others on the field (the bots, the client's own player) may strike too.
         return std::ranges::count(striker.received<SC_BATTLE_SEESKILL>(), self().id, &SC_BATTLE_SEESKILL::attacker_id);
     };
-    const auto wave = [&] { return blows(1) > 0; };
+    const auto wave = [&] { return blows({first}) > 0; };
     const auto call = [&] {
         striker.send(CS_XP_BATTLE{.skill_id = BattleConsts::SKILL_XP_ID});
         advance(0.1s);
@@ -709,8 +720,9 @@ TEST_F(Strikes, TheXpPetsStrikeOnlyInACallThatFullAngerBeganAndOnlyAsOftenAsItsM
     advance(0.1s);
     call();
     EXPECT_EQ(dev::baseData(striker.session()).anger, 0);
-    constexpr int FIT_SLOTS = 6;
-    EXPECT_EQ(blows(FIT_SLOTS + 4), FIT_SLOTS) << "more pets than fit slots";
+    const std::string strangers = "9999";
+    EXPECT_EQ(blows({first, second, first, second, fighter, strangers, ""}), 2)
+        << "the fitted pets once each, not one out of the slots nor another's";
     const int waves = ConfigManager::getScene(FIELD)->xp_count;
     for (int left = waves - 1; left > 0; --left) EXPECT_TRUE(wave()) << left << " waves left";
     EXPECT_FALSE(wave()) << "a wave beyond the map's " << waves;

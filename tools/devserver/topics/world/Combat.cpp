@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "core/GameConsts.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
@@ -18,6 +20,7 @@
 #include "texts/common.h"
 #include "texts/relive.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
 #include "zelgame/scene/model/consts/StateConsts.h"
@@ -41,7 +44,6 @@ constexpr float GATHER_LEEWAY = 60;
 constexpr int REVIVE_POTION = 18010001;
 /// Longer than the client's call of the XP pets lasts with all its waves.
 constexpr double XP_CALL_SECONDS = 20;
-constexpr std::ptrdiff_t FIT_SLOTS = 6;
 
 bool isGatherable(Actor& actor) {
     const auto monster = actor.as<MapMonsterRecord>();
@@ -57,6 +59,13 @@ std::vector<std::string> distinctTargets(const std::vector<std::string>& ids, co
         if (std::ranges::count(targets, id) == 0) targets.push_back(id);
     }
     return targets;
+}
+
+/// A pet of his fit slots.
+bool isFittedPet(Character& character, const std::string& petId) {
+    const auto& pets = PetStore::petsOf(character);
+    const auto pet = std::ranges::find(pets, petId, &PetRecord::id);
+    return pet != pets.end() && pet->state == PetConst::PetState::Combine;
 }
 
 std::string nameOf(Actor& actor) {
@@ -158,11 +167,12 @@ void Combat::onXpSkill(Session& session, const CS_XP_BATTLE& request) {
     const auto skill = ConfigManager::getSkill(BattleConsts::SKILL_XP_ID);
     if (!call || _server.now() > call->until || call->wavesLeft <= 0 || !skill) return;
     --call->wavesLeft;
-    // One blow a pet, of the pets of the six fit slots.
-    const auto pets = std::ranges::subrange(request.list.begin(),
-                                            request.list.begin() + std::min(std::ssize(request.list), FIT_SLOTS));
-    for (const XpAttack& attack : pets)
+    // One blow for each pet of his fit slots that the wave names.
+    std::set<std::string> struck;
+    for (const XpAttack& attack : request.list) {
+        if (!isFittedPet(*session.character, attack.pet_id) || !struck.insert(attack.pet_id).second) continue;
         cast(*player, skill->id, player->position, distinctTargets(attack.p_list, *skill));
+    }
 }
 
 void Combat::startXpCall(Session& session, const Actor& player) {
