@@ -21,6 +21,17 @@ protected:
         clearSent();
     }
 
+    /// An archer in place of the sword pet, set on a target too far from its master for it to strike from its stop.
+    void setAnArcherOnAFarTarget() {
+        model().removePet("5");
+        MapPetRecord archer = petRecord("5", hero().getId(), near(-100, 0));
+        archer.pet_tid = 104;
+        see(archer);
+        seeMonster("7", near(600, 0));
+        hero().setTargetID("7");
+        advance(2s);
+    }
+
     static MainPetSo& pet() { return *world().mainPetSo; }
     static PetAIComponent& mind() { return pet().getAI(); }
     static double gap() { return pet().getPosition().distance(hero().getPosition()); }
@@ -65,13 +76,7 @@ TEST_F(MainPet, ATargetOnItsMastersOwnPositionIsReachedToo) {
 }
 
 TEST_F(MainPet, AnArcherWaitsOutAFarTargetAndThenFollowsAgain) {
-    model().removePet("5");
-    MapPetRecord archer = petRecord("5", hero().getId(), near(-100, 0));
-    archer.pet_tid = 104;
-    see(archer);
-    seeMonster("7", near(600, 0));
-    hero().setTargetID("7");
-    advance(2s);
+    setAnArcherOnAFarTarget();
     EXPECT_TRUE(mind().isLockTargetState());
     EXPECT_LT(gap(), 200);
 
@@ -83,13 +88,7 @@ TEST_F(MainPet, AnArcherWaitsOutAFarTargetAndThenFollowsAgain) {
 // An archer that waits out a far target by its master is not left behind: it strikes once its master has walked up to
 // the target, and keeps up with him when he walks off with the target still chosen.
 TEST_F(MainPet, AnArcherWaitingOutAFarTargetGoesWithItsMaster) {
-    model().removePet("5");
-    MapPetRecord archer = petRecord("5", hero().getId(), near(-100, 0));
-    archer.pet_tid = 104;
-    see(archer);
-    seeMonster("7", near(600, 0));
-    hero().setTargetID("7");
-    advance(2s);
+    setAnArcherOnAFarTarget();
     ASSERT_TRUE(sent<CS_PET_BATTLE_SKILL>().empty());
 
     place(hero(), near(500, 0));
