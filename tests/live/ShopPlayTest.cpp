@@ -10,6 +10,7 @@
 #include "protocol/ChargeProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/ShopProtocol.h"
+#include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/charge/ChargeController.h"
@@ -321,6 +322,23 @@ TEST_F(ShopPlay, TheAwakeningShopSellsNothingBelowTheAwakeningsLevel) {
     novice.gm("level 60");
     novice.send(CS_AWAKEN_SHOP_BUY{before.goods.front().id});
     EXPECT_EQ(stock().goods.front().status, 1) << "at the awakening's level it is sold";
+}
+
+// The stock sent again would read as the refresh done.
+TEST_F(ShopPlay, AnAwakeningRefreshThatNothingPaysForIsRefusedAndKeepsTheStock) {
+    RawPlayer player(server, "poor");
+    player.gm("level 60");
+    ASSERT_LT(balanceOf(player, AttributeConsts::UPDATE_GOLD), 50);
+    const auto stock = [&] { return player.character().kept<SC_AWAKEN_SHOP_PANEL>(); };
+    for (int free = stock().free_left; free > 0; --free) player.send(CS_AWAKEN_SHOP_REFRESH{});
+    const auto before = stock();
+    ASSERT_EQ(before.free_left, 0);
+    const auto stocksSent = player.received<SC_AWAKEN_SHOP_PANEL>().size();
+    player.send(CS_AWAKEN_SHOP_REFRESH{});
+    EXPECT_EQ(stock(), before);
+    EXPECT_EQ(player.received<SC_AWAKEN_SHOP_PANEL>().size(), stocksSent);
+    EXPECT_EQ(player.lastError().packet_id, CS_AWAKEN_SHOP_REFRESH::ID);
+    EXPECT_EQ(player.lastRefusal(), text::NotEnoughGold);
 }
 
 // The window asks whether gold is to make up what the bound gold lacks; the server then takes both.

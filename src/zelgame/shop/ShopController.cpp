@@ -45,6 +45,8 @@ void tell(const std::string& message) {
 ShopController::ShopController() {
     guardRequests(_buyLatch, {CS_SHOP_BUY::ID, CS_QUICK_SHOP_BUY::ID});
     guardRequests(_awakenLatch, {CS_AWAKEN_SHOP_BUY::ID, CS_AWAKEN_SHOP_REFRESH::ID});
+    // A refused refresh leaves the stock as it was: the next stock that comes is no refresh of the player's.
+    whenRequestsFreed({CS_AWAKEN_SHOP_REFRESH::ID}, {this, [this] { _awakenRefreshSent = false; }});
 }
 
 void ShopController::addAllGlobalEventHandler() {

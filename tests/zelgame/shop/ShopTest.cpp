@@ -9,8 +9,10 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "texts/common.h"
 #include "texts/shop.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/GameData.h"
@@ -412,6 +414,19 @@ TEST_F(AwakeningShop, WithoutFreeRefreshesATokenRefreshesWithoutAskingForGold) {
     click("btnRefresh");
     EXPECT_EQ(sent<CS_AWAKEN_SHOP_REFRESH>().size(), 1U);
     EXPECT_FALSE(showsText("是否花费")) << "no gold question while a token is held";
+}
+
+TEST_F(AwakeningShop, ARefusedRefreshIsNotToldAsDoneByTheNextStock) {
+    openAllFunctions();
+    sendStock(0, {stockGoods(1, 1, 100)});
+    MainPlayData::get().gold = 100;
+    ShopController::get().reqRefreshAwakenShop(0);
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_AWAKEN_SHOP_REFRESH>().size(), 1U);
+    receive(SC_SYS_ERROR{.packet_id = CS_AWAKEN_SHOP_REFRESH::ID, .text_id = text::NotEnoughGold});
+    advance(3s);
+    sendStock(3, {stockGoods(1, 1, 100)});  // the stock of a new day
+    EXPECT_FALSE(showsText("刷新成功"));
 }
 
 TEST_F(Shop, TheActivityShopTestsTheSelectedGoodsCurrency) {

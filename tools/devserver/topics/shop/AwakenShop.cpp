@@ -6,6 +6,7 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
+#include "texts/common.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -101,7 +102,8 @@ void AwakenShop::onRefresh(Session& session, const CS_AWAKEN_SHOP_REFRESH&) {
         --stock.free_left;
     } else if (!bag.take(session, REFRESH_TOKEN, 1) &&
                !_server.topic<Purse>().pay(session, {{UPDATE_GOLD, stock.refresh_gold}}, {}, 0)) {
-        return session.send(stock);
+        // A stock sent again would read as the refresh done.
+        return session.refuse(CS_AWAKEN_SHOP_REFRESH::ID, text::NotEnoughGold);
     }
     draw(stock);
     session.send(stock);
