@@ -43,6 +43,17 @@ protected:
         GuildController::get().sendGuildEntermap();
         advanceUntil([] { return MapTypeUtil::isInGuildHome() && !game().ui().isOpened("LoadingView"); });
     }
+    /// A master of level 30 in his guild's home summons its boss as the activity begins.
+    void summonTheBossAtHome() {
+        gm("level 30");
+        gm("guildjoin 1 1");
+        advanceUntil([this] { return model().getHasGuild(); });
+        enterTheHome();
+        gm("clockto 19 31");
+        advanceUntil([] { return PlayHallController::getModel().checkIsActivityIng(GUILD_BOSS_ACTIVITY); });
+        GuildController::get().sendGuildBossSummon(GuildController::NORMAL_SUMMON);
+        advanceUntil([this] { return bossOnTheHome() != nullptr; });
+    }
     /// Walks to the boss's ground, where auto-battle finds it, and sets upon it.
     void fightTheBoss() {
         advanceUntil([] {
@@ -110,14 +121,7 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
 }
 
 TEST_F(GuildHomePlay, ASuperSummonAfterTheFelledBossBringsTheNextStageAndNamesItsSummoner) {
-    gm("level 30");
-    gm("guildjoin 1 1");
-    advanceUntil([this] { return model().getHasGuild(); });
-    enterTheHome();
-    gm("clockto 19 31");
-    advanceUntil([] { return PlayHallController::getModel().checkIsActivityIng(GUILD_BOSS_ACTIVITY); });
-    GuildController::get().sendGuildBossSummon(GuildController::NORMAL_SUMMON);
-    advanceUntil([this] { return bossOnTheHome() != nullptr; });
+    summonTheBossAtHome();
     gm("bossshield 0");
     bossOnTheHome()->hp = 1;
     fightTheBoss();
@@ -135,14 +139,7 @@ TEST_F(GuildHomePlay, ASuperSummonAfterTheFelledBossBringsTheNextStageAndNamesIt
 }
 
 TEST_F(GuildHomePlay, ABossLeftStandingWaitsOnTheHomeWhileItsActivityRunsAndLeavesWithItsEnd) {
-    gm("level 30");
-    gm("guildjoin 1 1");
-    advanceUntil([this] { return model().getHasGuild(); });
-    enterTheHome();
-    gm("clockto 19 31");
-    advanceUntil([] { return PlayHallController::getModel().checkIsActivityIng(GUILD_BOSS_ACTIVITY); });
-    GuildController::get().sendGuildBossSummon(GuildController::NORMAL_SUMMON);
-    advanceUntil([this] { return bossOnTheHome() != nullptr; });
+    summonTheBossAtHome();
 
     // Everybody steps off the home a while: the boss is found there again.
     GuildController::get().sendGuildLeavemap();
