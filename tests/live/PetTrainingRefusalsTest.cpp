@@ -19,6 +19,7 @@
 #include "params/pet_control.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "schema/item_data.h"
 #include "texts/common.h"
 #include "texts/pet.h"
 #include "texts/pettips.h"
@@ -321,6 +322,27 @@ TEST_F(PetTrainingRefusals, TheGodSlotsXinfaRisesOnlyOnAGodPetAndForItsMaterial)
     raise(3);
     EXPECT_EQ(godLevel(), 3);
     EXPECT_EQ(player.lastRefusal(), text::NotEnoughMaterial);
+}
+
+// A pet wears its reborn pieces in slots numbered as those of its ordinary pieces: a take-off names the kind it means.
+TEST_F(PetTrainingRefusals, TakingOffAPetsRebornPieceLeavesTheOrdinaryOneOfItsSlot) {
+    constexpr int ORDINARY_BLADE = 10010002;
+    constexpr int REBORN_BLADE = 36010001;
+    RawPlayer player(server, "pieces");
+    player.gm("pet 101");
+    PetRecord& pet = dev::PetStore::petsOf(player.character()).at(0);
+    pet.equip_list.push_back({.id = 800001, .tid = ORDINARY_BLADE, .count = 1});
+    pet.rein_equip_list.push_back({.id = 800002, .tid = REBORN_BLADE, .count = 1});
+    const int slot = ConfigManager::getItemData(REBORN_BLADE)->subtype;
+    ASSERT_EQ(ConfigManager::getItemData(ORDINARY_BLADE)->subtype, slot);
+
+    player.send(CS_GET_OFF_EQUIP{.pet_id = pet.id, .slot = slot, .kind = 1});
+    EXPECT_TRUE(pet.rein_equip_list.empty());
+    ASSERT_EQ(pet.equip_list.size(), 1U);
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), REBORN_BLADE), 1);
+    player.send(CS_GET_OFF_EQUIP{.pet_id = pet.id, .slot = slot, .kind = 0});
+    EXPECT_TRUE(pet.equip_list.empty());
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), ORDINARY_BLADE), 1);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ constexpr int SHOWN_DIFFERENCES = 8;
 constexpr int MEDAL_MATERIAL = 2330001;
 constexpr int PUT_ON = PetConst::PetEquipOperationType::PutOn;
 constexpr int TAKEN_OFF = PetConst::PetEquipOperationType::PutOff;
+/// Of a take-off: the piece is reborn equipment.
+constexpr int REBORN_PIECE_KIND = 1;
 constexpr int TALENT_SLOT = 0;
 constexpr int BASE_SKILL_CAP = 10;
 constexpr std::int64_t SKILL_EXP_PER_PURCHASE = 1000;
@@ -217,15 +219,17 @@ void PetTraining::onPutOn(Session& session, const CS_PUT_ON_EQUIP& request) {
 void PetTraining::onTakeOff(Session& session, const CS_GET_OFF_EQUIP& request) {
     const auto pet = PetStore::ownPet(session, request.pet_id);
     if (!pet) return;
-    const auto worn = std::ranges::find_if(pet->equip_list, [&](const ItemRecord& item) {
+    // Reborn equipment has slots of the same numbers as the ordinary pieces: the kind tells them apart.
+    auto& pieces = request.kind == REBORN_PIECE_KIND ? pet->rein_equip_list : pet->equip_list;
+    const auto worn = std::ranges::find_if(pieces, [&](const ItemRecord& item) {
         const auto row = ConfigManager::getItemData(item.tid);
         return row && row->subtype == request.slot;
     });
-    if (worn == pet->equip_list.end()) return;
+    if (worn == pieces.end()) return;
     if (!Bag::hasRoomFor(*session.character, {.tid = worn->tid, .num = 1}))
         return session.refuse(CS_GET_OFF_EQUIP::ID, text::BagIsFull);
     const ItemRecord piece = *worn;
-    pet->equip_list.erase(worn);
+    pieces.erase(worn);
     session.send(SC_PET_UPDATE_EQUIP{.pet_id = pet->id, .operate = TAKEN_OFF, .item = piece});
     _server.topic<Bag>().put(session, piece);
     sendStrength(session, *pet);
