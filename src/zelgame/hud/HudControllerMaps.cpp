@@ -110,7 +110,9 @@ void HudController::refreshTraceView() {
 }
 
 void HudController::showTask() {
-    if (TaskController::get().hasTask()) showTraceView("HudTaskView");
+    // Without a task the slot stays empty, and what the last map showed there goes; an escort keeps its own.
+    if (TaskController::get().hasTask()) return showTraceView("HudTaskView");
+    if (!isEscorting()) clearTraceView();
 }
 
 void HudController::showTraceView(std::string_view name, std::optional<int> arg) {

@@ -14,6 +14,7 @@
 #include "zelgame/exam/view/ExamView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
+#include "zelgame/task/TaskController.h"
 
 namespace {
 
@@ -68,6 +69,17 @@ TEST_F(Exam, ResetKeepsTheStandingsAndALoginReturnClearsAll) {
     EXPECT_EQ(quiz().state, ExamRecord::NotStarted);
     EXPECT_EQ(quiz().rankNum, 0);
     EXPECT_TRUE(quiz().luckyPersonName1.empty());
+}
+
+// A player without a task leaves no panel of the quiz behind: the trace slot is emptied for him as well.
+TEST_F(Exam, LeavingTheQuizHallTakesItsPanelsAwayAlsoFromOneWithoutATask) {
+    ASSERT_FALSE(TaskController::get().hasTask());
+    enterQuiz();
+    ASSERT_TRUE(isOpen<ExamTaskView>());
+    changeMap(LAIR, {460, 450});
+    advance(1s);
+    EXPECT_FALSE(isOpen<ExamTaskView>());
+    EXPECT_FALSE(isOpen<ExamView>());
 }
 
 TEST_F(Exam, TheQuestionWindowAnswersByTheZoneThePlayerStandsIn) {
