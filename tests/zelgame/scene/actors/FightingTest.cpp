@@ -118,6 +118,18 @@ TEST_F(Fighting, AFreeAttackStrikesAtIntervalsWhileThePlayerWalks) {
     EXPECT_EQ(skillsSent(), (std::vector{16, 17, 17, 17, 17, 17}));
 }
 
+TEST_F(Fighting, AFallInAFreeAttackEndsTheWalkBegunInIt) {
+    hero().doAttack(16, std::nullopt);
+    hero().doMove(OPEN_GROUND + Vec2(300, 0));
+    advance(300ms);
+    const Vec2 fell = hero().getPosition();
+    clearSent();
+    hero().doDied();
+    advance(1s);
+    EXPECT_EQ(hero().getPosition(), fell) << "the body walks no further";
+    EXPECT_TRUE(sent<CS_MAP_PLAYERMOVESTEP>().empty());
+}
+
 TEST_F(Fighting, OnlyTheCurrentTargetIsLetGoWhenItDiesOrLeaves) {
     ActorSo& first = seeMonster("7", OPEN_GROUND + Vec2(200, 0));
     seeMonster("8", OPEN_GROUND + Vec2(0, 200));

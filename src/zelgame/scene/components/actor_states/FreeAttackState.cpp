@@ -23,6 +23,11 @@ void FreeAttackState::onEnter(const ActorStateArgs& args) {
     if (_skill) startOwnSkill();
 }
 
+void FreeAttackState::onLeave(States next) {
+    // The death leaves the mover alone for a body that is knocked flying; this walk is no such flight.
+    if (next == States::Died) _so.moveControl().stop();
+}
+
 void FreeAttackState::onUpdate(double dt) {
     if (_complete) return;
     _actTime += dt;

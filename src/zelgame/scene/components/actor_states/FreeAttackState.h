@@ -12,6 +12,8 @@ public:
     explicit FreeAttackState(ActorSo& so) : ActorState(so, States::FreeAttack) {}
 
     void onEnter(const ActorStateArgs& args) override;
+    /// A fall ends the walk that was begun during the attack.
+    void onLeave(States next) override;
     void onUpdate(double dt) override;
     void onCreateRo() override;
     bool canChangeTo(States next) override { return _complete || next == States::Move; }
