@@ -84,6 +84,7 @@ public:
 
     /// An empty path changes nothing. At its end the actor goes idle before the completion runs.
     void doMovePath(std::vector<PathPoint> path, Callback<> onComplete = {});
+    /// Strikes only a target that is still there, alive, at the path's end.
     void doMovePathAndAttack(std::vector<PathPoint> path, int skillId, const std::string& targetId,
                              engine::Vec2 targetPoint, Callback<> onComplete = {});
     /// Goes on after the next point, over which a jump point has carried the actor.

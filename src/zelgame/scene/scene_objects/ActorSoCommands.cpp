@@ -6,6 +6,7 @@
 #include "zelgame/scene/model/consts/SkillConsts.h"
 #include "zelgame/scene/model/vo/MonsterVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
+#include "zelgame/scene/view/SceneView.h"
 
 void ActorSo::changeState(States state, const ActorStateArgs& args) {
     if (!hasDestroy()) _states.changeState(state, args);
@@ -139,6 +140,10 @@ void ActorSo::doMovePath(std::vector<PathPoint> path, Callback<> onComplete) {
 void ActorSo::doMovePathAndAttack(std::vector<PathPoint> path, int skillId, const std::string& targetId,
                                   engine::Vec2 targetPoint, Callback<> onComplete) {
     const auto attack = [this, skillId, targetId, targetPoint, onComplete = std::move(onComplete)] {
+        // A target that has died or left on the way is neither chosen again nor struck where it stood.
+        const auto view = SceneView::instance();
+        const auto target = view ? view->getActor(targetId) : nullptr;
+        if (!target || target->isDiedState()) return;
         setTargetID(targetId);
         doAttack(skillId, targetPoint, onComplete);
     };

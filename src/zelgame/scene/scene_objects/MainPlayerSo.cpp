@@ -25,6 +25,7 @@
 #include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/CommandQueueUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/skill/SkillController.h"
@@ -256,10 +257,12 @@ void MainPlayerSo::stopDizzy() {
 // Gathering.
 
 void MainPlayerSo::sendGatherCMD(const std::string& targetId) {
-    setTargetID(targetId);
-    const auto target = getTargetObject();
+    // What has gone, as on the way to it, is not chosen.
+    const auto view = SceneView::instance();
+    const auto target = view ? view->getObject(targetId) : nullptr;
     const auto monster = target ? target->getVo().as<MonsterVo>() : nullptr;
     if (!monster) return;
+    setTargetID(targetId);
     SceneController::sendBattleSkill(monster->getCollectSkillId(), monster->getPosition(), getPosition(), {targetId});
 }
 

@@ -4,6 +4,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
 #include "zelgame/scene/utils/CommandQueueUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 
 namespace {
 
@@ -143,6 +144,21 @@ TEST_F(Fighting, OnlyTheCurrentTargetIsLetGoWhenItDiesOrLeaves) {
     receive(SC_MAP_REMOVEMONSTER{"8"});
     EXPECT_EQ(hero().getTargetID(), "");
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Fighting, AWayToWhatLeavesBeforeTheEndEndsInNothing) {
+    for (const int tid : {WOLF, 3001}) {
+        see(monsterRecord("7", OPEN_GROUND + Vec2(400, 0), tid));
+        tid == WOLF ? SceneView::instance()->playerAttack(NORMAL_ATTACK, "7")
+                    : SceneView::instance()->playerGather("7");
+        advance(100ms);
+        ASSERT_TRUE(hero().isMoveState()) << tid;
+        receive(SC_MAP_REMOVEMONSTER{"7"});
+        advance(2s);
+        EXPECT_TRUE(skillsSent().empty()) << "nothing is struck or gathered where it stood";
+        EXPECT_EQ(hero().getTargetID(), "") << "nor chosen again";
+        placeHero(OPEN_GROUND);
+    }
 }
 
 TEST_F(Fighting, AFlinchHoldsAMonsterInViewForEachOfItsHits) {
