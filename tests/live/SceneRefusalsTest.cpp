@@ -3,9 +3,10 @@
 // to the city from a map that no flight leaves, exits from afar, below their map's level or while dead, an attack mode
 // below the fighting level or other than a peak map holds, blows of a skill that is not his (of the bar, a monster's, a
 // pet's), still cooling, at what stands out of its reach or at more or the same ones more often than it strikes, a
-// pet's blows with a skill not its own or from a step or a stand beyond its leash, gathering from afar or broken off,
-// blows at another player where the game lets nobody strike him, and the XP pets' waves without a call. Each refused
-// request changes nothing, and the same request made as the game makes it goes through.
+// lunge off the map or beyond a walk's stretch, a pet's blows with a skill not its own or from a step or a stand beyond
+// its leash, gathering from afar or broken off, blows at another player where the game lets nobody strike him, and the
+// XP pets' waves without a call. Each refused request changes nothing, and the same request made as the game makes it
+// goes through.
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -424,6 +425,29 @@ TEST_F(Strikes, ASkillStrikesAgainOnlyOffItsCooldownAndOnlyWhatStandsWithinItsRe
     advance(0.1s);
     ASSERT_GT(self().position.distance(monster.position), FAR / 2) << "he did not step away";
     EXPECT_FALSE(lands(NORMAL_ATTACK, monster)) << "from afar";
+}
+
+TEST_F(Strikes, ALungeIsShownOnlyOnTheMapAndNoFurtherThanAWalksStretch) {
+    constexpr int SLASH = 1;
+    constexpr float LUNGE = 60;
+    dev::Actor& monster = foe();
+    stepBeside(striker, monster);
+    const engine::Vec2 stand(self().point().x, self().point().y);
+    const auto lungeShown = [&](engine::Vec2 forward) {
+        striker.forget();
+        striker.send(CS_BATTLE_SKILL{.skill_id = SLASH,
+                                     .forward_x = toInt(forward.x),
+                                     .forward_y = toInt(forward.y),
+                                     .target_ids = {monster.id}});
+        advance(0.5s);
+        const auto seen = striker.received<SC_BATTLE_SEESKILL>();
+        const auto own = std::ranges::find(seen, self().id, &SC_BATTLE_SEESKILL::attacker_id);
+        if (own == seen.end()) throw std::runtime_error("the blow was not shown");
+        return engine::Vec2(own->forward_x, own->forward_y);
+    };
+    EXPECT_EQ(lungeShown(stand + engine::Vec2(LUNGE, 0)), stand + engine::Vec2(LUNGE, 0));
+    EXPECT_EQ(lungeShown(stand + engine::Vec2(FAR * 3, 0)), stand) << "no leap across the map";
+    EXPECT_EQ(lungeShown({0, 0}), stand) << "none named";
 }
 
 TEST_F(Strikes, ABlowLandsOnceOnEachOfNoMoreTargetsThanItsSkillTakes) {

@@ -39,6 +39,8 @@ constexpr double SKILL_FACTOR = 2.2;
 constexpr double WOUND_SPREAD = 0.12;
 constexpr int FULL_ANGER = 100;
 constexpr int ANGER_A_KILL = 10;
+/// As far as a client walks before it tells its path again; the on-foot third strike lunges to the joystick's point.
+constexpr double LONGEST_LUNGE = BattleConsts::ROLE_SYN_MAX_DISTANCE;
 /// One who moves further than this has broken off gathering.
 constexpr float GATHER_LEEWAY = 60;
 constexpr int REVIVE_POTION = 18010001;
@@ -116,8 +118,15 @@ void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
     std::vector<std::string> targets = distinctTargets(request.target_ids, *skill);
     addThings(request.thing_ids, targets);
     dropOutOfReach(*player, *skill, targets);
-    cast(*player, request.skill_id, {request.target_x, request.target_y}, targets,
-         Vec2(request.forward_x, request.forward_y));
+    cast(*player, request.skill_id, {request.target_x, request.target_y}, targets, lungeOf(*player, request));
+}
+
+// A blow carries the striker no further than a stretch of a walk, and not off the map: where he is said to lunge
+// beyond that, all are shown him striking from where he stands.
+Vec2 Combat::lungeOf(const Actor& player, const CS_BATTLE_SKILL& request) {
+    const Vec2 forward(request.forward_x, request.forward_y);
+    const bool isLunge = _world.isOnMap(player.mapId, forward) && player.position.distance(forward) <= LONGEST_LUNGE;
+    return isLunge ? forward : player.position;
 }
 
 // A pet strikes with the one skill its kind fights with in the world, from where the client tells it stands unless

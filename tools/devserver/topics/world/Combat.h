@@ -66,6 +66,8 @@ public:
 
 private:
     void onSkill(Session& session, const CS_BATTLE_SKILL& request);
+    /// Where the striker is shown to lunge to.
+    Vec2 lungeOf(const Actor& player, const CS_BATTLE_SKILL& request);
     void onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request);
     void onXpSkill(Session& session, const CS_XP_BATTLE& request);
     /// A call of the XP pets takes full anger and the skill off its cooldown; its waves come while it lasts.
