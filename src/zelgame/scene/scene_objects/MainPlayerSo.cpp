@@ -216,6 +216,7 @@ bool MainPlayerSo::isForbidJump() const {
 
 void MainPlayerSo::doForceIdle() {
     resetTargetID();
+    CommandQueueUtil::clearCommand();
     doRelive();
 }
 
@@ -236,8 +237,9 @@ void MainPlayerSo::doDied(Callback<> onComplete) {
 }
 
 void MainPlayerSo::doRelive() {
-    // Every order refused while he lay dead waits in the queue, and would take the revived player back to it.
-    CommandQueueUtil::clearCommand();
+    // Every order refused while he lay dead waits in the queue, and would take the revived player back to it. One
+    // who only stands up again keeps his, as a new map's player does what was asked on the way there.
+    if (isDiedState()) CommandQueueUtil::clearCommand();
     PlayerSo::doRelive();
 }
 

@@ -164,6 +164,17 @@ TEST_F(Travel, ADepartureThatIsCutShortStillSwitchesTheMap) {
     EXPECT_TRUE(hero().isIdleState() && figure()->isVisible());
 }
 
+TEST_F(Travel, AnAttackAskedForInTheDepartureIsMadeOnTheArrival) {
+    receive(SC_MAP_LEAVE{.map_id = LAIR, .x = 460, .y = 450, .fly_kind = 1});
+    advance(200ms);
+    ASSERT_TRUE(hero().isChangeMapFlyState());
+    hero().doAttack(1, std::nullopt);
+    clearSent();
+    advance(4s);
+    ASSERT_EQ(SceneController::getSceneInfo()->getSceneId(), LAIR);
+    EXPECT_EQ(sent<CS_BATTLE_SKILL>().size(), 1U);
+}
+
 TEST_F(Travel, AFlyInWaitsThenFollowsItsCurveAndEndsAtItsLowestPoint) {
     // The hero stands below the whole curve, so the flight ends where the curve stops falling.
     const auto curve = [](double x) { return 0.0016 * x * x - 2.04 * x + 4608; };
