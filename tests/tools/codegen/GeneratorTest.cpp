@@ -115,7 +115,9 @@ TEST(Generator, RefusesTablesByPositionWhoseReadersWouldMissAnEntry) {
                          repeated Gift pay10_award1 = 3; }
         message InvestDay { option (table) = { name: "invest_award_data" }; int32 day = 1; }
         message FlyupPoint { option (table) = { name: "flyup_upgrade_data" }; int32 times = 1; }
-        message Gem { option (table) = { name: "gemstone" }; int32 type = 1; int32 level = 2; })";
+        message Gem { option (table) = { name: "gemstone" }; int32 type = 1; int32 level = 2; }
+        message Lucky { option (table) = { name: "equip_lucky_attr" }; int32 id = 1 [(key) = true];
+                        repeated int64 value = 2; })";
     const std::string five = R"([{}, {}, {}, {}, {}])";
     const std::tuple<std::string, std::string, std::string> tables[] = {
         {"first_pay_data", R"([{"award_yb": [{}, {}, {}, {}, {}]}])", "award_yb holds 5 entries"},
@@ -129,6 +131,9 @@ TEST(Generator, RefusesTablesByPositionWhoseReadersWouldMissAnEntry) {
          "row 10: error: times 0 stands among the points of 1 fly-ups"},
         {"gemstone", R"([{"type": 1, "level": 1}, {"type": 2, "level": 1}, {"type": 1, "level": 3}])",
          "row 3: error: level 3 stands where its kind's level 2 belongs"},
+        {"equip_lucky_attr", R"([{"id": 5131201, "value": [2, 8]}, {"id": 5131202, "value": [8]}])",
+         "row 2: error: value [8] is no lowest and highest value"},
+        {"equip_lucky_attr", R"([{"id": 5131201, "value": [9, 8]}])", "value [9,8] is no lowest and highest"},
     };
     for (const auto& [table, rows, fault] : tables) {
         EXPECT_THAT(Project({{"schema/gifts.proto", schema}, {"tables/" + table + ".json", rows}}).build(),

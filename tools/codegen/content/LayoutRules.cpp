@@ -99,6 +99,14 @@ void expectPairedWays(const WayLists& lists, const Json& row, const std::string&
     }
 }
 
+/// A lowest and a highest value, which readers take by place.
+void expectRange(const Json& row, const char* field, const std::string& place, Faults& faults) {
+    const Json range = row.value(field, Json::array());
+    const bool isRange = range.size() == 2 && range[0].is_number_integer() && range[1].is_number_integer() &&
+                         range[0].get<std::int64_t>() <= range[1].get<std::int64_t>();
+    if (!isRange) faults.add(place, "{} {} is no lowest and highest value", field, range.dump());
+}
+
 const WayLists* wayListsOf(std::string_view table) {
     const auto found = std::ranges::find(WAY_LISTS, table, &WayLists::table);
     return found == WAY_LISTS.end() ? nullptr : &*found;
@@ -107,7 +115,7 @@ const WayLists* wayListsOf(std::string_view table) {
 }  // namespace
 
 bool hasLayoutRules(std::string_view table) {
-    static constexpr std::array<std::string_view, 15> TABLES{"first_pay_data",
+    static constexpr std::array<std::string_view, 17> TABLES{"first_pay_data",
                                                              "day_pay_data",
                                                              "invest_award_data",
                                                              "invest_award_data_new",
@@ -121,7 +129,9 @@ bool hasLayoutRules(std::string_view table) {
                                                              "formation_data",
                                                              "guild_goddess_config",
                                                              "new01_guild_goddess_config",
-                                                             "guild_box"};
+                                                             "guild_box",
+                                                             "equip_lucky_attr",
+                                                             "player_equip_lucky_attr"};
     return std::ranges::find(TABLES, table) != TABLES.end() || wayListsOf(table);
 }
 
@@ -135,6 +145,8 @@ void checkRowLayout(std::string_view table, const Json& row, std::size_t positio
         return expectClockTimes(row, "open_time", place, faults);
     }
     if (table == "hang_up") return checkHuntingPlaces(row, place, faults);
+    if (table == "equip_lucky_attr" || table == "player_equip_lucky_attr")
+        return expectRange(row, "value", place, faults);
     if (table == "god_pet_step_config") {
         expectTuples(row, "cost_materials", PAIR, place, faults);
         return expectTuples(row, "con", PAIR, place, faults);
