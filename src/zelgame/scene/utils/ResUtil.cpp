@@ -51,11 +51,14 @@ std::string getEffectResPath(int effectId) {
     return fmt::format("effect/{0}/{0}.csprite", effectId);
 }
 
-Paths getModelActionResList(int modelId, Actions action, int fileNum, bool isFrontHalf) {
+std::string getModelActionBaseName(int modelId, Actions action, bool isFrontHalf) {
     const int number = static_cast<int>(action);
-    if (isFrontHalf) return {fmt::format("model/{0}/{0}2{1}.csprite", modelId, number)};
-    const std::string head = fmt::format("model/{0}/{0}{1:02}", modelId, number);
-    if (fileNum <= 1) return {head + ".csprite"};
+    return isFrontHalf ? fmt::format("{}2{}", modelId, number) : fmt::format("{}{:02}", modelId, number);
+}
+
+Paths getModelActionResList(int modelId, Actions action, int fileNum, bool isFrontHalf) {
+    const std::string head = fmt::format("model/{}/{}", modelId, getModelActionBaseName(modelId, action, isFrontHalf));
+    if (isFrontHalf || fileNum <= 1) return {head + ".csprite"};
     Paths paths;
     for (int file = 1; file <= fileNum; ++file) paths.push_back(fmt::format("{}_{}.csprite", head, file));
     return paths;

@@ -18,6 +18,9 @@ using Paths = std::vector<std::string>;
 bool checkIsUseReplaceRes(const std::string& ext);
 
 std::string getEffectResPath(int effectId);
+/// The base name of an action's files, which read as a number is also their frame names' header: the model, then
+/// the action in two digits, or for the front half of a mount the model, 2 and the action.
+std::string getModelActionBaseName(int modelId, Actions action, bool isFrontHalf);
 /// The front half of a mount is always one file.
 Paths getModelActionResList(int modelId, Actions action, int fileNum, bool isFrontHalf);
 /// The map resource whose pictures a scene is drawn with.

@@ -1,11 +1,10 @@
 #include "zelgame/scene/components/render_objects/base/ModelCatalog.h"
 
-#include <fmt/format.h>
-
 #include "platform/base/Numbers.h"
 #include "schema/frame.h"
 #include "zelgame/scene/components/render_objects/base/DirectionRanges.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/utils/ResUtil.h"
 
 namespace {
 
@@ -14,18 +13,10 @@ constexpr std::int64_t SETS_PER_KEY = 100;
 constexpr float PERCENT = 100;
 
 engine::AnimationSource sourceOf(int modelId, bool isFront, Actions action, const FrameAction& entry) {
-    const int number = static_cast<int>(action);
-    const std::string head = isFront ? fmt::format("{}2{}", modelId, number) : fmt::format("{}{:02}", modelId, number);
-    engine::AnimationSource source{
-        .header = parseInteger(head).value_or(0), .ranges = directionRanges(entry), .frameDelay = entry.delay};
-    if (isFront || entry.fileNum <= 1) {
-        source.files.push_back(fmt::format("model/{}/{}.csprite", modelId, head));
-        return source;
-    }
-    for (int part = 1; part <= entry.fileNum; ++part) {
-        source.files.push_back(fmt::format("model/{}/{}_{}.csprite", modelId, head, part));
-    }
-    return source;
+    return {.files = ResUtil::getModelActionResList(modelId, action, entry.fileNum, isFront),
+            .header = parseInteger(ResUtil::getModelActionBaseName(modelId, action, isFront)).value_or(0),
+            .ranges = directionRanges(entry),
+            .frameDelay = entry.delay};
 }
 
 }  // namespace
