@@ -10,6 +10,7 @@
 #include "live/support/FullBag.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/base/Numbers.h"
 #include "platform/net/Frame.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/DrawProtocol.h"
@@ -294,6 +295,34 @@ TEST_F(Companions, TheXpButtonCallsTheFittedCompanionsWhoseWavesTheServerShows) 
     advance(1s);
     EXPECT_FALSE(figure("11") || figure("12"));
     EXPECT_LE(xpBlows(), 2 * ConfigManager::getScene(102)->xp_count);
+}
+
+// Another player's pet comes with him onto the player's map, shown as his and not the player's, walks where his client
+// tells it to, and goes when he leaves.
+TEST_F(Companions, AnotherPlayersPetComesWithHimWalksAsHeTellsAndGoesWithHim) {
+    gm("map 102");
+    advanceUntil([] { return MainPlayData::get().mapId == 102 && MainPlayerStateUtil::getPlayerIsIdle(); });
+    RawPlayer other(server, "旁人");
+    other.gm("pet 101");
+    other.gm("map 102");
+    arrive(other);
+    const std::string otherId = other.character().id();
+    const auto hisPet = [&]() -> Ptr<PetVo> {
+        for (const auto& [id, pet] : SceneModel::get().getAllPets()) {
+            if (pet->getMasterId() == otherId) return pet;
+        }
+        return nullptr;
+    };
+    advanceUntil([&] { return hisPet() != nullptr; });
+    EXPECT_FALSE(hisPet()->isMainPet());
+    EXPECT_EQ(hisPet()->getMasterName(), "<旁人>");
+
+    const engine::Vec2 goal = hisPet()->getPosition() + engine::Vec2(120, 0);
+    other.send(CS_MAP_PETMOVE{.move_type = MoveType::Move, .path_list = {{toInt(goal.x), toInt(goal.y)}}});
+    advanceUntil([&] { return hisPet()->getPosition().distance(goal) < 1; });
+
+    other.gm("map 101");
+    advanceUntil([&] { return hisPet() == nullptr; });
 }
 
 // The pet vanishes as its master takes off on a flight within the map, and the server sets it down beside him where
