@@ -45,6 +45,7 @@
 #include "zelgame/scene/model/consts/StateConsts.h"
 #include "zelgame/scene/model/vo/MonsterVo.h"
 #include "zelgame/scene/scene_objects/BaseSo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/view/SceneView.h"
 
@@ -302,6 +303,26 @@ TEST_F(SceneRefusals, AnExitTakesOnlyOneAliveWhoStandsAtItAndHasTheLevelOfTheMap
     EXPECT_EQ(leave(), 0);
     arrive(walker);
     EXPECT_EQ(world().actorOf(walker.session())->mapId, CAVE);
+}
+
+// The same road as the client walks it: sent to a point of the field from the village, the player walks to the
+// village's exit, steps into it, and the server takes him to the field, where he walks on to the point.
+TEST_F(SceneRefusals, AWalkToTheFieldGoesThroughTheVillagesExitAndOnToItsPoint) {
+    gm("map 101");
+    advanceUntil([] { return isReadyOn(VILLAGE); });
+    OnHookController::get().stopOnHook();
+    const auto& exits = ConfigManager::getScene(VILLAGE)->exits;
+    const auto toField = std::ranges::find(exits, FIELD, &SceneExit::sid);
+    ASSERT_NE(toField, exits.end());
+    const engine::Vec2 arrival = world().fromTable(FIELD, toField->tx, toField->ty);
+    const engine::Vec2 goal = world().randomPointNear(FIELD, arrival, 4 * BattleConsts::GRID_LENGTH);
+    ASSERT_TRUE(SceneController::get().mainPlayerMoveTo(FIELD, goal));
+    advanceUntil([] { return isReadyOn(FIELD); });
+    EXPECT_EQ(world().actorOf(session())->mapId, FIELD);
+    advanceUntil([&] { return SceneController::getMainPlayerPosition()->distance(goal) < BattleConsts::GRID_LENGTH; });
+    advance(0.5s);
+    EXPECT_LT(world().actorOf(session())->position.distance(goal), 2 * BattleConsts::GRID_LENGTH)
+        << "the server follows his walk on the field";
 }
 
 TEST_F(SceneRefusals, TheAttackModeIsChosenFromTheFightingLevelAndAPeakMapHoldsItsOwn) {
