@@ -6,6 +6,7 @@
 #include "protocol/GuildProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/view/boss/GuildBossPopups.h"
@@ -50,6 +51,37 @@ TEST_F(GuildBossPlay, MembersFeedTheBossUntilItRisesAStage) {
     EXPECT_EQ(BagController::getModel().getCntByItemTId(dev::GuildBosses::BOSS_FOOD_TID),
               25 - needed / dev::GuildBosses::FEED_EXP);
     inspect<GuildBossLvUpView>("live");
+}
+
+TEST_F(GuildBossPlay, AGuildmatesFeedingFillsTheOpenWindowAndRanksHimBesideThePlayer) {
+    using dev::GuildBosses;
+    gm("level 30");
+    gm("guildjoin 1 5");
+    gm("bossfood 5");
+    advanceUntil([this] { return model().getHasGuild(); });
+    GuildController::get().openEnter();
+    advance(0.5s);
+    click("btn_guildpet");
+    advanceUntil([this] { return game().ui().isOpened<GuildBossView>() && model().guildBossInfo.has_value(); });
+    const std::int64_t before = model().guildBossInfo->cur_exp;
+
+    RawPlayer mate(server, "mate");
+    mate.gm("guildjoin 1 5");
+    mate.gm("bossfood 5");
+    for (int feed = 0; feed < 2; ++feed) mate.send(CS_GUILD_BOSS_FEED{});
+    advanceUntil([&] { return model().guildBossInfo->cur_exp == before + 2 * GuildBosses::FEED_EXP; });
+    click("btnFeed");
+    advanceUntil([&] { return model().guildBossInfo->cur_exp == before + 3 * GuildBosses::FEED_EXP; });
+
+    const auto fedBy = [this](const std::string& name) -> std::int64_t {
+        for (const GuildBossRankRecord& row : model().getFeedRankList()) {
+            if (row.player_name == name) return row.value;
+        }
+        return 0;
+    };
+    advanceUntil([&] { return fedBy(MainPlayData::get().playerName) == GuildBosses::FEED_EXP; });
+    EXPECT_EQ(fedBy("mate"), 2 * GuildBosses::FEED_EXP);
+    EXPECT_EQ(model().getFeedRankList().front().player_name, "mate");
 }
 
 class GuildBossSaved : public AgainstSavingServer {};
