@@ -22,6 +22,7 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/team/Teams.h"
+#include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Drops.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
@@ -641,6 +642,30 @@ TEST_F(Strikes, AGatheringBrokenOffBeforeItsEndTakesNothing) {
     }
     EXPECT_TRUE(gathers([] {}));
     EXPECT_TRUE(striker.received<SC_BATTLE_SING>().empty());
+}
+
+// Two who gather one thing at once: it goes to the one who began first, once, and the other gets nothing.
+TEST_F(Strikes, OfTwoWhoGatherOneThingOnlyTheFirstTakesIt) {
+    const auto things = monstersOf(striker, true);
+    ASSERT_FALSE(things.empty());
+    const dev::Actor& herb = *things.front();
+    const std::string herbId = herb.id;
+    RawPlayer second(server, "采药人");
+    second.gm("map 102");
+    advance(0.2s);
+    arrive(second);
+    stepBeside(striker, herb);
+    stepBeside(second, herb);
+    std::vector<std::string> takers;
+    const Owner listening;
+    server.topic<dev::Combat>().gathered.connect(
+        {listening, [&](dev::Session& session, dev::Actor&) { takers.push_back(session.character->id()); }});
+    striker.send(CS_BATTLE_SKILL{.skill_id = StateConsts::GatherSkillID, .target_ids = {herbId}});
+    advance(0.3s);
+    second.send(CS_BATTLE_SKILL{.skill_id = StateConsts::GatherSkillID, .target_ids = {herbId}});
+    advance(std::chrono::milliseconds(ConfigManager::getSkill(StateConsts::GatherSkillID)->sing_time) + 1s);
+    EXPECT_EQ(takers, std::vector<std::string>{striker.character().id()});
+    EXPECT_FALSE(world().find(herbId));
 }
 
 TEST_F(Strikes, ABlowHurtsTheThingsThatItNamesApartFromItsTargetsButNothingElseNamedSo) {
