@@ -23,6 +23,8 @@
 #include "zelgame/defendGoddess/view/DefendGoddessResultViews.h"
 #include "zelgame/defendGoddess/view/DefendGoddessView.h"
 #include "zelgame/dup/DupEvents.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudEvents.h"
@@ -80,6 +82,7 @@ void DefendGoddessController::backLogin() {
 }
 
 void DefendGoddessController::openEnter() {
+    if (!FuncOpenController::get().isFuncOpen(FuncId::DefendGoddess, true)) return;
     if (!LoopActivityController::get().checkIsOpen(CYCLE))
         return TipController::get().showMsgOnNode(lang(text::ActivityNotRunning));
     requestPanelInfo();

@@ -19,6 +19,7 @@
 #include "zelgame/defendGoddess/view/DefendGoddessResultViews.h"
 #include "zelgame/defendGoddess/view/DefendGoddessView.h"
 #include "zelgame/defendGoddess/view/traceView/DefendGoddessTraceView.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/tip/view/TipDialogView.h"
@@ -136,6 +137,14 @@ TEST_F(GoddessWindows, AClaimedBoxOpensItsRewardsAndALockedOneSendsNothing) {
     advance(0.2s);
     EXPECT_EQ(boxState(0, 2), 0);
     EXPECT_TRUE(isVisible("wtAwardPreview2")) << "the claimed box shows what it gave";
+}
+
+TEST_F(GoddessWindows, BeforeItsFunctionOpensTheWayInAsksNothing) {
+    openAllFunctions({FuncId::DefendGoddess});
+    openCycle();
+    DefendGoddessController::get().openEnter();
+    EXPECT_TRUE(sent<CS_PANEL_INFO>().empty());
+    advanceUntil([this] { return showsText("级开启"); });
 }
 
 TEST_F(GoddessWindows, WithoutAttemptsTheWayInIsClosed) {
