@@ -9,16 +9,21 @@
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "protocol/SkillProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "protocol/TaskProtocol.h"
+#include "schema/dress.h"
 #include "schema/function_open.h"
 #include "schema/skill.h"
 #include "schema/skill_up.h"
 #include "texts/character.h"
+#include "texts/common.h"
 #include "texts/growth.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -74,6 +79,36 @@ TEST_F(GrowthRefusals, ASkillRisesOnlyWithItsCopperFromItsLevelAndBelowItsTop) {
                   rose ? copper - firstCost : copper);
         EXPECT_EQ(std::ranges::count(skills, WOMANS_SKILL, &PlayerSkillRecord::id), 0);
     }
+}
+
+// A dress owned before the dress function opens, by its item, is neither worn nor raised until the function opens.
+TEST_F(GrowthRefusals, ADressIsWornAndRaisedOnlyOnceItsFunctionOpens) {
+    constexpr int DRESS = 11000;
+    RawPlayer player(server, "dress");
+    std::erase(player.character().kept<SC_MODULE_OPEN_LIST>().func_ids, FuncId::Role_Dress);
+    auto& dresses = player.character().kept<SC_DRESS_LIST>().dresses;
+    dresses.push_back({.dress_id = DRESS, .strength_lv = 1});
+    const int material = ConfigManager::getDress(DRESS)->stren.front().male_cost_item;
+    server.topic<dev::Bag>().give(player.session(), material, 10);
+    const auto strength = [&] { return std::ranges::find(dresses, DRESS, &DressRecord::dress_id)->strength_lv; };
+    const auto worn = [&] { return server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_DRESS); };
+    const auto before = worn();
+    player.forget();
+
+    player.send(CS_DRESS_PUT{DRESS});
+    player.send(CS_DRESS_STREN{DRESS});
+    advance(0.1s);
+    EXPECT_EQ(worn(), before);
+    EXPECT_EQ(strength(), 1);
+    EXPECT_EQ(player.received<SC_SYS_ERROR>().size(), 2U);
+    EXPECT_EQ(player.lastRefusal(), text::FunctionNotOpen);
+
+    server.topic<dev::Progress>().openFunction(player.session(), FuncId::Role_Dress);
+    player.send(CS_DRESS_PUT{DRESS});
+    player.send(CS_DRESS_STREN{DRESS});
+    advance(0.1s);
+    EXPECT_EQ(worn(), DRESS);
+    EXPECT_EQ(strength(), 2);
 }
 
 // Raising every skill that nothing pays for raises none, and says why instead of answering with an empty list.

@@ -251,12 +251,15 @@ void Characters::onDressList(Session& session, const CS_DRESS_LIST&) {
     session.send(session.character->kept<SC_DRESS_LIST>());
 }
 
+// A dress may be owned before the dress function opens (its item was used); it is worn and raised only after.
 void Characters::onDressPut(Session& session, const CS_DRESS_PUT& request) {
+    if (Progress::refusesClosed(session, FuncId::Role_Dress, CS_DRESS_PUT::ID)) return;
     if (ownedDress(session, request.dress_id))
         _server.topic<Players>().set(session, AttributeConsts::UPDATE_DRESS, request.dress_id);
 }
 
 void Characters::onDressStren(Session& session, const CS_DRESS_STREN& request) {
+    if (Progress::refusesClosed(session, FuncId::Role_Dress, CS_DRESS_STREN::ID)) return;
     const auto dress = ownedDress(session, request.dress_id);
     if (!dress) return;
     const auto cost = findNth(ConfigManager::getDress(dress->dress_id)->stren, dress->strength_lv);
