@@ -556,6 +556,12 @@ TEST_F(PeakCompetitionKnockout, TheMainPlayerStandsLeftAndTheShadowFollowsTheBar
     EXPECT_EQ(warningType(), 9);
 }
 
+TEST_F(PeakCompetitionKnockout, AFighterBackInARunningFightIsNotToldAgainThatItBegins) {
+    startMatch();
+    ASSERT_TRUE(isOpen<PeakCompetitionSingleCombatBattleView>());
+    EXPECT_FALSE(showsText(lang(text::PeakKnockoutStrike)));
+}
+
 TEST_F(PeakCompetitionKnockout, AMatchCountsInAndAKnockOutPlaysBeforeItsResult) {
     startMatch(80, 3);
     ASSERT_TRUE(isOpen<PeakCompetitionBeginCountDownView>());

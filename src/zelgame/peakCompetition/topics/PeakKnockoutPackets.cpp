@@ -13,13 +13,18 @@
 
 namespace {
 
-/// The fight begins: the opponent becomes the player's target, since an attack without one looks only for monsters
-/// and would strike the air straight ahead. Auto-battle stops in the ring, so the player is told to strike.
-void beginTheFight() {
+/// The opponent becomes the player's target, since an attack without one looks only for monsters and would strike
+/// the air straight ahead.
+void targetTheOpponent() {
     for (const auto& [id, fighter] : PeakCompetitionController::getModel().getSingleCombatPlayerData()) {
         if (!ArenaPlayerMenu::isMainPlayer(id) && SceneQueries::getActorSo(id))
             SceneController::get().setMainPlayerTargetId(id);
     }
+}
+
+/// The count has run out. Auto-battle stops in the ring, so the player is told to strike.
+void beginTheFight() {
+    targetTheOpponent();
     TipController::get().showMsgOnNode(lang(text::PeakKnockoutStrike));
 }
 
@@ -40,7 +45,8 @@ void PeakKnockoutPackets::onSCMelee1v1KnockoutInfo(const SC_MELEE1V1_KNOCKOUT_IN
         PeakCompetitionController::get().openPeakCompetitionBeginCountDownView(
             {.cd = packet.count_down, .callBack = beginTheFight});
     } else if (packet.count_down <= 0) {
-        beginTheFight();
+        // The fight runs already: the player is back after a cut, and was told to strike at its start.
+        targetTheOpponent();
     }
     PeakCompetitionController::get().openSingleCombatBattleView();
 }
