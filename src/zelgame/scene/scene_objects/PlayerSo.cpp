@@ -49,7 +49,7 @@ void PlayerSo::registerEvents() {
     _namePlate.watch();
     PlayerVo& vo = *getVo();
     vo.addEventListener<HpChange>(this, &PlayerSo::onHpChange);
-    vo.addEventListener<CampChange>(this, &PlayerSo::onCampChange);
+    vo.addEventListener<CampChange>(this, &PlayerSo::onCampChanged);
     vo.addEventListener<TitleChange>(this, &PlayerSo::onTitleChange);
     vo.addEventListener<TeamLeaderChange>(this, &PlayerSo::onTitleChange);
     vo.addEventListener<EvilChange>(this, &PlayerSo::updateTitleRenderObject);
@@ -84,6 +84,7 @@ void PlayerSo::createRenderObject(const SceneLayers& layers) {
     _mountStates->changeStateForce(rideState, {.instant = true});
     createFigure();
     updateTitleRenderObject();
+    if (isInWarLooks()) faceAsWarCamp();
     _namePlate.showBossOwnTag();
     _namePlate.showConvoyRobTag();
     if (getVo()->getConvoyPetLv() > 0) updateConvoyPet();
@@ -234,11 +235,20 @@ void PlayerSo::onCampChange() {
     updateHpBar();
     updatePetHpBar();
     if (isMainPlayerType()) fireGlobalEvent(Event::MainPlayerCampChange{});
-    if (!MapTypeUtil::isInAreaWarMap() || getVo()->getShowInUI()) return;
-    // Each camp of the territory war has its own mount and wings.
+}
+
+void PlayerSo::onCampChanged() {
+    onCampChange();
+    if (!isInWarLooks()) return;
+    // Each camp of the territory war has its own mount and wings. Only a new camp changes them: a refreshed name plate
+    // would break off the main player's blow, drop his target and turn him about.
     onRideChange();
     onWingChange();
     faceAsWarCamp();
+}
+
+bool PlayerSo::isInWarLooks() const {
+    return MapTypeUtil::isInAreaWarMap() && !getVo()->getShowInUI();
 }
 
 void PlayerSo::faceAsWarCamp() {

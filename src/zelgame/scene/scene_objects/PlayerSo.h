@@ -69,6 +69,9 @@ private:
     void onChangeFigureChange();
     void updateConvoyPet();
     void updateConvoyPetOffset();
+    void onCampChanged();
+    /// In the territory war a player's camp decides his mount, wings and facing.
+    bool isInWarLooks() const;
     void faceAsWarCamp();
 
     std::unique_ptr<MountStatesComponent> _mountStates = std::make_unique<MountStatesComponent>(*this);

@@ -1,7 +1,10 @@
 #include "InField.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PlayerProtocol.h"
+#include "schema/scene.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guild/GuildEvents.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
 #include "zelgame/scene/utils/CommandQueueUtil.h"
 #include "zelgame/scene/view/SceneView.h"
@@ -159,6 +162,23 @@ TEST_F(Fighting, AWayToWhatLeavesBeforeTheEndEndsInNothing) {
         EXPECT_EQ(hero().getTargetID(), "") << "nor chosen again";
         placeHero(OPEN_GROUND);
     }
+}
+
+TEST_F(Fighting, InTheTerritoryWarOnlyAChangeOfCampChangesTheRidersLooksAndFacing) {
+    const_cast<SceneRow&>(*ConfigManager::getScene(FIELD)).type = BattleConsts::MAP_TYPE_AREA_WAR;
+    MainPlayData::get().camp = AreaWarConst::One;
+    seeMonster("7", OPEN_GROUND + Vec2(-60, 0), BOSS_TID);
+    hero().setTargetID("7");
+    hero().doAttack(NORMAL_ATTACK, OPEN_GROUND + Vec2(-60, 0));
+    const Directions facing = hero().getDirStateConst();
+    fireGlobalEvent(Event::SelfGuildInfoChange{});
+    EXPECT_TRUE(hero().isAttackState()) << "a refreshed name plate breaks off no blow";
+    EXPECT_EQ(hero().getTargetID(), "7");
+    EXPECT_EQ(hero().getDirStateConst(), facing);
+
+    hero().getVo()->setCamp(AreaWarConst::Other);
+    EXPECT_TRUE(hero().isIdleState());
+    EXPECT_EQ(hero().getDirStateConst(), Directions::LeftUp);
 }
 
 TEST_F(Fighting, AFlinchHoldsAMonsterInViewForEachOfItsHits) {
