@@ -8,11 +8,14 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
+#include "devserver/topics/world/Drops.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/base/Owner.h"
 #include "protocol/TaskProtocol.h"
 #include "protocol/TeamProtocol.h"
 #include "texts/common.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/task/TaskController.h"
@@ -96,7 +99,14 @@ TEST_F(TeamLoopPlay, ALeadersBossCountsTheRingForTheTeamAndItsFirstRingEndsInALu
 
     // The first ring of a section ends in the lucky draw, announced first.
     advanceUntil([this] { return isOpen<TeamTaskSpecResultView>(); });
-    const std::int64_t copper = MainPlayData::get().getCopper();
+    // The boss's drops may still be picked up while the draw shows: their copper is counted apart.
+    Owner listening;
+    std::int64_t picked = 0;
+    server.topic<dev::Drops>().pickedUp.connect({listening, [&](dev::Session& picker, int tid, std::int64_t count) {
+                                                     if (&picker == &session() && tid == BagDefine::VirtualItem::Copper)
+                                                         picked += count;
+                                                 }});
+    const std::int64_t copper = dev::baseData(session()).copper;
     click("btnSubmit");
     advanceUntil([this] { return isVisible("btnClose") && !textOf("lblTips").empty(); });
     inspect<TeamTaskSpecResultView>("drawn");
@@ -105,7 +115,7 @@ TEST_F(TeamLoopPlay, ALeadersBossCountsTheRingForTheTeamAndItsFirstRingEndsInALu
     EXPECT_GE(drawn, 1);
     EXPECT_LE(drawn, 10000);
     advanceUntil([this] { return !isOpen<TeamTaskSpecResultView>(); });
-    advanceUntil([&] { return MainPlayData::get().getCopper() == copper + 2 * drawn; });
+    advanceUntil([&] { return MainPlayData::get().getCopper() == copper + picked + 2 * drawn; });
 }
 
 TEST_F(TeamLoopPlay, OneWithoutATeamWhoTakesTheLoopIsShownTheTeamHall) {
