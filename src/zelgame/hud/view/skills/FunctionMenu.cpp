@@ -6,7 +6,6 @@
 #include "core/Audio.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
-#include "params/hud.h"
 #include "schema/function_open.h"
 #include "texts/common.h"
 #include "texts/hud.h"
@@ -28,6 +27,7 @@
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/GuildEvents.h"
 #include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/model/constData/GuildDefine.h"
 #include "zelgame/holyShield/HolyShieldController.h"
 #include "zelgame/hud/HudButtonOrder.h"
 #include "zelgame/hud/HudEvents.h"
@@ -150,7 +150,7 @@ void FunctionMenu::refreshBagFull() {
 
 void FunctionMenu::refreshGuildFull() {
     const int stored = GuildController::getModel().getGuildWareHouseCapacity();
-    _ui.btns.btnGuild.imgFullTag->setVisible(stored >= ConfigManager::getSystemParam(param::GuildWarehouseCapacity));
+    _ui.btns.btnGuild.imgFullTag->setVisible(stored >= GuildDefine::GUILD_WAREHOUSE_MAXNUM());
 }
 
 void FunctionMenu::showAccessButtons(bool visible) {
