@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/managers/ConfigManager.h"
+#include "schema/merge_rank_activity_cfg.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
@@ -66,6 +68,10 @@ std::int64_t rankNow() {
 }
 
 }  // namespace
+
+Ptr<const MergeRankActivityCfgRow> MergeRankActivityModel::getTypeConfig(int type) {
+    return conf(table::merge_rank_activity_cfg).find(type);
+}
 
 void MergeRankActivityModel::reset() {
     _mergeRankActivityTabList.clear();

@@ -42,8 +42,13 @@ MergeRankPanelRecord panelOf(const SC_MERGE_RANK_ACTIVITY_PANEL& packet);
 
 }  // namespace MergeRankActivityRules
 
+struct MergeRankActivityCfgRow;
+
 class MergeRankActivityModel : public BaseModel {
 public:
+    /// The texts and ways of a rush rank type; none for a type the table lacks.
+    static Ptr<const MergeRankActivityCfgRow> getTypeConfig(int type);
+
     void reset();
 
     void updateMergeRankActivityTypeList(const std::vector<int>& types);

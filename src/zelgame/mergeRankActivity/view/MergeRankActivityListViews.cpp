@@ -43,10 +43,6 @@ MergeRankActivityModel& listModel() {
     return MergeRankActivityController::getModel();
 }
 
-Ptr<const MergeRankActivityCfgRow> listConfigOf(int type) {
-    return conf(table::merge_rank_activity_cfg).find(type);
-}
-
 std::string centred(const std::string& text) {
     return "<font align = 'center'>" + text + "</font>";
 }
@@ -78,7 +74,7 @@ void MergeRankActivityNoRankAwardView::active(int type) {
 
 void MergeRankActivityNoRankAwardView::drawList() {
     const auto& panel = listModel().getMergeRankActivityPanelVo(_selectType);
-    const auto config = listConfigOf(_selectType);
+    const auto config = MergeRankActivityModel::getTypeConfig(_selectType);
     _ui.lvTargets->setItemCount(countOf(panel.no_rank_awards));
     for (int at = 0; at < countOf(panel.no_rank_awards); ++at) {
         const TargetRow row{_ui.lvTargets->getItem(at)};
@@ -107,7 +103,7 @@ void MergeRankActivityNoRankAwardView::drawList() {
 // The caption keeps its last text once the type has ended.
 void MergeRankActivityNoRankAwardView::drawCountdown() {
     const auto state = listModel().getMergeRankActivityStateVo(_selectType);
-    const auto config = listConfigOf(_selectType);
+    const auto config = MergeRankActivityModel::getTypeConfig(_selectType);
     if (!state || !config) return;
     const std::int64_t now = GameData::get().getServerTime();
     if (now < state->start_time) {
@@ -126,7 +122,8 @@ void MergeRankActivityRankListView::onCreate() {
 
 void MergeRankActivityRankListView::bindAllEvents() {
     bindEvent(_ui.btnHelp, [this] {
-        if (const auto help = MergeRankActivityRankHelp(selectType); help && listConfigOf(selectType)) {
+        if (const auto help = MergeRankActivityRankHelp(selectType);
+            help && MergeRankActivityModel::getTypeConfig(selectType)) {
             TipController::get().showHelp(lang(*help), _ui.btnHelp->getScreenCenter());
         }
     });
@@ -157,7 +154,7 @@ void MergeRankActivityRankListView::buildTabs() {
     for (int position = 1; position <= countOf(types); ++position) {
         const int type = nth(types, position);
         const auto tab = _ui.lvTabs->getItem(position - 1).as<zel::Checkbox>();
-        const auto config = listConfigOf(type);
+        const auto config = MergeRankActivityModel::getTypeConfig(type);
         tab->setText(config ? config->name : std::to_string(type));
         tab->setSelected(false);
         const int state = listModel().getMergeRankActivityOpenState(type);
@@ -178,7 +175,7 @@ void MergeRankActivityRankListView::pressTab(int position, bool hasStarted) {
     };
     if (!hasStarted) {
         mark();
-        const auto config = listConfigOf(type);
+        const auto config = MergeRankActivityModel::getTypeConfig(type);
         return TipController::get().showMsgOnNode(lang(text::OpensOnDay, config ? config->start_day : 0));
     }
     if (position == selectIndex) return mark();
@@ -233,7 +230,8 @@ void MergeRankActivityRankListView::drawOwnRow() {
     if (player.getVip() > 0) _ui.myRow.myVip->setPictureName(VipDefine::VipIcons(player.getVip()));
     _ui.myRow.myTitle->setVisible(player.fameTitleId > 0);
     if (player.fameTitleId > 0) _ui.myRow.myTitle->setPictureName(IconPaths::getFameTitleIcon(player.fameTitleId));
-    if (const auto title = MergeRankActivityRankTitle(selectType); title && listConfigOf(selectType)) {
+    if (const auto title = MergeRankActivityRankTitle(selectType);
+        title && MergeRankActivityModel::getTypeConfig(selectType)) {
         _ui.labValueTitle->setText(lang(*title));
     }
     _ui.myRow.rlMyValue->setText(centred(std::to_string(panel.first_value)));

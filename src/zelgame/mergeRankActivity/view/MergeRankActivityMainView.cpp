@@ -67,10 +67,6 @@ MergeRankActivityModel& rankModel() {
     return MergeRankActivityController::getModel();
 }
 
-Ptr<const MergeRankActivityCfgRow> configOf(int type) {
-    return conf(table::merge_rank_activity_cfg).find(type);
-}
-
 std::string progressText(std::int64_t value, std::int64_t need, const char* align) {
     const char* colour = value < need ? "#fb1a1a" : "#00b011";
     return fmt::format("<font color= {} align = '{}' >({}/{})</font>", colour, align, value, need);
@@ -93,7 +89,8 @@ void MergeRankActivityMainView::onCreate() {
 
 void MergeRankActivityMainView::bindAllEvents() {
     bindEvent(_ui.btnHelp, [this] {
-        if (const auto help = MergeRankActivityHelp(selectType); help && configOf(selectType)) {
+        if (const auto help = MergeRankActivityHelp(selectType);
+            help && MergeRankActivityModel::getTypeConfig(selectType)) {
             TipController::get().showHelp(lang(*help), _ui.btnHelp->getScreenCenter());
         }
     });
@@ -154,7 +151,7 @@ void MergeRankActivityMainView::buildTabs() {
     for (int position = 1; position <= countOf(types); ++position) {
         const int type = nth(types, position);
         const auto tab = _ui.lvTabs->getItem(position - 1).as<zel::Checkbox>();
-        const auto config = configOf(type);
+        const auto config = MergeRankActivityModel::getTypeConfig(type);
         tab->setText(config ? config->name : std::to_string(type));
         tab->setSelected(false);
         tab->getChild("imgEnded")->setVisible(rankModel().getMergeRankActivityOpenState(type) == StateEnded);
@@ -187,7 +184,7 @@ void MergeRankActivityMainView::onPanel(const Event::UpdateMergeRankActivityPane
 }
 
 void MergeRankActivityMainView::drawContent() {
-    const auto config = configOf(selectType);
+    const auto config = MergeRankActivityModel::getTypeConfig(selectType);
     if (!config) return;
     const auto& panel = rankModel().getMergeRankActivityPanelVo(selectType);
     _ui.lvPlaces->setItemCount(countOf(panel.rank_awards));
@@ -284,7 +281,7 @@ void MergeRankActivityMainView::drawOwnPlace(const MergeRankPanelRecord& panel, 
 // At the end of a type its final panel and list are fetched, once a login.
 void MergeRankActivityMainView::drawCountdown() {
     const auto state = rankModel().getMergeRankActivityStateVo(selectType);
-    const auto config = configOf(selectType);
+    const auto config = MergeRankActivityModel::getTypeConfig(selectType);
     if (!state || !config) return;
     const std::int64_t now = GameData::get().getServerTime();
     if (now < state->start_time) {
