@@ -19,7 +19,6 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
-#include "zelgame/petFight/view/PetFightReportEndView.h"
 #include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/petPVP/PetPVPController.h"
 #include "zelgame/petPVP/model/PetPVPModel.h"
@@ -122,13 +121,7 @@ TEST_F(PetArenaPlay, ChallengesWatchesSkipsBuysClearsReplaysAndReadsTheRanking) 
     click("btnRecord");
     advanceUntil([&] { return isOpen<PetPVPRecordView>(); });
     ASSERT_EQ(model().getRecords()->size(), 2U);
-    click("gdRecord/0/btnReplay");
-    advanceUntil([&] { return isOpen<PetFightView>() && isVisible("btnSkip"); });
-    click("btnSkip");
-    advanceUntil([&] { return isOpen<PetFightReportEndView>(); });
-    step();
-    click("wt1");
-    advanceUntil([&] { return !isOpen<PetFightView>(); });
+    replayReportToItsEnd("gdRecord/0/btnReplay");
 
     click("btnRank");
     advanceUntil([&] { return isOpen<PetPVPRankView>(); });

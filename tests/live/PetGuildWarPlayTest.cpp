@@ -13,8 +13,6 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
-#include "zelgame/petFight/view/PetFightReportEndView.h"
-#include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/petGuildWar/PetGuildWarController.h"
 #include "zelgame/petGuildWar/model/PetGuildWarModel.h"
 #include "zelgame/petGuildWar/view/PetGuildWarViews.h"
@@ -110,13 +108,7 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
         earned += attacked ? line.attack_guild_contribution : line.defend_guild_contribution;
     }
     advanceUntil([&] { return MainPlayData::get().guildDonate == donated + earned; });
-    click("gdReport/0/btnReplay");
-    advanceUntil([&] { return isOpen<PetFightView>() && isVisible("btnSkip"); });
-    click("btnSkip");
-    advanceUntil([&] { return isOpen<PetFightReportEndView>(); });
-    step();
-    click("wt1");
-    advanceUntil([&] { return !isOpen<PetFightView>(); });
+    replayReportToItsEnd("gdReport/0/btnReplay");
     click("btnGuild");
     const auto& ranks = war().getPersonalRankList();
     ASSERT_GE(ranks.size(), 2U);

@@ -39,6 +39,8 @@
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
 #include "zelgame/pet/view/reborn/PetBreakView.h"
 #include "zelgame/pet/view/reborn/RebornPopups.h"
+#include "zelgame/petFight/view/PetFightReportEndView.h"
+#include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/sociality/SocialityController.h"
@@ -145,6 +147,16 @@ void Playing::gm(const std::string& command) {
 bool Playing::saidInSystemChannel(std::string_view part) {
     const auto& lines = SocialityController::getModel().getChannelData(ChannelType::SYSTEM);
     return std::ranges::any_of(lines, [&](const ChatVo& line) { return line.content.find(part) != std::string::npos; });
+}
+
+void Playing::replayReportToItsEnd(const std::string& replayButton) {
+    click(replayButton);
+    advanceUntil([&] { return isOpen<PetFightView>() && isVisible("btnSkip"); });
+    click("btnSkip");
+    advanceUntil([&] { return isOpen<PetFightReportEndView>(); });
+    step();
+    click("wt1");
+    advanceUntil([&] { return !isOpen<PetFightView>(); });
 }
 
 // A companion that a command gives is kept from its popup, as a player would keep it.

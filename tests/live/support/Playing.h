@@ -32,6 +32,8 @@ protected:
     /// Whether a line of the system channel, where the GM console answers, contains this.
     static bool saidInSystemChannel(std::string_view part);
     void keepNewPet();
+    /// Presses a report's replay button, skips the replayed pet fight to its end and closes it.
+    void replayReportToItsEnd(const std::string& replayButton);
     /// From the fighting pet's reincarnation page, lets the automatic run reach the first count and confirms its
     /// success window.
     void reincarnateFightingPetOnce();
