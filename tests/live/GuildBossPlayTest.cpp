@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "devserver/topics/guild/GuildBosses.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -21,16 +23,20 @@ protected:
     GuildBossPlay() : AgainstServer(Link::Sockets, {.bots = 2}) {}
 
     GuildModel& model() { return GuildController::getModel(); }
+    /// A member of the sample guild whose boss has eaten `food`, with the boss window open from the guild window.
+    void openBossWindowFed(int food) {
+        gm("level 30");
+        gm("guildjoin 1 5");
+        gm(fmt::format("bossfood {}", food));
+        advanceUntil([this] { return model().getHasGuild(); });
+        GuildController::get().openEnter();
+        advance(0.5s);
+        click("btn_guildpet");
+    }
 };
 
 TEST_F(GuildBossPlay, MembersFeedTheBossUntilItRisesAStage) {
-    gm("level 30");
-    gm("guildjoin 1 5");
-    gm("bossfood 25");
-    advanceUntil([this] { return model().getHasGuild(); });
-    GuildController::get().openEnter();
-    advance(0.5s);
-    click("btn_guildpet");
+    openBossWindowFed(25);
     advanceUntil([] { return game().ui().isOpened<GuildBossView>(); });
     advanceUntil([this] { return model().guildBossInfo.has_value(); });
     const int firstBoss = model().getCurBossId();
@@ -55,13 +61,7 @@ TEST_F(GuildBossPlay, MembersFeedTheBossUntilItRisesAStage) {
 
 TEST_F(GuildBossPlay, AGuildmatesFeedingFillsTheOpenWindowAndRanksHimBesideThePlayer) {
     using dev::GuildBosses;
-    gm("level 30");
-    gm("guildjoin 1 5");
-    gm("bossfood 5");
-    advanceUntil([this] { return model().getHasGuild(); });
-    GuildController::get().openEnter();
-    advance(0.5s);
-    click("btn_guildpet");
+    openBossWindowFed(5);
     advanceUntil([this] { return game().ui().isOpened<GuildBossView>() && model().guildBossInfo.has_value(); });
     const std::int64_t before = model().guildBossInfo->cur_exp;
 
