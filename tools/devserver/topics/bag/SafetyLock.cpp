@@ -43,7 +43,7 @@ bool isPassword(const std::string& text) {
 
 bool isAnswerOf(Character& character, const std::string& answer) {
     return stateOf(character).has_password == ON && !answer.empty() &&
-           digestOf(character, answer) == secretsOf(character).answer;
+           ZV::isSameDigest(digestOf(character, answer), secretsOf(character).answer);
 }
 
 }  // namespace
@@ -140,8 +140,8 @@ void SafetyLock::onUnlock(Session& session, const CS_UNLOCK& request) {
     Character& character = *session.character;
     SC_SAFE_LOCK_DATA& state = stateOf(character);
     if (!mayTry(session, CS_UNLOCK::ID)) return;
-    const bool isRight =
-        state.has_password == ON && digestOf(character, request.password) == secretsOf(character).password;
+    const bool isRight = state.has_password == ON &&
+                         ZV::isSameDigest(digestOf(character, request.password), secretsOf(character).password);
     countTry(session, isRight);
     if (!isRight) return session.send(SC_UNLOCK{REFUSED});
     state.is_locked = 0;
