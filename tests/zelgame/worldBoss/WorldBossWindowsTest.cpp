@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "core/GameMode.h"
 #include "core/utils/Lang.h"
@@ -109,4 +110,14 @@ TEST_F(WorldBossWindows, ThePanelOpenedBeforeTheServerToldOfItsBossShowsAnEmptyR
     bossInfo(301);
     step();
     EXPECT_EQ(textOf("labHp"), "31%");
+}
+
+TEST_F(WorldBossWindows, ALifeOutsideItsRangeReadsAsFullOrNone) {
+    open<WorldBossTraceView>();
+    for (const auto& [hp, shown] :
+         {std::pair<std::int64_t, const char*>{5000, "100%"}, {-5000, "0%"}, {-4'294'967'296'000, "0%"}}) {
+        bossInfo(hp);
+        step();
+        EXPECT_EQ(textOf("labHp"), shown) << "hp " << hp << " of 1000";
+    }
 }

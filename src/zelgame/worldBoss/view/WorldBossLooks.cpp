@@ -1,5 +1,6 @@
 #include "zelgame/worldBoss/view/WorldBossLooks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -35,7 +36,8 @@ std::string levelOf(int bossTid) {
 
 int lifePercent(const SC_WORLD_BOSS_INFO& info) {
     if (info.max_hp <= 0) return FULL_LIFE;
-    const double share = static_cast<double>(info.hp) / static_cast<double>(info.max_hp);
+    // A life the server tells beyond the boss's whole or below nothing reads as full or none.
+    const double share = std::clamp(static_cast<double>(info.hp) / static_cast<double>(info.max_hp), 0.0, 1.0);
     return static_cast<int>(std::ceil(FULL_LIFE * share));
 }
 
