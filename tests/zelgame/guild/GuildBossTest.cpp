@@ -105,6 +105,9 @@ TEST_F(GuildBossWindows, AFeedThatRaisesTheStageOpensTheStageUpWindow) {
 TEST_F(GuildBossWindows, EachBossFigureOpensItsDetailTip) {
     join(5);
     open<GuildBossView>();
+    click("bossClickPanel");
+    EXPECT_FALSE(isOpen<TipBossDetail>()) << "no boss to tell of before the server names one";
+    EXPECT_TRUE(takeErrors().empty());
     panel(FIRST_BOSS, 10, 200);
     step();
     for (const char* figure : {"bossClickPanel", "superBossClickPanel"}) {

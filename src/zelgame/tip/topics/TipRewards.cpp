@@ -6,6 +6,8 @@
 #include "core/utils/Common.h"
 #include "platform/base/Log.h"
 #include "schema/award.h"
+#include "schema/guild_boss_config.h"
+#include "schema/monster.h"
 #include "zelgame/tip/TipEvents.h"
 #include "zelgame/tip/view/TipOpening.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
@@ -96,6 +98,8 @@ void TipRewards::showGiftPreview(int awardId, const GiftPreviewOptions& options)
 }
 
 void TipRewards::showBossTipView(int guildBossId) {
+    // Nothing to tell of a boss that the tables do not hold, as before the server has named one (0).
+    if (!confById(table::guild_boss_config, guildBossId, true) || !confById(table::monster, guildBossId, true)) return;
     openOrRefill<TipBossDetail>(nullptr, guildBossId);
 }
 
