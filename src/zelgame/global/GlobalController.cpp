@@ -24,6 +24,7 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/login/LoginController.h"
 #include "zelgame/main/MainController.h"
 #include "zelgame/main/OldPlayerExtDownloadUtil.h"
 #include "zelgame/scene/SceneController.h"
@@ -83,6 +84,7 @@ void GlobalController::onSCPlayerBasedata(const SC_PLAYER_BASEDATA& packet) {
 }
 
 void GlobalController::onSCPlayerEnddata(const SC_PLAYER_ENDDATA&) {
+    LoginController::get().onPlayerDataEnd();
     GameData& session = GameData::get();
     if (!session.hasExamineCreate || !session.isExamineCreateView()) return startGame();
     const MainPlayData& player = MainPlayData::get();

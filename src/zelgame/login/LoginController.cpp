@@ -32,8 +32,10 @@
 
 namespace {
 
-/// A server that keeps the connection open but answers no login step is given up after this.
+/// A server that keeps the connection open but answers no login step, or no resume, is given up after this.
 constexpr double LOGIN_ANSWER_SECONDS = 10;
+/// All of a player's data, after the entry or a resume that sends it again, may take longer.
+constexpr double PLAYER_DATA_SECONDS = 30;
 
 int deviceType() {
     if (Sdk::get().isAndroid) return 1;
@@ -92,6 +94,27 @@ void LoginController::watchForAnswer(LoginDefine::LoginState state) {
     _answerWatch.dropCallbacks();
     if (state != LoginDefine::LoginState_ACCOUNT_LOGINING && state != LoginDefine::LoginState_PLAYER_LOGINING) return;
     game().timer().delayCallback(LOGIN_ANSWER_SECONDS, {_answerWatch, [this] { onLoginUnanswered(); }});
+}
+
+void LoginController::watchForEntry(double seconds) {
+    _answerWatch.dropCallbacks();
+    // Once in the game, such an answer out of turn awaits nothing.
+    if (GameData::get().isOnLine()) return;
+    game().timer().delayCallback(seconds, {_answerWatch, [this] { onEntryUnanswered(); }});
+}
+
+void LoginController::onPlayerDataEnd() {
+    _answerWatch.dropCallbacks();
+}
+
+void LoginController::onEntryUnanswered() {
+    // A connection lost meanwhile is won back, and that resume is watched afresh.
+    if (!GameData::get().connected) return;
+    GameData::get().addLoginStep("the server left the entry unfinished");
+    MainController::get().doDisconnect();
+    game().ui().close<DisconnectView>();
+    TipController::get().showMessage(lang(text::PromptTitle), lang(text::LoginUnanswered),
+                                     {this, &LoginController::doBackLogin}, {.sureText = "确定"});
 }
 
 void LoginController::onLoginUnanswered() {
@@ -232,6 +255,7 @@ void LoginController::onSCEnterGame(const SC_ENTER_GAME& packet) {
     }
     session.isEnterGame = true;
     session.session = packet.session.empty() ? std::nullopt : std::optional(packet.session);
+    watchForEntry(PLAYER_DATA_SECONDS);
     game().ui().close<RegisterView>();
     game().ui().close<LoginView>();
     game().ui().close<DisconnectView>();
@@ -242,6 +266,7 @@ void LoginController::reqRelogin(const std::string& accountId, const std::string
     session.addLoginStep(fmt::format("LoginController.reqRelogin=>:{},{}", accountId, playerId));
     sendNetMsg(
         CS_ACCOUNT_RELOGIN{.account_id = accountId, .player_id = playerId, .session = session.session.value_or("")});
+    watchForEntry(LOGIN_ANSWER_SECONDS);
 }
 
 void LoginController::onSCAccountRelogin(const SC_ACCOUNT_RELOGIN& packet) {
@@ -249,6 +274,8 @@ void LoginController::onSCAccountRelogin(const SC_ACCOUNT_RELOGIN& packet) {
     constexpr int DATA_FOLLOWS = 102;
     GameData& session = GameData::get();
     session.addLoginStep(fmt::format("LoginController.onSCAccountRelogin=>result:{}", packet.result));
+    _answerWatch.dropCallbacks();
+    if (packet.result == DATA_FOLLOWS) watchForEntry(PLAYER_DATA_SECONDS);
     if (packet.result == RESUMED_AS_IT_WAS || packet.result == DATA_FOLLOWS) session.isEnterGame = true;
     if (packet.result == RESUMED_AS_IT_WAS) {
         game().ui().close<DisconnectView>();

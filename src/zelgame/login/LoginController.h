@@ -33,6 +33,8 @@ public:
     void reqExamineCreatePlayer(const std::string& name, int sex);
     /// Ends the session, forgets the player and shows the login screen.
     void doBackLogin();
+    /// The server has sent all of the player's data.
+    void onPlayerDataEnd();
     /// Fetches the words that chat masks, now and from time to time.
     void reqShieldedLib();
     /// Shown on the login screen, if that is open; a text stands in for the state's own.
@@ -66,9 +68,12 @@ private:
     void startCreation();
     void watchForAnswer(LoginDefine::LoginState state);
     void onLoginUnanswered();
+    /// From the entry or a resume until the end of the player's data.
+    void watchForEntry(double seconds);
+    void onEntryUnanswered();
 
     TimerId _timerID = 0;
-    /// Holds the bound within which the server must answer a login step.
+    /// Holds the bound within which the server must answer a login step, a resume or an entry.
     Owner _answerWatch;
     /// A creation asked for and not yet answered: a second tap would ask for a second character.
     RequestLatch _creation;

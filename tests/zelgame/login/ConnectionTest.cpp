@@ -25,6 +25,13 @@ protected:
         transport.cut();
         advance(0.2s);
     }
+    /// A server that keeps the link alive and says nothing else.
+    void waitWhileThePingsAreAnswered(std::chrono::seconds duration) {
+        for (auto waited = 0s; waited < duration; waited += 1s) {
+            advance(1s);
+            receive(SC_SYS_PING{.server_time = GameData::getDeviceTime()});
+        }
+    }
 };
 
 TEST_F(GameConnection, ALostConnectionIsResumed) {
@@ -65,6 +72,41 @@ TEST_F(GameConnection, FifteenAttemptsEndInADialogThatLeadsToTheLoginScreen) {
     transport.answer = FakeTransport::Answer::ACCEPT;
     enterGame();
     EXPECT_TRUE(sent<CS_ACCOUNT_RELOGIN>().empty());
+}
+
+TEST_F(GameConnection, AResumeOrAnEntryThatTheServerLeavesUnansweredLeadsBackToTheLoginScreen) {
+    cutAndReconnect();
+    ASSERT_EQ(sent<CS_ACCOUNT_RELOGIN>().size(), 1U);
+    waitWhileThePingsAreAnswered(60s);
+    EXPECT_FALSE(isOpen<DisconnectView>());
+    EXPECT_TRUE(showsText(lang(text::LoginUnanswered)));
+    click("btn_sure");
+    EXPECT_TRUE(isOpen<LoginView>());
+
+    // Resumed, but the player's data never ends.
+    enterGame();
+    cutAndReconnect();
+    receive(SC_ACCOUNT_RELOGIN{.result = 102});
+    receive(SC_PLAYER_BASEDATA{player});
+    waitWhileThePingsAreAnswered(60s);
+    EXPECT_FALSE(isOpen<DisconnectView>());
+    EXPECT_TRUE(showsText(lang(text::LoginUnanswered)));
+    click("btn_sure");
+    EXPECT_TRUE(isOpen<LoginView>());
+
+    // Entered afresh, with the same silence after the entry.
+    LoginController::get().doConnect();
+    advanceUntil([] { return GameData::get().connected; });
+    receive(SC_ACCOUNT_LOGIN{.account_id = "7"});
+    receive(SC_ACCOUNT_PLAYERLIST{.players = {{player.id, player.name, player.job, player.sex, player.level}}});
+    receive(SC_ENTER_GAME{.session = SESSION});
+    EXPECT_FALSE(isOpen<LoginView>());
+    waitWhileThePingsAreAnswered(60s);
+    EXPECT_TRUE(showsText(lang(text::LoginUnanswered)));
+    click("btn_sure");
+    EXPECT_TRUE(isOpen<LoginView>());
+    enterGame();
+    EXPECT_TRUE(GameData::get().isOnLine());
 }
 
 TEST_F(GameConnection, AnEmptySessionIsNotResumed) {
