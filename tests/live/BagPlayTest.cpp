@@ -324,6 +324,31 @@ TEST_F(BagKeeps, WhatAUseCannotTakeComesBack) {
     EXPECT_EQ(heldIn(player, LEVEL_PILL), pills) << "a level pill at the highest level";
 }
 
+// The level that an item names is the player's before it is used or worn, whatever the request says.
+TEST_F(BagKeeps, AnItemIsUsedOrWornOnlyFromItsLevel) {
+    constexpr int HIGH_SWORD = 26010006;
+    const int pillLevel = ConfigManager::getItemData(LEVEL_PILL)->minlv;
+    player.gm(fmt::format("level {}", pillLevel - 1));
+    give(LEVEL_PILL, 1);
+    give(HIGH_SWORD, 1);
+    player.forget();
+    use(LEVEL_PILL, 1);
+    player.send(CS_USE_BY_TID{LEVEL_PILL, 1, {}});
+    player.send(CS_ON_EQUIP{firstOf(player, HIGH_SWORD)});
+    EXPECT_EQ(heldIn(player, LEVEL_PILL), 1);
+    EXPECT_EQ(dev::baseData(player.character()).level, pillLevel - 1);
+    EXPECT_EQ(heldIn(player, HIGH_SWORD), 1);
+    const auto refusals = player.received<SC_SYS_ERROR>();
+    ASSERT_EQ(refusals.size(), 3U) << "each refusal is told";
+    EXPECT_EQ(refusals.at(0).text_id, text::LevelTooLow);
+    EXPECT_EQ(refusals.at(2).packet_id, CS_ON_EQUIP::ID);
+
+    player.gm(fmt::format("level {}", pillLevel));
+    use(LEVEL_PILL, 1);
+    EXPECT_EQ(heldIn(player, LEVEL_PILL), 0);
+    EXPECT_EQ(dev::baseData(player.character()).level, pillLevel + 1);
+}
+
 TEST_F(BagKeeps, AnItemThatMayNotBeDestroyedStays) {
     give(KEEPSAKE, 1);
     give(SWORD, 1);

@@ -122,9 +122,16 @@ void Consumables::apply(Session& session, const ItemDataRow& item, std::int64_t 
 
 bool Consumables::isUseAllowed(Session& session, const ItemDataRow& item, const std::vector<int>& choices,
                                int requestId) {
-    if (isUsable(item) && isChoiceMade(item, choices)) return true;
-    session.refuse(requestId, text::ItemNotUsable);
-    return false;
+    if (!isUsable(item) || !isChoiceMade(item, choices)) {
+        session.refuse(requestId, text::ItemNotUsable);
+        return false;
+    }
+    // The level that the item names is the player's to reach before it is used.
+    if (item.minlv > baseData(session).level) {
+        session.refuse(requestId, text::LevelTooLow);
+        return false;
+    }
+    return true;
 }
 
 void Consumables::openGift(Session& session, const ItemDataRow& item, std::int64_t count,

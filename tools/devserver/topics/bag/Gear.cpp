@@ -6,6 +6,7 @@
 #include "devserver/topics/session/Players.h"
 #include "schema/equip_data.h"
 #include "schema/item_data.h"
+#include "texts/character.h"
 #include "texts/common.h"
 #include "texts/itemtips.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
@@ -36,7 +37,8 @@ Gear::Gear(Server& server) : Topic(server), _bag(server.topic<Bag>()) {
 void Gear::onWear(Session& session, const CS_ON_EQUIP& request) {
     const auto held = Bag::find(*session.character, request.id);
     const auto row = ConfigManager::getItemData(held ? held->tid : 0);
-    if (!row || row->type != BagDefine::ItemType::PlayerEquip || row->minlv > baseData(session).level) return;
+    if (!row || row->type != BagDefine::ItemType::PlayerEquip) return;
+    if (row->minlv > baseData(session).level) return session.refuse(CS_ON_EQUIP::ID, text::LevelTooLowToWear);
     if (_bag.isExpired(*held)) return session.refuse(CS_ON_EQUIP::ID, text::ItemExpired);
 
     ItemRecord piece = *_bag.remove(session, request.id);
