@@ -209,6 +209,12 @@ TEST_F(PetDungeonPlay, ARunFliesIntoTheHudIsFinishedAtOnceAndCollected) {
     EXPECT_FALSE(PetDungeonController::get().canGetAward());
     for (const auto& [id, figures] : before) EXPECT_GT(standing().at(id), figures) << "the run's experience: " << id;
     click("btnConfirmAuto");
+    // What was collected is banked no more when the state comes again after a cut.
+    cutAndWaitForTheServer();
+    waitForTheResume();
+    advance(1s);
+    EXPECT_EQ(dungeon().getMaxAutoStage(), 0);
+    EXPECT_FALSE(PetDungeonController::get().canGetAward());
 }
 
 TEST_F(PetDungeonPlay, TheAwakeningTabChallengesSweepsBuysAndFightsAnElite) {

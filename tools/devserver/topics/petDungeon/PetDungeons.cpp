@@ -250,7 +250,9 @@ void PetDungeons::onClaim(Session& session, const CS_PET_DUNGEON_GET_AWARD&) {
     SC_PET_DUNGEON_INFO& state = stateOf(*session.character);
     if (state.total_award_list.empty() || state.fight_state == Auto) return;
     _server.topic<Bag>().give(session, state.total_award_list, SOURCE);
+    // The state sent at the next entry names the stages whose awards wait; none do now.
     state.total_award_list.clear();
+    state.stage_award_list.clear();
     // The collection window counts the experience of every stage up to the top one, as a run clears them.
     givePetsExp(session, stagesExp(state.top_stage));
     session.send(SC_PET_DUNGEON_GET_AWARD{});
