@@ -51,7 +51,7 @@ void AoiGridManager::finailize() {
 
 void AoiGridManager::clear() {
     for (auto& cell : _cells) cell.clear();
-    _cellById.clear();
+    _placeById.clear();
     _watchers.clear();
     _reports.clear();
 }
@@ -69,15 +69,15 @@ int AoiGridManager::cellOf(const Object& object) const {
 }
 
 Ptr<AoiGridManager::Object> AoiGridManager::findObject(int id) {
-    const auto cell = findIn(_cellById, id);
-    if (!cell) return nullptr;
-    return &*std::ranges::find(_cells[*cell], id, &Object::id);
+    const auto place = findIn(_placeById, id);
+    if (!place) return nullptr;
+    return &_cells[place->cell][place->index];
 }
 
 void AoiGridManager::file(const Object& object) {
     const int cell = cellOf(object);
+    _placeById[object.id] = {cell, _cells[cell].size()};
     _cells[cell].push_back(object);
-    _cellById[object.id] = cell;
 }
 
 int AoiGridManager::addObj(double x, double y, int kind) {
@@ -106,13 +106,17 @@ void AoiGridManager::setObjVolume(int id, double volume) {
     if (const auto object = findObject(id)) object->volume = std::max(volume, 0.0);
 }
 
+// The cell's last object takes the place of the one removed.
 void AoiGridManager::removeObj(int id) {
-    const auto object = findObject(id);
-    if (!object) return;
-    auto& cell = _cells[_cellById.at(id)];
-    *object = cell.back();
+    const auto place = _placeById.extract(id);
+    if (!place) return;
+    auto& cell = _cells[place.mapped().cell];
+    const std::size_t index = place.mapped().index;
+    if (index + 1 < cell.size()) {
+        cell[index] = cell.back();
+        _placeById.at(cell[index].id).index = index;
+    }
     cell.pop_back();
-    _cellById.erase(id);
 }
 
 template <class Visit>
@@ -187,7 +191,7 @@ void AoiGridManager::deliverReports() {
     while (!_reports.empty()) {
         Report report = std::move(_reports.front());
         _reports.pop_front();
-        std::erase_if(report.ids, [this](int id) { return !_cellById.contains(id); });
+        std::erase_if(report.ids, [this](int id) { return !_placeById.contains(id); });
         const auto watcher = findIn(_watchers, report.watcherId);
         if (!watcher || report.ids.empty()) continue;
         const AoiCallback callback = report.hasEntered ? watcher->onEnter : watcher->onLeave;

@@ -75,6 +75,11 @@ private:
         bool hasEntered;
         AoiIds ids;
     };
+    /// Where an object is kept, so that a crowded cell is not searched.
+    struct Place {
+        int cell;
+        std::size_t index;
+    };
 
     int columnOf(double x) const;
     int rowOf(double y) const;
@@ -96,7 +101,7 @@ private:
     int _rows = 0;
     double _cellSize = 1;
     std::vector<std::vector<Object>> _cells;
-    std::unordered_map<int, int> _cellById;
+    std::unordered_map<int, Place> _placeById;
     std::map<int, Watcher> _watchers;
     std::deque<Report> _reports;
     bool _isDelivering = false;

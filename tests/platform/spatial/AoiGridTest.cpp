@@ -77,6 +77,22 @@ TEST_F(AoiGrid, NearestFollowsMovesAndRemovalsAlsoOffTheMap) {
     EXPECT_EQ(grid.queryNearestObject(210, 150, 100, MONSTER), 0);
 }
 
+TEST_F(AoiGrid, InACrowdedCellEachObjectStaysItselfAsOthersLeave) {
+    std::vector<int> crowd;
+    for (int i = 0; i < 5; ++i) crowd.push_back(grid.addObj(150, 150, MONSTER));
+    grid.removeObj(crowd[1]);
+    grid.removeObj(crowd[4]);
+    grid.setObjVolume(crowd[3], 40);
+    grid.updateObj(crowd[0], 190, 150);
+    grid.updateObj(crowd[2], 450, 450);
+    EXPECT_THAT(grid.querObjByCircle(150, 150, 0, MONSTER, 50), ElementsAre(crowd[3]));
+    EXPECT_THAT(grid.querObjByCircle(190, 150, 0, MONSTER, 0), ElementsAre(crowd[0]));
+    grid.removeObj(crowd[3]);
+    grid.updateObj(crowd[0], 460, 450);
+    EXPECT_THAT(grid.queryObjs(MONSTER), UnorderedElementsAre(crowd[0], crowd[2]));
+    EXPECT_EQ(grid.queryNearestObject(440, 450, 15, MONSTER), crowd[2]);
+}
+
 TEST_F(AoiGrid, HandlesOfAnEarlierMapStayDead) {
     const int old = grid.addObj(10, 10, MONSTER);
     grid.finailize();
