@@ -7,6 +7,7 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/base/Numbers.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/BossFamilyProtocol.h"
@@ -24,6 +25,7 @@
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/vo/ObjectVo.h"
+#include "zelgame/scene/scene_objects/ActorSo.h"
 #include "zelgame/scene/scene_objects/BaseSo.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
@@ -35,6 +37,9 @@ using namespace std::chrono_literals;
 constexpr int FIRST_FLOOR = 5312;
 constexpr int NEAR_BOSS = 540116;  // the common boss nearest the entrance
 constexpr int BOSS_STRIKE = 1;
+/// Pixels: beyond any skill's reach, and within a strike of one's mark.
+constexpr float FAR_AWAY = 1000, NEAR = 200;
+constexpr engine::Vec2 FLOOR_ENTRANCE{1400, 306};
 
 class BossFamilyPlay : public AgainstServer {
 protected:
@@ -92,6 +97,18 @@ TEST_F(BossFamilyPlay, AnotherPlayersStrikeMakesHimTheOwnerWhomTheGrabAttacksAnd
     EXPECT_TRUE(BossFamilyController::get().isGrabBossBtn()) << "another player owns the target's award";
     EXPECT_TRUE(isVisible("btnGrabBoss"));
     inspect<HudView>("grab boss");
+
+    // The grab goes for the owner, also far across the floor.
+    const auto hero = [] { return SceneController::getMainPlayerSo(); };
+    advanceUntil([&] { return hero()->getStatesConsts() == States::Idle; });
+    const engine::Vec2 owner = FLOOR_ENTRANCE;
+    rival.send(CS_MAP_PLAYERMOVE{.path_list = {{toInt(owner.x), toInt(owner.y)}}});
+    stepTo(rival, owner);
+    advanceUntil([&] { return SceneController::getActorSo(rival.id())->getPosition().distance(owner) < 1; });
+    ASSERT_GT(hero()->getPosition().distance(owner), FAR_AWAY);
+    click("btnGrabBoss");
+    advanceUntil([&] { return hero()->getPosition().distance(owner) < NEAR; });
+    EXPECT_EQ(hero()->getTargetID(), rival.id());
 
     gm("bosskill 540116");
     advanceUntil([] { return !model().isBossAlive(NEAR_BOSS) && model().getBoss(NEAR_BOSS); });
