@@ -212,7 +212,8 @@ TEST_F(BondBox, ABoxWithEveryDrawDoneOffersItsWaysAndTheExchangeShowsItsPet) {
     ASSERT_TRUE(isOpen<LotteryBoxView>());
     EXPECT_FALSE(isVisible("btnFreeDraw"));
     click("btnWaytoget");
-    EXPECT_TRUE(isVisible("wtWay"));
+    EXPECT_FALSE(widget("wtWay").getDerivedRect().intersects(textFrameOf("lblUsedUp")))
+        << "the ways cover the line that says why there is no draw";
     inspect<LotteryBoxView>("every draw done");
     receive(SC_BAG_DATA{
         BagModel::BAG, 100, {{.id = 5, .tid = QINGYUAN_MATERIAL_TID, .count = 2 * exchangeMaterialCount(), .pos = 1}}});
