@@ -310,8 +310,11 @@ TEST_F(PetDreamland, WhileItRunsTheRankButtonStandsAboveTheAwardPreview) {
     receive(SC_ACTIVITY_DATA{.list = {{.id = PlayHallDefine::ActivityIdList::PetDreamland, .state = RUNNING}}});
     receive(SC_PET_DREAMLAND_INFO{.boss_hp = 600, .boss_hp_max = 1000});
     receive(SC_DAMAGE_RANK{{{.rank = 1, .name = "甲", .damage = 9}}, {.rank = 0, .name = "我"}, 1});
-    controller().openEnter();
+    // The player goes from the notice that it has begun, which leaves the window alone on the screen.
+    advance(0.1s);
+    click("btnGo");
     advance(1s);
+    ASSERT_TRUE(isOpen<PetDreamlandView>());
     ASSERT_TRUE(isVisible("wtMine"));
     ASSERT_TRUE(isVisible("btnRank"));
     const auto button = widget("btnRank").getDerivedRect();
