@@ -53,7 +53,7 @@ void AppearanceActions::refreshRightGetWayShow() {
     ui.wtGot.wtMaterial.wtGoToGet->setVisible(true);
     ui.wtGot.strenState->setVisible(true);
     ui.wtGot.wtMax->setVisible(false);
-    ui.wtAlready->setVisible(false);
+    ui.wtGot.wtAlready->setVisible(false);
     const auto row = _page.selectedRow();
     if (!row) return;
     _page.isActList() ? showActNeed(*row) : showStepNeed(*row);
@@ -101,7 +101,7 @@ void AppearanceActions::showStepNeed(const AppearanceRow& /*row*/) {
     const int kind = _page.kind();
     const int index = _page.selectedIndex();
     if (index <= ChangeAppearanceModel::getShowIndexByType(kind)) {
-        ui.wtAlready->setVisible(true);
+        ui.wtGot.wtAlready->setVisible(true);
         ui.wtGot.wtMaterial.wtGoToGet->setVisible(false);
         // A figure already reached has nothing left to advance to, and a button of the last state shown would lie.
         ui.wtGot.strenState->setVisible(false);
