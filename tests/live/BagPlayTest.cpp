@@ -17,6 +17,7 @@
 #include "protocol/ShopProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/item_data.h"
+#include "texts/common.h"
 #include "texts/itemtips.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
