@@ -203,6 +203,8 @@ TEST_F(PetModeRefusals, ADreamlandFormationHoldsNoMoreThanItsOpenPositions) {
 TEST_F(PetModeRefusals, APetThatLeavesTheRosterLeavesTheDreamlandFormation) {
     RawPlayer player(server, "放生");
     for (const char* pet : {"pet 101", "pet 102", "pet 103"}) player.gm(pet);
+    // The manual holds enough of their own skills for any of them to go.
+    for (const char* copies : {"skillcopy 3101 7", "skillcopy 3102 7", "skillcopy 3103 7"}) player.gm(copies);
     const auto pets = allPetsOf(player);
     ASSERT_EQ(pets.size(), 3U);
     player.send(CS_DREAMLAND_FORMATION_UPDATE{pets});

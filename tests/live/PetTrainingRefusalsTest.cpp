@@ -111,6 +111,7 @@ TEST_F(PetTrainingRefusals, TheOnlyPetAndTheFightingOneStayAndAFittedOneLeavesIt
     EXPECT_EQ(player.lastRefusal(), text::CannotReleaseBusyPet);
 
     player.gm("petfit 2 1");
+    player.gm("skillcopy 3102 7");
     const PetRecord& fitted = dev::PetStore::petsOf(player.character()).at(1);
     ASSERT_EQ(fitted.state, PetConst::PetState::Combine);
     const std::string fittedId = fitted.id;
@@ -123,12 +124,39 @@ TEST_F(PetTrainingRefusals, TheOnlyPetAndTheFightingOneStayAndAFittedOneLeavesIt
     EXPECT_EQ(player.received<SC_PET_DROP>().size(), 1U);
 }
 
+// The manual must hold seven copies of each of a pet's own skills before the pet may go: one naming no skill where it
+// has only one, else the first that falls short.
+TEST_F(PetTrainingRefusals, APetStaysUntilTheManualHoldsSevenCopiesOfEachOfItsOwnSkills) {
+    constexpr int OWN_SKILL = 3102;
+    constexpr int SECOND_SKILL = 3103;
+    RawPlayer player(server, "copies");
+    player.gm("pet 101");
+    player.gm("pet 102");
+    PetRecord& pet = dev::PetStore::petsOf(player.character()).at(1);
+    const std::string petId = pet.id;
+    player.send(CS_PET_DROP{petId});
+    EXPECT_TRUE(holds(player, petId));
+    EXPECT_EQ(player.lastRefusal(), text::ReleaseSoleSkillUncollected);
+
+    player.gm(fmt::format("skillcopy {} 6", OWN_SKILL));
+    pet.skills.push_back({.id = SECOND_SKILL, .type = PetConst::PetSkillType::TalentSkill, .level = 1});
+    player.send(CS_PET_DROP{petId});
+    EXPECT_TRUE(holds(player, petId));
+    EXPECT_EQ(player.lastRefusal(), text::ReleaseSkillUncollected);
+
+    player.gm(fmt::format("skillcopy {} 7", SECOND_SKILL));
+    player.send(CS_PET_DROP{petId});
+    EXPECT_FALSE(holds(player, petId));
+    EXPECT_EQ(player.received<SC_PET_DROP>().size(), 1U);
+}
+
 // What a released pet wears goes back to the bag, and its xinfa to the depot: without room for either it stays.
 TEST_F(PetTrainingRefusals, APetWhoseBelongingsFindNoRoomIsNotReleased) {
     constexpr int WEAPON = 10010002;
     RawPlayer player(server, "roomy");
     player.gm("pet 101");
     player.gm("pet 102");
+    player.gm("skillcopy 3102 7");
     PetRecord& pet = dev::PetStore::petsOf(player.character()).at(1);
     const std::string petId = pet.id;
     pet.equip_list.push_back({.id = 800001, .tid = WEAPON, .count = 1});

@@ -142,6 +142,7 @@ TEST_F(PetWindow, GreenDepotXinfaAreDecomposedWithTheirCellsEffectBeforeTheGainI
 TEST_F(PetWindow, AFreePetIsGivenUpWithItsXinfaBackInTheDepotAndTheFighterIsKept) {
     gm("pet 101");
     gm("pet 102");
+    gm("skillcopy 3102 7");
     advanceUntil([] { return PetModel::get().getPetCount() == 2; });
     const auto free = PetModel::get().getPetInfoByIndex(2);
     const auto fighter = PetModel::get().getPetInfoByIndex(1);
@@ -265,6 +266,8 @@ TEST_F(PetWindow, APetThatLeavesHandsBackEveryPieceItWoreAndItsXinfa) {
     gm("pet 101");
     gm("pet 102");
     gm("pet 103");
+    gm("skillcopy 3102 7");
+    gm("skillcopy 3103 7");
     gm("growthmaterial");
     gm("item 10010002 2");
     gm("item 36010001 2");

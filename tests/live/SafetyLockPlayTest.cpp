@@ -130,6 +130,7 @@ TEST_F(SafetyLockPlay, ThePetRequestsThatTheLockGuardsAreRefusedUntilTheUnlock) 
     gm("level 30");  // the xinfa, the pool and the tear-down are open
     gm("pet 101");
     gm("pet 102");
+    gm("skillcopy 3102 7");
     gm(fmt::format("xinfa {} 1 2", XINFA));
     gm(fmt::format("item {} 1", CARD));
     gm("gold 1000");

@@ -24,18 +24,16 @@ constexpr int REWARDLESS_COLOR = 6;
 constexpr int MANUAL_MATERIALS[] = {2190001, 2190002};
 constexpr int MATERIAL_GIFT = 20;
 
+std::vector<PetSkillCountEntry>& countsOf(Character& character) {
+    return character.kept<SC_SINGLE_SKILLNUM>().counts;
+}
+
 std::vector<PetSkillCountEntry>& countsOf(Session& session) {
-    return session.character->kept<SC_SINGLE_SKILLNUM>().counts;
+    return countsOf(*session.character);
 }
 
 SC_SKILL_COLLECT_STATES& claimsOf(Session& session) {
     return session.character->kept<SC_SKILL_COLLECT_STATES>();
-}
-
-int countOf(Session& session, int skillId) {
-    const auto& counts = countsOf(session);
-    const auto found = std::ranges::find(counts, skillId, &PetSkillCountEntry::key);
-    return found == counts.end() ? 0 : found->value;
 }
 
 int totalOf(Session& session) {
@@ -69,6 +67,12 @@ void PetSkillBook::onPetGained(Session& session, int tid) {
     if (row && !row->self_skill.empty()) addCopies(session, row->self_skill.front(), 1);
 }
 
+int PetSkillBook::copiesOf(Character& character, int skillId) {
+    const auto& counts = countsOf(character);
+    const auto found = std::ranges::find(counts, skillId, &PetSkillCountEntry::key);
+    return found == counts.end() ? 0 : found->value;
+}
+
 void PetSkillBook::addCopies(Session& session, int skillId, int count) {
     if (!ConfigManager::getSkill(skillId) || count <= 0) return;
     auto& counts = countsOf(session);
@@ -89,7 +93,7 @@ void PetSkillBook::onSingleClaim(Session& session, const CS_SINGLE_SKILL_COLLECT
     auto& claimed = claimsOf(session).skill_ids;
     if (skill->color >= REWARDLESS_COLOR || contains(claimed, request.skill_id))
         return session.refuse(CS_SINGLE_SKILL_COLLECT::ID, text::Claimed);
-    if (countOf(session, request.skill_id) < needed)
+    if (copiesOf(*session.character, request.skill_id) < needed)
         return session.refuse(CS_SINGLE_SKILL_COLLECT::ID, text::AwardNotReached);
     claimed.push_back(request.skill_id);
     giveAward(session, owner->collect_reward);

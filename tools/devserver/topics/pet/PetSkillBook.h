@@ -18,6 +18,8 @@ public:
     void onResume(Session& session) override { sendBook(session); }
 
     void addCopies(Session& session, int skillId, int count);
+    /// The copies of a skill that the character has collected.
+    static int copiesOf(Character& character, int skillId);
 
 private:
     void onPetGained(Session& session, int tid);

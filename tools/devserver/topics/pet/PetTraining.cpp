@@ -1,6 +1,9 @@
 #include "devserver/topics/pet/PetTraining.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
@@ -8,6 +11,7 @@
 #include "devserver/topics/pet/PetAwakening.h"
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetRebirth.h"
+#include "devserver/topics/pet/PetSkillBook.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
@@ -116,6 +120,26 @@ RenameResult checkName(const Accounts& accounts, const std::string& name) {
 
 bool isBusy(const PetRecord& pet) {
     return pet.state == PetConst::PetState::Fight || pet.state == PetConst::PetState::Holdon;
+}
+
+struct Refusal {
+    int text = 0;
+    std::vector<std::string> args;
+};
+
+/// A pet leaves only once the skill manual holds enough copies of each of its own skills, which it would take along.
+std::optional<Refusal> uncollectedSkillOf(Character& character, const PetRecord& pet) {
+    std::vector<int> own;
+    for (const PetSkillEntry& skill : pet.skills) {
+        if (skill.type == PetConst::PetSkillType::TalentSkill) own.push_back(skill.id);
+    }
+    for (const int skillId : own) {
+        if (PetSkillBook::copiesOf(character, skillId) >= PetConst::CollectAllPetSkillNum) continue;
+        if (own.size() == 1) return Refusal{text::ReleaseSoleSkillUncollected};
+        const auto row = ConfigManager::getSkill(skillId);
+        return Refusal{text::ReleaseSkillUncollected, {row ? row->name : ""}};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -294,6 +318,8 @@ void PetTraining::onGiveUp(Session& session, const CS_PET_DROP& request) {
     if (isBusy(*pet)) return session.refuse(CS_PET_DROP::ID, text::CannotReleaseBusyPet);
     // Its god pet is bound to it alone and would be left to none.
     if (pet->god_tid != 0) return session.refuse(CS_PET_DROP::ID, text::PetBoundToGodPet);
+    if (const auto uncollected = uncollectedSkillOf(*session.character, *pet))
+        return session.refuse(CS_PET_DROP::ID, uncollected->text, uncollected->args);
     if (const auto lack = PetStore::lackOfRoomFor(session, *pet)) return session.refuse(CS_PET_DROP::ID, *lack);
     if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::BeautyDrop)) return;
     // A fitted pet leaves its slot first, and the player what it gave him.
