@@ -16,6 +16,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "schema/equip_data.h"
 #include "schema/item_data.h"
 #include "texts/common.h"
 #include "texts/itemtips.h"
@@ -202,6 +203,43 @@ TEST_F(BagUsesOverSockets, PotionsPastThePoolsRoomComeBackToTheBag) {
     click("btn_sure");
     advanceUntil([&] { return MainPlayData::get().playerBloodRemainCapcity == full; });
     advanceUntil([&] { return BagModel::get().getCntByItemTId(POTION) == held - 1; });
+}
+
+// A piece weaker than the worn one is decomposed from the bag at once, into the copper and essence that the server
+// names; one that is better is asked about first.
+TEST_F(BagUsesOverSockets, APieceIsDecomposedFromTheBagAndABetterOneOnlyOnceConfirmed) {
+    constexpr int WORN_SWORD = 26010002;
+    constexpr int WEAKER_SWORD = 26010001;
+    constexpr int BETTER_SWORD = 26010004;
+    gm(fmt::format("level {}", ConfigManager::getItemData(BETTER_SWORD)->minlv));
+    gm(fmt::format("item {} 1", WORN_SWORD));
+    gm(fmt::format("item {} 1", WEAKER_SWORD));
+    gm(fmt::format("item {} 1", BETTER_SWORD));
+    advanceUntil([] { return holds(WORN_SWORD) && holds(WEAKER_SWORD) && holds(BETTER_SWORD); });
+    openBag();
+    select(WORN_SWORD);
+    click("wtEquipUse/btn_use");
+    advanceUntil([] {
+        return static_cast<bool>(BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon));
+    });
+    const std::int64_t copper = MainPlayData::get().copper;
+    const std::int64_t essence = MainPlayData::get().essence;
+
+    select(WEAKER_SWORD);
+    click("wtEquipUse/btn_delete");
+    advanceUntil([] { return !holds(WEAKER_SWORD); });
+    advanceUntil([this] { return showsText("分解装备获得："); });
+    const std::int64_t gained = ConfigManager::getPlayerEquipData(WEAKER_SWORD)->essence;
+    advanceUntil([&] { return MainPlayData::get().essence == essence + gained; });
+    EXPECT_GT(MainPlayData::get().copper, copper);
+
+    tap({20, 360});  // dismisses the list of gains
+    select(BETTER_SWORD);
+    click("wtEquipUse/btn_delete");
+    advance(1s);
+    EXPECT_TRUE(holds(BETTER_SWORD)) << "nothing goes before the question is answered";
+    click("btn_sure");
+    advanceUntil([] { return !holds(BETTER_SWORD); });
 }
 
 // A gift of several rewards opens for the one chosen, as many times as the count asks.
