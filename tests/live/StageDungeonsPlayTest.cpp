@@ -10,6 +10,7 @@
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/dup/StagePanels.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -454,6 +455,37 @@ TEST_F(StageDungeons, ARoomOfTwoPlayersAndABotFightsOneCopyPlaysOnAgainAndASweep
     advance(0.1s);
     EXPECT_EQ(leader.received<SC_DUP_SWEEP>().size(), 1U) << "a sweep takes the day's last run";
     EXPECT_EQ(leader.received<SC_DUP_MULTI_PANEL>().back().left_count, 0);
+}
+
+// The idle players that a call brought fight beside the room, and their blows end a wave as the members' do.
+TEST_F(StageDungeons, AWaveThatARoomsCalledMemberFinishesIsClearedForTheRoom) {
+    raiseBots(40);
+    RawPlayer leader(server, "lead");
+    leader.gm("level 40");
+    arrive(leader);
+    leader.send(CS_MULTI_CREATE_ROOM{.dup_id = 4009});
+    advance(0.1s);
+    leader.send(CS_MULTI_RECRUIT{});
+    advance(0.1s);
+    const auto room = server.topic<dev::DupRoomHall>().roomOf(leader.id());
+    ASSERT_TRUE(room);
+    const auto bots = server.topic<dev::DupRoomHall>().botsOf(*room);
+    ASSERT_EQ(bots.size(), 1U);
+    ASSERT_EQ(applyFor(leader, 4009), dev::Dungeons::Granted);
+    arrive(leader);
+    advance(4s);
+    const auto bot = world().find(bots.front());
+    ASSERT_TRUE(bot);
+    ASSERT_EQ(bot->place(), world().actorOf(leader.session())->place());
+    const auto monsters = monstersOf(leader);
+    ASSERT_FALSE(monsters.empty());
+    for (const auto monster : monsters) server.topic<dev::Combat>().hurt(*monster, monster->hp, *bot);
+    advance(0.1s);
+    EXPECT_TRUE(monstersOf(leader).empty());
+    EXPECT_EQ(leader.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    const auto traces = leader.received<SC_DUP_MULTI_TRACE>();
+    ASSERT_FALSE(traces.empty());
+    for (const auto& boss : traces.back().dup_boss) EXPECT_EQ(boss.state, 1) << "boss " << boss.tid << " down";
 }
 
 TEST_F(StageDungeons, APlayerWithoutRunsLeftOrBelowTheLevelJoinsNoRoomAndAMemberWhoRanOutHoldsItsRoomBack) {

@@ -81,6 +81,7 @@ Dungeons::Dungeons(Server& server) : Topic(server), _world(server.topic<World>()
     server.on(this, &Dungeons::onNext);
     _world.mapEntered.connect({this, &Dungeons::onMapEntered});
     server.topic<Combat>().monsterKilled.connect({this, &Dungeons::onKilled});
+    server.topic<Combat>().monsterGone.connect({this, &Dungeons::onGone});
     server.topic<Combat>().wounded.connect({this, &Dungeons::onWounded});
     server.topic<Combat>().fell.connect({this, &Dungeons::onFell});
     server.topic<Days>().newDay.connect({this, &Dungeons::onNewDay});

@@ -107,11 +107,13 @@ private:
     void joinFellows(DupRun& run);
     void onMapEntered(Session& session);
     void spawnMission(DupRun& run, Place place);
+    /// Credits the blow to the striker's run.
     void onKilled(Session& session, Actor& monster);
+    void onGone(Actor& monster);
     void onWounded(Actor& caster, Actor& target, std::int64_t damage);
     void onFell(Actor& killer, Actor& fallen);
     void loadAwardGroups();
-    bool isWaveCleared(const DupRun& run, Place place) const;
+    bool isWaveCleared(Place place) const;
     /// A kill on a copy counts for every run on it; the wave's end moves each of them on.
     void countKill(Session& session, DupRun& run, int tid, bool cleared);
     void nextMission(Session& session, DupRun& run);

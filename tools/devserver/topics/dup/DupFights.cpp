@@ -15,14 +15,20 @@ namespace dev {
 
 void Dungeons::onKilled(Session& session, Actor& monster) {
     const auto run = runOf(session);
-    const auto place = run ? placeOf(*run) : std::nullopt;
-    if (!run || !place || monster.place() != *place || run->passed || run->failed) return;
-    const int tid = monster.as<MapMonsterRecord>()->tid;
-    ++run->killsInAll;
-    const bool cleared = isWaveCleared(*run, *place);
-    for (const auto inside : playersOn(*run)) {
-        if (const auto theirs = runOf(*inside); theirs && !theirs->passed && !theirs->failed)
-            countKill(*inside, *theirs, tid, cleared);
+    if (run && !run->passed && !run->failed && monster.place() == placeOf(*run)) ++run->killsInAll;
+}
+
+// Whoever struck the blow, a player of the run or one who fights beside it: a fallen monster counts for every run
+// fought where it stood.
+void Dungeons::onGone(Actor& monster) {
+    const auto record = monster.as<MapMonsterRecord>();
+    // A thing gathered, or one taken away alive, has not been beaten.
+    if (!record || monster.isAlive() || monster.copy == 0) return;
+    const bool cleared = isWaveCleared(monster.place());
+    for (const auto session : _server.players()) {
+        const auto run = runOf(*session);
+        if (run && !run->passed && !run->failed && placeOf(*run) == monster.place())
+            countKill(*session, *run, record->tid, cleared);
     }
 }
 
@@ -53,7 +59,7 @@ std::vector<Ptr<Session>> Dungeons::playersOn(const DupRun& run) {
     return inside;
 }
 
-bool Dungeons::isWaveCleared(const DupRun& /*run*/, Place place) const {
+bool Dungeons::isWaveCleared(Place place) const {
     // What is gathered is no foe.
     return std::ranges::none_of(_world.actorsOn(place), [](const auto actor) {
         const auto monster = actor->template as<MapMonsterRecord>();
