@@ -488,6 +488,40 @@ TEST_F(StageDungeons, AWaveThatARoomsCalledMemberFinishesIsClearedForTheRoom) {
     for (const auto& boss : traces.back().dup_boss) EXPECT_EQ(boss.state, 1) << "boss " << boss.tid << " down";
 }
 
+// However the room's run ends for its last player, the idle players who fought beside it go back to the town.
+TEST_F(StageDungeons, TheCalledMembersOfARoomGoBackToTheTownWhenItsLastPlayerLeavesTheRoomOrTheGame) {
+    raiseBots(40);
+    for (const bool leavesTheGame : {false, true}) {
+        SCOPED_TRACE(leavesTheGame ? "the leader leaves the game" : "the leader leaves the room, then the dungeon");
+        RawPlayer leader(server, leavesTheGame ? "gone" : "lead");
+        leader.gm("level 40");
+        arrive(leader);
+        leader.send(CS_MULTI_CREATE_ROOM{.dup_id = 4009});
+        advance(0.1s);
+        leader.send(CS_MULTI_RECRUIT{});
+        advance(0.1s);
+        const auto room = server.topic<dev::DupRoomHall>().roomOf(leader.id());
+        ASSERT_TRUE(room);
+        const auto bots = server.topic<dev::DupRoomHall>().botsOf(*room);
+        ASSERT_EQ(bots.size(), 1U);
+        ASSERT_EQ(applyFor(leader, 4009), dev::Dungeons::Granted);
+        arrive(leader);
+        advance(1s);
+        ASSERT_EQ(world().find(bots.front())->place(), world().actorOf(leader.session())->place());
+        if (leavesTheGame) {
+            server.close(leader.session());
+        } else {
+            leader.send(CS_MULTI_LEAVE_ROOM{});
+            advance(0.1s);
+            leave(leader);
+        }
+        advance(1s);
+        const auto bot = world().find(bots.front());
+        ASSERT_TRUE(bot) << "the called member is still of the world";
+        EXPECT_EQ(bot->place(), dev::Place(dev::World::HOME_MAP));
+    }
+}
+
 TEST_F(StageDungeons, APlayerWithoutRunsLeftOrBelowTheLevelJoinsNoRoomAndAMemberWhoRanOutHoldsItsRoomBack) {
     constexpr int NOT_QUALIFIED = 4;
     RawPlayer leader(server, "lead");

@@ -84,17 +84,11 @@ public:
     /// A member's run ends: he is ready for the next once he goes on. The leader's: the idle players who fought beside
     /// the room go back to the town.
     void onEnd(Dungeons& dungeons, Session& session, const DupRun& /*run*/) const override {
-        World& world = dungeons.server().topic<World>();
         DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
         rooms.endRunOf(session.character->id());
         const auto room = rooms.roomOf(session.character->id());
         if (!room || !rooms.isLeader(session.character->id())) return;
-        for (const std::string& id : rooms.botsOf(*room)) {
-            const auto bot = world.find(id);
-            if (!bot || bot->mapId == World::HOME_MAP) continue;
-            bot->home = world.entranceOf(World::HOME_MAP);
-            world.relocate(*bot, Place(World::HOME_MAP), bot->home);
-        }
+        for (const std::string& id : rooms.botsOf(*room)) rooms.sendHome(id);
     }
     void sendTrace(Dungeons& dungeons, Session& session, const DupRun& run) const override {
         SC_DUP_MULTI_TRACE trace{.end_time = run.endsAt, .is_first = run.firstClear ? 0 : 1};

@@ -63,6 +63,8 @@ DupRoomHall::DupRoomHall(Server& server) : Topic(server) {
     server.on(this, &DupRoomHall::onInvite);
     server.on(this, &DupRoomHall::onRecruit);
     server.on(this, &DupRoomHall::onContinue);
+    // Before his copy is taken down with those who stand on it, so that the room's called members go home from it.
+    server.topic<World>().disconnecting.connect({this, &DupRoomHall::onLeave});
 }
 
 std::optional<std::int64_t> DupRoomHall::roomOf(const std::string& playerId) const {
@@ -109,11 +111,22 @@ std::vector<std::string> DupRoomHall::botsOf(std::int64_t roomId) const {
     const auto room = _rooms.find(roomId);
     if (room == _rooms.end()) return bots;
     for (const Member& member : room->second.members) {
-        const bool plays = std::ranges::any_of(
-            _server.players(), [&member](const auto& session) { return session->character->id() == member.id; });
-        if (!plays) bots.push_back(member.id);
+        if (!isPlaying(member.id)) bots.push_back(member.id);
     }
     return bots;
+}
+
+bool DupRoomHall::isPlaying(const std::string& memberId) const {
+    return std::ranges::any_of(_server.players(),
+                               [&memberId](const auto& session) { return session->character->id() == memberId; });
+}
+
+void DupRoomHall::sendHome(const std::string& botId) {
+    World& world = _server.topic<World>();
+    const auto bot = world.find(botId);
+    if (!bot || bot->place() == Place(World::HOME_MAP)) return;
+    bot->home = world.entranceOf(World::HOME_MAP);
+    world.relocate(*bot, Place(World::HOME_MAP), bot->home);
 }
 
 int DupRoomHall::runsLeft(Session& session) {
@@ -333,13 +346,16 @@ void DupRoomHall::leaveRoom(const std::string& playerId) {
     const auto leaving = std::ranges::find(members, playerId, &Member::id);
     const std::int64_t leavingId = leaving->look.id;
     toMembers(*room, SC_MULTI_LEAVE_ROOM{.player_id = leavingId});
+    const bool isBot = !isPlaying(playerId);
     members.erase(leaving);
     _roomOf.erase(playerId);
-    const auto player = std::ranges::find_if(members, [this](const Member& member) {
-        return std::ranges::any_of(_server.players(), [&](const auto& s) { return s->character->id() == member.id; });
-    });
+    if (isBot) sendHome(playerId);
+    const auto player = std::ranges::find_if(members, [this](const Member& member) { return isPlaying(member.id); });
     if (player == members.end()) {
-        for (const Member& bot : members) _roomOf.erase(bot.id);
+        for (const Member& bot : members) {
+            _roomOf.erase(bot.id);
+            sendHome(bot.id);
+        }
         _rooms.erase(*room);
         return;
     }

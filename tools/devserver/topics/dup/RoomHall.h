@@ -34,6 +34,8 @@ public:
     std::vector<Ptr<Session>> mates(std::int64_t roomId, const std::string& playerId) const;
     /// The actor ids of the world's idle players who joined the room.
     std::vector<std::string> botsOf(std::int64_t roomId) const;
+    /// An idle player who fought beside a room goes back to the town, where calls find him.
+    void sendHome(const std::string& botId);
     int runsLeft(Session& session);
     void sendPanel(Session& session);
     void onEntry(Session& session) override;
@@ -70,6 +72,8 @@ private:
     void addBot(std::int64_t roomId);
     /// Some member is inside the room's dungeon.
     bool isInRun(const Room& room) const;
+    /// The member is a player on line, not one that a call brought.
+    bool isPlaying(const std::string& memberId) const;
     void leaveRoom(const std::string& playerId);
     bool refusesToRoom(Session& session, int requestId);
     void sendRoomInfo(std::int64_t roomId);
