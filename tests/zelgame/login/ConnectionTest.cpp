@@ -1,10 +1,15 @@
 #include "common/TimeZone.h"
+#include "core/Audio.h"
 #include "core/CoreEvents.h"
+#include "core/GameHooks.h"
+#include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
+#include "platform/engine/audio/AudioManager.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "schema/audio.h"
 #include "support/InGame.h"
 #include "texts/login.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -171,6 +176,32 @@ TEST_F(GameConnection, TheSecondPingGoesEveryTwoSeconds) {
     clearSent();
     advance(4.2s);
     EXPECT_EQ(sent<CS_SYS_PING2>().size(), 2U);
+}
+
+TEST_F(GameConnection, TheDaysSinceTheOpeningOrTheLastMergeChooseTheVoiceOfTheDay) {
+    game().hooks().isAudioOn = {this, [] { return true; }};
+    const auto now = GameData::getDeviceTime();
+    const auto daysAgo = [now](int day) { return now - std::int64_t{day - 1} * Time::DAY; };
+    const struct {
+        int openDay;
+        std::optional<int> mergeDay;
+        std::optional<std::string> voice;
+    } cases[] = {
+        {5, {}, "xshhuodong"}, {9, {}, "jxhuodong"}, {18, {}, "wxhuodong"}, {6, {}, {}}, {5, 6, "wxhuodong"},
+        {9, 7, "jxhuodong"},   {5, 2, {}},
+    };
+    for (const auto& [openDay, mergeDay, voice] : cases) {
+        engine::AudioManager::get().effects().stopAll(Audio::EffectChannel);
+        receive(SC_SYS_DATE{
+            .server_time = now, .open_time = daysAgo(openDay), .merge_time = mergeDay ? daysAgo(*mergeDay) : 0});
+        std::vector<std::string> played;
+        for (const auto& sound : engine::AudioManager::get().effects().getSounds()) {
+            played.push_back(sound.path.substr(sound.path.rfind('/') + 1));
+        }
+        const auto expected =
+            voice ? std::vector{ConfigManager::getAudio(*voice)->res.front() + ".ogg"} : std::vector<std::string>();
+        EXPECT_EQ(played, expected) << openDay << " " << mergeDay.value_or(0);
+    }
 }
 
 TEST_F(GameConnection, DaysCountFromLocalMidnightByTheServersClock) {
