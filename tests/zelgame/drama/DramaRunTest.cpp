@@ -94,10 +94,11 @@ TEST_F(Stories, AConversationRunsBetweenTheEnteringAndTheLeavingStep) {
     EXPECT_TRUE(DramaController::get().isInDrama());
     EXPECT_FALSE(game().ui().isOpened("HudView"));
     ASSERT_TRUE(isOpen<DramaDialogView>());
-    inspect<DramaDialogView>("left");
 
     // The first click shows the whole line; the second completes it.
     advance(200ms);
+    click("wtClickBlock");
+    inspect<DramaDialogView>("left");
     click("wtClickBlock");
     click("wtClickBlock");
     inspect<DramaDialogView>("right");
@@ -264,8 +265,9 @@ TEST_F(Stories, TheComicPagePopsItsBubblesAndCompletesByItself) {
 TEST_F(Stories, EachKindOfPageShowsItsPicturesAndTheStoryPageHoldsClicksWhileItsBackgroundChanges) {
     start(PAGES);
     step();
-    inspect<DramaDialogView>("both");
+    // The first click shows the whole line, the second completes it.
     click("wtClickBlock");
+    inspect<DramaDialogView>("both");
     click("wtClickBlock");
     advanceUntil([this] { return isOpen<DramaStoryView>(); });
     // While the cover fades in and out, a click neither shows the whole line nor completes it.
