@@ -118,7 +118,9 @@ void LoginController::onEntryUnanswered() {
 }
 
 void LoginController::onLoginUnanswered() {
-    if (!game().ui().isOpened<LoginView>() || GameData::get().isEnterGame) return;
+    if (GameData::get().isEnterGame) return;
+    // A login after a lost connection is awaited behind the spinner, over the game.
+    if (!game().ui().isOpened<LoginView>()) return onEntryUnanswered();
     GameData::get().addLoginStep("the server answered no login step");
     // A fresh connection for the next try, so that the server never sees two logins.
     MainController::get().doDisconnect();

@@ -123,6 +123,17 @@ TEST_F(GameConnection, AnEmptySessionIsNotResumed) {
     receive(SC_ACCOUNT_LOGIN{.result = 2});
     EXPECT_FALSE(isOpen<DisconnectView>());
     EXPECT_EQ(textOf("labState"), "账号被封号");
+
+    // Logged in afresh from the game, by a server that never answers.
+    enterGame();
+    receive(SC_ENTER_GAME{});
+    cutAndReconnect();
+    ASSERT_EQ(sent<CS_ACCOUNT_LOGIN>().size(), 3U);
+    waitWhileThePingsAreAnswered(20s);
+    EXPECT_FALSE(isOpen<DisconnectView>());
+    EXPECT_TRUE(showsText(lang(text::LoginUnanswered)));
+    click("btn_sure");
+    EXPECT_TRUE(isOpen<LoginView>());
 }
 
 TEST_F(GameConnection, AKickIsNotRetried) {
