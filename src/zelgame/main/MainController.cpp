@@ -13,6 +13,7 @@
 #include "core/utils/Lang.h"
 #include "core/utils/WebUtil.h"
 #include "platform/base/Log.h"
+#include "platform/ui/rich/Markup.h"
 #include "schema/login_audio_tip.h"
 #include "texts/common.h"
 #include "texts/login.h"
@@ -227,7 +228,10 @@ void MainController::onSCSysKick(const SC_SYS_KICK& packet) {
 void MainController::onSCSysError(const SC_SYS_ERROR& packet) {
     game().refuseRequest(packet.packet_id, packet.args);
     log_info("server error: {}", packet.text_id);
-    TipController::get().showMsgOnNode(langTab(packet.text_id, packet.args));
+    // The message is markup, and an argument may be what a player typed, such as his name.
+    std::vector<std::string> shown;
+    for (const std::string& argument : packet.args) shown.push_back(zel::escapeMarkup(argument));
+    TipController::get().showMsgOnNode(langTab(packet.text_id, shown));
 }
 
 void MainController::onSCRestartClient(const SC_RESTART_CLIENT&) {

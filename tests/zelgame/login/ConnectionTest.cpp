@@ -6,6 +6,7 @@
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "platform/engine/audio/AudioManager.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -176,10 +177,15 @@ TEST_F(GameConnection, NothingOfAPlayerOutlastsTheReturnToLogin) {
     EXPECT_EQ(MainPlayData::get().guildName, "");
 }
 
-TEST_F(GameConnection, AServerErrorIsShownWhateverPacketItNames) {
+TEST_F(GameConnection, AServerErrorIsShownWhateverPacketItNamesAndItsArgumentsAsTheyStand) {
     receive(SC_SYS_ERROR{.packet_id = -1, .text_id = text::GainedCurrency, .args = {"3", "块石头"}});
     advance(1s);
     EXPECT_TRUE(showsText("获得3块石头"));
+    // Such as the name of another player, which he chose.
+    advance(5s);
+    receive(SC_SYS_ERROR{.packet_id = -1, .text_id = text::GainedCurrency, .args = {"<br/>", "&lt;"}});
+    advance(1s);
+    EXPECT_EQ(widget<zel::RichLabel>("normalNotice").getPlainText(), "获得<br/>&lt;");
 }
 
 TEST_F(GameConnection, TheSecondPingGoesEveryTwoSeconds) {
