@@ -40,8 +40,12 @@ std::vector<Ptr<BaseSo>> objectsOf(const Records& records) {
     return objects;
 }
 
+bool isListed(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
 bool isSoCanSearch(const BaseSo& object, const HookSearch& wanted) {
-    if (object.getObjType() != wanted.kind) return false;
+    if (object.getObjType() != wanted.kind || isListed(wanted.outOfReachIds, object.getId())) return false;
     if (object.isCollectType()) return true;
     if (object.getVo()->isDead()) return false;
     if (const auto actor = Ptr{&object}.as<const ActorSo>(); actor && actor->getIsInHideArea())
@@ -99,12 +103,11 @@ HookTargetSearch::Objects HookTargetSearch::monsterCandidates() const {
 }
 
 Ptr<BaseSo> HookTargetSearch::choose(const Objects& candidates, const HookSearch& wanted) const {
-    const auto& appointed = wanted.appointedIds;
     Ptr<BaseSo> nearest;
     double shortest = FARTHEST_TARGET;
     for (const auto object : candidates) {
         if (!isSoCanSearch(*object, wanted)) continue;
-        if (std::find(appointed.begin(), appointed.end(), object->getId()) != appointed.end()) return object;
+        if (isListed(wanted.appointedIds, object->getId())) return object;
         const bool competes =
             wanted.templateId > 0 ? templateOf(*object) == wanted.templateId : object->getId() != wanted.excludedId;
         if (const double distance = distanceTo(*object); competes && distance < shortest) {
@@ -124,8 +127,8 @@ Ptr<BaseSo> HookTargetSearch::searchAreaWarTarget() const {
 
 Ptr<BaseSo> HookTargetSearch::searchAreaWarMonster(int templateId) const {
     Objects monsters = objectsOf(SceneModel::get().getAllMonsters());
-    std::erase_if(monsters, [templateId](Ptr<BaseSo> monster) {
-        return !AttackRules::checkMonsterIsCanAttack(*monster) ||
+    std::erase_if(monsters, [this, templateId](Ptr<BaseSo> monster) {
+        return !AttackRules::checkMonsterIsCanAttack(*monster) || isListed(_wanted.outOfReachIds, monster->getId()) ||
                (templateId != 0 && templateOf(*monster) != templateId);
     });
     const auto order = [this](Ptr<BaseSo> monster) { return std::pair(areaWarRank(*monster), distanceTo(*monster)); };

@@ -65,6 +65,7 @@ void tryXPPetCall(MainPlayerSo& player) {
 void OnHookController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::ResetOnHookData>([this] {
         resetMonsterPoints();
+        _outOfReach.clear();
         if (MapTypeUtil::isInAreaWarMap()) stopOnHook();
     });
     addGlobalEventHandler<Event::MainPlayerRelive>([this](const auto& event) { onRelive(event.reliveType); });
@@ -74,6 +75,7 @@ void OnHookController::addAllGlobalEventHandler() {
 
 void OnHookController::enterScene() {
     _model = {};
+    _outOfReach.clear();
     resetMonsterPoints();
 }
 
@@ -206,13 +208,31 @@ void OnHookController::strikeWhileWalking() {
 }
 
 Ptr<BaseSo> OnHookController::autoSelectTarget() {
+    const std::vector<std::string> outOfReach = outOfReachIds();
     for (const HookTargetKind& entry : _kinds) {
         _wantedTemplate = entry.templateId;
-        const auto target = TargetController::getOnHookTarget(
-            {.kind = entry.kind, .templateId = entry.templateId, .appointedIds = _appointedIds});
+        const auto target = TargetController::getOnHookTarget({.kind = entry.kind,
+                                                               .templateId = entry.templateId,
+                                                               .appointedIds = _appointedIds,
+                                                               .outOfReachIds = outOfReach});
         if (target) return target;
     }
     return nullptr;
+}
+
+void OnHookController::passOver(const BaseSo& target) {
+    _outOfReach[target.getId()] = target.getPosition();
+    SceneController::get().resetMainPlayerTargetId();
+}
+
+std::vector<std::string> OnHookController::outOfReachIds() {
+    std::erase_if(_outOfReach, [](const auto& entry) {
+        const auto object = SceneView::instance()->getObject(entry.first);
+        return !object || object->getPosition() != entry.second;
+    });
+    std::vector<std::string> ids;
+    for (const auto& [id, point] : _outOfReach) ids.push_back(id);
+    return ids;
 }
 
 Ptr<BaseSo> OnHookController::targetSoFilter(BaseSo& target) {
@@ -233,13 +253,15 @@ bool OnHookController::tryAutoSkillOnce() {
         return false;
     }
     SceneView& view = *SceneView::instance();
+    bool isReachable = true;
     if (!target->isCollectType()) {
         tryXPPetCall(*view.getMainPlayer());
-        view.playerAttack(*skillId, target->getId());
+        isReachable = view.playerAttack(*skillId, target->getId());
     } else if (!MainPlayerStateUtil::getPlayerIsGather()) {
-        view.playerGather(target->getId());
+        isReachable = view.playerGather(target->getId());
     }
-    return true;
+    if (!isReachable && _isAutoBattle) passOver(*target);
+    return isReachable;
 }
 
 void OnHookController::refreshSkillPosRef(int skillId) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ private:
     void strikeWhileWalking();
     Ptr<BaseSo> autoSelectTarget();
     Ptr<BaseSo> targetSoFilter(BaseSo& target);
+    /// Lets go of a target that no way leads to, and passes it over while it stays where it is.
+    void passOver(const BaseSo& target);
+    std::vector<std::string> outOfReachIds();
     void tryFindMonsterPoint();
     void resetMonsterPoints();
     void refreshTotemPoint();
@@ -69,6 +73,8 @@ private:
     OnHookModel _model;
     std::vector<HookTargetKind> _kinds{HookTargetKind{}};
     std::vector<std::string> _appointedIds;
+    /// Where each target stood when no way led to it; a map entry forgets them.
+    std::map<std::string, engine::Vec2> _outOfReach;
     int _wantedTemplate = 0;
     TimerId _stepEntry = 0;
     TimerId _delayedStart = 0;

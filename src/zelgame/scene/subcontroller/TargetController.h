@@ -27,6 +27,8 @@ struct HookSearch {
     std::string excludedId{};
     /// Taken before all others.
     std::vector<std::string> appointedIds{};
+    /// Never taken, appointed or of the template though they be: no way leads to them.
+    std::vector<std::string> outOfReachIds{};
 };
 
 /// An id that is empty stands for none.

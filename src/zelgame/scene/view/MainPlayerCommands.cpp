@@ -53,10 +53,11 @@ double stopDistanceOf(bool rushes) {
     return rushes ? RUSH_STOP_DISTANCE : BattleConsts::FAST_MOVE_EXT_DIS;
 }
 
-void chaseAndAttack(MainPlayerSo& player, const ActorSo& target, int skillId, double reach) {
+/// Answers whether a way leads there.
+bool chaseAndAttack(MainPlayerSo& player, const ActorSo& target, int skillId, double reach) {
     const bool rushes = player.getCanFastMove(target.getPosition(), target.getVolume() + reach);
     auto path = findWay(player, target.getPosition(), target.getVolume() + stopDistanceOf(rushes));
-    if (!path || path->empty()) return;
+    if (!path || path->empty()) return false;
     if (rushes) {
         for (PathPoint& step : *path) step.moveType = MoveType::FastMove;
         skillId = SkillConsts::RushSkillId;
@@ -64,6 +65,7 @@ void chaseAndAttack(MainPlayerSo& player, const ActorSo& target, int skillId, do
     player.setTargetID(target.getId());
     player.setRushTargetId(target.getId());
     player.doMovePathAndAttack(std::move(*path), skillId, target.getId(), target.getPosition());
+    return true;
 }
 
 }  // namespace
@@ -128,12 +130,15 @@ bool MainPlayerCommands::playerFlySnapMapMove(int mapId, engine::Vec2 point, Cal
     return true;
 }
 
-void MainPlayerCommands::playerAttack(int skillId, const std::string& targetId, bool showTip) {
+bool MainPlayerCommands::playerAttack(int skillId, const std::string& targetId, bool showTip) {
     const auto player = _view.mainPlayerSo;
-    if (!player) return;
-    if (player->getIsInSwimArea()) return TipController::get().showMsgOnNode(lang(text::NoAttackWhileSwimming));
+    if (!player) return true;
+    if (player->getIsInSwimArea()) {
+        TipController::get().showMsgOnNode(lang(text::NoAttackWhileSwimming));
+        return true;
+    }
     const auto reach = reachOfSkill(skillId);
-    if (!reach) return;
+    if (!reach) return true;
 
     const auto target = _view.getActor(targetId);
     if (const auto ahead = HudController::get().getJoystickPt()) {
@@ -144,8 +149,9 @@ void MainPlayerCommands::playerAttack(int skillId, const std::string& targetId, 
         player->setTargetID(targetId);
         player->doAttack(skillId, target->getPosition());
     } else if (!player->isForbidMove()) {
-        chaseAndAttack(*player, *target, skillId, *reach);
+        return chaseAndAttack(*player, *target, skillId, *reach);
     }
+    return true;
 }
 
 void MainPlayerCommands::attackNearest(MainPlayerSo& player, int skillId, bool showTip) {
@@ -156,16 +162,21 @@ void MainPlayerCommands::attackNearest(MainPlayerSo& player, int skillId, bool s
     player.doAttack(skillId, nearest ? std::optional(nearest->getPosition()) : std::nullopt);
 }
 
-void MainPlayerCommands::playerGather(const std::string& targetId) {
+bool MainPlayerCommands::playerGather(const std::string& targetId) {
     const auto player = _view.mainPlayerSo;
     const auto target = _view.getMonster(targetId);
-    if (!player || !target) return;
+    if (!player || !target) return true;
     const auto vo = target->getVo().as<MonsterVo>();
-    if (!TaskController::get().checkTeamTaskCollected(vo->getConfigID())) return;
+    if (!TaskController::get().checkTeamTaskCollected(vo->getConfigID())) return true;
 
     const auto reach = reachOfSkill(vo->getCollectSkillId());
-    if (!reach) return;
-    if (isWithinReach(*player, *target, *reach)) return player->sendGatherCMD(targetId);
+    if (!reach) return true;
+    if (isWithinReach(*player, *target, *reach)) {
+        player->sendGatherCMD(targetId);
+        return true;
+    }
     auto path = findWay(*player, target->getPosition(), target->getVolume());
-    if (path && !path->empty()) player->doMovePathAndGather(std::move(*path), targetId);
+    if (!path || path->empty()) return false;
+    player->doMovePathAndGather(std::move(*path), targetId);
+    return true;
 }

@@ -22,8 +22,10 @@ public:
     bool playerFlySnapMapMove(int mapId, engine::Vec2 point, Callback<> onArrival = {}, double radius = 0);
     void playerRockerStand();
     /// Goes after the target if need be. Without one, strikes at the nearest monster in range or straight ahead.
-    void playerAttack(int skillId, const std::string& targetId = {}, bool showTip = false);
-    void playerGather(const std::string& targetId);
+    /// Answers false only when the target stands out of reach where no way leads.
+    bool playerAttack(int skillId, const std::string& targetId = {}, bool showTip = false);
+    /// Answers false only when the thing stands out of reach where no way leads.
+    bool playerGather(const std::string& targetId);
 
 protected:
     explicit MainPlayerCommands(SceneView& view) : _view(view) {}

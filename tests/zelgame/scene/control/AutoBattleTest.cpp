@@ -68,6 +68,29 @@ TEST_F(AutoBattle, ItGathersWhenAskedTo) {
     EXPECT_EQ(lastSent<CS_BATTLE_SKILL>().target_ids, std::vector<std::string>{"herb"});
 }
 
+TEST_F(AutoBattle, ItPassesOverWhatNoWayLeadsToUntilItMoves) {
+    constexpr engine::Vec2 OFF_THE_MAP{1900, -100};
+    struct Case {
+        ObjectType kind;
+        int tid;
+    };
+    for (const Case test : {Case{ObjectType::Monster, WOLF}, Case{ObjectType::Collect, 3001}}) {
+        clearSent();
+        see(monsterRecord("beyond", OFF_THE_MAP, test.tid));
+        see(monsterRecord("within", MEADOW + engine::Vec2(1700, 0), test.tid));
+        hook().startOnHook(0, {{test.kind}});
+        advanceUntil([&] { return !sent<CS_BATTLE_SKILL>().empty(); });
+        EXPECT_EQ(lastSent<CS_BATTLE_SKILL>().target_ids, std::vector<std::string>{"within"});
+
+        receive(SC_MAP_REMOVEMONSTER{.id = "within"});
+        const engine::Vec2 near = hero().getPosition() + engine::Vec2(150, 0);
+        receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(near.x), static_cast<int>(near.y), "beyond"});
+        advanceUntil([&] { return lastSent<CS_BATTLE_SKILL>().target_ids == std::vector<std::string>{"beyond"}; });
+        hook().stopOnHook();
+        receive(SC_MAP_REMOVEMONSTER{.id = "beyond"});
+    }
+}
+
 TEST_F(AutoBattle, ItNeverStrikesInASafeArea) {
     changeMap(VILLAGE, {1400, 900});
     seeMonster("wolf", {1450, 900});
