@@ -16,6 +16,8 @@
 #include "texts/minimap.h"
 #include "texts/team.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/TeamDefine.h"
 #include "zelgame/team/model/TeamModel.h"
@@ -236,3 +238,24 @@ TEST_F(TeamRefusals, AFallenMemberIsFlownNowhere) {
 }
 
 }  // namespace
+
+// The console tells a team command that finds nothing to do as refused, never as carried out.
+TEST_F(TeamRefusals, ATeamCommandWithNothingToDoSaysWhyAndChangesNothing) {
+    const auto refusedWith = [this](const std::string& command, std::string_view why) {
+        SocialityController::getModel().getChannelData(ChannelType::SYSTEM).clear();
+        gm(command);
+        EXPECT_TRUE(saidInSystemChannel(why)) << command;
+        EXPECT_FALSE(saidInSystemChannel("指令已执行")) << command;
+    };
+    refusedWith("teamdismiss", "你还没有队伍");
+    refusedWith("teamapply 2", "你还没有队伍");
+    team().reqCreateTeam(TeamDefine::Free);
+    advanceUntil([] { return store().isHasTeam(); });
+    refusedWith("teaminvite", "你已在队伍中");
+    // No bot of the world is of a level this team takes.
+    team().reqTeamTevieMission(TeamDefine::Free, TeamDefine::TeamMaxLv, TeamDefine::TeamMaxLv);
+    advanceUntil([] { return store().getMinLv() == TeamDefine::TeamMaxLv; });
+    refusedWith("teamapply 2", "没有队伍等级内的空闲机器人");
+    EXPECT_EQ(store().getTeamMemberNum(), 1);
+    EXPECT_FALSE(store().checkApplyList());
+}

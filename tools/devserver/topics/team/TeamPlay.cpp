@@ -41,6 +41,12 @@ constexpr float ARRIVAL_SPREAD = 150;
 
 using Attr = TeamDefine::TeamerAttrType;
 
+// What the console says instead of that a command was carried out.
+constexpr const char* NO_TEAM = "你还没有队伍";
+constexpr const char* HAS_TEAM = "你已在队伍中";
+constexpr const char* NO_FREE_BOT = "村庄与野外没有空闲的机器人";
+constexpr const char* NO_FITTING_BOT = "村庄与野外没有队伍等级内的空闲机器人";
+
 /// A copy (a dungeon's, a guild's home, an arena's) and a mode's map are entered and left only by their own ways: while
 /// the leader stands on one, his followers are neither called nor flown after him, and wait where they are until he
 /// comes out; a member who stands on one is not flown out to his leader.
@@ -323,20 +329,23 @@ void Teams::reportPositions(bool isForced) {
 
 void Teams::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
-    gm.add("组队", "解散自己的队伍", "teamdismiss", [this](Session& session, const Gm::Arguments&) {
-        if (const auto team = teamOf(session.character->id())) dissolve(*team);
+    gm.add("组队", "解散自己的队伍", "teamdismiss", [this, &gm](Session& session, const Gm::Arguments&) {
+        const auto team = teamOf(session.character->id());
+        if (!team) return gm.refuse(NO_TEAM);
+        dissolve(*team);
     });
-    gm.add("组队", "机器人邀请自己入队", "teaminvite", [this](Session& session, const Gm::Arguments&) {
-        if (teamOf(session.character->id())) return;
+    gm.add("组队", "机器人邀请自己入队", "teaminvite", [this, &gm](Session& session, const Gm::Arguments&) {
+        if (teamOf(session.character->id())) return gm.refuse(HAS_TEAM);
         const auto bots = freeBots();
-        if (bots.empty()) return;
+        if (bots.empty()) return gm.refuse(NO_FREE_BOT);
         const auto bot = botOf(bots.front())->as<MapPlayerRecord>();
         invite(session, bots.front(), bot->name.value_or(""), bot->level, TeamDefine::Free);
     });
-    gm.add("组队", "机器人申请入队", "teamapply 2", [this](Session& session, const Gm::Arguments& arguments) {
+    gm.add("组队", "机器人申请入队", "teamapply 2", [this, &gm](Session& session, const Gm::Arguments& arguments) {
         const auto team = teamOf(session.character->id());
-        if (!team) return;
+        if (!team) return gm.refuse(NO_TEAM);
         const auto bots = freeBotsFor(*team);
+        if (bots.empty()) return gm.refuse(NO_FITTING_BOT);
         const int count = std::min(arguments.get(0, 2), static_cast<int>(bots.size()));
         for (int index = 0; index < count; ++index) apply(*team, bots.at(static_cast<std::size_t>(index)));
     });
