@@ -7,6 +7,8 @@
 #include "zelgame/gm/GmController.h"
 #include "zelgame/gm/model/GmModel.h"
 #include "zelgame/gm/view/GmView.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
 
 namespace {
 
@@ -46,4 +48,27 @@ TEST_F(GmConsolePlay, ACommandPickedFromItsGroupIsSentAsChangedAndOnlyAGameMaste
     advance(2s);
     EXPECT_FALSE(hasCommands());
     EXPECT_FALSE(isVisible("btnGm"));
+}
+
+// A command that finds nothing to do says why, and never that it was carried out.
+TEST_F(GmConsolePlay, ACommandWithNothingToDoSaysWhyInsteadOfThatItWasDone) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"petdungeonnext", "没有正在自动闯关的关卡"},  // no pet dungeon fights by itself
+        {"map 99999", "没有这张地图"},
+        {"bless 3 30 0", "种类须为1（坐骑）或2（羽翼）"},
+        {"speedcalc", "没有正在进行的冲榜"},  // no cycle runs on a new server
+        {"goddessattempts", "你还没有帮派"},
+        {"auctionstock 5", "种类须为0（帮派拍卖）或1（全服拍卖）"},
+        {"auction 7 2", "种类须为0（帮派拍卖）或1（全服拍卖）"},
+    };
+    for (const auto& [command, why] : refusals) {
+        SocialityController::getModel().getChannelData(ChannelType::SYSTEM).clear();
+        gm(command);
+        EXPECT_TRUE(saidInSystemChannel(why)) << command;
+        EXPECT_FALSE(saidInSystemChannel("指令已执行")) << command;
+    }
+    gm("die");
+    SocialityController::getModel().getChannelData(ChannelType::SYSTEM).clear();
+    gm("die");
+    EXPECT_TRUE(saidInSystemChannel("不在地图上或已经倒下")) << "one who has fallen falls no further";
 }

@@ -46,6 +46,8 @@ constexpr int GOLD_SHORT_TEXT = 60138;
 constexpr int LOT_GONE_TEXT = 60230;
 constexpr int PRICE_CHANGED_TEXT = 60231;
 constexpr int GUILD_ONLY_TEXT = 60232;
+/// The console's answer to an auction command for a kind that there is not.
+constexpr const char* ONE_OF_THE_KINDS = "种类须为0（帮派拍卖）或1（全服拍卖）";
 
 AuctionLotRecord lotOf(const nlohmann::json& row) {
     return {.item_tid = row.value("item", std::string()),
@@ -341,11 +343,12 @@ void Auctions::addGmCommands() {
     gm.add("拍卖", "拍卖状态(种类 状态: 0结束 1等待 2开启 3准备)", "auction 0 2",
            [this](Session&, const Gm::Arguments& arguments) {
                const int kind = arguments.get(0, GUILD);
-               if (kind == GUILD || kind == SERVER) moveTo(kind, arguments.get(1, Open));
+               if (kind != GUILD && kind != SERVER) return _server.topic<Gm>().refuse(ONE_OF_THE_KINDS);
+               moveTo(kind, arguments.get(1, Open));
            });
     gm.add("拍卖", "补充拍品", "auctionstock 0", [this](Session&, const Gm::Arguments& arguments) {
         const int kind = arguments.get(0, GUILD);
-        if (kind != GUILD && kind != SERVER) return;
+        if (kind != GUILD && kind != SERVER) return _server.topic<Gm>().refuse(ONE_OF_THE_KINDS);
         restock(kind);
         broadcast(infoOf(kind));
     });

@@ -92,7 +92,7 @@ void SpeedRanks::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
     gm.add("活动", "冲榜跳到结算时间", "speedcalc", [this](Session& session, const Gm::Arguments&) {
         const auto type = runningType();
-        if (!type) return;
+        if (!type) return _server.topic<Gm>().refuse("没有正在进行的冲榜");
         _server.topic<ServerClock>().jumpTo(calcTime(*type));
         session.send(panelOf(session));
     });

@@ -75,7 +75,7 @@ void GoddessDefence::addGmCommands() {
     _server.topic<Gm>().add("活动", "守护女神的帮派次数恢复", "goddessattempts",
                             [this](Session& session, const Gm::Arguments&) {
                                 const auto guild = guildOf(session);
-                                if (!guild) return;
+                                if (!guild) return _server.topic<Gm>().refuse("你还没有帮派");
                                 recordOf(guild->record.id).used = 0;
                                 save();
                                 session.send(panelFor(session));

@@ -192,7 +192,7 @@ void Friends::addGmCommands() {
     });
     gm.add("好友", "机器人送花", "flower 1", [this](Session& session, const Gm::Arguments& arguments) {
         const auto bots = botIds();
-        if (bots.empty()) return;
+        if (bots.empty()) return _server.topic<Gm>().refuse("世界中没有机器人");
         const auto giver = entryOf(bots.front());
         const auto receiver = entryOf(session.character->id());
         if (giver && receiver) tellFlower(*giver, *receiver, arguments.get(0, BOT_FLOWER), BOT_FLOWER_COUNT);

@@ -126,7 +126,7 @@ void Growth::addGmCommands() {
     gm.add("角色", "修满飞升境界与经验", "flyup", [this](Session& session, const Gm::Arguments&) {
         const int done = session.character->kept<SC_FLYUP_PANEL>().flyup_level;
         const auto next = ConfigManager::getFlyupLevelCfg(done + 1);
-        if (!next) return;
+        if (!next) return _server.topic<Gm>().refuse("飞升境界已圆满");
         Players& players = _server.topic<Players>();
         if (baseData(session).flyup_times > 0) {
             players.addExp(session, FILLS_A_FLYUP_STAGE);

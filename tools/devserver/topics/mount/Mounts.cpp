@@ -121,7 +121,7 @@ void Mounts::addGmCommands() {
     });
     gm.add("坐骑", "设置祝福值", "bless 2 30 1801", [this](Session& session, const Gm::Arguments& arguments) {
         const int type = arguments.get(0, WING);
-        if (type != MOUNT && type != WING) return;
+        if (type != MOUNT && type != WING) return _server.topic<Gm>().refuse("种类须为1（坐骑）或2（羽翼）");
         SC_CONSUME_INFO& record = recordOf(*session.character, type);
         record.lucky = std::max(0, arguments.get(1, 0));
         const int seconds = arguments.get(2, 0);

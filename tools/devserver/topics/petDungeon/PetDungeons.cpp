@@ -293,7 +293,7 @@ void PetDungeons::addGmCommands() {
     });
     gm.add("宠物", "自动闯关当前关卡立即结束", "petdungeonnext", [this](Session& session, const Gm::Arguments&) {
         SC_PET_DUNGEON_INFO& state = stateOf(*session.character);
-        if (state.fight_state != Auto) return;
+        if (state.fight_state != Auto) return _server.topic<Gm>().refuse("没有正在自动闯关的关卡");
         state.next_finish_time = _server.wholeNow();
         advanceRun(session, _server.wholeNow());
     });

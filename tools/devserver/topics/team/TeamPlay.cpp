@@ -329,23 +329,23 @@ void Teams::reportPositions(bool isForced) {
 
 void Teams::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
-    gm.add("组队", "解散自己的队伍", "teamdismiss", [this, &gm](Session& session, const Gm::Arguments&) {
+    gm.add("组队", "解散自己的队伍", "teamdismiss", [this](Session& session, const Gm::Arguments&) {
         const auto team = teamOf(session.character->id());
-        if (!team) return gm.refuse(NO_TEAM);
+        if (!team) return _server.topic<Gm>().refuse(NO_TEAM);
         dissolve(*team);
     });
-    gm.add("组队", "机器人邀请自己入队", "teaminvite", [this, &gm](Session& session, const Gm::Arguments&) {
-        if (teamOf(session.character->id())) return gm.refuse(HAS_TEAM);
+    gm.add("组队", "机器人邀请自己入队", "teaminvite", [this](Session& session, const Gm::Arguments&) {
+        if (teamOf(session.character->id())) return _server.topic<Gm>().refuse(HAS_TEAM);
         const auto bots = freeBots();
-        if (bots.empty()) return gm.refuse(NO_FREE_BOT);
+        if (bots.empty()) return _server.topic<Gm>().refuse(NO_FREE_BOT);
         const auto bot = botOf(bots.front())->as<MapPlayerRecord>();
         invite(session, bots.front(), bot->name.value_or(""), bot->level, TeamDefine::Free);
     });
-    gm.add("组队", "机器人申请入队", "teamapply 2", [this, &gm](Session& session, const Gm::Arguments& arguments) {
+    gm.add("组队", "机器人申请入队", "teamapply 2", [this](Session& session, const Gm::Arguments& arguments) {
         const auto team = teamOf(session.character->id());
-        if (!team) return gm.refuse(NO_TEAM);
+        if (!team) return _server.topic<Gm>().refuse(NO_TEAM);
         const auto bots = freeBotsFor(*team);
-        if (bots.empty()) return gm.refuse(NO_FITTING_BOT);
+        if (bots.empty()) return _server.topic<Gm>().refuse(NO_FITTING_BOT);
         const int count = std::min(arguments.get(0, 2), static_cast<int>(bots.size()));
         for (int index = 0; index < count; ++index) apply(*team, bots.at(static_cast<std::size_t>(index)));
     });

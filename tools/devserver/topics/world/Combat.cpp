@@ -89,7 +89,7 @@ Combat::Combat(Server& server) : Topic(server), _world(server.topic<World>()), _
     Gm& gm = server.topic<Gm>();
     gm.add("场景", "立即死亡", "die", [this](Session& session, const auto&) {
         const auto actor = _world.actorOf(session);
-        if (!actor || !actor->isAlive()) return;
+        if (!actor || !actor->isAlive()) return _server.topic<Gm>().refuse("不在地图上或已经倒下");
         _server.topic<Players>().set(session, AttributeConsts::UPDATE_HP, 0);
         onDeath(*actor, *actor);
     });

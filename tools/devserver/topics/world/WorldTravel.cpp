@@ -86,7 +86,7 @@ void World::addGmCommands() {
     Players& players = _server.topic<Players>();
     gm.add("场景", "前往地图", "map 102", [this](Session& session, const auto& arguments) {
         const int mapId = arguments.get(0, HOME_MAP);
-        if (!ConfigManager::getScene(mapId)) return;
+        if (!ConfigManager::getScene(mapId)) return _server.topic<Gm>().refuse("没有这张地图");
         const Vec2 asked(arguments.get(1, 0), arguments.get(2, 0));
         changeMap(session, mapId, isWalkable(mapId, asked) ? asked : entranceOf(mapId));
     });
