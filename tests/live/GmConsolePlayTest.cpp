@@ -58,6 +58,8 @@ TEST_F(GmConsolePlay, ACommandWithNothingToDoSaysWhyInsteadOfThatItWasDone) {
         {"bless 3 30 0", "种类须为1（坐骑）或2（羽翼）"},
         {"speedcalc", "没有正在进行的冲榜"},  // no cycle runs on a new server
         {"goddessattempts", "你还没有帮派"},
+        {"guildlevel 3", "你还没有帮派"},
+        {"guildjoin 99 1", "没有第99个示例帮派"},
         {"auctionstock 5", "种类须为0（帮派拍卖）或1（全服拍卖）"},
         {"auction 7 2", "种类须为0（帮派拍卖）或1（全服拍卖）"},
     };

@@ -18,6 +18,9 @@ constexpr int DEMO_MEMBERS = 6;
 constexpr int DEMO_APPLICANTS = 3;
 constexpr int DEMO_APPLICANT_LEVEL = 35;
 constexpr int GM_APPLICANT_LEVEL = 40;
+// What the console says instead of that a command was carried out.
+constexpr const char* NO_GUILD = "你还没有帮派";
+constexpr const char* NO_SUCH_SAMPLE = "没有第{}个示例帮派";
 
 /// Out of the guild that the player is in, without a word to its members, unless it is the one he stays in.
 void leaveQuietly(GuildStore& store, const std::string& playerId, const Guild* staying = nullptr) {
@@ -30,7 +33,12 @@ void leaveQuietly(GuildStore& store, const std::string& playerId, const Guild* s
 
 void Guilds::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
-    const auto own = [this](Session& session) { return _store.guildOf(session.character->id()); };
+    // The player's guild; a command on none is refused.
+    const auto own = [this](Session& session) {
+        const auto guild = _store.guildOf(session.character->id());
+        if (!guild) _server.topic<Gm>().refuse(NO_GUILD);
+        return guild;
+    };
     // The fifth sample guild's master has long been away.
     gm.add("帮派", "加入第n个示例帮派（第5个的帮主久未上线），职位r（1帮主到5帮众）", "guildjoin 5 3",
            [this](Session& session, const Gm::Arguments& arguments) {
@@ -82,7 +90,7 @@ void Guilds::refreshAfterGm(Session& session, Guild& guild) {
 
 void Guilds::joinSampleGuild(Session& session, int number, int rank) {
     const auto found = _store.find(std::to_string(GuildStore::FIRST_ID + number));
-    if (!found) return;
+    if (!found) return _server.topic<Gm>().refuse(fmt::format(NO_SUCH_SAMPLE, number));
     Guild& guild = *found;
     const std::string& self = session.character->id();
     leaveQuietly(_store, self, &guild);
