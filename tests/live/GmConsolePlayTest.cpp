@@ -60,6 +60,9 @@ TEST_F(GmConsolePlay, ACommandWithNothingToDoSaysWhyInsteadOfThatItWasDone) {
         {"goddessattempts", "你还没有帮派"},
         {"guildlevel 3", "你还没有帮派"},
         {"guildjoin 99 1", "没有第99个示例帮派"},
+        {"warflag 2", "不在领地战的战场中"},
+        {"warres 500", "不在领地战的战场中"},
+        {"warflag 5", "阵营须为1（青营）或2（赤营）"},
         {"auctionstock 5", "种类须为0（帮派拍卖）或1（全服拍卖）"},
         {"auction 7 2", "种类须为0（帮派拍卖）或1（全服拍卖）"},
     };

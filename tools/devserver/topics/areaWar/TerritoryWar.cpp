@@ -21,6 +21,9 @@ namespace {
 using AreaWarConst::AreaState;
 
 constexpr int WAR_ACTIVITY = PlayHallDefine::ActivityIdList::AreaWar;
+// What the console says instead of that a command was carried out.
+constexpr const char* NOT_IN_FIELD = "不在领地战的战场中";
+constexpr const char* ONE_OF_THE_CAMPS = "阵营须为1（青营）或2（赤营）";
 
 }  // namespace
 
@@ -250,8 +253,11 @@ int TerritoryWar::territoryOf(Session& session) const {
 
 void TerritoryWar::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
+    // The commands of the fight act on the field that the player stands in; elsewhere the console says so.
     const auto inField = [this](Session& session, auto action) {
-        if (const auto field = fieldOf(session)) action(*field);
+        const auto field = fieldOf(session);
+        if (!field) return _server.topic<Gm>().refuse(NOT_IN_FIELD);
+        action(*field);
     };
     gm.add("领地战", "时钟跳到下次领地战进驻开始", "warstation", [this](Session&, const Gm::Arguments&) {
         _server.topic<ServerClock>().jumpTo(cycle() - AreaWarConst::StationBeforeSecond + 1);
@@ -259,8 +265,11 @@ void TerritoryWar::addGmCommands() {
     gm.add("领地战", "时钟跳到下次领地战开战", "warstart",
            [this](Session&, const Gm::Arguments&) { _server.topic<ServerClock>().jumpTo(cycle()); });
     gm.add("领地战", "推倒阵营c（1青营 2赤营）的帅旗", "warflag 2",
-           [inField](Session& session, const Gm::Arguments& arguments) {
-               inField(session, [&](WarField& field) { field.bringDownFlag(arguments.get(0, AreaWarConst::Other)); });
+           [this, inField](Session& session, const Gm::Arguments& arguments) {
+               const int camp = arguments.get(0, AreaWarConst::Other);
+               if (camp != AreaWarConst::One && camp != AreaWarConst::Other)
+                   return _server.topic<Gm>().refuse(ONE_OF_THE_CAMPS);
+               inField(session, [&](WarField& field) { field.bringDownFlag(camp); });
            });
     gm.add("领地战", "设置破坏系数", "wark 60", [inField](Session& session, const Gm::Arguments& arguments) {
         inField(session, [&](WarField& field) { field.setDestroyK(arguments.get(0, 0)); });
