@@ -102,6 +102,8 @@ void DramaAPI::skip(DramaGroupVo& group) {
     if (const auto camera = SceneController::getCameraControl()) camera->followPlayer();
     fireGlobalEvent(Event::CloseDramaDialogView{});
     replayLasting(group);
+    // Its sounds are not undone, but music that it switched off would stay off for the rest of the run.
+    if (std::ranges::any_of(group.getCmds(), [](const auto& cmd) { return cmd->act == "pauseMusic"; })) releaseMusic();
     if (lastConfiguredIs(group, "continueTask") || lastConfiguredIs(group, "exitDup")) runLastConfigured(group);
     runAgain(group, group.getCmds(), group.getCmds().size() - 1);
 }

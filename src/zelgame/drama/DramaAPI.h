@@ -46,6 +46,8 @@ void exec(DramaCall& call);
 /// Ends a running group at once, leaving lasting state as its whole run would.
 void skip(DramaGroupVo& group);
 void skipByDisable(DramaGroupVo& group);
+/// Switches the music on again when a group switched it off and did not get to switch it on.
+void releaseMusic();
 
 /// "main_player", "mon_" and a monster's config id, or a story actor's name; empty when it names nothing.
 Ptr<BaseSo> resolveActor(const std::string& name);

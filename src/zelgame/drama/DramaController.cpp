@@ -6,6 +6,7 @@
 #include "core/managers/TimerManager.h"
 #include "core/ui/UI.h"
 #include "protocol/DupProtocol.h"
+#include "zelgame/drama/DramaAPI.h"
 #include "zelgame/drama/DramaEvents.h"
 #include "zelgame/drama/DramaWatch.h"
 #include "zelgame/drama/model/DramaModel.h"
@@ -192,6 +193,7 @@ void DramaController::backLogin() {
     getModel().stopAllSilently();
     getModel().destroyEffects();
     getModel().forgetSounds();
+    DramaAPI::releaseMusic();
     _watch->reset();
     _creationEnd.reset();
     _isInDrama = false;

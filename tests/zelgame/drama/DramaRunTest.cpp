@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Audio.h"
 #include "core/CoreEvents.h"
+#include "core/GameHooks.h"
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "platform/ui/Widget.h"
@@ -24,6 +26,7 @@
 #include "zelgame/dramaDialog/view/DramaStoryView.h"
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/hud/HudController.h"
+#include "zelgame/login/LoginController.h"
 #include "zelgame/minimap/view/MiniMapView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModelEvents.h"
@@ -172,6 +175,29 @@ TEST_F(Stories, ASkipEndsTheGroupAsItsLeavingStepWould) {
     advance(600ms);
     tap(spot);
     EXPECT_TRUE(isOpen<MiniMapView>());
+}
+
+// The task's scene of the sample silences the map's music for its pages and gives it back after them.
+TEST_F(Stories, ASkipWhileTheSceneHoldsTheMusicGivesItBack) {
+    constexpr int SILENCING_STORY = 10;
+    Owner listening;
+    game().hooks().isMusicOn = {&listening, [] { return true; }};
+    start(SILENCING_STORY);
+    step();
+    ASSERT_TRUE(isOpen<DramaStoryView>());
+    advance(700ms);
+    click("imgSkip");
+    step();
+    ASSERT_FALSE(dramas().getGroup(SILENCING_STORY)->isRunning());
+    game().audio().playLoginMusic();
+    EXPECT_TRUE(game().audio().isMusicPlaying()) << "the music stayed off for the rest of the run";
+
+    // Nor does the next account's game go without it.
+    start(SILENCING_STORY);
+    step();
+    LoginController::get().doBackLogin();
+    game().audio().playLoginMusic();
+    EXPECT_TRUE(game().audio().isMusicPlaying());
 }
 
 // A group that begins and ends beside a conversation is the one started last; the conversation's skip button is not

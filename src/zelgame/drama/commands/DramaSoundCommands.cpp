@@ -33,16 +33,26 @@ void stopMusic(DramaCall&) {
 }
 
 void pauseMusic(DramaCall&) {
+    DramaController::getModel().setMusicHeld(true);
     game().audio().setEnableMusic(false);
     if (isMusicOn()) game().audio().pauseMusic();
 }
 
 void resumeMusic(DramaCall&) {
+    DramaController::getModel().setMusicHeld(false);
     game().audio().setEnableMusic(true);
     if (isMusicOn()) game().audio().resumeMusic();
 }
 
 }  // namespace
+
+void DramaAPI::releaseMusic() {
+    DramaModel& model = DramaController::getModel();
+    if (!model.isMusicHeld()) return;
+    model.setMusicHeld(false);
+    game().audio().setEnableMusic(true);
+    if (isMusicOn()) game().audio().resumeMusic();
+}
 
 void DramaAPI::addSoundCommands(Table& table) {
     table.insert({{"playEffect", playEffect},

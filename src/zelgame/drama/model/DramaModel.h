@@ -66,6 +66,9 @@ public:
     void keepSound(const std::string& name, Audio::Handle handle) { _sounds[name] = handle; }
     std::optional<Audio::Handle> takeSound(const std::string& name);
     void forgetSounds() { _sounds.clear(); }
+    /// A group has switched the music off and not yet on again.
+    void setMusicHeld(bool held) { _isMusicHeld = held; }
+    bool isMusicHeld() const { return _isMusicHeld; }
 
 private:
     std::optional<DramaPairs> dupPairsOf(int dupId, int condition) const;
@@ -83,4 +86,5 @@ private:
     bool _isDisabled = false;
     std::map<std::string, Weak<EffectAnimationRo>> _effects;
     std::map<std::string, Audio::Handle> _sounds;
+    bool _isMusicHeld = false;
 };
