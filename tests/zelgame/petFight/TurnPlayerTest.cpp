@@ -2,8 +2,11 @@
 #include <numbers>
 
 #include "core/base/EventBus.h"
+#include "core/managers/ConfigManager.h"
+#include "platform/engine/animation/AnimationNode.h"
 #include "platform/ui/SpriteWidget.h"
 #include "protocol/PetProtocol.h"
+#include "schema/frame.h"
 #include "support/InGame.h"
 #include "zelgame/petFight/BattleReports.h"
 #include "zelgame/petFight/PetFightController.h"
@@ -19,6 +22,14 @@ namespace {
 
 using namespace BattleReports;
 using namespace std::chrono_literals;
+
+const engine::AnimationNode* firstAnimationIn(const engine::Node& node) {
+    for (const auto& child : node.getChildren()) {
+        if (const auto* art = dynamic_cast<const engine::AnimationNode*>(child.get())) return art;
+        if (const auto* found = firstAnimationIn(*child)) return found;
+    }
+    return nullptr;
+}
 
 class TurnPlayback : public InGame {
 protected:
@@ -58,6 +69,30 @@ TEST_F(TurnPlayback, AReportWalksInPlaysEachActionAndEndsOnce) {
     advance(1.5s);
     EXPECT_EQ(ends, 1);
     inspect<PetFightView>("end");
+}
+
+// The walk onto the field strides at twice the pace of the body's own steps, from the first battle on, and what it
+// leaves behind are still pictures that keep the walker's pace.
+TEST_F(TurnPlayback, AWalkInStridesAtTwiceItsPaceAndLeavesStillImagesBehind) {
+    play(duel({attack(1, 1, 0, {hurt(2, 300)})}));
+    double ownDelay = 0;
+    for (const FrameAction& action : conf(table::frame).find(fighter(1)->getVo()->getBodyModelId())->frame) {
+        if (action.name == "move") ownDelay = action.delay;
+    }
+    ASSERT_GT(ownDelay, 0);
+    advance(0.3s);
+    const auto* body = firstAnimationIn(*fighter(1)->getHolder());
+    ASSERT_TRUE(body && body->getCurrentAnimationData());
+    EXPECT_DOUBLE_EQ(body->getCurrentAnimationData()->getDelayPerUnit(), ownDelay / 2);
+    int images = 0;
+    for (const auto& child : view<PetFightView>().getFightArea()->getChildren()) {
+        if (child->getName().starts_with("fighter")) continue;
+        if (const auto* image = firstAnimationIn(*child)) {
+            ++images;
+            EXPECT_FALSE(image->isPlaying());
+        }
+    }
+    EXPECT_GT(images, 0);
 }
 
 TEST_F(TurnPlayback, AReportWithoutActionsEndsBeforeTheCallReturnsAndOpensNothing) {

@@ -210,7 +210,9 @@ void PetObject::leaveAfterImage() {
     image->setPosition(holder->getPosition() + engine::Vec2(row->offsetX, row->offsetY));
     image->setOpacity(AFTER_IMAGE_OPACITY);
     parent->addChild(image, holder->getLocalZOrder() - 1);
-    image->playInUI(static_cast<int>(Actions::Move), _vo->getDir(), false);
+    // The walk's own pace, which the walker shares with it, and held on the frame that it shows.
+    image->playInUI(static_cast<int>(Actions::Move), _vo->getDir(), false, {}, WALK_DELAY_FACTOR);
+    image->holdFrame();
     image->runAction(
         engine::action::sequence({engine::action::fadeOut(AFTER_IMAGE_FADE_SECONDS), engine::action::removeSelf()}));
     std::erase_if(_afterImages, [](const Weak<engine::Node>& node) { return !node; });

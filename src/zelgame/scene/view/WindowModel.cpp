@@ -18,6 +18,9 @@ public:
         _body->resetTotalTime(static_cast<Actions>(action), DrawnDirection::of(direction).direction, delayFactor);
         _body->playInUI(static_cast<Actions>(action), direction, repeats, std::move(onEnd));
     }
+    void holdFrame() override {
+        if (_body) _body->pauseAction();
+    }
 
 private:
     void onDestroy() override { _body = nullptr; }

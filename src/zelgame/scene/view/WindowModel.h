@@ -28,4 +28,6 @@ public:
     /// Starts the action anew, even when it is playing. A factor above 1 holds every frame longer.
     virtual void playInUI(int action, Directions direction, bool repeats = true, Callback<> onEnd = {},
                           double delayFactor = 1) = 0;
+    /// Stays on the frame that it shows.
+    virtual void holdFrame() {}
 };

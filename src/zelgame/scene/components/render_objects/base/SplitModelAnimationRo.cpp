@@ -108,6 +108,7 @@ void SplitModelAnimationRo::onActionLoaded(Actions action) {
     const auto entry = _awaiting.extract(action);
     if (!entry) return;
     for (const auto& [drawn, seconds] : entry.mapped().dirTotalTime) ModelRo::setTotalTime(action, drawn, seconds);
+    for (const auto& [drawn, factor] : entry.mapped().dirDelayFactor) ModelRo::resetTotalTime(action, drawn, factor);
     for (const auto& callback : entry.mapped().loadedCallback) guarded(callback);
 }
 
@@ -117,13 +118,15 @@ Ptr<engine::AnimationData> SplitModelAnimationRo::getAnimationByActionAndDir(Act
 }
 
 void SplitModelAnimationRo::setTotalTime(Actions action, Directions drawn, double seconds) {
+    if (const auto awaiting = findIn(_awaiting, action)) awaiting->dirDelayFactor.erase(drawn);
     if (const auto data = getAnimationByActionAndDir(action, drawn)) return data->setDuration(seconds);
     if (!isDestroyed() && model().actions.contains(action)) _awaiting[action].dirTotalTime[drawn] = seconds;
 }
 
 void SplitModelAnimationRo::resetTotalTime(Actions action, Directions drawn, double delayFactor) {
     if (const auto awaiting = findIn(_awaiting, action)) awaiting->dirTotalTime.erase(drawn);
-    ModelRo::resetTotalTime(action, drawn, delayFactor);
+    if (getAnimationByActionAndDir(action, drawn)) return ModelRo::resetTotalTime(action, drawn, delayFactor);
+    if (!isDestroyed() && model().actions.contains(action)) _awaiting[action].dirDelayFactor[drawn] = delayFactor;
 }
 
 void SplitModelAnimationRo::addLoadedCallback(Callback<> onLoaded, Actions action) {

@@ -16,7 +16,7 @@ public:
     void setVisible(bool visible) override;
 
     Ptr<engine::AnimationData> getAnimationByActionAndDir(Actions action, Directions drawn) override;
-    /// Waits for the action to load when it has not.
+    /// Both wait for the action to load when it has not.
     void setTotalTime(Actions action, Directions drawn, double seconds) override;
     void resetTotalTime(Actions action, Directions drawn, double delayFactor = 1) override;
 
@@ -44,6 +44,8 @@ private:
     /// What waits for an action to load.
     struct Awaiting {
         std::map<Directions, double> dirTotalTime;
+        /// The factor of each frame's delay, for a play asked for before the action had loaded.
+        std::map<Directions, double> dirDelayFactor;
         std::vector<Callback<>> loadedCallback;
     };
 
