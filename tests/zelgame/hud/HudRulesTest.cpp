@@ -51,6 +51,10 @@ TEST_F(AtLogin, LargeHealthIsWrittenInTensOfThousands) {
     EXPECT_EQ(HudRules::hpText(9999, 9999), "9999/9999");
     EXPECT_EQ(HudRules::hpText(9999, 10000), "9999/1万");
     EXPECT_EQ(HudRules::hpText(123456, 234567), "12.34万/23.45万");
+    EXPECT_EQ(HudRules::hpText(9999, 123000), "9999/12.3万");
+    EXPECT_EQ(HudRules::hpText(1'000'000'000'000'000'000, 1'234'567'890'123'456'789),
+              "100000000000000万/123456789012345.67万")
+        << "every figure, however long";
 }
 
 TEST_F(AtLogin, ANoticeQueueKeepsTwoHundredAndStillTakesAnUrgentOne) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include <fmt/core.h>
+
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "texts/hud.h"
@@ -16,12 +18,26 @@ double percentOf(std::int64_t value, std::int64_t maximum) {
     return std::clamp(static_cast<double>(value) * 100 / static_cast<double>(maximum), 0.0, 100.0);
 }
 
+namespace {
+
+constexpr std::int64_t LARGE_HP = 10000;
+
+/// In tens of thousands, cut to hundredths, in whole figures: a double would take an exponent from 15 digits on.
+std::string inTensOfThousands(std::int64_t value) {
+    constexpr std::int64_t HUNDREDTHS = LARGE_HP / 100;
+    const std::int64_t whole = value / LARGE_HP;
+    const std::int64_t hundredths = value % LARGE_HP / HUNDREDTHS;
+    if (hundredths == 0) return std::to_string(whole);
+    if (hundredths % 10 == 0) return fmt::format("{}.{}", whole, hundredths / 10);
+    return fmt::format("{}.{:02}", whole, hundredths);
+}
+
+}  // namespace
+
 std::optional<std::string> hpText(std::int64_t hp, std::int64_t maxHp) {
-    constexpr std::int64_t LARGE = 10000;
-    const auto shortened = [](std::int64_t value) { return static_cast<double>(value / 100) / 100; };
-    if (hp < LARGE && maxHp < LARGE) return lang(text::HpOfMax, hp, maxHp);
-    if (hp < LARGE) return lang(text::HpOfLargeMax, hp, shortened(maxHp));
-    if (maxHp >= LARGE) return lang(text::LargeHpOfLargeMax, shortened(hp), shortened(maxHp));
+    if (hp < LARGE_HP && maxHp < LARGE_HP) return lang(text::HpOfMax, hp, maxHp);
+    if (hp < LARGE_HP) return lang(text::HpOfLargeMax, hp, inTensOfThousands(maxHp));
+    if (maxHp >= LARGE_HP) return lang(text::LargeHpOfLargeMax, inTensOfThousands(hp), inTensOfThousands(maxHp));
     return std::nullopt;
 }
 
