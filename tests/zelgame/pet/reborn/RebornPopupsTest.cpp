@@ -33,6 +33,15 @@ TEST_F(RebornPopups, OwnTipsDrawOnTheirPreviewAndIgnoreOneForAnotherPet) {
     EXPECT_EQ(textOf("attr1/labValue"), "40");
     EXPECT_EQ(textOf("attr10/labValue"), "1.5%");
     EXPECT_EQ(textOf("two/labPlayer"), "500");
+
+    // Opened again for the other pet, they show nothing of the first while its preview is on its way.
+    game().ui().close<PetBreakTipsView>();
+    game().ui().open<PetBreakTipsView>(PetBreakTipsView::OWN_PET, std::string("b"));
+    step();
+    for (const auto* line : {"labUsed", "labNext", "attr1/labValue", "attr10/labValue", "two/labPlayer"})
+        EXPECT_EQ(textOf(line), "") << line;
+    receive(SC_PRE_VIEW_USE_DAN{.pet_id = "b", .attr_list = {{201, 7}}});
+    EXPECT_EQ(textOf("attr1/labValue"), "7");
 }
 
 TEST_F(RebornPopups, TipsOfAnotherPlayersPetDrawAtOnceAndNoPreviewRedrawsThem) {

@@ -93,6 +93,7 @@ void PetBreakTipsView::active(int kind, const ViewArg& pet) {
     _ui.labOwned->setVisible(kind == OWN_PET);
     if (kind == OWN_PET) {
         _petId = pet.as<std::string>();
+        clearLines();
         PetController::get().reqPreViewUseDan(_petId);
         return;
     }
@@ -107,6 +108,15 @@ void PetBreakTipsView::onPreview(const Event::UpdatePetBreakTipsView& event) {
     if (!pet) return;
     draw(pet->getReincarnationCount(), PetController::getModel().getPetDanUseNum(pet->getId()), pet->getState(),
          event.attr_list);
+}
+
+// A window opened again keeps what it showed; until the preview comes, nothing of another pet is shown.
+void PetBreakTipsView::clearLines() {
+    for (const auto& label :
+         {_ui.labUsed, _ui.labOwned, _ui.labEffect, _ui.labNext, _ui.power.two.labPlayer, _ui.power.two.labBattle,
+          _ui.power.three.labPlayer, _ui.power.three.labBattle, _ui.power.three.labPet})
+        label->setText("");
+    for (const auto& attr : _ui.attrs.attr) attr.labValue->setText("");
 }
 
 void PetBreakTipsView::draw(int count, int used, int state, const std::vector<AttrEntry>& attrs) {

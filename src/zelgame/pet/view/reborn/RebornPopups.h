@@ -29,6 +29,7 @@ private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
     void onPreview(const Event::UpdatePetBreakTipsView& event);
+    void clearLines();
     void draw(int count, int used, int state, const std::vector<AttrEntry>& attrs);
 
     int _kind = OWN_PET;
