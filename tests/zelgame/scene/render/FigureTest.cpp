@@ -271,6 +271,28 @@ TEST_F(Figures, APlayersPlateStacksItsLines) {
     EXPECT_THAT(takeErrors(), ElementsAre("can not find title id：404"));
 }
 
+// The server may send a count beyond the art; the plate then leaves that badge off rather than show a broken picture.
+TEST_F(Figures, ABadgeForACountBeyondTheArtIsLeftOff) {
+    constexpr int BEYOND = 99;
+    TitleRo& plate = plateOf(player({.pos_x = 200, .pos_y = 300}));
+    plate.updatePlayerFlyupIcon(BEYOND);
+    plate.updateConvoyIcon(BEYOND);
+    TitleRo& pet = plateOf(put<PetSo, PetVo>(MapPetRecord{.pos_x = 420, .pos_y = 300, .pet_tid = 104, .dress = 4130}));
+    pet.updatePetZhuanShenTitle(BEYOND);
+    pet.updatePetAwakenTitle(BEYOND);
+    pet.updatePetGodTitle(BEYOND);
+    picture("NamePlates-beyond the art");
+    EXPECT_FALSE(plate.getElements().playerFlyupIcon);
+    EXPECT_FALSE(plate.getElements().convoyIcon);
+    EXPECT_FALSE(pet.getElements().zhuanshenTitle);
+    EXPECT_FALSE(pet.getElements().petAwakenLabel);
+    EXPECT_FALSE(pet.getElements().petGodStepTitle);
+    EXPECT_EQ(takeErrors().size(), 5U) << "each missing picture is logged";
+
+    pet.updatePetGodTitle(2);
+    EXPECT_TRUE(pet.getElements().petGodStepTitle) << "one the art has";
+}
+
 TEST_F(Figures, ANameIsColouredByCampOrElseByConduct) {
     using namespace BattleConsts;
     const auto colorOf = [](const TitleRo& plate) { return plate.getElements().nameLabel->getTextColor(); };

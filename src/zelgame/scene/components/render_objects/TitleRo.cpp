@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/action/Action.h"
 #include "platform/engine/text/TextNode.h"
+#include "platform/engine/texture/Texture.h"
 #include "schema/monster.h"
 #include "schema/scene.h"
 #include "schema/title.h"
@@ -86,6 +87,12 @@ void TitleRo::showPicture(Weak<engine::Sprite>& slot, const std::string& picture
     updatePosition();
 }
 
+// A count beyond the art, as a server may send, shows no badge rather than a broken one; the missing file is logged.
+void TitleRo::showBadge(Weak<engine::Sprite>& slot, const std::string& picture, engine::Vec2 anchor, float scale) {
+    showPicture(slot, picture, anchor, scale);
+    if (slot && slot->getTexture() && slot->getTexture()->isPlaceholder()) remove(slot);
+}
+
 void TitleRo::updateName(const std::string& name) {
     engine::TextNode& label = *_elements.nameLabel;
     engine::TextStyle style = label.getStyle();
@@ -159,27 +166,27 @@ void TitleRo::updateTitle(int titleId) {
 }
 
 void TitleRo::updateFameTitle(int level) {
-    showPicture(_elements.fameLabel, IconPaths::getFameTitleUrl(level), LEFT_MIDDLE);
+    showBadge(_elements.fameLabel, IconPaths::getFameTitleUrl(level), LEFT_MIDDLE);
 }
 
 void TitleRo::updatePetZhuanShenTitle(int count) {
-    showPicture(_elements.zhuanshenTitle, IconPaths::getZhuanshenTitleUrl(count), PICTURE_CENTER);
+    showBadge(_elements.zhuanshenTitle, IconPaths::getZhuanshenTitleUrl(count), PICTURE_CENTER);
 }
 
 void TitleRo::updatePetAwakenTitle(int number) {
-    showPicture(_elements.petAwakenLabel, number > 1 ? IconPaths::getAwakenTitleUrl(number) : "", PICTURE_CENTER);
+    showBadge(_elements.petAwakenLabel, number > 1 ? IconPaths::getAwakenTitleUrl(number) : "", PICTURE_CENTER);
 }
 
 void TitleRo::updatePetGodTitle(int step) {
-    showPicture(_elements.petGodStepTitle, IconPaths::getPetGodTitleUrl(step), PICTURE_CENTER);
+    showBadge(_elements.petGodStepTitle, IconPaths::getPetGodTitleUrl(step), PICTURE_CENTER);
 }
 
 void TitleRo::updatePlayerFlyupIcon(int count) {
-    showPicture(_elements.playerFlyupIcon, IconPaths::getPlayerFlyupUrl(count), PICTURE_CENTER, FLYUP_SCALE);
+    showBadge(_elements.playerFlyupIcon, IconPaths::getPlayerFlyupUrl(count), PICTURE_CENTER, FLYUP_SCALE);
 }
 
 void TitleRo::updateConvoyIcon(int level) {
-    showPicture(_elements.convoyIcon, level > 0 ? fmt::format("icons/convoy/convoy{}.png", level) : "", BOTTOM_CENTER);
+    showBadge(_elements.convoyIcon, level > 0 ? fmt::format("icons/convoy/convoy{}.png", level) : "", BOTTOM_CENTER);
 }
 
 void TitleRo::updateBossOwnTag() {

@@ -90,6 +90,8 @@ private:
 
     /// An empty path removes the picture.
     void showPicture(Weak<engine::Sprite>& slot, const std::string& picture, engine::Vec2 anchor, float scale = 1);
+    /// The picture of a count: none where the art has none.
+    void showBadge(Weak<engine::Sprite>& slot, const std::string& picture, engine::Vec2 anchor, float scale = 1);
     Ptr<engine::TextNode> addLabel(float size, const engine::Color& outline);
     void updateBar(Shared<HpBarRo>& bar, double value, double maximum, std::string_view image);
     void showMark(const char* picture);
