@@ -103,6 +103,8 @@ TEST_F(SceneMap, RoutesCrossMapsByTheNearestExits) {
     EXPECT_EQ(route(DUNGEON, DUNGEON), (Route{{DUNGEON, {5, 6}, 7}}));
     EXPECT_EQ(route(FIELD, CROSSROADS), Route{});
     EXPECT_EQ(route(DUNGEON, VILLAGE), Route{});
+    constexpr int NO_SUCH_SCENE = 99999;
+    EXPECT_EQ(route(VILLAGE, NO_SUCH_SCENE), Route{}) << "a scene that no table holds";
     EXPECT_EQ(FindPathUtil::dijkstra({{0, 9, 1}, {-1, 0, -1}, {-1, 2, 0}}, 1, 2), (std::vector{1, 3, 2}));
 }
 
