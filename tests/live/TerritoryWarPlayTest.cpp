@@ -6,6 +6,7 @@
 #include "core/utils/Lang.h"
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/AtTerritoryWar.h"
 #include "live/support/RawPlayer.h"
 #include "platform/ui/Label.h"
@@ -36,6 +37,8 @@
 #include "zelgame/scene/scene_objects/PlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
 
 namespace {
 
@@ -400,4 +403,30 @@ TEST_F(TerritoryWarPlay, OneAwayWhileHisWarEndedComesBackOutsideTheWarMap) {
     ASSERT_TRUE(Ptr<dev::Session>(back)->character);
     EXPECT_NE(dev::baseData(*Ptr<dev::Session>(back)).map_id, dev::WarField::MAP);
     server.close(*Ptr<dev::Session>(back));
+}
+
+namespace {
+
+int botsInTanks(dev::Server& server, const dev::WarField& field, int camp) {
+    int riding = 0;
+    for (const auto& actor : server.topic<dev::World>().actorsOn(field.place())) {
+        const auto record = actor->as<MapPlayerRecord>();
+        if (record && !actor->session && record->camp == camp && record->tank_type != 0) ++riding;
+    }
+    return riding;
+}
+
+}  // namespace
+
+// The console seats a bot of a camp in a tank, and says so when the camp has no bot to seat.
+TEST_F(TerritoryWarPlay, TheConsoleSeatsABotOfACampInATankOrSaysThatItHasNone) {
+    fightForTheFirstTerritory();
+    const auto field = server.topic<dev::TerritoryWar>().fieldOf(session());
+    ASSERT_TRUE(field);
+    gm("wartank 2");
+    EXPECT_EQ(botsInTanks(server, *field, AreaWarConst::Other), 1);
+    SocialityController::getModel().getChannelData(ChannelType::SYSTEM).clear();
+    gm("wartank 7");  // a camp that nobody fights in
+    EXPECT_TRUE(saidInSystemChannel("这一阵营没有未坐战车的机器人"));
+    EXPECT_FALSE(saidInSystemChannel("指令已执行"));
 }

@@ -24,6 +24,7 @@ constexpr int WAR_ACTIVITY = PlayHallDefine::ActivityIdList::AreaWar;
 // What the console says instead of that a command was carried out.
 constexpr const char* NOT_IN_FIELD = "不在领地战的战场中";
 constexpr const char* ONE_OF_THE_CAMPS = "阵营须为1（青营）或2（赤营）";
+constexpr const char* NO_BOT_FREE_OF_A_TANK = "这一阵营没有未坐战车的机器人";
 
 }  // namespace
 
@@ -288,8 +289,11 @@ void TerritoryWar::addGmCommands() {
         tellInfo();
     });
     gm.add("领地战", "让阵营c的一个机器人坐上战车", "wartank 2",
-           [inField](Session& session, const Gm::Arguments& arguments) {
-               inField(session, [&](WarField& field) { field.putBotInTank(arguments.get(0, AreaWarConst::Other)); });
+           [this, inField](Session& session, const Gm::Arguments& arguments) {
+               inField(session, [&](WarField& field) {
+                   if (!field.putBotInTank(arguments.get(0, AreaWarConst::Other)))
+                       _server.topic<Gm>().refuse(NO_BOT_FREE_OF_A_TANK);
+               });
            });
 }
 

@@ -92,7 +92,8 @@ public:
     void exchangeTank(Session& session, int payType, int tankType);
     bool isBesideKeeper(const WarFighter& entry);
     void leaveTank(const std::string& fighterId);
-    void putBotInTank(int camp);
+    /// False when no bot of the camp stands free of a tank.
+    bool putBotInTank(int camp);
     void bringDownFlag(int camp);
     void setDestroyK(int value);
     void addResource(const std::string& fighterId, std::int64_t amount);

@@ -98,13 +98,15 @@ void WarField::thinkBot(WarFighter& bot, double now) {
     world().walk(actor, world().randomPointNear(MAP, target->position, BOT_REACH / 2));
 }
 
-void WarField::putBotInTank(int camp) {
+bool WarField::putBotInTank(int camp) {
     for (auto& [id, entry] : _fighters) {
         if (entry.bot && entry.camp == camp && entry.tankType == 0 && entry.bot->isAlive()) {
             ++entry.tanks;
-            return setTank(entry, AreaWarConst::Atk);
+            setTank(entry, AreaWarConst::Atk);
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace dev
