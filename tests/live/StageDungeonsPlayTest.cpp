@@ -46,6 +46,24 @@ protected:
         advance(0.1s);
         arrive(player);
     }
+    /// The player opens a room of the wind dungeon, whose call brings one idle player, and takes it in; the called
+    /// member's actor id once he stands beside the player on the room's copy, else nothing.
+    std::string leadInACalledMember(RawPlayer& leader) {
+        leader.gm("level 40");
+        arrive(leader);
+        leader.send(CS_MULTI_CREATE_ROOM{.dup_id = 4009});
+        advance(0.1s);
+        leader.send(CS_MULTI_RECRUIT{});
+        advance(0.1s);
+        const auto room = server.topic<dev::DupRoomHall>().roomOf(leader.id());
+        const auto bots = room ? server.topic<dev::DupRoomHall>().botsOf(*room) : std::vector<std::string>{};
+        EXPECT_EQ(bots.size(), 1U) << "one called member";
+        if (bots.size() != 1 || applyFor(leader, 4009) != dev::Dungeons::Granted) return {};
+        arrive(leader);
+        advance(1s);
+        const auto bot = world().find(bots.front());
+        return bot && bot->place() == world().actorOf(leader.session())->place() ? bots.front() : std::string();
+    }
     /// Enters the run the player was granted, clears it once its monsters are out, and leaves it.
     void clearRun(RawPlayer& player) {
         arrive(player);
@@ -461,22 +479,11 @@ TEST_F(StageDungeons, ARoomOfTwoPlayersAndABotFightsOneCopyPlaysOnAgainAndASweep
 TEST_F(StageDungeons, AWaveThatARoomsCalledMemberFinishesIsClearedForTheRoom) {
     raiseBots(40);
     RawPlayer leader(server, "lead");
-    leader.gm("level 40");
-    arrive(leader);
-    leader.send(CS_MULTI_CREATE_ROOM{.dup_id = 4009});
-    advance(0.1s);
-    leader.send(CS_MULTI_RECRUIT{});
-    advance(0.1s);
-    const auto room = server.topic<dev::DupRoomHall>().roomOf(leader.id());
-    ASSERT_TRUE(room);
-    const auto bots = server.topic<dev::DupRoomHall>().botsOf(*room);
-    ASSERT_EQ(bots.size(), 1U);
-    ASSERT_EQ(applyFor(leader, 4009), dev::Dungeons::Granted);
-    arrive(leader);
-    advance(4s);
-    const auto bot = world().find(bots.front());
+    const std::string botId = leadInACalledMember(leader);
+    ASSERT_FALSE(botId.empty());
+    advance(3s);
+    const auto bot = world().find(botId);
     ASSERT_TRUE(bot);
-    ASSERT_EQ(bot->place(), world().actorOf(leader.session())->place());
     const auto monsters = monstersOf(leader);
     ASSERT_FALSE(monsters.empty());
     for (const auto monster : monsters) server.topic<dev::Combat>().hurt(*monster, monster->hp, *bot);
@@ -494,20 +501,8 @@ TEST_F(StageDungeons, TheCalledMembersOfARoomGoBackToTheTownWhenItsLastPlayerLea
     for (const bool leavesTheGame : {false, true}) {
         SCOPED_TRACE(leavesTheGame ? "the leader leaves the game" : "the leader leaves the room, then the dungeon");
         RawPlayer leader(server, leavesTheGame ? "gone" : "lead");
-        leader.gm("level 40");
-        arrive(leader);
-        leader.send(CS_MULTI_CREATE_ROOM{.dup_id = 4009});
-        advance(0.1s);
-        leader.send(CS_MULTI_RECRUIT{});
-        advance(0.1s);
-        const auto room = server.topic<dev::DupRoomHall>().roomOf(leader.id());
-        ASSERT_TRUE(room);
-        const auto bots = server.topic<dev::DupRoomHall>().botsOf(*room);
-        ASSERT_EQ(bots.size(), 1U);
-        ASSERT_EQ(applyFor(leader, 4009), dev::Dungeons::Granted);
-        arrive(leader);
-        advance(1s);
-        ASSERT_EQ(world().find(bots.front())->place(), world().actorOf(leader.session())->place());
+        const std::string botId = leadInACalledMember(leader);
+        ASSERT_FALSE(botId.empty());
         if (leavesTheGame) {
             server.close(leader.session());
         } else {
@@ -516,7 +511,7 @@ TEST_F(StageDungeons, TheCalledMembersOfARoomGoBackToTheTownWhenItsLastPlayerLea
             leave(leader);
         }
         advance(1s);
-        const auto bot = world().find(bots.front());
+        const auto bot = world().find(botId);
         ASSERT_TRUE(bot) << "the called member is still of the world";
         EXPECT_EQ(bot->place(), dev::Place(dev::World::HOME_MAP));
     }
