@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/RoomHall.h"
@@ -18,11 +19,13 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/BossFamilyProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "schema/dup_config.h"
 #include "texts/common.h"
 #include "texts/dup.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
@@ -584,6 +587,33 @@ TEST_F(MultiDungeonRooms, AMembersOwnStartOfAFullReadyRoomIsLeftToTheLeadersAndT
     EXPECT_FALSE(server.topic<dev::Dungeons>().runOf(session())) << "only the leader takes the room in";
     leader.send(CS_DUP_APPLY{.dup_id = WIND});
     advanceUntil([] { return isReadyOn(ROOM_MAP); });
+}
+
+// A member who is not ready is asked by the leader's notice, in the leader's name and the room's dungeon's, and the
+// question's own count gets him ready if he does not answer.
+TEST_F(MultiDungeonRooms, TheLeadersNoticeAsksAMemberWhoIsNotReadyAndItsCountGetsHimReady) {
+    RawPlayer leader(server, "lead");
+    joinHisRoom(leader);
+    advanceUntil([this] { return isVisible("btnCancelReady"); });
+    inspect<BossFamilyMainView>("invited-member");
+    // The rooms page, opened by the join before the room was known, shows the room's dungeon among the dungeons.
+    auto& dungeons = widget<zel::PagedGridView>("pgvBossItemList");
+    const auto entries = dungeons.getVisitItems();
+    const auto wind = entries.find(0);
+    ASSERT_NE(wind, entries.end());
+    EXPECT_TRUE(dungeons.getDerivedRect().contains(wind->second->getDerivedRect().center()))
+        << "the room's dungeon stands in view";
+    click("btnCancelReady");
+    advanceUntil([&leader] { return !isReadyInHisRoom(leader); });
+
+    leader.send(CS_MULTI_READY_NOTICE{});
+    const std::string question = lang(text::DungeonReadyAsk, "lead", ConfigManager::getDupCfg(WIND)->name);
+    advanceUntil([this, &question] { return showsText(question); });
+    advance(9s);
+    EXPECT_FALSE(isReadyInHisRoom(leader)) << "the question waits its ten seconds";
+    advanceUntil([&leader] { return isReadyInHisRoom(leader); });
+    EXPECT_FALSE(showsText(question));
+    EXPECT_TRUE(server.topic<dev::DupRoomHall>().isReady(*server.topic<dev::DupRoomHall>().roomOf(leader.id())));
 }
 
 }  // namespace MultiDungeonRoomsPlay

@@ -147,7 +147,6 @@ bool DupMultiPlayerView::isEscortBusy() {
 
 void DupMultiPlayerView::active(const ViewArgs& /*frameArgs*/) {
     refreshDupListView();
-    _ui.panel.pgvBossItemList->jumpToChildByIndex(std::max(0, _selectedIndex - 1));
 }
 
 void DupMultiPlayerView::deactive() {
@@ -161,6 +160,7 @@ void DupMultiPlayerView::refreshDupListView() {
     const auto multi = vo();
     if (!multi) return;
     _role = Role::Free;
+    const int before = _selectedIndex;
     const std::vector<int>& ids = multi->getDupIdList();
     if (multi->checkInTeam()) {
         const auto found = std::ranges::find(ids, multi->getdupTeamInfo().dupId);
@@ -179,6 +179,8 @@ void DupMultiPlayerView::refreshDupListView() {
     const int left = multi->getLeftCount();
     _ui.panel.labTimeCounts->setText(left == 0 ? lang(text::MultiNoRunsLeft, left) : lang(text::MultiRunsLeft, left));
     _ui.panel.pgvBossItemList->reset();
+    // The opening, and a room joined from elsewhere (an invitation), bring the chosen dungeon into view.
+    if (_selectedIndex != before) _ui.panel.pgvBossItemList->jumpToChildByIndex(_selectedIndex - 1);
     roomHall().requestMultiRoomList(dupIdAt(_selectedIndex));
 }
 
