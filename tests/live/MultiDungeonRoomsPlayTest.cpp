@@ -185,6 +185,7 @@ TEST_F(MultiDungeonRooms, AnInvitedPlayerJoinsFromTheHudFightsBesideTheLeaderAnd
     advanceUntil([&leader] { return isReadyInHisRoom(leader); });
     EXPECT_FALSE(game().ui().isOpened<DupMultiHelpView>()) << "the last invitation answered";
     EXPECT_EQ(multi().getdupTeamInfo().members.size(), 2U);
+    advanceUntil([this] { return isVisible("btnCancelReady"); });
     inspect<BossFamilyMainView>("joined");
 
     leader.send(CS_DUP_APPLY{.dup_id = WIND});
@@ -595,7 +596,6 @@ TEST_F(MultiDungeonRooms, TheLeadersNoticeAsksAMemberWhoIsNotReadyAndItsCountGet
     RawPlayer leader(server, "lead");
     joinHisRoom(leader);
     advanceUntil([this] { return isVisible("btnCancelReady"); });
-    inspect<BossFamilyMainView>("invited-member");
     // The rooms page, opened by the join before the room was known, shows the room's dungeon among the dungeons.
     auto& dungeons = widget<zel::PagedGridView>("pgvBossItemList");
     const auto entries = dungeons.getVisitItems();
