@@ -10,6 +10,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
 #include "schema/dup_config.h"
@@ -124,7 +125,8 @@ bool DupRoomHall::isPlaying(const std::string& memberId) const {
 void DupRoomHall::sendHome(const std::string& botId) {
     World& world = _server.topic<World>();
     const auto bot = world.find(botId);
-    if (!bot || bot->place() == Place(World::HOME_MAP)) return;
+    // One that another mode has taken on since stays where it serves.
+    if (!bot || bot->place() == Place(World::HOME_MAP) || _server.topic<Bots>().isLent(*bot)) return;
     bot->home = world.entranceOf(World::HOME_MAP);
     world.relocate(*bot, Place(World::HOME_MAP), bot->home);
 }
