@@ -13,6 +13,7 @@
 #include "protocol/MountProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "texts/common.h"
+#include "texts/mount.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
@@ -362,6 +363,19 @@ TEST_F(Riding, AnOutgrownStepJumpItemBecomesStepMaterialAndAFittingOneRaisesTheS
     use();
     EXPECT_EQ(MountController::get().getConsumeStep(MOUNT), 4);
     EXPECT_EQ(BagModel::get().getCntByItemTId(FIRST_STONE), stones + 10);
+}
+
+// Below its step the item does nothing: it comes back, and the player is told at which step it serves.
+TEST_F(Riding, AStepJumpItemUsedBelowItsStepComesBackAndSaysWhereItServes) {
+    constexpr int FIRST_PAY_ITEM = 1050003;  // raises the mount from step 3
+    RawPlayer rider(server, "early");
+    rider.gm("level 20");
+    rider.gm("mountstep 1 2");
+    server.topic<dev::Bag>().give(rider.session(), FIRST_PAY_ITEM, 1);
+    rider.send(CS_USE_BY_TID{.tid = FIRST_PAY_ITEM, .count = 1});
+    EXPECT_EQ(server.topic<dev::Bag>().count(rider.session(), FIRST_PAY_ITEM), 1);
+    EXPECT_EQ(rider.lastRefusal(), text::JumpItemNeedsStep);
+    EXPECT_EQ(rider.lastError().args, (std::vector<std::string>{"坐骑", "3"}));
 }
 
 }  // namespace

@@ -15,10 +15,12 @@
 #include "devserver/topics/world/Drops.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PlayerProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "schema/fight_formula.h"
 #include "schema/figure_level.h"
 #include "schema/item_data.h"
 #include "schema/mount_step.h"
+#include "texts/mount.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
@@ -38,6 +40,8 @@ constexpr std::pair<int, std::int64_t> GROWTH_PILL_GIVES{AttributeConsts::UPDATE
 constexpr std::pair<int, std::int64_t> APTITUDE_PILL_GIVES{AttributeConsts::UPDATE_MAX_HP, 150};
 /// What an outgrown step-jump item is exchanged for, by kind.
 constexpr int EXCHANGE_MATERIAL[] = {0, 2010001, 2020001};
+/// The kinds as the player's texts name them.
+constexpr const char* KIND_WORDS[] = {"", "坐骑", "羽翼"};
 
 struct LootChance {
     int tid;
@@ -318,10 +322,18 @@ bool Mounts::usePill(Session& session, int type, bool isGrowth) {
     return true;
 }
 
+int Mounts::jumpKindOf(const ItemDataRow& item) {
+    return item.effect == PropsDefine::PropEffect::RideFly ? MOUNT : WING;
+}
+
+int Mounts::jumpStepOf(const ItemDataRow& item) {
+    return item.effect_param.empty() ? 0 : item.effect_param[0];
+}
+
 // Used at its target step it raises the kind by one; outgrown or run out of time, it becomes step material.
 bool Mounts::useJumpItem(Session& session, const ItemDataRow& item) {
-    const int type = item.effect == PropsDefine::PropEffect::RideFly ? MOUNT : WING;
-    const int target = item.effect_param.empty() ? 0 : item.effect_param[0];
+    const int type = jumpKindOf(item);
+    const int target = jumpStepOf(item);
     const int exchange = item.effect_param.size() < 2 ? 0 : item.effect_param[1];
     const int step = recordOf(*session.character, type).step;
     if (step == target && rowOf(type, step + 1) && !_isUseExpired) {
@@ -339,6 +351,7 @@ void Mounts::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t 
     std::int64_t unused = 0;
     if (item.effect == RideFly || item.effect == FeatherFly) {
         for (std::int64_t use = 0; use < count; ++use) unused += useJumpItem(session, item) ? 0 : 1;
+        if (unused > 0) tellJumpStep(session, item);
     } else if (isPill(item.id)) {
         unused = count;
         for (const int type : KINDS) {
@@ -349,6 +362,14 @@ void Mounts::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t 
     }
     _isUseExpired = false;
     if (unused > 0) _server.topic<Bag>().handBack(session, item.id, unused);
+}
+
+// Below its step the item serves nothing yet: the player is told where it does.
+void Mounts::tellJumpStep(Session& session, const ItemDataRow& item) {
+    const int type = jumpKindOf(item);
+    const int target = jumpStepOf(item);
+    if (_isUseExpired || stepOf(*session.character, type) >= target) return;
+    session.refuse(CS_USE_BY_ID::ID, text::JumpItemNeedsStep, {KIND_WORDS[type], std::to_string(target)});
 }
 
 void Mounts::onKilled(Session& session, Actor& monster) {

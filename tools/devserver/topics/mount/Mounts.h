@@ -50,6 +50,10 @@ private:
     void setStep(Session& session, int type, int step);
     bool usePill(Session& session, int type, bool isGrowth);
     bool useJumpItem(Session& session, const ItemDataRow& item);
+    void tellJumpStep(Session& session, const ItemDataRow& item);
+    static int jumpKindOf(const ItemDataRow& item);
+    /// The step at which the item raises its kind.
+    static int jumpStepOf(const ItemDataRow& item);
     void clearExpiredBlessings(Session& session);
 
     static SC_CONSUME_INFO& recordOf(Character& character, int type);
