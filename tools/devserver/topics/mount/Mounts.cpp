@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/mount/ActFigures.h"
