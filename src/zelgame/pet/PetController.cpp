@@ -41,6 +41,8 @@ PetController::PetController() {
     guardRequests(_fetches, {CS_FETCH_PET::ID});
     guardRequests(_giftAwards, {CS_PIC_GIFT_AWARD::ID});
     guardRequests(_giftLevelUps, {CS_PIC_GIFT_LVUP::ID});
+    guardRequests(_skillClaims, {CS_SINGLE_SKILL_COLLECT::ID});
+    guardRequests(_tierClaims, {CS_SKILL_COLLECT::ID});
     guardRequests(_starRises, {CS_UNLOCK_STAR_PULSE::ID, CS_UP_STAR_PULSE_LV::ID});
     guardRequests(_medalRises, {CS_MEDAL_UP_LV::ID, CS_MEDAL_UP_STAR_LV::ID});
     guardRequests(_savvyRise, {CS_PET_SAVVY_LVUP::ID, CS_PET_SAVVY_STEPUP::ID});

@@ -104,20 +104,25 @@ void PetManualControl::onSCSkillCollectStates(const SC_SKILL_COLLECT_STATES& pac
     fireGlobalEvent(Event::PetSkillCollectRefresh{});
 }
 
+// A second tap before the answer would be refused as claimed, after the award had shown.
 void PetManualControl::reqGetPetSkillAwardInfo(int petTid, int skillId) {
+    if (!_skillClaims.take(skillId)) return;
     sendNetMsg(CS_SINGLE_SKILL_COLLECT{petTid, skillId});
 }
 
 void PetManualControl::onSCSingleSkillCollect(const SC_SINGLE_SKILL_COLLECT& packet) {
+    _skillClaims.release(packet.skill_id);
     fireGlobalEvent(Event::PetSingleSkillCollectRefresh{packet.tid, packet.skill_id});
     showCollectionAward(ConfigManager::getPetCfg(packet.tid)->collect_reward);
 }
 
 void PetManualControl::reqPetSkillCollectAwardInfo(int rewardId) {
+    if (!_tierClaims.take(rewardId)) return;
     sendNetMsg(CS_SKILL_COLLECT{rewardId});
 }
 
 void PetManualControl::onSCSkillCollect(const SC_SKILL_COLLECT& packet) {
+    _tierClaims.release(packet.reward_id);
     fireGlobalEvent(Event::PetAllSkillCollectRefresh{packet.reward_id});
     showCollectionAward(ConfigManager::getPetSkillCollectRewardCfg(packet.reward_id)->award_id);
 }

@@ -63,9 +63,11 @@ public:
     Ptr<const SkillManualEntry> getCanGetAwardSkillId(int category) const;
 
 protected:
-    /// One fetch, one claim of the gift's award and one rise of the gift of each kind in flight, freed by its answer
-    /// or its refusal.
+    /// One fetch, one claim of the gift's award and one rise of the gift of each kind in flight, and one claim of
+    /// each skill's and each tier's collection reward, freed by its answer or its refusal.
     RequestLatches _fetches;
     RequestLatches _giftAwards;
     RequestLatches _giftLevelUps;
+    RequestLatches _skillClaims;
+    RequestLatches _tierClaims;
 };

@@ -1,11 +1,15 @@
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/bars/ProgressBar.h"
+#include "protocol/PetProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "texts/common.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/manual/PetSkillManualSimulatorView.h"
 #include "zelgame/pet/view/manual/PetSkillManualView.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
 
@@ -42,6 +46,27 @@ TEST_F(SkillManual, TheFirstChoiceIsASkillWhoseRewardWaitsElseTheFirstOfTheRedGr
     click("btnAction");
     EXPECT_EQ(lastSent<CS_SINGLE_SKILL_COLLECT>().skill_id, 3102);
     inspect<PetSkillManualView>("claimable");
+}
+
+// A second tap before the answer would be refused as claimed, after the award had shown.
+TEST_F(SkillManual, AClaimIsSentOnceUntilItsAnswerOrItsRefusal) {
+    collect({{3102, 30}, {3101, 20}});
+    openManual();
+    click("btnAction");
+    click("btnAction");
+    EXPECT_EQ(sent<CS_SINGLE_SKILL_COLLECT>().size(), 1U);
+    click("wt2");
+    click("wt2");
+    EXPECT_EQ(sent<CS_SKILL_COLLECT>().size(), 1U);
+
+    receive(SC_SYS_ERROR{.packet_id = CS_SKILL_COLLECT::ID, .text_id = text::Claimed});
+    click("wt2");
+    EXPECT_EQ(sent<CS_SKILL_COLLECT>().size(), 2U);
+    PetController::get().onSCSingleSkillCollect({102, 3102});
+    close<GetItemView>();
+    collect({{3102, 30}, {3101, 20}});
+    click("btnAction");
+    EXPECT_EQ(sent<CS_SINGLE_SKILL_COLLECT>().size(), 2U) << "the answer frees it";
 }
 
 TEST_F(SkillManual, AClaimedRewardIsRefusedHereAndTheNextWaitingOneIsChosen) {
