@@ -245,10 +245,12 @@ void CharacterController::getSoulSeverData(const SC_SOUL_DATA& packet) {
     CharacterModel& model = getModel();
     const std::int64_t oldPower = model.getSoulFightPower();
     const bool hadAllStars = model.getCurSoulStarNum() == CharacterDefine::SoulMaxStarNum;
+    const bool wasLast = model.getIsMaxSoulIndex();
     model.initSoulData(packet);
     const bool isLast = model.getIsMaxSoulIndex();
-    // There is no old power at login, when nothing has just been completed.
-    const bool completedStep = isLast ? oldPower != 0 : hadAllStars && packet.stars == 0;
+    // There is no old power at login, when nothing has just been completed; and the whole state told again (a resume
+    // with data, a rename) completes nothing.
+    const bool completedStep = isLast ? oldPower != 0 && !wasLast : hadAllStars && packet.stars == 0;
     if (completedStep) game().ui().open(SOUL_STEP_WINDOW, nullptr, {oldPower, isLast});
 }
 

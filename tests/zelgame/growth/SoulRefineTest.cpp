@@ -79,4 +79,15 @@ TEST_F(SoulRefining, TenStarsLeadToTheStepUpTheTowerOrTheEnd) {
     EXPECT_FALSE(isVisible("labAdd"));
 }
 
+// The server tells the whole state again at a resume with data and after a rename: a soul refined to its end long ago
+// is no completion.
+TEST_F(SoulRefining, TheEndIsAnnouncedOnlyWhenItIsReached) {
+    reach(SoulState::getSoulMaxStepIndex() - 1, 10);
+    reach(SoulState::getSoulMaxStepIndex(), 0, 9000);
+    ASSERT_TRUE(isOpen<SoulLevelUpView>());
+    close<SoulLevelUpView>();
+    reach(SoulState::getSoulMaxStepIndex(), 0, 9000);
+    EXPECT_FALSE(isOpen<SoulLevelUpView>());
+}
+
 }  // namespace
