@@ -196,6 +196,13 @@ TEST_F(InScene, BuffsAreListedOnceAndTheMainPlayersComeOnlyByTheirOwnWay) {
     EXPECT_EQ(actor->getBuffList()[0]->getBuffLevel(), 1);
     EXPECT_EQ(actor->getBuffList()[1]->getBuffLevel(), 4);
 
+    // An actor out of view hears nothing; the server's next record of it carries its buffs.
+    model().addBuff({.buff_id = 5, .target_id = "gone"});
+    model().updateBuff({.buff_id = 5, .target_id = "gone"});
+    model().removeBuff(5, "gone");
+    model().updateActorPropertyList("gone", {{.type = AttributeConsts::UPDATE_HP, .value = 1}});
+    EXPECT_TRUE(heard().empty());
+
     model().addBuff({.buff_id = 611, .target_id = "me"});
     EXPECT_FALSE(model().getMainPlayer()->getIsInCrazyBuff());
     model().addMainPlayerBuff({.buff_id = 611});
