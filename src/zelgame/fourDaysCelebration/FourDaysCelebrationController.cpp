@@ -19,6 +19,11 @@
 #include "zelgame/sevenDaysCelebrate/CelebrationActions.h"
 #include "zelgame/tip/TipController.h"
 
+// A refused claim frees the window's claims again, as a resume and a return to login do.
+FourDaysCelebrationController::FourDaysCelebrationController() {
+    guardRequests(getModel().claimLatch(), {CS_GET_ACHI_AWARD::ID, CS_GET_FOUR_DAY_BOX_AWARD::ID});
+}
+
 void FourDaysCelebrationController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&FourDaysCelebrationController::onNewFuncOpen);
     addGlobalEventHandler<Event::LoopActivityStateUpdate, Event::SystemReset>(&FourDaysCelebrationController::rebuild);
@@ -123,6 +128,7 @@ void FourDaysCelebrationController::onSCGetBoxAwardResult(int result) {
 }
 
 void FourDaysCelebrationController::showReply(int result) {
+    getModel().claimLatch().release();
     const auto claim = getModel().getGainAwardTypeAndId();
     CelebrationActions::showClaimReply(result, getModel().getGainAwardData(claim.kind, claim.id));
 }

@@ -22,6 +22,7 @@ struct NewFuncOpen;
 
 class FourDaysCelebrationController : public Controller<FourDaysCelebrationController, FourDaysCelebrationModel> {
 public:
+    FourDaysCelebrationController();
     void backLogin() override;
 
     /// A loop number other than the running one is refused.

@@ -202,6 +202,23 @@ TEST_F(FourDaysCelebration, TheWindowShowsTheDaysAwardMissionsAndPetAndPreviewsA
     EXPECT_TRUE(sent<CS_GET_FOUR_DAY_BOX_AWARD>().empty());
 }
 
+// As in the other celebrations, the reply shows the awards of the claim kept for it: a second claim sent meanwhile
+// would have the first reply show the second's awards.
+TEST_F(FourDaysCelebration, AClaimWaitsForItsReplyBeforeAnotherIsSent) {
+    openAllFunctions({85});
+    runTheCycle(1);
+    receive(SC_FOUR_DAY_ACHIEVE_LIST{.list = {{.type = LOGIN, .cur_process = 9}}});
+    FourDaysCelebrationController::get().openEnter();
+    advance(100ms);
+    click("pgvMissionItemList/0/btnReceive");
+    click("pgvMissionItemList/1/btnReceive");
+    ASSERT_EQ(sent<CS_GET_ACHI_AWARD>().size(), 1U);
+    EXPECT_EQ(four().getGainAwardTypeAndId().id, 3) << "the claim sent is the one kept";
+    receive(SC_GET_ACHI_AWARD{.result = 1});  // not reached
+    click("pgvMissionItemList/1/btnReceive");
+    EXPECT_EQ(sent<CS_GET_ACHI_AWARD>().size(), 2U) << "the reply frees the claims";
+}
+
 TEST_F(FourDaysCelebration, TheHudButtonAsksAgainWhenThePetsFragmentsChangeAndHearsItsEventOnlyWhileOpen) {
     const auto fragments = [this](std::int64_t count) {
         receive(SC_BAG_UPDATE{.bag_kind = BagDefine::BagType::BAG,

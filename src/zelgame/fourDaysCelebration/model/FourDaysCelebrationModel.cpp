@@ -50,6 +50,7 @@ void FourDaysCelebrationModel::clearData() {
     _achievementDataList.clear();
     _petAwardDataList.clear();
     setGainAwardTypeAndId(CelebrationDefine::ClaimKind::None, 0);
+    _claimLatch.release();
 }
 
 bool FourDaysCelebrationModel::checkActivityOpen() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/mvc/BaseModel.h"
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/Ptr.h"
 #include "protocol/FourDaysCelebrationProtocol.h"
 #include "zelgame/sevenDaysCelebrate/model/CelebrationRules.h"
@@ -55,6 +56,8 @@ public:
         _gainAwardId = id;
     }
     PendingClaim getGainAwardTypeAndId() const { return {_gainAwardType, _gainAwardId}; }
+    /// One claim in flight, so that its reply shows the awards of the claim kept for it.
+    RequestLatch& claimLatch() { return _claimLatch; }
     std::vector<RewardRecord> getGainAwardData(CelebrationDefine::ClaimKind kind, int id) const;
     std::vector<RewardRecord> getAchievementAwardData(int id) const;
 
@@ -83,5 +86,6 @@ private:
     int _curDayIdx = 1;
     CelebrationDefine::ClaimKind _gainAwardType = CelebrationDefine::ClaimKind::None;
     int _gainAwardId = 0;
+    RequestLatch _claimLatch;
     int _petExchangeItemTid = 0;
 };

@@ -276,6 +276,7 @@ void FourDaysCelebrationView::onExchange() {
         return TipController::get().showMsgOnNode(lang(text::CelebrationFragmentsShort));
     }
     const int key = celebration().getPetAwardIdByDayIdx(_curSelectedDayIdx);
+    if (!celebration().claimLatch().take()) return;
     celebration().setGainAwardTypeAndId(CelebrationDefine::ClaimKind::Box, key);
     FourDaysCelebrationController::get().requestGetBoxAward(key);
 }
@@ -300,6 +301,7 @@ void FourDaysCelebrationView::onMissionAdd(const zel::ItemEvent& event) {
         if (CelebrationActions::go(row.connect, row.getdes)) close();
     });
     bindEvent(cell.btnReceive, [row] {
+        if (!celebration().claimLatch().take()) return;
         celebration().setGainAwardTypeAndId(CelebrationDefine::ClaimKind::Achievement, row.sort);
         FourDaysCelebrationController::get().requestGetAchievementAward(row.type, row.sort);
     });
