@@ -15,6 +15,7 @@
 #include "protocol/TaskProtocol.h"
 #include "protocol/TeamProtocol.h"
 #include "texts/common.h"
+#include "texts/team.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -24,6 +25,7 @@
 #include "zelgame/task/view/TaskDialogs.h"
 #include "zelgame/task/view/TeamTaskSpecViews.h"
 #include "zelgame/team/TeamController.h"
+#include "zelgame/team/TeamDefine.h"
 #include "zelgame/team/model/TeamModel.h"
 
 using namespace std::chrono_literals;
@@ -79,6 +81,9 @@ TEST_F(TeamLoopPlay, ALeadersBossCountsTheRingForTheTeamAndItsFirstRingEndsInALu
     inspect<TaskAcceptView>("team-loop");
     click("btn_ok");
     advanceUntil([] { return tasks().getAcceptTask(TEAM_LOOP) && !tasks().isNeedAccept(TEAM_LOOP); });
+    // Holding the loop makes the leader's free team one of the ring, at the levels that the loop is offered at.
+    advanceUntil([] { return TeamController::getModel().getTeamTarget() == TeamDefine::ManyRing; });
+    EXPECT_FALSE(showsText(lang(text::TeamLevelNotFit)));
 
     // At the loop's point the leader gathers a stone, which calls up the team's own boss.
     for (int second = 0; second < MOST_FIGHT_SECONDS && !TaskController::findTeamBoss(); ++second) {

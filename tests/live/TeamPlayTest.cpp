@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "core/utils/Lang.h"
 #include "devserver/topics/team/Teams.h"
 #include "devserver/topics/world/World.h"
@@ -166,7 +168,7 @@ TEST_F(TeamPlay, MatchingFindsAPlaceOrLeadsATeamThatBotsJoinAndBotsAnswerTheCall
     team().reqTeamMatching(2);
     advanceUntil([] { return store().isHasTeam(); });
     EXPECT_EQ(store().getTeamTarget(), 2);
-    EXPECT_EQ(store().getMinLv(), TeamDefine::TeamMissionMinLV) << "a ring team, whoever founded it";
+    EXPECT_EQ(store().getMinLv(), ringLevel()) << "a ring team, whoever founded it";
     advanceUntil([] { return store().getTeamMemberNum() == 3; });
 
     if (!team().isSelfLeader()) return;  // a bot's open ring team took the client in
@@ -299,12 +301,15 @@ TEST_F(TeamPlay, AHighLeadersTeamTakesInTheInviteeWhoSaysYesAndTellsWhyWhenItFil
 // of its level he founds one.
 TEST_F(TeamPlay, ARingTeamIsNeitherFoundedNorJoinedUnderTheRingsLevel) {
     const auto refused = [this] { return showsText(lang(text::TeamLevelNotFit)); };
+    // The team's function stays open below the level that opened it.
+    gm(fmt::format("level {}", ringLevel() - 1));
+    advance(0.5s);
     team().reqCreateTeam(TeamDefine::ManyRing);
     advanceUntil(refused);
     advance(3s);
     team().reqTeamMatching(TeamDefine::ManyRing);
     advance(3s);  // past the matching's wait
-    EXPECT_FALSE(store().isHasTeam()) << "neither founded nor matched at level 40";
+    EXPECT_FALSE(store().isHasTeam()) << "neither founded nor matched under the ring's level";
 
     team().reqCreateTeam(TeamDefine::Free);
     advanceUntil([] { return store().isHasTeam(); });
@@ -316,7 +321,7 @@ TEST_F(TeamPlay, ARingTeamIsNeitherFoundedNorJoinedUnderTheRingsLevel) {
 
     RawPlayer ringLeader(server, "ring");
     ringLeader.gm("level 60");
-    ringLeader.send(CS_CREATE_TEAM{.mission = TeamDefine::ManyRing, .min_lv = 50, .max_lv = 200});
+    ringLeader.send(CS_CREATE_TEAM{.mission = TeamDefine::ManyRing, .min_lv = 0, .max_lv = 200});
     advance(0.5s);
     ringLeader.send(CS_TEAM_INVITE{.player_id = self()});
     advanceUntil([this] { return isVisible("btn_sure"); });
@@ -325,7 +330,7 @@ TEST_F(TeamPlay, ARingTeamIsNeitherFoundedNorJoinedUnderTheRingsLevel) {
     EXPECT_FALSE(store().isHasTeam()) << "an invitation takes him into no ring team either";
     EXPECT_EQ(server.topic<dev::Teams>().teamOf(ringLeader.id())->members.size(), 1U);
 
-    gm("level 50");
+    gm(fmt::format("level {}", ringLevel()));
     team().reqCreateTeam(TeamDefine::ManyRing);
     advanceUntil([] { return store().isHasTeam(); });
     EXPECT_EQ(store().getTeamTarget(), TeamDefine::ManyRing);
@@ -354,17 +359,19 @@ TEST_F(TeamPlay, TheServerRefusesTeamRequestsThatNoWindowSends) {
     EXPECT_EQ(teams.teamOf(raider.id())->mission, 1);
     EXPECT_EQ(teams.teamOf(raider.id())->minLv, 0);
     // His team becomes a ring team only once he is of the ring's level.
+    raider.gm(fmt::format("level {}", ringLevel() - 1));
     raider.send(CS_TEAM_REVISE_MISSION{.mission = 2, .min_lv = 50, .max_lv = 200});
     advance(0.5s);
     EXPECT_EQ(teams.teamOf(raider.id())->mission, 1) << "under the ring's level";
-    raider.gm("level 50");
+    raider.gm(fmt::format("level {}", ringLevel()));
     raider.send(CS_TEAM_REVISE_MISSION{.mission = 2, .min_lv = 300, .max_lv = 50});
     advance(0.5s);
     EXPECT_EQ(teams.teamOf(raider.id())->mission, 2);
     EXPECT_EQ(teams.teamOf(raider.id())->minLv, 50);
     EXPECT_EQ(teams.teamOf(raider.id())->maxLv, TeamDefine::TeamMaxLv);
     // The ring's teams take no one under its least level, whatever the request names.
-    for (const auto& [first, second, lowest, highest] : {std::tuple{10, 120, 50, 120}, {0, 30, 50, 50}}) {
+    for (const auto& [first, second, lowest, highest] :
+         {std::tuple{0, 120, ringLevel(), 120}, {0, ringLevel() - 1, ringLevel(), ringLevel()}}) {
         raider.send(CS_TEAM_REVISE_MISSION{.mission = TeamDefine::ManyRing, .min_lv = first, .max_lv = second});
         advance(0.5s);
         EXPECT_EQ(teams.teamOf(raider.id())->minLv, lowest) << first;

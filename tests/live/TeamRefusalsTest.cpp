@@ -4,6 +4,8 @@
 // fallen. Each is refused and changes nothing.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "devserver/topics/team/Teams.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/InTeams.h"
@@ -151,8 +153,10 @@ TEST_F(TeamRefusals, AnApplicantWhoHasATeamNowLeavesTheOtherLeadersList) {
 TEST_F(TeamRefusals, AnApplicantFromBeforeTheRingTargetIsNotTakenBelowItsLevel) {
     team().reqCreateTeam(TeamDefine::Free);
     advanceUntil([] { return store().isHasTeam(); });
+    team().reqTeamTevieMission(TeamDefine::Free, TeamDefine::TeamMinLv, TeamDefine::TeamMaxLv);
+    advanceUntil([] { return store().getMinLv() == TeamDefine::TeamMinLv; });
     RawPlayer applicant(server, "second");
-    applicant.gm("level 45");  // of the free team's levels, below the ring's
+    applicant.gm(fmt::format("level {}", ringLevel() - 1));  // of the free team's levels, below the ring's
     advance(0.5s);
     applicant.send(CS_TEAM_APPLY{.team_id = store().getSelfTeamID()});
     advanceUntil([&] { return static_cast<bool>(store().getApplyListMember(applicant.id())); });

@@ -9,6 +9,7 @@
 #include "live/support/Playing.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/team/TeamController.h"
+#include "zelgame/team/TeamDefine.h"
 #include "zelgame/team/model/TeamModel.h"
 
 class InTeams : public AgainstServer {
@@ -25,4 +26,6 @@ protected:
     static TeamController& team() { return TeamController::get(); }
     static const std::string& self() { return MainPlayData::get().playerId; }
     dev::Teams& teams() { return server.topic<dev::Teams>(); }
+    /// The least level of a ring team's players, that of the ring task.
+    static int ringLevel() { return dev::ServerTeam::leastLevelOf(TeamDefine::ManyRing); }
 };

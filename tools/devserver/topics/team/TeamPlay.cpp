@@ -83,7 +83,7 @@ void Teams::foundBotTeams() {
     const std::vector<std::string> bots = freeBots();
     for (std::size_t index = 0; index < bots.size(); index += BOT_LEADS_EVERY) {
         const bool isSecondKind = (index / BOT_LEADS_EVERY) % 2 == 1;
-        const bool leadsRing = isSecondKind && levelOf(bots[index]) >= TeamDefine::TeamMissionMinLV;
+        const bool leadsRing = isSecondKind && levelOf(bots[index]) >= ServerTeam::leastLevelOf(TeamDefine::ManyRing);
         ServerTeam& team = found(bots[index], leadsRing ? TeamDefine::ManyRing : TeamDefine::Free,
                                  TeamDefine::TeamMinLv, TeamDefine::TeamMaxLv);
         team.autoAgree = index % 2 == 0 ? 1 : 0;

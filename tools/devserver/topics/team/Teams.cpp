@@ -8,9 +8,11 @@
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
+#include "schema/task.h"
 #include "texts/common.h"
 #include "texts/team.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/team/TeamDefine.h"
 
 namespace dev {
@@ -27,8 +29,12 @@ Ptr<TeamPlace> ServerTeam::place(const std::string& playerId) {
     return found == members.end() ? nullptr : &*found;
 }
 
+// The ring's teams take players from the level at which its task is offered; the fifty of the target window is only
+// the lowest bound that the window offers for them.
 int ServerTeam::leastLevelOf(int target) {
-    return target == TeamDefine::ManyRing ? TeamDefine::TeamMissionMinLV : 0;
+    if (target != TeamDefine::ManyRing) return 0;
+    const auto ring = ConfigManager::getTask(TaskDefine::TeamTaskID);
+    return ring ? ring->level : 0;
 }
 
 void ServerTeam::setTarget(int target, int firstLevel, int secondLevel) {
