@@ -31,12 +31,17 @@ protected:
         transport.cut();
         advance(0.2s);
     }
-    /// A server that keeps the link alive and says nothing else.
-    void waitWhileThePingsAreAnswered(std::chrono::seconds duration) {
+    /// A server that keeps the link alive and says nothing else: the client gives up waiting, and the player takes the
+    /// way back to the login screen that it offers.
+    void leaveAfterTheSilence(std::chrono::seconds duration) {
         for (auto waited = 0s; waited < duration; waited += 1s) {
             advance(1s);
             receive(SC_SYS_PING{.server_time = GameData::getDeviceTime()});
         }
+        EXPECT_FALSE(isOpen<DisconnectView>());
+        EXPECT_TRUE(showsText(lang(text::LoginUnanswered)));
+        click("btn_sure");
+        EXPECT_TRUE(isOpen<LoginView>());
     }
 };
 
@@ -83,22 +88,14 @@ TEST_F(GameConnection, FifteenAttemptsEndInADialogThatLeadsToTheLoginScreen) {
 TEST_F(GameConnection, AResumeOrAnEntryThatTheServerLeavesUnansweredLeadsBackToTheLoginScreen) {
     cutAndReconnect();
     ASSERT_EQ(sent<CS_ACCOUNT_RELOGIN>().size(), 1U);
-    waitWhileThePingsAreAnswered(60s);
-    EXPECT_FALSE(isOpen<DisconnectView>());
-    EXPECT_TRUE(showsText(lang(text::LoginUnanswered)));
-    click("btn_sure");
-    EXPECT_TRUE(isOpen<LoginView>());
+    leaveAfterTheSilence(60s);
 
     // Resumed, but the player's data never ends.
     enterGame();
     cutAndReconnect();
     receive(SC_ACCOUNT_RELOGIN{.result = 102});
     receive(SC_PLAYER_BASEDATA{player});
-    waitWhileThePingsAreAnswered(60s);
-    EXPECT_FALSE(isOpen<DisconnectView>());
-    EXPECT_TRUE(showsText(lang(text::LoginUnanswered)));
-    click("btn_sure");
-    EXPECT_TRUE(isOpen<LoginView>());
+    leaveAfterTheSilence(60s);
 
     // Entered afresh, with the same silence after the entry.
     LoginController::get().doConnect();
@@ -107,10 +104,7 @@ TEST_F(GameConnection, AResumeOrAnEntryThatTheServerLeavesUnansweredLeadsBackToT
     receive(SC_ACCOUNT_PLAYERLIST{.players = {{player.id, player.name, player.job, player.sex, player.level}}});
     receive(SC_ENTER_GAME{.session = SESSION});
     EXPECT_FALSE(isOpen<LoginView>());
-    waitWhileThePingsAreAnswered(60s);
-    EXPECT_TRUE(showsText(lang(text::LoginUnanswered)));
-    click("btn_sure");
-    EXPECT_TRUE(isOpen<LoginView>());
+    leaveAfterTheSilence(60s);
     enterGame();
     EXPECT_TRUE(GameData::get().isOnLine());
 }
@@ -130,11 +124,7 @@ TEST_F(GameConnection, AnEmptySessionIsNotResumed) {
     receive(SC_ENTER_GAME{});
     cutAndReconnect();
     ASSERT_EQ(sent<CS_ACCOUNT_LOGIN>().size(), 3U);
-    waitWhileThePingsAreAnswered(20s);
-    EXPECT_FALSE(isOpen<DisconnectView>());
-    EXPECT_TRUE(showsText(lang(text::LoginUnanswered)));
-    click("btn_sure");
-    EXPECT_TRUE(isOpen<LoginView>());
+    leaveAfterTheSilence(20s);
 }
 
 TEST_F(GameConnection, AKickIsNotRetried) {
