@@ -206,6 +206,8 @@ void LoginController::startCreation() {
         session.hasExamineCreate = true;
         view->hide();
         reqExamineCreatePlayer(view->getPlayerName(), view->getSex());
+        // Nothing shows meanwhile, so the answer is awaited as a login's is.
+        watchForAnswer(LoginDefine::LoginState_PLAYER_LOGINING);
     }
     session.addLoginStep("create player view==========>");
 }
@@ -232,6 +234,8 @@ void LoginController::onSCCreatePlayer(const SC_CREATE_PLAYER& packet) {
     static constexpr std::array REFUSALS{text::NameTaken, text::NameWrongLength, text::PlayerAlreadyCreated,
                                          text::EmptyOrForbiddenText, text::NameRefused};
     if (packet.result != 0) {
+        // The screen shows now, and the player names the character at leisure.
+        _answerWatch.dropCallbacks();
         if (const auto refusal = findNth(REFUSALS, packet.result)) TipController::get().showMsgOnNode(lang(*refusal));
         // In review mode the screen is hidden, and nothing else shows.
         if (!game().ui().isOpened<RegisterView>()) game().ui().show(viewName<RegisterView>());

@@ -183,6 +183,21 @@ TEST_F(Login, ReviewModeAsksForAReadyMadePlayerUnseen) {
     EXPECT_FALSE(isOpen<RegisterView>());
     EXPECT_FALSE(lastSent<CS_CREATE_INNER_PLAYER>().name.empty());
     EXPECT_LT(lastSent<CS_CREATE_INNER_PLAYER>().ride, 10000);
+
+    // Nobody names it: an answer that never comes is given up, and the player is taken back to the login screen.
+    advance(11s);
+    EXPECT_TRUE(showsText(lang(text::LoginUnanswered)));
+    EXPECT_FALSE(transport.isOpen());
+    click("btn_sure");
+    EXPECT_TRUE(isOpen<LoginView>());
+
+    // A refusal shows the screen, where the player names the character at leisure.
+    reachCreation();
+    EXPECT_EQ(sent<CS_CREATE_INNER_PLAYER>().size(), 2U);
+    receive(SC_CREATE_PLAYER{.result = 1});
+    advance(20s);
+    EXPECT_TRUE(isOpen<RegisterView>());
+    EXPECT_FALSE(showsText(lang(text::LoginUnanswered)));
 }
 
 TEST_F(Login, StaticPicturesStandInForTheModels) {
