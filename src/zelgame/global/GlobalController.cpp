@@ -84,7 +84,7 @@ void GlobalController::onSCPlayerBasedata(const SC_PLAYER_BASEDATA& packet) {
 }
 
 void GlobalController::onSCPlayerEnddata(const SC_PLAYER_ENDDATA&) {
-    LoginController::get().onPlayerDataEnd();
+    LoginController::get().stopAwaiting();
     GameData& session = GameData::get();
     if (!session.hasExamineCreate || !session.isExamineCreateView()) return startGame();
     const MainPlayData& player = MainPlayData::get();

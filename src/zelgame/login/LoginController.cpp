@@ -103,7 +103,7 @@ void LoginController::watchForEntry(double seconds) {
     game().timer().delayCallback(seconds, {_answerWatch, [this] { onEntryUnanswered(); }});
 }
 
-void LoginController::onPlayerDataEnd() {
+void LoginController::stopAwaiting() {
     _answerWatch.dropCallbacks();
 }
 

@@ -33,8 +33,8 @@ public:
     void reqExamineCreatePlayer(const std::string& name, int sex);
     /// Ends the session, forgets the player and shows the login screen.
     void doBackLogin();
-    /// The server has sent all of the player's data.
-    void onPlayerDataEnd();
+    /// Nothing more is awaited from the server: the player's data has ended, or the server has ended the session.
+    void stopAwaiting();
     /// Fetches the words that chat masks, now and from time to time.
     void reqShieldedLib();
     /// Shown on the login screen, if that is open; a text stands in for the state's own.

@@ -220,6 +220,7 @@ void MainController::tryPlayLoadingAudioTip() {
 void MainController::onSCSysKick(const SC_SYS_KICK& packet) {
     _isSysKick = true;
     removeReloginTimer();
+    LoginController::get().stopAwaiting();
     closeWaitingScreens();
     TipController::get().showMessage(lang(text::PromptTitle), lang(kickText(packet.reason)), {this, backToLogin},
                                      {.sureText = "返回"});

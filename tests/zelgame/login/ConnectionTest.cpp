@@ -135,6 +135,14 @@ TEST_F(GameConnection, AKickIsNotRetried) {
     inspect<TipDialogView>("kicked");
     click("btn_sure");
     EXPECT_TRUE(isOpen<LoginView>());
+
+    // A resume answered with a kick awaits nothing more.
+    enterGame();
+    cutAndReconnect();
+    receive(SC_SYS_KICK{.reason = 0});
+    advance(15s);
+    EXPECT_TRUE(showsText(lang(text::KickedByServer)));
+    EXPECT_FALSE(showsText(lang(text::LoginUnanswered)));
 }
 
 TEST_F(GameConnection, ARenameReconnectsUnseen) {
