@@ -280,9 +280,12 @@ void LoginController::onSCAccountRelogin(const SC_ACCOUNT_RELOGIN& packet) {
     constexpr int DATA_FOLLOWS = 102;
     GameData& session = GameData::get();
     session.addLoginStep(fmt::format("LoginController.onSCAccountRelogin=>result:{}", packet.result));
-    _answerWatch.dropCallbacks();
+    // Another answer resumes nothing, and the resume stays awaited.
+    if (packet.result == RESUMED_AS_IT_WAS || packet.result == DATA_FOLLOWS) {
+        _answerWatch.dropCallbacks();
+        session.isEnterGame = true;
+    }
     if (packet.result == DATA_FOLLOWS) watchForEntry(PLAYER_DATA_SECONDS);
-    if (packet.result == RESUMED_AS_IT_WAS || packet.result == DATA_FOLLOWS) session.isEnterGame = true;
     if (packet.result == RESUMED_AS_IT_WAS) {
         game().ui().close<DisconnectView>();
         session.loginStatus = GameConsts::LOGIN_STATUS_ONLINE;

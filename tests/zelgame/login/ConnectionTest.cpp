@@ -90,6 +90,12 @@ TEST_F(GameConnection, AResumeOrAnEntryThatTheServerLeavesUnansweredLeadsBackToT
     ASSERT_EQ(sent<CS_ACCOUNT_RELOGIN>().size(), 1U);
     leaveAfterTheSilence(60s);
 
+    // Answered with a code that neither resumes nor sends the data again, and nothing more.
+    enterGame();
+    cutAndReconnect();
+    receive(SC_ACCOUNT_RELOGIN{.result = 103});
+    leaveAfterTheSilence(20s);
+
     // Resumed, but the player's data never ends.
     enterGame();
     cutAndReconnect();
