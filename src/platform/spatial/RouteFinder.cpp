@@ -14,6 +14,11 @@ namespace {
 /// In cells. The server may push an actor a little way into a wall.
 constexpr double STEP_OUT_RANGE = 3;
 
+/// A point that is no number lies nowhere, though its cell would read as the first.
+bool isNowhere(Point point) {
+    return std::isnan(point.x) || std::isnan(point.y);
+}
+
 }  // namespace
 
 RouteFinder::RouteFinder(const MapGrid& grid, double tileSize, const std::vector<JumpLink>& links)
@@ -27,7 +32,7 @@ RouteFinder::RouteFinder(const MapGrid& grid, double tileSize, const std::vector
 }
 
 bool RouteFinder::isWalkable(Point point) const {
-    return regionAt(toCells(point)) != MapGrid::NO_REGION;
+    return !isNowhere(point) && regionAt(toCells(point)) != MapGrid::NO_REGION;
 }
 
 std::optional<Point> RouteFinder::findGround(Point point, double range) const {
@@ -37,6 +42,7 @@ std::optional<Point> RouteFinder::findGround(Point point, double range) const {
 }
 
 std::optional<Point> RouteFinder::nearestWalkable(Point point) const {
+    if (isNowhere(point)) return std::nullopt;
     if (isWalkable(point)) return point;
     const auto ground = findGround(toCells(point), INFINITY);
     return ground ? std::optional(*ground * _tileSize) : std::nullopt;
@@ -86,6 +92,7 @@ std::vector<RouteFinder::Jump> RouteFinder::chooseJumps(Point start, Point targe
 }
 
 std::optional<std::vector<RoutePoint>> RouteFinder::findRoute(Point start, Point target, PathOptions options) const {
+    if (isNowhere(start) || isNowhere(target)) return std::nullopt;
     std::vector<RoutePoint> route;
     if ((target - start).length() <= options.stopRadius) return route;
     options.stopRadius /= _tileSize;

@@ -112,5 +112,17 @@ TEST(RouteFinder, JumpsBetweenRegionsByTheShorterLinks) {
     EXPECT_FALSE(finder.findRoute({5, 5}, {95, 5}));
 }
 
+// A point that is no number lies nowhere: the search for a way to it once went round for ever.
+TEST(RouteFinder, APointThatIsNoNumberHasNoWayAndNoGround) {
+    const MapGrid grid = gridOf({"......##."});
+    const RouteFinder finder(grid, 40, {});
+    const Point nowhere{std::nan(""), 20};
+    EXPECT_FALSE(finder.findRoute({20, 20}, nowhere));
+    EXPECT_FALSE(finder.findRoute({20, 20}, nowhere, {.acceptNearest = true}));
+    EXPECT_FALSE(finder.findRoute(nowhere, {20, 20}));
+    EXPECT_FALSE(finder.isWalkable(nowhere));
+    EXPECT_FALSE(finder.nearestWalkable(nowhere));
+}
+
 }  // namespace
 }  // namespace spatial
