@@ -7,6 +7,7 @@
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/model/TaskModel.h"
+#include "zelgame/task/trace/HudTaskView.h"
 #include "zelgame/task/view/TaskSubmitBountyView.h"
 #include "zelgame/task/view/TeamTaskSpecViews.h"
 #include "zelgame/tip/view/TipContinueView.h"
@@ -145,12 +146,17 @@ TEST_F(TaskLoops, WithoutATeamTheTeamLoopSendsThePlayerToTheTeamHall) {
     const Heard<Event::StartTeamTask> started;
     click("taskPanel_5/title");
     EXPECT_EQ(started.size(), 1U);
+    const auto trace = game().ui().findView<HudTaskView>();
+    ASSERT_TRUE(trace);
+    EXPECT_TRUE(trace->getRootWidget()->getChildByPath("panel/teamPage")->isVisible())
+        << "the trace turns to the team that the loop asks for";
     EXPECT_FALSE(isVisible("taskPanel_5/btnFly"));
     EXPECT_FALSE(isVisible("taskPanel_5/awardImg"));
 
     // A ring of the server's goes to the hall as well, rather than to the stones that only a leader may touch.
     game().ui().closeAllTopUIWithoutAllwayAlivie();
     step();
+    click("scTask");
     receive(SC_TASK_INFO{.accept_tasks = {{.task_id = TaskDefine::TeamTaskID,
                                            .cycle = 1,
                                            .total_cycle = 20,

@@ -110,6 +110,8 @@ void HudTaskView::addAllGlobalEventHandler() {
     addGlobalEventHandler<TaskUpdate>([this](const auto& event) { refreshRow(event.taskId); });
     addGlobalEventHandler<SelectTask>([this](const auto& event) { onSelectTask(event.taskId); });
     addGlobalEventHandler<TaskSubmit, FuncOpenOpenedListInit>(&HudTaskView::refreshChainButtons);
+    // The team loop sends the player to the team hall, and the trace turns to the team it asks for.
+    addGlobalEventHandler<StartTeamTask>([this] { changePanel(TEAM_PAGE); });
     addGlobalEventHandler<PetPicDataUpdata, UpdatePetDungeonTopStage>(&HudTaskView::checkPetTask);
     addGlobalEventHandler<ExploreUpdateMyRoom>([this] { refreshRow(TaskDefine::ExploreTaskId); });
     addGlobalEventHandler<FuncOpenFlyIconEnd>([](const auto& event) { openChainWindow(event.funcId); });
