@@ -7,6 +7,7 @@
 #include "protocol/DiceTreasureHuntProtocol.h"
 #include "protocol/MailProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "schema/yaopool_treasure_config.h"
 #include "texts/common.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
 #include "zelgame/diceTreasureHunt/model/DiceTreasureHuntModel.h"
@@ -57,6 +58,27 @@ TEST_F(DiceTreasureHuntPlay, ThrowsWalkTheBoardToItsEndAndTheBoardIsReset) {
     EXPECT_FALSE(isOpen<DiceTreasureHuntResultView>());
     EXPECT_EQ(board().getResetCount(), 1);
     EXPECT_EQ(view<DiceTreasureHuntGridView>().getCurGridIndex(), 0);
+}
+
+// A board closed before its walk opens no box on the way; the boxes that the throw passed are the player's all the
+// same, and the next throw opens them.
+TEST_F(DiceTreasureHuntPlay, TheBoxesOfAWalkCutShortByClosingTheBoardAreStillGiven) {
+    click("btnDice");
+    advanceUntil([] { return board().getDicePoint() > 0; });
+    DiceTreasureHuntController::get().closeDiceTreasureHuntView();
+    advance(3s);
+    const auto& log = session().character->kept<SC_YAOPOOL_TREASURE_LOG_RETURN>().list;
+    EXPECT_TRUE(log.empty()) << "no box was asked for";
+
+    DiceTreasureHuntController::get().openEnter();
+    advanceUntil([&] { return isOpen<DiceTreasureHuntView>(); });
+    throwAndWalk();
+    std::size_t boxed = 0;
+    for (int grid = 1; grid <= board().getCurGridIndex(); ++grid)
+        boxed += board().getGridBoxData(grid)->treasure_reward.size();
+    const auto kept = std::min(boxed, static_cast<std::size_t>(ConfigManager::getSystemParam(param::DiceLogLength)));
+    EXPECT_EQ(log.size(), kept) << "every grid passed in both throws gave its box once";
+    advanceUntil([&] { return board().getRecordDataList().size() == kept; });
 }
 
 // The day's free throws come back at midnight, and the board says so to a player who is in the game.

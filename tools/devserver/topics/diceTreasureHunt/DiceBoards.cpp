@@ -122,6 +122,7 @@ void DiceBoards::onThrow(Session& session, const CS_YAOPOOL_TREASURE& request) {
     if (board.grid_index >= LastGrid) return session.refuse(CS_YAOPOOL_TREASURE::ID, AT_THE_END);
     if (const auto refusal = payThrow(session, board, request.flag == 1))
         return session.refuse(CS_YAOPOOL_TREASURE::ID, *refusal);
+    openPassedBoxes(session, board);
     const int point = _server.random().between(1, DiceFaces);
     const int from = board.grid_index;
     board.grid_index = std::min(LastGrid, from + point);
@@ -140,6 +141,19 @@ void DiceBoards::onBox(Session& session, const CS_YAOPOOL_TREASURE_BOX& request)
     const bool passed = grid >= character.number(PASSED_FROM) && grid <= character.number(PASSED_TO) && grid >= 1;
     if (!passed || character.number(claimKey(grid)) != 0)
         return session.refuse(CS_YAOPOOL_TREASURE_BOX::ID, NOT_PASSED);
+    openBox(session, board, grid);
+}
+
+void DiceBoards::openPassedBoxes(Session& session, const SC_YAOPOOL_TREASURE_INFO& board) {
+    Character& character = *session.character;
+    const auto last = static_cast<int>(std::min<std::int64_t>(character.number(PASSED_TO), LastGrid));
+    for (auto grid = static_cast<int>(std::max<std::int64_t>(1, character.number(PASSED_FROM))); grid <= last; ++grid) {
+        if (character.number(claimKey(grid)) == 0) openBox(session, board, grid);
+    }
+}
+
+void DiceBoards::openBox(Session& session, const SC_YAOPOOL_TREASURE_INFO& board, int grid) {
+    Character& character = *session.character;
     character.number(claimKey(grid)) = 1;
     const auto id =
         grid <= static_cast<int>(board.box_ids.size()) ? board.box_ids.at(static_cast<std::size_t>(grid - 1)) : 0;
@@ -166,6 +180,7 @@ void DiceBoards::onReset(Session& session, const CS_YAOPOOL_TREASURE_RESET&) {
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, valueOf(param::DiceResetGold)}}, {gift},
                                     SOURCE))
         return session.refuse(CS_YAOPOOL_TREASURE_RESET::ID, text::NotEnoughGold);
+    openPassedBoxes(session, board);
     ++board.reset_count;
     board.grid_index = 0;
     board.box_ids = deal();

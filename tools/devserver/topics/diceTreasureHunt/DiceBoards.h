@@ -35,6 +35,11 @@ private:
     void onNewDay();
 
     SC_YAOPOOL_TREASURE_INFO& boardOf(Character& character);
+    /// Gives the box of a grid that the last throw passed, once, and tells the client.
+    void openBox(Session& session, const SC_YAOPOOL_TREASURE_INFO& board, int grid);
+    /// The boxes that the last throw passed and the client never asked for, as when the board was closed during its
+    /// walk: they are the player's all the same.
+    void openPassedBoxes(Session& session, const SC_YAOPOOL_TREASURE_INFO& board);
     /// A free throw, or the exchange items (bought with gold when asked): none when paid, else the refusal's text.
     std::optional<int> payThrow(Session& session, SC_YAOPOOL_TREASURE_INFO& board, bool buysMissing);
     void addGmCommands();
