@@ -10,6 +10,7 @@
 #include "protocol/MailProtocol.h"
 #include "protocol/PetGuildWarProtocol.h"
 #include "schema/pet_pvp.h"
+#include "texts/petGuildWar.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -151,6 +152,32 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     advanceUntil([] { return war().getState() == PetGuildWarConst::State::Sign; });
     EXPECT_FALSE(war().getSignState());
     EXPECT_EQ(hallCard().activityState, BattleFieldCard::CanSign);
+}
+
+// The server takes a sign-up only in its time, from a member of a guild with a pet in his war line-up, and says why
+// not.
+TEST_F(PetGuildWarPlay, ASignUpOutsideItsTimeWithoutAGuildOrWithoutAWarPetIsRefused) {
+    const auto signUp = [](RawPlayer& player) {
+        player.forget();
+        player.send(CS_PET_GUILD_WAR_JOIN{.flag = 1});
+        const auto answers = player.received<SC_PET_GUILD_WAR_JOIN>();
+        return answers.empty() ? player.lastRefusal() : answers.back().sign;
+    };
+    RawPlayer member(server, "member");
+    for (const char* line : {"level 50", "guildjoin 1 5", "pet 101"}) member.gm(line);
+    RawPlayer loner(server, "loner");
+    for (const char* line : {"level 50", "pet 101"}) loner.gm(line);
+    RawPlayer petless(server, "bare");
+    for (const char* line : {"level 50", "guildjoin 1 5"}) petless.gm(line);
+    gm("clockto 2027 1 1 12 0");
+    advanceUntil([] { return war().getState() == PetGuildWarConst::State::End; });
+    EXPECT_EQ(signUp(member), text::WarSignUpClosed) << "a weekday takes no sign-up";
+
+    gm("clockto 2027 1 2 19 56");
+    advanceUntil([] { return war().getState() == PetGuildWarConst::State::Sign; });
+    EXPECT_EQ(signUp(loner), text::WarNeedsGuild);
+    EXPECT_EQ(signUp(petless), text::WarNeedsPet);
+    EXPECT_EQ(signUp(member), 1) << "the member with a war pet is signed up";
 }
 
 // A player signs up as a member of his guild: one who leaves it before the war begins is signed up no more, neither
