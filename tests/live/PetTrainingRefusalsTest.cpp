@@ -124,6 +124,20 @@ TEST_F(PetTrainingRefusals, TheOnlyPetAndTheFightingOneStayAndAFittedOneLeavesIt
     EXPECT_EQ(player.received<SC_PET_DROP>().size(), 1U);
 }
 
+// A tear-down of cards already gone, such as a second tap's, yields nothing and says so, rather than an empty award.
+TEST_F(PetTrainingRefusals, ATearDownOfCardsNoLongerHeldIsRefused) {
+    RawPlayer player(server, "taps");
+    player.gm("level 30");
+    player.gm(fmt::format("item {} 1", CARD));
+    const CS_DECOMPOSE_PET tearDown{{{.pet_id = CARD, .num = 1}}};
+    player.send(tearDown);
+    player.send(tearDown);
+    const auto answers = player.received<SC_DECOMPOSE_PET>();
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_FALSE(answers.front().awards.empty());
+    EXPECT_EQ(player.lastRefusal(), text::ItemShortage);
+}
+
 // The manual must hold seven copies of each of a pet's own skills before the pet may go: one naming no skill where it
 // has only one, else the first that falls short.
 TEST_F(PetTrainingRefusals, APetStaysUntilTheManualHoldsSevenCopiesOfEachOfItsOwnSkills) {

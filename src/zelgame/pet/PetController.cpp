@@ -43,6 +43,7 @@ PetController::PetController() {
     guardRequests(_giftLevelUps, {CS_PIC_GIFT_LVUP::ID});
     guardRequests(_skillClaims, {CS_SINGLE_SKILL_COLLECT::ID});
     guardRequests(_tierClaims, {CS_SKILL_COLLECT::ID});
+    guardRequests(_tearingDown, {CS_DECOMPOSE_PET::ID});
     guardRequests(_starRises, {CS_UNLOCK_STAR_PULSE::ID, CS_UP_STAR_PULSE_LV::ID});
     guardRequests(_medalRises, {CS_MEDAL_UP_LV::ID, CS_MEDAL_UP_STAR_LV::ID});
     guardRequests(_savvyRise, {CS_PET_SAVVY_LVUP::ID, CS_PET_SAVVY_STEPUP::ID});

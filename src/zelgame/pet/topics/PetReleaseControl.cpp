@@ -17,6 +17,8 @@ namespace {
 constexpr const char* RELEASE_TITLE = "提示";
 /// A pet within these first places, or with a skill that no more pets have, is worth a warning.
 constexpr int FEW_PETS = 5;
+/// The key of the one tear-down in flight.
+constexpr std::int64_t TEAR_DOWN = 0;
 
 int levelRankOf(const PetInfoVo& pet) {
     const auto isHigher = [&](const auto& entry) { return entry.second->getLevel() > pet.getLevel(); };
@@ -110,9 +112,11 @@ void PetReleaseControl::onSCGetDecomposePetAward(const SC_GET_DECOMPOSE_PET_AWAR
 }
 
 void PetReleaseControl::csDecomposePet(const std::vector<PetDecomposeEntry>& cards) {
+    if (!_tearingDown.take(TEAR_DOWN)) return;
     sendNetMsg(CS_DECOMPOSE_PET{cards});
 }
 
 void PetReleaseControl::onSCDecomposePet(const SC_DECOMPOSE_PET& packet) {
+    _tearingDown.release(TEAR_DOWN);
     showRefund(packet.awards);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/Owner.h"
 
 struct PetDecomposeEntry;
@@ -30,6 +31,10 @@ public:
 
 protected:
     void forgetReleaseQuestion() { _releaseQuestion.dropCallbacks(); }
+
+    /// One tear-down in flight: a second would ask for the cards that the first takes. Freed by its answer, its
+    /// refusal, or in time where the server's lock stopped it without naming it.
+    RequestLatches _tearingDown;
 
 private:
     Owner _releaseQuestion;

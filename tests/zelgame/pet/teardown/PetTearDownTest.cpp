@@ -5,6 +5,7 @@
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/teardown/TearDownNumbers.h"
 #include "zelgame/pet/view/teardown/PetTearDownView.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
 
@@ -58,6 +59,20 @@ TEST_F(CardTearDown, TheBoxesChooseTheirColoursAndTouchesChooseTheRest) {
     click("btnTearDown");
     ASSERT_EQ(sent<CS_DECOMPOSE_PET>().size(), 1U);
     EXPECT_EQ(lastSent<CS_DECOMPOSE_PET>().cards.size(), 2U);
+}
+
+// A second tap before the answer would ask for cards that are gone.
+TEST_F(CardTearDown, ATearDownIsSentOnceUntilItsAnswer) {
+    openWindow();
+    receive(SC_GET_DECOMPOSE_PET{{{GREEN_CARD, 2}}});
+    click("btnTearDown");
+    click("btnTearDown");
+    EXPECT_EQ(sent<CS_DECOMPOSE_PET>().size(), 1U);
+    receive(SC_DECOMPOSE_PET{{{.tid = 2250001, .num = 2}}});
+    receive(SC_GET_DECOMPOSE_PET{{{GREEN_CARD, 1}}});
+    close<GetItemView>();
+    click("btnTearDown");
+    EXPECT_EQ(sent<CS_DECOMPOSE_PET>().size(), 2U);
 }
 
 TEST_F(CardTearDown, TouchingTearDownBeforeTheListArrivesChoosesNothing) {

@@ -8,6 +8,7 @@
 #include "devserver/topics/session/Progress.h"
 #include "schema/item_data.h"
 #include "schema/pet_tables.h"
+#include "texts/common.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 
@@ -58,7 +59,7 @@ void PetCards::onPreview(Session& session, const CS_GET_DECOMPOSE_PET_AWARD& req
     session.send(SC_GET_DECOMPOSE_PET_AWARD{yieldOf(request.cards)});
 }
 
-// Cards that are not held are left out, and the rest is torn down.
+// Cards that are not held are left out, and the rest is torn down; with none left, nothing is told as torn down.
 void PetCards::onTearDown(Session& session, const CS_DECOMPOSE_PET& request) {
     if (Progress::refusesClosed(session, FuncId::PetDispose, CS_DECOMPOSE_PET::ID)) return;
     if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::BeautyDrop)) return;
@@ -69,6 +70,7 @@ void PetCards::onTearDown(Session& session, const CS_DECOMPOSE_PET& request) {
             bag.take(session, card.pet_id, card.num))
             taken.push_back(card);
     }
+    if (taken.empty()) return session.refuse(CS_DECOMPOSE_PET::ID, text::ItemShortage);
     const auto yield = yieldOf(taken);
     bag.give(session, yield, BagDefine::SourceType::GM);
     session.send(SC_DECOMPOSE_PET{yield});
