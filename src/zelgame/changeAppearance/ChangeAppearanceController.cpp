@@ -11,6 +11,10 @@
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/props/model/vo/PropsVo.h"
 
+ChangeAppearanceController::ChangeAppearanceController() {
+    guardRequests(_strengthenings, {CS_STEP_ACT_FIGURE::ID});
+}
+
 void ChangeAppearanceController::openEnter(std::optional<int> type, std::optional<int> modelId) {
     if (FuncOpenController::get().isFuncOpen(FuncId::ChangeApperance, true))
         game().ui().open<ChangeAppearanceMasterView>(type, modelId);
@@ -31,6 +35,7 @@ void ChangeAppearanceController::useChangeAppeaProp(const Shared<PropsVo>& item)
 }
 
 void ChangeAppearanceController::sendStepActFigure(int type, int figureId) {
+    if (!_strengthenings.take(RequestLatches::keyOf(type, figureId))) return;
     sendNetMsg(CS_STEP_ACT_FIGURE{.type = type, .figure_id = figureId});
 }
 
@@ -43,7 +48,9 @@ void ChangeAppearanceController::onSCSendActFigureInfo(const SC_SEND_ACT_FIGURE_
 }
 
 void ChangeAppearanceController::onSCUpdateActFigureInfo(const SC_UPDATE_ACT_FIGURE_INFO& packet) {
-    for (const auto& [isNew, record] : getModel().updateActFigureInfo(packet.list))
+    for (const auto& [isNew, record] : getModel().updateActFigureInfo(packet.list)) {
+        _strengthenings.release(RequestLatches::keyOf(record.type, record.figure_id));
         game().ui().open<ChangeAppearanceLvUpView>(isNew, record);
+    }
     fireGlobalEvent(Event::UpdateActFigure{.list = packet.list});
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class ChangeAppearanceModel;
 class PropsVo;
@@ -13,6 +14,7 @@ struct SC_UPDATE_ACT_FIGURE_INFO;
 
 class ChangeAppearanceController : public Controller<ChangeAppearanceController, ChangeAppearanceModel> {
 public:
+    ChangeAppearanceController();
     void openEnter() override { openEnter({}, {}); }
     /// The window at a kind's page and a look; either may be left out.
     void openEnter(std::optional<int> type, std::optional<int> modelId);
@@ -25,4 +27,9 @@ public:
 
     void onSCSendActFigureInfo(const SC_SEND_ACT_FIGURE_INFO& packet);
     void onSCUpdateActFigureInfo(const SC_UPDATE_ACT_FIGURE_INFO& packet);
+
+private:
+    /// One strengthening of each figure in flight: the request names no level, so a second would pay for the level
+    /// after. Freed by the figure's update or the refusal.
+    RequestLatches _strengthenings;
 };

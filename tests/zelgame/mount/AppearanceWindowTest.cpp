@@ -5,6 +5,7 @@
 #include "protocol/ChangeAppearanceProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
+#include "zelgame/changeAppearance/view/ChangeAppearanceLvUpView.h"
 #include "zelgame/changeAppearance/view/ChangeAppearanceMasterView.h"
 #include "zelgame/changeAppearance/view/ChangeAppearanceView.h"
 
@@ -118,6 +119,21 @@ TEST_F(AppearanceWindow, TheWeaponTabShowsItsShowLevels) {
     const engine::Rect stage = widget("Model").getDerivedRect();
     const float middle = weapon->convertToWorldSpace(drawn.center()).y;
     EXPECT_GT(middle, stage.y + stage.height / 4) << "the weapon stands in its stage, not under it";
+}
+
+// The request names no level: a second tap before the answer would pay for the level after.
+TEST_F(AppearanceWindow, AStrengtheningIsSentOnceUntilItsAnswer) {
+    report(MOUNT, 4);
+    receive(SC_SEND_ACT_FIGURE_INFO{{{MOUNT, BLAZE, 1, 0}}});
+    hold(30010001, 10);
+    openAt(MOUNT, BLAZE);
+    click("btn_Levelup");
+    click("btn_Levelup");
+    EXPECT_EQ(sent<CS_STEP_ACT_FIGURE>().size(), 1U);
+    receive(SC_UPDATE_ACT_FIGURE_INFO{{{MOUNT, BLAZE, 2, 0}}});
+    close<ChangeAppearanceLvUpView>();
+    click("btn_Levelup");
+    EXPECT_EQ(sent<CS_STEP_ACT_FIGURE>().size(), 2U);
 }
 
 TEST_F(AppearanceWindow, ActivationUsesTheItemFromTheBag) {
