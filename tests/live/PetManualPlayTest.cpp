@@ -2,6 +2,7 @@
 
 #include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/ui/StateContainer.h"
@@ -10,6 +11,7 @@
 #include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -222,6 +224,33 @@ TEST_F(HostileFetch, TheServerGivesOnlyAKindWhoseConditionIsMetAndOnlyOnce) {
     advanceUntil([] { return PetModel::get().getPetCount() == 1; });
     fetch(OF_LEVEL_20, "已领取");
     EXPECT_EQ(PetModel::get().getPetCount(), 1);
+}
+
+// A gold exchange that the gold does not cover, or one past the day's last, is refused by name: the manual's award
+// latch waits for an answer or a refusal.
+TEST_F(HostileFetch, AGoldExchangeIsRefusedWithoutTheGoldAndPastTheDaysLast) {
+    constexpr int EXCHANGING_KIND = 104;
+    RawPlayer player(server, "poor");
+    player.gm("level 60");
+    player.gm(fmt::format("pet {}", EXCHANGING_KIND));
+    const auto& pics = player.character().kept<SC_PET_PIC_LIST>().pics;
+    const auto kind = std::ranges::find(pics, EXCHANGING_KIND, &PetPicRecord::tid);
+    ASSERT_NE(kind, pics.end());
+    const CS_PIC_GIFT_AWARD exchange{EXCHANGING_KIND, kind->gift.id};
+    dev::Players& players = server.topic<dev::Players>();
+    players.set(player.session(), AttributeConsts::UPDATE_GOLD, 0);
+    player.send(exchange);
+    EXPECT_EQ(player.lastRefusal(), text::NotEnoughGold);
+    EXPECT_TRUE(player.received<SC_PIC_GIFT_AWARD>().empty());
+
+    players.set(player.session(), AttributeConsts::UPDATE_GOLD, 1000);
+    player.send(exchange);
+    player.send(exchange);
+    EXPECT_EQ(player.received<SC_PIC_GIFT_AWARD>().size(), 2U) << "the day's two exchanges";
+    player.forget();
+    player.send(exchange);
+    EXPECT_EQ(player.lastRefusal(), text::Claimed);
+    EXPECT_TRUE(player.received<SC_PIC_GIFT_AWARD>().empty());
 }
 
 // Below the manual's level 15 no kind is fetched nor gift raised, and below the skill manual's 22 no reward is claimed.

@@ -166,7 +166,8 @@ void Talents::onAward(Session& session, const CS_PIC_GIFT_AWARD& request) {
     const auto first = talent ? talentRow(talent->id, 1) : nullptr;
     if (!first || !talent->is_active) return;
     if (first->effect_type == Gift::DailyGoldExchange) {
-        if (!exchangeGold(session, *talent, *first)) return;
+        if (const auto refusal = exchangeGold(session, *talent, *first))
+            return session.refuse(CS_PIC_GIFT_AWARD::ID, *refusal);
     } else {
         if (first->effect_type == Gift::Alive) return;
         // A once-only award that was claimed has no time any more.
@@ -192,20 +193,22 @@ void Talents::payAward(Session& session, const PetGiftInfo& gift, int kind) {
 }
 
 // Each exchange costs the price of its count, and there are no more than the list has. It yields what the gift's
-// level gives for that count, as the card's text says: a higher level, more bound gold for the same price.
-bool Talents::exchangeGold(Session& session, PetGiftInfo& gift, const PicGiftRow& first) {
+// level gives for that count, as the card's text says: a higher level, more bound gold for the same price. Answers
+// why it was not made.
+std::optional<int> Talents::exchangeGold(Session& session, PetGiftInfo& gift, const PicGiftRow& first) {
     const int count = std::max(gift.fetch_times, FIRST_EXCHANGE);
-    if (count > static_cast<int>(first.effect_value.size())) return false;
+    if (count > static_cast<int>(first.effect_value.size())) return text::Claimed;
     const IntList& entry = first.effect_value.at(count - 1);
     const auto level = talentRow(gift.id, gift.lv);
     const bool hasLevelsYield = level && count <= static_cast<int>(level->effect_value.size());
     const IntList& yields = hasLevelsYield ? level->effect_value.at(count - 1) : entry;
-    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, valueAt(entry, PRICE))) return false;
+    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, valueAt(entry, PRICE)))
+        return text::NotEnoughGold;
     if (const std::int64_t yield = valueAt(yields, YIELD); yield > 0)
         _server.topic<Bag>().give(session, BagDefine::VirtualItem::BindGold, yield);
     gift.fetch_times = count + 1;
     gift.award_time = 0;
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace dev

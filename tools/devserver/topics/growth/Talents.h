@@ -1,6 +1,8 @@
 // The gifts of the collected kinds of pet: activating and raising them, their timed awards and the gold exchange.
 #pragma once
 
+#include <optional>
+
 #include "devserver/server/Server.h"
 
 struct CS_ACTIVE_GIFT;
@@ -35,7 +37,8 @@ private:
     void onActivate(Session& session, const CS_ACTIVE_GIFT& request);
     void onLevelUp(Session& session, const CS_PIC_GIFT_LVUP& request);
     void onAward(Session& session, const CS_PIC_GIFT_AWARD& request);
-    bool exchangeGold(Session& session, PetGiftInfo& gift, const PicGiftRow& first);
+    /// The text of the refusal, or none when the exchange was made.
+    std::optional<int> exchangeGold(Session& session, PetGiftInfo& gift, const PicGiftRow& first);
     /// Gives what a claim of a timed gift of that kind brings.
     void payAward(Session& session, const PetGiftInfo& gift, int kind);
     void startAward(PetGiftInfo& gift, const PicGiftRow& first) const;
