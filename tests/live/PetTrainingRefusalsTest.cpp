@@ -124,6 +124,22 @@ TEST_F(PetTrainingRefusals, TheOnlyPetAndTheFightingOneStayAndAFittedOneLeavesIt
     EXPECT_EQ(player.received<SC_PET_DROP>().size(), 1U);
 }
 
+// A piece above the pet's level stays in the bag, with the reason the tab gives.
+TEST_F(PetTrainingRefusals, APieceAboveThePetsLevelIsNotWorn) {
+    constexpr int LEVEL_20_PIECE = 10010004;
+    RawPlayer player(server, "lowpet");
+    player.gm("pet 101");
+    player.gm(fmt::format("item {} 1", LEVEL_20_PIECE));
+    PetRecord& pet = dev::PetStore::petsOf(player.character()).at(0);
+    pet.level = ConfigManager::getItemData(LEVEL_20_PIECE)->minlv - 1;
+    const auto& items = dev::Bag::items(player.character());
+    player.send(
+        CS_PUT_ON_EQUIP{.pet_id = pet.id, .item_id = std::ranges::find(items, LEVEL_20_PIECE, &ItemRecord::tid)->id});
+    EXPECT_TRUE(pet.equip_list.empty());
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), LEVEL_20_PIECE), 1);
+    EXPECT_EQ(player.lastRefusal(), text::PetLevelTooLowForEquip);
+}
+
 // A tear-down of cards already gone, such as a second tap's, yields nothing and says so, rather than an empty award.
 TEST_F(PetTrainingRefusals, ATearDownOfCardsNoLongerHeldIsRefused) {
     RawPlayer player(server, "taps");

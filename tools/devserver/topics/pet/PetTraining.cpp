@@ -220,7 +220,8 @@ void PetTraining::onPutOn(Session& session, const CS_PUT_ON_EQUIP& request) {
         return _server.topic<PetAwakening>().wear(session, *pet, request.item_id);
     if (row && row->type == BagDefine::ItemType::PetRebornEquip)
         return _server.topic<PetRebirth>().wear(session, *pet, request.item_id);
-    if (!row || row->type != BagDefine::ItemType::PetEquip || row->minlv > pet->level) return;
+    if (!row || row->type != BagDefine::ItemType::PetEquip) return;
+    if (row->minlv > pet->level) return session.refuse(CS_PUT_ON_EQUIP::ID, text::PetLevelTooLowForEquip);
     Bag& bag = _server.topic<Bag>();
     auto worn = bag.remove(session, request.item_id, 1);
     if (!worn) return;
