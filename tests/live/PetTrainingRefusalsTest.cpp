@@ -18,11 +18,13 @@
 #include "live/support/RawPlayer.h"
 #include "params/pet_control.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/item_data.h"
 #include "texts/common.h"
 #include "texts/pet.h"
 #include "texts/pettips.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPetData.h"
@@ -138,6 +140,25 @@ TEST_F(PetTrainingRefusals, APieceAboveThePetsLevelIsNotWorn) {
     EXPECT_TRUE(pet.equip_list.empty());
     EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), LEVEL_20_PIECE), 1);
     EXPECT_EQ(player.lastRefusal(), text::PetLevelTooLowForEquip);
+}
+
+// A medal's star waits for the level that its star row names, and says which.
+TEST_F(PetTrainingRefusals, AMedalIsStarredOnlyFromTheLevelItsStarNames) {
+    RawPlayer player(server, "medal");
+    player.gm("pet 101");
+    player.gm("petkit");
+    const auto& items = dev::Bag::items(player.character());
+    const auto medalItem = std::ranges::find_if(items, [](const ItemRecord& item) {
+        return ConfigManager::getItemData(item.tid)->type == BagDefine::ItemType::Artifact;
+    });
+    ASSERT_NE(medalItem, items.end());
+    player.send(CS_USE_BY_TID{.tid = medalItem->tid, .count = 1});
+    const auto& medals = dev::PetStore::medalsOf(player.character());
+    ASSERT_FALSE(medals.empty());
+    const MedalRecord& medal = medals.back();
+    player.send(CS_MEDAL_UP_STAR_LV{medal.medal_id});
+    EXPECT_EQ(medal.star_lv, 1);
+    EXPECT_EQ(player.lastRefusal(), text::MedalNeedsLevel);
 }
 
 // A tear-down of cards already gone, such as a second tap's, yields nothing and says so, rather than an empty award.

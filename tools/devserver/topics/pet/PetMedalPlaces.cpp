@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -10,6 +11,7 @@
 #include "schema/item_data.h"
 #include "schema/pet_growth.h"
 #include "texts/common.h"
+#include "texts/pet.h"
 #include "zelgame/common/AttrFight.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -147,7 +149,9 @@ void PetMedalPlaces::onStarUp(Session& session, const CS_MEDAL_UP_STAR_LV& reque
     const auto medal = PetStore::findMedal(session, request.medal_id);
     if (!medal || medal->star_lv >= PetConst::MEDAL_STAR_MAN_LVL) return;
     const auto cost = starRow(medal->medal_id, medal->star_lv);
-    if (!cost || cost->need_lv > medal->lv || !starRow(medal->medal_id, medal->star_lv + 1)) return;
+    if (!cost || !starRow(medal->medal_id, medal->star_lv + 1)) return;
+    if (cost->need_lv > medal->lv)
+        return session.refuse(CS_MEDAL_UP_STAR_LV::ID, text::MedalNeedsLevel, {std::to_string(cost->need_lv)});
     if (!pay(session, cost->cost_tid, cost->cost_num))
         return session.refuse(CS_MEDAL_UP_STAR_LV::ID, text::NotEnoughMaterial);
     ++medal->star_lv;
