@@ -8,6 +8,7 @@
 #include "protocol/PetAwakenDupProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/pet_dungeon.h"
+#include "texts/petAwakenDup.h"
 #include "zelgame/petFight/model/constData/PetFightConst.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 
@@ -89,6 +90,41 @@ TEST_F(AwakenElites, ASweepPastTheDaysLimitIsRefusedWithTheLimit) {
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back().text_id, 33714);  // "该关卡每日最多通过{0}次"
     EXPECT_EQ(errors.back().args, std::vector<std::string>{std::to_string(limit)});
+}
+
+// A stage beyond the next, an elite stage not yet open or passed already, and a fight with neither a challenge nor a
+// key left are refused, and nothing is fought or spent.
+TEST_F(AwakenElites, AStageNotOpenAnEliteAlreadyPassedOrAFightWithNothingLeftIsRefused) {
+    RawPlayer player(server, "locked");
+    player.gm("level 60");
+    for (const char* pet : {"pet 101", "pet 102"}) player.gm(pet);
+    SC_PET_AWAKEN_DUP& state = player.character().kept<SC_PET_AWAKEN_DUP>();
+    state.top_stage = 3;
+    state.elite_pass = {101};
+    const int left = state.remain_times;
+    ASSERT_GT(left, 0);
+    struct Case {
+        const char* what;
+        int stage;
+        int text;
+    };
+    const auto refused = [&](const Case& c) {
+        player.forget();
+        player.send(CS_CHALLENGE{.dup_id = c.stage});
+        EXPECT_TRUE(player.received<SC_CHALLENGE_RES>().empty()) << c.what;
+        EXPECT_EQ(player.lastRefusal(), c.text) << c.what;
+    };
+    for (const Case& c : {Case{"a stage beyond the next", 5, text::PassTheStagesBefore},
+                          Case{"an elite stage not yet open", 102, text::PassTheStagesBefore},
+                          Case{"an elite stage passed already", 101, text::PassTheStagesBefore},
+                          Case{"a stage of no row", 999, text::PassTheStagesBefore}}) {
+        refused(c);
+    }
+    EXPECT_EQ(state.remain_times, left) << "nothing spent";
+    state.remain_times = 0;
+    refused({"the next stage with no challenge and no key left", 4, text::NoChallengesAtAll});
+    refused({"a sweep with no challenge and no key left", 1, text::NoChallengesAtAll});
+    EXPECT_EQ(state.top_stage, 3);
 }
 
 }  // namespace
