@@ -16,6 +16,7 @@
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "params/petDungeon.h"
 #include "protocol/ExploreProtocol.h"
 #include "protocol/MailProtocol.h"
 #include "protocol/PetAwakenDupProtocol.h"
@@ -25,8 +26,11 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/pet_dungeon.h"
+#include "texts/common.h"
+#include "texts/petDungeon.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/petDungeon/model/constData/PetDungeonConst.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
 namespace {
@@ -294,6 +298,36 @@ TEST_F(PetModeRefusals, TheDreamlandsEndPaysOneWhoLeftByMailAndSellsNoCooldownAf
     ASSERT_EQ(answers.size(), 1U);
     EXPECT_NE(answers.back().result, CLEARED);
     EXPECT_EQ(stayer.gold(), gold);
+}
+
+// The pet dungeon fights only when no run is going, a stage is left and the line-up holds a pet; a run starts only from
+// its top stage, with runs left today.
+TEST_F(PetModeRefusals, ADungeonFightOrRunThatItsStateForbidsIsRefused) {
+    RawPlayer runner(server, "runner");
+    runner.gm("level 45");
+    for (const char* pet : {"pet 101", "pet 102"}) runner.gm(pet);
+    RawPlayer bare(server, "bare");
+    bare.gm("level 45");
+    SC_PET_DUNGEON_INFO& state = runner.character().kept<SC_PET_DUNGEON_INFO>();
+    const auto refusalOf = [](RawPlayer& player, const auto& request) {
+        player.forget();
+        player.send(request);
+        return player.lastRefusal();
+    };
+    EXPECT_EQ(refusalOf(runner, CS_START_AUTO_FIGHT{}), text::ActivityNotOpen) << "below the top stage of runs";
+    EXPECT_EQ(refusalOf(bare, CS_START_FIGHT{}), text::FormationIsEmpty);
+
+    state.top_stage = ConfigManager::getSystemParam(param::PassAutoFight);
+    EXPECT_EQ(refusalOf(runner, CS_START_AUTO_FIGHT{}), 0) << "a run starts";
+    ASSERT_EQ(state.fight_state, PetDungeonConst::Status::Auto);
+    EXPECT_EQ(refusalOf(runner, CS_START_FIGHT{}), text::ActivityNotOpen) << "during the run";
+    runner.send(CS_STOP_AUTO_FIGHT{});
+    state.auto_fight_times = ConfigManager::getSystemParam(param::TimesPerDayKey);
+    EXPECT_EQ(refusalOf(runner, CS_START_AUTO_FIGHT{}), text::NoRunsLeftVipHint);
+
+    state.top_stage = conf(table::pet_dungeon_config).size();
+    EXPECT_EQ(refusalOf(runner, CS_START_FIGHT{}), text::AllStagesCleared);
+    EXPECT_TRUE(runner.received<SC_START_FIGHT>().empty());
 }
 
 }  // namespace
