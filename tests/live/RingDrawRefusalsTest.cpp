@@ -34,6 +34,23 @@ TEST_F(RingDrawRefusals, ADrawOfNoKindOrAfterTheEndIsRefusedAndTakesNothing) {
     const Case cases[] = {
         {"a destiny draw of no kind", [&] { player.send(CS_DESTINY_BOX_DRAW{.draw_type = 5}); }, GOLD_SHORT},
         {"a nine-day draw of no kind", [&] { player.send(CS_NINE_DAY_TREASURE{.draw_type = -1}); }, GOLD_SHORT},
+        // The clock may pass the end between two of the server's rounds; the draw comes before it has noticed.
+        {"a destiny draw past its end time",
+         [&] {
+             player.gm("destinybox 1");
+             player.gm("clock 2");
+             player.forget();
+             player.send(CS_DESTINY_BOX_DRAW{.draw_type = 0});
+         },
+         NOT_RUNNING},
+        {"a nine-day draw past its end time",
+         [&] {
+             player.gm("ninedaybox 1");
+             player.gm("clock 2");
+             player.forget();
+             player.send(CS_NINE_DAY_TREASURE{.draw_type = 0});
+         },
+         NOT_RUNNING},
         {"a destiny draw after its end",
          [&] {
              player.gm("destinybox 0");

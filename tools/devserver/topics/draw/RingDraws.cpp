@@ -120,8 +120,10 @@ void RingDraws::onEntry(Session& session) {
     sendPanel(session, _nineDay);
 }
 
+// The end time decides: the round that marks the activity finished may come after a request.
 bool RingDraws::isRunning(Session& session, const Activity& activity) const {
-    return !activity.isFinished && Progress::isOpen(*session.character, activity.functionId);
+    return !activity.isFinished && _server.wholeNow() < activity.endTime &&
+           Progress::isOpen(*session.character, activity.functionId);
 }
 
 std::string RingDraws::freeKey(const Activity& activity, int drawType) const {
