@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include "common/TimeZone.h"
 #include "core/Audio.h"
 #include "core/CoreEvents.h"
@@ -33,13 +36,14 @@ protected:
     }
     /// A server that keeps the link alive and says nothing else: the client gives up waiting, and the player takes the
     /// way back to the login screen that it offers.
-    void leaveAfterTheSilence(std::chrono::seconds duration) {
+    void leaveAfterTheSilence(std::chrono::seconds duration, std::optional<std::string> picture = {}) {
         for (auto waited = 0s; waited < duration; waited += 1s) {
             advance(1s);
             receive(SC_SYS_PING{.server_time = GameData::getDeviceTime()});
         }
         EXPECT_FALSE(isOpen<DisconnectView>());
         EXPECT_TRUE(showsText(lang(text::LoginUnanswered)));
+        if (picture) inspect<TipDialogView>(*picture);
         click("btn_sure");
         EXPECT_TRUE(isOpen<LoginView>());
     }
@@ -88,7 +92,7 @@ TEST_F(GameConnection, FifteenAttemptsEndInADialogThatLeadsToTheLoginScreen) {
 TEST_F(GameConnection, AResumeOrAnEntryThatTheServerLeavesUnansweredLeadsBackToTheLoginScreen) {
     cutAndReconnect();
     ASSERT_EQ(sent<CS_ACCOUNT_RELOGIN>().size(), 1U);
-    leaveAfterTheSilence(60s);
+    leaveAfterTheSilence(60s, "resume-unanswered");
 
     // Answered with a code that neither resumes nor sends the data again, and nothing more.
     enterGame();
