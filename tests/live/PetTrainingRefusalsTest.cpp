@@ -142,6 +142,30 @@ TEST_F(PetTrainingRefusals, APieceAboveThePetsLevelIsNotWorn) {
     EXPECT_EQ(player.lastRefusal(), text::PetLevelTooLowForEquip);
 }
 
+// A worn xinfa rises only below the pet's cap and with the experience its next level costs, and is told why not.
+TEST_F(PetTrainingRefusals, AXinfaRisesOnlyBelowTheCapAndWithItsExperience) {
+    RawPlayer player(server, "xinfa");
+    player.gm("level 30");
+    player.gm("pet 101");
+    PetRecord& pet = dev::PetStore::petsOf(player.character()).at(0);
+    const int cap = ConfigManager::getSystemParam<int>(231).value_or(0);
+    pet.skills.push_back({.id = XINFA, .type = PetConst::PetSkillType::LearnSkill, .pos = 1, .level = cap});
+    server.topic<dev::Players>().set(player.session(), AttributeConsts::UPDATE_NIMBUS, 0);
+    const struct {
+        const char* what;
+        int level;
+        int refusal;
+    } cases[] = {{"at the cap", cap, text::XinfaAtCap}, {"without the experience", 1, text::XinfaExpShort}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pet.skills.back().level = c.level;
+        player.send(CS_PET_SKILL_LV_UP{.pet_id = pet.id, .skill_id = XINFA, .level = c.level, .slot = 1});
+        EXPECT_EQ(pet.skills.back().level, c.level);
+        EXPECT_EQ(player.lastRefusal(), c.refusal);
+        player.forget();
+    }
+}
+
 // A medal's star waits for the level that its star row names, and says which.
 TEST_F(PetTrainingRefusals, AMedalIsStarredOnlyFromTheLevelItsStarNames) {
     RawPlayer player(server, "medal");

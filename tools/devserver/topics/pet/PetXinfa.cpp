@@ -207,10 +207,12 @@ void PetXinfa::onLevelUp(Session& session, const CS_PET_SKILL_LV_UP& request) {
     const auto slot = slotOf(request.slot);
     if (!pet || !slot) return;
     const auto worn = wornAt(*pet, *slot);
-    if (!worn || worn->id != request.skill_id || worn->level != request.level || worn->level >= xinfaLevelCap(*pet))
-        return;
+    // A level other than the worn one's is an answer on its way to an earlier rise.
+    if (!worn || worn->id != request.skill_id || worn->level != request.level) return;
     const auto next = xinfaLevelRow(worn->id, worn->level + 1);
-    if (!next || !_server.topic<Purse>().spend(session, UPDATE_NIMBUS, next->skill_lv_up_exp)) return;
+    if (!next || worn->level >= xinfaLevelCap(*pet)) return session.refuse(CS_PET_SKILL_LV_UP::ID, text::XinfaAtCap);
+    if (!_server.topic<Purse>().spend(session, UPDATE_NIMBUS, next->skill_lv_up_exp))
+        return session.refuse(CS_PET_SKILL_LV_UP::ID, text::XinfaExpShort);
     ++worn->level;
     sendWorth(_server.topic<PetStore>(), session, *pet);
     session.send(SC_PET_UPDATE_SKILL{.pet_id = pet->id,
