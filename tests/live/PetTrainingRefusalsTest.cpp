@@ -21,6 +21,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/item_data.h"
+#include "texts/character.h"
 #include "texts/common.h"
 #include "texts/pet.h"
 #include "texts/pettips.h"
@@ -164,6 +165,21 @@ TEST_F(PetTrainingRefusals, AXinfaRisesOnlyBelowTheCapAndWithItsExperience) {
         EXPECT_EQ(player.lastRefusal(), c.refusal);
         player.forget();
     }
+}
+
+// A talent skill at the pet's skill cap takes no rise, and the player is told.
+TEST_F(PetTrainingRefusals, ATalentSkillAtThePetsCapDoesNotRise) {
+    constexpr int PET_SKILL_CAP = 10;  // no reincarnation yet
+    RawPlayer player(server, "talent");
+    player.gm("pet 101");
+    player.gm("skillexp 50000");
+    PetRecord& pet = dev::PetStore::petsOf(player.character()).at(0);
+    PetSkillEntry& talent = pet.skills.front();
+    ASSERT_EQ(talent.type, PetConst::PetSkillType::TalentSkill);
+    talent.level = PET_SKILL_CAP;
+    player.send(CS_PET_SKILL_LV_UP{.pet_id = pet.id, .skill_id = talent.id, .level = PET_SKILL_CAP, .slot = 0});
+    EXPECT_EQ(talent.level, PET_SKILL_CAP);
+    EXPECT_EQ(player.lastRefusal(), text::SkillAtHighestLevel);
 }
 
 // A medal's star waits for the level that its star row names, and says which.

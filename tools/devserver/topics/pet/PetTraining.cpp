@@ -282,7 +282,8 @@ bool PetTraining::buyMissingSkillExp(Session& session, std::int64_t cost) {
 void PetTraining::raiseTalent(Session& session, PetRecord& pet, const CS_PET_SKILL_LV_UP& request) {
     const auto talent = findTalent(pet, request.skill_id);
     const auto skill = ConfigManager::getSkill(request.skill_id);
-    if (!talent || !skill || talent->level != request.level || talent->level >= maxTalentLevel(pet)) return;
+    if (!talent || !skill || talent->level != request.level) return;
+    if (talent->level >= maxTalentLevel(pet)) return session.refuse(CS_PET_SKILL_LV_UP::ID, text::SkillAtHighestLevel);
     const auto cost = conf(table::pet_skill_upgrade).find(skill->color * 1000 + talent->level);
     if (!cost || !buyMissingSkillExp(session, cost->exp)) return;
     _server.topic<Purse>().spend(session, EQUIP_SKILL_EXP, cost->exp);
