@@ -63,6 +63,13 @@ TEST_F(GmConsolePlay, ACommandWithNothingToDoSaysWhyInsteadOfThatItWasDone) {
         {"warflag 2", "不在领地战的战场中"},
         {"warres 500", "不在领地战的战场中"},
         {"warflag 5", "阵营须为1（青营）或2（赤营）"},
+        {"item 99999999 1", "没有这种道具"},
+        {"pet 99999", "没有这种Velmira，或Velmira已满"},
+        {"title 9999", "没有这个称号，或已经拥有"},
+        {"task 99999999", "没有这个任务"},
+        {"towerfloor 5", "不在通天塔中"},
+        {"mountstep 3 5", "种类须为1（坐骑）或2（羽翼）"},
+        {"mountstep 1 999", "没有这一阶"},
         {"auctionstock 5", "种类须为0（帮派拍卖）或1（全服拍卖）"},
         {"auction 7 2", "种类须为0（帮派拍卖）或1（全服拍卖）"},
     };

@@ -61,9 +61,9 @@ void TowerFight::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
     gm.add("竞技", "通天塔：立即刷新宝箱", "towerbox", [this](Session&, const Gm::Arguments&) { placeBox(); });
     gm.add("竞技", "通天塔：去往第N层", "towerfloor 5", [this](Session& session, const Gm::Arguments& arguments) {
-        if (const auto climber = climberOf(session.character->id())) {
-            moveTo(*climber, std::clamp(arguments.get(0, 1), 1, FLOORS));
-        }
+        const auto climber = climberOf(session.character->id());
+        if (!climber) return _server.topic<Gm>().refuse("不在通天塔中");
+        moveTo(*climber, std::clamp(arguments.get(0, 1), 1, FLOORS));
     });
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "core/managers/ConfigManager.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/mail/Mail.h"
@@ -111,6 +112,7 @@ Bag::Bag(Server& server) : Topic(server) {
 void Bag::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
     gm.add("背包", "获得道具", "item 26010004 1", [this](Session& session, const auto& arguments) {
+        if (!ConfigManager::getItemData(arguments.get(0, 0))) return _server.topic<Gm>().refuse("没有这种道具");
         give(session, arguments.get(0, 0), arguments.get(1, 1));
     });
     gm.add("背包", "获得限时道具（秒）", "timeditem 2230001 60", [this](Session& session, const auto& arguments) {

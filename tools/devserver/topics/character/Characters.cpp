@@ -128,7 +128,8 @@ Characters::Characters(Server& server) : Topic(server) {
 
     Gm& gm = server.topic<Gm>();
     gm.add("角色", "获得称号", "title 5", [this](Session& session, const auto& arguments) {
-        grantTitle(session, arguments.get(0, FIRST_TITLE), Announce::No);
+        if (!grantTitle(session, arguments.get(0, FIRST_TITLE), Announce::No))
+            _server.topic<Gm>().refuse("没有这个称号，或已经拥有");
     });
     for (const char* line : {"title 2", "title 5", "item 21010001 5", "item 21011001 5", "item 2310001 2"})
         gm.addToAll(line);

@@ -31,6 +31,8 @@ namespace {
 
 using namespace LookKind;
 constexpr int KINDS[] = {MOUNT, WING};
+/// The console's answer to a command for a kind that is neither.
+constexpr const char* ONE_OF_THE_KINDS = "种类须为1（坐骑）或2（羽翼）";
 /// What a unit of step material that the shop does not sell costs in gold, which the tab counts as always covered.
 constexpr std::int64_t UNLISTED_MATERIAL_PRICE = 20;
 /// How long the blessing of a step that clears it lasts from the first attempt.
@@ -121,12 +123,13 @@ void Mounts::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
     gm.add("坐骑", "设置阶数", "mountstep 1 6", [this](Session& session, const Gm::Arguments& arguments) {
         const int type = arguments.get(0, MOUNT);
-        if ((type == MOUNT || type == WING) && rowOf(type, arguments.get(1, 1)))
-            setStep(session, type, arguments.get(1, 1));
+        if (type != MOUNT && type != WING) return _server.topic<Gm>().refuse(ONE_OF_THE_KINDS);
+        if (!rowOf(type, arguments.get(1, 1))) return _server.topic<Gm>().refuse("没有这一阶");
+        setStep(session, type, arguments.get(1, 1));
     });
     gm.add("坐骑", "设置祝福值", "bless 2 30 1801", [this](Session& session, const Gm::Arguments& arguments) {
         const int type = arguments.get(0, WING);
-        if (type != MOUNT && type != WING) return _server.topic<Gm>().refuse("种类须为1（坐骑）或2（羽翼）");
+        if (type != MOUNT && type != WING) return _server.topic<Gm>().refuse(ONE_OF_THE_KINDS);
         SC_CONSUME_INFO& record = recordOf(*session.character, type);
         record.lucky = std::max(0, arguments.get(1, 0));
         const int seconds = arguments.get(2, 0);

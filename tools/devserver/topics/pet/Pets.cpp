@@ -85,8 +85,9 @@ Pets::Pets(Server& server) : Topic(server) {
     server.topic<Bag>().used.connect({this, &Pets::onItemUsed});
 
     Gm& gm = server.topic<Gm>();
-    gm.add("Velmira", "获得Velmira", "pet 101",
-           [this](Session& session, const Gm::Arguments& arguments) { grant(session, arguments.get(0, 0)); });
+    gm.add("Velmira", "获得Velmira", "pet 101", [this](Session& session, const Gm::Arguments& arguments) {
+        if (!grant(session, arguments.get(0, 0))) _server.topic<Gm>().refuse("没有这种Velmira，或Velmira已满");
+    });
     gm.add("Velmira", "第几位出战（0为休息）", "petout 1", [this](Session& session, const Gm::Arguments& arguments) {
         sendOut(session, findNth(petsOf(session), arguments.get(0, 1)));
     });

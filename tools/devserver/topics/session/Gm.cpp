@@ -48,6 +48,8 @@ Gm::Gm(Server& server) : Topic(server) {
     server.on(this, &Gm::onCommand);
     add("角色", "开启全部", "all", [this](Session& session, const Arguments&) {
         for (const std::string& line : _showcase) run(session, line);
+        // A line with nothing left to do (a title owned already, on a second `all`) is no refusal of the whole.
+        _refusal.clear();
     });
 }
 

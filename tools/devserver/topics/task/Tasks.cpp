@@ -184,6 +184,7 @@ void Tasks::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
     gm.add("任务", "接取任务", "task 20001", [this](Session& session, const auto& arguments) {
         const int taskId = arguments.get(0, 0);
+        if (!findScriptedTask(taskId)) return _server.topic<Gm>().refuse("没有这个任务");
         std::erase_if(tasksOf(session).accept_tasks, [taskId](const TaskRecord& record) {
             return TaskRecords::typeOf(record.task_id) == TaskRecords::typeOf(taskId);
         });
