@@ -70,6 +70,10 @@ TEST_F(GmConsolePlay, ACommandWithNothingToDoSaysWhyInsteadOfThatItWasDone) {
         {"towerfloor 5", "不在通天塔中"},
         {"mountstep 3 5", "种类须为1（坐骑）或2（羽翼）"},
         {"mountstep 1 999", "没有这一阶"},
+        {"cycle 77", "没有这一轮循环活动"},
+        {"cyclenext", "没有正在进行的循环活动"},
+        {"petfit 9 1", "没有这一位Velmira"},
+        {"petout 9", "没有这一位Velmira"},
         {"auctionstock 5", "种类须为0（帮派拍卖）或1（全服拍卖）"},
         {"auction 7 2", "种类须为0（帮派拍卖）或1（全服拍卖）"},
     };

@@ -40,7 +40,8 @@ PetFitting::PetFitting(Server& server) : Topic(server) {
     server.topic<Gm>().add("Velmira", "第几位附身到第几个附身位", "petfit 2 1",
                            [this](Session& session, const Gm::Arguments& arguments) {
                                const auto pet = findNth(PetStore::petsOf(*session.character), arguments.get(0, 1));
-                               if (pet) onFit(session, CS_PET_COMBI{pet->id, arguments.get(1, 1)});
+                               if (!pet) return _server.topic<Gm>().refuse("没有这一位Velmira");
+                               onFit(session, CS_PET_COMBI{pet->id, arguments.get(1, 1)});
                            });
 }
 

@@ -89,7 +89,10 @@ Pets::Pets(Server& server) : Topic(server) {
         if (!grant(session, arguments.get(0, 0))) _server.topic<Gm>().refuse("没有这种Velmira，或Velmira已满");
     });
     gm.add("Velmira", "第几位出战（0为休息）", "petout 1", [this](Session& session, const Gm::Arguments& arguments) {
-        sendOut(session, findNth(petsOf(session), arguments.get(0, 1)));
+        const int position = arguments.get(0, 1);
+        const auto pet = findNth(petsOf(session), position);
+        if (position != 0 && !pet) return _server.topic<Gm>().refuse("没有这一位Velmira");
+        sendOut(session, pet);
     });
     gm.add("Velmira", "九位各种品质的Velmira", "pets", [this](Session& session, const Gm::Arguments&) {
         for (const int tid : SAMPLE_ROSTER) grant(session, tid);

@@ -44,21 +44,27 @@ Cycles::Cycles(Server& server) : Topic(server) {
 void Cycles::addGmCommands() {
     auto& gm = _server.topic<Gm>();
     gm.add("活动", "开始一轮循环活动（循环号1-3，901起为合服轮）", "cycle 1",
-           [this](Session&, const Gm::Arguments& arguments) { start(arguments.get(0, LoopOne)); });
-    gm.add("活动", "循环活动进入下一阶段", "cyclenext", [this](Session&, const Gm::Arguments&) { moveToNextPhase(); });
+           [this](Session&, const Gm::Arguments& arguments) {
+               if (!start(arguments.get(0, LoopOne))) _server.topic<Gm>().refuse("没有这一轮循环活动");
+           });
+    gm.add("活动", "循环活动进入下一阶段", "cyclenext", [this](Session&, const Gm::Arguments&) {
+        if (!_running) return _server.topic<Gm>().refuse("没有正在进行的循环活动");
+        moveToNextPhase();
+    });
     gm.add("活动", "结束循环活动", "cycleend", [this](Session&, const Gm::Arguments&) { end(); });
 }
 
-void Cycles::start(int loopOrRound) {
+bool Cycles::start(int loopOrRound) {
     // A number above the loops names a round, so that the rounds after a merge can be had.
     const auto found = std::ranges::find_if(_rounds, [loopOrRound](const Round& round) {
         return loopOrRound > LoopThree ? round.round == loopOrRound : round.loop == loopOrRound;
     });
-    if (found == _rounds.end()) return;
+    if (found == _rounds.end()) return false;
     const std::int64_t now = _server.wholeNow();
     _lastBegun = std::max(now, _lastBegun + 1);
     _running = Running{.round = static_cast<std::size_t>(found - _rounds.begin()), .start = now, .begun = _lastBegun};
     tellEveryone();
+    return true;
 }
 
 void Cycles::moveToNextPhase() {

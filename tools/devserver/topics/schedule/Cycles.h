@@ -60,7 +60,8 @@ private:
     };
 
     void addGmCommands();
-    void start(int loop);
+    /// False when no loop or round has that number.
+    bool start(int loop);
     void moveToNextPhase();
     void end();
     void tellEveryone();
