@@ -74,6 +74,7 @@ TEST_F(GmConsolePlay, ACommandWithNothingToDoSaysWhyInsteadOfThatItWasDone) {
         {"cyclenext", "没有正在进行的循环活动"},
         {"petfit 9 1", "没有这一位Velmira"},
         {"petout 9", "没有这一位Velmira"},
+        {"actfigure 3 1 0", "没有这一种类的这个幻化"},
         {"auctionstock 5", "种类须为0（帮派拍卖）或1（全服拍卖）"},
         {"auction 7 2", "种类须为0（帮派拍卖）或1（全服拍卖）"},
     };

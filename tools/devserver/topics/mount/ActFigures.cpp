@@ -72,7 +72,9 @@ ActFigures::ActFigures(Server& server) : Topic(server) {
 void ActFigures::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
     gm.add("外观", "获得幻化", "actfigure 1 10014 0", [this](Session& session, const Gm::Arguments& arguments) {
-        grant(session, arguments.get(0, MOUNT), arguments.get(1, 0), arguments.get(2, 0));
+        const int type = arguments.get(0, MOUNT);
+        if (!figureRow(type, arguments.get(1, 0))) return _server.topic<Gm>().refuse("没有这一种类的这个幻化");
+        grant(session, type, arguments.get(1, 0), arguments.get(2, 0));
     });
 }
 
