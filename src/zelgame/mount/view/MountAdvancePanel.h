@@ -67,7 +67,6 @@ private:
     bool _isRequseting = false;
     std::int64_t _endTime = 0;
     std::optional<std::uint64_t> _expTimer;
-    int _labelsMade = 0;
     std::vector<Weak<zel::Widget>> addLuckyLabelList;
     /// Owns the next one-key attempt while it waits.
     Owner _pending;
