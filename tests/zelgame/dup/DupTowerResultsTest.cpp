@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameMode.h"
+#include "platform/ui/WidgetManager.h"
 #include "protocol/DupProtocol.h"
 #include "support/InWorld.h"
 #include "zelgame/dup/DupDefine.h"
@@ -14,6 +15,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/scene/SceneController.h"
 
 namespace {
 
@@ -156,3 +158,18 @@ TEST_F(DupTowerResults, AFailedFloorEndsTheTowerGuide) {
 }
 
 }  // namespace
+
+// On a floor below the top the player walks to where the next one begins, with the screen held: another move in the
+// walk's place gives him the window back, where the held screen stayed for good.
+TEST_F(DupTowerResults, AWalkToTheNextFloorTakenOverByAnotherMoveGivesTheWindowBack) {
+    constexpr int TOWER_MAP = 2202;
+    changeMap(TOWER_MAP, {300, 480});
+    panel(FLOOR3, 7002);
+    report(FLOOR3);
+    advance(seconds(10));
+    ASSERT_TRUE(isOpen<DupPressureSuccessView>());
+    ASSERT_FALSE(isVisible("btnContinue")) << "walking on to the next floor";
+    SceneController::get().mainPlayerMoveTo(0, {400, 480});
+    EXPECT_TRUE(isVisible("btnContinue"));
+    EXPECT_FALSE(zel::WidgetManager::get().getRootWidget()->getChild("GuideLayer"));
+}

@@ -22,6 +22,7 @@
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
@@ -59,6 +60,10 @@ void DupPressureSuccessView::bindAllEvents() {
 
 void DupPressureSuccessView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::EnterGameEnd>([this] { close(); });
+    // Another move took the walk's place (a key, the stick): it will not arrive, and the held screen would stay.
+    addGlobalEventHandler<Event::MainPlayerStartMove>([this] {
+        if (_isWalkingOn) chooseAgain();
+    });
 }
 
 void DupPressureSuccessView::active(DupDefine::DupResultType resultType, const DupResultData& data) {
@@ -174,8 +179,12 @@ void DupPressureSuccessView::continueHere(int nextId, int floorIndex) {
                                           close();
                                           DupMainController::get().requsetContinueFight(nextId);
                                       }}});
-    if (walks) return;
+    _isWalkingOn = walks;
     // Refused: the player chooses again.
+    if (!walks) chooseAgain();
+}
+
+void DupPressureSuccessView::chooseAgain() {
     dropMask();
     _ui.root->setVisible(true);
 }
@@ -183,6 +192,7 @@ void DupPressureSuccessView::continueHere(int nextId, int floorIndex) {
 void DupPressureSuccessView::dropMask() {
     if (const auto mask = _mask.get()) mask->removeFromParent();
     _mask = nullptr;
+    _isWalkingOn = false;
 }
 
 void DupPressureSuccessView::onLeave() {

@@ -33,9 +33,13 @@ private:
     void stopCountDown();
     void continueHere(int nextId, int floorIndex);
     void dropMask();
+    /// The walk to the next floor has not come about: the window is shown again.
+    void chooseAgain();
 
     DupDefine::DupResultType _viewType = DupDefine::Success;
     int _dupId = 0;
     CountedCountdown _countdown{*this};
     Weak<zel::Widget> _mask;
+    /// Walking to where the next floor begins, with the screen held.
+    bool _isWalkingOn = false;
 };
