@@ -16,6 +16,8 @@
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/control/SceneQueries.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
 
 namespace {
 
@@ -172,4 +174,19 @@ TEST_F(DupTowerResults, AWalkToTheNextFloorTakenOverByAnotherMoveGivesTheWindowB
     SceneController::get().mainPlayerMoveTo(0, {400, 480});
     EXPECT_TRUE(isVisible("btnContinue"));
     EXPECT_FALSE(zel::WidgetManager::get().getRootWidget()->getChild("GuideLayer"));
+}
+
+// A walk that stops short of where the next floor begins (a fall, a blow) gives the window back too.
+TEST_F(DupTowerResults, AWalkToTheNextFloorThatStopsShortGivesTheWindowBack) {
+    constexpr int TOWER_MAP = 2202;
+    changeMap(TOWER_MAP, {300, 480});
+    panel(FLOOR3, 7002);
+    report(FLOOR3);
+    advance(seconds(10));
+    ASSERT_FALSE(isVisible("btnContinue")) << "walking on to the next floor";
+    SceneQueries::getMainPlayerSo()->doForceIdle();
+    advance(seconds(1));
+    EXPECT_TRUE(isVisible("btnContinue"));
+    EXPECT_FALSE(zel::WidgetManager::get().getRootWidget()->getChild("GuideLayer"));
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
 }

@@ -1,6 +1,7 @@
 #include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
@@ -24,6 +25,8 @@
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/control/SceneQueries.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
@@ -32,6 +35,7 @@ namespace {
 constexpr int GUIDE_FIGHT_STEP = 2;
 constexpr int GUIDE_RESULT_STEP = 3;
 constexpr int CHEST_EVERY = 5;
+constexpr double WALK_WATCH_SECONDS = 0.5;
 constexpr std::string_view SWEEP_TOPIC = "收益统计";
 
 bool isGuideFighting() {
@@ -181,7 +185,17 @@ void DupPressureSuccessView::continueHere(int nextId, int floorIndex) {
                                       }}});
     _isWalkingOn = walks;
     // Refused: the player chooses again.
-    if (!walks) chooseAgain();
+    if (!walks) return chooseAgain();
+    watchTheWalk();
+}
+
+void DupPressureSuccessView::watchTheWalk() {
+    _walkWatch = game().timer().setTimer(
+        WALK_WATCH_SECONDS, {whileOpen(), [this](double) {
+                                 const auto player = SceneQueries::getMainPlayerSo();
+                                 const bool goesOn = player && (player->isMoveState() || player->isJumpClassfyState());
+                                 if (_isWalkingOn && !goesOn) chooseAgain();
+                             }});
 }
 
 void DupPressureSuccessView::chooseAgain() {
@@ -193,6 +207,7 @@ void DupPressureSuccessView::dropMask() {
     if (const auto mask = _mask.get()) mask->removeFromParent();
     _mask = nullptr;
     _isWalkingOn = false;
+    game().timer().killTimer(std::exchange(_walkWatch, 0));
 }
 
 void DupPressureSuccessView::onLeave() {

@@ -1,6 +1,7 @@
 // A tower floor passed, with the way on to the next floor after 10 s, or floors swept, with their summed awards.
 #pragma once
 
+#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/BossTowerSuccess.h"
 #include "zelgame/common/CountedCountdown.h"
@@ -35,6 +36,8 @@ private:
     void dropMask();
     /// The walk to the next floor has not come about: the window is shown again.
     void chooseAgain();
+    /// A walk that stops short of its point (a fall, a blow, a stop) will not arrive.
+    void watchTheWalk();
 
     DupDefine::DupResultType _viewType = DupDefine::Success;
     int _dupId = 0;
@@ -42,4 +45,5 @@ private:
     Weak<zel::Widget> _mask;
     /// Walking to where the next floor begins, with the screen held.
     bool _isWalkingOn = false;
+    TimerId _walkWatch = 0;
 };
