@@ -34,6 +34,20 @@ protected:
         for (int id = 7001; id <= TOP; ++id) floors.push_back({.dup_id = id, .is_first = id <= passed ? 1 : 0});
         receive(SC_DUP_STRESS2_PANEL{.dup_stress2_info = floors, .next_dupid = next, .pass_dupid = passed});
     }
+    /// The third floor passed on its own map: ten seconds on, the player walks to where the fourth begins.
+    void walkOnFromTheThirdFloor() {
+        constexpr int TOWER_MAP = 2202;
+        changeMap(TOWER_MAP, {300, 480});
+        panel(FLOOR3, 7002);
+        report(FLOOR3);
+        advance(seconds(10));
+        ASSERT_TRUE(isOpen<DupPressureSuccessView>());
+        ASSERT_FALSE(isVisible("btnContinue")) << "walking on to the next floor";
+    }
+    void expectTheChoiceBack() {
+        EXPECT_TRUE(isVisible("btnContinue"));
+        EXPECT_FALSE(zel::WidgetManager::get().getRootWidget()->getChild("GuideLayer")) << "the held screen";
+    }
     void report(int dupId) {
         receive(SC_DUP_REPORT{
             .dup_id = dupId,
@@ -159,34 +173,20 @@ TEST_F(DupTowerResults, AFailedFloorEndsTheTowerGuide) {
     EXPECT_FALSE(guide.checkGuideById(DUP_PRESSURE, 2));
 }
 
-}  // namespace
-
-// On a floor below the top the player walks to where the next one begins, with the screen held: another move in the
-// walk's place gives him the window back, where the held screen stayed for good.
+// On a floor below the top the player walks to where the next one begins, with the screen held: a walk that will not
+// arrive gives him the window back, where the held screen stayed for good.
 TEST_F(DupTowerResults, AWalkToTheNextFloorTakenOverByAnotherMoveGivesTheWindowBack) {
-    constexpr int TOWER_MAP = 2202;
-    changeMap(TOWER_MAP, {300, 480});
-    panel(FLOOR3, 7002);
-    report(FLOOR3);
-    advance(seconds(10));
-    ASSERT_TRUE(isOpen<DupPressureSuccessView>());
-    ASSERT_FALSE(isVisible("btnContinue")) << "walking on to the next floor";
+    walkOnFromTheThirdFloor();
     SceneController::get().mainPlayerMoveTo(0, {400, 480});
-    EXPECT_TRUE(isVisible("btnContinue"));
-    EXPECT_FALSE(zel::WidgetManager::get().getRootWidget()->getChild("GuideLayer"));
+    expectTheChoiceBack();
 }
 
-// A walk that stops short of where the next floor begins (a fall, a blow) gives the window back too.
 TEST_F(DupTowerResults, AWalkToTheNextFloorThatStopsShortGivesTheWindowBack) {
-    constexpr int TOWER_MAP = 2202;
-    changeMap(TOWER_MAP, {300, 480});
-    panel(FLOOR3, 7002);
-    report(FLOOR3);
-    advance(seconds(10));
-    ASSERT_FALSE(isVisible("btnContinue")) << "walking on to the next floor";
+    walkOnFromTheThirdFloor();
     SceneQueries::getMainPlayerSo()->doForceIdle();
     advance(seconds(1));
-    EXPECT_TRUE(isVisible("btnContinue"));
-    EXPECT_FALSE(zel::WidgetManager::get().getRootWidget()->getChild("GuideLayer"));
+    expectTheChoiceBack();
     EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
 }
+
+}  // namespace
