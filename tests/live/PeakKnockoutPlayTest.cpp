@@ -197,6 +197,29 @@ TEST_F(PeakCompetitionPlay, OneWhoNeverStepsIntoHisRingLosesHisMatchByTheTime) {
     EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 4);
 }
 
+// A match that a clock moved into the next stage finds running is decided as a quarter-final still: its winner
+// reaches the place of four and stands in the bracket with the quarter-final's win.
+TEST_F(PeakCompetitionPlay, AMatchStillRunningWhenItsStageEndsIsDecidedByItsOwnRound) {
+    RawPlayer rival(server, "rival");
+    rival.gm("level 80");
+    leadTheRoyaleWith(rival, 1);
+    nextStage(4);
+    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
+    waitFor<PeakCompetitionSingleCombatBattleView>();
+
+    // The semi-finals' preparation begins at 21:18.
+    gm("clockto 21 18");
+    advanceUntil([] { return model().getActivityStage() == 5; });
+    waitFor<PeakCompetitionSingleCombatSuccessView>();
+    EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 4);
+    click("btnConfirm");
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    PeakCompetitionController::get().openPeakCompetitionRankView(2);
+    advanceUntil([] { return model().getSingleCombatRankData().contains(2); });
+    EXPECT_EQ(model().getSingleCombatRankData().at(2).round, 4) << "the player, second by score";
+    EXPECT_EQ(model().getSingleCombatRankState().at(0), 0) << "the rival is out";
+}
+
 // One who is away from his ring when the competition ends comes back home, alive and at peace, not into its ring or
 // hall.
 TEST_F(PeakCompetitionPlay, OneAwayFromHisRingWhenTheCompetitionEndsComesBackHome) {

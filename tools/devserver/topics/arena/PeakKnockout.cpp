@@ -120,6 +120,13 @@ bool PeakKnockout::isInBracket(const std::string& id) const {
 }
 
 void PeakKnockout::onStage(int stage) {
+    // A match that its stage's end finds undecided, as a clock moved on leaves it, goes by health as its time would;
+    // the competition's end leaves it undecided.
+    if (stage != PeakStages::OVER) {
+        for (Match& match : _matches) {
+            if (!match.isDecided) decideByHealth(match);
+        }
+    }
     _stage = stage;
     if (!ruleOf(stage)) return;
     openMatches(stage);
@@ -140,7 +147,8 @@ void PeakKnockout::openMatches(int stage) {
             }
             if (standing.size() == 1) passThrough(bracket, standing.front(), stage);
             if (standing.size() < 2) continue;
-            Match& match = _matches.emplace_back(Match{.area = area, .first = standing[0], .second = standing[1]});
+            Match& match =
+                _matches.emplace_back(Match{.stage = stage, .area = area, .first = standing[0], .second = standing[1]});
             match.owner = std::string(RING_OWNER) + std::to_string(area) + "-" + std::to_string(first);
             match.endsAt = end;
             const bool hasPlayer = std::ranges::any_of(standing, [&](int position) {
@@ -352,7 +360,7 @@ void PeakKnockout::decideByHealth(Match& match) {
 void PeakKnockout::decide(Match& match, int winnerPosition, bool byKnockOut) {
     if (match.isDecided) return;
     match.isDecided = true;
-    const RoundRule* rule = ruleOf(_stage);
+    const RoundRule* rule = ruleOf(match.stage);
     Bracket& bracket = _brackets.at(match.area - 1);
     Slot& winner = bracket.slots.at(winnerPosition - 1);
     Slot& loser = bracket.slots.at((winnerPosition == match.first ? match.second : match.first) - 1);

@@ -62,6 +62,8 @@ private:
         int progress = 0;
     };
     struct Match {
+        /// The match stage that holds it, whose rule decides it whenever it ends.
+        int stage = 0;
         int area = 0;
         int first = 0;
         int second = 0;
