@@ -6,6 +6,7 @@
 #include "platform/base/FileSystem.h"
 #include "platform/base/Process.h"
 #include "schema/activity_all.h"
+#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
 #include "zelgame/towerPVP/model/TowerPVPLookTypes.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(TowerPVPLookTypesTest, EachRankingKindPointsAtItsOwnItems) {
         {3, 1140001, true},  {3, 28010001, false}, {8, 2060001, false}, {0, 10033, false},
     };
     for (const auto& [lookType, tid, matches] : cases) {
-        EXPECT_EQ(TowerPVPLookTypes::matches(lookType, tid), matches) << lookType << " " << tid;
+        EXPECT_EQ(OpenActivityDefine::isRankActivitySpecialProp(lookType, tid), matches) << lookType << " " << tid;
     }
 }
 
@@ -37,7 +38,7 @@ TEST_F(TowerPVPLookTypesTest, TheFirstMatchingAwardOfTheTowerIsChosenAndNoMatchC
     for (const int lookType : {1, 2, 3}) {
         const auto position = TowerPVPLookTypes::firstMatch(awards, lookType);
         ASSERT_TRUE(position) << lookType;
-        EXPECT_TRUE(TowerPVPLookTypes::matches(lookType, awards.at(*position).tid));
+        EXPECT_TRUE(OpenActivityDefine::isRankActivitySpecialProp(lookType, awards.at(*position).tid));
     }
     EXPECT_FALSE(TowerPVPLookTypes::firstMatch({{.tid = 18010001}}, 2));
     EXPECT_FALSE(TowerPVPLookTypes::firstMatch(awards, 4));

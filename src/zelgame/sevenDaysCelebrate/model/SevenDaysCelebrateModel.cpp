@@ -1,16 +1,13 @@
 #include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Time.h"
 #include "schema/celebration.h"
-#include "schema/item_data.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
-#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
 
 namespace {
 
@@ -53,27 +50,6 @@ std::string SevenDaysCelebrateModel::getAwardNameUrl(int day) {
 
 int SevenDaysCelebrateModel::getShowDayItemId(int day) {
     return day >= 1 && day <= DAY_COUNT ? getDaysInfo().at(day - 1).itemId : 0;
-}
-
-bool SevenDaysCelebrateModel::servesRankType(int rankType, int itemId) {
-    using namespace OpenActivityDefine::RankActivitySpecialProp;
-    namespace RankType = OpenActivityDefine::RankType;
-    const auto isOneOf = [itemId](std::initializer_list<int> ids) {
-        return std::ranges::find(ids, itemId) != ids.end();
-    };
-    switch (rankType) {
-        case RankType::level: return isOneOf({PrimaryExp, MiddleExp, SeniorExp});
-        case RankType::xf: {
-            if (isOneOf({LingYu1, LingYu2, BaseHeartPackage1, BaseHeartPackage2, RareHeartPackage1, RareHeartPackage2,
-                         SpecialHeartPackage1, SpecialHeartPackage2})) {
-                return true;
-            }
-            const auto item = ConfigManager::getItemData(itemId);
-            return item && item->type == PetSkillType;
-        }
-        case RankType::skill: return isOneOf({PetSkillExp1, PetSkillExp2});
-        default: return false;
-    }
 }
 
 const CelebrationRules::RowsByDay& SevenDaysCelebrateModel::rows() const {

@@ -34,9 +34,6 @@ public:
     static std::string getAwardNameUrl(int day);
     /// 0 for a day outside 1 to 7.
     static int getShowDayItemId(int day);
-    /// Whether an award item raises what a rank of the first days ranks: experience for the level rank, skill
-    /// materials and books for the xinfa rank, skill experience for the skill rank.
-    static bool servesRankType(int rankType, int itemId);
 
 protected:
     const RowsByDay& rows() const override;

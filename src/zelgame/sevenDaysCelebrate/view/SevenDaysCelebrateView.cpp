@@ -19,6 +19,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateEvents.h"
 #include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
 
@@ -138,7 +139,7 @@ void SevenDaysCelebrateView::runRankGuide(int lookType) {
                           for (int row = 0; row < countOf(list); ++row) {
                               const auto& award = list.at(row).award;
                               const auto found = std::ranges::find_if(award, [lookType](const RewardRecord& reward) {
-                                  return SevenDaysCelebrateModel::servesRankType(lookType, reward.tid);
+                                  return OpenActivityDefine::isRankActivitySpecialProp(lookType, reward.tid);
                               });
                               if (found == award.end()) continue;
                               _board.pgRewards->scrollToChildByIndex(row, GUIDE_SCROLL_SECONDS);

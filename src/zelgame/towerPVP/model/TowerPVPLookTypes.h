@@ -8,8 +8,6 @@ struct ActivityAward;
 
 namespace TowerPVPLookTypes {
 
-/// Whether the item is among those of that ranking kind; no kind but the three rankings has any.
-bool matches(int lookType, int tid);
 /// The position, from 0, of the first award that matches.
 std::optional<int> firstMatch(const std::vector<ActivityAward>& awards, int lookType);
 

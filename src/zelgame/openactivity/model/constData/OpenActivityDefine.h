@@ -103,4 +103,8 @@ constexpr int PetSkillExp2 = 1140001;
 constexpr int PetSkillType = 28;
 }  // namespace RankActivitySpecialProp
 
+/// Whether an award item raises what a ranking of that kind measures: experience for the level ranking, skill
+/// materials and books for the xinfa ranking, skill experience for the skill ranking; no other kind has any.
+bool isRankActivitySpecialProp(int rankType, int tid);
+
 }  // namespace OpenActivityDefine
