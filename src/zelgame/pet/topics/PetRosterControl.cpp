@@ -130,6 +130,8 @@ void PetRosterControl::onSCPetCombiPosChange(const SC_PET_COMBI_POS_CHANGE& pack
     if (!PetTools::model().updatePetCombineList(packet.pet_id, packet.pos, packet.operate)) return;
     fireGlobalEvent(Event::PetCombine{.petid = packet.pet_id, .pos = packet.pos, .operate = packet.operate});
     PetTools::controller().onPetMedalNotification();
+    // Savvy is raised for the pet in a slot.
+    PetTools::model().sendNotification();
 }
 
 void PetRosterControl::reqPutOnEquip(const std::string& petId, std::int64_t itemId) {

@@ -40,6 +40,7 @@ bool PetSavvyControl::isCanPetSavvyLvAndStep() const {
 void PetSavvyControl::checkPetAptitudeDoc(const BagRefreshInfo& change) const {
     constexpr int SAVVY_MATERIAL = 35;
     const auto isMaterial = [](const ItemDataRow& item) { return item.subtype == SAVVY_MATERIAL; };
-    for (int left = PetTools::countChanged(change, isMaterial); left > 0; --left)
-        fireGlobalEvent(Event::UpdatePetAptitudeDoc{});
+    const int changed = PetTools::countChanged(change, isMaterial);
+    for (int left = changed; left > 0; --left) fireGlobalEvent(Event::UpdatePetAptitudeDoc{});
+    if (changed > 0) PetTools::model().sendNotification();
 }

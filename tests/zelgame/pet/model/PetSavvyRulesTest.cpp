@@ -1,4 +1,11 @@
+#include <algorithm>
+
 #include "WithPets.h"
+#include "protocol/PetSavvyProtocol.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/moduleNotifi/ModuleNotificationController.h"
+#include "zelgame/moduleNotifi/model/ModuleNotificationModel.h"
 #include "zelgame/pet/model/topics/PetSavvy.h"
 
 namespace {
@@ -52,6 +59,28 @@ TEST_F(PetSavvyRules, TheSlotLevelsBelowTheNextStepsNeedAndStopsAtTheTop) {
         SCOPED_TRACE(c.savvy.lv);
         EXPECT_EQ(PetSavvy::getSavvyAction(c.savvy), c.action);
     }
+}
+
+// The HUD's line that a slot's savvy can be raised goes as soon as the slot's pet or the material has gone.
+TEST_F(PetSavvyRules, TheHudsSavvyLineFollowsTheSlotsPetAndTheMaterial) {
+    constexpr int LEVEL_TEA = 2380001;
+    constexpr int TAKEN_OUT = 2;
+    const auto hasLine = [] {
+        return std::ranges::any_of(ModuleNotificationController::getModel().getNotifiList(),
+                                   [](const ModuleNotifiEntry& entry) { return entry.funId == FuncId::PetAptitude; });
+    };
+    openAllFunctions();
+    receive(SC_PET_LIST{{pet("out", FIGHTING, 3), pet("fitted", FITTED, 4, 1, 2)}});
+    receive(SC_BAG_UPDATE{BagModel::BAG, {{7, LEVEL_TEA, 3, 7}}});
+    receive(SC_PET_SAVVY{{{.pos = 2, .lv = 23, .step = 1}}});
+    ASSERT_TRUE(hasLine());
+
+    receive(SC_BAG_UPDATE{BagModel::BAG, {}, {{7, LEVEL_TEA, 3}}});
+    EXPECT_FALSE(hasLine());
+    receive(SC_BAG_UPDATE{BagModel::BAG, {{7, LEVEL_TEA, 3, 7}}});
+    EXPECT_TRUE(hasLine());
+    receive(SC_PET_COMBI_POS_CHANGE{"fitted", 2, TAKEN_OUT});
+    EXPECT_FALSE(hasLine());
 }
 
 }  // namespace
