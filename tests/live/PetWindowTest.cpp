@@ -179,6 +179,26 @@ TEST_F(PetWindow, ADrawFromThePoolInsideACritWindowGivesMoreAndCountsOneCritDraw
     advanceUntil([] { return !game().ui().isOpened<PetExpPoolTipView>() && !game().ui().isOpened<PetExpPoolView>(); });
 }
 
+TEST_F(PetWindow, ACritWindowWhoseDrawsAreSpentPromisesNoMoreCrit) {
+    gm("level 40");
+    gm("poolcrit 1 600 1");
+    advanceUntil([] { return PetModel::get().getSkillExpCritTimes() == 1; });
+    EXPECT_TRUE(PetController::get().isPetExpPoolViewMultipleView());
+    const std::int64_t before = MainPlayData::get().equipSkillExp;
+    PetController::get().reqGetExpPoolData(0);
+    advanceUntil([] { return PetModel::get().getFreeTimes() == 2; });
+    EXPECT_EQ(MainPlayData::get().equipSkillExp, before + 3000);
+    // The window's time still runs, but a draw now yields the plain amount: neither the attribute tab's marker nor
+    // the pool's count-down may offer more.
+    EXPECT_EQ(PetModel::get().getNextCritType(), 0);
+    EXPECT_EQ(PetModel::get().getSkillExpCritTimes(), 0);
+    advance(std::chrono::seconds(2));
+    EXPECT_FALSE(PetController::get().isPetExpPoolViewMultipleView());
+    PetController::get().reqGetExpPoolData(0);
+    advanceUntil([] { return PetModel::get().getFreeTimes() == 1; });
+    EXPECT_EQ(MainPlayData::get().equipSkillExp, before + 4000);
+}
+
 TEST_F(PetWindow, AWornPieceIsRefinedByFeedingItAnotherUpToItsOwnLevel) {
     gm("pet 101");
     gm("copper 100000");

@@ -87,7 +87,8 @@ PetSkillPool::State PetSkillPool::stateOf(Session& session) {
 SC_PET_SKILL_EXP_POOL_PANEL PetSkillPool::panelOf(Session& session) {
     const State state = stateOf(session);
     const std::int64_t now = _server.wholeNow();
-    const bool isCritOpen = state.critEnd > now;
+    // A window whose crit draws are spent promises the client nothing more.
+    const bool isCritOpen = state.critOfNextDraw(now) != NO_CRIT;
     return {.freeTimes = state.freeLeft(),
             .nextFreeTime = state.freeLeft() > 0 ? now : (now / DAY + 1) * DAY,
             .buyTimes = static_cast<int>(state.bought),
