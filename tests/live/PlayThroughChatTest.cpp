@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -13,12 +14,16 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/PlayThrough.h"
 #include "live/support/RawPlayer.h"
+#include "live/support/SocketPlayer.h"
 #include "platform/base/Files.h"
 #include "platform/base/Owner.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/TeamProtocol.h"
+#include "zelgame/friend/FriendController.h"
+#include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lookOther/LookOtherController.h"
 #include "zelgame/lookOther/model/LookOtherDefine.h"
@@ -30,6 +35,8 @@
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/sociality/model/constData/SocialityDefine.h"
 #include "zelgame/sociality/view/SocialityView.h"
+#include "zelgame/team/TeamController.h"
+#include "zelgame/team/model/TeamModel.h"
 
 namespace {
 
@@ -46,10 +53,12 @@ constexpr float WALK_ENDS_WITHIN = 60;
 /// A little more than a channel's pause between two lines.
 constexpr auto PAUSE_BETWEEN_LINES = std::chrono::seconds(SocialityDefine::SEND_CD + 1);
 
-bool fellowHeard(RawPlayer& player, const std::string& part) {
-    const auto lines = player.received<SC_CHAT>();
-    return std::ranges::any_of(
-        lines, [&part](const SC_CHAT& line) { return line.message.content.find(part) != std::string::npos; });
+template <class Player>
+bool fellowHeard(Player& player, const std::string& part, std::optional<int> channel = {}) {
+    const auto lines = player.template received<SC_CHAT>();
+    return std::ranges::any_of(lines, [&part, channel](const SC_CHAT& line) {
+        return line.message.content.find(part) != std::string::npos && (!channel || line.message.channel == *channel);
+    });
 }
 
 bool worldHolds(const std::string& part) {
@@ -218,5 +227,57 @@ TEST_F(PlayThroughChat, PetsShownOffReachTheOtherAsLinksThatOpenThemInTheLookupA
             return line.content.find(myLink) != std::string::npos;
         });
     });
+    backToHud();
+}
+
+// Two players who share a guild, a team and a map, each on a connection of his own, talk in every channel that the
+// window writes in, and in private: each line reaches the other in its channel, and his answer shows in that tab.
+TEST_F(PlayThroughChat, TwoPlayersOverSocketsHearEachOtherInEveryChannelTheyShareAndInPrivate) {
+    gm("level 30");
+    SocketPlayer fellow(server, config.SvrList.at(0).port, "fellow", [this] { step(); });
+    fellow.gm("level 30");
+    fellow.send(CS_MAP_ENTER{});
+    gm("guildjoin 1 3");
+    fellow.gm("guildjoin 1 5");
+    TeamController::get().reqCreateTeam(1);
+    awaitThat("the team", [] { return TeamController::getModel().isHasTeam(); });
+    TeamController::get().reqTeamInvite(fellow.id());
+    awaitThat("the invitation", [&fellow] { return !fellow.received<SC_TEAM_INVITE>().empty(); });
+    fellow.send(CS_TEAM_AGREE_INVITE{.inviter_id = MainPlayData::get().playerId});
+    awaitThat("the fellow in the team", [] { return TeamController::getModel().getTeamMemberNum() == 2; });
+    playWhatComes();
+
+    struct Channel {
+        int tab;
+        int number;
+    };
+    // The tabs of the world, the guild, the scene and the team.
+    constexpr Channel SHARED[] = {{1, 2}, {2, 4}, {3, 6}, {4, 3}};
+    openWorldChat();
+    for (const auto& [tab, number] : SHARED) {
+        SCOPED_TRACE(tab);
+        click(fmt::format("rb{}", tab));
+        const std::string said = fmt::format("第{}频道你好", tab);
+        type("inputTxt", said);
+        click("btnSend");
+        awaitThat("the line at the other end", [&] { return fellowHeard(fellow, said, number); });
+        const std::string answer = fmt::format("第{}频道收到", tab);
+        fellow.send(CS_CHAT{.channel = number, .content = answer});
+        awaitThat("his answer in the tab",
+                  [&] { return static_cast<bool>(shownLine(*game().ui().getOpenedUI("SocialityView"), answer)); });
+    }
+    backToHud();
+
+    fellow.send(CS_CHAT{.channel = 7, .content = "悄悄话", .target_id = MainPlayData::get().playerId});
+    awaitThat("his private line", [&fellow] {
+        const auto chat = SocialityController::getModel().privateChats().find(fellow.id());
+        return chat && !chat->messages.empty();
+    });
+    FriendController::get().openChatView({.friendId = fellow.id(), .friendName = "fellow"});
+    waitFor("FriendView");
+    awaitThat("his private line on the page", [this] { return showsText("悄悄话"); });
+    type("inputText", "回你一句");
+    click("send");
+    awaitThat("the private answer at the other end", [&fellow] { return fellowHeard(fellow, "回你一句", 7); });
     backToHud();
 }
