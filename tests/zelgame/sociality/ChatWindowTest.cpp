@@ -45,7 +45,8 @@ protected:
 
     SocialityView& openChat() {
         SocialityController::get().openEnter();
-        advance(0.3s);
+        // It slides in, and the HUD's chat strip under it fades out.
+        advance(0.6s);
         return view<SocialityView>();
     }
 
