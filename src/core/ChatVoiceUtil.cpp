@@ -154,8 +154,11 @@ void ChatVoiceUtil::playChatVoice(const std::string& voiceId, double seconds, Ca
 void ChatVoiceUtil::doPlayVoice(const std::string& file, double seconds, const Callback<>& onDone,
                                 const std::string& voiceId) {
     const bool isSameVoice = _playingPath == file;
-    if (!_playingPath.empty()) interruptVoice();
-    if (isSameVoice) return endVoice(onDone);
+    stopPlaying();
+    if (isSameVoice) {
+        setVoiceVolume(VolumeType::Original);
+        return onDone();
+    }
 
     setVoiceVolume(VolumeType::Playing);
     game().audio().setEffectsVolume(1);
@@ -172,14 +175,21 @@ void ChatVoiceUtil::doPlayVoice(const std::string& file, double seconds, const C
 
 void ChatVoiceUtil::stopCurPlayingVoice() {
     if (_playingPath.empty()) return;
-    interruptVoice();
-    endVoice({});
+    stopPlaying();
+    setVoiceVolume(VolumeType::Original);
 }
 
-void ChatVoiceUtil::interruptVoice() {
-    game().audio().stopEffect(_playingId);
-    _playEnd.dropCallbacks();
-    _prePlayOverCallback.take()();
+void ChatVoiceUtil::stopPlaying() {
+    // The end of a voice may start another, as the next of a queue does: that one stops as well.
+    while (!_playingPath.empty()) {
+        game().audio().stopEffect(_playingId);
+        _playEnd.dropCallbacks();
+        _playingId = 0;
+        _playingPath.clear();
+        const std::string stopped = _playingVoiceId;
+        _prePlayOverCallback.take()();
+        fireGlobalEvent(Event::CHAT_VOICE_START_AUTO_END{stopped});
+    }
 }
 
 void ChatVoiceUtil::endVoice(const Callback<>& onDone) {

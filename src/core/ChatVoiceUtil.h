@@ -72,7 +72,8 @@ private:
     void cancelChatVoice();
 
     void doPlayVoice(const std::string& file, double seconds, const Callback<>& onDone, const std::string& voiceId);
-    void interruptVoice();
+    /// What plays stops, and its end is told.
+    void stopPlaying();
     void endVoice(const Callback<>& onDone);
 
     int _voiceChatChannel = 1;

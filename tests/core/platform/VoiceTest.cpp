@@ -95,10 +95,11 @@ TEST_F(VoiceChat, OneVoicePlaysAtATimeAndIsDownloadedOnce) {
     play("a", "second");
     EXPECT_THAT(takeNotes(), ElementsAre("play a", "first done", "end a", "second done"));
 
+    // The voice that another cuts off ends as one that has played out: the rows that show it playing hear of it.
     play("a", "third");
     play("b", "fourth");
     advance(3);
-    EXPECT_THAT(takeNotes(), ElementsAre("play a", "third done", "play b", "end b", "fourth done"));
+    EXPECT_THAT(takeNotes(), ElementsAre("play a", "third done", "end a", "play b", "end b", "fourth done"));
     EXPECT_THAT(http.requests, SizeIs(2));
     voice().initVoiceFileDic();
     EXPECT_FALSE(fileExists(SdkDefine::ChatVoicePath() + "/a.ogg"));

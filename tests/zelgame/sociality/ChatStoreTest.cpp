@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <functional>
+#include <utility>
 
+#include "core/ChatVoiceUtil.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "support/Heard.h"
@@ -170,4 +173,34 @@ TEST_F(ChatStore, AVoicePlayedByHandHoldsAutoPlayUntilItEndsAndTheOneItCutOffLif
     EXPECT_FALSE(voices.isAutoPlayPause());
     voiceLine("d");
     EXPECT_TRUE(voices.isAutoPlayingVoice());
+}
+
+// The end of a voice that is cut off starts the next of the queue at once: a voice played from the private page, or a
+// recording, cuts that one off too, and the queue goes on afterwards.
+TEST_F(ChatStore, AVoiceThatCutsInOnQueuedVoicesLeavesTheQueueToGoOnAfterIt) {
+    SettingController::getModel().setWorldAutoPlay(true);
+    const std::string sample = files.read("sound/greeting1.ogg").value();
+    for (const std::string id : {"a", "b", "c", "d", "own"}) writable.write("vmspeech/" + id + ".ogg", sample);
+    const auto voiceLine = [this](const std::string& id) {
+        receive(SC_CHAT{.message = {.channel = 2, .type = 1, .from_id = "77", .voice_time = 2, .voice_id = id}});
+    };
+    const std::pair<const char*, std::function<void()>> cuts[] = {
+        {"a voice from the private page", [] { ChatVoiceUtil::get().playChatVoice("own", 2); }},
+        {"a recording", [] { ChatVoiceUtil::get().startCheckChatVoice(); }}};
+    VoiceAutoPlay& voices = chat().voices();
+    for (const auto& [cut, cutIn] : cuts) {
+        SCOPED_TRACE(cut);
+        voiceLine("a");
+        voiceLine("b");
+        voiceLine("c");
+        ASSERT_EQ(voices.getQueueSize(), 2U);
+        cutIn();
+        ChatVoiceUtil::get().cancelSendMsg();
+        advance(3s);
+        EXPECT_FALSE(voices.isAutoPlayingVoice()) << "the queue is played out";
+        voiceLine("d");
+        EXPECT_TRUE(voices.isAutoPlayingVoice());
+        advance(3s);
+        EXPECT_FALSE(voices.isAutoPlayingVoice()) << "the next voice plays and ends";
+    }
 }
