@@ -3,13 +3,16 @@
 #include <utility>
 
 #include "core/ChatVoiceUtil.h"
+#include "core/utils/Lang.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "texts/sociality.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/sociality/ChatUtil.h"
@@ -202,5 +205,20 @@ TEST_F(ChatStore, AVoiceThatCutsInOnQueuedVoicesLeavesTheQueueToGoOnAfterIt) {
         EXPECT_TRUE(voices.isAutoPlayingVoice());
         advance(3s);
         EXPECT_FALSE(voices.isAutoPlayingVoice()) << "the next voice plays and ends";
+    }
+}
+
+// A player may name any place of any map in his line. One that no way leads to from here, as a dungeon's copy, says
+// so when it is tapped; one of the field beyond the village's portal sets the player out.
+TEST_F(ChatStore, APlaceThatNoWayLeadsToSaysSoWhenItsLinkIsTapped) {
+    const std::pair<std::string, bool> places[] = {{"2001;900;450", false}, {"102;1250;700", true}};
+    for (const auto& [place, isReached] : places) {
+        SCOPED_TRACE(place);
+        Heard<Event::MainPlayerStartMove> setsOut;
+        EXPECT_TRUE(ChatUtil::linkClickHandler({.value = "1&#" + place}));
+        step();
+        EXPECT_EQ(showsText(lang(text::CannotGoThere)), !isReached);
+        EXPECT_EQ(setsOut.size(), isReached ? 1U : 0U);
+        advance(5s);
     }
 }
