@@ -89,3 +89,10 @@ TEST_F(GmConsolePlay, ACommandWithNothingToDoSaysWhyInsteadOfThatItWasDone) {
     gm("die");
     EXPECT_TRUE(saidInSystemChannel("不在地图上或已经倒下")) << "one who has fallen falls no further";
 }
+
+// The word that is no number comes back in the reply as it was typed: the reply's markup is the server's own.
+TEST_F(GmConsolePlay, AWordThatIsNoNumberComesBackAsTyped) {
+    SocialityController::getModel().getChannelData(ChannelType::SYSTEM).clear();
+    gm("gold <br/><font>");
+    EXPECT_TRUE(saidInSystemChannel("参数须为数字：&lt;br/&gt;&lt;font&gt;"));
+}

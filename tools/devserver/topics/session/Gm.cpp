@@ -10,6 +10,7 @@
 #include "core/utils/Utility.h"
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/rich/Markup.h"
 #include "protocol/SysProtocol.h"
 
 namespace dev {
@@ -100,9 +101,11 @@ void Gm::onCommand(Session& session, const CS_GM_COMMAND& request) {
         case Outcome::Done: return session.send(SC_GM_COMMAND{"指令已执行"});
         case Outcome::Refused: return session.send(SC_GM_COMMAND{_refusal});
         case Outcome::Unknown: return session.send(SC_GM_COMMAND{"未知指令"});
-        case Outcome::NotANumber:
-            return session.send(
-                SC_GM_COMMAND{fmt::format("参数须为数字：{}", *firstNonNumber(utility::split(request.command, " ")))});
+        case Outcome::NotANumber: {
+            // The reply is markup, and the word is the player's.
+            const auto word = *firstNonNumber(utility::split(request.command, " "));
+            return session.send(SC_GM_COMMAND{fmt::format("参数须为数字：{}", zel::escapeMarkup(word))});
+        }
     }
 }
 
