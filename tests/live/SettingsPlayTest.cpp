@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/Audio.h"
+#include "core/Config.h"
 #include "core/GameConsts.h"
 #include "core/base/EventBus.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/ui/Checkbox.h"
+#include "platform/ui/RadioButton.h"
 #include "platform/ui/TextWidget.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/ChatProtocol.h"
@@ -194,4 +198,38 @@ TEST_F(SettingsPlay, TheChatsOwnSettingsDropASecondPlayersWorldLinesAndKeepTheWo
     other.send(CS_CHAT{.channel = 2, .content = "旁人又言"});
     advanceUntil([] { return chatHolds(ChannelType::WORLD, "旁人又言"); });
     EXPECT_TRUE(stripShows("旁人又言"));
+}
+
+// What the window changed holds at the next start of the program: the device's sound, this account's picture rate,
+// masks and revival, the chat's options and the groups that the custom attack mode spares.
+TEST_F(SettingsPlay, WhatTheWindowChangedHoldsWhenTheProgramStartsAgain) {
+    gm("level 30");
+    open<SettingView>(SettingDefine::TabSys);
+    click("wtMusic/scChoose");
+    click("wt1");
+    click("wtTitle");
+    open<SettingView>(SettingDefine::TabHang);
+    click("wtTp");
+    open<SettingView>(SettingDefine::TabChat);
+    click("wtIgnoreWorld");
+    open<SettingView>(SettingDefine::Attack);
+    click("friends");
+    close<SettingView>();
+
+    shutDown();
+    boot();
+    logIn("first");
+    EXPECT_EQ(game().config().FPS, SettingDefine::FPS.front()) << "the picture rate is applied at the login";
+    EXPECT_FALSE(game().audio().isMusicPlaying());
+    open<SettingView>(SettingDefine::TabSys);
+    EXPECT_FALSE(widget<zel::Checkbox>("wtMusic/scChoose").isSelected());
+    EXPECT_TRUE(widget<zel::RadioButton>("wt1").isSelected());
+    EXPECT_TRUE(widget<zel::Checkbox>("wtTitle").isSelected());
+    open<SettingView>(SettingDefine::TabHang);
+    EXPECT_TRUE(widget<zel::Checkbox>("wtTp/pbBox").isSelected());
+    open<SettingView>(SettingDefine::TabChat);
+    EXPECT_TRUE(widget<zel::Checkbox>("wtIgnoreWorld").isSelected());
+    open<SettingView>(SettingDefine::Attack);
+    EXPECT_TRUE(widget<zel::Checkbox>("friends/pbGou").isSelected());
+    close<SettingView>();
 }
