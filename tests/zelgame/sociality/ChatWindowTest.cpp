@@ -411,3 +411,16 @@ TEST_F(ChatWindow, APlayersGuildLineLightsTheGuildDotUntilATabIsChosen) {
     chooseTab(3);
     EXPECT_FALSE(isVisible("guildRedPot"));
 }
+
+// A bubble that the table lacks, as one of a newer server, frames the line as the default bubble does, in the default
+// bubble's size; a bubble of the table takes the room of its border.
+TEST_F(ChatWindow, ABubbleWithoutARowFramesTheLineAsTheDefaultOne) {
+    for (const int bubble : {0, 99, 3}) line(2, "81", "一样的话", bubble);
+    openChat();
+    chooseTab(1);
+    advance(0.5s);
+    const auto bubbles = shownNamed("wordsModule");
+    ASSERT_EQ(bubbles.size(), 3U);
+    EXPECT_EQ(bubbles.at(1)->getSize(), bubbles.at(0)->getSize());
+    EXPECT_GT(bubbles.at(2)->getSize().height, bubbles.at(0)->getSize().height);
+}

@@ -243,7 +243,8 @@ void MessageRows::layoutBubble(const layout::ChatRow& row, const ChatVo& record,
                                           }});
         bindLinks(voice.content, row);
     }
-    if (record.bubbleId != 0) {
+    // A chosen bubble's border takes room; an id without a row is drawn as the default bubble.
+    if (bubbleRowOf(record, kind) == record.bubbleId) {
         height += FANCY_BUBBLE_HEIGHT;
         width += FANCY_BUBBLE_WIDTH;
     }
