@@ -4,6 +4,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/InGame.h"
+#include "texts/lotteryBox.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
@@ -112,6 +113,8 @@ TEST_F(BondBox, ASkippedDrawSendsOnceAndPresentsTheServersSlot) {
     click("btnFreeDraw");
     EXPECT_EQ(sent<CS_TREASURE_BOX_DRAW>().size(), 1U);
     EXPECT_TRUE(view<LotteryBoxView>().isDrawing());
+    EXPECT_TRUE(showsText(lang(text::BondStillDrawing))) << "the second tap is told to wait";
+    advance(2s);  // and its message has passed before the result shows
     receive(SC_TREASURE_BOX_DRAW{.index = 1, .added_wish = 10, .next_price = 20, .next_wish = 10});
     EXPECT_EQ(model().getTotalWish(), 40);
     advanceUntil([this] { return isOpen<LotteryGetView>(); });
