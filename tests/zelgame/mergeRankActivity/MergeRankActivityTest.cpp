@@ -203,7 +203,9 @@ TEST_F(MergeRankActivity, TheRankListShowsVacantPlacesWithTheirNeedAndRefusesATy
     mergedOn(2);
     offer({{.type = 7, .start_time = now() - HOUR, .end_time = now() + Time::DAY},
            {.type = 8, .start_time = now() + HOUR, .end_time = now() + Time::DAY}});
-    receive(panel(7));
+    auto ranked = panel(7);
+    ranked.awards.push_back({.sort = 3, .rank_up = 3, .rank_low = 3, .target_value_min = 500, .state = AwardDeciding});
+    receive(ranked);
     clearSent();
     MergeRankActivityController::get().openMergeRankActivityRankListView(7);
     step();
@@ -214,12 +216,13 @@ TEST_F(MergeRankActivity, TheRankListShowsVacantPlacesWithTheirNeedAndRefusesATy
     receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = 7, .list = list});
     inspect<MergeRankActivityRankListView>("with vacant places");
     EXPECT_TRUE(showsText(lang(text::MergeRankVacant)));
+    EXPECT_TRUE(showsText(lang(text::MergeRankVacantNeed, 500))) << "place 3 has a row of its own";
     EXPECT_TRUE(showsText(lang(text::MergeRankVacantNeed, 300))) << "place 5 lies in the row of 4 to 10";
     click("lvTabs/1");
     EXPECT_TRUE(showsText(lang(text::OpensOnDay, 1)));
 
     // Not on the list: the words stand on their own, on no plate made for a number.
-    auto unranked = panel(7);
+    auto unranked = ranked;
     unranked.self_rank = 0;
     receive(unranked);
     receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = 7, .list = list});
