@@ -13,6 +13,7 @@
 #include "live/support/Playing.h"
 #include "platform/base/Numbers.h"
 #include "protocol/MergeActivityProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "texts/common.h"
 #include "texts/mergeactivity.h"
 #include "zelgame/areaWar/AreaWarController.h"
@@ -429,6 +430,25 @@ TEST_F(MergeActivityPlay, APaymentIsRebatedOnBothPagesOfTheMergePayRebate) {
     gm("newday");
     advanceUntil([&rebates] { return rebates.getAPRTodayMyPayNum() == 0; });
     EXPECT_EQ(rebates.getTotalCharge(), 300) << "the accumulated pay stays, today's starts again";
+}
+
+// The bond contest's first place asks 80 levels and its second 60: a leader short of the first takes the second.
+TEST_F(MergeActivityPlay, ARushRankLeaderShortOfTheFirstPlacesLeastTakesTheNextPlaceHeReaches) {
+    constexpr int BOND_CONTEST = MergeRankActivityDefine::MergeRankFetterTab;
+    gm("openday 9");
+    gm("mergeday 1 1");
+    advanceUntil([] { return MergeRankActivityController::getModel().isMergeRankActivityOpen(); });
+    session().character->kept<SC_FETTER_TRAIN_PANEL>().trainings = {{.id = 1, .level = 65}};
+    MergeRankActivityController::get().reqMergeRankActivityPanel(BOND_CONTEST);
+    MergeRankActivityController::get().reqMergeRankActivityRank(BOND_CONTEST);
+    const MergeRankActivityModel& rush = MergeRankActivityController::getModel();
+    advanceUntil([&rush] { return rush.getMergeRankActivityPanelVo(BOND_CONTEST).first_value == 65; });
+    advanceUntil([&rush] { return static_cast<bool>(rush.getMergeRankActivityRankVo(BOND_CONTEST)); });
+    EXPECT_EQ(rush.getMergeRankActivityPanelVo(BOND_CONTEST).self_rank, 2);
+    const auto& list = *rush.getMergeRankActivityRankVo(BOND_CONTEST);
+    ASSERT_GE(list.size(), 2U);
+    EXPECT_EQ(list.at(0).player_name, "") << "nobody reaches the first place";
+    EXPECT_EQ(list.at(1).player_id, MainPlayData::get().getPlayerId());
 }
 
 class MergeActivityWithBots : public MergeActivityPlay {

@@ -176,18 +176,33 @@ std::vector<MergeRushRanks::Ranked> MergeRushRanks::rankingNow(const Contest& co
         ranked.push_back({.id = entry.player_id, .name = entry.player_name, .vip = entry.player_vip, .value = value});
     }
     rankHighestFirst(ranked, &Ranked::value);
+    givePlaces(contest, ranked);
     return ranked;
 }
 
-// A place goes to the best one who reaches its least value; a place that nobody reaches stays vacant.
-int MergeRushRanks::placeOf(const Contest& contest, const std::vector<Ranked>& ranked,
-                            const std::string& playerId) const {
+// A place goes to the best one who reaches its least value, so that one short of a place takes the next that he
+// reaches; a place that nobody reaches stays vacant.
+void MergeRushRanks::givePlaces(const Contest& contest, std::vector<Ranked>& ranked) {
+    int lastPlace = 0;
+    for (const Row& row : contest.places) lastPlace = std::max(lastPlace, row.rankLow);
+    const auto reaches = [&contest](int place, std::int64_t value) {
+        const auto row = std::ranges::find_if(
+            contest.places, [place](const Row& each) { return each.rankUp <= place && place <= each.rankLow; });
+        return row != contest.places.end() && value >= row->least;
+    };
+    int given = 0;
+    for (Ranked& each : ranked) {
+        int place = given + 1;
+        while (place <= lastPlace && !reaches(place, each.value)) ++place;
+        if (place > lastPlace) continue;
+        each.place = place;
+        given = place;
+    }
+}
+
+int MergeRushRanks::placeOf(const std::vector<Ranked>& ranked, const std::string& playerId) {
     const auto found = std::ranges::find(ranked, playerId, &Ranked::id);
-    if (found == ranked.end()) return 0;
-    const int place = static_cast<int>(found - ranked.begin()) + 1;
-    const auto row = std::ranges::find_if(
-        contest.places, [place](const Row& each) { return each.rankUp <= place && place <= each.rankLow; });
-    return row != contest.places.end() && found->value >= row->least ? place : 0;
+    return found == ranked.end() ? 0 : found->place;
 }
 
 int MergeRushRanks::awardState(const Contest& contest, const Row& row, bool isPlace, int place, std::int64_t value,
@@ -207,7 +222,7 @@ int MergeRushRanks::awardState(const Contest& contest, const Row& row, bool isPl
 SC_MERGE_RANK_ACTIVITY_PANEL MergeRushRanks::panelOf(const Contest& contest, Session& session) {
     Character& character = *session.character;
     const auto ranked = ranking(contest);
-    EndStanding standing{.place = placeOf(contest, ranked, character.id()),
+    EndStanding standing{.place = placeOf(ranked, character.id()),
                          .value = valueOf(contest, character.id(), &character)};
     if (hasEnded(contest)) standing = standingAtEnd(character, claimKey(contest.type, END_STANDING), standing);
     const int place = standing.place;
@@ -216,9 +231,9 @@ SC_MERGE_RANK_ACTIVITY_PANEL MergeRushRanks::panelOf(const Contest& contest, Ses
                                        .self_rank = place,
                                        .first_value = value,
                                        .merget_count = std::max(_server.topic<ServerMerge>().mergeCount(), 1)};
-    if (!ranked.empty() && placeOf(contest, ranked, ranked.front().id) == 1) {
-        panel.no1_name = ranked.front().name;
-        panel.no1_id = ranked.front().id;
+    if (const auto first = std::ranges::find(ranked, 1, &Ranked::place); first != ranked.end()) {
+        panel.no1_name = first->name;
+        panel.no1_id = first->id;
     }
     for (const auto& row : contest.places) {
         panel.awards.push_back({.sort = row.sort,
@@ -250,8 +265,8 @@ void MergeRushRanks::onRank(Session& session, const CS_MERGE_RANK_ACTIVITY_RANK&
     for (const auto& row : contest->places) places = std::max(places, row.rankLow);
     SC_MERGE_RANK_ACTIVITY_RANK list{.type = contest->type};
     for (int place = 1; place <= places; ++place) {
-        const auto holder = findNth(ranked, place);
-        if (holder && placeOf(*contest, ranked, holder->id) == place) {
+        const auto holder = std::ranges::find(ranked, place, &Ranked::place);
+        if (holder != ranked.end()) {
             list.list.push_back({.player_id = holder->id,
                                  .player_name = holder->name,
                                  .first_value = holder->value,

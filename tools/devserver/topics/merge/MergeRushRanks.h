@@ -43,6 +43,8 @@ private:
         std::string name;
         int vip = 0;
         std::int64_t value = 0;
+        /// 0 for none.
+        int place = 0;
     };
 
     void load();
@@ -63,7 +65,9 @@ private:
     /// Those with a value, the highest first; an ended contest's as it stood when it was first asked for after its end.
     std::vector<Ranked> ranking(const Contest& contest);
     std::vector<Ranked> rankingNow(const Contest& contest);
-    int placeOf(const Contest& contest, const std::vector<Ranked>& ranked, const std::string& playerId) const;
+    /// Gives each one ranked, the best first, the first place below the last one given whose least value he reaches.
+    static void givePlaces(const Contest& contest, std::vector<Ranked>& ranked);
+    static int placeOf(const std::vector<Ranked>& ranked, const std::string& playerId);
     int awardState(const Contest& contest, const Row& row, bool isPlace, int place, std::int64_t value,
                    Character& character) const;
     SC_MERGE_RANK_ACTIVITY_PANEL panelOf(const Contest& contest, Session& session);
