@@ -14,6 +14,7 @@ namespace CelebrationSample {
 constexpr int LOGIN = 11;
 constexpr int LEVEL = 1;
 constexpr int PET_LEVELS = 4;
+constexpr int SPENDING = 5;
 constexpr int TASKS = 6;
 constexpr int FRAGMENT = 2210001;
 }  // namespace CelebrationSample

@@ -243,8 +243,10 @@ TEST_F(CelebrationWindows, TheAwardWindowListsTheClaimsAwardsWithTheirNames) {
 TEST_F(CelebrationWindows, TheMergeWindowOpensOnItsDayWithWholeTenThousandsAndNamesEachDaysItem) {
     GameData::get().mergeTime = at(10, 10);
     setServerTime(at(13, 12));
-    receive(SC_MERGE_KH_ACHIEVE_LIST{
-        .merge_count = 1, .list = {{.type = LOGIN, .cur_process = 4}, {.type = LEVEL, .cur_process = 25000}}});
+    receive(SC_MERGE_KH_ACHIEVE_LIST{.merge_count = 1,
+                                     .list = {{.type = LOGIN, .cur_process = 4},
+                                              {.type = LEVEL, .cur_process = 25},
+                                              {.type = SPENDING, .cur_process = 25000}}});
     open<CombSerCelebrateView>();
     advance(100ms);
     inspect<CombSerCelebrateView>("item day");
@@ -252,7 +254,7 @@ TEST_F(CelebrationWindows, TheMergeWindowOpensOnItsDayWithWholeTenThousandsAndNa
     EXPECT_EQ(textOf("wtDay4/wtPetName/lbpetRewardName"), "星瑶");
     EXPECT_EQ(textOf("wtDay1/lblDayRewardName"), "初级坐骑进阶丹");
     EXPECT_FALSE(isVisible("labTime"));
-    EXPECT_EQ(plainTextOf("pgRewards/0/rlTitle"), "角色等级达到30级  (2万/30)");
+    EXPECT_EQ(plainTextOf("pgRewards/0/rlTitle"), "累计消费500元宝  (2万/500)");
 
     click("wtDay3");
     advance(100ms);
