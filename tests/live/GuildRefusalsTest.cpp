@@ -332,6 +332,43 @@ TEST_F(GuildRefusals, TheGuildHomesWayOutLeadsOutOfNoOtherPlace) {
     EXPECT_TRUE(dev::Dungeons::isInside(member.session()));
 }
 
+// The window reads the record when an answer comes: an automatic refresh that has just reached its target would
+// otherwise ask once more, and hear that the chest is already at the top.
+TEST_F(GuildRefusals, EachAnswerOfTheChestsComesAfterTheRecordItChanged) {
+    gm("clockto 12 0");
+    std::vector<ZV::Frame> heard;
+    RawPlayer digger(server, "升品挖宝", [&heard](const ZV::Frame& frame) { heard.push_back(frame); });
+    join(digger, 1, MEMBER);
+    digger.gm("gold 1000");
+    heard.clear();
+    for (int refresh = 0; refresh < 8; ++refresh) digger.send(CS_REFRESH_BOX{});
+    digger.send(CS_GUILD_OPEN_BOX{});
+
+    std::optional<SC_PLAYER_BOX> latest;
+    int quality = 1;
+    int raised = 0;
+    bool dug = false;
+    for (const ZV::Frame& frame : heard) {
+        if (SC_PLAYER_BOX record; frame.id == SC_PLAYER_BOX::ID && ZV::decode(frame.body, record)) latest = record;
+        if (SC_REFRESH_BOX answer; frame.id == SC_REFRESH_BOX::ID && ZV::decode(frame.body, answer)) {
+            ASSERT_TRUE(latest);
+            if (answer.code == 0) {
+                EXPECT_EQ(latest->box_tid, quality + 1) << "a raised chest is in the record before the answer";
+                ++raised;
+            }
+            quality = latest->box_tid;
+        }
+        if (SC_GUILD_OPEN_BOX answer; frame.id == SC_GUILD_OPEN_BOX::ID && ZV::decode(frame.body, answer)) {
+            ASSERT_TRUE(latest);
+            EXPECT_EQ(answer.code, 0);
+            EXPECT_EQ(latest->box_list.size(), 1U) << "the dug chest is in the record before the answer";
+            dug = true;
+        }
+    }
+    EXPECT_GT(raised, 0);
+    EXPECT_TRUE(dug);
+}
+
 TEST_F(GuildRefusals, OneWithoutAGuildPaysNothingForTheChestsSteps) {
     RawPlayer outsider(server, "无帮散客");
     outsider.gm("gold 1000");

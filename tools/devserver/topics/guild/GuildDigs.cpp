@@ -120,9 +120,10 @@ bool GuildDigs::refusesOutsider(Session& session, int requestId) {
 
 void GuildDigs::onRefresh(Session& session, const CS_REFRESH_BOX&) {
     SC_PLAYER_BOX& record = recordOf(*session.character);
+    // The record goes first, here and in the other answers, so that the answer finds the chest it changed.
     const auto answer = [&](int code) {
-        session.send(SC_REFRESH_BOX{.code = code});
         sendRecord(session);
+        session.send(SC_REFRESH_BOX{.code = code});
     };
     if (refusesOutsider(session, CS_REFRESH_BOX::ID)) return;
     if (record.box_tid >= topQuality()) return answer(AT_TOP);
@@ -141,8 +142,8 @@ void GuildDigs::onDig(Session& session, const CS_GUILD_OPEN_BOX&) {
     SC_PLAYER_BOX& record = recordOf(*session.character);
     const std::int64_t now = _server.wholeNow();
     const auto answer = [&](int code) {
-        session.send(SC_GUILD_OPEN_BOX{.code = code});
         sendRecord(session);
+        session.send(SC_GUILD_OPEN_BOX{.code = code});
     };
     if (!guildOf(session.character->id())) return answer(DIG_NO_GUILD);
     if (record.box_times >= digsADay(*session.character)) return answer(NO_DIGS);
@@ -171,8 +172,8 @@ void GuildDigs::onDig(Session& session, const CS_GUILD_OPEN_BOX&) {
 void GuildDigs::onClearDigCooldown(Session& session, const CS_CLEAR_OPEN_BOX_CD&) {
     SC_PLAYER_BOX& record = recordOf(*session.character);
     const auto answer = [&](int code) {
-        session.send(SC_CLEAR_OPEN_BOX_CD{.code = code});
         sendRecord(session);
+        session.send(SC_CLEAR_OPEN_BOX_CD{.code = code});
     };
     if (refusesOutsider(session, CS_CLEAR_OPEN_BOX_CD::ID)) return;
     if (record.next_open_time <= _server.wholeNow()) return answer(NOTHING_TO_CLEAR);
@@ -186,8 +187,8 @@ void GuildDigs::onClearHelpCooldown(Session& session, const CS_CLEAR_BOX_CD&) {
     SC_PLAYER_BOX& record = recordOf(*session.character);
     const std::int64_t now = _server.wholeNow();
     const auto answer = [&](int code) {
-        session.send(SC_CLEAR_BOX_CD{.code = code});
         sendRecord(session);
+        session.send(SC_CLEAR_BOX_CD{.code = code});
     };
     if (refusesOutsider(session, CS_CLEAR_BOX_CD::ID)) return;
     if (record.next_help_time <= now) return answer(NOTHING_TO_CLEAR);
@@ -280,8 +281,8 @@ void GuildDigs::helpChest(Guild& guild, Character& owner, GuildBoxRecord& chest,
 void GuildDigs::onHelp(Session& session, const CS_HELP_BOX& request) {
     Character& self = *session.character;
     const auto answer = [&](int code) {
-        session.send(SC_HELP_BOX{.code = code, .box_id = request.box_id});
         sendRecord(session);
+        session.send(SC_HELP_BOX{.code = code, .box_id = request.box_id});
     };
     const auto guild = guildOf(self.id());
     if (!guild || request.owner_id == self.id() || !guild->member(request.owner_id)) return answer(HELP_REFUSED);
