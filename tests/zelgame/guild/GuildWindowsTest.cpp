@@ -287,6 +287,24 @@ TEST_F(InTheGuild, TheMembersPageOffersWhatTheRankAllowsAndAcceptsWithinThePlace
     EXPECT_TRUE(showsText("帮中还有其他成员"));
 }
 
+// The applications left open go down with the window, and what their box was set to still reaches the server: the
+// window opened again shows the members, and a tap on one opens his menu.
+TEST_F(InTheGuild, TheApplicationsLeftOpenCloseWithTheWindow) {
+    asMaster();
+    receive(SC_GUILD_APPLY_LIST{.applies = {{.player_id = "a1", .player_name = "甲", .apply_time = now()}}});
+    open<GuildView>();
+    click("lvTabs/1");
+    click("btn_applylist");
+    click("btn_checkbox");
+    close<GuildView>();
+    EXPECT_EQ(lastSent<CS_CHANGE_GUILD_OPTION>().value, 1);
+    open<GuildView>();
+    click("lvTabs/1");
+    EXPECT_FALSE(isVisible("applyListPopup"));
+    click("lvGuild/1");
+    EXPECT_TRUE(game().ui().isOpened("FriendOperationView"));
+}
+
 TEST_F(InTheGuild, AMembersMenuOffersTheGuildButtonsOfTheViewersRank) {
     join(2, 3, "m1");
     receive(SC_GUILD_MEMBER_UPDATE{.member = member("p5", 5)});

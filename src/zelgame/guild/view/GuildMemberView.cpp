@@ -87,6 +87,10 @@ void GuildMemberView::active() {
     buildApplications();
 }
 
+void GuildMemberView::deactive() {
+    if (_ui.applyListPopup->isVisible()) closeApplications();
+}
+
 void GuildMemberView::refreshApplyButton() {
     const int rank = memberModel().guildJob;
     _ui.btn_applylist->setVisible(isPosition(rank) && rank <= GUILD_POSITION_ELDERS);

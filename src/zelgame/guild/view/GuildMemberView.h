@@ -17,6 +17,8 @@ public:
     using View::View;
 
     void active();
+    /// The applications left open go down with the page.
+    void deactive() override;
     /// How long ago a member left, as the list shows it; a time in the future reads as one minute.
     static std::string offlineText(std::int64_t offlineTime, std::int64_t now);
 
