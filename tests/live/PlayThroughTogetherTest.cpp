@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/utils/Lang.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "live/support/PlayThrough.h"
@@ -12,6 +14,7 @@
 #include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
@@ -28,6 +31,9 @@ namespace {
 constexpr int TRAVEL_MAP = 102;
 constexpr int PRIVATE_CHANNEL = 7;
 constexpr int GUILD_CHANNEL = 4;
+constexpr int ELDER = 3;
+/// An item that the guild's warehouse holds for its members.
+constexpr int WAREHOUSE_ITEM = 2070001;
 
 bool hasLine(ChannelType channel, const std::string& part) {
     const auto& lines = SocialityController::getModel().getChannelData(channel);
@@ -117,6 +123,40 @@ TEST_F(PlayThrough, TwoPlayersTalkTeamUpTravelTogetherAndShareAGuild) {
     awaitThat("the ranking", [this] { return textOf("rankList/0/playerName") == "fellow"; });
     EXPECT_EQ(textOf("rankList/0/donateNum"), "300");
     EXPECT_EQ(textOf("rankList/1/donateNum"), "100");
+    backToHud();
+
+    // The master makes the companion an elder from his row of the members' list.
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    tapTab("GuildMemberView");
+    const auto& members = guild().getMemberList();
+    const auto row = std::ranges::find(members, companion.id(), &GuildMemberVo::playerId) - members.begin();
+    click(fmt::format("lvGuild/{}", row));
+    tapPlayerMenu(lang(text::MenuGuildPosition));
+    waitFor("ChangeGuildDutyView");
+    click("eldersItem");
+    click("btn_appoint");
+    awaitThat("the elder", [&] { return guild().getMemberInfoById(companion.id())->guildJob == ELDER; });
+    backToHud();
+
+    // Once his gifts have earned it, the warehouse hands him what the guild holds.
+    companion.gm("gold 3000");
+    companion.send(CS_PLAYER_DONATE{.type = 0, .num = dev::GuildWarehouses::ASSIGN_CONTRIBUTION - 300});
+    gm(fmt::format("guildware {} 1", WAREHOUSE_ITEM));
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    click("btn_warehouse");
+    waitFor("GuildWareHouse");
+    awaitThat("the warehouse's item", [] { return !guild().guildWareHouseList.empty(); });
+    click("manager/btn_use");
+    const auto eligible = guild().getAvarableGuildMemberList();
+    const auto mate = std::ranges::find(eligible, companion.id(), &GuildMemberVo::playerId) - eligible.begin();
+    ASSERT_LT(mate, static_cast<std::ptrdiff_t>(eligible.size())) << "his contribution lets him be given an item";
+    click(fmt::format("memberList/{}/wtChooseHook", mate));
+    click(fmt::format("memberList/{}/btn_add", mate));
+    click("btn_sure");
+    awaitThat("the companion's item",
+              [&] { return server.topic<dev::Bag>().count(companion.session(), WAREHOUSE_ITEM) == 1; });
     backToHud();
 }
 
