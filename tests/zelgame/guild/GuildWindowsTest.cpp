@@ -287,10 +287,19 @@ TEST_F(InTheGuild, TheMembersPageOffersWhatTheRankAllowsAndAcceptsWithinThePlace
     EXPECT_TRUE(showsText("帮中还有其他成员"));
 }
 
-// The applications left open go down with the window, and what their box was set to still reaches the server: the
-// window opened again shows the members, and a tap on one opens his menu.
-TEST_F(InTheGuild, TheApplicationsLeftOpenCloseWithTheWindow) {
+// Panels left open go down with the window: opened again, it shows its page. What the applications' box was set to
+// still reaches the server, and a tap on a member opens his menu.
+TEST_F(InTheGuild, PanelsLeftOpenCloseWithTheWindow) {
     asMaster();
+    for (const char* const edit : {"btn_editnotice", "btn_editguildname"}) {
+        open<GuildView>();
+        click(edit);
+        close<GuildView>();
+        open<GuildView>();
+        EXPECT_FALSE(isVisible("editbox") || isVisible("editboxChangeName")) << edit;
+        close<GuildView>();
+    }
+
     receive(SC_GUILD_APPLY_LIST{.applies = {{.player_id = "a1", .player_name = "甲", .apply_time = now()}}});
     open<GuildView>();
     click("lvTabs/1");
