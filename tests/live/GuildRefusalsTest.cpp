@@ -316,6 +316,21 @@ TEST_F(GuildRefusals, AnApplicantWaitsForTheOfficersOfAPlayersGuildWhoseMasterIs
         << "the application waits";
 }
 
+// One who has found another guild since he applied is no longer taken in: he would belong to two.
+TEST_F(GuildRefusals, AnApplicantWhoJoinedAnotherGuildIsNotTakenIn) {
+    RawPlayer founder(server, "收人帮主"), applicant(server, "两投新人");
+    founder.gm("gold 1000");
+    founder.send(CS_CREATE_GUILD{.name = "双投堂", .kind = 2});
+    const std::string guildId = guildOf(founder).record.id;
+    applicant.send(CS_APPLY_GUILD{.guild_id = guildId});
+    join(applicant, 1, MEMBER);
+
+    founder.send(CS_AGREE_GUILD_APPLY{.player_ids = {applicant.id()}});
+    EXPECT_FALSE(store().find(guildId)->member(applicant.id()));
+    EXPECT_EQ(guildOf(applicant).record.id, std::to_string(dev::GuildStore::FIRST_ID + 1));
+    EXPECT_TRUE(store().find(guildId)->applies.empty()) << "his application went when he joined";
+}
+
 // The guild home's way out leads off the guild home only: a dungeon's run ends by the dungeon's own way.
 TEST_F(GuildRefusals, TheGuildHomesWayOutLeadsOutOfNoOtherPlace) {
     constexpr int STORY_DUNGEON = 201;

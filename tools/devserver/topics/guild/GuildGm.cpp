@@ -95,6 +95,7 @@ void Guilds::joinSampleGuild(Session& session, int number, int rank) {
     const std::string& self = session.character->id();
     leaveQuietly(_store, self, &guild);
     if (!guild.member(self)) guild.members.push_back(memberRecordOf(session));
+    withdrawApplications(self);
     rank = std::clamp(rank, 1, GuildRules::MEMBER);
     if (rank == GuildRules::MASTER) {
         if (const auto master = guild.master()) master->guild_job = GuildRules::MEMBER;
@@ -109,6 +110,7 @@ void Guilds::foundDemoGuild(Session& session) {
     Guild& guild = _store.create(fmt::format("{}的帮派", baseData(session).name), DEMO_LEVEL);
     guild.members.push_back(memberRecordOf(session));
     guild.members.back().guild_job = GuildRules::MASTER;
+    withdrawApplications(self);
     for (int place = 1; place <= DEMO_MEMBERS; ++place) {
         guild.members.push_back({.player_id = fmt::format("b9{}{}", self, place),
                                  .player_name = fmt::format("帮众{}", place),

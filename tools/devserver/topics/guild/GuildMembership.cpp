@@ -187,19 +187,21 @@ void Guilds::showOnMap(const std::string& playerId) {
 void Guilds::join(Guild& guild, const std::string& playerId) {
     const auto session = _server.playerOf(playerId);
     guild.members.push_back(session ? memberRecordOf(*session) : awayMemberOf(guild, playerId));
-    for (auto& [id, other] : _store.all()) {
-        std::erase_if(other.applies,
-                      [&playerId](const GuildApplyRecord& apply) { return apply.player_id == playerId; });
-    }
     guild.members.back().guild_job = GuildRules::MEMBER;
     tellMemberUpdate(guild, guild.members.back());
     tellGuildInfo(guild);
-    tellApplies(guild);
-    if (session) {
-        sendAll(*session, guild);
-        tellMyApplies(playerId);
-    }
+    withdrawApplications(playerId);
+    if (session) sendAll(*session, guild);
     showOnMap(playerId);
+}
+
+void Guilds::withdrawApplications(const std::string& playerId) {
+    for (auto& [id, guild] : _store.all()) {
+        if (std::erase_if(guild.applies,
+                          [&playerId](const GuildApplyRecord& apply) { return apply.player_id == playerId; }))
+            tellApplies(guild);
+    }
+    tellMyApplies(playerId);
 }
 
 void Guilds::leave(Guild& guild, const std::string& playerId, int reason) {

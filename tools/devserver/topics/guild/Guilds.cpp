@@ -215,11 +215,9 @@ void Guilds::onCreateGuild(Session& session, const CS_CREATE_GUILD& request) {
     Guild& guild = _store.create(request.name, request.kind);
     guild.members.push_back(memberRecordOf(session));
     guild.members.back().guild_job = GuildRules::MASTER;
-    for (auto& [id, other] : _store.all())
-        std::erase_if(other.applies, [&self](auto& a) { return a.player_id == self; });
     answer(CREATED);
+    withdrawApplications(self);
     sendAll(session, guild);
-    tellMyApplies(self);
     showOnMap(self);
 }
 
@@ -284,7 +282,7 @@ void Guilds::onAgree(Session& session, const CS_AGREE_GUILD_APPLY& request) {
     for (const std::string& playerId : request.player_ids) {
         const bool applied =
             std::ranges::find(guild->applies, playerId, &GuildApplyRecord::player_id) != guild->applies.end();
-        if (!applied || !hasRoom(*guild)) continue;
+        if (!applied || !hasRoom(*guild) || _store.guildOf(playerId)) continue;
         join(*guild, playerId);
         accepted = true;
     }

@@ -91,6 +91,8 @@ private:
     GuildMemberRecord awayMemberOf(const Guild& guild, const std::string& playerId) const;
     GuildApplyRecord applicationOf(Session& session) const;
     void addApplication(Guild& guild, GuildApplyRecord apply);
+    /// One who has a guild now applies nowhere: his applications go, and the officers who saw them are told.
+    void withdrawApplications(const std::string& playerId);
     bool hasRoom(const Guild& guild) const;
     void join(Guild& guild, const std::string& playerId);
     void leave(Guild& guild, const std::string& playerId, int reason);
