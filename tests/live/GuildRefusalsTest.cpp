@@ -186,6 +186,23 @@ TEST_F(GuildRefusals, WhatAMemberAskedOfTheWarehouseIsNotGivenOnceHeHasLeft) {
     EXPECT_EQ(guild.warehouse.back().award.num, 3) << "nothing went out of the warehouse to one outside the guild";
 }
 
+// The officers read the reason in their list: one that breaks its line or holds a forbidden word is refused.
+TEST_F(GuildRefusals, AWarehouseReasonWithALineBreakOrAForbiddenWordIsRefused) {
+    constexpr int BAD_REASON = 4;
+    RawPlayer asker(server, "理由申请者");
+    join(asker, 1, MEMBER);
+    asker.gm("guildware 2060001 3");
+    dev::Guild& guild = guildOf(asker);
+    guild.member(asker.id())->donate_contribution = dev::GuildWarehouses::ASSIGN_CONTRIBUTION;
+    for (const char* const reason : {"练功\n急用", "找外挂"}) {
+        asker.send(CS_GUILD_WAREHOUSE_APPLY{.id = guild.warehouse.back().id, .num = 1, .reason = reason});
+        EXPECT_EQ(asker.received<SC_GUILD_WAREHOUSE_APPLY>().back().code, BAD_REASON) << reason;
+    }
+    EXPECT_TRUE(guild.warehouseApplies.empty());
+    asker.send(CS_GUILD_WAREHOUSE_APPLY{.id = guild.warehouse.back().id, .num = 1});
+    EXPECT_EQ(asker.received<SC_GUILD_WAREHOUSE_APPLY>().back().code, 0) << "the reason may be left out";
+}
+
 TEST_F(GuildRefusals, AMemberDigsTheChestsOfHisVipLevelAndOneNewToHisGuildWaitsADay) {
     struct Case {
         const char* who;

@@ -8,6 +8,7 @@
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/mail/Mail.h"
+#include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "params/guild.h"
@@ -220,8 +221,7 @@ void GuildWarehouses::onApply(Session& session, const CS_GUILD_WAREHOUSE_APPLY& 
     const auto entry = entryOf(*guild, request.id);
     if (!entry) return answer(APPLY_GONE);
     if (request.num <= 0 || request.num > entry->award.num) return answer(APPLY_TOO_MANY);
-    if (!Utf8::isValid(request.reason) || Utf8::length(request.reason) > REASON_MOST_CHARACTERS)
-        return answer(APPLY_BAD_REASON);
+    if (!isFitReason(request.reason)) return answer(APPLY_BAD_REASON);
     const auto member = guild->member(self);
     const std::int64_t needed = ConfigManager::getSystemParam(param::GuildWarehouseApplyContribution);
     if (!member || member->donate_contribution < needed || appliesLeft(session) <= 0) return answer(APPLY_NOT_ALLOWED);
@@ -241,6 +241,12 @@ void GuildWarehouses::onApply(Session& session, const CS_GUILD_WAREHOUSE_APPLY& 
     answer(WAREHOUSE_APPLIED);
     tellApplies(*guild);
     tellOwnApplies(*guild, self);
+}
+
+// The officers read the reason in their list: it keeps to its line and to the words of the name filter.
+bool GuildWarehouses::isFitReason(const std::string& reason) {
+    return Utf8::isValid(reason) && Utf8::length(reason) <= REASON_MOST_CHARACTERS && !Accounts::hasControl(reason) &&
+           !_server.topic<Accounts>().isForbidden(reason);
 }
 
 void GuildWarehouses::grant(Guild& guild, const WarehouseApply& apply, int state) {

@@ -34,6 +34,7 @@ private:
     void onCapacity(Session& session, const CS_GUILD_WAREHOUSE_CAPACITY&);
     void onAssign(Session& session, const CS_GUILD_WAREHOUSE_ASSIGN& request);
     void onApply(Session& session, const CS_GUILD_WAREHOUSE_APPLY& request);
+    bool isFitReason(const std::string& reason);
     void onAgree(Session& session, const CS_GUILD_WAREHOUSE_APPLY_AGREE& request);
     void onRefuse(Session& session, const CS_GUILD_WAREHOUSE_APPLY_REFUSE& request);
     void onLog(Session& session, const CS_GUILD_WAREHOUSE_ASSIGN_LIST& request);
