@@ -333,6 +333,26 @@ TEST_F(GuildRefusals, AnApplicantWaitsForTheOfficersOfAPlayersGuildWhoseMasterIs
         << "the application waits";
 }
 
+// The applications go to those who may answer them: one who loses the right is told the list is empty, and its red
+// dot goes out.
+TEST_F(GuildRefusals, OneWhoNoLongerManagesTheApplicationsSeesNoneLeft) {
+    constexpr int ELDER = 3;
+    RawPlayer founder(server, "任免帮主"), elder(server, "暂任长老"), applicant(server, "候审新人");
+    founder.gm("gold 1000");
+    founder.send(CS_CREATE_GUILD{.name = "任免堂", .kind = 2});
+    const std::string guildId = guildOf(founder).record.id;
+    elder.send(CS_APPLY_GUILD{.guild_id = guildId});
+    founder.send(CS_AGREE_GUILD_APPLY{.player_ids = {elder.id()}});
+    applicant.send(CS_APPLY_GUILD{.guild_id = guildId});
+
+    founder.send(CS_MANAGE_JOB{.player_id = elder.id(), .job = ELDER});
+    ASSERT_FALSE(elder.received<SC_GUILD_APPLY_LIST>().back().applies.empty()) << "an elder answers applications";
+    founder.send(CS_MANAGE_JOB{.player_id = elder.id(), .job = MEMBER});
+    EXPECT_TRUE(elder.received<SC_GUILD_APPLY_LIST>().back().applies.empty());
+    founder.send(CS_MASTER_DEMISE{.player_id = elder.id()});
+    EXPECT_TRUE(founder.received<SC_GUILD_APPLY_LIST>().back().applies.empty()) << "nor does a master who hands over";
+}
+
 // One who has found another guild since he applied is no longer taken in: he would belong to two.
 TEST_F(GuildRefusals, AnApplicantWhoJoinedAnotherGuildIsNotTakenIn) {
     RawPlayer founder(server, "收人帮主"), applicant(server, "两投新人");

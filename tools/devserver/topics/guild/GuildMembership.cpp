@@ -239,7 +239,9 @@ void Guilds::setRank(Guild& guild, GuildMemberRecord& member, int rank) {
     if (const auto session = _server.playerOf(member.player_id)) {
         sendPlayerGuild(*session);
         sendGuildInfo(guild, *session);
-        if (GuildRules::mayManageApplies(rank)) session->send(SC_GUILD_APPLY_LIST{.applies = guild.applies});
+        // One who no longer answers the applications sees none left, and their red dot goes out.
+        const bool manages = GuildRules::mayManageApplies(rank);
+        session->send(SC_GUILD_APPLY_LIST{.applies = manages ? guild.applies : std::vector<GuildApplyRecord>{}});
     }
     if (rank == GuildRules::MASTER)
         tellMembers(guild, [this, &guild](Session& session) { sendGuildInfo(guild, session); });
