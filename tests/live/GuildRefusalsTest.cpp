@@ -333,24 +333,41 @@ TEST_F(GuildRefusals, AnApplicantWaitsForTheOfficersOfAPlayersGuildWhoseMasterIs
         << "the application waits";
 }
 
-// The applications go to those who may answer them: one who loses the right is told the list is empty, and its red
-// dot goes out.
+// The applications, to join and for the warehouse, go to those who may answer them: one who gains the right sees
+// them, one who loses it is told the lists are empty, and their red dots go out.
 TEST_F(GuildRefusals, OneWhoNoLongerManagesTheApplicationsSeesNoneLeft) {
-    constexpr int ELDER = 3;
-    RawPlayer founder(server, "任免帮主"), elder(server, "暂任长老"), applicant(server, "候审新人");
+    RawPlayer founder(server, "任免帮主"), deputy(server, "暂任副帮"), asker(server, "求物帮众"),
+        applicant(server, "候审新人");
     founder.gm("gold 1000");
     founder.send(CS_CREATE_GUILD{.name = "任免堂", .kind = 2});
     const std::string guildId = guildOf(founder).record.id;
-    elder.send(CS_APPLY_GUILD{.guild_id = guildId});
-    founder.send(CS_AGREE_GUILD_APPLY{.player_ids = {elder.id()}});
+    for (RawPlayer* const member : {&deputy, &asker}) {
+        member->send(CS_APPLY_GUILD{.guild_id = guildId});
+        founder.send(CS_AGREE_GUILD_APPLY{.player_ids = {member->id()}});
+    }
     applicant.send(CS_APPLY_GUILD{.guild_id = guildId});
+    founder.gm("guildware 2060001 3");
+    dev::Guild& guild = guildOf(founder);
+    guild.member(asker.id())->donate_contribution = dev::GuildWarehouses::ASSIGN_CONTRIBUTION;
+    asker.send(CS_GUILD_WAREHOUSE_APPLY{.id = guild.warehouse.back().id, .num = 1});
 
-    founder.send(CS_MANAGE_JOB{.player_id = elder.id(), .job = ELDER});
-    ASSERT_FALSE(elder.received<SC_GUILD_APPLY_LIST>().back().applies.empty()) << "an elder answers applications";
-    founder.send(CS_MANAGE_JOB{.player_id = elder.id(), .job = MEMBER});
-    EXPECT_TRUE(elder.received<SC_GUILD_APPLY_LIST>().back().applies.empty());
-    founder.send(CS_MASTER_DEMISE{.player_id = elder.id()});
-    EXPECT_TRUE(founder.received<SC_GUILD_APPLY_LIST>().back().applies.empty()) << "nor does a master who hands over";
+    // What the last of each list held; nothing when none came.
+    const auto lastOf = [](const auto& lists) {
+        return lists.empty() ? typename std::decay_t<decltype(lists)>::value_type{} : lists.back();
+    };
+    const auto heldApplications = [&lastOf](RawPlayer& player) {
+        return std::pair(static_cast<int>(lastOf(player.received<SC_GUILD_APPLY_LIST>()).applies.size()),
+                         static_cast<int>(lastOf(player.received<SC_GUILD_WAREHOUSE_APPLY_LIST>()).list.size()));
+    };
+    const auto seesApplications = [&](RawPlayer& player) { return heldApplications(player) == std::pair(1, 1); };
+    const auto seesNone = [&](RawPlayer& player) { return heldApplications(player) == std::pair(0, 0); };
+    founder.send(CS_MANAGE_JOB{.player_id = deputy.id(), .job = DEPUTY});
+    EXPECT_TRUE(seesApplications(deputy)) << "a deputy answers both";
+    founder.send(CS_MANAGE_JOB{.player_id = deputy.id(), .job = MEMBER});
+    EXPECT_TRUE(seesNone(deputy));
+    founder.send(CS_MASTER_DEMISE{.player_id = deputy.id()});
+    EXPECT_TRUE(seesNone(founder)) << "nor does a master who hands over";
+    EXPECT_TRUE(seesApplications(deputy)) << "the new master does";
 }
 
 // One who has found another guild since he applied is no longer taken in: he would belong to two.

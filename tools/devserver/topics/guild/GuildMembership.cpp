@@ -242,6 +242,7 @@ void Guilds::setRank(Guild& guild, GuildMemberRecord& member, int rank) {
         // One who no longer answers the applications sees none left, and their red dot goes out.
         const bool manages = GuildRules::mayManageApplies(rank);
         session->send(SC_GUILD_APPLY_LIST{.applies = manages ? guild.applies : std::vector<GuildApplyRecord>{}});
+        _server.topic<GuildWarehouses>().rankChanged(*session, guild);
     }
     if (rank == GuildRules::MASTER)
         tellMembers(guild, [this, &guild](Session& session) { sendGuildInfo(guild, session); });

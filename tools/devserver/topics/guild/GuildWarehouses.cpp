@@ -87,6 +87,10 @@ void GuildWarehouses::forget(Guild& guild, const std::string& playerId) {
         tellApplies(guild);
 }
 
+void GuildWarehouses::rankChanged(Session& session, Guild& guild) {
+    session.send(isOfficer(guild, session.character->id()) ? pendingOf(guild) : SC_GUILD_WAREHOUSE_APPLY_LIST{});
+}
+
 void GuildWarehouses::store(Guild& guild, const std::vector<GuildAwardRecord>& items) {
     Bag& bag = _server.topic<Bag>();
     for (const GuildAwardRecord& item : items) {
@@ -129,9 +133,14 @@ void GuildWarehouses::tellChange(Guild& guild) {
     }
 }
 
-void GuildWarehouses::tellApplies(Guild& guild) {
+SC_GUILD_WAREHOUSE_APPLY_LIST GuildWarehouses::pendingOf(const Guild& guild) {
     SC_GUILD_WAREHOUSE_APPLY_LIST list;
     for (const WarehouseApply& apply : guild.warehouseApplies) list.list.push_back(apply.record);
+    return list;
+}
+
+void GuildWarehouses::tellApplies(Guild& guild) {
+    const SC_GUILD_WAREHOUSE_APPLY_LIST list = pendingOf(guild);
     for (const auto& session : _server.players()) {
         if (isOfficer(guild, session->character->id())) session->send(list);
     }

@@ -28,6 +28,8 @@ public:
     int appliesLeft(Session& session);
     /// A member has left: what he asked for is no longer his to be given.
     void forget(Guild& guild, const std::string& playerId);
+    /// A member's rank changed: an officer sees the pending applications, anyone else none.
+    void rankChanged(Session& session, Guild& guild);
 
 private:
     void onPage(Session& session, const CS_GUILD_WAREHOUSE& request);
@@ -49,6 +51,8 @@ private:
 
     void sendPage(Session& session, Guild& guild, int page);
     void tellChange(Guild& guild);
+    /// The applications that wait for an officer, as the officers' list shows them.
+    static SC_GUILD_WAREHOUSE_APPLY_LIST pendingOf(const Guild& guild);
     void tellApplies(Guild& guild);
     void tellOwnApplies(Guild& guild, const std::string& playerId);
     void addGmCommands();
