@@ -254,6 +254,21 @@ TEST_F(ActivityHallPlay, ABountyHandedInCountsTowardsItsDailyRowUntilTheNextDay)
     EXPECT_EQ(TaskController::getModel().getAcceptTask(BOUNTY)->cycle, 1);
 }
 
+// The clock running on into the next day, not the game master's new day, which counts the new day at once: the
+// states change at midnight, the day's counts a second later, and the player is told both.
+TEST_F(ActivityHallPlay, TheDaysCountsStartAgainWhenTheClockPassesMidnight) {
+    constexpr int BOUNTY = 50001;
+    standByNpc(ConfigManager::getTask(BOUNTY)->end_npc);
+    TaskController::reqTaskSubmit(BOUNTY);
+    advance(1s);
+    ASSERT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, 1);
+
+    gm("clockto 0 0");
+    advance(3s);
+    EXPECT_EQ(Time::toDate(clientTime()).hour, 0);
+    EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, 0) << "yesterday's bounty counts no more";
+}
+
 TEST_F(ActivityHallPlay, ANewDayComesAtTheNextMidnightOfTheOneClock) {
     const std::int64_t before = clientTime();
     gm("newday");

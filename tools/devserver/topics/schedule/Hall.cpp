@@ -109,11 +109,13 @@ bool Hall::refusesBelowLevel(Session& session, int activityId, int requestId) co
     return true;
 }
 
+// The states changed at midnight, a second before the clients' day that clears the counts: the records go again.
 void Hall::onNewDay(std::int64_t) {
     _counted.clear();
     for (const auto& session : _server.players()) {
         session->send(SC_SYSTEM_RESET{});
         session->send(SC_ACTIVITY_TODAY_OPENS{.list = todayList()});
+        session->send(statesFor(*session));
     }
 }
 
