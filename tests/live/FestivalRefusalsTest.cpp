@@ -1,7 +1,7 @@
 // What no festival page sends, from a second player who speaks the wire by hand while the client plays beside him: a
-// card off the board or turned already, a claim twice or before it is reached, a row, good or award that does not
-// exist, a count or roll of the client's own, and every request once the festival has ended. Each is refused and
-// leaves the money and the bag as they were.
+// card off the board or turned already, a claim twice or before it is reached, a purchase beyond its limit or
+// without its price, a row, good or award that does not exist, a count or roll of the client's own, and every request
+// once the festival has ended. Each is refused and leaves the money and the bag as they were.
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -29,6 +29,10 @@ constexpr int MONSTERS = 20;
 constexpr int FIRST_BAR_AWARD = 1;  // a revelry value of 30
 constexpr int LIMITED_ROW = 1;      // two bound kits, five times at most
 constexpr int TWENTY_KITS_ROW = 3;  // twenty free kits, once
+constexpr int MALL_GOLD_GOOD = 6;   // a firework for 80 gold, twice at most
+constexpr std::int64_t MALL_GOLD_PRICE = 80;
+constexpr int MALL_GOLD_LIMIT = 2;
+constexpr int MALL_POINTS_GOOD = 5;  // five fireworks for 50 festival points
 
 class FestivalRefusals : public AgainstServer {
 protected:
@@ -161,6 +165,27 @@ TEST_F(FestivalRefusals, TheDiscountCartBuysNothingBeyondAGoodsLimitWhateverCoun
     EXPECT_EQ(raider.character().number("festival/discount/1"), 1);
 }
 
+TEST_F(FestivalRefusals, TheMallSellsAGoodForItsPriceOnlyUpToItsLimit) {
+    RawPlayer raider(server, "raider");
+    advance(0.5s);
+    dev::Character& character = raider.character();
+    dev::baseData(character).gold = MALL_GOLD_PRICE - 1;
+    const auto before = holdingsOf(raider);
+    raider.send(CS_FESIVAL_SHOP_BUY{.index = MALL_GOLD_GOOD});
+    raider.send(CS_FESIVAL_SHOP_BUY{.index = MALL_POINTS_GOOD});
+    raider.send(CS_FESIVAL_SHOP_BUY{.index = 99});
+    advance(0.5s);
+    EXPECT_EQ(holdingsOf(raider), before) << "a gold short of the price, no points, and a good that does not exist";
+    EXPECT_TRUE(raider.received<SC_UPDATE_SHOP_INFO>().empty());
+
+    dev::baseData(character).gold = 10 * MALL_GOLD_PRICE;
+    for (int each = 0; each <= MALL_GOLD_LIMIT; ++each) raider.send(CS_FESIVAL_SHOP_BUY{.index = MALL_GOLD_GOOD});
+    advance(0.5s);
+    EXPECT_EQ(raider.received<SC_UPDATE_SHOP_INFO>().size(), std::size_t{MALL_GOLD_LIMIT});
+    EXPECT_EQ(dev::baseData(character).gold, (10 - MALL_GOLD_LIMIT) * MALL_GOLD_PRICE) << "the last was not paid";
+    EXPECT_EQ(raider.lastRefusal(), 32150) << "bought out";
+}
+
 TEST_F(FestivalRefusals, AnExchangeTakesNoExpiredItemsAndStopsAtItsLimit) {
     RawPlayer raider(server, "raider");
     raider.gm(fmt::format("timeditem {} 1", KIT_FREE));
@@ -227,6 +252,7 @@ TEST_F(FestivalRefusals, NothingIsGrantedOnceTheFestivalHasEnded) {
     raider.send(CS_FESTIVAL_DRAW{.pos = 2});
     raider.send(CS_FESTIVAL_DRAW_AWARD{.need_times = 3});
     raider.send(CS_DISCOUNT_SHOP_BUY{});
+    raider.send(CS_FESIVAL_SHOP_BUY{.index = MALL_GOLD_GOOD});
     raider.send(CS_AA_EXCHANGE{.index = LIMITED_ROW, .times = 1});
     raider.send(CS_AA_REVELRY_ACHIEVE_AWARD{.index = MONSTER_ROW});
     raider.send(CS_HAPPY_ROLL{.count = 1});
@@ -234,6 +260,7 @@ TEST_F(FestivalRefusals, NothingIsGrantedOnceTheFestivalHasEnded) {
     advance(1s);
     EXPECT_EQ(holdingsOf(raider), before);
     EXPECT_TRUE(raider.received<SC_FESTIVAL_DRAW>().empty());
+    EXPECT_TRUE(raider.received<SC_UPDATE_SHOP_INFO>().empty());
     EXPECT_TRUE(raider.received<SC_AA_EXCHANGE>().empty());
     EXPECT_TRUE(raider.received<SC_HAPPY_ROLL>().empty());
     const auto granted = [&raider] {
