@@ -232,6 +232,18 @@ TEST_F(FestivalFrame, WithNoTabTheWindowShowsItsCloseButtonAndNoPage) {
     EXPECT_TRUE(isOpen<NewYearActivityBeastView>());
 }
 
+// Once the last of its activities ends there is nothing left to show, the time left least of all.
+TEST_F(FestivalFrame, TheWindowClosesWhenTheFestivalEndsUnderIt) {
+    festivalOf(THEMME_TYPE_NEWYEAR);
+    festival().openNewYearActivityView();
+    ASSERT_TRUE(isOpen<NewYearActivityBeastView>());
+    receive(SC_ADMIN_ACTIVITY_STATE_UP{.info = record(MALL_ID, TypeFestivalShop, THEMME_TYPE_NEWYEAR, {}, StateEnd)});
+    EXPECT_TRUE(isOpen<NewYearActivityBeastView>()) << "the beast still runs";
+    receive(SC_ADMIN_ACTIVITY_INFO{.list = {record(BEAST_ID, TypeMonsterName, THEMME_TYPE_NEWYEAR, {}, StateEnd),
+                                            record(FRONT_ID, TypeFestivalDrop, THEMME_TYPE_NEWYEAR, {}, StateEnd)}});
+    EXPECT_FALSE(isOpen<FestivalActivityView>());
+}
+
 TEST_F(FestivalFrame, TheCountDownShowsTheSelectedActivitysTimeLeftAndStopsAtItsEnd) {
     receive(
         SC_ADMIN_ACTIVITY_INFO{.list = {record(BEAST_ID, TypeMonsterName, 1, {}, StateOpen, Time::DAY + 2 * Time::HOUR),

@@ -27,7 +27,14 @@ int currentTheme() {
 
 void FestivalActivityView::addAllGlobalEventHandler() {
     ActivityFrameSmallTabView::addAllGlobalEventHandler();
-    addGlobalEventHandler<Event::OperateActivityEnterVisible>(&FestivalActivityView::onRefreshAll);
+    addGlobalEventHandler<Event::OperateActivityEnterVisible>(&FestivalActivityView::onFestivalChanged);
+}
+
+// The window may open before any tab does and wait for one; once its last tab has gone there is nothing left to show.
+void FestivalActivityView::onFestivalChanged() {
+    const bool hadTabs = !getFestivalTabs().empty();
+    onRefreshAll();
+    if (hadTabs && getFestivalTabs().empty()) close();
 }
 
 void FestivalActivityView::active(const ActivityOpenRequest& request) {

@@ -15,6 +15,7 @@ public:
 
 private:
     void addAllGlobalEventHandler() override;
+    void onFestivalChanged();
     FestivalTabList getFestivalTabList() override;
     std::optional<std::string> getViewBg() override;
     void setEndTime(int position) override;
