@@ -117,6 +117,16 @@ TEST_F(FestivalFrame, EachThemeHasItsNamesHelpAndBackground) {
     }
 }
 
+TEST_F(FestivalFrame, AThemeThatChangesUnderTheOpenWindowBringsItsNamesAndBackground) {
+    festivalOf(THEMME_TYPE_COMMON);
+    festival().openNewYearActivityView();
+    festivalOf(THEMME_TYPE_NEWYEAR);
+    EXPECT_EQ(tabNames(), (std::vector<std::string>{"年兽来袭", "新春商城", "新春烟花"}));
+    EXPECT_EQ(widget<zel::Picturebox>("imgBg").getPictureName(), "png/img_springFestival.png");
+    festivalOf(THEMME_TYPE_COMMON);
+    EXPECT_EQ(widget<zel::Picturebox>("imgBg").getPictureName(), "png/img_commonFestival.png");
+}
+
 // Gold and bound gold wear the shop's pictures wherever a page shows or asks for them.
 TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanners) {
     struct Tab {

@@ -35,7 +35,9 @@ void ActivityFrameSmallTabView::choosePageByData(const ActivityOpenRequest& requ
     choosePage(position != 0 ? position : getDefaultPosition());
 }
 
+// The activities that changed may have changed what the frame looks like as well.
 void ActivityFrameSmallTabView::onRefreshAll() {
+    showLooks();
     TabFrame::onRefreshAll();
     if (auto* const page = dynamic_cast<RefreshablePage*>(getCurrentUI().get())) page->onRefreshAll();
 }

@@ -43,7 +43,7 @@ public:
     void active(const ActivityOpenRequest& request = {});
     /// Switches the open frame to the request's tab, with its data.
     void choosePageByData(const ActivityOpenRequest& request);
-    /// Builds the tabs again and has the page refresh where it offers that.
+    /// Builds the looks and the tabs again and has the page refresh where it offers that.
     void onRefreshAll();
     /// The selected tab's position in the shown list; 0 for none.
     int getSelectIndex() const { return getSelectPageIndex(); }
