@@ -61,6 +61,10 @@ void NewYearActivityController::backLogin() {
     getModel().initData();
 }
 
+void NewYearActivityController::onSysytemReset() {
+    fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
+}
+
 bool NewYearActivityController::openFestivalActivityView(std::optional<int> index) {
     if (index) {
         const auto tabs = tabViewList();

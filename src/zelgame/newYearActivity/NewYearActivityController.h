@@ -37,6 +37,8 @@ class NewYearActivityController : public Controller<NewYearActivityController, N
 public:
     NewYearActivityController();
     void backLogin() override;
+    /// A new day of the festival may bring a red dot: the discount shop's daily one, the revelry's rows of the day.
+    void onSysytemReset() override;
 
     /// Opens the festival window on the request's tab, or switches the open one to it; false when that tab is not
     /// open under the current theme, which the player is told.
