@@ -24,6 +24,7 @@
 #include "zelgame/market/view/MarketRecordView.h"
 #include "zelgame/market/view/MarketSaleView.h"
 #include "zelgame/market/view/MarketView.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 
 using namespace std::chrono_literals;
@@ -67,10 +68,12 @@ protected:
         const auto listed = seller.received<SC_SALE_ADDNEW>();
         return listed.empty() ? 0 : listed.back().good.index;
     }
-    /// Jumps both ends' clock, as if the time had passed.
+    /// Jumps both ends' clock, as if the time had passed. An activity that began meanwhile may announce itself over
+    /// the market, and its notice is closed.
     void passTime(double seconds) {
         clock.advance(seconds);
         advance(2s);
+        if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();
     }
 };
 
