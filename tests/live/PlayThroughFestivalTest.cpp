@@ -1,5 +1,6 @@
-// The festival's pages from the HUD: the revelry page pays the day's login and its value fills the bar, and the
-// exchange page turns the festival's materials into its award through the number window.
+// The festival's pages from the HUD, each of them reached, and the hall's: the revelry page pays the day's login and
+// its value fills the bar, and the exchange page turns the festival's materials into its award through the number
+// window.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -31,6 +32,31 @@ NewYearActivityModel& festival() {
 }
 
 }  // namespace
+
+// Every page of the festival and of the activity hall, each from its window's tab after the HUD's button.
+TEST_F(PlayThrough, EachPageOfTheFestivalAndOfTheActivityHallIsReachedFromTheHud) {
+    gm("level 40");
+    gm("openday 9");
+    gm("festival 1 0");
+    awaitThat("the festival", [] {
+        return OperateActivityController::get().getCurOpenedThemeType() == OperateActivityDefine::THEMME_TYPE_NEWYEAR;
+    });
+    playWhatComes();
+
+    tapActivity(FuncBtn::NewYearActivity);
+    waitFor("FestivalActivityView");
+    for (const auto page : {"NewYearActivityBeastView", "NewYearActivityLotteryView", "NewYearActivityMallView",
+                            "NewYearFestivalFrontPageView", "FestivalDiscountShopView", "FestivalRevelryView",
+                            "FestivalExchangeView", "FestivalHappyRollView"}) {
+        tapTab(page);
+    }
+    backToHud();
+
+    tapHud("btnPlayHall");
+    waitFor("PlayHallView");
+    for (const auto page : {"DailyTabView", "TimeTableView", "BattleFieldTabView"}) tapTab(page);
+    backToHud();
+}
 
 TEST_F(PlayThrough, TheFestivalsRevelryPagePaysTheDaysLoginAndItsExchangePageTurnsMaterialsIntoItsAward) {
     gm("level 40");
