@@ -63,6 +63,14 @@ TEST_F(GuildWarehouseWindow, TheDetailPaneTakesTheLayoutOfTheChosenItemsType) {
     }
 }
 
+// A purse of copper or a stack of experience says how much its entry holds, as the warehouse counts it.
+TEST_F(GuildWarehouseWindow, ACountedItemsDescriptionNamesTheEntrysCount) {
+    constexpr int COPPER_PURSE = 1060005;
+    join(1, 3, SELF);
+    openWith({entry(1, COPPER_PURSE, 5)});
+    EXPECT_EQ(textOf("detail/rich_detail"), "使用后获得5铜钱。");
+}
+
 TEST_F(GuildWarehouseWindow, WithoutTheOwnRecordAMemberSeesTheHintAndNoApplyButton) {
     receive(SC_PLAYER_GUILD{.guild_id = GUILD_ID, .job = 5});
     receive(SC_GUILD_MMEBER_LIST{.members = {member("m1", 1)}});

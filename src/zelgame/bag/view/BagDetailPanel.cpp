@@ -22,9 +22,7 @@
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/ItemSections.h"
 
-namespace {
-
-std::string descriptionInBag(const PropsVo& item) {
+std::string BagDetailPanel::describeInBag(const PropsVo& item) {
     if (item.getType() == BagDefine::ItemType::QingYuanBox) {
         const int draws = item.getTreasureBoxLotteryCnt();
         return (draws > 0 ? lang(text::BoxDrawsLeft, draws) : lang(text::BoxDrawsUsedUp)) + "<br/>" + item.getItemDes();
@@ -33,8 +31,6 @@ std::string descriptionInBag(const PropsVo& item) {
         return strArgSub(item.getItemDes(), BagModel::get().getCntByItemTId(item.itemTid));
     return item.getItemDes();
 }
-
-}  // namespace
 
 void BagDetailPanel::refreshItemDes(const Item& item) {
     if (!_item || !item || _item->itemId != item->itemId) _ui.scroll->jumpToTop();
@@ -66,7 +62,7 @@ BagDetailPanel::Page BagDetailPanel::fillPage() {
 }
 
 void BagDetailPanel::showPropInfo() {
-    pages().lvContent.rich_detail->setText(descriptionInBag(*_item));
+    pages().lvContent.rich_detail->setText(_describe(*_item));
     pages().lvContent.outTime->setVisible(_item->getIsLimitTime());
     if (_item->getIsLimitTime()) refreshOutTime();
 }

@@ -8,10 +8,16 @@ class BagDetailRows;
 
 class BagDetailPanel : public Owner {
 public:
-    explicit BagDetailPanel(const layout::BagDetail& ui) : _ui(ui) {}
+    /// What the plain item page says of an item.
+    using Describe = std::string (*)(const PropsVo& item);
+
+    explicit BagDetailPanel(const layout::BagDetail& ui, Describe describe = describeInBag)
+        : _ui(ui), _describe(describe) {}
 
     /// Without an item it hides.
     void refreshItemDes(const Item& item);
+    /// As the bag says it: a box's draws before its description, a medal material's count in the bag.
+    static std::string describeInBag(const PropsVo& item);
 
 private:
     enum Page { ITEM_PAGE, EQUIPMENT_PAGE, CARD_PAGE, ARTIFACT_PAGE };
@@ -29,5 +35,6 @@ private:
     void onGetWayClick(const GetWay& way);
 
     layout::BagDetail _ui;
+    Describe _describe;
     Item _item;
 };

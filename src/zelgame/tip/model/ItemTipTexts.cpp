@@ -52,9 +52,13 @@ std::optional<LevelItemKind> levelItemKind(const PropsVo& item) {
     return std::nullopt;
 }
 
+std::optional<std::string> countedDescription(const PropsVo& item) {
+    if (!Common::IsInList(DESCRIBED_BY_COUNT, item.getTid())) return std::nullopt;
+    return strArgSub(item.getItemDes(), std::max<std::int64_t>(item.cnt, 1));
+}
+
 std::string description(const PropsVo& item) {
-    if (Common::IsInList(DESCRIBED_BY_COUNT, item.getTid()))
-        return strArgSub(item.getItemDes(), std::max<std::int64_t>(item.cnt, 1));
+    if (auto counted = countedDescription(item)) return *std::move(counted);
     if (item.getType() == BagDefine::ItemType::MATERIA && item.getSubtype() == SUBTYPE_MEDAL_MATERIAL) {
         return strArgSub(item.getItemDes(), BagModel::get().getCntByItemTId(item.getTid()));
     }

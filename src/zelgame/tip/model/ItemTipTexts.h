@@ -14,6 +14,9 @@ std::optional<LevelItemKind> levelItemKind(const PropsVo& item);
 
 /// With its placeholders filled.
 std::string description(const PropsVo& item);
+/// The description of one of the templates that count their record ("{0}" its count, 1 for none); nothing for any
+/// other template.
+std::optional<std::string> countedDescription(const PropsVo& item);
 /// The time that is left now, or for a template how long it lasts; empty without a limit.
 std::string timeLimit(const PropsVo& item);
 

@@ -17,6 +17,7 @@
 #include "zelgame/petGuildWar/PetGuildWarController.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"
+#include "zelgame/tip/model/ItemTipTexts.h"
 #include "zelgame/worldBoss/WorldBossController.h"
 
 namespace {
@@ -177,4 +178,9 @@ void GuildWareHouse::openApplications() {
     } else {
         game().ui().open<GuildMyWareHouseApply>();
     }
+}
+
+std::string GuildWareHouse::describe(const PropsVo& item) {
+    if (item.getType() == BagDefine::ItemType::QingYuanBox) return BagDetailPanel::describeInBag(item);
+    return ItemTipTexts::countedDescription(item).value_or(item.getItemDes());
 }

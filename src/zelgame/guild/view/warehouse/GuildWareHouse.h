@@ -43,11 +43,14 @@ private:
     void openLog();
     void openApplications();
     void followGetWay(int button);
+    /// What the detail pane says of a plain item: a box's draws as the bag says them, a counted template's count as
+    /// the entry holds it, else the template's description.
+    static std::string describe(const PropsVo& item);
 
     std::vector<GuildWarehouseEntry> _entries;
     std::optional<std::int64_t> _chosenId;
     int _chosenIndex = 0;
     NextPageTrigger _nextPage;
-    BagDetailPanel _pane{_ui.detail};
+    BagDetailPanel _pane{_ui.detail, describe};
     WarehouseAllocationPanel _allocation{*this, _ui.distribution, [this](bool) { showUseButtons(); }};
 };
