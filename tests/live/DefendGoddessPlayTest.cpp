@@ -251,6 +251,24 @@ TEST_F(DefendGoddessPlay, AMembersRequestsOutOfTurnAreRefusedWithTheirTexts) {
     EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), text::FunctionNotOpen) << "a box is taken once";
 }
 
+// The last member's cut connection ends the fight: he is paid the stage passed, and its result, which went out over
+// the dead line, comes when he is back.
+TEST_F(DefendGoddessPlay, AMemberWhoseConnectionIsCutIsPaidAndToldTheResultWhenBack) {
+    constexpr std::int64_t TOKENS_A_STAGE = 5;
+    openTheDefence();
+    fightPastTheFirstStage();
+    dev::Character& character = *session().character;
+    const auto tokens = [this] { return server.topic<dev::Bag>().count(session(), dev::Guilds::GUILD_TOKEN_TID); };
+    const std::int64_t before = tokens();
+    cutConnection();
+    advanceUntil([&] { return !server.playerOf(character.id()); });
+    advanceUntil([this] { return isInGame(); });
+    EXPECT_EQ(tokens(), before + TOKENS_A_STAGE) << "the stage he had passed";
+    advanceUntil([this] { return isOpen<DefendGoddessSuccessView>(); });
+    EXPECT_EQ(goddess().getResultStage(), 1);
+    EXPECT_FALSE(game().ui().isOpened<GoddessEndTipView>()) << "the result leads out, not the count-down";
+}
+
 TEST_F(DefendGoddessPlay, TheBotsGoHomeWhenTheLastMemberLosesHisConnection) {
     openTheDefence();
     {

@@ -62,8 +62,11 @@ GoddessDefence::GoddessDefence(Server& server) : Topic(server) {
     // A member leaves the fight by any road off its copy: the way out, a flight, a GM move, a cut connection.
     world.movingOff.connect({*this, [this](Session& session, Place from) { leaveFight(session, from); }});
     world.disconnecting.connect({*this, [this](Session& session) {
-                                     if (const auto actor = _server.topic<World>().actorOf(session))
-                                         leaveFight(session, actor->place());
+                                     const auto actor = _server.topic<World>().actorOf(session);
+                                     if (!actor) return;
+                                     _cut = &session;
+                                     leaveFight(session, actor->place());
+                                     _cut = nullptr;
                                  }});
     world.copyRemoved.connect({*this, [this](Place place, const std::string&) { onCopyRemoved(place); }});
     server.topic<Combat>().monsterGone.connect({*this, [this](Actor& monster) { onMonsterGone(monster); }});
@@ -83,6 +86,13 @@ void GoddessDefence::addGmCommands() {
     _server.topic<Gm>().add(
         "活动", "守护女神中击杀n只妖兵（不写为全部）", "goddesskill 2",
         [this](Session& session, const Gm::Arguments& arguments) { kill(session, arguments.get(0, -1)); });
+}
+
+void GoddessDefence::onEntry(Session& session) {
+    const auto missed = _missedResults.find(session.character->id());
+    if (missed == _missedResults.end()) return;
+    session.send(missed->second);
+    _missedResults.erase(missed);
 }
 
 bool GoddessDefence::isOpen() const {
@@ -281,13 +291,13 @@ void GoddessDefence::leaveFight(Session& session, Place from) {
         // The last member takes the fight's end with him, and the bots go back before the copy goes; one who leaves
         // the others takes what has been reached so far.
         const auto others = onCopy(*fight);
-        const bool isLast = std::ranges::all_of(others, [&session](const auto& one) { return one.get() == &session; });
+        const auto isHim = [&session](const auto& one) { return one.get() == &session; };
+        const bool isLast = std::ranges::all_of(others, isHim);
+        // A member whose connection is cut is no longer found on the copy, and the end would pay him nothing.
+        const bool isFound = std::ranges::any_of(others, isHim);
         if (fight->state == Fighting) {
-            if (isLast) {
-                finish(*fight);
-            } else {
-                settle(*fight, session);
-            }
+            if (!isLast || !isFound) settle(*fight, session);
+            if (isLast) finish(*fight);
         }
         if (isLast) sendHelpersHome(*fight);
     }

@@ -45,6 +45,9 @@ public:
     ~GoddessDefence() override { save(); }
 
     void update(double dt) override;
+    /// A member whose connection was cut in a fight is told its result when he is back.
+    void onEntry(Session& session) override;
+    void onResume(Session& session) override { onEntry(session); }
 
     /// The furthest stage that the guild has reached in any fight; 0 for a guild that has not fought.
     int bestStageOf(const std::string& guildId) const;
@@ -157,6 +160,10 @@ private:
 
     std::map<std::string, Record> _records;
     std::map<std::string, std::unique_ptr<Fight>> _fights;
+    /// The member whose connection is being cut, while he leaves his fight.
+    const Session* _cut = nullptr;
+    /// The results that went out over a cut connection, by character id.
+    std::map<std::string, SC_CALC_PANEL> _missedResults;
     bool _wasOpen = false;
 };
 

@@ -265,10 +265,12 @@ void GoddessDefence::settle(Fight& fight, Session& session) {
         _server.topic<Bag>().give(session, rewards, BagDefine::SourceType::GM);
         paid = fight.reached;
     }
-    session.send(SC_CALC_PANEL{.passStage = fight.reached,
+    const SC_CALC_PANEL result{.passStage = fight.reached,
                                .is_record = fight.reached > fight.bestBefore ? 1 : 0,
                                .awardList = rewards,
-                               .fightTime = static_cast<int>(_server.wholeNow() - fight.startTime)});
+                               .fightTime = static_cast<int>(_server.wholeNow() - fight.startTime)};
+    if (&session == _cut) _missedResults[session.character->id()] = result;
+    session.send(result);
 }
 
 void GoddessDefence::sendCooldowns(const Fight& fight) {
