@@ -40,12 +40,10 @@ void SettingAdviseTabView::onTextChanged() {
 
 void SettingAdviseTabView::onSubmit() {
     if (_acceptedText.empty()) return TipController::get().showMsgOnNode(lang(text::FeedbackEmpty));
-    if (_cooldown > 0) return TipController::get().showMsgOnNode(lang(text::FeedbackCoolingDown, _cooldown));
-
-    _cooldown = SettingDefine::AdviseSubmitInterval;
-    setTimer(1, [this] {
-        if (--_cooldown <= 0) clearTimer();
-    });
+    if (_cooldown.isRunning()) {
+        return TipController::get().showMsgOnNode(lang(text::FeedbackCoolingDown, _cooldown.getSecondsLeft()));
+    }
+    _cooldown.start(SettingDefine::AdviseSubmitInterval, {}, {}, {.stepAtOnce = false});
     using enum SettingController::AdviseKind;
     SettingController::get().csSubmitAdvise(_ui.rbAdvise->isSelected() ? Suggestion : Problem, "", _acceptedText);
 }

@@ -5,14 +5,15 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/SettingFeedback.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/setting/SettingEvents.h"
 
 class SettingAdviseTabView : public View<layout::SettingFeedback> {
 public:
     using View::View;
 
-    void active() { _cooldown = 0; }
-    void deactive() override { clearTimer(); }
+    void active() { _cooldown.stop(); }
+    void deactive() override { _cooldown.stop(); }
 
 private:
     void bindAllEvents() override;
@@ -23,7 +24,7 @@ private:
     void onSubmit();
     void onSubmitReturn(const Event::SettingAdviseSubmitReturn& answer);
 
-    /// Seconds until the next may be sent.
-    int _cooldown = 0;
+    /// Until the next may be sent; it lives only while the page is active.
+    CountedCountdown _cooldown{*this};
     std::string _acceptedText;
 };
