@@ -24,6 +24,10 @@ public:
     static constexpr int GUILD = 4;
     static constexpr int SCENE = 6;
     static constexpr int PRIVATE = 7;
+    /// The one voice that every bot speaks, kept where the web port keeps the players' voices.
+    static constexpr char BOT_VOICE[] = "bot_greeting";
+    /// A bubble row's VIP level when every player may choose it.
+    static constexpr int VIP_NEEDED_NONE = 0;
 
     /// Why a line is refused, in SC_CHAT_ERR.
     enum Refusal {
