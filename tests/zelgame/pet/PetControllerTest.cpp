@@ -88,6 +88,7 @@ TEST_F(PetControl, AFitSlotIsFittedOpenOrLocked) {
 }
 
 TEST_F(PetControl, AFormationChangeSendsTheWholeFormation) {
+    receive(SC_PET_LIST{{pet("a"), pet("b"), pet("c")}});
     receive(SC_FORMATION_INFO{DUNGEON, 1, {{1, {{4, "a", 1}, {3, "b", 1}}}}});
     control().sendFormationUp(DUNGEON, "c");
     EXPECT_THAT(sentFormation(), ElementsAre(Pair(0, "c"), Pair(4, "a"), Pair(3, "b")));

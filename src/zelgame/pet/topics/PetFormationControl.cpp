@@ -27,10 +27,14 @@ namespace {
 /// The first bench opens with the fit slot after this one.
 constexpr int FIT_SLOTS_BEFORE_BENCH = 4;
 
+/// A pet that has left the player (released, merged away) stands nowhere in a formation that still names it: a
+/// change built on it would name a pet the server cannot take, and the free place it holds would stay taken.
 FormationRecord storedFormation(int type, std::optional<int> id = {}) {
     const PetModel& model = PetTools::model();
     const int wanted = id.value_or(model.getFormationID(type));
-    return {.id = wanted, .members = model.getFormationInfo(type, wanted)};
+    FormationRecord formation{.id = wanted, .members = model.getFormationInfo(type, wanted)};
+    std::erase_if(formation.members, [&](const FormationMember& member) { return !model.getPetInfo(member.id); });
+    return formation;
 }
 
 void sendFormation(int type, const FormationRecord& formation) {

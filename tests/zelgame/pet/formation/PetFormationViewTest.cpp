@@ -236,4 +236,23 @@ TEST_F(PetFormation, AMemberThatIsNotHeldStandsNowhere) {
     EXPECT_TRUE(isVisible("pet5/imgPet"));
 }
 
+// A pet given up since the formation was stored leaves its place free, and no request names it.
+TEST_F(PetFormation, APlaceHeldByAPetThatIsGoneIsFreeAndTheRequestsLeaveItOut) {
+    receivePets(5);
+    receiveFormation(
+        1, {{4, "a", ON_GRID}, {0, "b", ON_GRID}, {2, "c", ON_GRID}, {6, "d", ON_GRID}, {8, "gone", ON_GRID}});
+    takeWarnings();
+    openWindow();
+    takeWarnings();
+    tapListed(4);
+    click("btnUp");
+    EXPECT_THAT(sentMembers(),
+                ElementsAre(FieldsAre(8, "e", ON_GRID), FieldsAre(4, "a", ON_GRID), FieldsAre(0, "b", ON_GRID),
+                            FieldsAre(2, "c", ON_GRID), FieldsAre(6, "d", ON_GRID)));
+    tapListed(0);
+    click("btnDown");
+    EXPECT_THAT(sentMembers(),
+                ElementsAre(FieldsAre(0, "b", ON_GRID), FieldsAre(2, "c", ON_GRID), FieldsAre(6, "d", ON_GRID)));
+}
+
 }  // namespace
