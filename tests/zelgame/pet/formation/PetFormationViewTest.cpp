@@ -255,4 +255,17 @@ TEST_F(PetFormation, APlaceHeldByAPetThatIsGoneIsFreeAndTheRequestsLeaveItOut) {
                 ElementsAre(FieldsAre(0, "b", ON_GRID), FieldsAre(2, "c", ON_GRID), FieldsAre(6, "d", ON_GRID)));
 }
 
+// A pet given up while the window is open leaves its list, and the tip that was open for it closes.
+TEST_F(PetFormation, APetGivenUpWhileTheWindowIsOpenLeavesItsList) {
+    receivePets(3);
+    receiveFormation(1, {{4, "a", ON_GRID}});
+    openWindow();
+    tapListed(2);
+    ASSERT_TRUE(isVisible("pettips/panel"));
+    receive(SC_PET_DROP{.pet_id = "c"});
+    EXPECT_FALSE(isVisible("pettips/panel"));
+    EXPECT_TRUE(isVisible("gdPets/1"));
+    EXPECT_FALSE(isVisible("gdPets/2"));
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/pet/PetController.h"
+#include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/PetModelEvents.h"
 #include "zelgame/pet/model/formation/FormationAdvice.h"
@@ -93,6 +94,9 @@ void PetFormationView::bindGridAndBenches() {
 void PetFormationView::addAllGlobalEventHandler() {
     addGlobalEventHandler(&PetFormationView::onFormationUpdated);
     addGlobalEventHandler<Event::PlayerLevelChange>(&PetFormationView::onPlayerLevelChange);
+    // A pet given up or merged away leaves the list, and a tip or a placing for it would send a pet the server has
+    // not; a new one joins the list.
+    addGlobalEventHandler<Event::PetGiveUp, Event::PetNewGet>(&PetFormationView::onPetsChanged);
 }
 
 void PetFormationView::active(int formationType) {
@@ -336,7 +340,10 @@ void PetFormationView::onFormationChosen(int id) {
 }
 
 void PetFormationView::onFormationUpdated(const Event::UpdatePetFormation& event) {
-    if (event.type != _type) return;
+    if (event.type == _type) onPetsChanged();
+}
+
+void PetFormationView::onPetsChanged() {
     _petSelect = nullptr;
     // Its buttons would act for a pet whose place has changed.
     _tip->hide();

@@ -62,6 +62,8 @@ private:
     void onFormationChosen(int id);
 
     void onFormationUpdated(const Event::UpdatePetFormation& event);
+    /// Every choice starts again from what the pet core holds.
+    void onPetsChanged();
     void onPlayerLevelChange();
 
     void startPlacing(const Pet& pet);
