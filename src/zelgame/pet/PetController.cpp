@@ -63,12 +63,17 @@ void PetController::addAllGlobalEventHandler() {
     addGlobalEventHandler<PET_MERGE_SHOW_RESULT>(
         [this](const PET_MERGE_SHOW_RESULT& event) { onPetMergeShowResultHandler(event.isFastShow); });
     addGlobalEventHandler<PetGiftAwardGet>([] { getModel().judgeHaveGiftAward(); });
-    addGlobalEventHandler<PetCombine, UpdateReincarnationSuccess>(&PetController::onCheckXFIsCanPromote);
+    addGlobalEventHandler<UpdateReincarnationSuccess>(&PetController::onCheckXFIsCanPromote);
+    addGlobalEventHandler<PetCombine>([this] {
+        onCheckXFIsCanPromote();
+        sendPlaceNotices();
+    });
     addGlobalEventHandler<EquipSkillExpUpdate>([this] { isAnySkillCanLevelUp(); });
     addGlobalEventHandler<PetNewGet>([this] { isCanMerge(); });
     addGlobalEventHandler<PetStateChange>([this](const PetStateChange& event) {
         if (event.value == PetConst::PetState::Free || event.preVal == PetConst::PetState::Free)
             onCheckXFIsCanPromote();
+        sendPlaceNotices();
     });
     addGlobalEventHandler<PetMedalNotification>([this] { onPetMedalNotification(); });
     addGlobalEventHandler<PetInfoInit, PetStateChange, UpdateReincarnationSuccess, PetEquipOperate>(
@@ -137,6 +142,12 @@ void PetController::onBagUpdate(const BagRefreshInfo& change) {
 void PetController::onNewFuncOpen(int funcId) {
     if (funcId == FuncId::PetSkillExpPool) reqPetSkillExpPoolInfo();
     if (funcId == FuncId::Pet_Combine) isCanMerge(true);
+}
+
+void PetController::sendPlaceNotices() const {
+    // Only a free pet can be fitted, and only one with a place raises its talents.
+    isAnyPetCanBeCombine();
+    isAnySkillCanLevelUp();
 }
 
 void PetController::onCheckXFIsCanPromote() {

@@ -59,4 +59,6 @@ private:
     void onBagUpdate(const BagRefreshInfo& change);
     void onNewFuncOpen(int funcId);
     void onCheckXFIsCanPromote();
+    /// The HUD's lines that hang on which pets are free: one to fit, one to raise a talent.
+    void sendPlaceNotices() const;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "core/GameScene.h"
@@ -6,6 +7,8 @@
 #include "protocol/StarPulseProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/Heard.h"
+#include "zelgame/moduleNotifi/ModuleNotificationController.h"
+#include "zelgame/moduleNotifi/model/ModuleNotificationModel.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/WithPets.h"
@@ -85,6 +88,33 @@ TEST_F(PetControl, AFitSlotIsFittedOpenOrLocked) {
     // The sixth holds a pet, but the player's level does not open it.
     EXPECT_THAT(states, ElementsAre(State::Lock, State::Fitted, State::Open, State::Lock, State::Lock, State::Lock,
                                     State::Fitted, State::Lock));
+}
+
+// The HUD's lines that a pet can be fitted and that one can raise its talent follow the pets' places.
+TEST_F(PetControl, TheFitAndTalentLinesFollowThePetsPlaces) {
+    using AttributeConsts::PET_STATE;
+    const auto hasLine = [](int funId) {
+        return std::ranges::any_of(ModuleNotificationController::getModel().getNotifiList(),
+                                   [funId](const ModuleNotifiEntry& entry) { return entry.funId == funId; });
+    };
+    MainPlayData::get().level = 25;
+    MainPlayData::get().equipSkillExp = 1000000;
+    openAllFunctions();
+    PetRecord talented = pet("c");
+    talented.skills = {talent(3101)};
+    receive(SC_PET_LIST{{pet("a", FIGHTING), pet("b", FITTED, 1, 1, 1), talented}});
+    ASSERT_TRUE(control().isAnyPetCanBeCombine());
+    ASSERT_FALSE(control().isAnySkillCanLevelUp());
+
+    receive(SC_PET_UPDATE_ATTR{"c", 0, {{PET_STATE, FITTED}}});
+    receive(SC_PET_COMBI_POS_CHANGE{"c", 2, 1});
+    EXPECT_FALSE(hasLine(FuncId::Pet_Fushen));
+    EXPECT_TRUE(hasLine(FuncId::Pet_Chuangong));
+
+    receive(SC_PET_COMBI_POS_CHANGE{"c", 2, 2});
+    receive(SC_PET_UPDATE_ATTR{"c", 0, {{PET_STATE, FREE}}});
+    EXPECT_TRUE(hasLine(FuncId::Pet_Fushen));
+    EXPECT_FALSE(hasLine(FuncId::Pet_Chuangong));
 }
 
 TEST_F(PetControl, AFormationChangeSendsTheWholeFormation) {
