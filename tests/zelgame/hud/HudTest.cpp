@@ -7,6 +7,7 @@
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/rich/Markup.h"
 #include "protocol/FriendProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
@@ -306,4 +307,18 @@ TEST_F(HudInField, AnExperienceGainIsToldOnceAndATellingOfTheAmountHeldShowsNoGa
     advance(0.1s);
     EXPECT_FALSE(showsText("+40")) << "the last gain again, on a level reached without experience";
     EXPECT_TRUE(showsText("40/"));
+}
+
+// The pet button's dot follows what the pets' checks read: the pool's free draws arrive only after the draw's gain.
+TEST_F(HudInField, ThePetDotGoesWithThePoolsLastFreeDraw) {
+    openAllFunctions();
+    const auto pets = HudController::get().getPetNode();
+    receive(SC_PET_SKILL_EXP_POOL_PANEL{.freeTimes = 1});
+    fireGlobalEvent(Event::EquipSkillExpUpdate{});
+    advance(0.5s);
+    ASSERT_TRUE(UIUtil::isRedDocVisible(pets));
+
+    receive(SC_PET_SKILL_EXP_POOL_PANEL{.freeTimes = 0});
+    advance(0.5s);
+    EXPECT_FALSE(UIUtil::isRedDocVisible(pets));
 }

@@ -174,9 +174,9 @@ void MenuRedDots::watchPets() {
     using namespace Event;
     const auto& menu = _ui.btns;
     addGlobalEventHandler<RefreshPetRedDoc, PetInit, PetSkillChange, EquipSkillExpUpdate, PetNewGet, PetGiveUp,
-                          EquipTearDown, PetEquipSell, PlayerLevelChange, UpdateReincarnationDoc, UpdatePetAptitudeDoc,
-                          PetAwakenLv, IsFirstGoToWearShop, PetArtifactUpdateRed, PetSpellUpdateRed>(
-        [this] { evaluate(_pets); });
+                          PetStateChange, PetCombine, PetSkillExpPoolRefresh, EquipTearDown, PetEquipSell,
+                          PlayerLevelChange, UpdateReincarnationDoc, UpdatePetAptitudeDoc, PetAwakenLv,
+                          IsFirstGoToWearShop, PetArtifactUpdateRed, PetSpellUpdateRed>([this] { evaluate(_pets); });
     addGlobalEventHandler<PetStarUnlockRedDoc, PetStarUpgradeRedDoc>(
         [this](const auto& event) { setDot(_pets.button, event.show); });
 
