@@ -81,13 +81,17 @@ ColourValue Label::getDrawnTextColor() const {
     return WidgetManager::get().getTheme().shownColor(getChosenTextColor(), getAttributes().text("palette"));
 }
 
-ColourValue Label::getChosenTextColor() const {
-    if (!_isDrawnGrey) return getShownTextColor();
+std::optional<ColourValue> Label::getGreyedTextColor() const {
     for (Ptr<const Widget> around = this; around; around = around->getParentWidget()) {
         const auto label = dynamic_cast<const Label*>(around.get());
-        if (label && label->_greyedTextColor) return *label->_greyedTextColor;
+        if (label && label->_greyedTextColor) return label->_greyedTextColor;
     }
-    return getShownTextColor();
+    return std::nullopt;
+}
+
+ColourValue Label::getChosenTextColor() const {
+    if (!_isDrawnGrey) return getShownTextColor();
+    return getGreyedTextColor().value_or(getShownTextColor());
 }
 
 void Label::setTextColor(const ColourValue& color) {

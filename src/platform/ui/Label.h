@@ -50,6 +50,8 @@ public:
 protected:
     virtual const Picture& getShownIcon() const { return _icon; }
     virtual ColourValue getShownTextColor() const { return _textColor; }
+    /// The greyed colour of the nearest label around it, itself included, that names one.
+    std::optional<ColourValue> getGreyedTextColor() const;
     /// For when either of the two has changed.
     void refreshLook();
 

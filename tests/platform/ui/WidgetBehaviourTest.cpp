@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/base/Utf8.h"
@@ -151,8 +152,6 @@ TEST_F(WidgetBehaviourTest, ASpriteReportsEachPassUntilItIsPaused) {
 }
 
 TEST_F(WidgetBehaviourTest, AGreyedGoldButtonDarkensItsCaptionsAndGivesThemBackAfter) {
-    // A caption of its own light colour, which the gold face's palette leaves as it is.
-    load(R"(<Button name="go" style="primary large"><Label name="caption" text="开始挑战" color="cream"/></Button>)");
     // The darkest point of the caption's box: its strokes on a face that is lighter than the caption's own colour.
     const auto darkest = [&] {
         const auto frame = director.captureFrame();
@@ -167,9 +166,16 @@ TEST_F(WidgetBehaviourTest, AGreyedGoldButtonDarkensItsCaptionsAndGivesThemBackA
         return lowest;
     };
     constexpr float DARK = 0.4F;
-    EXPECT_GT(darkest(), DARK) << "its own light colour while it is enabled";
-    find("go")->setGrayEnabled(true);
-    EXPECT_LT(darkest(), DARK) << "a dark caption on the light grey face";
-    find("go")->setGrayEnabled(false);
-    EXPECT_GT(darkest(), DARK);
+    // A caption of its own light colour, which the gold face's palette leaves as it is: plain, and of markup.
+    for (const std::string_view kind : {"Label", "RichLabel"}) {
+        SCOPED_TRACE(kind);
+        load(fmt::format(R"(<Button name="go" style="primary large"><{} name="caption" text="开始挑战" color="cream"/>
+                            </Button>)",
+                         kind));
+        EXPECT_GT(darkest(), DARK) << "its own light colour while it is enabled";
+        find("go")->setGrayEnabled(true);
+        EXPECT_LT(darkest(), DARK) << "a dark caption on the light grey face";
+        find("go")->setGrayEnabled(false);
+        EXPECT_GT(darkest(), DARK);
+    }
 }

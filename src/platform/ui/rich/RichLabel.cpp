@@ -81,6 +81,9 @@ Rect RichLabel::frameOf(const RichPiece& piece) const {
 
 void RichLabel::draw(engine::Renderer& renderer, const engine::DrawState& state) {
     Widget::draw(renderer, state);
+    // A text of no colour of its own takes the greyed colour while greyed, as a plain label's does.
+    const ColourValue plain =
+        state.effect == engine::Effect::Gray ? getGreyedTextColor().value_or(getTextColor()) : getTextColor();
     for (std::size_t index = 0; index < _parts.size(); ++index) {
         const RichPiece& piece = _layout.pieces()[index];
         if (piece.firstCharacter >= _visibleCharacters) return;
@@ -91,7 +94,7 @@ void RichLabel::draw(engine::Renderer& renderer, const engine::DrawState& state)
             continue;
         }
         text->setPosition(frameOf(piece).origin());
-        text->setTextColor(style.color ? ColourValue::hex(*style.color) : getTextColor());
+        text->setTextColor(style.color ? ColourValue::hex(*style.color) : plain);
         text->setVisibleCount(std::min(piece.characterCount, _visibleCharacters - piece.firstCharacter));
         text->visit(renderer, state);
     }
