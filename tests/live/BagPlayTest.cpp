@@ -516,9 +516,12 @@ protected:
     static constexpr std::int64_t OVERFLOW_PRICE = 20;
     static constexpr std::int64_t OVERFLOW_COUNT = 3;
 
+    /// What the mailbox still holds to claim.
     static std::int64_t mailedTo(RawPlayer& player, int tid) {
+        constexpr int TAKEN = 2;
         std::int64_t mailed = 0;
         for (const MailRecord& mail : player.character().kept<SC_MAIL_LIST>().mails) {
+            if (mail.state == TAKEN) continue;
             for (const MailAttachment& attachment : mail.attach_list)
                 mailed += attachment.tid == tid ? attachment.num : 0;
         }
@@ -553,6 +556,29 @@ TEST_F(FullBag, PurchasesIntoAFullBagArriveInOneMailThatWaitsForRoom) {
     player.send(CS_RECEIVE_MAIL{.mail_id = "0"});
     EXPECT_EQ(heldIn(player, OVERFLOW_POTION) + mailedTo(player, OVERFLOW_POTION), 2 * OVERFLOW_COUNT)
         << "a claim into a full bag keeps the mail";
+}
+
+// An attachment of more stacks than the bag has room for: what fits is taken, the rest waits in a mail of its own.
+TEST_F(FullBag, AClaimThatFindsRoomForPartOfAnAttachmentKeepsTheRestToClaim) {
+    constexpr int STONE = 2030001;  // 999 to a stack
+    constexpr std::int64_t STONES = 2500;
+    RawPlayer player(server, "full");
+    fill(player);
+    player.gm(fmt::format("item {} {}", STONE, STONES));
+    ASSERT_EQ(mailedTo(player, STONE), STONES) << "a full bag sends them all by mail";
+    const auto& mails = player.character().kept<SC_MAIL_LIST>().mails;
+    const auto stones = std::ranges::find_if(mails, [](const MailRecord& mail) {
+        return !mail.attach_list.empty() && mail.attach_list.front().tid == STONE;
+    });
+    ASSERT_NE(stones, mails.end());
+    const std::string mailId = stones->id;
+    player.send(CS_BAG_DESTORY{dev::Bag::BAG, firstOf(player, FILLING_SWORD)});
+
+    player.send(CS_RECEIVE_MAIL{.mail_id = mailId});
+    EXPECT_EQ(heldIn(player, STONE), 999) << "one stack into the one free slot";
+    EXPECT_EQ(mailedTo(player, STONE), STONES - 999) << "the rest waits to be claimed";
+    player.send(CS_RECEIVE_MAIL{.mail_id = mailId});
+    EXPECT_EQ(heldIn(player, STONE) + mailedTo(player, STONE), STONES) << "a mail taken is not taken again";
 }
 
 TEST_F(FullBag, NoPieceIsTakenOffIntoAFullBag) {

@@ -127,35 +127,46 @@ void Mail::onRead(Session& session, const CS_READ_MAIL& request) {
     sendCounts(session);
 }
 
+// A mail is marked taken before its attachments are given: what the bag has no room for goes by a new mail, which
+// must neither join this one nor move the box under the loop.
 void Mail::onReceive(Session& session, const CS_RECEIVE_MAIL& request) {
     dropLapsed(session);
-    Bag& bag = _server.topic<Bag>();
     const auto freeSlots = [&] { return Bag::CAPACITY - static_cast<int>(Bag::items(*session.character).size()); };
     SC_RECEIVE_MAIL_SHOW shown;
-    for (MailRecord& mail : mailsOf(*session.character)) {
+    const std::size_t held = mailsOf(*session.character).size();
+    for (std::size_t at = 0; at < held; ++at) {
+        MailRecord& mail = mailsOf(*session.character).at(at);
         if ((request.mail_id != EVERY_MAIL && mail.id != request.mail_id) || !hasUnclaimed(mail)) continue;
         if (freeSlots() < static_cast<int>(mail.attach_list.size())) {
             session.refuse(CS_RECEIVE_MAIL::ID, BAG_FULL_TEXT);
             break;
         }
-        std::vector<RewardRecord> rewards;
-        for (const auto& attachment : mail.attach_list) {
-            const RewardRecord reward{
-                .tid = attachment.tid, .num = attachment.num, .bind = attachment.bind, .deadline = attachment.deadline};
-            // A piece made before keeps the attributes it was made with.
-            if (attachment.attr_list.empty()) {
-                rewards.push_back(reward);
-            } else {
-                bag.giveMade(session, reward, attachment.attr_list, BagDefine::SourceType::GM);
-            }
-            shown.items.push_back(reward);
-        }
-        bag.give(session, rewards, BagDefine::SourceType::GM);
         mail.state = TAKEN;
-        session.send(SC_RECEIVE_MAIL{.mail_id = mail.id});
+        const std::string id = mail.id;
+        const std::vector<MailAttachment> attachments = mail.attach_list;
+        giveAttachments(session, attachments, shown);
+        session.send(SC_RECEIVE_MAIL{.mail_id = id});
     }
     if (!shown.items.empty()) session.send(shown);
     sendCounts(session);
+}
+
+void Mail::giveAttachments(Session& session, const std::vector<MailAttachment>& attachments,
+                           SC_RECEIVE_MAIL_SHOW& shown) {
+    Bag& bag = _server.topic<Bag>();
+    std::vector<RewardRecord> rewards;
+    for (const auto& attachment : attachments) {
+        const RewardRecord reward{
+            .tid = attachment.tid, .num = attachment.num, .bind = attachment.bind, .deadline = attachment.deadline};
+        // A piece made before keeps the attributes it was made with.
+        if (attachment.attr_list.empty()) {
+            rewards.push_back(reward);
+        } else {
+            bag.giveMade(session, reward, attachment.attr_list, BagDefine::SourceType::GM);
+        }
+        shown.items.push_back(reward);
+    }
+    bag.give(session, rewards, BagDefine::SourceType::GM);
 }
 
 void Mail::onDelete(Session& session, const CS_DEL_MAIL& request) {

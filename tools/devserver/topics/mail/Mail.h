@@ -29,6 +29,7 @@ private:
     void onRead(Session& session, const CS_READ_MAIL& request);
     void onReceive(Session& session, const CS_RECEIVE_MAIL& request);
     void onDelete(Session& session, const CS_DEL_MAIL& request);
+    void giveAttachments(Session& session, const std::vector<MailAttachment>& attachments, SC_RECEIVE_MAIL_SHOW& shown);
     void addGmCommands();
     /// Puts a mail into the box without telling anyone.
     void add(Character& character, const std::string& title, const std::string& text,
