@@ -1,8 +1,14 @@
 // Team matching from the HUD: the team tab leads to the hall, whose ring tab matches the player into a team of the
-// ring; a matching is called off from the hall, and the team found is left again from the HUD's team page.
+// ring; a matching is called off from the hall, and the team found is left again from the HUD's team page. The team's
+// loop is taken from the activity hall's row, which, without a team, leads to the same hall, and the matched team
+// fights its first ring.
 #include <chrono>
 
 #include "live/support/PlayThrough.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskDefine.h"
+#include "zelgame/task/model/TaskModel.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/TeamDefine.h"
 #include "zelgame/team/model/TeamModel.h"
@@ -18,6 +24,10 @@ constexpr auto LONGER_THAN_A_MATCH = 3s;
 
 TeamModel& team() {
     return TeamController::getModel();
+}
+
+TaskModel& tasks() {
+    return TaskController::getModel();
 }
 
 }  // namespace
@@ -60,4 +70,32 @@ TEST_F(PlayThroughMatching, TheRingTabMatchesThePlayerIntoARingTeamAfterAMatchin
     waitFor("TipDialogView");
     click("btn_sure");
     awaitThat("the team left", [] { return !team().isHasTeam(); });
+}
+
+TEST_F(PlayThroughMatching, TheTeamLoopIsTakenFromTheHallsRowAndItsFirstRingFoughtByTheTeamItsHallMatched) {
+    constexpr int TEAM_LOOP = TaskDefine::TeamTaskID;
+    gm(RING_LEVEL);
+    raiseBots(TeamDefine::TeamMissionMinLV);
+    playWhatComes();
+
+    // The hall's row walks the player to the loop's giver, whose dialog gives it.
+    goFromHall(PlayHallDefine::ActivityIdList::LingShouZhiLuan);
+    waitFor("TaskAcceptView");
+    click("btn_ok");
+    awaitThat("the loop taken", [] { return tasks().getAcceptTask(TEAM_LOOP) && !tasks().isNeedAccept(TEAM_LOOP); });
+    // Its ring wants a team: the row, tapped again, leads to the team hall, where the ring's tab matches one.
+    backToHud();
+    goFromHall(PlayHallDefine::ActivityIdList::LingShouZhiLuan);
+    waitFor("TeamFramUI");
+    click(game().ui().findView<TeamFramUI>()->getTabItem(RING_TAB));
+    advance(0.5s);
+    click("automatchBtn");
+    awaitThat("a full team", [] { return team().isHasTeam() && team().getTeamMemberNum() == TeamDefine::MAX_MEMBER; });
+    // Only a leader calls up the ring's boss: a bot that led the team gives the lead to the one who holds the loop.
+    awaitThat("the lead", [] { return team().isSelfLeader(); });
+    backToHud();
+
+    // The hall's row again leads the team to the loop's stones, whose boss it fights down; the ring is paid.
+    goFromHall(PlayHallDefine::ActivityIdList::LingShouZhiLuan);
+    awaitFight("the first ring", [] { return tasks().getTeamTaskInfo().daily_times == 1; });
 }

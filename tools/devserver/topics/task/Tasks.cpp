@@ -13,6 +13,7 @@
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/task/TaskScript.h"
+#include "devserver/topics/team/Teams.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Flights.h"
 #include "devserver/topics/world/WaysIn.h"
@@ -322,6 +323,7 @@ void Tasks::onAccept(Session& session, const CS_TASK_ACCEPT& request) {
     // A branch task is offered before the level it asks, which the trace shows.
     if (row && row->level > baseData(session).level) return session.refuse(CS_TASK_ACCEPT::ID, text::LevelTooLow);
     begin(session, request.task_id, firstRingOf(request.task_id));
+    if (request.task_id == TaskDefine::TeamTaskID) _server.topic<Teams>().giveRingLeadTo(session.character->id());
 }
 
 void Tasks::count(Session& session, int event, int id) {

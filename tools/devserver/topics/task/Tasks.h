@@ -36,6 +36,8 @@ public:
     void offerGuildLoop(Session& session);
     /// Takes the guild's loop away from one who has left his guild, whether or not he is here.
     void dropGuildLoop(Character& character);
+    /// Whether the player holds the team's loop with its ring still to do.
+    static bool holdsTeamRing(Session& session);
 
 private:
     void onInfo(Session& session, const CS_TASK_INFO&);

@@ -78,6 +78,11 @@ void Tasks::renewTeamLoop(Session& session) {
     sendTeamLoopInfo(session);
 }
 
+bool Tasks::holdsTeamRing(Session& session) {
+    const auto loop = heldTask(session, TEAM_LOOP);
+    return loop && !TaskRecords::isDone(*loop);
+}
+
 void Tasks::sendTeamLoopInfo(Session& session) {
     const auto rings = static_cast<int>(session.character->number(TEAM_RINGS_TODAY));
     session.send(SC_TEAM_TASK_INFO{.daily_times = rings, .cycle_times = rings});

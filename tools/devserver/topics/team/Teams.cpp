@@ -6,6 +6,7 @@
 #include "devserver/topics/friend/Friends.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
 #include "schema/task.h"
@@ -271,6 +272,13 @@ void Teams::join(ServerTeam& team, const std::string& playerId) {
         tellTeam(team, SC_TEAM_MEMBER_UPDATE{.team_id = team.id, .member = *entry}, playerId);
     if (const auto session = _server.playerOf(playerId)) session->send(infoOf(team));
     tellTeamChange(playerId);
+    if (const auto session = _server.playerOf(playerId); session && Tasks::holdsTeamRing(*session))
+        giveRingLeadTo(playerId);
+}
+
+void Teams::giveRingLeadTo(const std::string& playerId) {
+    const auto team = teamOf(playerId);
+    if (team && team->mission == TeamDefine::ManyRing && botOf(team->leaderId())) handLead(*team, playerId);
 }
 
 void Teams::remove(ServerTeam& team, const std::string& playerId) {

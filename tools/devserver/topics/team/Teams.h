@@ -65,6 +65,9 @@ public:
 
     /// The team of a player or a bot; empty for none.
     Ptr<ServerTeam> teamOf(const std::string& playerId);
+    /// A ring team that a bot leads gives its lead to a member who holds the team's loop: only the leader calls up the
+    /// ring's boss, which a bot never does.
+    void giveRingLeadTo(const std::string& playerId);
 
 private:
     // Requests.
