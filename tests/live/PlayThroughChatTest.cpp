@@ -28,7 +28,6 @@
 #include "zelgame/lookOther/LookOtherController.h"
 #include "zelgame/lookOther/model/LookOtherDefine.h"
 #include "zelgame/lookOther/view/LookOtherView.h"
-#include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/sociality/SocialityController.h"
@@ -217,7 +216,7 @@ TEST_F(PlayThroughChat, PetsShownOffReachTheOtherAsLinksThatOpenThemInTheLookupA
     // The player shows his own off from the pet window, and the fellow hears the link to it.
     gm("pet 101");
     advanceUntil([] { return PetModel::get().getPetCount() > 0; });
-    PetController::get().openEnter();
+    tapHud("btnGirl");
     waitFor("PetNatureView");
     click("btnShowOff");
     const std::string myLink = fmt::format("22&#{};", MainPlayData::get().playerId);
@@ -239,13 +238,15 @@ TEST_F(PlayThroughChat, TwoPlayersOverSocketsHearEachOtherInEveryChannelTheyShar
     fellow.send(CS_MAP_ENTER{});
     gm("guildjoin 1 3");
     fellow.gm("guildjoin 1 5");
-    TeamController::get().reqCreateTeam(1);
-    awaitThat("the team", [] { return TeamController::getModel().isHasTeam(); });
-    TeamController::get().reqTeamInvite(fellow.id());
-    awaitThat("the invitation", [&fellow] { return !fellow.received<SC_TEAM_INVITE>().empty(); });
-    fellow.send(CS_TEAM_AGREE_INVITE{.inviter_id = MainPlayData::get().playerId});
-    awaitThat("the fellow in the team", [] { return TeamController::getModel().getTeamMemberNum() == 2; });
     playWhatComes();
+    // The fellow leads a team and asks the player in, who says yes in the question that comes.
+    fellow.send(CS_CREATE_TEAM{.mission = 1});
+    advance(0.5s);
+    fellow.send(CS_TEAM_INVITE{.player_id = MainPlayData::get().playerId});
+    waitFor("TipDialogView");
+    click("btn_sure");
+    awaitThat("the fellow in the team", [] { return TeamController::getModel().getTeamMemberNum() == 2; });
+    backToHud();
 
     struct Channel {
         int tab;
