@@ -120,10 +120,9 @@ TEST_F(PlayThrough, TheMorningsWorldBossIsEnteredFromTheHallStruckAndPaysThoseWh
         return boss.hp < boss.max_hp;
     });
     inspect<WorldBossTraceView>("live");
-    // The game master finishes it, as the morning's other players would.
+    // The automatic fight goes on until it falls.
     const std::int64_t copper = MainPlayData::get().getCopper();
-    gm("worldbosskill");
-    awaitThat("its fall", [] { return !WorldBossController::getModel().isBossAlive(); });
+    awaitFight("its fall", [] { return !WorldBossController::getModel().isBossAlive(); });
     awaitThat("the award", [copper] { return MainPlayData::get().getCopper() > copper; });
     click("btnExit");
     click("btn_sure");
