@@ -22,7 +22,6 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/TeamProtocol.h"
-#include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lookOther/LookOtherController.h"
@@ -274,8 +273,13 @@ TEST_F(PlayThroughChat, TwoPlayersOverSocketsHearEachOtherInEveryChannelTheyShar
         const auto chat = SocialityController::getModel().privateChats().find(fellow.id());
         return chat && !chat->messages.empty();
     });
-    FriendController::get().openChatView({.friendId = fellow.id(), .friendName = "fellow"});
+    // The friends' window from the chat strip: his row among the recent contacts opens the private page.
+    click("friends");
     waitFor("FriendView");
+    advance(0.5s);
+    if (!isVisible("lvRecent/0")) click("titleRecent");
+    click("lvRecent/0");
+    advance(0.5s);
     awaitThat("his private line on the page", [this] { return showsText("悄悄话"); });
     type("inputText", "回你一句");
     click("send");
