@@ -323,7 +323,8 @@ void Tasks::onAccept(Session& session, const CS_TASK_ACCEPT& request) {
     // A branch task is offered before the level it asks, which the trace shows.
     if (row && row->level > baseData(session).level) return session.refuse(CS_TASK_ACCEPT::ID, text::LevelTooLow);
     begin(session, request.task_id, firstRingOf(request.task_id));
-    if (request.task_id == TaskDefine::TeamTaskID) _server.topic<Teams>().giveRingLeadTo(session.character->id());
+    if (request.task_id == TaskDefine::TeamTaskID && holdsTeamRing(session))
+        _server.topic<Teams>().giveRingLeadTo(session.character->id());
 }
 
 void Tasks::count(Session& session, int event, int id) {
