@@ -20,6 +20,11 @@
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/team/TeamController.h"
 
+// The server's refusal of a refresh, a resume or a return to login frees it too.
+ConvoyController::ConvoyController() {
+    guardRequests(_refresh, {CS_REFRESH_CONVOY_LEVEL::ID});
+}
+
 void ConvoyController::backLogin() {
     _protectedPlayerId.clear();
     getModel().reset();
@@ -95,6 +100,7 @@ void ConvoyController::sendConvoyFinish(int stage) {
 }
 
 void ConvoyController::sendRefreshConvoyLevel(bool buy) {
+    if (!_refresh.take()) return;
     sendNetMsg(CS_REFRESH_CONVOY_LEVEL{.buy = buy ? 1 : 0});
 }
 
@@ -163,6 +169,7 @@ void ConvoyController::onSCConvoyStart(const SC_CONVOY_START& packet) {
 }
 
 void ConvoyController::onSCRefreshConvoyLevel(const SC_REFRESH_CONVOY_LEVEL& packet) {
+    _refresh.release();
     getModel().setConvoyLevel(packet.convoy_level);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 
 class ConvoyModel;
 struct SC_PLAYER_CONVOY_INFO;
@@ -26,6 +27,7 @@ struct ConvoyHelpLink {
 
 class ConvoyController : public Controller<ConvoyController, ConvoyModel> {
 public:
+    ConvoyController();
     void backLogin() override;
     /// The escort window, when its function is open; with the guide flag the window points the way.
     void openEnter() override { openEnter(false); }
@@ -56,6 +58,7 @@ public:
 
     void sendConvoyStart();
     void sendConvoyFinish(int stage);
+    /// One refresh in flight: each takes items or gold, and the next level's costs more.
     void sendRefreshConvoyLevel(bool buy);
     void sendUseConvoySkill();
     void sendConvoyPleaseProtectMe();
@@ -79,4 +82,5 @@ public:
 
 private:
     std::string _protectedPlayerId;
+    RequestLatch _refresh;
 };

@@ -152,9 +152,11 @@ TEST_F(ConvoyWindows, TheRefreshPaysWithItemsOrGoldOnlyWhereItCan) {
                                .price = 10}}});
         if (view<ConvoyView>().isAutoBuy() != c.autoBuy) click("cbAutoBuy");
         click("btnImprove");
+        click("btnImprove");
         if (c.buyFlag) {
-            ASSERT_EQ(sent<CS_REFRESH_CONVOY_LEVEL>().size(), 1U);
+            ASSERT_EQ(sent<CS_REFRESH_CONVOY_LEVEL>().size(), 1U) << "a second tap pays nothing before the answer";
             EXPECT_EQ(lastSent<CS_REFRESH_CONVOY_LEVEL>().buy, *c.buyFlag);
+            level(1);
         } else {
             EXPECT_TRUE(sent<CS_REFRESH_CONVOY_LEVEL>().empty());
             EXPECT_TRUE(told(c.toldText));
