@@ -298,6 +298,8 @@ void GoddessDefence::leaveFight(Session& session, Place from) {
         if (fight->state == Fighting) {
             if (!isLast || !isFound) settle(*fight, session);
             if (isLast) finish(*fight);
+            // One cut off from the others' fight comes back to it: his result is for the next time he leaves.
+            if (!isLast) _missedResults.erase(session.character->id());
         }
         if (isLast) sendHelpersHome(*fight);
     }
