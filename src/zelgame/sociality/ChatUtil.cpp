@@ -11,6 +11,8 @@
 #include "texts/sociality.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/codec/ChatLinks.h"
 #include "zelgame/sociality/codec/ChatTokens.h"
@@ -97,8 +99,11 @@ bool linkClickHandler(const zel::ElementEvent& link, bool /*isFromMainScreen*/,
 std::string getMainUIChatItemStr(const ChatVo& message) {
     const std::string tag = channelTag(message.oldChannel);
     if (message.isSystem || message.senderName.empty()) return tag + message.content;
-    return fmt::format("{}<font color='#ffe7a8'>{}</font>：{}", tag, zel::escapeMarkup(message.senderName),
-                       message.content);
+    // A voice line's recognised words show where the chat window shows them, behind the mark of the voice.
+    const bool showsWords = !message.isVoice() || SettingController::getModel().getAutoTranslate();
+    const std::string voice = message.isVoice() ? lang(text::VoiceLineMark, message.voiceTime) : std::string{};
+    return fmt::format("{}<font color='#ffe7a8'>{}</font>：{}{}", tag, zel::escapeMarkup(message.senderName), voice,
+                       showsWords ? message.content : std::string{});
 }
 
 }  // namespace ChatUtil

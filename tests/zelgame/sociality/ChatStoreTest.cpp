@@ -222,3 +222,18 @@ TEST_F(ChatStore, APlaceThatNoWayLeadsToSaysSoWhenItsLinkIsTapped) {
         advance(5s);
     }
 }
+
+// A voice line says in the HUD's strip that it is one and how long it is; its words show only while they are shown
+// in the chat window too.
+TEST_F(ChatStore, TheStripMarksAVoiceLineAndShowsItsWordsOnlyWithTranslation) {
+    for (const bool translated : {true, false}) {
+        SCOPED_TRACE(translated);
+        SettingController::getModel().setAutoTranslate(translated);
+        receive(SC_CHAT{
+            .message = {
+                .channel = 2, .type = 1, .from_id = "77", .from_name = "游侠", .content = "集合", .voice_time = 3}});
+        const std::string strip = ChatUtil::getMainUIChatItemStr(chat().getChannelData(ChannelType::All).back());
+        EXPECT_NE(strip.find("[语音3秒]"), std::string::npos) << strip;
+        EXPECT_EQ(strip.find("集合") != std::string::npos, translated) << strip;
+    }
+}
