@@ -1,6 +1,5 @@
 #include "zelgame/global/view/ItemGrid.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -36,14 +35,6 @@ constexpr auto GREYED_LABEL = engine::Color::rgb(142, 138, 127);
 constexpr std::string_view STEP_FONT = "fonts/olderStep.fnt";
 
 constexpr std::string_view ICON_PATH = "ui/icon/item/{}.jpg";
-
-/// A count given as a number's text; empty for any other text, "inf" too.
-std::optional<double> numberIn(const std::string& text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 void showCount(Object& label, const std::string& text, std::optional<engine::Color> color) {
     const auto widget = label.asWidget().as<zel::Label>();
@@ -106,7 +97,7 @@ std::string ItemGrid::countText(std::int64_t count) {
 }
 
 std::string ItemGrid::countText(const std::string& count) {
-    const auto number = numberIn(count);
+    const auto number = parseNumber(count);
     if (!number || *number < static_cast<double>(IN_TEN_THOUSANDS_FROM)) return count;
     return fmt::format("{}{}", std::floor(*number / static_cast<double>(TEN_THOUSAND)), lang(text::OlderTenThousand));
 }
@@ -207,7 +198,7 @@ void ItemGrid::setCnt(std::optional<std::int64_t> count, std::optional<engine::C
 }
 
 void ItemGrid::setCnt(const std::string& count, std::optional<engine::Color> color) {
-    _showCnt = toInt<std::int64_t>(numberIn(count).value_or(0));
+    _showCnt = toInt<std::int64_t>(parseNumber(count).value_or(0));
     showCount(*label("cnt", COUNT_SIZE, engine::Color::white()), countText(count), color);
 }
 

@@ -1,13 +1,12 @@
 #include "zelgame/global/view/TipsWindows.h"
 
-#include <charconv>
-
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
 #include "core/base/Stage.h"
 #include "core/managers/TimerManager.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 #include "platform/ui/Checkbox.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/TextWidget.h"
@@ -108,12 +107,10 @@ void TipsWindow::show(TIPS_TYPE type, const std::string& content, const std::str
                                                     }});
         }
         if (const auto text = widget("rttipcontent")) {
-            text->subscribeEvent(zel::ElementClicked, {this, [this](const zel::ElementEvent& link) {
-                                                           int kind = 0;
-                                                           std::from_chars(link.value.data(),
-                                                                           link.value.data() + link.value.size(), kind);
-                                                           onLink(kind);
-                                                       }});
+            text->subscribeEvent(zel::ElementClicked,
+                                 {this, [this](const zel::ElementEvent& link) {
+                                      onLink(static_cast<int>(parseInteger(link.value).value_or(0)));
+                                  }});
         }
     }
     // A count-down of an earlier showing goes on with its own seconds and its own time-out.

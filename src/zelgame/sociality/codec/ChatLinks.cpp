@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <functional>
 
 #include "core/managers/ConfigManager.h"
@@ -34,22 +33,14 @@ namespace {
 constexpr std::string_view POSITION_COLOR = "#00de2b";
 constexpr std::string_view PLAYER_COLOR = "#37c4ff";
 
-template <class Number>
-std::optional<Number> numberOf(std::string_view text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
 std::optional<ChatTokens::Position> parsePosition(std::string_view data) {
     const auto first = data.find(';');
     if (first == std::string_view::npos) return std::nullopt;
     const auto second = data.find(';', first + 1);
     if (second == std::string_view::npos) return std::nullopt;
-    const auto mapId = numberOf<int>(data.substr(0, first));
-    const auto x = numberOf<int>(data.substr(first + 1, second - first - 1));
-    const auto y = numberOf<int>(data.substr(second + 1));
+    const auto mapId = ChatTokens::numberOf<int>(data.substr(0, first));
+    const auto x = ChatTokens::numberOf<int>(data.substr(first + 1, second - first - 1));
+    const auto y = ChatTokens::numberOf<int>(data.substr(second + 1));
     if (!mapId || !x || !y) return std::nullopt;
     return ChatTokens::Position{*mapId, *x, *y};
 }
@@ -94,7 +85,7 @@ bool showPlayerMenu(const std::string& data) {
 }
 
 bool showItemTip(const std::string& data) {
-    const auto id = numberOf<std::int64_t>(data);
+    const auto id = ChatTokens::numberOf<std::int64_t>(data);
     const Item item = id ? SocialityController::getModel().links().find(*id) : Item{};
     if (!item) return false;
     PropsController::get().showItemTips(item);
@@ -102,7 +93,7 @@ bool showItemTip(const std::string& data) {
 }
 
 bool openMarket(const std::string& data) {
-    const auto tid = numberOf<int>(data);
+    const auto tid = ChatTokens::numberOf<int>(data);
     if (!tid || !ConfigManager::getItemData(*tid)) return false;
     MarketController::get().tryToOpenMarketBySearch(*tid);
     return true;
@@ -118,8 +109,8 @@ bool helpEscort(const std::string& data) {
         from = at + 1;
     }
     if (parts.size() < 4) return false;
-    const auto level = numberOf<int>(parts.at(0));
-    const auto rate = numberOf<int>(parts.at(3));
+    const auto level = ChatTokens::numberOf<int>(parts.at(0));
+    const auto rate = ChatTokens::numberOf<int>(parts.at(3));
     if (!level || !rate) return false;
     ConvoyController::get().helpByLink(
         {.convoyLevel = *level, .playerID = parts.at(1), .playerName = parts.at(2), .extraPercent = *rate});

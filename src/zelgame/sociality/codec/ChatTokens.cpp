@@ -1,6 +1,5 @@
 #include "zelgame/sociality/codec/ChatTokens.h"
 
-#include <charconv>
 #include <utility>
 
 #include "fmt/format.h"
@@ -17,15 +16,6 @@ constexpr std::string_view LINK_SEPARATOR = "&#";
 constexpr std::size_t EMOTE_DIGITS = 3;
 constexpr std::string_view LINK_START = "<font touch='true' value='";
 
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    Number value{};
-    const auto* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || text.empty()) return std::nullopt;
-    return value;
-}
-
 /// Splits off the text up to the separator, or nothing when there is none.
 std::optional<std::string_view> take(std::string_view& rest, std::string_view separator) {
     const auto at = rest.find(separator);
@@ -38,7 +28,7 @@ std::optional<std::string_view> take(std::string_view& rest, std::string_view se
 template <class Number>
 bool takeNumber(std::string_view& rest, std::string_view separator, Number& value) {
     const auto part = take(rest, separator);
-    const auto number = part ? parseNumber<Number>(*part) : std::nullopt;
+    const auto number = part ? numberOf<Number>(*part) : std::nullopt;
     if (number) value = *number;
     return number.has_value();
 }
@@ -53,7 +43,7 @@ bool isControl(char character) {
 /// An emote mark at the start of the text: its number, 1 to 152.
 std::optional<int> emoteAt(std::string_view text) {
     if (!text.starts_with(SocialityDefine::FaceCharacter) || text.size() < 1 + EMOTE_DIGITS) return std::nullopt;
-    const auto number = parseNumber<int>(text.substr(1, EMOTE_DIGITS));
+    const auto number = numberOf<int>(text.substr(1, EMOTE_DIGITS));
     if (!number || *number < 1 || *number > SocialityDefine::MAX_FACE_NUM) return std::nullopt;
     return number;
 }
@@ -67,7 +57,7 @@ std::optional<std::pair<Position, std::size_t>> positionAt(std::string_view text
     std::string_view rest = text.substr(POSITION_OPEN.size(), close - POSITION_OPEN.size());
     Position position;
     if (!takeNumber(rest, ";", position.mapId) || !takeNumber(rest, ";", position.x)) return std::nullopt;
-    const auto y = parseNumber<int>(rest);
+    const auto y = numberOf<int>(rest);
     if (!y) return std::nullopt;
     position.y = *y;
     return std::pair{position, close + 1};
@@ -119,7 +109,7 @@ std::string linkElement(int kind, std::string_view data, std::string_view shown,
 std::optional<std::pair<int, std::string>> splitLinkValue(std::string_view value) {
     const auto at = value.find(LINK_SEPARATOR);
     if (at == std::string_view::npos) return std::nullopt;
-    const auto kind = parseNumber<int>(value.substr(0, at));
+    const auto kind = numberOf<int>(value.substr(0, at));
     if (!kind) return std::nullopt;
     return std::pair{*kind, std::string(value.substr(at + LINK_SEPARATOR.size()))};
 }
@@ -193,7 +183,7 @@ std::string fillPlaceholders(std::string_view text, const std::vector<std::strin
         constexpr std::size_t LONGEST_PLACEHOLDER = 8;
         const auto close = rest.substr(0, LONGEST_PLACEHOLDER).find('}');
         const auto index =
-            close == std::string_view::npos ? std::nullopt : parseNumber<std::size_t>(rest.substr(1, close - 1));
+            close == std::string_view::npos ? std::nullopt : numberOf<std::size_t>(rest.substr(1, close - 1));
         if (index && *index < values.size()) {
             result += values[*index];
             rest.remove_prefix(close + 1);

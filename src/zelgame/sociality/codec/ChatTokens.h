@@ -2,6 +2,7 @@
 // line's parameter, and link elements. Each runs in time linear in its input.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,6 +40,16 @@ struct ItemText {
     std::vector<Attribute> attributes;
     std::string maker;
 };
+
+/// The whole text as a number of that type, without blanks or signs of plus; nothing for any other text.
+template <class Number>
+std::optional<Number> numberOf(std::string_view text) {
+    Number value{};
+    const auto* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end || text.empty()) return std::nullopt;
+    return value;
+}
 
 /// "{pos;map;x;y}".
 std::string positionToken(const Position& position);
