@@ -6,6 +6,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/ui/QualityLooks.h"
+#include "core/utils/Common.h"
 #include "core/utils/Lang.h"
 #include "fmt/format.h"
 #include "schema/item_data.h"
@@ -33,14 +34,14 @@ namespace {
 constexpr std::string_view POSITION_COLOR = "#00de2b";
 constexpr std::string_view PLAYER_COLOR = "#37c4ff";
 
+/// "map;x;y".
 std::optional<ChatTokens::Position> parsePosition(std::string_view data) {
-    const auto first = data.find(';');
-    if (first == std::string_view::npos) return std::nullopt;
-    const auto second = data.find(';', first + 1);
-    if (second == std::string_view::npos) return std::nullopt;
-    const auto mapId = ChatTokens::numberOf<int>(data.substr(0, first));
-    const auto x = ChatTokens::numberOf<int>(data.substr(first + 1, second - first - 1));
-    const auto y = ChatTokens::numberOf<int>(data.substr(second + 1));
+    constexpr std::size_t FIELDS = 3;
+    const std::vector<std::string> fields = Common::split(data, ";");
+    if (fields.size() != FIELDS) return std::nullopt;
+    const auto mapId = ChatTokens::numberOf<int>(fields[0]);
+    const auto x = ChatTokens::numberOf<int>(fields[1]);
+    const auto y = ChatTokens::numberOf<int>(fields[2]);
     if (!mapId || !x || !y) return std::nullopt;
     return ChatTokens::Position{*mapId, *x, *y};
 }
@@ -101,13 +102,7 @@ bool openMarket(const std::string& data) {
 
 /// Another player's call to guard an escort: "level;player id;name;bonus rate".
 bool helpEscort(const std::string& data) {
-    std::vector<std::string> parts;
-    for (std::size_t from = 0;;) {
-        const auto at = data.find(';', from);
-        parts.push_back(data.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) break;
-        from = at + 1;
-    }
+    const std::vector<std::string> parts = Common::split(data, ";");
     if (parts.size() < 4) return false;
     const auto level = ChatTokens::numberOf<int>(parts.at(0));
     const auto rate = ChatTokens::numberOf<int>(parts.at(3));
