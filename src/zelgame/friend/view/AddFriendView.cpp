@@ -42,6 +42,7 @@ void AddFriendView::addAllGlobalEventHandler() {
 }
 
 void AddFriendView::active() {
+    _searchLock.resume();
     FriendController::get().reqRecommendFriend(ON_OPENING);
     showRecommends();
     const std::int64_t started = FriendController::getModel().friendRecommendTime;
@@ -50,6 +51,7 @@ void AddFriendView::active() {
 }
 
 void AddFriendView::deactive() {
+    _searchLock.pause();
     // The start stays in the model, so that an opening soon after resumes the cooldown.
     _refresh.stop();
 }
@@ -95,19 +97,10 @@ void AddFriendView::fillCards(const std::vector<RecommendVo>& players) {
 void AddFriendView::search() {
     const std::string text = _ui.input->getText();
     if (text.empty()) return TipController::get().showMsgOnNode(lang(text::SearchIsEmpty));
-    if (!_searchAllowed)
-        return TipController::get().showMsgOnNode(
-            lang(text::SearchCooling, FriendDefine::FIND_FRIEND_CD - _searchCount));
-    _searchCount = 0;
-    _searchAllowed = false;
+    if (_searchLock.isRunning())
+        return TipController::get().showMsgOnNode(lang(text::SearchCooling, _searchLock.getSecondsLeft()));
     FriendController::get().reqFriendFind(text);
-    _searchTimer = setTimer(1, &AddFriendView::countSearchLock);
-}
-
-void AddFriendView::countSearchLock() {
-    if (++_searchCount < FriendDefine::FIND_FRIEND_CD) return;
-    _searchAllowed = true;
-    killTimer(_searchTimer);
+    _searchLock.start(FriendDefine::FIND_FRIEND_CD, {}, {}, {.stepAtOnce = false});
 }
 
 void AddFriendView::showFindPlayer(const RecommendVo& found) {

@@ -5,6 +5,7 @@
 
 #include "layout/Addfriends.h"
 #include "zelgame/common/ButtonCooldown.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/common/frames/FramedView.h"
 #include "zelgame/friend/model/vo/FriendVo.h"
 
@@ -25,12 +26,9 @@ private:
     void fillCards(const std::vector<RecommendVo>& players);
     void search();
     void refresh();
-    void countSearchLock();
 
     ButtonCooldown _refresh;
     /// A search locks the next for a few seconds of the window's own time: the lock is kept while the window is closed
-    /// and its timer pauses until it shows again.
-    bool _searchAllowed = true;
-    int _searchCount = 0;
-    TimerId _searchTimer = 0;
+    /// and pauses until it shows again.
+    CountedCountdown _searchLock{*this};
 };
