@@ -93,8 +93,10 @@ TEST_F(DupStageTraces, ATowerFloorShowsItsFirstClearAwardUntilWonAndItsClockStop
     EXPECT_FALSE(isVisible("PassContent02")) << "one boss on the floor";
     inspect<DupPressureTraceView>();
 
+    advance(2s);
     receive(SC_DUP_PASS_PROMPT{});
     const std::string stopped = textOf("lblTime");
+    EXPECT_EQ(stopped, "04:58") << "the clock stands where the pass found it";
     advance(3s);
     EXPECT_EQ(textOf("lblTime"), stopped);
     EXPECT_EQ(sent<CS_DUP_REPORT>().size(), 1U);

@@ -118,7 +118,8 @@ void DupPressureTraceView::showAward(int awardId, int titleId) {
 
 void DupPressureTraceView::onExit() {
     _runEnded = true;
-    _clock.stop();
+    // The clock stands where the pass or the leave found it.
+    _clock.halt();
     if (game().ui().findView("DupPressureSuccessView")) game().ui().close("DupPressureSuccessView");
 }
 
