@@ -63,6 +63,7 @@ Ptr<DupBaseController> kindController(int type) {
 DupMainController::DupMainController() {
     guardRequests(getModel().sweepLatches(), {CS_DUP_SWEEP::ID});
     guardRequests(getModel().limitSweepLatch(), {CS_DUP_LIMIT_SWEEP::ID});
+    guardRequests(getModel().ticketLatches(), {CS_DUP_REGION_BUY::ID});
 }
 
 void DupMainController::addAllGlobalEventHandler() {

@@ -10,6 +10,8 @@
 #include "zelgame/dup/model/vo/DupExtraterritorialBossVo.h"
 #include "zelgame/dup/subcontroller/DupExtraterritorialBossController.h"
 #include "zelgame/dup/topics/DupFieldDungeons.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/tip/view/TipDialogView.h"
 
 // Named, so that its using-directive stays out of the other files built with it.
 namespace DupFieldDungeonsTests {
@@ -92,6 +94,22 @@ TEST_F(DupFieldTest, TicketsArePricedByHowManyWereBoughtUntilNoneAreLeft) {
     field.buyRegionTicket(9002);
     EXPECT_TRUE(showsText("购买次数已用完"));
     EXPECT_TRUE(sent<CS_DUP_REGION_BUY>().empty());
+}
+
+// A second purchase before the first is answered would be asked at the first's price and charged the next one.
+TEST_F(DupFieldTest, ATicketPurchaseInFlightOffersNoSecondUntilThePricesArrive) {
+    DupFieldDungeons& field = DupFieldDungeons::get();
+    MainPlayData::get().gold = 1000;
+    for (int press = 0; press < 2; ++press) {
+        field.buyRegionTicket(9001);
+        if (isOpen<TipDialogView>()) click("btn_sure");
+    }
+    EXPECT_EQ(sent<CS_DUP_REGION_BUY>().size(), 1U);
+    receive(SC_DUP_REGION_PANEL{.ticket_list = {{.dup_id = 9001, .times = 1}}});
+    field.buyRegionTicket(9001);
+    EXPECT_TRUE(showsText("40")) << "the next price, once the first purchase is counted";
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_DUP_REGION_BUY>().size(), 2U);
 }
 
 }  // namespace DupFieldDungeonsTests

@@ -21,6 +21,9 @@ public:
     RequestLatches& sweepLatches() { return _sweepLatches; }
     /// The limit dungeon's sweep in flight: the day's first is free and the next costs gold.
     RequestLatch& limitSweepLatch() { return _limitSweepLatch; }
+    /// One ticket purchase of a field dungeon or boss in flight, until the prices that count it arrive: the next
+    /// purchase is asked at the next price. A purchase refused without a word is freed by the time-out.
+    RequestLatches& ticketLatches() { return _ticketLatches; }
 
     DupModel();
     ~DupModel() override;
@@ -117,4 +120,5 @@ private:
     int _autoExitCountDown = 0;
     RequestLatches _sweepLatches;
     RequestLatch _limitSweepLatch;
+    RequestLatches _ticketLatches;
 };

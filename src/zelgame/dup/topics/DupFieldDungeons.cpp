@@ -34,6 +34,7 @@ Ptr<DupExtraterritorialBossVo> boss() {
 }  // namespace
 
 void DupFieldDungeons::requestBuyTicket(int dupId) {
+    if (!getModel().ticketLatches().take(dupId)) return;
     sendNetMsg(CS_DUP_REGION_BUY{.dup_id = dupId});
 }
 
@@ -47,6 +48,8 @@ std::optional<RegionTicketPrice> DupFieldDungeons::getRegionTicketPrice(int dupI
 }
 
 void DupFieldDungeons::buyRegionTicket(int dupId) {
+    // Its price follows the purchase in flight.
+    if (getModel().ticketLatches().isHeld(dupId)) return;
     const auto price = getRegionTicketPrice(dupId);
     if (!price) return TipController::get().showMsgOnNode(lang(text::NoPurchasesLeft));
     const auto point = ConfigManager::getExtraterritorialDupPiontConfig(dupId);
@@ -72,6 +75,7 @@ bool DupFieldDungeons::isRegionPass(int dupId) const {
 
 void DupFieldDungeons::onSCDupRegionPanel(const SC_DUP_REGION_PANEL& packet) {
     if (const auto vo = region()) vo->parseInfo(packet.pass_list, packet.ticket_list);
+    getModel().ticketLatches().releaseAll();
     fireGlobalEvent(Event::ExtraterritorialDupRefresh{});
 }
 
@@ -121,4 +125,6 @@ void DupFieldDungeons::onSCRegionRemoveMons(const SC_REGION_REMOVE_MONS& packet)
 
 void DupFieldDungeons::onSCDupMultiRegionPanel(const SC_DUP_MULTI_REGION_PANEL& packet) {
     ExtraterritorialWarController::get().onSCDupMultiRegionPanel(packet);
+    // The boss tickets' prices count by its purchases.
+    getModel().ticketLatches().releaseAll();
 }
