@@ -7,6 +7,7 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Accounts.h"
 #include "live/support/Playing.h"
 #include "zelgame/dup/DupDefine.h"
@@ -53,6 +54,25 @@ TEST_F(DungeonCuts, ACutInsideARunComesBackIntoItWithItsTraceAndItsWayOut) {
         advance(2s);
         game().ui().closeAllTopUIWithoutAllwayAlivie();
     }
+}
+
+// A run whose time runs out while the player is away is over when he comes back: he stands outside, and neither its
+// trace nor its dungeon is left over.
+TEST_F(DungeonCuts, ARunThatEndsWhileThePlayerIsAwayLeavesNoTraceBehind) {
+    constexpr int BOSS_CHALLENGE = DupDefine::StressDupBeginId;
+    const std::string trace(DupDefine::DupTraceView(DupDefine::StressType));
+    gm("level 40");
+    gm(fmt::format("dup {}", BOSS_CHALLENGE));
+    advanceUntil([&trace] { return standsInADungeon(true) && game().ui().isOpened(trace); });
+    cutConnection();
+    advanceUntil([this] { return !isInGame(); });
+    constexpr std::int64_t HALF_AN_HOUR = 1800;
+    server.topic<dev::ServerClock>().jumpTo(server.wholeNow() + HALF_AN_HOUR);
+    advanceUntil([this] { return isInGame() && standsInADungeon(false); });
+    advance(3s);
+    EXPECT_FALSE(server.topic<dev::Dungeons>().runOf(session()));
+    EXPECT_EQ(DupMainController::getModel().getEnterDupId(), 0);
+    EXPECT_FALSE(game().ui().isOpened(trace));
 }
 
 }  // namespace
