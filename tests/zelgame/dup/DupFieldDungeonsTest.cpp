@@ -4,12 +4,14 @@
 #include "schema/region_dup.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "texts/common.h"
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupExtraterritorialBossVo.h"
 #include "zelgame/dup/subcontroller/DupExtraterritorialBossController.h"
 #include "zelgame/dup/topics/DupFieldDungeons.h"
+#include "zelgame/extraterritorialWar/view/FieldBossPurchase.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/tip/view/TipDialogView.h"
 
@@ -110,6 +112,15 @@ TEST_F(DupFieldTest, ATicketPurchaseInFlightOffersNoSecondUntilThePricesArrive) 
     EXPECT_TRUE(showsText("40")) << "the next price, once the first purchase is counted";
     click("btn_sure");
     EXPECT_EQ(sent<CS_DUP_REGION_BUY>().size(), 2U);
+
+    // A field boss's ticket the same way.
+    constexpr int FIELD_BOSS = 10001;
+    Owner window;
+    FieldBossPurchase::buy(window, FIELD_BOSS, text::NoPurchasesLeft);
+    click("btn_sure");
+    FieldBossPurchase::buy(window, FIELD_BOSS, text::NoPurchasesLeft);
+    EXPECT_FALSE(isOpen<TipDialogView>()) << "no question at the first price";
+    EXPECT_EQ(sent<CS_DUP_REGION_BUY>().size(), 3U);
 }
 
 }  // namespace DupFieldDungeonsTests

@@ -47,9 +47,13 @@ std::optional<RegionTicketPrice> DupFieldDungeons::getRegionTicketPrice(int dupI
     return point->buy_cost[static_cast<std::size_t>(bought)];
 }
 
+bool DupFieldDungeons::isBuyingTicket(int dupId) const {
+    return getModel().ticketLatches().isHeld(dupId);
+}
+
 void DupFieldDungeons::buyRegionTicket(int dupId) {
     // Its price follows the purchase in flight.
-    if (getModel().ticketLatches().isHeld(dupId)) return;
+    if (isBuyingTicket(dupId)) return;
     const auto price = getRegionTicketPrice(dupId);
     if (!price) return TipController::get().showMsgOnNode(lang(text::NoPurchasesLeft));
     const auto point = ConfigManager::getExtraterritorialDupPiontConfig(dupId);

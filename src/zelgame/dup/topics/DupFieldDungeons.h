@@ -12,7 +12,10 @@ struct RegionTicketPrice;
 
 class DupFieldDungeons : public Topic<DupFieldDungeons, DupModel> {
 public:
+    /// Sends nothing while a purchase of the dungeon's tickets is in flight.
     void requestBuyTicket(int dupId);
+    /// A purchase is in flight: the price of the next one is not known yet.
+    bool isBuyingTicket(int dupId) const;
     /// The price of the next ticket of a dungeon; empty when no more can be bought.
     std::optional<RegionTicketPrice> getRegionTicketPrice(int dupId) const;
     /// Asks, then buys one ticket if the player has the gold.

@@ -23,7 +23,8 @@ const ExtraterritorialBossVo& bosses() {
 
 void FieldBossPurchase::buy(Owner& owner, int dupId, int usedUpText) {
     const auto row = ConfigManager::getExtraterritorialBossConfig(dupId);
-    if (!row) return;
+    // Its price follows the purchase in flight.
+    if (!row || DupFieldDungeons::get().isBuyingTicket(dupId)) return;
     if (bosses().getIsBossTicketCountBoughtFull(dupId)) return TipController::get().showMsgOnNode(lang(usedUpText));
     const int number = bosses().getBossTicketBoughtCount(dupId) + 1;
     const auto price = findNth(row->price, number);
