@@ -32,7 +32,6 @@ namespace ChatLinks {
 namespace {
 
 constexpr std::string_view POSITION_COLOR = "#00de2b";
-constexpr std::string_view PLAYER_COLOR = "#37c4ff";
 
 /// "map;x;y".
 std::optional<ChatTokens::Position> parsePosition(std::string_view data) {
@@ -168,10 +167,6 @@ std::optional<std::string> itemLink(const std::string& itemText) {
     const std::int64_t id = SocialityController::getModel().links().setLinkData(std::move(item));
     return ChatTokens::linkElement(static_cast<int>(ClickType::Prop), std::to_string(id), name,
                                    Quality::PropNameColor.at(static_cast<std::size_t>(quality)));
-}
-
-std::string playerLink(const std::string& playerId, const std::string& name) {
-    return ChatTokens::linkElement(static_cast<int>(ClickType::PLAYER), playerId + ";" + name, name, PLAYER_COLOR);
 }
 
 bool isKnownKind(int kind) {

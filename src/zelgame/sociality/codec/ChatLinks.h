@@ -13,8 +13,6 @@ namespace ChatLinks {
 std::optional<std::string> positionLink(const ChatTokens::Position& position);
 /// A link to an item's tip; nothing for a template without a row.
 std::optional<std::string> itemLink(const std::string& itemText);
-/// A link to another player's menu.
-std::string playerLink(const std::string& playerId, const std::string& name);
 
 bool isKnownKind(int kind);
 /// False for an unknown kind or data that says nothing.
