@@ -1,6 +1,7 @@
 // The activity hall's day on the server's clock: each activity of the table is not started, announced a few minutes
 // before its start, running, or over; whole-day ones run all day, and those not held today stay not started. Players
-// are told the states at entry, on request and at every change, and today's list at entry and at each midnight.
+// are told the states at entry, on request and at every change, and today's list at entry and, with the day's counts
+// started again, at each midnight.
 #pragma once
 
 #include <cstdint>
