@@ -10,6 +10,8 @@
 #include "protocol/InvestPlanProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "texts/common.h"
+#include "texts/hundredfeedback.h"
+#include "texts/mergeactivity.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
@@ -193,6 +195,45 @@ TEST_F(WelfarePlay, ThePlanAndTheGiftAreSoldOnlyFromTheLevelOfTheirFunctions) {
     EXPECT_EQ(refusalOf(CS_INVEST{}), 0);
     EXPECT_EQ(refusalOf(CS_HUNDRED_AWARD{}), 0);
     EXPECT_LT(gold(), 3000);
+}
+
+// A purchase that the server cannot take is refused with why: the money short, bought already, the sale over.
+TEST_F(WelfarePlay, APurchaseOfThePlanOrTheGiftThatIsRefusedSaysWhy) {
+    RawPlayer buyer(server, "buyer");
+    buyer.gm("level 30");
+    buyer.gm("hundredgift 7");
+    const auto refusalOf = [&](const auto& request) {
+        buyer.forget();
+        buyer.send(request);
+        advance(0.5s);
+        const auto refusals = buyer.received<SC_SYS_ERROR>();
+        return refusals.empty() ? 0 : refusals.back().text_id;
+    };
+    dev::baseData(buyer.session()).gold = 0;
+    EXPECT_EQ(refusalOf(CS_INVEST{}), text::NotEnoughGold);
+    EXPECT_EQ(refusalOf(CS_HUNDRED_AWARD{}), text::NotEnoughGold);
+    dev::baseData(buyer.session()).gold = 10000;
+    EXPECT_EQ(refusalOf(CS_INVEST{}), 0);
+    EXPECT_EQ(refusalOf(CS_HUNDRED_AWARD{}), 0);
+    EXPECT_EQ(refusalOf(CS_INVEST{}), text::InvestBought);
+    EXPECT_EQ(refusalOf(CS_HUNDRED_AWARD{}), text::HundredBought);
+
+    RawPlayer late(server, "late");
+    late.gm("level 30");
+    late.gm("gold 10000");
+    late.gm("hundredgift 0");
+    late.gm("offerday 31");  // the plan's thirty days of sale are over
+    advance(0.5s);
+    const auto lateRefusalOf = [&](const auto& request) {
+        late.forget();
+        late.send(request);
+        advance(0.5s);
+        const auto refusals = late.received<SC_SYS_ERROR>();
+        return refusals.empty() ? 0 : refusals.back().text_id;
+    };
+    EXPECT_EQ(lateRefusalOf(CS_INVEST{}), text::ActivityUnavailable);
+    EXPECT_EQ(lateRefusalOf(CS_HUNDRED_AWARD{}), text::ActivityUnavailable);
+    EXPECT_EQ(dev::baseData(late.session()).gold, 10000);
 }
 
 TEST_F(WelfarePlay, TheGiftsBoardStandsByTheWelfareButtonAndLeadsToTheGift) {

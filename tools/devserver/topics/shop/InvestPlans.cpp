@@ -18,6 +18,9 @@
 #include "params/hundredfeedback.h"
 #include "schema/award.h"
 #include "schema/firstpay.h"
+#include "texts/common.h"
+#include "texts/hundredfeedback.h"
+#include "texts/mergeactivity.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -117,17 +120,28 @@ void InvestPlans::onAsk(Session& session, const CS_INVEST_DATA&) {
     session.send(planOf(*session.character));
 }
 
+// A purchase that cannot be taken says why; the plan as it stands is told either way.
 void InvestPlans::onInvest(Session& session, const CS_INVEST&) {
     if (Progress::refusesClosed(session, FuncId::InvestPlan, CS_INVEST::ID)) return;
     Character& character = *session.character;
-    const auto row = planRow();
-    const bool isOnSale = _server.wholeNow() < saleEnd() && character.number(STATUS_KEY) != IS_BOUGHT;
-    const Purse::Price price{.attribute = AttributeConsts::UPDATE_GOLD, .amount = row ? row->gold : 0};
-    if (row && isOnSale && _server.topic<Purse>().pay(session, {price}, {}, BagDefine::SourceType::INVEST_PLAN)) {
+    if (const int refusal = investRefusal(session)) {
+        session.refuse(CS_INVEST::ID, refusal);
+    } else {
         character.number(STATUS_KEY) = IS_BOUGHT;
         character.number(BOUGHT_DAY_KEY) = _server.topic<Days>().today();
     }
     session.send(planOf(character));
+}
+
+// Pays for the plan when it can be bought; otherwise the text of why not.
+int InvestPlans::investRefusal(Session& session) {
+    const auto row = planRow();
+    if (session.character->number(STATUS_KEY) == IS_BOUGHT) return text::InvestBought;
+    if (!row || _server.wholeNow() >= saleEnd()) return text::ActivityUnavailable;
+    const Purse::Price price{.attribute = AttributeConsts::UPDATE_GOLD, .amount = row->gold};
+    if (!_server.topic<Purse>().pay(session, {price}, {}, BagDefine::SourceType::INVEST_PLAN))
+        return text::NotEnoughGold;
+    return 0;
 }
 
 // A day's award once it is reached; its VIP award only from the plan's VIP level.
@@ -154,17 +168,26 @@ void InvestPlans::onAward(Session& session, const CS_INVEST_AWARD& request) {
 void InvestPlans::onHundred(Session& session, const CS_HUNDRED_AWARD&) {
     if (Progress::refusesClosed(session, FuncId::Hundred, CS_HUNDRED_AWARD::ID)) return;
     Character& character = *session.character;
-    const auto gift = giftOf(character);
-    const auto award = ConfigManager::getAwardInfo(ConfigManager::getSystemParam(param::HundredAward));
-    const bool isOnSale = gift.award_state != IS_BOUGHT && _server.wholeNow() < gift.end_time;
-    const Purse::Price price{.attribute = AttributeConsts::UPDATE_GOLD,
-                             .amount = ConfigManager::getSystemParam(param::HundredPrice)};
-    if (award && isOnSale &&
-        _server.topic<Purse>().pay(session, {price}, award->index, BagDefine::SourceType::HUNDRED_WELFARE)) {
+    if (const int refusal = giftRefusal(session)) {
+        session.refuse(CS_HUNDRED_AWARD::ID, refusal);
+    } else {
         character.number(GIFT_KEY) = IS_BOUGHT;
         character.number(GIFT_TIME_KEY) = _server.wholeNow();
     }
     session.send(giftOf(character));
+}
+
+// Pays for the gift and gives it when it can be bought; otherwise the text of why not.
+int InvestPlans::giftRefusal(Session& session) {
+    const auto gift = giftOf(*session.character);
+    const auto award = ConfigManager::getAwardInfo(ConfigManager::getSystemParam(param::HundredAward));
+    if (gift.award_state == IS_BOUGHT) return text::HundredBought;
+    if (!award || _server.wholeNow() >= gift.end_time) return text::ActivityUnavailable;
+    const Purse::Price price{.attribute = AttributeConsts::UPDATE_GOLD,
+                             .amount = ConfigManager::getSystemParam(param::HundredPrice)};
+    if (!_server.topic<Purse>().pay(session, {price}, award->index, BagDefine::SourceType::HUNDRED_WELFARE))
+        return text::NotEnoughGold;
+    return 0;
 }
 
 void InvestPlans::reset(Session& session) {

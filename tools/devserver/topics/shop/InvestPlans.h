@@ -27,6 +27,9 @@ private:
     void onInvest(Session& session, const CS_INVEST&);
     void onAward(Session& session, const CS_INVEST_AWARD& request);
     void onHundred(Session& session, const CS_HUNDRED_AWARD&);
+    /// Takes the price when the plan or the gift can be bought, and answers 0; otherwise the text of why not.
+    int investRefusal(Session& session);
+    int giftRefusal(Session& session);
     void tellEveryone();
     void reset(Session& session);
 
