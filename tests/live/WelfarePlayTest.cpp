@@ -197,8 +197,9 @@ TEST_F(WelfarePlay, ThePlanAndTheGiftAreSoldOnlyFromTheLevelOfTheirFunctions) {
     EXPECT_LT(gold(), 3000);
 }
 
-// A purchase that the server cannot take is refused with why: the money short, bought already, the sale over.
-TEST_F(WelfarePlay, APurchaseOfThePlanOrTheGiftThatIsRefusedSaysWhy) {
+// A purchase or a claim that the server cannot take is refused with why: the money short, bought already, the sale
+// over, the day not reached, claimed already.
+TEST_F(WelfarePlay, APurchaseOrAClaimOfThePlanOrTheGiftThatIsRefusedSaysWhy) {
     RawPlayer buyer(server, "buyer");
     buyer.gm("level 30");
     buyer.gm("hundredgift 7");
@@ -217,6 +218,11 @@ TEST_F(WelfarePlay, APurchaseOfThePlanOrTheGiftThatIsRefusedSaysWhy) {
     EXPECT_EQ(refusalOf(CS_HUNDRED_AWARD{}), 0);
     EXPECT_EQ(refusalOf(CS_INVEST{}), text::InvestBought);
     EXPECT_EQ(refusalOf(CS_HUNDRED_AWARD{}), text::HundredBought);
+    // A day's award: its day not reached, its VIP award below the plan's VIP level, and a second claim.
+    EXPECT_EQ(refusalOf(CS_INVEST_AWARD{.day = 2, .kind = 0}), text::AwardConditionNotMet);
+    EXPECT_EQ(refusalOf(CS_INVEST_AWARD{.day = 1, .kind = 1}), text::AwardConditionNotMet);
+    EXPECT_EQ(refusalOf(CS_INVEST_AWARD{.day = 1, .kind = 0}), 0);
+    EXPECT_EQ(refusalOf(CS_INVEST_AWARD{.day = 1, .kind = 0}), text::Claimed);
 
     RawPlayer late(server, "late");
     late.gm("level 30");

@@ -144,7 +144,7 @@ int InvestPlans::investRefusal(Session& session) {
     return 0;
 }
 
-// A day's award once it is reached; its VIP award only from the plan's VIP level.
+// A day's award once it is reached; its VIP award only from the plan's VIP level. A claim refused says why.
 void InvestPlans::onAward(Session& session, const CS_INVEST_AWARD& request) {
     Character& character = *session.character;
     const auto plan = planOf(character);
@@ -156,7 +156,11 @@ void InvestPlans::onAward(Session& session, const CS_INVEST_AWARD& request) {
     const bool isVipMet = !isVip || (row && _server.topic<Recharge>().vipLevel(character) >= row->vip_level);
     std::int64_t& mask = character.number(isVip ? VIP_AWARDED_KEY : AWARDED_KEY);
     const std::int64_t bit = std::int64_t{1} << std::clamp(request.day - 1, 0, 30);
-    if (day && isReached && isVipMet && (mask & bit) == 0) {
+    if (!day || !isReached || !isVipMet) {
+        session.refuse(CS_INVEST_AWARD::ID, text::AwardConditionNotMet);
+    } else if ((mask & bit) != 0) {
+        session.refuse(CS_INVEST_AWARD::ID, text::Claimed);
+    } else {
         mask |= bit;
         character.number(AWARD_TIME_KEY) = _server.wholeNow();
         _server.topic<Bag>().give(session, itemsOf(isVip ? day->vip_award : day->award),
