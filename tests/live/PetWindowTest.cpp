@@ -163,6 +163,8 @@ TEST_F(PetWindow, ADrawFromThePoolInsideACritWindowGivesMoreAndCountsOneCritDraw
     advanceUntil([&] { return MainPlayData::get().equipSkillExp == before + 3000; });
     advanceUntil([] { return PetModel::get().getFreeTimes() == 2 && PetModel::get().getSkillExpCritTimes() == 1; });
     advanceUntil([this] { return textOf("lblHaveExp") == std::to_string(MainPlayData::get().equipSkillExp); });
+    // The gain's floating words pass before the pictures.
+    advance(std::chrono::seconds(3));
     inspect<PetExpPoolView>("drawn");
 
     // With less than a quarter of an hour of the crit window left the reminder comes of itself; going on to the pool,
