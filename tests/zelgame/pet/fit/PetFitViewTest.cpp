@@ -34,7 +34,9 @@ protected:
 };
 
 TEST_F(PetFit, TheSlotsShowTheirStatesAndAFreePetGoesToTheFirstOpenOne) {
-    receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b", FITTED, 1), companion("c")}});
+    PetRecord reborn = companion("b", FITTED, 1);
+    reborn.reincarnation_count = 6;
+    receive(SC_PET_LIST{{companion("a", FIGHTING), reborn, companion("c")}});
     openTab(3);
     inspect<PetViewMaster>("fit");
     EXPECT_EQ(textOf("slot2/labName"), "可贴身");

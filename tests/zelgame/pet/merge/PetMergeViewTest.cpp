@@ -279,3 +279,17 @@ TEST_F(PetMerge, TheGodPetPickerListsUnboundPetsOfTheFifthQualityAndAbove) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pet may be reborn eight times; its badge stands where its name would, so every count has one.
+TEST_F(PetMerge, AMainPetRebornEightTimesShowsItsBadge) {
+    PetRecord reborn = companion("main", FIGHTING, 5);
+    reborn.reincarnation_count = PetConst::MAX_REINCARNATION_NUM;
+    receive(SC_PET_LIST{{reborn}});
+    openTab();
+    inspect<PetViewMaster>("merge-reborn");
+    EXPECT_EQ(widget<zel::Picturebox>("box1/imgRebirth").getPictureName(), "img_rebirth8.png");
+}
+
+}  // namespace
