@@ -137,6 +137,8 @@ TEST_F(PetFormation, TheBenchButtonFollowsTheBenchesStates) {
     tapListed(3);
     click("btnBench");
     EXPECT_TRUE(window.isChoosingBench());
+    // The first refusal's words pass before the picture.
+    advance(std::chrono::seconds(3));
     inspect<PetFormationView>("choosing-bench");
     click("wtBench2/imgPet");
     EXPECT_FALSE(window.isChoosingBench());
