@@ -293,3 +293,28 @@ TEST_F(PetMerge, AMainPetRebornEightTimesShowsItsBadge) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pet of the pair given up elsewhere leaves the tab, which starts again; the merge's own sub pet, which the server
+// drops before its answer, does not stop the merge.
+TEST_F(PetMerge, APetOfThePairGivenUpElsewhereLeavesTheTab) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("spare", FREE, 2), companion("other", FREE, 2)}});
+    auto& tab = openTab(pets().getPetInfo("spare"));
+    receive(SC_PET_DROP{.pet_id = "spare"});
+    EXPECT_FALSE(tab.getSubPet());
+    EXPECT_TRUE(showsText("选择副美人后可预览"));
+
+    PetController::get().closePetView();
+    step();
+    auto& again = openTab(pets().getPetInfo("other"));
+    answerPreview(3, 0);
+    click("btnMerge");
+    receive(SC_PET_DROP{.pet_id = "other"});
+    ASSERT_TRUE(again.getSubPet());
+    receive(SC_PET_MERGE{companion("main", FIGHTING, 3), {}});
+    step();
+    EXPECT_TRUE(isVisible("effectLayer")) << "the animation plays";
+}
+
+}  // namespace

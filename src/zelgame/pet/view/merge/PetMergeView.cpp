@@ -127,6 +127,12 @@ void PetMergeView::addAllGlobalEventHandler() {
         if (opened.view && opened.view->getName() == viewName<SafetyLockView>()) _merging.release();
     });
     addGlobalEventHandler<Event::UpdatePetMerged, Event::PetInit>(&PetMergeView::revertPetItem);
+    addGlobalEventHandler<Event::PetGiveUp>([this] {
+        // The merge's own sub pet is dropped before its answer, for which the animation waits.
+        if (_merging.isHeld() || _isMerging) return;
+        const auto isGone = [](const Pet& pet) { return pet && !model().getPetInfo(pet->getId()); };
+        if (isGone(_pair.main) || isGone(_pair.sub)) revertPetItem();
+    });
     addGlobalEventHandler<Event::Reconnect, Event::EnterGameEnd>([this] {
         if (const Ptr<TipDialogView> dialog = _tipDialog) dialog->close();
         if (game().ui().isOpened("PetFateAttrView")) game().ui().close("PetFateAttrView");
