@@ -1,9 +1,9 @@
 // What the growth pages send only once their functions open, from a player who speaks the wire by hand below their
 // levels: a savvy level, the wearing and composing of awaken equipment, a reincarnation attempt and a star's unlock.
 // Each is refused with its reason and takes nothing; the same requests go through once the functions are open. Past
-// their limits the same server refuses a savvy level beyond its step, a pet dan beyond its count's limit, a skill's
-// collection award or a tier of the collection not yet reached or claimed twice, and a medal or a star raised before it
-// is had.
+// their limits the same server refuses a savvy level beyond its step, reborn equipment before the count it needs, a pet
+// dan beyond its count's limit, a skill's collection award or a tier of the collection not yet reached or claimed
+// twice, and a medal or a star raised before it is had.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -14,6 +14,7 @@
 #include "live/support/FittedPet.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/base/Numbers.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PetSavvyProtocol.h"
 #include "protocol/StarPulseProtocol.h"
@@ -21,6 +22,7 @@
 #include "schema/pet_growth.h"
 #include "schema/pet_tables.h"
 #include "texts/common.h"
+#include "texts/pet_reborn.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
 namespace {
@@ -35,6 +37,8 @@ protected:
     static constexpr int COMPOSE_CLOSED = 1;
     /// Made of two base materials.
     static constexpr int TWO_PART_CROWN = 12010003;
+    /// Reborn equipment that a pet wears from its first count on.
+    static constexpr int FIRST_COUNT_RING = 36701003;
 
     static const PetRecord& petOf(RawPlayer& player) { return dev::PetStore::petsOf(player.character()).front(); }
     static int savvyLevel(RawPlayer& player) {
@@ -121,6 +125,18 @@ TEST_F(PetGrowthRefusals, RequestsPastTheirLimitsAreRefusedAndTakeNothing) {
     EXPECT_NE(player.received<SC_PET_SAVVY_LVUP>().back().result, 0);
     EXPECT_EQ(heldBy(player, savvyMaterial), savvyHeld);
 
+    // Reborn equipment before the count it needs is refused with the reason and stays in the bag.
+    const auto wearRing = [&] {
+        player.forget();
+        player.send(CS_PUT_ON_EQUIP{.pet_id = pet.id, .item_id = pieceId(player, FIRST_COUNT_RING)});
+    };
+    const std::int64_t rings = heldBy(player, FIRST_COUNT_RING);
+    wearRing();
+    EXPECT_TRUE(pet.rein_equip_list.empty());
+    EXPECT_EQ(heldBy(player, FIRST_COUNT_RING), rings);
+    ASSERT_FALSE(player.received<SC_SYS_ERROR>().empty());
+    EXPECT_EQ(player.received<SC_SYS_ERROR>().back().text_id, text::RebornEquipCountShort);
+
     // A pet dan before the first count, and beyond the first count's limit.
     const auto useDan = [&] {
         player.forget();
@@ -138,6 +154,9 @@ TEST_F(PetGrowthRefusals, RequestsPastTheirLimitsAreRefusedAndTakeNothing) {
     EXPECT_EQ(useDan(), -1);
     EXPECT_EQ(pet.dan_used_num, limit);
     EXPECT_EQ(heldBy(player, PetConst::PET_DAN_NEED_ITEM_ID), dans - limit);
+    wearRing();
+    EXPECT_EQ(countOf(pet.rein_equip_list), 1);
+    EXPECT_EQ(heldBy(player, FIRST_COUNT_RING), rings - 1);
 
     // A skill's collection award, before its copies are collected, then twice.
     const int skill = conf(table::pet_cfg).find(104)->self_skill.front();

@@ -10,6 +10,7 @@
 #include "devserver/topics/shop/Shop.h"
 #include "schema/item_data.h"
 #include "schema/pet_tables.h"
+#include "texts/pet_reborn.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -161,9 +162,11 @@ void PetRebirth::onPreview(Session& session, const CS_PRE_VIEW_USE_DAN& request)
 }
 
 void PetRebirth::wear(Session& session, PetRecord& pet, std::int64_t itemId) {
+    if (Progress::refusesClosed(session, FuncId::Pet_Reincarnation, CS_PUT_ON_EQUIP::ID)) return;
     const auto piece = Bag::find(*session.character, itemId);
     const auto row = piece ? ConfigManager::getItemData(piece->tid) : nullptr;
-    if (!row || row->type != REBORN_EQUIP || row->rein_lv > pet.reincarnation_count) return;
+    if (!row || row->type != REBORN_EQUIP) return;
+    if (row->rein_lv > pet.reincarnation_count) return session.refuse(CS_PUT_ON_EQUIP::ID, text::RebornEquipCountShort);
     Bag& bag = _server.topic<Bag>();
     auto worn = bag.remove(session, itemId, 1);
     if (!worn) return;

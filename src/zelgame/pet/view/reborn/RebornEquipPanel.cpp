@@ -13,6 +13,7 @@
 #include "protocol/PetProtocol.h"
 #include "texts/common.h"
 #include "texts/pet_model.h"
+#include "texts/pet_reborn.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/forging/ForgingController.h"
@@ -176,7 +177,8 @@ void RebornEquipPanel::onWear(std::size_t index) {
     if (!pet || index >= _currentEquipList.size()) return;
     const Item item = _currentEquipList.at(index);
     auto& tips = TipController::get();
-    if (item->getMinRebornLv() > pet->getReincarnationCount()) return tips.showMsgOnNode("美人转生次数不足，无法穿戴");
+    if (item->getMinRebornLv() > pet->getReincarnationCount())
+        return tips.showMsgOnNode(lang(text::RebornEquipCountShort));
     const std::string petId = pet->getId();
     const std::int64_t itemId = item->getId();
     const Callback<> putOn{_page.whileOpen(), [petId, itemId] { sendNetMsg(CS_PUT_ON_EQUIP{petId, itemId}); }};
