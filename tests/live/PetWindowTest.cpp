@@ -284,7 +284,8 @@ TEST_F(PetWindow, APetThatLeavesHandsBackEveryPieceItWoreAndItsXinfa) {
     constexpr int PIECE = 10010002;
     constexpr int REBORN_PIECE = 36010001;
     constexpr int XINFA = 5021;
-    gm("level 60");
+    // Reincarnation, whose page the reborn equipment is worn from, opens at 70.
+    gm("level 70");
     gm("pet 101");
     gm("pet 102");
     gm("pet 103");
