@@ -40,6 +40,8 @@ Ptr<zel::Widget> findButtonReading(zel::Widget& widget, std::string_view text) {
 constexpr std::array<std::string_view, 2> HUD_BUTTON_ROWS{"/hudtopright.ui/btns/", "/hudbottomright.ui/btns/"};
 /// The buttons of the folder that a button of the top right has opened.
 constexpr std::string_view FOLDER_BUTTONS = "/wtSonBtns/imgAllBtns/";
+/// The tab column of a tabbed window, which every frame names alike.
+constexpr std::string_view TAB_LIST = "/lvTabs/";
 
 /// Whether the point lies on a link of a shown line.
 bool isOnALink(zel::Widget& widget, engine::Vec2 point) {
@@ -126,9 +128,16 @@ bool RoadTaker::tapAHudButton(std::uint64_t draw) {
     if (buttons.empty()) return ended(giveUp("no button of the HUD to tap"));
     click(buttons.at(draw / 2 % buttons.size()));
     advance(TAP_SETTLING);
+    const std::uint64_t rest = draw / 2 / buttons.size();
     const auto folder = reachableButtons(FOLDER_BUTTONS);
     if (!folder.empty()) {
-        click(folder.at(draw / 2 / buttons.size() % folder.size()));
+        click(folder.at(rest % folder.size()));
+        advance(TAP_SETTLING);
+    }
+    // A tabbed window's pages lie a tap further in, where random taps seldom go.
+    const auto tabs = reachableButtons(TAB_LIST);
+    if (!tabs.empty()) {
+        click(tabs.at(rest / std::max<std::size_t>(folder.size(), 1) % tabs.size()));
         advance(TAP_SETTLING);
     }
     return ended(true);

@@ -69,7 +69,8 @@ protected:
     /// its result, and on to his ring of the knockout, where his opponent falls, when asked.
     bool fightInThePeakCompetition(bool toTheRing);
     /// One of the HUD's buttons (the draw chooses which): of its top right, and of a folder there when it opens one, or
-    /// of its menu, turned first. Where it leads is left to the taps.
+    /// of its menu, turned first; then one of the tabs of the window it opens, when that has tabs. Where it leads is
+    /// left to the taps.
     bool tapAHudButton(std::uint64_t draw);
     /// A GM command, whose windows are left to what comes next.
     void command(const std::string& line);
