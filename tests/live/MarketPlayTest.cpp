@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/net/Net.h"
+#include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/market/Market.h"
 #include "devserver/topics/session/Players.h"
@@ -15,6 +16,7 @@
 #include "protocol/SysProtocol.h"
 #include "schema/item_data.h"
 #include "texts/itemtips.h"
+#include "texts/market.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -167,6 +169,10 @@ TEST_F(MarketPlay, AnExpiredListingIsRelistedAndAnotherTakenDown) {
     advance(0.5s);
     EXPECT_TRUE(market().isHaveGoodOverdue());
     inspect<MarketSaleView>("expired");
+    // A call that reaches the server after the listing ran out is refused as expired.
+    sendNetMsg(CS_SALE_CHAT{.index = market().getMyOnSaleList().front().index});
+    advance(0.5s);
+    EXPECT_TRUE(showsText(lang(text::MarketListingExpired)));
     click("btnAgain");
     advance(0.5s);
     EXPECT_FALSE(market().isHaveGoodOverdue() && market().getMyOnSaleList().front().deadline == 0);

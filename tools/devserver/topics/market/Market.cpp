@@ -47,6 +47,7 @@ constexpr int NOT_EXPIRED_TEXT = 60135;
 constexpr int CALL_TOO_SOON_TEXT = 60136;
 constexpr int SOLD_OR_GONE_TEXT = 60137;
 constexpr int GOLD_SHORT_TEXT = 60138;
+constexpr int EXPIRED_TEXT = 60139;
 
 std::int64_t ceilDiv(std::int64_t dividend, std::int64_t divisor) {
     return -floorDiv(-dividend, divisor);
@@ -304,7 +305,8 @@ void Market::onAddOld(Session& session, const CS_SALE_ADDOLD& request) {
 void Market::onChat(Session& session, const CS_SALE_CHAT& request) {
     const auto listing = ownListing(session, request.index);
     const std::int64_t now = _server.wholeNow();
-    if (!listing || !listing->isLive(now)) return session.refuse(CS_SALE_CHAT::ID, NOT_YOURS_TEXT);
+    if (!listing) return session.refuse(CS_SALE_CHAT::ID, NOT_YOURS_TEXT);
+    if (!listing->isLive(now)) return session.refuse(CS_SALE_CHAT::ID, EXPIRED_TEXT);
     std::int64_t& last = _lastCall[session.character->id()];
     if (last > 0 && now - last < CALL_SECONDS) return session.refuse(CS_SALE_CHAT::ID, CALL_TOO_SOON_TEXT);
     last = now;
