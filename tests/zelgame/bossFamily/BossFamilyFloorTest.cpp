@@ -148,6 +148,8 @@ TEST_F(BossFloor, TheNoticeOfAFollowedBossCountsToItsReturnAndThenLeadsToIt) {
     EXPECT_FALSE(widget("btnGoFight").isEnabled()) << "the boss is still away";
     advance(91s);
     EXPECT_TRUE(widget("btnGoFight").isEnabled());
+    receive(SC_FOLLOW_BOSS{.tid = FIRST, .operation = BossFamilyConst::FollowType::Cancel});
+    EXPECT_FALSE(isOpen<BossFamilyNoticeView>()) << "no notice of a boss no longer followed";
 }
 
 // The notice opens by itself a little before a followed boss comes back, once for that return, and its button stops

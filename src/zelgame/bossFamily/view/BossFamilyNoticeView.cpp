@@ -7,6 +7,7 @@
 #include "platform/ui/Picturebox.h"
 #include "texts/bossFamily.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
+#include "zelgame/bossFamily/BossFamilyEvents.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
 #include "zelgame/bossFamily/view/BossFamilyLooks.h"
 #include "zelgame/global/GameData.h"
@@ -27,6 +28,10 @@ void BossFamilyNoticeView::bindAllEvents() {
 
 void BossFamilyNoticeView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::OperateActivityInfoInit>(&BossFamilyNoticeView::redraw);
+    // A boss no longer followed, here or in the follow window, has no notice of its return.
+    addGlobalEventHandler<Event::UpdateBossFamilyFollow>([this] {
+        if (!BossFamilyController::getModel().isFollowed(_bossTid)) close();
+    });
 }
 
 void BossFamilyNoticeView::active(int bossTid) {
