@@ -163,6 +163,8 @@ void BaseView::enterCache() {
     // Hidden already, unless an override of `onHide` has failed.
     _isShow = false;
     setVisible(false);
+    // Opened again, the window shows itself, not what it lifted over itself before.
+    _propPanels.putBackAll();
     removeAllGlobalEventHandler();
     refreshUpdateEntry();
     pauseAllTimer();

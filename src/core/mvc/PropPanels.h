@@ -24,6 +24,10 @@ public:
     Ptr<zel::Widget> lift(zel::Widget& root, zel::Widget& widget, const PropPanelOptions& options);
     /// Hides it too. Without a widget, the one lifted last.
     void putBack(Ptr<zel::Widget> widget);
+    /// Every one, the last lifted first.
+    void putBackAll() {
+        while (!_lifted.empty()) putBack({});
+    }
 
 private:
     struct Lifted {

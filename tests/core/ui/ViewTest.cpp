@@ -353,6 +353,19 @@ TEST_F(Views, APropPanelCoversTheWindowUntilATouchBesideItsWidget) {
     EXPECT_FALSE(isOpen<ProbeView>());
 }
 
+// Opened again from the cache, a window shows itself, not a panel it lifted before it closed.
+TEST_F(Views, APropPanelLeftUpGoesBackWhenTheWindowIsCached) {
+    ProbeView& probe = open<ProbeView>();
+    const auto lifted = probe._ui.Picturebox_2;
+    const auto home = lifted->getParent();
+    probe.showPropPanel(lifted, {.keep = true});
+    close<ProbeView>();
+    step();
+    open<ProbeView>();
+    EXPECT_TRUE(lifted->getParent() == home && !lifted->isVisible());
+    click("btn_ok");
+}
+
 TEST_F(Views, FadesEndHiddenOrOpaqueAndTakeTheChildrenAlong) {
     ProbeView& parent = open<ProbeView>();
     const ProbeView& child = openNamed("Plain0", &parent);

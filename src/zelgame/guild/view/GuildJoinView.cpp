@@ -91,12 +91,6 @@ void GuildJoinView::active() {
     refreshFullMark();
 }
 
-void GuildJoinView::deactive() {
-    for (const Ptr<zel::Widget> panel : {_ui.editbox.get(), _ui.editboxChangeName.get()}) {
-        if (panel->isVisible()) hidePropPanel(panel);
-    }
-}
-
 void GuildJoinView::onShow() {
     View::onShow();
     killTimer(_refreshTimer);

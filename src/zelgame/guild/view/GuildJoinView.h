@@ -21,8 +21,6 @@ public:
     using View::View;
 
     void active();
-    /// The bulletin and rename panels left open go down with the page.
-    void deactive() override;
 
 private:
     void onCreate() override;

@@ -88,7 +88,7 @@ void GuildMemberView::active() {
 }
 
 void GuildMemberView::deactive() {
-    if (_ui.applyListPopup->isVisible()) closeApplications();
+    if (_ui.applyListPopup->isVisible()) sendAutoAcceptChoice();
 }
 
 void GuildMemberView::refreshApplyButton() {
@@ -242,6 +242,10 @@ void GuildMemberView::flipAutoAccept() {
 
 void GuildMemberView::closeApplications() {
     hidePropPanel(_ui.applyListPopup);
+    sendAutoAcceptChoice();
+}
+
+void GuildMemberView::sendAutoAcceptChoice() const {
     if (_autoAccept != memberModel().autoReceiveHighPlayer) {
         GuildController::get().sendChangeGuildOption(OPTION_AUTO_ACCEPT, _autoAccept ? 1 : 0);
     }

@@ -17,7 +17,7 @@ public:
     using View::View;
 
     void active();
-    /// The applications left open go down with the page.
+    /// The auto-accept choice made in applications left open reaches the server as their close button would send it.
     void deactive() override;
     /// How long ago a member left, as the list shows it; a time in the future reads as one minute.
     static std::string offlineText(std::int64_t offlineTime, std::int64_t now);
@@ -44,6 +44,7 @@ private:
     void refuseAll();
     void flipAutoAccept();
     void closeApplications();
+    void sendAutoAcceptChoice() const;
 
     std::vector<GuildMemberVo> _members;
     std::vector<GuildApplyVo> _applies;
