@@ -152,16 +152,8 @@ TEST_F(PlayThrough, AnExpeditionSetsOutFromThePetDungeonsWindowAndIsClaimedAtIts
 }
 
 TEST_F(PlayThrough, TheFestivalsWheelIsRolledOnceForFreeFromItsHudButton) {
-    gm("level 40");
-    // The operators set the spring festival's theme.
-    gm("openday 9");
-    gm("festival 1 0");
-    awaitThat("the festival", [] {
-        return OperateActivityController::get().getCurOpenedThemeType() == OperateActivityDefine::THEMME_TYPE_NEWYEAR;
-    });
-    playWhatComes();
-    tapActivity(FuncBtn::NewYearActivity);
-    waitFor("FestivalActivityView");
+    startTheFestival();
+    openTheFestival();
     tapTab("FestivalHappyRollView");
     advance(0.5s);
     const NewYearActivityModel& festival = NewYearActivityController::getModel();

@@ -7,12 +7,9 @@
 
 #include "live/support/PlayThrough.h"
 #include "zelgame/bag/model/BagModel.h"
-#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/newYearActivity/NewYearActivityController.h"
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
-#include "zelgame/operateactivity/OperateActivityController.h"
-#include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
 
 namespace {
 
@@ -35,16 +32,8 @@ NewYearActivityModel& festival() {
 
 // Every page of the festival and of the activity hall, each from its window's tab after the HUD's button.
 TEST_F(PlayThrough, EachPageOfTheFestivalAndOfTheActivityHallIsReachedFromTheHud) {
-    gm("level 40");
-    gm("openday 9");
-    gm("festival 1 0");
-    awaitThat("the festival", [] {
-        return OperateActivityController::get().getCurOpenedThemeType() == OperateActivityDefine::THEMME_TYPE_NEWYEAR;
-    });
-    playWhatComes();
-
-    tapActivity(FuncBtn::NewYearActivity);
-    waitFor("FestivalActivityView");
+    startTheFestival();
+    openTheFestival();
     for (const auto page : {"NewYearActivityBeastView", "NewYearActivityLotteryView", "NewYearActivityMallView",
                             "NewYearFestivalFrontPageView", "FestivalDiscountShopView", "FestivalRevelryView",
                             "FestivalExchangeView", "FestivalHappyRollView"}) {
@@ -59,19 +48,10 @@ TEST_F(PlayThrough, EachPageOfTheFestivalAndOfTheActivityHallIsReachedFromTheHud
 }
 
 TEST_F(PlayThrough, TheFestivalsRevelryPagePaysTheDaysLoginAndItsExchangePageTurnsMaterialsIntoItsAward) {
-    gm("level 40");
-    // The operators set the spring festival's theme, past the first week, whose buttons would crowd the line.
-    gm("openday 9");
-    gm("festival 1 0");
+    startTheFestival();
     gm(MATERIALS);
-    awaitThat("the festival", [] {
-        return OperateActivityController::get().getCurOpenedThemeType() == OperateActivityDefine::THEMME_TYPE_NEWYEAR;
-    });
     awaitThat("the revelry's rows", [] { return festival().isHaveAwardOnRevelryByDay(1); });
-    playWhatComes();
-
-    tapActivity(FuncBtn::NewYearActivity);
-    waitFor("FestivalActivityView");
+    openTheFestival();
     tapTab("FestivalRevelryView");
     advance(0.5s);
     const auto rows = festival().getRevelryAwardDatasByDay(1);

@@ -34,6 +34,8 @@
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/model/vo/GuildApplyVo.h"
+#include "zelgame/operateactivity/OperateActivityController.h"
+#include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/playhall/PlayHallController.h"
@@ -452,6 +454,21 @@ void PlayThrough::tapActivity(int btnId) {
     const auto before = std::count_if(sons.begin(), std::ranges::find(sons, btnId), FuncOpenDefine::isOpenNormalBtn);
     click(fmt::format("imgAllBtns/btn{}", before + 1));
     advance(0.5s);
+}
+
+void PlayThrough::startTheFestival() {
+    gm("level 40");
+    gm("openday 9");
+    gm("festival 1 0");
+    awaitThat("the festival", [] {
+        return OperateActivityController::get().getCurOpenedThemeType() == OperateActivityDefine::THEMME_TYPE_NEWYEAR;
+    });
+}
+
+void PlayThrough::openTheFestival() {
+    playWhatComes();
+    tapActivity(FuncBtn::NewYearActivity);
+    waitFor("FestivalActivityView");
 }
 
 void PlayThrough::awaitThat(std::string_view what, const std::function<bool()>& isDone) {

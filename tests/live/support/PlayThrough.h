@@ -67,6 +67,11 @@ protected:
     void tapPlayerMenu(const std::string& label);
     /// Taps an activity button of the HUD, or its folder and then its cell there while it is folded away.
     void tapActivity(int btnId);
+    /// At level 40, past the first week whose buttons would crowd the line, the operators set the spring festival's
+    /// theme; waits until the client has it.
+    void startTheFestival();
+    /// Plays what the festival's start brought up, then opens its window from the HUD's button.
+    void openTheFestival();
     /// The paths of the red dots that show, in every window that is open.
     static std::set<std::string> shownRedDots();
     /// Taps the target if it shows and nothing lies over it.
