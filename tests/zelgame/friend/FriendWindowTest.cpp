@@ -303,9 +303,11 @@ TEST_F(FriendWindow, AnOpenedMailsBannerHoldsItsWholeTitleWithinThePage) {
     const std::vector<std::string> titles = {
         "新手指引", "新手指引：跟随指引一路前进到落霞原",
         "帮派宠物战个人排名奖励帮派宠物战帮会排名奖励请于七日之内领取完毕以免过期"};
+    const std::int64_t sentAt = GameData::get().getServerTime() - 3600;
     SC_MAIL_LIST list;
     for (std::size_t index = 0; index < titles.size(); ++index)
-        list.mails.push_back({.id = std::to_string(index + 1), .title = titles[index], .send_time = 1, .state = 1});
+        list.mails.push_back(
+            {.id = std::to_string(index + 1), .title = titles[index], .send_time = sentAt, .state = 1});
     receive(list);
     FriendController::get().openEnter();
     step();
