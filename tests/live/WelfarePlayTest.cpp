@@ -184,8 +184,7 @@ TEST_F(WelfarePlay, ThePlanAndTheGiftAreSoldOnlyFromTheLevelOfTheirFunctions) {
     const auto refusalOf = [&](const auto& request) {
         buyer.forget();
         buyer.send(request);
-        const auto refusals = buyer.received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
+        return buyer.lastRefusal();
     };
     const auto gold = [&] { return dev::baseData(buyer.session()).gold; };
     EXPECT_EQ(refusalOf(CS_INVEST{}), text::FunctionNotOpen);
@@ -203,26 +202,25 @@ TEST_F(WelfarePlay, APurchaseOrAClaimOfThePlanOrTheGiftThatIsRefusedSaysWhy) {
     RawPlayer buyer(server, "buyer");
     buyer.gm("level 30");
     buyer.gm("hundredgift 7");
-    const auto refusalOf = [&](const auto& request) {
-        buyer.forget();
-        buyer.send(request);
+    const auto refusalOf = [this](RawPlayer& player, const auto& request) {
+        player.forget();
+        player.send(request);
         advance(0.5s);
-        const auto refusals = buyer.received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
+        return player.lastRefusal();
     };
     dev::baseData(buyer.session()).gold = 0;
-    EXPECT_EQ(refusalOf(CS_INVEST{}), text::NotEnoughGold);
-    EXPECT_EQ(refusalOf(CS_HUNDRED_AWARD{}), text::NotEnoughGold);
+    EXPECT_EQ(refusalOf(buyer, CS_INVEST{}), text::NotEnoughGold);
+    EXPECT_EQ(refusalOf(buyer, CS_HUNDRED_AWARD{}), text::NotEnoughGold);
     dev::baseData(buyer.session()).gold = 10000;
-    EXPECT_EQ(refusalOf(CS_INVEST{}), 0);
-    EXPECT_EQ(refusalOf(CS_HUNDRED_AWARD{}), 0);
-    EXPECT_EQ(refusalOf(CS_INVEST{}), text::InvestBought);
-    EXPECT_EQ(refusalOf(CS_HUNDRED_AWARD{}), text::HundredBought);
+    EXPECT_EQ(refusalOf(buyer, CS_INVEST{}), 0);
+    EXPECT_EQ(refusalOf(buyer, CS_HUNDRED_AWARD{}), 0);
+    EXPECT_EQ(refusalOf(buyer, CS_INVEST{}), text::InvestBought);
+    EXPECT_EQ(refusalOf(buyer, CS_HUNDRED_AWARD{}), text::HundredBought);
     // A day's award: its day not reached, its VIP award below the plan's VIP level, and a second claim.
-    EXPECT_EQ(refusalOf(CS_INVEST_AWARD{.day = 2, .kind = 0}), text::AwardConditionNotMet);
-    EXPECT_EQ(refusalOf(CS_INVEST_AWARD{.day = 1, .kind = 1}), text::AwardConditionNotMet);
-    EXPECT_EQ(refusalOf(CS_INVEST_AWARD{.day = 1, .kind = 0}), 0);
-    EXPECT_EQ(refusalOf(CS_INVEST_AWARD{.day = 1, .kind = 0}), text::Claimed);
+    EXPECT_EQ(refusalOf(buyer, CS_INVEST_AWARD{.day = 2, .kind = 0}), text::AwardConditionNotMet);
+    EXPECT_EQ(refusalOf(buyer, CS_INVEST_AWARD{.day = 1, .kind = 1}), text::AwardConditionNotMet);
+    EXPECT_EQ(refusalOf(buyer, CS_INVEST_AWARD{.day = 1, .kind = 0}), 0);
+    EXPECT_EQ(refusalOf(buyer, CS_INVEST_AWARD{.day = 1, .kind = 0}), text::Claimed);
 
     RawPlayer late(server, "late");
     late.gm("level 30");
@@ -230,15 +228,8 @@ TEST_F(WelfarePlay, APurchaseOrAClaimOfThePlanOrTheGiftThatIsRefusedSaysWhy) {
     late.gm("hundredgift 0");
     late.gm("offerday 31");  // the plan's thirty days of sale are over
     advance(0.5s);
-    const auto lateRefusalOf = [&](const auto& request) {
-        late.forget();
-        late.send(request);
-        advance(0.5s);
-        const auto refusals = late.received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
-    };
-    EXPECT_EQ(lateRefusalOf(CS_INVEST{}), text::ActivityUnavailable);
-    EXPECT_EQ(lateRefusalOf(CS_HUNDRED_AWARD{}), text::ActivityUnavailable);
+    EXPECT_EQ(refusalOf(late, CS_INVEST{}), text::ActivityUnavailable);
+    EXPECT_EQ(refusalOf(late, CS_HUNDRED_AWARD{}), text::ActivityUnavailable);
     EXPECT_EQ(dev::baseData(late.session()).gold, 10000);
 }
 
