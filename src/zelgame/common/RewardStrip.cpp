@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/props/PropsController.h"
@@ -26,13 +25,8 @@ void show(Ptr<zel::ListView> list, const std::vector<RewardRecord>& rewards, Opt
     }
 }
 
-std::string serviceIconOf(const std::string& number) {
-    const auto value = parseInteger(number);
-    if (!value || *value < 0) {
-        log_error("a way's icon is not a number: {}", number);
-        return "openServiceIconUnknown.png";
-    }
-    return fmt::format("openServiceIcon00{}.png", *value);
+std::string serviceIconOf(int icon) {
+    return fmt::format("openServiceIcon00{}.png", icon);
 }
 
 }  // namespace RewardStrip

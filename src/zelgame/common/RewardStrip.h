@@ -21,7 +21,7 @@ struct Options {
 /// and left out.
 void show(Ptr<zel::ListView> list, const std::vector<RewardRecord>& rewards, Options options = {});
 
-/// "openServiceIcon00<n>.png" for a whole number; any other text is logged and names a picture that is missing.
-std::string serviceIconOf(const std::string& number);
+/// The picture of a way's icon number.
+std::string serviceIconOf(int icon);
 
 }  // namespace RewardStrip

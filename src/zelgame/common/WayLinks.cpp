@@ -24,4 +24,15 @@ std::vector<WayLink> pair(std::string_view names, std::string_view links) {
     return ways;
 }
 
+std::vector<IconWay> withIcons(const std::vector<std::string>& names, const std::vector<std::string>& links,
+                               const std::vector<std::string>& icons) {
+    std::vector<IconWay> ways;
+    for (std::size_t at = 0; at < std::min({names.size(), links.size(), icons.size()}); ++at) {
+        const auto link = parseInteger(links[at]);
+        const auto icon = parseInteger(icons[at]);
+        if (link && icon) ways.push_back({names[at], static_cast<int>(*link), static_cast<int>(*icon)});
+    }
+    return ways;
+}
+
 }  // namespace WayLinks

@@ -14,11 +14,22 @@ struct WayLink {
     int position = 0;
 };
 
+/// A way shown with its icon number.
+struct IconWay {
+    std::string name;
+    int linkId = 0;
+    int icon = 0;
+};
+
 namespace WayLinks {
 
 /// The pieces between the commas, in their order; an empty piece is dropped.
 std::vector<std::string> pieces(std::string_view list);
 /// The labels and links in pairs, in their order. A pair whose link is no number is left out; its place stays its own.
 std::vector<WayLink> pair(std::string_view names, std::string_view links);
+/// Names, links and icons by position, where all three lists have a piece; a place whose link or icon is no number
+/// is left out.
+std::vector<IconWay> withIcons(const std::vector<std::string>& names, const std::vector<std::string>& links,
+                               const std::vector<std::string>& icons);
 
 }  // namespace WayLinks

@@ -17,4 +17,10 @@ TEST(WayLinks, PairNamesWithLinksByPositionOverEmptyPiecesAndBlanks) {
         << "the piece that is no number takes its name with it";
 }
 
+TEST(WayLinks, WaysWithIconsKeepOnlyThePlacesWhereLinkAndIconAreNumbers) {
+    EXPECT_THAT(WayLinks::withIcons({"商城", "副本", "活动", "多余"}, {"17", "x", "64"}, {"29", "30", " 4"}),
+                ElementsAre(FieldsAre("商城", 17, 29), FieldsAre("活动", 64, 4)));
+    EXPECT_TRUE(WayLinks::withIcons({"商城"}, {"17"}, {"图"}).empty());
+}
+
 }  // namespace

@@ -481,6 +481,17 @@ TEST_F(MergeActivity, ConsumeTargetsSortByStateAndThePageShowsTheCurrentOne) {
     EXPECT_EQ(sent<CS_MERGE_CONSUME_AWARD>().size(), 1U) << "not earned yet";
 }
 
+// A way whose link is no number leads nowhere: it is left out, and the names after it stay with their links.
+TEST_F(MergeActivity, AConsumeWayWhoseLinkIsNoNumberIsLeftOut) {
+    mergedOn(2);
+    receive(SC_MERGE_CONSUME_DATA{
+        .end_time = endTime(), .get_connect = "137,x,2", .get_image = "1,2,3", .get_des = "欢乐抢购,无处,元宝商城"});
+    openMerge(Merge::MergeConsumeRank);
+    receive(SC_MERGE_CONSUME_INFO{.player_consume = 600});
+    EXPECT_EQ(widget<zel::ListView>("lvLinks").getItemCount(), 2);
+    EXPECT_EQ(textOf("lvLinks/1/labName"), "元宝商城");
+}
+
 // A band's award of a template that the tables lack is left out, and the awards after it still have their cells.
 TEST_F(MergeActivity, ABandsUnknownAwardIsLeftOutAndTheRestShow) {
     constexpr int UNKNOWN = 987;

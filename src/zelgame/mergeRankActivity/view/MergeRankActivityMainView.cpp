@@ -10,7 +10,6 @@
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "params/mergeactivity.h"
-#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/ui/Checkbox.h"
 #include "platform/ui/rich/Markup.h"
@@ -248,17 +247,14 @@ void MergeRankActivityMainView::drawTarget(const MergeRankPanelRecord& panel, co
 
 // A way shows only where its link, its name and its icon all have a piece.
 void MergeRankActivityMainView::drawWays(const MergeRankActivityCfgRow& config) {
-    const auto names = WayLinks::pieces(config.get_des);
-    const auto links = WayLinks::pieces(config.get_connect);
-    const auto icons = WayLinks::pieces(config.get_image);
-    const std::size_t count = std::min({names.size(), links.size(), icons.size()});
-    _ui.lvWays->setItemCount(static_cast<int>(count));
-    for (std::size_t at = 0; at < count; ++at) {
+    const auto ways = WayLinks::withIcons(WayLinks::pieces(config.get_des), WayLinks::pieces(config.get_connect),
+                                          WayLinks::pieces(config.get_image));
+    _ui.lvWays->setItemCount(countOf(ways));
+    for (std::size_t at = 0; at < ways.size(); ++at) {
         const WayCell cell{_ui.lvWays->getItem(static_cast<int>(at))};
-        cell.btnWay.imgIcon->setPictureName(RewardStrip::serviceIconOf(icons[at]));
-        cell.labName->setText(names[at]);
-        const int link = static_cast<int>(parseInteger(links[at]).value_or(0));
-        bindEvent(cell.btnWay, [link] { PropsController::get().onGetWayClick({.id = link}); });
+        cell.btnWay.imgIcon->setPictureName(RewardStrip::serviceIconOf(ways[at].icon));
+        cell.labName->setText(ways[at].name);
+        bindEvent(cell.btnWay, [link = ways[at].linkId] { PropsController::get().onGetWayClick({.id = link}); });
     }
 }
 

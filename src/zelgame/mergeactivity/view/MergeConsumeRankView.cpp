@@ -9,7 +9,6 @@
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "params/mergeactivity.h"
-#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/ui/rich/Markup.h"
 #include "schema/pet_cfg.h"
@@ -19,6 +18,7 @@
 #include "zelgame/common/PetNameColumn.h"
 #include "zelgame/common/RankMark.h"
 #include "zelgame/common/RewardStrip.h"
+#include "zelgame/common/WayLinks.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/global/GameData.h"
@@ -130,20 +130,16 @@ void MergeConsumeRankView::refreshTarget() {
     _ui.btnTargets.redPot->setVisible(consumeModel().isShowMergeConsumeRed());
 }
 
-// Links show only where the id, the icon and the name all have a piece.
 void MergeConsumeRankView::refreshLinks() {
-    const auto ids = consumeModel().getLinkIDList();
-    const auto icons = consumeModel().getLinkIconImageList();
-    const auto names = consumeModel().getLinkNameList();
-    const std::size_t count = std::min({ids.size(), icons.size(), names.size()});
-    _ui.lvLinks->setItemCount(static_cast<int>(count));
-    for (std::size_t at = 0; at < count; ++at) {
+    const auto ways = WayLinks::withIcons(consumeModel().getLinkNameList(), consumeModel().getLinkIDList(),
+                                          consumeModel().getLinkIconImageList());
+    _ui.lvLinks->setItemCount(countOf(ways));
+    for (std::size_t at = 0; at < ways.size(); ++at) {
         const LinkCell cell{_ui.lvLinks->getItem(static_cast<int>(at))};
         cell.btnLink->setScale(LINK_SCALE);
-        cell.btnLink.imgIcon->setPictureName(RewardStrip::serviceIconOf(icons[at]));
-        cell.labName->setText(names[at]);
-        const int link = static_cast<int>(parseInteger(ids[at]).value_or(0));
-        bindEvent(cell.btnLink, [link] { PropsController::get().onGetWayClick({.id = link}); });
+        cell.btnLink.imgIcon->setPictureName(RewardStrip::serviceIconOf(ways[at].icon));
+        cell.labName->setText(ways[at].name);
+        bindEvent(cell.btnLink, [link = ways[at].linkId] { PropsController::get().onGetWayClick({.id = link}); });
     }
 }
 

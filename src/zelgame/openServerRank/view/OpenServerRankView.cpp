@@ -15,6 +15,7 @@
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/common/RankMark.h"
 #include "zelgame/common/RewardStrip.h"
+#include "zelgame/common/WayLinks.h"
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
 #include "zelgame/fourDaysCelebration/model/FourDaysCelebrationModel.h"
 #include "zelgame/global/GameData.h"
@@ -209,13 +210,13 @@ void OpenServerRankView::drawLinks() {
     const auto& list = _ui.lvLinks;
     list->setItemCount(0);
     const auto links =
-        RankActivityLinks::of(model().getLinkNameList(), model().getLinkIDList(), model().getLinkIconImageList());
-    for (const RankActivityLink& link : links) {
+        WayLinks::withIcons(model().getLinkNameList(), model().getLinkIDList(), model().getLinkIconImageList());
+    for (const IconWay& link : links) {
         if (!isLinkShown(link.linkId)) continue;
         list->setItemCount(list->getItemCount() + 1);
         const layout::FourDayRank::WtLinkItem cell{list->getItem(list->getItemCount() - 1)};
-        cell.labName->setText(link.text);
-        cell.btnLink.imgIcon->setPictureName(fmt::format("openServiceIcon00{}.png", link.icon));
+        cell.labName->setText(link.name);
+        cell.btnLink.imgIcon->setPictureName(RewardStrip::serviceIconOf(link.icon));
         if (link.linkId == Source::ActivityShop || link.linkId == Source::FightUpShop) {
             WidgetEffects::addEffectRo(cell.btnLink, SHOP_GLOW);
         }

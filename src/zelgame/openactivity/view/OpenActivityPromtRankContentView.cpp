@@ -18,6 +18,7 @@
 #include "texts/openactivity.h"
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/common/PetNameColumn.h"
+#include "zelgame/common/RewardStrip.h"
 #include "zelgame/common/TenThousands.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/GlobalController.h"
@@ -316,10 +317,10 @@ void OpenActivityPromtRankContentView::drawLinks(const RankActivityCfgRow& row) 
     const auto& list = rightPanel().pgvtujing_icon;
     list->clearItems();
     if (row.target.empty()) return;
-    for (const RankActivityLink& link : RankActivityLinks::of(row.target.front())) {
+    for (const IconWay& link : RankActivityLinks::of(row.target.front())) {
         const auto item = list->addItem<layout::RankRightPanel::WtIconItem>();
-        item.labText->setText(link.text);
-        item.imgIcon->setPictureName(fmt::format("openServiceIcon00{}.png", link.icon));
+        item.labText->setText(link.name);
+        item.imgIcon->setPictureName(RewardStrip::serviceIconOf(link.icon));
         bindEvent(item, [this, id = link.linkId] { onLinkClicked(id); });
     }
 }

@@ -4,7 +4,6 @@
 #include "core/mvc/BaseView.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
-#include "platform/base/Numbers.h"
 #include "schema/link_func_map.h"
 #include "schema/rank_activity_cfg.h"
 #include "texts/common.h"
@@ -30,20 +29,9 @@ constexpr int GUILD_FUNCTION = 24;
 
 }  // namespace
 
-std::vector<RankActivityLink> of(const RankActivityTarget& first) {
-    return of(WayLinks::pieces(first.get_des), WayLinks::pieces(first.get_connect), WayLinks::pieces(first.get_image));
-}
-
-std::vector<RankActivityLink> of(const std::vector<std::string>& texts, const std::vector<std::string>& ids,
-                                 const std::vector<std::string>& icons) {
-    std::vector<RankActivityLink> links;
-    for (std::size_t at = 0; at < texts.size() && at < ids.size() && at < icons.size(); ++at) {
-        const auto id = parseInteger(ids.at(at));
-        const auto icon = parseInteger(icons.at(at));
-        if (!id || !icon) continue;
-        links.push_back({.text = texts.at(at), .linkId = static_cast<int>(*id), .icon = static_cast<int>(*icon)});
-    }
-    return links;
+std::vector<IconWay> of(const RankActivityTarget& first) {
+    return WayLinks::withIcons(WayLinks::pieces(first.get_des), WayLinks::pieces(first.get_connect),
+                               WayLinks::pieces(first.get_image));
 }
 
 bool mayFollow(int linkId) {
