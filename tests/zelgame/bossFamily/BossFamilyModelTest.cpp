@@ -116,6 +116,20 @@ TEST_F(BossFamilyModelTest, AFourthFollowReplacesTheThird) {
     EXPECT_EQ(model().getFollowBossList(), (std::vector<int>{1, 4}));
 }
 
+// A second follow of one boss (two taps before the first answer) moves it to the end, as the server keeps it: it is
+// listed once, and one cancel ends it.
+TEST_F(BossFamilyModelTest, FollowingAFollowedBossAgainListsItOnce) {
+    model().setFollowBossList({1, 4, 2});
+    model().follow(4);
+    EXPECT_EQ(model().getFollowBossList(), (std::vector<int>{1, 2, 4}));
+    model().setFollowBossList({1});
+    model().follow(4);
+    model().follow(4);
+    EXPECT_EQ(model().getFollowBossList(), (std::vector<int>{1, 4}));
+    model().cancelFollow(4);
+    EXPECT_FALSE(model().isFollowed(4));
+}
+
 TEST_F(BossFamilyModelTest, KillAwardsMergeByTemplateAndOnlyNewOnesLightTheDropButton) {
     model().setAllKillBossAward("k1", 540110, {{.tid = 10012, .count = 5}, {.tid = 2030001, .count = 1}}, false);
     EXPECT_FALSE(model().getBtnViewDropRedPoint());

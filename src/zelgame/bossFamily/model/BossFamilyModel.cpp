@@ -150,6 +150,8 @@ bool BossFamilyModel::isFollowed(int tid) const {
 }
 
 void BossFamilyModel::follow(int tid) {
+    // A boss followed again moves to the end, as the server keeps it, and stays listed once.
+    std::erase(_followBossList, tid);
     if (std::ssize(_followBossList) >= FOLLOW_NUM_MAX) {
         _followBossList.back() = tid;
     } else {
