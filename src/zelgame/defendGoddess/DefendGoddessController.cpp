@@ -58,6 +58,11 @@ constexpr std::string_view TIP_INSTRUCTION = "TipInstructionView";
 
 }  // namespace
 
+// The server's refusal of a claim, a resume or a return to login frees it too.
+DefendGoddessController::DefendGoddessController() {
+    guardRequests(_stageClaims, {CS_FETCH_STAGE_AWARD::ID});
+}
+
 void DefendGoddessController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&DefendGoddessController::onMapChange);
     addGlobalEventHandler<Event::OnHookInDefendGoddess>([this] {
@@ -114,6 +119,7 @@ void DefendGoddessController::requestPanelInfo() {
 }
 
 void DefendGoddessController::rquestFetchAward(int stage) {
+    if (!_stageClaims.take(stage)) return;
     sendNetMsg(CS_FETCH_STAGE_AWARD{.stage = stage});
 }
 
@@ -179,6 +185,7 @@ void DefendGoddessController::onSCPanelInfo(const SC_PANEL_INFO& packet) {
 }
 
 void DefendGoddessController::onSCFetchStageAward(const SC_FETCH_STAGE_AWARD& packet) {
+    _stageClaims.release(packet.stage);
     auto& model = getModel();
     const int round = LoopActivityController::get().getRoundNum();
     // A stage past the table changes nothing, so that the red dot's count of received boxes stays true.

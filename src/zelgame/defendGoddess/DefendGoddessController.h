@@ -5,6 +5,7 @@
 
 #include "core/Timer.h"
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/Owner.h"
 #include "platform/base/Ptr.h"
 
@@ -33,12 +34,15 @@ public:
     static constexpr int FirstHour = 18;
     static constexpr int LastHour = 23;
 
+    DefendGoddessController();
+
     void gameStartCallback() override;
     void backLogin() override;
     /// Asks for the panel, whose reply opens the main window; a closed cycle says so.
     void openEnter() override;
 
     void requestPanelInfo();
+    /// One claim of a stage's box at a time, until the server has answered it.
     void rquestFetchAward(int stage);
     void requestSCConveneMember();
     void requestStart();
@@ -92,4 +96,5 @@ private:
     bool _hasSeenFightHere = false;
     TimerId _keepFighting = 0;
     Weak<MainPlayerSo> _player;
+    RequestLatches _stageClaims;
 };

@@ -131,6 +131,8 @@ TEST_F(GoddessWindows, AClaimedBoxOpensItsRewardsAndALockedOneSendsNothing) {
     EXPECT_FALSE(isVisible("wtAwardPreview3"));
 
     click("pgvBox/0/wtBoxItem2");
+    click("pgvBox/0/wtBoxItem2");
+    ASSERT_EQ(sent<CS_FETCH_STAGE_AWARD>().size(), 1U) << "a second tap before the answer claims nothing more";
     EXPECT_EQ(lastSent<CS_FETCH_STAGE_AWARD>().stage, 4);
     receive(SC_FETCH_STAGE_AWARD{.stage = 4});
     step();
