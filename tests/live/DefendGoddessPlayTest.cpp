@@ -227,7 +227,7 @@ TEST_F(DefendGoddessPlay, AMembersRequestsOutOfTurnAreRefusedWithTheirTexts) {
     };
     EXPECT_EQ(refusalOf(CS_REQUEST_START{}), text::GoddessOnlyMasterStarts) << "only an officer starts";
     EXPECT_EQ(refusalOf(CS_CONVENE_GUILD_MEMBERS{}), text::GoddessOnlyMasterConvenes) << "only an officer calls";
-    EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), text::FunctionNotOpen) << "a stage not reached";
+    EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), text::AwardConditionNotMet) << "a stage not reached";
     RawPlayer newcomer(server, "young");
     newcomer.gm("guildjoin 1 5");
     newcomer.send(CS_APPLY_ENTER_MAP{});
@@ -248,7 +248,7 @@ TEST_F(DefendGoddessPlay, AMembersRequestsOutOfTurnAreRefusedWithTheirTexts) {
     advanceUntil([] { return goddess().getCurMonsterStage() == BOX_STAGE + 1; });
     EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), 0);
     EXPECT_EQ(mate.received<SC_FETCH_STAGE_AWARD>().size(), 1U);
-    EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), text::FunctionNotOpen) << "a box is taken once";
+    EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), text::Claimed) << "a box is taken once";
 }
 
 // The last member's cut connection ends the fight: he is paid the stage passed, and its result, which went out over

@@ -41,7 +41,6 @@ constexpr int NO_ATTEMPTS = 2168;
 constexpr int ONLY_OFFICERS_START = 6213;
 constexpr int ONLY_OFFICERS_CONVENE = 6217;
 constexpr int CONVENE_HOURS = 6211;
-constexpr int NOT_REACHED = 33;
 
 std::string ownerOf(const std::string& guildId) {
     return "goddess" + guildId;
@@ -195,8 +194,9 @@ void GoddessDefence::onFetchAward(Session& session, const CS_FETCH_STAGE_AWARD& 
     const std::string key = TAKEN + std::to_string(request.stage);
     const auto row = stageRow(request.stage);
     const bool isReached = guild && request.stage >= 1 && request.stage <= recordOf(guild->record.id).best;
-    if (!isReached || !row || row->award_list_2.empty() || session.character->number(key) != 0)
-        return session.refuse(CS_FETCH_STAGE_AWARD::ID, NOT_REACHED);
+    if (!isReached || !row || row->award_list_2.empty())
+        return session.refuse(CS_FETCH_STAGE_AWARD::ID, text::AwardConditionNotMet);
+    if (session.character->number(key) != 0) return session.refuse(CS_FETCH_STAGE_AWARD::ID, text::Claimed);
     // The box holds the award of the cycle's round: with none running it has nothing to give, and stays unclaimed.
     const auto cycle = _server.topic<Cycles>().running();
     const auto& awards = row->award_list_2;
