@@ -266,8 +266,18 @@ TEST_F(ItemTips, TakingOffAPieceThatNoPetWearsSendsNothing) {
     EXPECT_FALSE(isOpen<TipEquipView>());
 }
 
-TEST_F(ItemTips, ATalentShowsItsLevel) {
+TEST_F(ItemTips, ATalentShowsItsLevelAndTellsItsClosingHoweverItCloses) {
+    Heard<Event::SkillTipClose> closings;
     service().showPetTalent(std::make_shared<PetSkillVo>(3103, 1));
     inspect<TipHudView>("talent");
     EXPECT_TRUE(textOf("labLevel").starts_with("1级"));
+
+    // The merge window clears its selection on it, and a touch outside is how the player closes the tip.
+    tap({20, 360});
+    advance(100ms);
+    EXPECT_FALSE(game().ui().isOpened("TipSkillView"));
+    EXPECT_EQ(closings.size(), 1);
+    service().showPetTalent(std::make_shared<PetSkillVo>(3103, 1));
+    service().closeAllTips();
+    EXPECT_EQ(closings.size(), 2);
 }

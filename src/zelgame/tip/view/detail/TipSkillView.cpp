@@ -37,8 +37,7 @@ void TipSkillView::active(const Shared<PetSkillVo>& skill) {
     checkGuide();
 }
 
-void TipSkillView::close() {
-    View::close();
+void TipSkillView::deactive() {
     fireGlobalEvent(Event::SkillTipClose{});
 }
 

@@ -11,7 +11,8 @@ public:
     using View::View;
 
     void active(const Shared<PetSkillVo>& skill);
-    void close() override;
+    /// Whatever closes it, the container's touch outside or the window of its own: the merge window hears it.
+    void deactive() override;
     void refreshPetTalent(const PetSkillVo& skill);
 
 private:
