@@ -7,6 +7,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InWorld.h"
+#include "texts/bossFamily.h"
 #include "texts/common.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
@@ -215,6 +216,17 @@ TEST_F(BossFloor, TheTracePanelListsTheReportedBossesLivingFirstAndSlidesAside) 
     advance(500ms);
     EXPECT_EQ(bodyLeft(), shownAt);
     EXPECT_TRUE(isVisible("btnClose"));
+}
+
+// A boss far below the player pays him nothing: its owner line says so, and a tap on it goes for nobody.
+TEST_F(BossFloor, TheOwnerOfABossFarBelowThePlayerIsNotGoneFor) {
+    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST, true)}});
+    receive(SC_BOSS_AWARD_OWNER{.list = {{.tid = FIRST, .award_owner = "p2", .award_owner_name = "对手"}}});
+    changeMap(FLOOR, ENTRY);
+    advanceUntil([] { return game().ui().isOpened<BossFamilyTraceView>(); });
+    ASSERT_NE(textOf("labGiftOwner").find(lang(text::BossGivesNoLoot)), std::string::npos);
+    click("labGiftOwner");
+    EXPECT_FALSE(isTold(lang(text::OwnerNotInView)));
 }
 
 TEST_F(BossFloor, TheTracePanelShowsAReportedHealthWithinNoneAndFull) {

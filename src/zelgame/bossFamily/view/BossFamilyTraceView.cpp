@@ -219,11 +219,15 @@ void BossFamilyTraceView::updateItemInfo(const Row& row) {
     drawOwner(row, tid);
 }
 
-void BossFamilyTraceView::drawOwner(const Row& row, int tid) {
+bool BossFamilyTraceView::isFarBelow(int tid) {
     const auto boss = bosses().getBossByIndex(bosses().getCfgByTid(tid));
     const int gap = ConfigManager::getSystemParam(param::BossLootLevelGap);
+    return boss && boss->row->super_boss != 1 && MainPlayData::get().level - boss->level >= gap;
+}
+
+void BossFamilyTraceView::drawOwner(const Row& row, int tid) {
     const auto& label = row.labGiftOwner;
-    if (boss && boss->row->super_boss != 1 && MainPlayData::get().level - boss->level >= gap) {
+    if (isFarBelow(tid)) {
         label->setVisible(true);
         return label->setText("<font color='#ff5656'>" + lang(text::BossGivesNoLoot) + "</font>");
     }
@@ -249,6 +253,8 @@ void BossFamilyTraceView::goToBoss(const FloorBoss& boss) {
 
 void BossFamilyTraceView::actOnOwner(int tid, int index) {
     highlight(index);
+    // Its line tells that it pays the player nothing, and names no owner to go for.
+    if (isFarBelow(tid)) return;
     const auto owner = bosses().getOwner(tid);
     if (!owner || owner->award_owner_name.empty() || owner->award_owner == MainPlayData::get().getPlayerId()) return;
     if (!SceneController::getActorSo(owner->award_owner)) {

@@ -41,6 +41,8 @@ private:
     void updateBossList();
     void drawRow(const Row& row, const FloorBoss& boss);
     void updateItemInfo(const Row& row);
+    /// A common boss so far below the player that it pays him nothing.
+    static bool isFarBelow(int tid);
     void drawOwner(const Row& row, int tid);
     void goToBoss(const FloorBoss& boss);
     void actOnOwner(int tid, int index);
