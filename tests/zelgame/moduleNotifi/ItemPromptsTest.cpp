@@ -131,3 +131,15 @@ TEST_F(GainPrompts, AClaimListsWhatTheBagTookAndItsMoneyRisesAsALine) {
     advance(1s);
     EXPECT_FALSE(isOpen<GetItemView>());
 }
+
+TEST_F(GainPrompts, AStackThatTheNextUpdateDoesNotRaiseIsNoGainAgain) {
+    gain(1, GIFT, 1, BagDefine::SourceType::REWARD_TASK, 5);
+    ASSERT_TRUE(isOpen<GetItemView>());
+    close<GetItemView>();
+    // The same stack spent down under the same source, and then only rebound.
+    gain(1, GIFT, 1, BagDefine::SourceType::REWARD_TASK, 3);
+    gain(1, GIFT, 0, BagDefine::SourceType::REWARD_TASK, 3);
+    advance(1s);
+    EXPECT_FALSE(isOpen<GetItemView>());
+    EXPECT_EQ(BagModel::get().getUnitByItemId(1)->addNum, 0);
+}

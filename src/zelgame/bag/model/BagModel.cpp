@@ -1,6 +1,8 @@
 // How the packets change the stores.
 #include "zelgame/bag/model/BagModel.h"
 
+#include <algorithm>
+
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -66,8 +68,9 @@ void BagModel::applyUpdate(const ItemRecord& record, BagRefreshInfo& change) {
     const Item item = held ? held : makeShared<PropsVo>(record.tid);
     item->parseServerData(record);
     store(change.bagType).add(item);
+    // What this update added; an earlier gain of the stack would be announced again.
+    item->addNum = std::max<std::int64_t>(rise, 0);
     if (rise > 0) {
-        item->addNum = rise;
         change.addIdList.push_back(record.id);
         change.addIdNumList.push_back(rise);
     } else {
