@@ -97,11 +97,18 @@ void GetPropNotificationController::onBagRefreshHandler(const Event::BagRefresh&
 void GetPropNotificationController::onPlayerLevelChangeHandler() {
     checkNotifiUse();
     checkRoleEquipList();
-    advertiseLvUpProp();
+    // A pill is for one level: the one of the level left behind is offered no more, the new level's is.
+    advertiseLvUpProp(checkLvUpProp());
 }
 
 void GetPropNotificationController::advertiseLvUpProp() {
-    if (MainPlayData::get().getLevel() == TipDialogUseLvUpPropView::ADVERTISED_LEVEL && !checkLvUpProp()) {
+    if (MainPlayData::get().getLevel() == TipDialogUseLvUpPropView::ADVERTISED_LEVEL) {
+        advertiseLvUpProp(checkLvUpProp());
+    }
+}
+
+void GetPropNotificationController::advertiseLvUpProp(bool hasPill) {
+    if (MainPlayData::get().getLevel() == TipDialogUseLvUpPropView::ADVERTISED_LEVEL && !hasPill) {
         TipController::get().showUseLvUpPropDialog({});
     }
 }

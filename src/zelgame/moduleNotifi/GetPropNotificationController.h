@@ -20,7 +20,9 @@ private:
     void runNextFullCheck();
     void onBagRefreshHandler(const Event::BagRefresh& change);
     void onPlayerLevelChangeHandler();
+    /// At the level that has no pill of its own, the dialog leads to the window that gives one.
     void advertiseLvUpProp();
+    void advertiseLvUpProp(bool hasPill);
 
     /// Owns the listeners and timers of one stay in the game.
     Owner _stay;

@@ -8,6 +8,8 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/moduleNotifi/GetPropNotificationController.h"
+#include "zelgame/moduleNotifi/ModuleNotificationController.h"
+#include "zelgame/moduleNotifi/model/ModuleNotificationModel.h"
 #include "zelgame/props/view/PropUse.h"
 #include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
@@ -142,4 +144,22 @@ TEST_F(GainPrompts, AStackThatTheNextUpdateDoesNotRaiseIsNoGainAgain) {
     advance(1s);
     EXPECT_FALSE(isOpen<GetItemView>());
     EXPECT_EQ(BagModel::get().getUnitByItemId(1)->addNum, 0);
+}
+
+TEST_F(GainPrompts, ALevelPillIsOfferedOnlyAtItsOwnLevel) {
+    constexpr int PILL_OF_30 = 1040001;
+    const auto isListed = [] {
+        return std::ranges::any_of(ModuleNotificationController::getModel().getNotifiList(),
+                                   [](const ModuleNotifiEntry& line) { return line.funId == FuncId::PLayerLvUpProp; });
+    };
+    MainPlayData::get().level = 30;
+    gain(1, PILL_OF_30);
+    EXPECT_EQ(offered(), std::vector{PILL_OF_30});
+    EXPECT_TRUE(isListed());
+
+    // Risen past it by other means, the player is no longer offered the pill, nor told of it.
+    MainPlayData::get().level = 31;
+    fireGlobalEvent(Event::PlayerLevel{});
+    EXPECT_TRUE(offered().empty());
+    EXPECT_FALSE(isListed());
 }

@@ -193,11 +193,12 @@ void ItemPrompts::checkGrowthFunc() {
 }
 
 bool ItemPrompts::checkLvUpProp() {
+    // A pill is for one level: one waiting from another level is offered no more.
+    removeKind(PromptKind::LevelUp);
     for (const Item& item : bagItemsOfKind(BagDefine::ItemType::NumberChange, PromptKind::LevelUp)) {
         if (item->getEffectParam(1) != MainPlayData::get().getLevel()) continue;
         fireGlobalEvent(
             Event::MODULE_OPRATE_NOTIFICATION{.funId = FuncId::PLayerLvUpProp, .show = true, .params = {.item = item}});
-        removeTemplate(item->getTid());
         showPropsNotification({item});
         return true;
     }
