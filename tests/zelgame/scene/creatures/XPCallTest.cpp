@@ -6,6 +6,8 @@
 #include "zelgame/scene/creatures/AmongCreatures.h"
 #include "zelgame/scene/scene_objects/DynamicPetSo.h"
 #include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/CommandQueueUtil.h"
 #include "zelgame/scene/view/SceneView.h"
 
 class XPCall : public AmongCreatures {
@@ -73,6 +75,41 @@ TEST_F(XPCall, TheFittedCompanionsComeOutOnTheRingAndLeaveOneByOne) {
     advance(250ms);
     EXPECT_FALSE(figure("12"));
     EXPECT_TRUE(figure("15"));
+}
+
+// The show's end takes up the fight and the auto-battle that it put aside, but not where a fall has ended them, nor
+// on a target that died or left meanwhile.
+TEST_F(XPCall, WhatFellOrWentDuringTheShowIsNotTakenUpAgain) {
+    const std::int64_t hp = hero().getVo()->getHp();
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> happenings{
+        {"the player falls", [](const std::string&) { hero().getVo()->setHp(0); }},
+        {"the target falls", [this](const std::string& id) { receive(SC_MONSTER_UPDATE_HP{id, 0, MONSTER_HP}); }},
+        {"the target leaves", [this](const std::string& id) { receive(SC_MAP_REMOVEMONSTER{id}); }},
+    };
+    for (const auto& [happening, happen] : happenings) {
+        const std::string id = "wolf when " + happening;
+        seeMonster(id, near(100, 0));
+        hero().setTargetID(id);
+        hero().appearance().doXPPetCall();
+        advance(500ms);
+        happen(id);
+        clearSent();
+        advance(1s);
+        EXPECT_EQ(hero().getTargetID(), "") << happening;
+        EXPECT_TRUE(sent<CS_BATTLE_SKILL>().empty()) << happening;
+        EXPECT_EQ(CommandQueueUtil::getCommandNum(), 0) << happening << ": no blow waits for a revival";
+        advanceUntil([] { return !isRunning(); });
+        hero().getVo()->setHp(hp);
+        hero().doForceIdle();
+    }
+
+    OnHookController::get().startOnHook();
+    advance(500ms);
+    hero().appearance().doXPPetCall();
+    advance(500ms);
+    hero().getVo()->setHp(0);
+    advance(1s);
+    EXPECT_FALSE(OnHookController::get().getIsAutoBattle()) << "a fall ends the auto-battle for good";
 }
 
 TEST_F(XPCall, LeavingTheMapDuringTheShowClearsTheScreen) {

@@ -153,11 +153,20 @@ void XPPetCallState::finishEnterAnimation() {
     _so.playMountPartStateAnimation(true);
     _so.playMountPartStateAnimation(false);
 
-    if (!_storeTargetId.empty()) {
-        _so.setTargetID(_storeTargetId);
-        SceneController::get().playerClickAttack(_storeTargetId);
+    resumeWhatWasPutAside();
+}
+
+void XPPetCallState::resumeWhatWasPutAside() {
+    const std::string targetId = std::exchange(_storeTargetId, {});
+    const bool wasAutoBattle = std::exchange(_storeAutoBattle, false);
+    // A fall during the show ended the fight and the auto-battle for good.
+    if (_so.isDiedState()) return;
+    // A target that died or left meanwhile is neither chosen again nor struck at.
+    if (const auto target = SceneController::getActorSo(targetId); target && !target->isDiedState()) {
+        _so.setTargetID(targetId);
+        SceneController::get().playerClickAttack(targetId);
     }
-    if (std::exchange(_storeAutoBattle, false)) {
+    if (wasAutoBattle) {
         OnHookController::get().startOnHook();
         fireGlobalEvent(Event::UseXpSkillEffectEnd{});
     }

@@ -25,6 +25,8 @@ private:
     void addDynamicPets();
     void showOnePetAnimation(DynamicPetSo& figure);
     void finishEnterAnimation();
+    /// The target and the auto-battle that the show put aside.
+    void resumeWhatWasPutAside();
     void petsAttack();
     std::vector<std::string> chooseTargets() const;
     void removeAllDynamicPets();
