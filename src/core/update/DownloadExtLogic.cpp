@@ -90,6 +90,7 @@ void DownloadExtLogic::stopDownload() {
 
 void DownloadExtLogic::startDiffFile() {
     _isRunning = true;
+    _comparedWith = *VersionData::get().getServerVersionInfo();
     _download.diff(_pendingPacks, {this, &DownloadExtLogic::onCompared});
 }
 
@@ -142,7 +143,7 @@ void DownloadExtLogic::completePendingPacks() {
     }
     _isRunning = false;
     // Only the new packs: the server's record may have moved on since earlier ones were fetched.
-    guarded([&] { VersionData::get().saveExtVersion(packs); });
+    guarded([&] { VersionData::get().saveExtVersion(packs, {}, &*_comparedWith); });
     for (const std::string& pack : packs) callWaiting(pack);
     fireGlobalEvent(Event::ExtDownloadFinish{});
 }

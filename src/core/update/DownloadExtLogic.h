@@ -2,12 +2,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/base/PerRun.h"
 #include "core/update/PackageDownload.h"
+#include "core/update/VersionInfo.h"
 
 class DownloadExtLogic : public PerRun<DownloadExtLogic>, public Owner {
 public:
@@ -54,6 +56,8 @@ private:
     int _mapRetries = 0;
     int _passRetries = 0;
     std::set<std::string> _pendingPacks;
+    /// The server's record when the pending packs' maps were fetched, whose versions they are recorded at.
+    std::optional<VersionInfo> _comparedWith;
     /// Completed or given up in this run.
     std::set<std::string> _finishedPacks;
     std::map<std::string, std::vector<Callback<>>> _waiting;

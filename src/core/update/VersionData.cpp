@@ -36,8 +36,8 @@ void VersionData::saveVersion() {
     ensure(writeFileAtomically(path, getVersionInfo()->toJson()), "cannot write " + path);
 }
 
-void VersionData::takeOverPack(const std::string& pack) {
-    if (const auto version = findIn(getServerVersionInfo()->extList, pack)) {
+void VersionData::takeOverPack(const std::string& pack, const VersionInfo& published) {
+    if (const auto version = findIn(published.extList, pack)) {
         getVersionInfo()->extList[pack] = *version;
     } else {
         getVersionInfo()->extList.erase(pack);
@@ -49,13 +49,15 @@ void VersionData::saveAllVersion() {
     local.packageVersion = getServerVersionInfo()->packageVersion;
     local.fileMapMd5 = getServerVersionInfo()->fileMapMd5;
     local.dirty = false;
-    for (const auto& pack : std::exchange(local.extList, {})) takeOverPack(pack.first);
+    for (const auto& pack : std::exchange(local.extList, {})) takeOverPack(pack.first, *getServerVersionInfo());
     saveVersion();
 }
 
-void VersionData::saveExtVersion(const std::set<std::string>& downloaded, const std::set<std::string>& failed) {
+void VersionData::saveExtVersion(const std::set<std::string>& downloaded, const std::set<std::string>& failed,
+                                 Ptr<const VersionInfo> published) {
+    const VersionInfo& source = published ? *published : *getServerVersionInfo();
     for (const std::string& pack : downloaded) {
-        if (!failed.contains(pack)) takeOverPack(pack);
+        if (!failed.contains(pack)) takeOverPack(pack, source);
     }
     saveVersion();
 }

@@ -21,8 +21,10 @@ public:
     void saveVersion();
     /// Takes over the server's record after a completed update.
     void saveAllVersion();
-    /// Takes over the server's versions of the packs that were downloaded and did not fail.
-    void saveExtVersion(const std::set<std::string>& downloaded, const std::set<std::string>& failed = {});
+    /// Takes over the server's versions of the packs that were downloaded and did not fail, from `published` when it is
+    /// given: the server's record may have moved on since their maps were fetched.
+    void saveExtVersion(const std::set<std::string>& downloaded, const std::set<std::string>& failed = {},
+                        Ptr<const VersionInfo> published = nullptr);
 
     Ptr<const VersionInfo> getServerVersionInfo() const { return _server ? &*_server : nullptr; }
     void setServerVersionInfo(VersionInfo record) { _server = std::move(record); }
@@ -33,7 +35,7 @@ public:
     bool checkIsNewest();
 
 private:
-    void takeOverPack(const std::string& pack);
+    void takeOverPack(const std::string& pack, const VersionInfo& published);
 
     bool _isLoaded = false;
     std::optional<VersionInfo> _local;

@@ -249,6 +249,21 @@ TEST_F(ResourcePacks, AFinishedPackIsRecordedTellsItsWaitersAndJoinsLaterUpdates
     EXPECT_EQ(http.count("fileMap_ext1"), 1);
 }
 
+// A reconnect asks for the published version while a pack is under way: what it learns is not what was fetched.
+TEST_F(ResourcePacks, APackIsRecordedAtTheVersionOfTheMapItWasFetchedBy) {
+    http.serve("pack2/y", "y");
+    ASSERT_TRUE(packs().download("ext2"));
+    advance(0.06);
+    ASSERT_EQ(http.count("pack2/y"), 0) << "the map is compared, the file not yet fetched";
+    baked.write("pack2/y", "new");
+    release(9);
+    EXPECT_EQ(check(), "older");
+    ASSERT_TRUE(packs().hasExt("ext2") && !packs().isRunning());
+
+    restart();
+    EXPECT_EQ(diff(), "3 in 1") << "the pack's newer content is fetched by the next update";
+}
+
 TEST_F(ResourcePacks, AFailingPackIsGivenUpForThisRunOnly) {
     http.serve("pack1/x", "tampered");
     for (const char* pack : {"ext1", "ext3", "ext2"}) {
