@@ -3,6 +3,7 @@
 #include "core/utils/Lang.h"
 #include "support/InGame.h"
 #include "texts/common.h"
+#include "texts/login.h"
 #include "zelgame/hotupdate/view/HotUpdateView.h"
 #include "zelgame/loading/LoadingController.h"
 #include "zelgame/loading/view/LoadingView.h"
@@ -113,6 +114,8 @@ TEST_F(UpdateScreen, ALargeDownloadShowsItsSizeAndSpeed) {
     http.isHeld = true;
     launch();
     advance(2.5s);
+    // As the download itself shows them, whose sizes a test cannot reach.
+    view<HotUpdateView>().setTips(lang(text::UpdateDownloading));
     view<HotUpdateView>().setMaximumValue(20 * GameConsts::MB_SIZE);
     view<HotUpdateView>().setValue(8 * GameConsts::MB_SIZE);
     EXPECT_EQ(textOf("lblRate"), "8.00M/20.00M");
