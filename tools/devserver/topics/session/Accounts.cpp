@@ -10,6 +10,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/web/WebApi.h"
 #include "platform/base/Utf8.h"
+#include "platform/net/Md5.h"
 #include "protocol/SysProtocol.h"
 
 namespace dev {
@@ -160,8 +161,9 @@ void Accounts::onRelogin(Session& session, const CS_ACCOUNT_RELOGIN& request) {
     if (!character || character->id() != request.player_id || !ticket || session.character) {
         return kick(session, KICK_UNKNOWN_SESSION);
     }
-    // The character has been entered anew since, by a login elsewhere, and that session holds it now.
-    if (ticket->key != request.session) return kick(session, KICK_LOGGED_IN_ELSEWHERE);
+    // Another key: the character has been entered anew since, by a login elsewhere, and that session holds it now.
+    // The comparison must not tell how much of a guessed key was right.
+    if (!ZV::isSameDigest(request.session, ticket->key)) return kick(session, KICK_LOGGED_IN_ELSEWHERE);
     // The server may not have noticed yet that the old connection is gone, and whatever it wrote there since the
     // link died is lost: how long ago that was, it cannot tell.
     const auto earlier = findSessionOf(*character);
