@@ -201,8 +201,10 @@ TEST_F(Leaderboards, AMountStandsInTheMiddleOfTheRoomUnderItsNameWithItsHoovesIn
 
 TEST_F(Leaderboards, AWingSpreadsItsTwoHalvesRoundTheMiddlePartOfItsFigure) {
     constexpr int STEP_WITH_MIDDLE = 7;
+    // Steps as a wing board ranks them, highest first.
     auto list = listOf(3);
-    list.front().rank_value = STEP_WITH_MIDDLE;
+    int step = STEP_WITH_MIDDLE;
+    for (RankEntry& row : list) row.rank_value = step--;
     receive(SC_RANK_LIST{.rank_type = RankDefine::Wing, .list = list});
     RankController::get().openEnter(RankDefine::Wing);
     advance(1s);
