@@ -200,7 +200,7 @@ void SceneView::onLeaveScene(bool relogin, bool keepMap) {
         releaseSceneResources(keepMap);
     }
     FlyTextUtil::clear();
-    _skillView->resetMaxSkillNum();
+    _skillView->endAllSkills();
     _mapPoisonView.reset();
 }
 

@@ -48,6 +48,13 @@ protected:
         return skills().getSkillCount(static_cast<SkillPlayType>(ConfigManager::getSkill(skillId)->skill_play_type));
     }
 
+    /// The darkenings and lightenings of the screen that an ice sky lays.
+    static std::ptrdiff_t screenCovers() {
+        const auto& shown = game().scene().uiEffectLayer->getChildren();
+        return std::ranges::count_if(shown,
+                                     [](const auto& node) { return dynamic_cast<engine::ColorLayer*>(node.get()); });
+    }
+
     /// The ids of the effects that show in the two effect layers.
     static std::multiset<std::int64_t> shownEffects() {
         std::multiset<std::int64_t> ids;
@@ -212,11 +219,7 @@ TEST_F(SkillViewTest, LinesStartOneAfterAnother) {
 
 TEST_F(SkillViewTest, TwoIceSkiesAtOnceDarkenTheScreenOnceAndLeaveItClear) {
     constexpr int ICE_SKY = 1101;
-    const auto covers = [] {
-        const auto& shown = game().scene().uiEffectLayer->getChildren();
-        return std::ranges::count_if(shown,
-                                     [](const auto& node) { return dynamic_cast<engine::ColorLayer*>(node.get()); });
-    };
+    const auto covers = screenCovers;
     skills().playSkill(ICE_SKY, hero(), {"m1"});
     advance(0.1s);
     skills().playSkill(ICE_SKY, hero(), {"m1"});
@@ -225,6 +228,22 @@ TEST_F(SkillViewTest, TwoIceSkiesAtOnceDarkenTheScreenOnceAndLeaveItClear) {
     advance(5s);
     EXPECT_EQ(covers(), 0);
     EXPECT_EQ(playing(ICE_SKY), 0);
+}
+
+TEST_F(SkillViewTest, AMapThatIsLeftTakesWhatItsCastsDrawWithIt) {
+    ActorSo& caster = actor("m2");
+    caster.setTargetID("m1");
+    for (const int skillId : EVERY_PLAY_TYPE) skills().playSkill(skillId, caster, {"m1"});
+    skills().playSkill(SLASH, hero(), {"m1"});
+    advance(150ms);
+    ASSERT_EQ(screenCovers(), 1);
+
+    changeMap(LAIR, {460, 450});
+    const auto shownOnArrival = shownEffects();
+    EXPECT_EQ(screenCovers(), 0) << "the ice sky of the field darkens the lair";
+    advance(5s);
+    EXPECT_EQ(shownEffects(), shownOnArrival) << "the field's casts went on over the lair";
+    for (const int skillId : EVERY_PLAY_TYPE) EXPECT_EQ(playing(skillId), 0) << skillId;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "zelgame/scene/view/skill/HitEffects.h"
 
+#include <utility>
+
 #include "core/GameMode.h"
 #include "core/base/Shader.h"
 #include "core/managers/TimerManager.h"
@@ -72,6 +74,10 @@ void HitEffects::freeHitEffectToPool(EffectAnimationRo& effect) {
     effect.stopAnimation();
     effect.setParent(nullptr);
     idle.push_back(held);
+}
+
+void HitEffects::endAll() {
+    for (const auto& [key, effect] : std::exchange(_playing, {})) effect->destroy();
 }
 
 void HitEffects::playHitShader(ActorSo& target) {

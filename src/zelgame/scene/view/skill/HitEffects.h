@@ -20,6 +20,8 @@ public:
     void show(int effectId, engine::Node& layer, ActorSo& target, Ptr<const ActorSo> caster, int turning);
     /// Lights the target's body up for a moment.
     static void playHitShader(ActorSo& target);
+    /// Ends those that are playing.
+    void endAll();
 
 private:
     using Effect = Shared<EffectAnimationRo>;

@@ -1,6 +1,7 @@
 #include "zelgame/scene/view/skill/SceneSkillView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GameMode.h"
 #include "core/managers/TimerManager.h"
@@ -71,7 +72,14 @@ void SceneSkillView::playSkill(int skillId, ActorSo& caster, const std::vector<s
         player->play({*skill, *caster, targets, target, point}, {this, onDone});
     };
     if (skill->delay.empty()) return begin();
-    game().timerManager().delayToTime({this, begin}, skill->delay.front() / 1000.0);
+    game().timerManager().delayToTime({_waiting, begin}, skill->delay.front() / 1000.0);
+}
+
+void SceneSkillView::endAllSkills() {
+    _waiting.dropCallbacks();
+    for (const auto& [key, player] : std::exchange(_taken, {})) player->destroy();
+    _hitEffects.endAll();
+    resetMaxSkillNum();
 }
 
 int SceneSkillView::getSkillCount(SkillPlayType type) const {

@@ -47,6 +47,8 @@ public:
     /// How many players of a type have started and are not done.
     int getSkillCount(SkillPlayType type) const;
     void resetMaxSkillNum() { _curSkillCount.clear(); }
+    /// For a map that is left: what its casts draw goes with it, and so do the casts that wait for their delay.
+    void endAllSkills();
 
 private:
     using Player = Shared<SkillEffectBase>;
@@ -64,6 +66,8 @@ private:
     std::map<PoolKey, std::vector<Player>> _skillEffects;
     /// Playing, or waiting out their delay.
     std::unordered_map<const SkillEffectBase*, Player> _taken;
+    /// Owns the casts that wait for their delay.
+    Owner _waiting;
     std::map<SkillPlayType, int> _curSkillCount;
     HitEffects _hitEffects;
     SkillHurts _hurts;
