@@ -9,6 +9,7 @@
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
+#include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/utils/SkillEffectUtil.h"
 #include "zelgame/scene/view/skill/SceneSkillView.h"
 #include "zelgame/scene/view/skill/templates/SkillTP_TriTeam.h"
@@ -140,6 +141,18 @@ TEST_F(SkillViewTest, HurtsLandWithoutTheirCasterAndOnlyLowerHp) {
     advanceUntil([] { return hpOf("m1") == 300; });
     EXPECT_FALSE(actor("m1").isHurtState());
     EXPECT_EQ(hpOf("m2"), MONSTER_HP);
+}
+
+TEST_F(SkillViewTest, AHitOnThePlayerThatLandsLastGivesBackNothingThatAnEarlierTook) {
+    constexpr int SLOW_BOLT = 1003;
+    const std::string self = MainPlayData::get().getPlayerId();
+    ASSERT_GT(SkillEffectUtil::getSkillHitDelayTime(SLOW_BOLT, actor("m2").getPosition(), hero().getPosition()),
+              SkillEffectUtil::getSkillHitDelayTime(SLASH, actor("m2").getPosition(), hero().getPosition()));
+    seeSkill("m2", SLOW_BOLT, {hitRecord(self, 9000)});
+    seeSkill("m2", SLASH, {hitRecord(self, 8000)});
+    advance(1s);
+    EXPECT_EQ(MainPlayData::get().hp, 8000);
+    EXPECT_EQ(hero().getVo()->getHp(), 8000);
 }
 
 TEST_F(SkillViewTest, ManyHurtsAreSpreadThreeToAFrame) {

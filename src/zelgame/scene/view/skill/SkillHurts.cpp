@@ -87,7 +87,8 @@ void playHurtFunc(Ptr<const ActorSo> caster, BaseSo& target, const HitRecord& hi
     if (vo->getHp() > 0 && hit.hp < vo->getHp()) vo->setHp(hit.hp);
     vo->setShield(hit.shield);
     if (target.isMainPlayerType()) {
-        MainPlayData::get().updateDataByKey({{.type = AttributeConsts::UPDATE_HP, .value = hit.hp},
+        // A slower skill's hit lands after a quicker one that the server dealt later: it gives back nothing.
+        MainPlayData::get().updateDataByKey({{.type = AttributeConsts::UPDATE_HP, .value = vo->getHp()},
                                              {.type = AttributeConsts::UPDATE_SHIELD, .value = hit.shield}});
     }
 }
