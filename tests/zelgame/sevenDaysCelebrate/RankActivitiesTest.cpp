@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "CelebrationFixture.h"
+#include "core/managers/ConfigManager.h"
 #include "layout/OpenServiceAtList.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/OpenActivityProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "schema/rank_activity_cfg.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/openactivity/OpenActivityController.h"
 #include "zelgame/openactivity/model/OpenActivityModel.h"
@@ -204,6 +206,36 @@ TEST_F(RankActivities, TheLinksCarryTheRankTypeToTheTowerAndShowTheLeastGrownPet
     ASSERT_TRUE(isOpen<PetNatureView>());
     EXPECT_EQ(view<PetNatureView>().getPetVo()->getId(), "young");
     EXPECT_TRUE(isVisible("levelupneed")) << "the exp books open over the growth page";
+}
+
+// The star ranking leads to the companions' star page, which this window would stand over: it closes first. The
+// merge page, once the way to more stars, leaves it open.
+TEST_F(RankActivities, TheStarLinkClosesTheWindowBeforeTheStarPageOpens) {
+    namespace Source = BagDefine::Source;
+    listTheTypes(7);
+    receive(SC_PET_LIST{{{.id = "grown", .tid = 101, .level = 30, .star = 1, .state = PetConst::PetState::Fight}}});
+    receive(rankedPanel(RankType::star, 2, {RankActivityRankAwardState::NotDone}));
+    ASSERT_TRUE(OpenActivityController::get().openPromtRankView(RankType::star));
+    advance(100ms);
+    const auto linkIds = [] {
+        const auto row = ConfigManager::getConfig<RankActivityCfgRow>(table::rank_activity_cfg).find(RankType::star);
+        std::vector<int> ids;
+        for (const auto& link : RankActivityLinks::of(row->target.front())) ids.push_back(link.linkId);
+        return ids;
+    };
+    EXPECT_EQ(linkIds(), std::vector<int>{Source::PetStar}) << "the star ranking's way";
+
+    ASSERT_TRUE(
+        RankActivityLinks::follow(Source::PET_RISE_STAR, RankType::star, view<OpenActivityPromtRankContentView>()));
+    advance(100ms);
+    EXPECT_TRUE(isOpen<OpenActivityPromtRankContentView>());
+    game().ui().close("PetViewMaster");
+    advance(100ms);
+
+    ASSERT_TRUE(RankActivityLinks::follow(Source::PetStar, RankType::star, view<OpenActivityPromtRankContentView>()));
+    advance(100ms);
+    EXPECT_FALSE(isOpen<OpenActivityPromtRankContentView>());
+    EXPECT_TRUE(game().ui().isOpened("PetViewMaster"));
 }
 
 TEST_F(RankActivities, TheExchangeButtonHidesNoWindowBehindItWhileThePetsPageIsNotOffered) {

@@ -48,7 +48,7 @@ bool mayFollow(int linkId) {
 bool follow(int linkId, int rankType, BaseView& window) {
     namespace Source = BagDefine::Source;
     if (!mayFollow(linkId)) return false;
-    if (linkId == Source::PET_RISE_STAR) window.close();
+    if (linkId == Source::PetStar) window.close();
     if (ConfigManager::getFuncIdByLinkId(linkId)->function_id == GUILD_FUNCTION) {
         return PropsController::get().openGetWayLink({.id = linkId});
     }
