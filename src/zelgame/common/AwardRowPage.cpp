@@ -67,7 +67,8 @@ void AwardRowPage::showCountdown() {
         },
         [this] {
             if (_rules.onTimeUp) _rules.onTimeUp();
-        });
+        },
+        {.endTimeNow = _rules.endTime});
 }
 
 // Rows are reused in place; those past the new list go from the end.

@@ -9,6 +9,7 @@ void ServerCountdown::start(std::int64_t endTime, Step onStep, std::function<voi
     stop();
     _endTime = endTime;
     _overrun = options.overrun;
+    _endTimeNow = std::move(options.endTimeNow);
     _onStep = std::move(onStep);
     _onEnd = std::move(onEnd);
     _timer = game().timer().setTimer(1, {this, [this, holder = Lifetime(_holder)] {
@@ -27,6 +28,7 @@ std::int64_t ServerCountdown::getSecondsLeft() const {
 }
 
 void ServerCountdown::step() {
+    if (const auto moved = _endTimeNow ? _endTimeNow() : std::nullopt) _endTime = *moved;
     const std::int64_t overdue = GameData::get().getServerTime() - _endTime;
     if (overdue <= 0 && _onStep) _onStep(getSecondsLeft());
     if (overdue < _overrun) return;

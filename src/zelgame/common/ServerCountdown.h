@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/Timer.h"
 #include "platform/base/Owner.h"
@@ -12,6 +13,9 @@ struct CountdownOptions {
     bool stepAtOnce = true;
     /// The end comes this many seconds after the step that shows 0.
     int overrun = 0;
+    /// Read again at each step, for an end that moves while the count runs (the server's dates were moved); none
+    /// keeps the end where it stands.
+    std::function<std::optional<std::int64_t>()> endTimeNow{};
 };
 
 /// A window or a part of one holds it as a member, made with `{*this}`: the steps show on the holder's widgets, so they
@@ -38,6 +42,7 @@ private:
 
     std::int64_t _endTime = 0;
     int _overrun = 0;
+    std::function<std::optional<std::int64_t>()> _endTimeNow;
     Step _onStep;
     std::function<void()> _onEnd;
     TimerId _timer = 0;

@@ -8,6 +8,7 @@
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/PlayerEvents.h"
 #include "zelgame/openactivity/OpenActivityEvents.h"
 #include "zelgame/openactivity/model/OpenActivityModel.h"
 #include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
@@ -16,6 +17,11 @@
 
 void OpenActivityController::gameStartCallback() {
     getModel().startTimer();
+}
+
+// A game master may move the opening back into the first week after the end stopped the watch.
+void OpenActivityController::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::ServerTimeUpdate>([] { getModel().startTimer(); });
 }
 
 // The next account starts from empty pages; its game start runs the timer again.

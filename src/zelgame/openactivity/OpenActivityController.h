@@ -32,6 +32,7 @@ class OpenActivityController : public Controller<OpenActivityController, OpenAct
 public:
     void gameStartCallback() override;
     void backLogin() override;
+    void addAllGlobalEventHandler() override;
 
     /// The function is open and the seventh day has not ended.
     bool isOpen() const;

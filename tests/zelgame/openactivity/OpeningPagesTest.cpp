@@ -5,6 +5,7 @@
 #include "../sevenDaysCelebrate/CelebrationFixture.h"
 #include "protocol/ChargeProtocol.h"
 #include "protocol/OpenActivityPayProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "support/Heard.h"
 #include "support/PictureLook.h"
 #include "zelgame/openactivity/OpenActivityController.h"
@@ -131,6 +132,50 @@ TEST_F(OpeningPages, TheActivitiesCloseAtTheSeventhMidnightAndOpenOnThePayRebate
     OpenActivityController::get().open7DaysPayView();
     step();
     EXPECT_TRUE(showsText("活动未开启或已结束"));
+}
+
+// A game master who moves the server's opening while a page is open moves the end of the activities with it: the
+// time left follows at the next second, on the award-row pages and on the seven-day pay page alike.
+TEST_F(OpeningPages, TheTimeLeftFollowsAnOpeningThatMovesWhileThePageIsOpen) {
+    openAllFunctions();
+    onOpeningDay(3);
+    receive(sevenDays());
+    receive(SC_7DAYS_PAY{.payAccDay = 2, .bits = 1});
+    OpenActivityController::get().openEnter();
+    step();
+    ASSERT_TRUE(isOpen<OpenActivityAccPayRebateView>());
+    EXPECT_EQ(textOf("labTime"), "4天12小时");
+    const auto openADayEarlier = [this] {
+        receive(SC_SYS_DATE{.server_time = GameData::get().getServerTime(),
+                            .open_time = GameData::get().openTime - Time::DAY});
+        advance(1s);
+    };
+    openADayEarlier();
+    EXPECT_EQ(textOf("labTime"), "3天11小时");
+
+    game().ui().close<OpenActivityView>();
+    OpenActivityController::get().open7DaysPayView();
+    step();
+    ASSERT_TRUE(isOpen<OpenActivitySevenDaysPayView>());
+    EXPECT_EQ(textOf("labTime"), "3天11小时");
+    openADayEarlier();
+    EXPECT_EQ(textOf("labTime"), "2天11小时");
+}
+
+// After the activities ended, a game master who moves the opening back into the first week opens them again, and
+// their next end closes the frame as the first did.
+TEST_F(OpeningPages, ActivitiesOpenedAgainByAMovedOpeningCloseAgainAtTheirEnd) {
+    openAllFunctions();
+    onOpeningDay(9);
+    advance(2s);
+    ASSERT_FALSE(OpenActivityController::get().isOpen());
+    receive(SC_SYS_DATE{.server_time = at(9, 23, 59, 50), .open_time = at(3, 10)});
+    ASSERT_TRUE(OpenActivityController::get().isOpen());
+    OpenActivityController::get().openEnter();
+    step();
+    ASSERT_TRUE(isOpen<OpenActivityView>());
+    advance(12s);
+    EXPECT_FALSE(isOpen<OpenActivityView>()) << "the seventh midnight of the new opening";
 }
 
 TEST_F(OpeningPages, TheSevenDayPayPageListsClaimableDaysFirstAndRefusesADayNotPaid) {

@@ -208,8 +208,8 @@ void OpenActivitySevenDaysPayView::active(int /*tab*/) {
     build();
     _countdown.stop();
     if (const auto end = OpenActivityRowFaces::endTime()) {
-        _countdown.start(*end,
-                         [this](std::int64_t left) { _ui.labTime->setText(AwardClaim::remainingTimeText(left)); });
+        _countdown.start(*end, [this](std::int64_t left) { _ui.labTime->setText(AwardClaim::remainingTimeText(left)); },
+                         {}, {.endTimeNow = OpenActivityRowFaces::endTime});
     } else {
         _ui.labTime->setText({});
     }
