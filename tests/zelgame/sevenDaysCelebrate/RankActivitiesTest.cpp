@@ -106,11 +106,51 @@ TEST_F(RankActivities, RowTextsUseTheTenThousandsFormAndReplaceOnlyTheMarks) {
                                                    .started = true,
                                                    .own = 25000,
                                                    .award = {.target_value_min = 20000, .target_value_max = 29999},
-                                                   .cfg = {.rank_desc = "{0}-{1}"},
-                                                   .previous = RankActivityTarget{.target_value_min = 30000}});
+                                                   .cfg = {.rank_desc = "{0}-{1}"}});
     EXPECT_EQ(fight.band, "2万-2万");
-    ASSERT_TRUE(fight.previousCondition);
-    EXPECT_NE(fight.previousCondition->find("还差"), std::string::npos);
+    EXPECT_NE(fight.condition.find("当前战力：25000"), std::string::npos);
+}
+
+// The row above the band that holds the player's value tells the distance to itself, from its own facts and those of
+// the row below: the list draws the rows in view in any order, and draws a row again as it comes back into view.
+TEST_F(RankActivities, TheRowAboveTheOwnBandTellsTheDistanceWhicheverRowIsDrawnFirst) {
+    const RankAwardRow holding{.target_value_min = 20000, .target_value_max = 29999};
+    const RankAwardRow notHolding{.target_value_min = 10000, .target_value_max = 19999};
+    const RankActivityTarget bandRow{.reward_type = 2};
+    const RankActivityTarget targetRow{.reward_type = 1};
+    struct Case {
+        const char* what;
+        int rankType;
+        bool started;
+        RankAwardRow below;
+        RankActivityTarget belowCfg;
+        const char* condition;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"fight power", RankType::fight, true, holding, bandRow, "还差5000战力"},
+             {"the new fight power", RankType::newFight, true, holding, bandRow, "还差5000战力"},
+             {"dungeon stages", RankType::cg, true, holding, bandRow, "还差5000关"},
+             {"another type has no words for it", RankType::level, true, holding, bandRow, ""},
+             {"before the start", RankType::fight, false, holding, bandRow, "(2万/3万)"},
+             {"the value lies elsewhere", RankType::fight, true, notHolding, bandRow, "(2万/3万)"},
+             {"a target row below", RankType::fight, true, holding, targetRow, "(2万/3万)"},
+         }) {
+        const auto texts = RankActivityRows::describe({.index = 1,
+                                                       .rankType = c.rankType,
+                                                       .targetOnly = true,
+                                                       .started = c.started,
+                                                       .own = 25000,
+                                                       .award = {.target_value_min = 30000, .target_value_max = 39999},
+                                                       .cfg = {.reward_type = 1, .target_value_min = 30000},
+                                                       .below = c.below,
+                                                       .belowCfg = c.belowCfg});
+        if (*c.condition == 0) {
+            EXPECT_EQ(texts.condition, "") << c.what;
+        } else {
+            EXPECT_NE(texts.condition.find(c.condition), std::string::npos) << c.what << ": " << texts.condition;
+            EXPECT_NE(texts.condition.find("#fc1b1b"), std::string::npos) << c.what << ", short of the row";
+        }
+    }
 }
 
 TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTheBoard) {

@@ -336,7 +336,11 @@ void OpenActivityPromtRankContentView::onRowAdd(const zel::ItemEvent& event) {
     const auto found = panel.rank_awards.find(i);
     if (!row || found == panel.rank_awards.end()) return;
     const RankAwardRow& award = found->second;
-    const RankActivityTarget cfg = i <= countOf(row->target) ? row->target.at(i - 1) : RankActivityTarget{};
+    const auto cfgOf = [&row](int index) {
+        return index <= countOf(row->target) ? std::optional{row->target.at(index - 1)} : std::nullopt;
+    };
+    const RankActivityTarget cfg = cfgOf(i).value_or(RankActivityTarget{});
+    const auto below = panel.rank_awards.find(i + 1);
     const layout::OpenServiceAtList::ListAward cell{event.item};
     const bool targetOnly = row->special == RankActivitySpecailTag::NotHaveRankList;
     const bool started = hasStarted();
@@ -350,14 +354,10 @@ void OpenActivityPromtRankContentView::onRowAdd(const zel::ItemEvent& event) {
          .selfRank = panel.self_rank,
          .award = award,
          .cfg = cfg,
-         .previous = i > 1 && i - 1 <= countOf(row->target) ? std::optional{row->target.at(i - 2)} : std::nullopt});
+         .below = below == panel.rank_awards.end() ? std::nullopt : std::optional{below->second},
+         .belowCfg = cfgOf(i + 1)});
     cell.neirong->setText(rowText.description);
     cell.tiaojian->setText(rowText.condition);
-    if (rowText.previousCondition && i > 1) {
-        if (const auto above = _ui.pgvListAward->getVisitItem(i - 2)) {
-            layout::OpenServiceAtList::ListAward{above}.tiaojian->setText(*rowText.previousCondition);
-        }
-    }
     const bool showFirst = i == 1 && award.is_empty != 1 && started && !targetOnly;
     cell.labFirstName->setText(showFirst ? lang(text::RankActivityFirstPlace, zel::escapeMarkup(panel.no1_name))
                                          : std::string{});

@@ -31,6 +31,22 @@ void replaceAll(std::string& text, const std::string& mark, const std::string& v
     }
 }
 
+bool holdsOwn(const RankAwardRow& row, std::int64_t own) {
+    return own >= row.target_value_min && own <= row.target_value_max;
+}
+
+// The player's value lies in the band of the row below (a row of bands, not a target): this row, the next one up,
+// tells how far off it is, in its own colour.
+std::optional<std::string> distanceToThisRow(const RankActivityRowFacts& facts) {
+    if (!facts.targetOnly || !facts.started || !facts.below || !holdsOwn(*facts.below, facts.own)) return std::nullopt;
+    if (facts.belowCfg && facts.belowCfg->reward_type == TARGET_ROW) return std::nullopt;
+    const bool reached = facts.award.target_value_min <= facts.own;
+    const std::int64_t distance = facts.cfg.target_value_min - facts.own;
+    if (facts.rankType == RankType::cg) return colored(lang(text::RankActivityStagesToGo, distance), reached);
+    if (isFight(facts.rankType)) return colored(lang(text::RankActivityFightToGo, tenThousands(distance)), reached);
+    return std::string{};
+}
+
 }  // namespace
 
 std::string tenThousands(std::int64_t value) {
@@ -62,22 +78,15 @@ RankActivityRowTexts describe(const RankActivityRowFacts& facts) {
         texts.description = fill(facts.cfg.target_desc, tenThousands(threshold));
         texts.condition =
             colored(fmt::format("({}/{})", tenThousands(facts.own), tenThousands(threshold)), threshold <= facts.own);
-    } else if (facts.own >= award.target_value_min && facts.own <= award.target_value_max) {
+    } else if (holdsOwn(award, facts.own)) {
         const bool reached = award.target_value_min <= facts.own;
         if (facts.rankType == RankType::cg) {
             texts.condition = colored(lang(text::RankActivityOwnStage, tenThousands(facts.own)), reached);
         } else if (isFight(facts.rankType)) {
             texts.condition = colored(lang(text::RankActivityOwnFight, facts.own), reached);
         }
-        if (facts.index > 1 && facts.started && facts.previous) {
-            const std::int64_t distance = facts.previous->target_value_min - facts.own;
-            if (facts.rankType == RankType::cg) {
-                texts.previousCondition = colored(lang(text::RankActivityStagesToGo, distance), false);
-            } else if (isFight(facts.rankType)) {
-                texts.previousCondition = colored(lang(text::RankActivityFightToGo, tenThousands(distance)), false);
-            }
-        }
     }
+    if (const auto distance = distanceToThisRow(facts)) texts.condition = *distance;
     texts.band =
         facts.targetOnly
             ? fill(facts.cfg.rank_desc, tenThousands(award.target_value_min), tenThousands(award.target_value_max))

@@ -1,5 +1,6 @@
-// The texts of a rank activity's award row: what it asks, how far the player is, and the band it covers. A row below
-// the player's own band may replace the condition of the row above with the distance to it.
+// The texts of a rank activity's award row: what it asks, how far the player is, and the band it covers. The row above
+// the player's own band tells the distance to it in place of its condition. The list draws only the rows in view, in
+// any order, so each row works its texts out from its own facts and those of the row below.
 #pragma once
 
 #include <cstdint>
@@ -19,16 +20,15 @@ struct RankActivityRowFacts {
     int selfRank = 0;
     RankAwardRow award;
     RankActivityTarget cfg;
-    /// The table's element of the row above.
-    std::optional<RankActivityTarget> previous;
+    /// The row below and its table element: where its band holds the player's value, this row tells how far off it is.
+    std::optional<RankAwardRow> below;
+    std::optional<RankActivityTarget> belowCfg;
 };
 
 struct RankActivityRowTexts {
     std::string description;
     std::string condition;
     std::string band;
-    /// Replaces the condition of the row above.
-    std::optional<std::string> previousCondition;
 };
 
 namespace RankActivityRows {
