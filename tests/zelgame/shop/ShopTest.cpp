@@ -262,6 +262,22 @@ TEST_F(Shop, TheOpenWindowRedrawsItsGoodsOnceForAWholeListOfCounts) {
     EXPECT_EQ(model().getGoodsByGoodsId(9)->getBuyedNum(), 1);
 }
 
+TEST_F(Shop, OpenedForAnItemFarDownItsTabTheGridShowsItsGoodsSelected) {
+    std::vector<ShopGoodsRecord> list;
+    for (int id = 1; id <= 11; ++id) list.push_back(goods(id, POTION, PayType::Gold, 10));
+    list.push_back(goods(12, STONE, PayType::Gold, 20));
+    receive(SC_SHOP_DATA{list});
+    ShopController::get().openEnter(ViewTab::Gold, STONE);
+    advance(1s);
+    const auto row = widget<zel::PagedGridView>("gdGoods").getVisitItem(11);
+    ASSERT_TRUE(row) << "the grid came down to the stone";
+    EXPECT_EQ(layout::ShopGoodsRow{row}.rowBg->getState(), 2);
+    ShopController::get().openEnter(ViewTab::Gold, SKILL_BOOK);
+    advance(1s);
+    EXPECT_EQ(layout::ShopGoodsRow{widget<zel::PagedGridView>("gdGoods").getVisitItem(0)}.rowBg->getState(), 2)
+        << "an item the tab does not sell leaves its first goods chosen";
+}
+
 TEST_F(Shop, AShortageOpensTheWaysAndNamesTheCurrency) {
     sendSampleShop();
     MainPlayData::get().fame = 10;
