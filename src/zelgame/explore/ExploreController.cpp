@@ -45,6 +45,11 @@ void firePanelAndRoom(std::optional<std::vector<int>> scenes = {}) {
 
 }  // namespace
 
+// The server's refusal of a start, a resume or a return to login frees it too.
+ExploreController::ExploreController() {
+    guardRequests(_starts, {CS_START_EXPLORE::ID});
+}
+
 void ExploreController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::FuncOpenOpenedListInit>(&ExploreController::sendExploreInfo);
 }
@@ -67,6 +72,7 @@ void ExploreController::sendExploreInfo() {
 }
 
 void ExploreController::sendStartExplore(int scene) {
+    if (!_starts.take(scene)) return;
     sendNetMsg(CS_START_EXPLORE{.explore_id = scene});
 }
 
@@ -103,11 +109,13 @@ void ExploreController::onSCExploreInfo(const SC_EXPLORE_INFO& packet) {
         return record.explore_id >= 1 && record.explore_id <= SceneCount;
     });
     getModel().setExploreInfo(std::move(scenes));
+    _starts.releaseAll();
     firePanelAndRoom();
 }
 
 void ExploreController::onSCUpdateExploreInfo(const SC_UPDATE_EXPLORE_INFO& packet) {
     getModel().updateExploreInfo(packet.list);
+    for (const ExploreSceneRecord& record : packet.list) _starts.release(record.explore_id);
     std::vector<int> scenes;
     std::ranges::transform(packet.list, std::back_inserter(scenes), &ExploreSceneRecord::explore_id);
     firePanelAndRoom(std::move(scenes));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/Ptr.h"
 #include "zelgame/explore/model/ExploreRules.h"
 
@@ -25,6 +26,8 @@ struct SC_GET_EXPLORE_TARGET_AWARD;
 
 class ExploreController : public Controller<ExploreController, ExploreModel> {
 public:
+    ExploreController();
+
     void gameStartCallback() override;
     void backLogin() override;
     void openEnter() override { openEnter(std::nullopt); }
@@ -32,6 +35,7 @@ public:
     void openEnter(std::optional<int> rankType);
 
     void sendExploreInfo();
+    /// One start of a scene at a time, until the server reports the scene or refuses.
     void sendStartExplore(int scene);
     void sendGetExploreAward(int scene);
     void sendGetExploreLog();
@@ -89,4 +93,6 @@ private:
     void addAllGlobalEventHandler() override;
     bool anyInState(int state) const;
     ExploreRules::Counts countsFor(int scene) const;
+
+    RequestLatches _starts;
 };

@@ -283,6 +283,8 @@ TEST_F(Explore, AFreeSceneShowsItsPartyAndStartsOnlyWithOne) {
     click("rbTime3");
     EXPECT_EQ(lastSent<CS_CHANGE_SUBTYPE_ID>().subtype, 3);
     click("btnStart");
+    click("btnStart");
+    EXPECT_EQ(sent<CS_START_EXPLORE>().size(), 1U) << "a second tap before the answer starts nothing more";
     EXPECT_EQ(lastSent<CS_START_EXPLORE>().explore_id, 1);
 }
 
