@@ -139,7 +139,8 @@ TEST_F(FieldEventRoads, TheEntriesAreRefusedOutOfAnotherModesMap) {
     EXPECT_TRUE(movesHim(walker, CS_APPLY_ENTER_MAP{})) << "from the field";
 }
 
-// An escort stays on its road: none of the modes' entries takes its player off it, whatever his client sends.
+// An escort stays on its road: none of the modes' entries, the quiz's among them, takes its player off it, whatever
+// his client sends.
 TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
     RawPlayer walker(server, "walker");
     walker.gm("level 80");
@@ -149,6 +150,15 @@ TEST_F(FieldEventRoads, AnEscortIsTakenIntoNoMode) {
         const auto errors = walker.received<SC_SYS_ERROR>();
         return !errors.empty() && errors.back().text_id == textId;
     };
+
+    // The quiz's hour.
+    walker.gm("clockto 17 0");
+    advance(1s);
+    ASSERT_TRUE(setOutOnEscort(walker));
+    expectNoneMoves(walker, "escorting, at the quiz's hour", CS_ANSWER_INFO{});
+    EXPECT_TRUE(refusedWith(text::NotWhileEscorting)) << "the quiz";
+    EXPECT_TRUE(walker.received<SC_ANSWER_MAPINDEX>().empty()) << "no room took him";
+    walker.gm("convoytimes 0");  // the escorts of the day, for the evening's
 
     // The evening: the tower and the goddess defence are open.
     for (const char* line : {"clockto 18 59", "cycle 2"}) walker.gm(line);

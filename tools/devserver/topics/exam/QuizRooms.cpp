@@ -204,7 +204,9 @@ void QuizRooms::onJoin(Session& session, const CS_ANSWER_INFO&) {
         return session.refuse(CS_ANSWER_INFO::ID, LEVEL_TOO_LOW, {std::to_string(joinLevel)});
     }
     if (roomOf(session)) return;
-    if (const auto refusal = wayInRefusal(_server, session)) return session.refuse(CS_ANSWER_INFO::ID, *refusal);
+    // An escort goes its road on foot, and the quiz's room is off it.
+    if (const auto refusal = wayInRefusal(_server, session, text::NotWhileEscorting))
+        return session.refuse(CS_ANSWER_INFO::ID, *refusal);
     if (liesDead(_server, session)) return;
     const std::int64_t lastOpens = firstQuestionAt() + (Questions - 1) * (QuestionSeconds + WaitSeconds);
     if (_server.wholeNow() >= lastOpens) return session.refuse(CS_ANSWER_INFO::ID, text::ActivityClosed);
