@@ -2,6 +2,7 @@
 // pair up by position.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ namespace WayLinks {
 
 /// The pieces between the commas, in their order; an empty piece is dropped.
 std::vector<std::string> pieces(std::string_view list);
+/// A piece as a link id or an icon number, blanks around it ignored; nothing for one that is no whole number or too
+/// large to be one.
+std::optional<int> numberOf(std::string_view piece);
 /// The labels and links in pairs, in their order. A pair whose link is no number is left out; its place stays its own.
 std::vector<WayLink> pair(std::string_view names, std::string_view links);
 /// Names, links and icons by position, where all three lists have a piece; a place whose link or icon is no number

@@ -2,7 +2,6 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
-#include "platform/base/Numbers.h"
 #include "schema/link_func_map.h"
 #include "texts/common.h"
 #include "zelgame/common/WayLinks.h"
@@ -37,12 +36,12 @@ bool go(const std::string& connect, const std::string& getdes) {
         SevenDaysCelebrateController::get().openSevenDaysCelebrateLinkWayView({.connect = connect, .getdes = getdes});
         return false;
     }
-    const auto link = links.empty() ? std::nullopt : parseInteger(links.front());
+    const auto link = links.empty() ? std::nullopt : WayLinks::numberOf(links.front());
     if (!link) {
         TipController::get().showMsgOnNode(lang(text::ActivityClosed));
         return false;
     }
-    return followLink(static_cast<int>(*link));
+    return followLink(*link);
 }
 
 void showClaimReply(CelebrationRules& rules, int result) {

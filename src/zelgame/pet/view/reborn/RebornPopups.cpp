@@ -18,6 +18,7 @@
 #include "zelgame/common/AttributeLines.h"
 #include "zelgame/common/Motions.h"
 #include "zelgame/common/UIModels.h"
+#include "zelgame/common/WayLinks.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
@@ -61,10 +62,6 @@ constexpr int FITTED_BADGE = 1;
 std::int64_t valueIn(const std::vector<AttrEntry>& list, int type) {
     const auto entry = std::ranges::find(list, type, &AttrEntry::type);
     return entry == list.end() ? 0 : entry->value;
-}
-
-std::string firstOf(const std::string& joined) {
-    return joined.substr(0, joined.find(','));
 }
 
 }  // namespace
@@ -128,8 +125,9 @@ void PetBreakTipsView::draw(int count, int used, int state, const std::vector<At
         _ui.labEffect->setText(lang(text::PetDanEffect, PetConst::PET_ALL_ATT_PERCENT));
         const auto item = ConfigManager::getItemData(PetConst::PET_DAN_NEED_ITEM_ID);
         if (!item) return;
-        _ui.btnWay->setText(firstOf(item->getdes));
-        _wayLink = parseInteger(firstOf(item->connect)).value_or(0);
+        const auto ways = WayLinks::pair(item->getdes, item->connect);
+        _ui.btnWay->setText(ways.empty() ? std::string() : ways.front().name);
+        _wayLink = ways.empty() ? 0 : ways.front().linkId;
         if (count >= PetConst::MAX_REINCARNATION_NUM) {
             _ui.labNext->setText(lang(text::PetDanTopLimit));
         } else if (const auto next = ReincarnationRules::rowOf(count + 1)) {
