@@ -77,6 +77,24 @@ TEST_F(PetShowTips, ACardGoesToTheShowWindowOfItsQuality) {
     }
 }
 
+TEST_F(PetShowTips, AShowOpenedFromTheCollectionTraceLeadsBackToTheManualHoweverItIsClosed) {
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton);
+        service().showTipsWithEffectByItemid(GREEN_CARD, "PetManualView");
+        advance(100ms);
+        byButton ? click("btn_close") : tap({8, 8});
+        advance(100ms);
+        EXPECT_FALSE(isOpen<TipNormalPetShowView>());
+        EXPECT_TRUE(game().ui().isOpened("PetManualView"));
+        game().ui().close("PetManualView");
+    }
+    service().showTipsWithEffectByItemid(GREEN_CARD);
+    tap({8, 8});
+    advance(100ms);
+    EXPECT_FALSE(isOpen<TipNormalPetShowView>());
+    EXPECT_FALSE(game().ui().isOpened("PetManualView"));
+}
+
 TEST_F(PetShowTips, TheNormalWindowShowsTheKindsRangesAndTheFirstTwoGains) {
     service().showTipsWithEffectByItemid(BLUE_CARD);
     EXPECT_EQ(textOf("left/labName"), "紫\n\n苏");

@@ -22,6 +22,8 @@ public:
     void active(int tid, const std::optional<std::string>& returnView = {}, std::optional<bool> isChip = {});
     void deactive() override;
     void onCloseClick();
+    /// A touch outside it is the player's closing too.
+    void doPropClose() override { onCloseClick(); }
     virtual void refreshPetView(int cardTid) = 0;
 
 protected:
