@@ -251,5 +251,6 @@ void MainPlayerAppearance::updateTank(bool animate) {
 
 void MainPlayerAppearance::finishTankChange() {
     _so.rebuildFigure();
-    OnHookController::get().startHookByCondition();
+    // A tank breaks as its driver falls, and the fall has ended the auto-battle for good.
+    if (!_so.isDiedState()) OnHookController::get().startHookByCondition();
 }

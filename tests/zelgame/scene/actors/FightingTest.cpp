@@ -6,6 +6,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildEvents.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/CommandQueueUtil.h"
 #include "zelgame/scene/view/SceneView.h"
 
@@ -179,6 +180,23 @@ TEST_F(Fighting, InTheTerritoryWarOnlyAChangeOfCampChangesTheRidersLooksAndFacin
     hero().getVo()->setCamp(AreaWarConst::Other);
     EXPECT_TRUE(hero().isIdleState());
     EXPECT_EQ(hero().getDirStateConst(), Directions::LeftUp);
+}
+
+// Boarding or leaving a tank takes the auto-battle up with the war's targets, but not for a driver who fell with it.
+TEST_F(Fighting, ATankThatBreaksAsItsDriverFallsLeavesTheAutoBattleOff) {
+    const_cast<SceneRow&>(*ConfigManager::getScene(FIELD)).type = BattleConsts::MAP_TYPE_AREA_WAR;
+    MainPlayData::get().camp = AreaWarConst::One;
+    hero().getVo()->setTankType(1);
+    advance(2s);
+    EXPECT_TRUE(OnHookController::get().getIsAutoBattle());
+    OnHookController::get().stopOnHook();
+
+    hero().getVo()->setHp(0);
+    hero().getVo()->setTankType(0);
+    advance(2s);
+    EXPECT_EQ(hero().getVo()->getTankType(), 0);
+    EXPECT_TRUE(hero().isDiedState());
+    EXPECT_FALSE(OnHookController::get().getIsAutoBattle());
 }
 
 TEST_F(Fighting, AFlinchHoldsAMonsterInViewForEachOfItsHits) {
