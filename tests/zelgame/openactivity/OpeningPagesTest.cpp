@@ -15,6 +15,7 @@
 #include "zelgame/openactivity/view/OpenActivityFrames.h"
 #include "zelgame/openactivity/view/OpenActivityPayPages.h"
 #include "zelgame/openactivity/view/OpenActivityTargetPages.h"
+#include "zelgame/tip/view/detail/TipDressView.h"
 
 namespace {
 
@@ -202,6 +203,30 @@ TEST_F(OpeningPages, TheSevenDayPayPageListsClaimableDaysFirstAndRefusesADayNotP
     EXPECT_TRUE(showsText("未达到领取条件"));
     click("lvList/0/wt4/btnGet");
     EXPECT_EQ(lastSent<CS_7DAYS_PAY>().day, 2);
+}
+
+// The figure's tip is that of the outfit among the awards now: an award list that no longer holds one leaves the
+// player's own figure, which tells of no outfit.
+TEST_F(OpeningPages, TheSevenDayPayFigureTellsOfTheOutfitOfTheAwardsItShows) {
+    openAllFunctions();
+    onOpeningDay(3);
+    receive(sevenDays());
+    receive(SC_7DAYS_PAY{.payAccDay = 2, .bits = 1});
+    OpenActivityController::get().open7DaysPayView();
+    step();
+    ASSERT_TRUE(isOpen<OpenActivitySevenDaysPayView>());
+    click("wtFigure");
+    step();
+    EXPECT_TRUE(isOpen<TipDressView>()) << "the outfit of the third day";
+    game().ui().close<TipDressView>();
+
+    SC_7DAYS_PAY_CFG plain = sevenDays();
+    for (auto& day : plain.list) day.award = {{.tid = 10002, .num = 10}};
+    receive(plain);
+    step();
+    click("wtFigure");
+    step();
+    EXPECT_FALSE(isOpen<TipDressView>()) << "no outfit among the awards any more";
 }
 
 TEST_F(OpeningPages, TheFramesPagesDrawTheirRowsAndTheGroupBuyMovesToATabWithAClaim) {

@@ -198,6 +198,9 @@ void OpenActivitySevenDaysPayView::onCreate() {
 
 void OpenActivitySevenDaysPayView::bindAllEvents() {
     bindEvent(_ui.btnPay, [] { ChargeController::get().openEnter(); });
+    bindEvent(_ui.wt3.wtDress.wtFigure, [this] {
+        if (_outfitTid != 0) TipController::get().showDressTips(_outfitTid);
+    });
 }
 
 void OpenActivitySevenDaysPayView::addAllGlobalEventHandler() {
@@ -274,6 +277,7 @@ void OpenActivitySevenDaysPayView::showOutfit(int itemTid) {
     const auto item = itemTid != 0 ? ConfigManager::getItemData(itemTid) : nullptr;
     const auto dress =
         item && !item->effect_param.empty() ? ConfigManager::getDress(item->effect_param.front()) : nullptr;
+    _outfitTid = dress ? itemTid : 0;
     preview.imgDressName->setVisible(dress != nullptr);
     preview.wtPower->setVisible(dress != nullptr);
     preview.imgTag->setVisible(dress != nullptr);
@@ -281,5 +285,4 @@ void OpenActivitySevenDaysPayView::showOutfit(int itemTid) {
     preview.wtPower.labPower->setText(std::to_string(dress->combat));
     preview.imgDressName->setPictureName(fmt::format("icons/cloth/clothName_{:02d}.png", dress->name_res));
     _figure.updateFigure(dress->id);
-    bindEvent(preview.wtFigure, [itemTid] { TipController::get().showDressTips(itemTid); });
 }

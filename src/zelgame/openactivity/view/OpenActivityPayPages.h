@@ -65,4 +65,6 @@ private:
 
     ServerCountdown _countdown{*this};
     WidgetFigure _figure;
+    /// The outfit that the figure wears, whose tip a tap on it shows; 0 for none.
+    int _outfitTid = 0;
 };
