@@ -23,6 +23,15 @@ struct UI::Slot {
         return entry().audio || entry().style == UIDefine::FULLSCREEN || entry().style == UIDefine::MODAL;
     }
 
+    /// Through the window's own close, and the manager's when that one has left it open: a window's own close may
+    /// only go back a step inside it, as the chooser of gifts within gifts does.
+    void closeWholly(UI& ui) {
+        if (!isOpen) return;
+        const int opened = timesOpened;
+        guarded([&] { view->close(); });
+        if (isOpen && timesOpened == opened) guarded([&] { ui.close(name()); });
+    }
+
     ViewClass viewClass;
     /// Open or cached.
     std::unique_ptr<BaseView> view{};
@@ -200,7 +209,7 @@ void UI::close(std::string_view name) {
     // Also when the close does not come from the window itself: a packet's handler or another full-screen window.
     guarded([&] { view->showFrontView(); });
     releaseOrder(slot);
-    for (const auto child : view->getChildViews()) guarded([&] { child->close(); });
+    for (const auto child : view->getChildViews()) getSlot(child->getName()).closeWholly(*this);
     guarded([&] { hide(slot.name()); });
     guarded([&] { fireGlobalEvent(Event::UIClose{view}); });
     // Opened again, it has been activated anew and stays as it is.
@@ -245,9 +254,9 @@ void UI::closeAllTopUIWithoutAllwayAlivie() {
 }
 
 void UI::closeTopViews(bool sparesAllwayAlive) {
-    for (const Slot* slot : std::vector<Slot*>(_openSlots.rbegin(), _openSlots.rend())) {
+    for (Slot* slot : std::vector<Slot*>(_openSlots.rbegin(), _openSlots.rend())) {
         if (!slot->isOpen || slot->view->getParent() || (sparesAllwayAlive && slot->entry().allwayAlive)) continue;
-        guarded([&] { slot->view->close(); });
+        slot->closeWholly(*this);
     }
 }
 

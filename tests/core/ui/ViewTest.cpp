@@ -33,6 +33,11 @@ public:
         if (start == Start::Closing) close();
     }
     void deactive() override { ++deactivations; }
+    /// As a window whose close button goes back a step inside it first.
+    void close() override {
+        if (stepsBack > 0) return static_cast<void>(--stepsBack);
+        View::close();
+    }
     void poke() { ++pokes; }
 
     std::string label;
@@ -41,6 +46,7 @@ public:
     int deactivations = 0;
     int pokes = 0;
     int updates = 0;
+    int stepsBack = 0;
     /// A member's own callbacks, as a helper of the window holds them.
     Owner helper;
 
@@ -258,6 +264,17 @@ TEST_F(Views, ChildrenFollowTheirParentAndSurviveItsDestruction) {
     advance(0.1s);
     click("btn_close");
     EXPECT_EQ(child.deactivations, 2);
+}
+
+TEST_F(Views, ClosingAllWindowsClosesThoseWhoseOwnCloseGoesBackAStep) {
+    openNamed("Plain0").stepsBack = 1;
+    ProbeView& parent = openNamed("Plain1");
+    ProbeView& child = openNamed("Plain2", &parent);
+    child.stepsBack = 1;
+    ui().closeAllTopUI();
+    for (const auto* name : {"Plain0", "Plain1", "Plain2"}) EXPECT_FALSE(ui().findView(name)) << name;
+    EXPECT_EQ(child.deactivations, 1);
+    EXPECT_EQ(ui().getOpenUICount(), 0);
 }
 
 TEST_F(Views, AHiddenWindowReturnsWhenTheOneInItsPlaceCloses) {
