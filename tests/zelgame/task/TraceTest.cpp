@@ -185,6 +185,17 @@ TEST_F(Trace, TheBountyGuidePointsPastTheCompanionBlockAndTheOthersAtTheTop) {
     inspect<HudView>("bounty guide");
 }
 
+// The last ring's hand-in ends the loop at once; the next list may be long in coming.
+TEST_F(Trace, ABountyWhoseLastRingIsHandedInLeavesTheTrace) {
+    constexpr int BOUNTY = 50001;
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0), ring(BOUNTY, 10, 10)}});
+    ASSERT_TRUE(isVisible("taskPanel_6"));
+    receive(SC_TASK_SUBMIT{.result = 0, .task_id = BOUNTY});
+    EXPECT_FALSE(TaskController::getModel().getAcceptTask(BOUNTY));
+    EXPECT_FALSE(isVisible("taskPanel_6"));
+    EXPECT_TRUE(isVisible("taskPanel_1"));
+}
+
 TEST_F(Trace, AFullListUnderTheCompanionBlockEndsAboveTheJoystick) {
     receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 3, 10), ring(40001, 3, 10), ring(90001, 3, 10),
                                           ring(70001, 3, 11), ring(80001, 1, 0), ring(30001, 0, 0)}});

@@ -94,6 +94,8 @@ void TaskPackets::forgetHandedIn(int taskId, int type) {
         model.setBountyOverState();
         model.delTask(taskId);
         model.checkGuide();
+        // The trace lets the loop go now, not when the next list comes.
+        fireGlobalEvent(Event::TaskInfoUpdate{});
     } else if (type == TaskKind::Main && task::targetOf(taskId).event == TaskTarget::UpGrade) {
         model.setLvlLow(true);
     }
