@@ -32,7 +32,7 @@ protected:
 
     static PetRecord fighter() {
         PetRecord record = pet("a", FIGHTING, 3, 12);
-        record.apti = 30;
+        record.apti = 20;
         record.exp = 50;
         record.dress = 4100;
         record.attr_list = {{AttributeConsts::PET_FIGHT, 5200},
