@@ -42,6 +42,10 @@ protected:
     PetWindow() : AgainstServer(Link::Sockets) {}
 
     static Shared<PetInfoVo> shownPet() { return PetModel::get().getPetInfoByIndex(1); }
+    /// The kit's arrivals are told one line after another; a picture waits until they have risen and gone.
+    void letMessagesPass() { advance(std::chrono::seconds(MESSAGES_PASS_SECONDS)); }
+
+    static constexpr int MESSAGES_PASS_SECONDS = 8;
 };
 
 TEST_F(PetWindow, APetIsLevelledEquippedRaisedAndRenamedFromItsAttributeTab) {
@@ -217,6 +221,7 @@ TEST_F(PetWindow, AWornPieceIsRefinedByFeedingItAnotherUpToItsOwnLevel) {
     advanceUntil([&] { return wornPiece()->getRefineLevel() == 1; });
     EXPECT_EQ(BagModel::get().getItemByTid(10010004), nullptr);
     game().ui().open<PetEquipmentRefineView>(shownPet()->getId(), PetConst::EquipmentType::Weapon);
+    letMessagesPass();
     inspect<PetEquipmentRefineView>("refined");
 }
 
@@ -240,6 +245,7 @@ TEST_F(PetWindow, AWornPiecesTipOpensItsRefiningWhereABookIsFed) {
     click("btnLeft");
     advanceUntil([] { return game().ui().isOpened<PetEquipmentRefineView>(); });
     click("gvItems/0");
+    letMessagesPass();
     inspect<PetEquipmentRefineView>("book-chosen");
     click("refine");
     advanceUntil([&] { return wornPiece()->getRefineExp() > 0 || wornPiece()->getRefineLevel() > 0; });
