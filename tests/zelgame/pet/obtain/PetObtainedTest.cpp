@@ -24,7 +24,7 @@ protected:
         std::vector<PetRecord> roster;
         for (int i = 0; i < count; ++i) {
             PetRecord strong = pet("own" + std::to_string(i), i == 0 ? FIGHTING : FREE, 3, 30);
-            strong.apti = 900 + i;
+            strong.apti = STRONG_APTITUDE + i % STRONG_APTITUDES;
             strong.intimacy = 9000 + i;
             roster.push_back(strong);
         }
@@ -33,12 +33,17 @@ protected:
 
     static PetRecord weakCopy() {
         PetRecord copy = pet("new", FREE, 2, 30);
-        copy.apti = 100;
+        copy.apti = WEAK_APTITUDE;
         copy.intimacy = 100;
         return copy;
     }
 
     PetObtainedSmallView& popup() { return view<PetObtainedSmallView>(); }
+
+    /// Within what their qualities allow: 16 to 23 for the roster's quality 3, 11 to 15 for the copy's 2.
+    static constexpr int STRONG_APTITUDE = 16;
+    static constexpr int STRONG_APTITUDES = 8;
+    static constexpr int WEAK_APTITUDE = 12;
 };
 
 TEST_F(NewPetPopup, TheFirstPetIsShownWithItsGiftAndOnlyAKeepButtonThatTouchesOnceFadedIn) {
