@@ -214,6 +214,24 @@ TEST_F(PetGuildWar, TheRankWindowShowsTheLastEntryFirstAndTheNameAsReceived) {
     EXPECT_FALSE(isVisible("personalPanel"));
 }
 
+TEST_F(PetGuildWar, ASecondDrawKeepsTheChosenPetMarkedAmongTheAwardsDrawnAgain) {
+    const SC_PET_WAR_LUCKY_AWARD draw{.lucky_player_id = "w", .lucky_player_name = "W", .candidates = {"A", "B"}};
+    const auto spread = [this] {
+        click("btnSpread");
+        advance(0.5s);
+    };
+    receive(draw);
+    spread();
+    click("awards/1");
+    receive(draw);
+    EXPECT_TRUE(isVisible("awards/1/choose"));
+    EXPECT_FALSE(isVisible("awards/0/choose"));
+    spread();
+    click("awards/0");
+    EXPECT_TRUE(isVisible("awards/0/choose"));
+    EXPECT_FALSE(isVisible("awards/1/choose"));
+}
+
 TEST_F(PetGuildWar, ThePersonalAwardsPutTheLuckyRowBeforeTheLastTableRow) {
     PetGuildWarController::get().openAwardView();
     step();

@@ -90,7 +90,13 @@ void PetGuildWarLuckyView::fillAwards() {
         cell->setName("award" + std::to_string(reward.tid));
         PetLooks::showPetHead(cell, PetLooks::dressHeadIcon(pet->dress), pet->color);
         bindEvent(cell, [this, petTid, tid = reward.tid, cell] { select(petTid, tid, cell); });
-        if (!_selectedPet) select(petTid, reward.tid, cell);
+        if (!_selectedPet) {
+            select(petTid, reward.tid, cell);
+        } else if (*_selectedPet == petTid && !_selectedCell) {
+            // A draw that comes while the window is open builds the cells again; the pet chosen stays chosen.
+            cell->getChild("choose")->setVisible(true);
+            _selectedCell = cell.get();
+        }
     }
 }
 
