@@ -1,4 +1,6 @@
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/ExploreProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/explore/ExploreController.h"
 #include "zelgame/explore/model/ExploreModel.h"
@@ -85,6 +87,20 @@ TEST_F(ExplorePlay, ATripEndsOnTheGameClockAndItsDoorClaimsIt) {
     click("door3/scDoorState");
     advanceUntil([&] { return isOpen<ExploreResultView>(); });
     advanceUntil([] { return stateOf(COPPER_SCENE) == ExploreState::Free; });
+}
+
+// A trip whose time is up is over, whether or not the server has yet told it: finishing it at once costs nothing.
+TEST_F(ExplorePlay, ATripOverIsNotFinishedForGold) {
+    RawPlayer late(server, "late");
+    for (const char* line : {"level 40", "gold 1000", "pet 102"}) late.gm(line);
+    late.send(CS_START_EXPLORE{.explore_id = 1});
+    ASSERT_FALSE(late.received<SC_UPDATE_EXPLORE_INFO>().empty());
+    late.gm("clock 241");
+    late.send(CS_QUICK_DONE_EXPLORE{.explore_id = 1});
+    EXPECT_EQ(late.gold(), 1000);
+    advance(1.5s);
+    const auto scenes = late.received<SC_UPDATE_EXPLORE_INFO>();
+    EXPECT_EQ(scenes.back().list.front().explore_state, ExploreState::Award);
 }
 
 }  // namespace

@@ -266,6 +266,8 @@ void Expeditions::onQuickDone(Session& session, const CS_QUICK_DONE_EXPLORE& req
     const auto row = ConfigManager::getExploreConfig(request.explore_id);
     if (request.explore_id != QUICK_SCENE || !scene || !row || scene->explore_state != ON_TRIP) return;
     const std::int64_t remaining = scene->end_explore_time - _server.wholeNow();
+    // A trip whose time is up is over before the next tick says so: it is finished as such, for nothing.
+    if (remaining <= 0) return finishTrip(session, *scene);
     const auto step = std::ranges::find_if(row->quick_info,
                                            [&](const ExploreQuickStep& one) { return remaining <= one.remian_time; });
     const std::int64_t price = step != row->quick_info.end() ? step->conusme_gold : 0;
