@@ -116,4 +116,21 @@ TEST_F(EscortRefusals, AnEscortRunsOutWhileItsPlayerIsAwayAndFreesItsGuard) {
     EXPECT_EQ(back.received<SC_PLAYER_CONVOY_INFO>().back().state, 0);
 }
 
+// An escort whose time is up has failed, whether or not the server's check has yet come round: reaching its point
+// then delivers nothing.
+TEST_F(EscortRefusals, AnEscortPastItsTimeIsNotDelivered) {
+    RawPlayer player(server, "late");
+    player.gm("level 40");
+    arrive(player);
+    ASSERT_TRUE(setOutOnEscort(player));
+    player.gm("map 202 8255 5632");
+    arrive(player);
+    player.gm("clock 21");
+    player.send(CS_CONVOY_FINISH{.stage = 1});
+    const auto results = player.received<SC_CONVOY_RESULT>();
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results.back().result, 3) << "out of time";
+    EXPECT_FALSE(server.topic<dev::Escorts>().isEscorting(player.character()));
+}
+
 }  // namespace

@@ -243,6 +243,8 @@ void Escorts::onFinish(Session& session, const CS_CONVOY_FINISH& request) {
     const auto row = places();
     const auto actor = _world.actorOf(session);
     if (found == _runs.end() || !row || !actor || found->second.stage != request.stage) return;
+    // Its time is up before the check of the runs comes round: it has failed, whatever point it stands at.
+    if (found->second.limit <= _server.wholeNow()) return endRun(session, found->second, Failed);
     const bool isFirst = request.stage == 1;
     const int mapId = isFirst ? row->first_award_map_id : row->second_award_map_id;
     // As the client walks to it: the table's own numbers.
