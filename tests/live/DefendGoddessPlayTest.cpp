@@ -324,6 +324,23 @@ TEST_F(DefendGoddessPlay, AMemberWhoLeavesAndComesBackIsPaidEachStageOnce) {
     EXPECT_EQ(later.awardList, first.awardList) << "one stage more, paid as the first was";
 }
 
+// One who first comes into a running fight is paid only the stages reached from then on, as one who comes back is.
+TEST_F(DefendGoddessPlay, AMemberWhoComesLateIsNotPaidTheStagesReachedBeforeHim) {
+    openTheDefence();
+    fightPastTheFirstStage();
+    RawPlayer late(server, "late");
+    late.gm("level 45");
+    late.gm("guildjoin 1 5");
+    late.send(CS_APPLY_ENTER_MAP{});
+    late.send(CS_MAP_ENTER{});
+    advance(0.5s);
+    late.send(CS_APPLY_LEAVE_MAP{});
+    const auto results = late.received<SC_CALC_PANEL>();
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results.back().passStage, 1);
+    EXPECT_TRUE(results.back().awardList.empty()) << "the first stage was passed before he came";
+}
+
 // A member who goes off the copy by another road than its way out, here a move to the village, takes the stages
 // reached all the same, once.
 TEST_F(DefendGoddessPlay, AMemberWhoGoesOffByAnotherRoadIsPaidTheStagesReachedOnce) {

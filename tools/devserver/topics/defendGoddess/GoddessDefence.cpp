@@ -315,6 +315,9 @@ void GoddessDefence::onArrived(Session& session) {
         openFight(guild->record.id, _server.topic<World>().copyOf(SanctuaryMap, *owner));
     const auto fight = fightOf(session);
     if (!fight) return;
+    // He is paid the stages reached while he is there: those already passed when he comes are not his.
+    int& paid = fight->paidStages[session.character->id()];
+    paid = std::max(paid, fight->reached);
     sendMonsters(*fight, session);
     sendTrace(*fight, &session);
     session.send(SC_SKILL_CD{.list = fight->cooldowns});
