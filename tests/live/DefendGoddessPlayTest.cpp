@@ -86,6 +86,13 @@ protected:
         gm("goddesskill");
         advanceUntil([] { return goddess().getCurMonsterStage() == 2; });
     }
+    /// A member of the first guild comes into its sanctuary.
+    static void comeInAsMember(RawPlayer& member) {
+        member.gm("level 45");
+        member.gm("guildjoin 1 5");
+        member.send(CS_APPLY_ENTER_MAP{});
+        member.send(CS_MAP_ENTER{});
+    }
     /// The guild race's value that a member reads for his own guild.
     std::int64_t guildRaceValueOf(RawPlayer& member) {
         const auto before = member.received<SC_SPEED_RANK>().size();
@@ -98,10 +105,7 @@ protected:
 TEST_F(DefendGoddessPlay, GuildMembersAndBotsDefendTheGoddessAndClaimAStageBox) {
     openTheDefence();
     RawPlayer mate(server, "mate");
-    mate.gm("level 45");
-    mate.gm("guildjoin 1 5");
-    mate.send(CS_APPLY_ENTER_MAP{});
-    mate.send(CS_MAP_ENTER{});
+    comeInAsMember(mate);
     EXPECT_EQ(guildRaceValueOf(mate), 0) << "a guild that has not defended stands at no stage in the guild race";
 
     clickTheDefenceButton();
@@ -273,10 +277,7 @@ TEST_F(DefendGoddessPlay, TheBotsGoHomeWhenTheLastMemberLosesHisConnection) {
     openTheDefence();
     {
         RawPlayer mate(server, "mate");
-        mate.gm("level 45");
-        mate.gm("guildjoin 1 5");
-        mate.send(CS_APPLY_ENTER_MAP{});
-        mate.send(CS_MAP_ENTER{});
+        comeInAsMember(mate);
         advance(0.5s);
         const auto& bots = server.topic<dev::Bots>();
         ASSERT_TRUE(std::ranges::any_of(bots.all(), [&bots](const auto& bot) { return bot && bots.isLent(*bot); }))
@@ -329,10 +330,7 @@ TEST_F(DefendGoddessPlay, AMemberWhoComesLateIsNotPaidTheStagesReachedBeforeHim)
     openTheDefence();
     fightPastTheFirstStage();
     RawPlayer late(server, "late");
-    late.gm("level 45");
-    late.gm("guildjoin 1 5");
-    late.send(CS_APPLY_ENTER_MAP{});
-    late.send(CS_MAP_ENTER{});
+    comeInAsMember(late);
     advance(0.5s);
     late.send(CS_APPLY_LEAVE_MAP{});
     const auto results = late.received<SC_CALC_PANEL>();
@@ -347,10 +345,7 @@ TEST_F(DefendGoddessPlay, AMemberWhoGoesOffByAnotherRoadIsPaidTheStagesReachedOn
     constexpr int TOKEN = dev::Guilds::GUILD_TOKEN_TID, VILLAGE = 101;
     openTheDefence();
     RawPlayer mate(server, "mate");
-    mate.gm("level 45");
-    mate.gm("guildjoin 1 5");
-    mate.send(CS_APPLY_ENTER_MAP{});
-    mate.send(CS_MAP_ENTER{});
+    comeInAsMember(mate);
     fightPastTheFirstStage();
 
     const std::int64_t before = server.topic<dev::Bag>().count(mate.session(), TOKEN);
