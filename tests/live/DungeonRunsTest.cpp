@@ -347,6 +347,14 @@ TEST_F(DungeonRuns, AHelperWhoAgreesIsPaidTheHelpAwardOnceAndOneWhoRefusesIsNotA
     EXPECT_TRUE(std::ranges::any_of(candidates, [&](const auto& one) { return one.player_id == wireId(helper); }));
     EXPECT_TRUE(std::ranges::none_of(candidates, [&](const auto& one) { return one.player_id == wireId(asker); }));
 
+    // Help is asked from inside the run that needs it: one outside any run would have the helper paid for nothing.
+    asker.send(CS_DUP_HELP_APPLY{.player_id = wireId(helper), .dup_id = EXP_DUNGEON, .midx = 2});
+    advance(0.1s);
+    EXPECT_EQ(asker.received<SC_DUP_HELP_APPLY_SELF>().back().result, 1);
+    EXPECT_TRUE(helper.received<SC_DUP_HELP_APPLY>().empty());
+    ASSERT_EQ(applyFor(asker, EXP_DUNGEON), dev::Dungeons::Granted);
+    arrive(asker);
+
     asker.send(CS_DUP_HELP_APPLY{.player_id = wireId(helper), .dup_id = EXP_DUNGEON, .midx = 2});
     advance(0.1s);
     EXPECT_EQ(asker.received<SC_DUP_HELP_APPLY_SELF>().back().result, 0);

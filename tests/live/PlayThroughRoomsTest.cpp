@@ -139,6 +139,9 @@ TEST_F(PlayThroughRooms, InTheExpDungeonAPlayerHelpsTheOtherForTheDaysAwardAndCa
     playWhatComes();
 
     // The mate asks for help with a wave of his run: the answer opens by itself, and the help earns the day's award.
+    mate.send(CS_DUP_APPLY{.dup_id = EXP_DUNGEON});
+    awaitThat("the mate's run", [&] { return !mate.received<SC_DUP_APPLY>().empty(); });
+    ASSERT_EQ(mate.received<SC_DUP_APPLY>().back().result, 0);
     mate.send(CS_DUP_HELP_APPLY{.player_id = ownWireId(), .dup_id = EXP_DUNGEON, .midx = HELPED_WAVE});
     waitFor("DupAgreeExpHelpView");
     click("btnOk");

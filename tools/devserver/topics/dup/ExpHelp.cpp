@@ -107,7 +107,12 @@ void ExpHelp::onList(Session& session, const CS_DUP_HELP_LIST&) {
 void ExpHelp::onApply(Session& session, const CS_DUP_HELP_APPLY& request) {
     const auto helper = onlinePlayer(std::to_string(request.player_id));
     const auto row = ConfigManager::getDupCfg(request.dup_id);
-    if (!helper || helper.get() == &session || !row || row->type != DupDefine::ExpType || !mayBeAsked(*helper))
+    // Help is asked from inside an exp run, which needs it, and is paid to the helper. The window names the kind's
+    // first dungeon, whichever the run is.
+    const auto run = _server.topic<Dungeons>().runOf(session);
+    const bool isAskedFromARun = run && run->type == DupDefine::ExpType;
+    if (!helper || helper.get() == &session || !row || row->type != DupDefine::ExpType || !isAskedFromARun ||
+        !mayBeAsked(*helper))
         return session.send(SC_DUP_HELP_APPLY_SELF{ASK_FAILED});
     _asks[helper->character->id()] = {session.character->id(), request.dup_id, request.midx};
     const PlayerBaseData& asker = baseData(session);
