@@ -24,7 +24,9 @@
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/shop/view/FastBuyView.h"
+#include "zelgame/task/TaskController.h"
 #include "zelgame/task/TaskEvents.h"
+#include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/tip/view/TipDialogView.h"
 
 using namespace std::chrono_literals;
@@ -40,20 +42,21 @@ protected:
     static constexpr int ADVANCE = 5001, ADVANCE_MAP = 2012;
     static constexpr int EXP = 6002, EXP_MAP = 2004;
     static constexpr int SEALED_STORY = 9203, VIP = 9301, BOUNTY = 9501;
+    static constexpr int BOUNTY_AWARD = 150002;
     static constexpr int HALL = 7201;
     static constexpr int SLIME = 2001, FIRE_SLIME = 2007;
     static constexpr engine::Vec2 DOOR{260, 500};
 
     DupTracePanels() {
         addRows<SceneRow>("scene", {{.id = HALL, .type = MapConsts::MAP_TYPE_DUPLICATE, .resid = 304}});
-        addRows<DupConfigRow>("dup_config",
-                              {{.id = SEALED_STORY,
-                                .name = "Sealed",
-                                .showExit = 0,
-                                .type = TyroType,
-                                .mission_list = {{.map_id = HALL}}},
-                               {.id = VIP, .name = "Vault", .type = VipType, .mission_list = {{.map_id = HALL}}},
-                               {.id = BOUNTY, .name = "Den", .type = BountyType, .mission_list = {{.map_id = HALL}}}});
+        addRows<DupConfigRow>(
+            "dup_config", {{.id = SEALED_STORY,
+                            .name = "封印秘境",
+                            .showExit = 0,
+                            .type = TyroType,
+                            .mission_list = {{.map_id = HALL}}},
+                           {.id = VIP, .name = "藏宝秘库", .type = VipType, .mission_list = {{.map_id = HALL}}},
+                           {.id = BOUNTY, .name = "悬赏巢穴", .type = BountyType, .mission_list = {{.map_id = HALL}}}});
     }
 
     void enter(int dupId, int mapId) {
@@ -173,7 +176,15 @@ TEST_F(DupTracePanels, TheVipPanelWaitsForItsTraceCountsToNothingAndReadsTheBoss
 }
 
 TEST_F(DupTracePanels, TheBountyPanelKeepsItsOwnTenMinutesAndLeavesAtOnceOnceTheTaskIsDone) {
+    // Entered for the bounty task that names it, as the task's auto-do enters it.
+    constexpr int BOUNTY_TASK = 50001;
+    receive(SC_TASK_INFO{
+        .accept_tasks = {
+            {.task_id = BOUNTY_TASK,
+             .content = {{.event = TaskTarget::BountyCommon, .id = BOUNTY, .index = 1, .award_id = BOUNTY_AWARD}}}}});
+    TaskController::get().setEnterDupTaskId(BOUNTY_TASK);
     enter(BOUNTY, HALL);
+    EXPECT_TRUE(showsText("悬赏巢穴"));
     ASSERT_TRUE(isOpen<DupBountyTraceView>());
     EXPECT_EQ(textOf("second"), "09:59");
     inspect<DupBountyTraceView>("running");
