@@ -143,7 +143,8 @@ TEST_F(DupStageTraces, TheRoomsTraceCountsBossesUpToTheFirstAliveAndSharesTheDam
     EXPECT_TRUE(showsText("秘境魔头9-2(0/1)"));
     inspect<DupMultiTraceView>();
 
-    receive(SC_DUP_MULTI_HURTRANK{.max_hp = 10000, .rank = {{.name = "x", .hurt = 500}, {.name = "y", .hurt = 1500}}});
+    receive(SC_DUP_MULTI_HURTRANK{.max_hp = 10000,
+                                  .rank = {{.name = "侠客甲", .hurt = 500}, {.name = "侠客乙", .hurt = 1500}}});
     click("dupDamage");
     EXPECT_EQ(textOf("player1/damageNum"), "15.00%");
     EXPECT_EQ(textOf("player2/damageNum"), "5.00%");
