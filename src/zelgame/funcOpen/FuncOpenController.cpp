@@ -30,4 +30,5 @@ void FuncOpenController::addAllGlobalEventHandler() {
 
 void FuncOpenController::backLogin() {
     getModel().dropWaitingShow();
+    getModel().forgetOpenList();
 }

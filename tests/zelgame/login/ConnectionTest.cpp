@@ -13,14 +13,20 @@
 #include "protocol/AccountProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "protocol/TaskProtocol.h"
 #include "schema/audio.h"
 #include "support/InGame.h"
 #include "texts/login.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/login/LoginController.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskDefine.h"
+#include "zelgame/task/model/TaskModel.h"
 #include "zelgame/tip/view/TipDialogView.h"
 
 class DisconnectView;
@@ -183,6 +189,16 @@ TEST_F(GameConnection, NothingOfAPlayerOutlastsTheReturnToLogin) {
     enterGame();
     EXPECT_EQ(MainPlayData::get().vip, 0);
     EXPECT_EQ(MainPlayData::get().guildName, "");
+}
+
+// The next account's own list of open functions may come after other parts of its data, which ask it already.
+TEST_F(GameConnection, TheFunctionsOpenForOneAccountAreNotOpenForTheNext) {
+    receive(SC_TASK_INFO{});
+    ASSERT_TRUE(TaskController::getModel().getAcceptTask(TaskDefine::TeamTaskID)) << "the team loop, once teams open";
+    LoginController::get().doBackLogin();
+    EXPECT_FALSE(FuncOpenController::get().isFuncOpen(FuncId::Team));
+    receive(SC_TASK_INFO{});
+    EXPECT_FALSE(TaskController::getModel().getAcceptTask(TaskDefine::TeamTaskID));
 }
 
 TEST_F(GameConnection, AServerErrorIsShownWhateverPacketItNamesAndItsArgumentsAsTheyStand) {

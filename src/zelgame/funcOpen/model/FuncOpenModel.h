@@ -10,7 +10,8 @@
 
 struct FunctionOpenRow;
 
-/// The set outlives a return to the login screen, until the server's next list replaces it.
+/// The set outlives a lost connection, until the server's next list replaces it. A return to the login screen empties
+/// it: the next account has nothing open of the last one's, also while parts of its data come before its own list.
 class FuncOpenModel : public BaseModel {
 public:
     void initServerOpenList(const std::vector<int>& funcIds);
@@ -28,6 +29,7 @@ public:
     void onPlayerLevelUp();
     /// A show that still waits belongs to the game that is left.
     void dropWaitingShow();
+    void forgetOpenList() { _openIds.clear(); }
 
     /// The sons of the HUD's merged folder.
     std::vector<int> mergedSonIds;
