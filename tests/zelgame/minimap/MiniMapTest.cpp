@@ -141,6 +141,15 @@ TEST_F(MiniMap, TheWorldMapLeadsToOpenRegionsOnly) {
     EXPECT_EQ(lastSent<CS_MAP_FLYMAP>().map_id, VILLAGE);
 }
 
+TEST_F(MiniMap, ARegionThatNoWayLeadsToFromHereIsRefused) {
+    changeMap(2001, {600, 600});
+    openMap();
+    click("btnWorld");
+    click("wtTianshanjianpai/btn");
+    EXPECT_TRUE(isTold("从这里无法前往该地图"));
+    EXPECT_TRUE(isOpen<MiniMapView>());
+}
+
 TEST_F(MiniMap, TheBattleRoyaleShowsGuildMatesAlwaysAndOthersNowAndThen) {
     turnFieldInto(BattleConsts::MAP_TYPE_PEAK_MULTI_COMBAT);
     MainPlayData::get().guildId = "9";

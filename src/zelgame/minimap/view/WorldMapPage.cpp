@@ -8,6 +8,7 @@
 #include "texts/minimap.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/utils/FindPathUtil.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/tip/TipController.h"
 
@@ -79,8 +80,11 @@ bool WorldMapPage::travelTo(int mapId) {
     const engine::Vec2 entry{scene->enter_posx, scene->enter_posy};
     if (MainPlayerStateUtil::getPlayerCanFlyMap(entry, mapId, true)) {
         SceneController::sendMapFlymap(mapId, entry);
-    } else {
+    } else if (FindPathUtil::hasWayTo(mapId)) {
         SceneController::get().mainPlayerMoveTo(mapId, entry);
+    } else {
+        TipController::get().showMsgOnNode(lang(text::NoWayToMap));
+        return false;
     }
     return true;
 }

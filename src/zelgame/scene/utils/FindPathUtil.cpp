@@ -6,6 +6,8 @@
 #include "core/base/PerRun.h"
 #include "platform/base/Numbers.h"
 #include "platform/spatial/RouteFinder.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/SceneInfoVo.h"
 
 namespace FindPathUtil {
@@ -95,6 +97,14 @@ Vec2 fixRockerDestPoint(Vec2 from, Vec2 to) {
         if (reached.distance(from) >= LEAST_ROCKER_STEP) return reached;
     }
     return from;
+}
+
+bool hasWayTo(int mapId) {
+    const SceneModel& scene = SceneController::getModel();
+    const int here = scene.getCurSceneId();
+    if (mapId == here) return true;
+    const auto start = SceneController::getMainPlayerPosition();
+    return start && !scene.getSceneGraph().spanMapMove(here, mapId, *start).empty();
 }
 
 std::vector<int> dijkstra(const std::vector<std::vector<int>>& weights, int start, int target) {

@@ -37,6 +37,10 @@ std::optional<engine::Vec2> findLastValidPoint(engine::Vec2 from, engine::Vec2 t
 /// Where the joystick leads: the point itself, or along the wall in its way, or `from` when there is no going on.
 engine::Vec2 fixRockerDestPoint(engine::Vec2 from, engine::Vec2 to);
 
+/// Whether the main player can walk to that map from where he stands, through the portals between maps: a dungeon's
+/// copy is reached by none, nor is any map from inside one. True for the current map.
+bool hasWayTo(int mapId);
+
 /// The nodes of a shortest route, from 1 and with both ends; empty when there is none. A weight below 0 is no edge.
 std::vector<int> dijkstra(const std::vector<std::vector<int>>& weights, int start, int target);
 

@@ -21,7 +21,6 @@
 #include "zelgame/market/MarketController.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/scene/SceneController.h"
-#include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/utils/FindPathUtil.h"
 #include "zelgame/scene/utils/MapUtil.h"
 #include "zelgame/sociality/SocialityController.h"
@@ -55,21 +54,12 @@ bool isWalkable(int mapId, engine::Vec2 point) {
     return cell && cell->group != 0;
 }
 
-/// Another map is reached through the portals between maps; a dungeon's copy by none, nor any map from inside one.
-bool hasWayTo(int mapId) {
-    const SceneModel& scene = SceneController::getModel();
-    const int here = scene.getCurSceneId();
-    if (mapId == here) return true;
-    const auto start = SceneController::getMainPlayerPosition();
-    return start && !scene.getSceneGraph().spanMapMove(here, mapId, *start).empty();
-}
-
 bool walkTo(const std::string& data) {
     const auto position = parsePosition(data);
     if (!position) return false;
     const engine::Vec2 point{static_cast<float>(position->x), static_cast<float>(position->y)};
     if (!conf(table::scene).find(position->mapId) || !isWalkable(position->mapId, point) ||
-        !hasWayTo(position->mapId)) {
+        !FindPathUtil::hasWayTo(position->mapId)) {
         TipController::get().showMsgOnNode(lang(text::CannotGoThere));
         return true;
     }
