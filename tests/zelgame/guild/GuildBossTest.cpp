@@ -295,6 +295,27 @@ TEST_F(GuildBossWindows, TheHomeTraceTucksAwayToItsPlaceAndGivesWayToTheBossTrac
     EXPECT_EQ(sent<CS_GUILD_LEAVEMAP>().size(), 1U);
 }
 
+TEST_F(GuildBossWindows, ABossTraceTuckedAwayWhenItWentComesBackInView) {
+    join(5);
+    open<GuildBossTask>();
+    const engine::Vec2 home = widget("panel").getPosition();
+    click("btnHide");
+    advance(0.3s);
+    ASSERT_TRUE(isVisible("btnOpen"));
+    game().ui().close<GuildBossTask>();
+    step();
+
+    open<GuildBossTask>();
+    EXPECT_EQ(widget("panel").getPosition().x, home.x);
+    EXPECT_FALSE(isVisible("btnOpen"));
+    EXPECT_FALSE(isVisible("btnQuit2"));
+    EXPECT_FALSE(isVisible("wtTitleTag_Boss"));
+    click("btnHide");
+    advance(0.3s);
+    EXPECT_TRUE(isVisible("btnOpen")) << "its first tap tucks it away again";
+    EXPECT_LT(widget("panel").getPosition().x, home.x);
+}
+
 // A member of the tower's level: the tower, which runs from 19:00, leads the hall's notices when the boss's half hour
 // begins.
 class GuildBossWindowsAtTheTowersLevel : public GuildBossWindows {

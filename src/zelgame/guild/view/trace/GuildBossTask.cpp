@@ -187,6 +187,13 @@ void GuildBossTask::addAllGlobalEventHandler() {
 
 void GuildBossTask::active() {
     _gains.reset();
+    // A panel tucked away when it went comes back in view.
+    _slide.resetHome();
+    _ui.panel.btnHide->setRotation(0);
+    _ui.btnOpen->setVisible(false);
+    _ui.btnQuit2->setVisible(false);
+    _ui.wtTitleTag_Boss->setVisible(false);
+    _ui.wtTitleTag_Fire->setVisible(false);
     const bool officer = traceModel().judgeSelfIsMaster();
     const auto& waiting = _ui.panel.body.wtBossPanel.wtNotCall;
     waiting.btnCallBoss->setVisible(officer);
