@@ -20,6 +20,7 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/view/GuideArrowView.h"
+#include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -296,6 +297,26 @@ TEST_F(DupTracePanels, SentOnTheExpPlayerWalksToTheExitOnceIdleAndForgetsItOnThe
     OnHookController::get().startHookByCondition();
     step();
     EXPECT_EQ(exp->getChangeMapInfo().mapId, 0);
+}
+
+TEST_F(DupTracePanels, SentOnWhileBusyTheExpPlayerWaitsTillHeStopsAndThenSetsOutOnce) {
+    static constexpr int TWO_MAP_EXP = 6004, FIRST_MAP = 2006;
+    enter(TWO_MAP_EXP, FIRST_MAP);
+    const auto exp = DupMainController::getModel().getDupVoAs<DupExpVo>(ExpType);
+    ASSERT_TRUE(exp);
+    ASSERT_TRUE(SceneController::get().mainPlayerMoveTo(0, DOOR + engine::Vec2(120, 0)));
+    step();
+    ASSERT_TRUE(MainPlayerStateUtil::getPlayerIsMove());
+    receive(SC_DUP_CHANGE_MAP{});
+    step();
+    EXPECT_EQ(exp->getChangeMapInfo().mapId, 0) << "on his way, he is not turned aside";
+    advance(5s);
+    EXPECT_EQ(exp->getChangeMapInfo().mapId, FIRST_MAP) << "stopped, he is sent on at the next check";
+    EXPECT_TRUE(MainPlayerStateUtil::getPlayerIsMove());
+    // Called back on the way, he is not sent on again by a check left behind.
+    SceneController::get().mainPlayerMoveTo(0, DOOR);
+    advance(5s);
+    EXPECT_FALSE(MainPlayerStateUtil::getPlayerIsMove());
 }
 
 }  // namespace DupTracePanelsTests
