@@ -164,6 +164,26 @@ TEST_F(PetDungeon, AWonFightEndsInTheAwardWindowWithItsPowerGain) {
     EXPECT_FALSE(isOpen<PetFightView>());
 }
 
+TEST_F(PetDungeon, ABobbingShowcaseStartsFromItsOwnPlaceWheneverItIsDrawnAgain) {
+    receiveFormation();
+    receiveInfo(12);
+    // Stage 20's showcase, the second chapter's, is an item figure that bobs: up for half a second, then down.
+    controller().openEnter();
+    advance(500ms);
+    ASSERT_GT(widget("wtShowcase/figure").getBox().offset.y, 0);
+    receiveInfo(13);
+    EXPECT_EQ(widget("wtShowcase/figure").getBox().offset.y, 0) << "the mission window, drawn again half way up";
+    controller().closeEnter();
+    for (int stage : {13, 14}) {
+        fight(stage, 1);
+        watchToTheEnd();
+        ASSERT_TRUE(isOpen<PetDungeonGetAwardView>());
+        EXPECT_EQ(widget("modelArea").getBox().offset.y, 0) << "the win window of stage " << stage;
+        advance(500ms);
+        click("btnConfirm");
+    }
+}
+
 TEST_F(PetDungeon, ALostFightReplaysItselfAndEndsInTheDefeatWindowAgain) {
     receiveFormation();
     controller().replay();

@@ -103,6 +103,8 @@ void MissionMap::drawShowcase(int chapter, int next) {
     removeFigure();
     showcase.figure->stopAllActions();
     showcase.figure->resetAlignment();
+    // Stopped mid-bob, the figure would start its next bob from there.
+    showcase.figure->setOffset({});
     if (award.model != 0) {
         _figureEffect = award.model;
         WidgetEffects::addEffectRo(

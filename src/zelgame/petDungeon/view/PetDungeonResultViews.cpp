@@ -266,6 +266,8 @@ void PetDungeonGetAwardView::showModel(int stage) {
 void PetDungeonGetAwardView::clearModel() {
     const auto area = _ui.scEnd.scAward.modelArea;
     area->stopAllActions();
+    // A figure stopped mid-bob would start its next bob from there, a little higher each time the window opens.
+    area->setOffset({});
     if (_modelEffect != 0) WidgetEffects::removeEffect(area, _modelEffect);
     _modelEffect = 0;
     _modelItem = 0;
