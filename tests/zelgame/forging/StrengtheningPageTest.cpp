@@ -1,13 +1,17 @@
 #include "Smithing.h"
+#include "core/managers/ConfigManager.h"
 #include "core/ui/UI.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "schema/equip_data.h"
 #include "support/GuideArrows.h"
 #include "texts/forging.h"
 #include "zelgame/forging/ForgingController.h"
+#include "zelgame/forging/model/topics/StrengthRules.h"
 #include "zelgame/forging/view/EquipIntensifyView.h"
 #include "zelgame/forging/view/EquipStrengShowView.h"
 #include "zelgame/forging/view/ForgingView.h"
@@ -86,6 +90,20 @@ TEST_F(StrengtheningPage, AFullBlessingOffersTheOneKeyStrengtheningToTheSuitRow)
     strengthen(1, 13, 600);  // the server kept the blessing
     click("btnQuickStreng");
     EXPECT_EQ(sent<CS_EQUIP_STRENGTH>().size(), 2U);
+}
+
+// A blessing filled by failures in the middle of a band leads to the band's end, as the button says and the server
+// reaches: the level shown and its values are that one's, not three levels on.
+TEST_F(StrengtheningPage, AFullBlessingInTheMiddleOfABandShowsTheBandsEnd) {
+    wear({1});
+    strengthen(1, 4, 0);
+    strengthen(1, 4, StrengthSlot::of(1).suitRow->max_bless);
+    openSmithy();
+    EXPECT_EQ(textOf("btnQuickStreng"), "一键强化至+6");
+    EXPECT_EQ(textOf("labTarget"), "(+6)");
+    const auto row = conf(table::player_equipstr_data).find(1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(textOf("labFight"), std::to_string(nth(row->lvs, 6).combat));
 }
 
 TEST_F(StrengtheningPage, TheHighestLevelShowsItsOwnRowAndRefusesAnotherAttempt) {

@@ -249,7 +249,7 @@ void EquipIntensifyView::refreshMessageView(bool fromBag) {
     refreshNextLevel();
 }
 
-// With a full blessing the one-key button names the suit row's level, and the gains are those three levels on.
+// With a full blessing the one-key button names the suit row's level, and the gains are those of that level.
 void EquipIntensifyView::refreshNextLevel() {
     const StrengthSlot slot = StrengthSlot::of(_slotIndex);
     const auto& panel = _ui.page.pagestate;

@@ -73,7 +73,8 @@ std::int64_t StrengthSlot::copperCost() const {
 }
 
 int StrengthSlot::oneKeyTarget() const {
-    return std::min(level + BAND, MAX_LEVEL);
+    const int bandEnd = suitRow ? suitRow->strlevel : level + BAND;
+    return std::min(std::max(bandEnd, level + 1), MAX_LEVEL);
 }
 
 namespace StrengthRequest {

@@ -35,7 +35,8 @@ struct StrengthSlot {
     std::int64_t materialCount() const;
     std::int64_t materialHeld() const;
     std::int64_t copperCost() const;
-    /// What a full blessing reaches: three levels on, at most the highest.
+    /// What a full blessing reaches: the end of the band of three levels, which the suit row names (three levels on
+    /// from a band's first level, fewer from within it), at most the highest.
     int oneKeyTarget() const;
 };
 
