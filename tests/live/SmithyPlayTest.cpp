@@ -1,3 +1,4 @@
+#include "core/managers/ConfigManager.h"
 #include "core/net/Net.h"
 #include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
@@ -5,9 +6,12 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "live/support/RequestsHeard.h"
+#include "platform/base/Numbers.h"
 #include "protocol/ExchangeProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "schema/equip_data.h"
+#include "schema/player_artifact_data.h"
 #include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -75,6 +79,36 @@ TEST_F(Smithy, TheWeaponIsStrengthenedAndTheServerKeepsItsLevelAndGems) {
     advance(2s);
     EXPECT_EQ(BagModel::get().getStrengLevelByPos(1), 3);
     EXPECT_EQ(EquipGemController::getModel().getHoleVo(1, 1)->getGemTid(), inlaid);
+}
+
+// The suit that every slot has reached gives the attributes of its row, as the show window and the weapon's total in
+// the appearance window say it does: reaching +3 adds the row of +3 beside what the slots' own levels add (the first
+// row, of no suit yet, is not activated).
+TEST_F(Smithy, AReachedSuitGivesTheAttributesOfItsRow) {
+    using AttributeConsts::UPDATE_ATTACK;
+    gm("all");
+    gm("strengthall 2");
+    advance(1s);
+    const std::int64_t before = MainPlayData::get().attack;
+    gm("strengthall 3");
+    advance(1s);
+    std::int64_t slotsGain = 0;
+    for (const EquipStrengthRow& slot : conf(table::player_equipstr_data)) {
+        const auto attackAt = [&slot](int level) {
+            const StrengthLevel& row = nth(slot.lvs, level);
+            return row.base_attr_index == UPDATE_ATTACK ? row.base_attr_val : 0;
+        };
+        slotsGain += attackAt(3) - attackAt(2);
+    }
+    const auto suitAttack = [](int row) {
+        std::int64_t attack = 0;
+        for (const auto& attribute : conf(table::player_artifact_data).find(row)->artifact) {
+            if (attribute.type == UPDATE_ATTACK) attack += attribute.value;
+        }
+        return attack;
+    };
+    ASSERT_GT(suitAttack(2), 0);
+    EXPECT_EQ(MainPlayData::get().attack - before, slotsGain + suitAttack(2));
 }
 
 // A stone missing for a strengthening is bought at the shop's prices, with the copper in one payment: bound gold

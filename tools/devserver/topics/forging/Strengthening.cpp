@@ -176,10 +176,18 @@ void Strengthening::onChangeFigure(Session& session, const CS_CHANGE_FIGURE& req
         _server.topic<Players>().set(session, AttributeConsts::UPDATE_ARMS_FIGURE, look);
 }
 
+// Each slot gives its level's attribute, and a suit that every slot has reached the attributes of its row (the
+// weapon's own, which its windows list), but for the rates that name a target. The first row, of no suit yet, is the
+// one that its window calls not activated.
 void Strengthening::addBonuses(Character& character, Strength& strength) {
     for (int position = 1; position <= SLOTS; ++position) {
         const auto level = levelRow(position, slotOf(character, position).str);
         if (level) strength.add(level->base_attr_index, level->base_attr_val);
+    }
+    const auto suit = conf(table::player_artifact_data).find(suitLevel(character) / BAND + 1);
+    if (!suit || suit->strlevel == 0) return;
+    for (const FigureAttribute& attribute : suit->artifact) {
+        if (attribute.target_type == 0) strength.add(attribute.type, attribute.value);
     }
 }
 
