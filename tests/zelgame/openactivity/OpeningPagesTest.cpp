@@ -40,6 +40,18 @@ protected:
         }
         return packet;
     }
+    /// The third day of the server, with two days paid and the first of them claimed.
+    void payTwoDaysByTheThird() {
+        openAllFunctions();
+        onOpeningDay(3);
+        receive(sevenDays());
+        receive(SC_7DAYS_PAY{.payAccDay = 2, .bits = 1});
+    }
+    void openSevenDaysPay() {
+        OpenActivityController::get().open7DaysPayView();
+        step();
+        ASSERT_TRUE(isOpen<OpenActivitySevenDaysPayView>());
+    }
     static std::vector<int> states(const SevenDaysPayRecord& pay) {
         std::vector<int> list;
         for (int day = 1; day <= 7; ++day) list.push_back(pay.stateOf(day));
@@ -138,10 +150,7 @@ TEST_F(OpeningPages, TheActivitiesCloseAtTheSeventhMidnightAndOpenOnThePayRebate
 // A game master who moves the server's opening while a page is open moves the end of the activities with it: the
 // time left follows at the next second, on the award-row pages and on the seven-day pay page alike.
 TEST_F(OpeningPages, TheTimeLeftFollowsAnOpeningThatMovesWhileThePageIsOpen) {
-    openAllFunctions();
-    onOpeningDay(3);
-    receive(sevenDays());
-    receive(SC_7DAYS_PAY{.payAccDay = 2, .bits = 1});
+    payTwoDaysByTheThird();
     OpenActivityController::get().openEnter();
     step();
     ASSERT_TRUE(isOpen<OpenActivityAccPayRebateView>());
@@ -155,9 +164,7 @@ TEST_F(OpeningPages, TheTimeLeftFollowsAnOpeningThatMovesWhileThePageIsOpen) {
     EXPECT_EQ(textOf("labTime"), "3天11小时");
 
     game().ui().close<OpenActivityView>();
-    OpenActivityController::get().open7DaysPayView();
-    step();
-    ASSERT_TRUE(isOpen<OpenActivitySevenDaysPayView>());
+    openSevenDaysPay();
     EXPECT_EQ(textOf("labTime"), "3天11小时");
     openADayEarlier();
     EXPECT_EQ(textOf("labTime"), "2天11小时");
@@ -180,13 +187,8 @@ TEST_F(OpeningPages, ActivitiesOpenedAgainByAMovedOpeningCloseAgainAtTheirEnd) {
 }
 
 TEST_F(OpeningPages, TheSevenDayPayPageListsClaimableDaysFirstAndRefusesADayNotPaid) {
-    openAllFunctions();
-    onOpeningDay(3);
-    receive(sevenDays());
-    receive(SC_7DAYS_PAY{.payAccDay = 2, .bits = 1});
-    OpenActivityController::get().open7DaysPayView();
-    step();
-    ASSERT_TRUE(isOpen<OpenActivitySevenDaysPayView>());
+    payTwoDaysByTheThird();
+    openSevenDaysPay();
     inspect<OpenActivitySevenDaysPayView>("two days paid");
     // The showcase's figure in its outfit stands between the outfit's name and its fight power.
     zel::Widget& figure = widget("wtFigure/figure");
@@ -208,13 +210,8 @@ TEST_F(OpeningPages, TheSevenDayPayPageListsClaimableDaysFirstAndRefusesADayNotP
 // The figure's tip is that of the outfit among the awards now: an award list that no longer holds one leaves the
 // player's own figure, which tells of no outfit.
 TEST_F(OpeningPages, TheSevenDayPayFigureTellsOfTheOutfitOfTheAwardsItShows) {
-    openAllFunctions();
-    onOpeningDay(3);
-    receive(sevenDays());
-    receive(SC_7DAYS_PAY{.payAccDay = 2, .bits = 1});
-    OpenActivityController::get().open7DaysPayView();
-    step();
-    ASSERT_TRUE(isOpen<OpenActivitySevenDaysPayView>());
+    payTwoDaysByTheThird();
+    openSevenDaysPay();
     click("wtFigure");
     step();
     EXPECT_TRUE(isOpen<TipDressView>()) << "the outfit of the third day";
