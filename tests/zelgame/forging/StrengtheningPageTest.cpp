@@ -92,6 +92,23 @@ TEST_F(StrengtheningPage, AFullBlessingOffersTheOneKeyStrengtheningToTheSuitRow)
     EXPECT_EQ(sent<CS_EQUIP_STRENGTH>().size(), 2U);
 }
 
+// An arrow hidden half way up its bounce goes back to its place, so that its next bounce starts from there and not a
+// little higher each time.
+TEST_F(StrengtheningPage, AnArrowHiddenMidBounceGoesBackToItsPlace) {
+    wear({1});
+    strengthen(1, 1);
+    purse(1'000'000);
+    hold(STONE, 10);
+    openSmithy();
+    zel::Widget& arrow = widget("weapon/up");
+    advance(250ms);
+    ASSERT_NE(arrow.getBox().offset.y, 0) << "half way up";
+    purse(0);
+    strengthen(1, 1);
+    EXPECT_FALSE(arrow.isVisible());
+    EXPECT_EQ(arrow.getBox().offset.y, 0);
+}
+
 // A blessing filled by failures in the middle of a band leads to the band's end, as the button says and the server
 // reaches: the level shown and its values are that one's, not three levels on.
 TEST_F(StrengtheningPage, AFullBlessingInTheMiddleOfABandShowsTheBandsEnd) {

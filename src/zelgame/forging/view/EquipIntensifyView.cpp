@@ -184,7 +184,10 @@ void EquipIntensifyView::refreshSlot(int position, bool isFull) {
     cell.up->setVisible(showsArrow);
     if (showsArrow && cell.up->getNumberOfRunningActions() == 0)
         Motions::bob(cell.up, ARROW_BOUNCE, ARROW_BOUNCE_SECONDS);
-    if (!showsArrow) cell.up->stopAllActions();
+    if (showsArrow) return;
+    // Stopped half way up, the arrow would start its next bounce from there.
+    cell.up->stopAllActions();
+    cell.up->setOffset({});
 }
 
 void EquipIntensifyView::selectSlot(int position) {
