@@ -196,6 +196,28 @@ TEST_F(PetGuildWar, TheSignUpListSlidesWhollyOntoTheScreenWithItsHideButtonAndOu
     EXPECT_FALSE(screen.intersects(widget("sidePanel").getDerivedRect()));
 }
 
+TEST_F(PetGuildWar, TheSidePanelStopsInItsPlaceWhenItsButtonIsPressedAgainOnTheWay) {
+    open<PetGuildWarSignUpView>();
+    click("btnShow");
+    advance(1s);
+    const float shown = widget("sidePanel").getDerivedRect().x;
+    click("btnHide");
+    advance(1s);
+    click("btnShow");
+    advance(100ms);
+    click("btnShow");
+    advance(1s);
+    EXPECT_EQ(widget("sidePanel").getDerivedRect().x, shown) << "pressed again on its way in";
+    click("btnHide");
+    advance(100ms);
+    click("btnHide");
+    advance(1s);
+    EXPECT_FALSE(engine::Rect(0, 0, 1280, 720).intersects(widget("sidePanel").getDerivedRect()));
+    click("btnShow");
+    advance(1s);
+    EXPECT_EQ(widget("sidePanel").getDerivedRect().x, shown) << "after a double hide";
+}
+
 TEST_F(PetGuildWar, TheRankWindowShowsTheLastEntryFirstAndTheNameAsReceived) {
     receive(SC_PERSON_RANK_LIST{{{.rank = 3, .player_name = "丙", .guild_name = "", .score = 1},
                                  {.rank = 2, .player_name = "乙", .guild_name = "甲帮", .score = 5, .vip_level = 2},

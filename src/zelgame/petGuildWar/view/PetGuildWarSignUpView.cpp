@@ -74,8 +74,8 @@ void PetGuildWarSignUpView::bindAllEvents() {
     bindEvent(_ui.btnRank, [] { PetGuildWarController::get().openRankView(); });
     bindEvent(_ui.btnSignUp, &PetGuildWarSignUpView::onSignUp);
     bindEvent(_ui.btnFormation, [] { PetController::get().openFormationView(WAR); });
-    bindEvent(_ui.btnShow, [this] { slidePanel(-PANEL_TRAVEL); });
-    bindEvent(_ui.sidePanel.btnHide, [this] { slidePanel(PANEL_TRAVEL); });
+    bindEvent(_ui.btnShow, [this] { slidePanel(PANEL_SHOWN_X); });
+    bindEvent(_ui.sidePanel.btnHide, [this] { slidePanel(PANEL_SHOWN_X + PANEL_TRAVEL); });
     bindEvent(_ui.btnHelp,
               [this] { TipController::get().showHelp(lang(text::WarHelp), _ui.btnHelp->getDerivedPosition()); });
     bindEvent(_ui.wtAttrRate, [] { PetController::get().openFormationAttrRateView(WAR); });
@@ -110,9 +110,10 @@ void PetGuildWarSignUpView::deactive() {
     PetGuildWarController::get().sendCloseRealtimeUpdatePetWarJoin();
 }
 
-void PetGuildWarSignUpView::slidePanel(float by) {
+// To its place rather than by the travel, so that a second press, or one on the way, does not carry it past.
+void PetGuildWarSignUpView::slidePanel(float toX) {
     _ui.sidePanel->stopAllActions();
-    _ui.sidePanel->runAction(engine::action::moveBy(SIDE_PANEL_SECONDS, {by, 0}));
+    _ui.sidePanel->runAction(engine::action::moveTo(SIDE_PANEL_SECONDS, {toX, _ui.sidePanel->getPositionY()}));
 }
 
 void PetGuildWarSignUpView::showFormation() {

@@ -32,7 +32,7 @@ private:
     void showGuilds();
     void showButton();
     void onSignUp();
-    void slidePanel(float by);
+    void slidePanel(float toX);
 
     /// A second press within it is refused.
     std::int64_t _guardUntil = 0;
