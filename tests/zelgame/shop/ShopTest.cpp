@@ -278,6 +278,30 @@ TEST_F(Shop, OpenedForAnItemFarDownItsTabTheGridShowsItsGoodsSelected) {
         << "an item the tab does not sell leaves its first goods chosen";
 }
 
+// The arrows bob whether they show or not: shown later, they must stand where the layout puts them.
+TEST_F(Shop, TheTabArrowsBobFromTheirOwnPlaceWhenTheWindowOpensAgain) {
+    sendSampleShop();
+    ShopController::get().openEnter(ViewTab::Gold);
+    step();
+    const auto arrowHeight = [this] {
+        return view<ShopView>().getRootWidget()->getChildByPath("btnArrowUp")->getPositionY();
+    };
+    const float rest = arrowHeight();
+    advance(250ms);
+    ASSERT_NE(arrowHeight(), rest) << "half way up";
+    ShopController::get().openEnter(ViewTab::Fame);
+    step();
+    advance(1s);
+    EXPECT_FLOAT_EQ(arrowHeight(), rest) << "a whole bob later, back where it started";
+    advance(250ms);
+    game().ui().close<ShopView>();
+    step();
+    ShopController::get().openEnter(ViewTab::Gold);
+    step();
+    advance(1s);
+    EXPECT_FLOAT_EQ(arrowHeight(), rest) << "opened again from the view cache";
+}
+
 TEST_F(Shop, AShortageOpensTheWaysAndNamesTheCurrency) {
     sendSampleShop();
     MainPlayData::get().fame = 10;

@@ -9,7 +9,6 @@
 #include "core/Timer.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
-#include "platform/engine/action/Action.h"
 #include "texts/common.h"
 #include "texts/shop.h"
 #include "zelgame/shop/ShopController.h"
@@ -26,8 +25,6 @@ constexpr engine::Vec2 RANK_TAB_EFFECT_OFFSET{0, 15};
 constexpr float TAB_STEP = 82;
 constexpr float VISIBLE_TAB_STEP = 80;
 constexpr int VISIBLE_TABS_MORE = 7;
-constexpr float ARROW_BOB = 10;
-constexpr double ARROW_BOB_SECONDS = 0.5;
 constexpr double JUMP_DELAY = 0.05;
 /// The first two tabs buy; the others exchange.
 constexpr int BUYING_TABS = 2;
@@ -85,12 +82,7 @@ void ShopView::active(std::optional<int> tab, std::optional<int> itemTid) {
                                               }});
     killTimer(_timer);
     _timer = setTimer(1, [this] { _detail.refreshInfoLines(); });
-    for (const auto arrow : {_ui.btnArrowUp.get(), _ui.btnArrowDown.get()}) {
-        arrow->stopAllActions();
-        using namespace engine::action;
-        arrow->runAction(repeatForever(
-            sequence({moveBy(ARROW_BOB_SECONDS, {0, ARROW_BOB}), moveBy(ARROW_BOB_SECONDS, {0, -ARROW_BOB})})));
-    }
+    _arrows.restart();
 }
 
 void ShopView::deactive() {
@@ -214,11 +206,10 @@ void ShopView::refreshArrows() {
     };
     _arrowTab.reset();
     const auto above = first > 0 && first < count ? redAmong(1, first + 1) : std::nullopt;
-    _ui.btnArrowUp->setVisible(above.has_value());
     if (above) _arrowTab = above;
     const auto below = last + 1 < count ? redAmong(last + 1, count) : std::nullopt;
-    _ui.btnArrowDown->setVisible(below.has_value());
     if (below) _arrowTab = below;
+    _arrows.show(above.has_value(), below.has_value());
 }
 
 void ShopView::onArrowClicked() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "layout/Mall.h"
+#include "zelgame/common/ListEdgePointers.h"
 #include "zelgame/common/frames/FramedView.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 #include "zelgame/shop/view/ShopPanels.h"
@@ -45,4 +46,5 @@ private:
     std::optional<int> _arrowTab;
     int _timer = 0;
     ShopDetailPanel _detail{_ui.detail, {}};
+    ListEdgePointers _arrows{_ui.btnArrowUp, _ui.btnArrowDown};
 };
