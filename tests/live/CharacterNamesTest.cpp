@@ -66,8 +66,7 @@ TEST_F(CharacterNames, ASecondRenameWaitsForTheCooldownAndCostsNoCardMeanwhile) 
 
     player.send(CS_PLAYER_RENAME{.name = "刀客"});
     EXPECT_TRUE(player.received<SC_PLAYER_RENAME_RESULT>().empty());
-    ASSERT_FALSE(player.received<SC_SYS_ERROR>().empty());
-    EXPECT_EQ(player.received<SC_SYS_ERROR>().back().text_id, text::RenameCoolingDown);
+    EXPECT_EQ(player.lastRefusal(), text::RenameCoolingDown);
     ASSERT_FALSE(player.received<SC_PLAYER_RENAME_CD>().empty());
     EXPECT_GT(player.received<SC_PLAYER_RENAME_CD>().back().seconds, 0);
     EXPECT_EQ(dev::baseData(player.session()).name, "剑客");

@@ -405,8 +405,7 @@ TEST_F(DefendGoddessPlay, WhileTheCycleClearsNobodyComesInAndNoFightStarts) {
     advanceUntil([] { return LoopActivityController::get().checkIsClearing(LoopActivityDefine::TypeGuildDup); });
 
     mate.send(CS_APPLY_ENTER_MAP{});
-    ASSERT_FALSE(mate.received<SC_SYS_ERROR>().empty());
-    EXPECT_EQ(mate.received<SC_SYS_ERROR>().back().text_id, text::ActivityNotOpen);
+    EXPECT_EQ(mate.lastRefusal(), text::ActivityNotOpen);
     EXPECT_TRUE(mate.received<SC_MAP_LEAVE>().empty());
     DefendGoddessController::get().requestStart();
     advance(std::chrono::seconds(dev::GoddessDefence::StartSeconds + 2));

@@ -100,17 +100,15 @@ TEST_F(DiceTreasureHuntPlay, APaidThrowThatCannotBePaidSaysWhatIsShort) {
     thrower.gm("level 45");
     ASSERT_LT(server.topic<dev::Players>().get(thrower.session(), AttributeConsts::UPDATE_GOLD), 20);
     const auto throwDice = [&](bool buysMissing) { thrower.send(CS_YAOPOOL_TREASURE{.flag = buysMissing ? 1 : 0}); };
-    const auto lastRefusal = [&] {
-        const auto errors = thrower.received<SC_SYS_ERROR>();
-        return errors.empty() ? SC_SYS_ERROR{} : errors.back();
-    };
     for (int free = 0; free < 3; ++free) throwDice(false);
     ASSERT_EQ(thrower.received<SC_YAOPOOL_TREASURE_RETURN>().size(), 3U);
 
     throwDice(false);
-    EXPECT_EQ(lastRefusal(), (SC_SYS_ERROR{.packet_id = CS_YAOPOOL_TREASURE::ID, .text_id = text::NotEnoughItems}));
+    EXPECT_EQ(thrower.lastError(),
+              (SC_SYS_ERROR{.packet_id = CS_YAOPOOL_TREASURE::ID, .text_id = text::NotEnoughItems}));
     throwDice(true);
-    EXPECT_EQ(lastRefusal(), (SC_SYS_ERROR{.packet_id = CS_YAOPOOL_TREASURE::ID, .text_id = text::NotEnoughGold}));
+    EXPECT_EQ(thrower.lastError(),
+              (SC_SYS_ERROR{.packet_id = CS_YAOPOOL_TREASURE::ID, .text_id = text::NotEnoughGold}));
     thrower.gm("gold 10000");
     throwDice(true);
     EXPECT_EQ(thrower.received<SC_YAOPOOL_TREASURE_RETURN>().size(), 4U) << "the item is bought and thrown";

@@ -16,14 +16,6 @@ namespace {
 class EscortRefusals : public AgainstServer {
 protected:
     EscortRefusals() : AgainstServer(Link::Sockets) {}
-
-    /// The text of the server's refusal of a start, 0 when none came.
-    static int refusalOfStart(RawPlayer& player) {
-        player.forget();
-        player.send(CS_CONVOY_START{});
-        const auto refusals = player.received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
-    }
 };
 
 TEST_F(EscortRefusals, AnEscortSetsOutOnlyFromItsGiverAndIsNotFlownBackToIt) {
@@ -31,16 +23,16 @@ TEST_F(EscortRefusals, AnEscortSetsOutOnlyFromItsGiverAndIsNotFlownBackToIt) {
     player.gm("level 40");
     arrive(player);
     dev::Escorts& escorts = server.topic<dev::Escorts>();
-    EXPECT_EQ(refusalOfStart(player), text::EscortStartsAtItsNpc) << "in the village";
+    EXPECT_EQ(player.refusalOf(CS_CONVOY_START{}), text::EscortStartsAtItsNpc) << "in the village";
     player.gm("map 202 8255 5632");
     arrive(player);
-    EXPECT_EQ(refusalOfStart(player), text::EscortStartsAtItsNpc) << "at its first point";
+    EXPECT_EQ(player.refusalOf(CS_CONVOY_START{}), text::EscortStartsAtItsNpc) << "at its first point";
     EXPECT_FALSE(escorts.isEscorting(player.character()));
     EXPECT_EQ(escorts.escortsToday(player.character()).done, 0);
 
     player.send(CS_FLY_TO_START_NPC{});
     arrive(player);
-    EXPECT_EQ(refusalOfStart(player), 0);
+    EXPECT_EQ(player.refusalOf(CS_CONVOY_START{}), 0);
     EXPECT_TRUE(escorts.isEscorting(player.character()));
     EXPECT_EQ(escorts.escortsToday(player.character()).done, 1);
 
@@ -49,9 +41,7 @@ TEST_F(EscortRefusals, AnEscortSetsOutOnlyFromItsGiverAndIsNotFlownBackToIt) {
     arrive(player);
     player.forget();
     player.send(CS_FLY_TO_START_NPC{});
-    const auto refusals = player.received<SC_SYS_ERROR>();
-    ASSERT_FALSE(refusals.empty());
-    EXPECT_EQ(refusals.back().text_id, text::AlreadyEscorting);
+    EXPECT_EQ(player.lastRefusal(), text::AlreadyEscorting);
     EXPECT_EQ(server.topic<dev::World>().actorOf(player.session())->mapId, 202);
 }
 
@@ -64,7 +54,7 @@ TEST_F(EscortRefusals, ACallForHelpRightAfterAnotherIsRefused) {
     arrive(listener);
     escort.send(CS_FLY_TO_START_NPC{});
     arrive(escort);
-    ASSERT_EQ(refusalOfStart(escort), 0);
+    ASSERT_EQ(escort.refusalOf(CS_CONVOY_START{}), 0);
     const auto calls = [&listener] {
         const auto lines = listener.received<SC_PLAYER_CHAT_SYSTEM>();
         return std::ranges::count_if(
@@ -75,9 +65,7 @@ TEST_F(EscortRefusals, ACallForHelpRightAfterAnotherIsRefused) {
     escort.forget();
     escort.send(CS_CONVOY_PLEASE_PROTECT_ME{});
     EXPECT_EQ(calls(), 1);
-    const auto refusals = escort.received<SC_SYS_ERROR>();
-    ASSERT_FALSE(refusals.empty());
-    EXPECT_EQ(refusals.back().text_id, text::EscortHelpCooling);
+    EXPECT_EQ(escort.lastRefusal(), text::EscortHelpCooling);
 
     advance(5s);
     escort.send(CS_CONVOY_PLEASE_PROTECT_ME{});
@@ -97,7 +85,7 @@ TEST_F(EscortRefusals, AnEscortRunsOutWhileItsPlayerIsAwayAndFreesItsGuard) {
         arrive(escort);
         escort.send(CS_FLY_TO_START_NPC{});
         arrive(escort);
-        ASSERT_EQ(refusalOfStart(escort), 0);
+        ASSERT_EQ(escort.refusalOf(CS_CONVOY_START{}), 0);
         guard.send(CS_CONVOY_PROTECT_TARGET{.player_id = escort.id()});
         ASSERT_EQ(guard.received<SC_PLAYER_CONVOY_INFO>().back().state, 2);
     }

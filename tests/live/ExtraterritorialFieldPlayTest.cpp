@@ -243,8 +243,7 @@ TEST_F(ExtraterritorialFieldPlay, AnEscortIsNotTakenIntoTheField) {
     walker.send(CS_ENTER_REGION{});
     advance(1s);
     EXPECT_EQ(walker.received<SC_MAP_LEAVE>().size(), leaves);
-    ASSERT_FALSE(walker.received<SC_SYS_ERROR>().empty());
-    EXPECT_EQ(walker.received<SC_SYS_ERROR>().back().text_id, text::NotWhileEscorting);
+    EXPECT_EQ(walker.lastRefusal(), text::NotWhileEscorting);
 }
 
 // One who lies dead revives first, where he fell: neither the field's way in nor its way out takes his body, nor a

@@ -116,24 +116,20 @@ TEST_F(FieldEventRoads, TheEntriesAreRefusedOutOfAnotherModesMap) {
     joinTheEveningDefence(walker);
     arrive(walker);
     takeStoryDungeonTask(walker);
-    const auto lastRefusal = [&walker] {
-        const auto errors = walker.received<SC_SYS_ERROR>();
-        return errors.empty() ? 0 : errors.back().text_id;
-    };
 
     ASSERT_EQ(applyFor(walker, STORY_DUNGEON), dev::Dungeons::Granted);
     arrive(walker);
     expectNoneMoves(walker, "in a dungeon", CS_ENTER_BOSS_FAMILY{.floor = 1});
-    EXPECT_EQ(lastRefusal(), text::NotInsideDungeon);
+    EXPECT_EQ(walker.lastRefusal(), text::NotInsideDungeon);
     expectNoneMoves(walker, "in a dungeon", CS_APPLY_ENTER_MAP{});
-    EXPECT_EQ(lastRefusal(), text::CannotEnterFromThisMap);
+    EXPECT_EQ(walker.lastRefusal(), text::CannotEnterFromThisMap);
 
     walker.send(CS_DUP_EXIT{});
     arrive(walker);
     walker.send(CS_ENTER_BOSS_FAMILY{.floor = 1});
     arrive(walker);
     expectNoneMoves(walker, "on a boss floor", CS_APPLY_ENTER_MAP{});
-    EXPECT_EQ(lastRefusal(), text::CannotEnterFromThisMap);
+    EXPECT_EQ(walker.lastRefusal(), text::CannotEnterFromThisMap);
     walker.send(CS_LEAVE_BOSS_FAMILY{});
     arrive(walker);
     EXPECT_TRUE(movesHim(walker, CS_APPLY_ENTER_MAP{})) << "from the field";

@@ -238,8 +238,7 @@ TEST_F(GrowthRefusals, ACollectedTalentIsActivatedAsItsKindsOwnAndOnce) {
         player.forget();
         player.send(request);
         advance(0.1s);
-        const auto refusals = player.received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
+        return player.lastRefusal();
     };
     EXPECT_EQ(riseRefusal({.tid = 105, .gift_id = OTHER_TALENT}), text::TalentNeedsPet);
     int top = 1;

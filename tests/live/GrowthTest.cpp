@@ -349,9 +349,9 @@ TEST_F(GrowingUp, TheServerFliesThePlayerUpOnlyWhenAllIsFull) {
     const auto flyUp = [&] {
         player.send(CS_FLYUP_BREAK{});
         advance(0.1s);
-        const auto refusals = player.received<SC_SYS_ERROR>();
+        const int refusal = player.lastRefusal();
         player.forget();
-        return refusals.empty() ? 0 : refusals.back().text_id;
+        return refusal;
     };
 
     EXPECT_EQ(flyUp(), text::FunctionNotOpen);

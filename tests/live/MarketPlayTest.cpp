@@ -359,18 +359,12 @@ TEST_F(MarketPlay, APieceIsNotHandedIntoAFullBag) {
         server.topic<dev::Bag>().give(player.session(), STONE, stone->maxnum * dev::Bag::CAPACITY);
         ASSERT_EQ(dev::Bag::items(player.character()).size(), static_cast<std::size_t>(dev::Bag::CAPACITY));
     };
-    const auto refusalOf = [&](RawPlayer& player, auto request) {
-        player.forget();
-        player.send(request);
-        const auto refusals = player.received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
-    };
     fill(buyer);
     const std::int64_t gold = buyer.gold();
-    EXPECT_EQ(refusalOf(buyer, CS_SALE_BUY{.index = index}), text::BagIsFull);
+    EXPECT_EQ(buyer.refusalOf(CS_SALE_BUY{.index = index}), text::BagIsFull);
     EXPECT_EQ(buyer.gold(), gold);
     fill(seller);
-    EXPECT_EQ(refusalOf(seller, CS_SALE_CANCEL{.index = index}), text::BagIsFull);
+    EXPECT_EQ(seller.refusalOf(CS_SALE_CANCEL{.index = index}), text::BagIsFull);
     EXPECT_EQ(server.topic<dev::Market>().store().all().size(), 1U);
     EXPECT_EQ(server.topic<dev::Bag>().count(seller.session(), SWORD), 0);
 }

@@ -140,22 +140,18 @@ TEST_F(PetArenaPlay, ARefusedChallengeSaysWhy) {
         const PetPVPTarget target = rival.received<SC_PET_PVP_MAIN_VIEW>().back().targets.back();
         rival.send(CS_PET_PVP_FIGHT_TARGET{.player_id = target.player_id, .rank = target.rank});
     };
-    const auto lastRefusal = [&] {
-        const auto errors = rival.received<SC_SYS_ERROR>();
-        return errors.empty() ? SC_SYS_ERROR{} : errors.back();
-    };
     for (int fight = 1; fight <= 3; ++fight) challenge();
     ASSERT_EQ(rival.received<SC_PET_PVP_FIGHT_TARGET>().size(), 3U);
     challenge();
-    EXPECT_EQ(lastRefusal(), (SC_SYS_ERROR{.packet_id = CS_PET_PVP_FIGHT_TARGET::ID,
-                                           .text_id = 34712,  // "{0}后可再次挑战"
-                                           .args = {"0分01秒"}}));
+    EXPECT_EQ(rival.lastError(), (SC_SYS_ERROR{.packet_id = CS_PET_PVP_FIGHT_TARGET::ID,
+                                               .text_id = 34712,  // "{0}后可再次挑战"
+                                               .args = {"0分01秒"}}));
     rival.send(CS_PET_PVP_CLEAR_CD_TIME{});
     rival.send(CS_PET_PVP_CLEAR_CD_TIME{});
-    EXPECT_EQ(lastRefusal().text_id, text::NoCooldownToClear) << "a second clearing finds nothing to clear";
+    EXPECT_EQ(rival.lastRefusal(), text::NoCooldownToClear) << "a second clearing finds nothing to clear";
     for (int fight = 4; fight <= 6; ++fight) challenge();
     EXPECT_EQ(rival.received<SC_PET_PVP_FIGHT_TARGET>().size(), 5U);
-    EXPECT_EQ(lastRefusal().text_id, text::NoAttemptsLeft) << "none left today, though more may be bought";
+    EXPECT_EQ(rival.lastRefusal(), text::NoAttemptsLeft) << "none left today, though more may be bought";
 }
 
 // The server takes a challenge only of a place it offered: one of the cards drawn for the challenger's rank, or one of

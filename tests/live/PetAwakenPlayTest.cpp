@@ -69,9 +69,7 @@ TEST_F(PetAwakenPlay, AnAwakeningWithoutItsEquipmentIsRefusedWithTheReason) {
     player.gm("growthmaterial");
     const PetRecord& pet = dev::PetStore::petsOf(player.character()).front();
     player.send(CS_PET_AWAKEN{.pet_id = pet.id});
-    const auto errors = player.received<SC_SYS_ERROR>();
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.back().text_id, text::AwakenEquipMissing);
+    EXPECT_EQ(player.lastRefusal(), text::AwakenEquipMissing);
     EXPECT_EQ(pet.awaken_lv, 0);
 }
 

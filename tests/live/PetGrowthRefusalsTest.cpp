@@ -134,8 +134,7 @@ TEST_F(PetGrowthRefusals, RequestsPastTheirLimitsAreRefusedAndTakeNothing) {
     wearRing();
     EXPECT_TRUE(pet.rein_equip_list.empty());
     EXPECT_EQ(heldBy(player, FIRST_COUNT_RING), rings);
-    ASSERT_FALSE(player.received<SC_SYS_ERROR>().empty());
-    EXPECT_EQ(player.received<SC_SYS_ERROR>().back().text_id, text::RebornEquipCountShort);
+    EXPECT_EQ(player.lastRefusal(), text::RebornEquipCountShort);
 
     // A pet dan before the first count, and beyond the first count's limit.
     const auto useDan = [&] {
@@ -165,12 +164,8 @@ TEST_F(PetGrowthRefusals, RequestsPastTheirLimitsAreRefusedAndTakeNothing) {
         player.send(CS_SINGLE_SKILL_COLLECT{.tid = 104, .skill_id = skill});
         return player.received<SC_SINGLE_SKILL_COLLECT>().size();
     };
-    const auto refusal = [&] {
-        const auto refusals = player.received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
-    };
     EXPECT_EQ(claim(), 0U) << "one copy of seven";
-    EXPECT_EQ(refusal(), text::AwardNotReached);
+    EXPECT_EQ(player.lastRefusal(), text::AwardNotReached);
     // The collection's tiers count every copy: the first needs 5, the third 30.
     const auto claimTier = [&](int tier) {
         player.forget();
@@ -178,16 +173,16 @@ TEST_F(PetGrowthRefusals, RequestsPastTheirLimitsAreRefusedAndTakeNothing) {
         return player.received<SC_SKILL_COLLECT>().size();
     };
     EXPECT_EQ(claimTier(1), 0U) << "one copy of five";
-    EXPECT_EQ(refusal(), text::AwardNotReached);
+    EXPECT_EQ(player.lastRefusal(), text::AwardNotReached);
     player.gm(fmt::format("skillcopy {} 7", skill));
     EXPECT_EQ(claim(), 1U);
     EXPECT_EQ(claim(), 0U) << "claimed already";
-    EXPECT_EQ(refusal(), text::Claimed);
+    EXPECT_EQ(player.lastRefusal(), text::Claimed);
     EXPECT_EQ(claimTier(1), 1U);
     EXPECT_EQ(claimTier(1), 0U) << "the tier is claimed already";
-    EXPECT_EQ(refusal(), text::Claimed);
+    EXPECT_EQ(player.lastRefusal(), text::Claimed);
     EXPECT_EQ(claimTier(3), 0U) << "eight copies of thirty";
-    EXPECT_EQ(refusal(), text::AwardNotReached);
+    EXPECT_EQ(player.lastRefusal(), text::AwardNotReached);
 
     // A medal that is not worn, and a star that is still locked.
     player.forget();

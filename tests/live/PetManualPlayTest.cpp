@@ -172,10 +172,7 @@ TEST_F(PetManualPlay, ATimedGiftsClaimBringsWhatItsTextPromises) {
     for (const auto& kind : kinds) player.gm(fmt::format("pet {}", kind.tid));
     dev::Bag& bag = server.topic<dev::Bag>();
     const auto claim = [&](int tid, int giftId) {
-        player.forget();
-        player.send(CS_PIC_GIFT_AWARD{.tid = tid, .gift_id = giftId});
-        const auto refusals = player.received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
+        return player.refusalOf(CS_PIC_GIFT_AWARD{.tid = tid, .gift_id = giftId});
     };
     for (const auto& kind : kinds) {
         const std::int64_t before = bag.count(player.session(), kind.item);

@@ -181,9 +181,7 @@ TEST_F(PetStarPlay, ALevelUpThatLacksItsMaterialIsRefusedEvenWithAutoBuy) {
     players.set(player.session(), UPDATE_BIND_GOLD, 1000);
     player.forget();
     player.send(CS_UP_STAR_PULSE_LV{.star_id = 1, .auto_buy = 1});
-    const auto errors = player.received<SC_SYS_ERROR>();
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.back().text_id, text::ItemShortage);
+    EXPECT_EQ(player.lastRefusal(), text::ItemShortage);
     EXPECT_TRUE(player.received<SC_UPDATE_STAR_PULSE_DATA>().empty());
     EXPECT_EQ(players.get(player.session(), UPDATE_GOLD), 1000);
     EXPECT_EQ(players.get(player.session(), UPDATE_BIND_GOLD), 1000);

@@ -383,9 +383,7 @@ TEST_F(PetWindow, APetBoundToAGodPetStaysWhateverTheRequests) {
 
     player.send(CS_PET_DROP{boundId});
     EXPECT_TRUE(holds());
-    const auto refusals = player.received<SC_SYS_ERROR>();
-    ASSERT_FALSE(refusals.empty());
-    EXPECT_EQ(refusals.back().text_id, text::PetBoundToGodPet);
+    EXPECT_EQ(player.lastRefusal(), text::PetBoundToGodPet);
     player.send(CS_PET_MERGE{.main_id = otherId, .sub_id = boundId, .look_id = otherId});
     EXPECT_TRUE(holds());
 }

@@ -266,8 +266,7 @@ TEST_F(SceneRefusals, TheReturnToTheCityTakesOffOnlyWhereAFlightDoesAndARefusedO
     ASSERT_FALSE(runner.received<SC_MAP_RETURN>().empty());
     EXPECT_EQ(runner.received<SC_MAP_RETURN>().back().cooldown, 0)
         << "the client would count a cooldown that none runs";
-    ASSERT_FALSE(runner.received<SC_SYS_ERROR>().empty());
-    EXPECT_EQ(runner.received<SC_SYS_ERROR>().back().text_id, text::NoReturnFromThisMap);
+    EXPECT_EQ(runner.lastRefusal(), text::NoReturnFromThisMap);
 }
 
 TEST_F(SceneRefusals, AnExitTakesOnlyOneAliveWhoStandsAtItAndHasTheLevelOfTheMapItLeadsTo) {
@@ -333,8 +332,7 @@ TEST_F(SceneRefusals, TheAttackModeIsChosenFromTheFightingLevelAndAPeakMapHoldsI
         player.forget();
         player.send(CS_PLAYER_CHANGE_PKMODE{mode});
         advance(0.1s);
-        const auto refusals = player.received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
+        return player.lastRefusal();
     };
     const auto mode = [&] { return dev::baseData(player.session()).pk_mode; };
     player.gm("level 29");

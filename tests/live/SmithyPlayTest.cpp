@@ -256,24 +256,18 @@ TEST_F(SmithyCompose, EveryWorkOfTheForgeWaitsForItsPageToOpen) {
     player.gm("level 15");
     server.topic<dev::Players>().set(player.session(), UPDATE_GOLD, 140);
     player.gm(fmt::format("item {} 8", ARTIFACT_SHARD));
-    const auto refusalOf = [&](const auto& request) {
-        player.forget();
-        player.send(request);
-        const auto refusals = player.received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
-    };
     const CS_REQUEST_COMBI compose{.count = 1, .tid = ARTIFACT, .use_gold = 1};
-    EXPECT_EQ(refusalOf(CS_EQUIP_STRENGTH{.pos = 1, .times = 1}), text::FunctionNotOpen);
-    EXPECT_EQ(refusalOf(compose), text::FunctionNotOpen);
-    EXPECT_EQ(refusalOf(CS_ITEM_CONVERT{.tid = ARTIFACT_SHARD, .target_tid = ARTIFACT, .times = 1}),
+    EXPECT_EQ(player.refusalOf(CS_EQUIP_STRENGTH{.pos = 1, .times = 1}), text::FunctionNotOpen);
+    EXPECT_EQ(player.refusalOf(compose), text::FunctionNotOpen);
+    EXPECT_EQ(player.refusalOf(CS_ITEM_CONVERT{.tid = ARTIFACT_SHARD, .target_tid = ARTIFACT, .times = 1}),
               text::FunctionNotOpen);
-    EXPECT_EQ(refusalOf(CS_REQUEST_DAZAO{.count = 1, .tid = SWORD}), text::FunctionNotOpen);
+    EXPECT_EQ(player.refusalOf(CS_REQUEST_DAZAO{.count = 1, .tid = SWORD}), text::FunctionNotOpen);
     const dev::Bag& bag = server.topic<dev::Bag>();
     EXPECT_EQ(bag.count(player.session(), ARTIFACT_SHARD), 8);
     EXPECT_EQ(server.topic<dev::Players>().get(player.session(), UPDATE_GOLD), 140);
 
     player.gm("level 16");
-    EXPECT_EQ(refusalOf(compose), 0);
+    EXPECT_EQ(player.refusalOf(compose), 0);
     EXPECT_EQ(bag.count(player.session(), ARTIFACT), 1);
 }
 

@@ -50,13 +50,6 @@ protected:
         player.send(CS_ON_EQUIP{sword->id});
         return true;
     }
-    /// The text of the server's refusal of the request, 0 when none came.
-    template <class Request>
-    static int refusalOf(RawPlayer& player, const Request& request) {
-        player.forget();
-        player.send(request);
-        return player.lastRefusal();
-    }
 };
 
 TEST_F(SmithyRefusals, AnExchangeWaitsForItsFunctionAndTakesACountOnlyWithinItsTimesAndMaterials) {
@@ -64,7 +57,7 @@ TEST_F(SmithyRefusals, AnExchangeWaitsForItsFunctionAndTakesACountOnlyWithinItsT
     player.send(CS_CREATE_PLAYER{.name = "trader", .sex = 1});
     player.gm("level 15");  // the exchange opens at 20
     player.gm(fmt::format("item {} {}", STONE, STONES_AN_EXCHANGE * 2));
-    EXPECT_EQ(refusalOf(player, CS_REQUEST_EXCHANGE{.id = STONE_EXCHANGE, .count = 1}), text::FunctionNotOpen);
+    EXPECT_EQ(player.refusalOf(CS_REQUEST_EXCHANGE{.id = STONE_EXCHANGE, .count = 1}), text::FunctionNotOpen);
     EXPECT_EQ(holds(player, STONE), STONES_AN_EXCHANGE * 2);
 
     player.gm("level 30");
@@ -72,7 +65,7 @@ TEST_F(SmithyRefusals, AnExchangeWaitsForItsFunctionAndTakesACountOnlyWithinItsT
         player.send(CS_REQUEST_EXCHANGE{.id = STONE_EXCHANGE, .count = count});
         EXPECT_EQ(holds(player, GOOD_STONE), 0) << count << " exchanges";
     }
-    EXPECT_EQ(refusalOf(player, CS_REQUEST_EXCHANGE{.id = STONE_EXCHANGE, .count = 3}), text::NotEnoughMaterial);
+    EXPECT_EQ(player.refusalOf(CS_REQUEST_EXCHANGE{.id = STONE_EXCHANGE, .count = 3}), text::NotEnoughMaterial);
     EXPECT_EQ(holds(player, STONE), STONES_AN_EXCHANGE * 2) << "materials for two do not pay for three";
     player.send(CS_REQUEST_EXCHANGE{.id = STONE_EXCHANGE, .count = 2});
     EXPECT_EQ(holds(player, GOOD_STONE), 2);
@@ -80,14 +73,14 @@ TEST_F(SmithyRefusals, AnExchangeWaitsForItsFunctionAndTakesACountOnlyWithinItsT
 
     player.gm(fmt::format("item {} {}", PILL, 4 * (PILL_TIMES + 1)));
     player.gm(fmt::format("item {} {}", FEATHER, 2 * (PILL_TIMES + 1)));
-    EXPECT_EQ(refusalOf(player, CS_REQUEST_EXCHANGE{.id = PILL_EXCHANGE, .count = PILL_TIMES + 1}),
+    EXPECT_EQ(player.refusalOf(CS_REQUEST_EXCHANGE{.id = PILL_EXCHANGE, .count = PILL_TIMES + 1}),
               text::ExchangeNoTimes);
     EXPECT_EQ(holds(player, BETTER_PILL), 0);
     player.forget();
     player.send(CS_REQUEST_EXCHANGE{.id = PILL_EXCHANGE, .count = PILL_TIMES});
     EXPECT_EQ(holds(player, BETTER_PILL), PILL_TIMES);
     ASSERT_EQ(player.received<SC_REQUEST_EXCHANGE>().size(), 1U);
-    EXPECT_EQ(refusalOf(player, CS_REQUEST_EXCHANGE{.id = PILL_EXCHANGE, .count = 1}), text::ExchangeNoTimes);
+    EXPECT_EQ(player.refusalOf(CS_REQUEST_EXCHANGE{.id = PILL_EXCHANGE, .count = 1}), text::ExchangeNoTimes);
     EXPECT_EQ(holds(player, PILL), 4) << "one exchange's materials are left";
 }
 
@@ -96,7 +89,7 @@ TEST_F(SmithyRefusals, AnAppearanceIsComposedOneAtATimeAndAMakeCountsEachPiece) 
     player.gm("level 70");
     player.gm("copper 100000");
     player.gm(fmt::format("item {} {}", APPEARANCE_SHARD, SHARDS_A_LOOK * 2));
-    EXPECT_EQ(refusalOf(player, CS_REQUEST_COMBI{.count = 2, .tid = APPEARANCE}), text::ComposeAppearanceOnce);
+    EXPECT_EQ(player.refusalOf(CS_REQUEST_COMBI{.count = 2, .tid = APPEARANCE}), text::ComposeAppearanceOnce);
     EXPECT_EQ(holds(player, APPEARANCE), 0);
     EXPECT_EQ(holds(player, APPEARANCE_SHARD), SHARDS_A_LOOK * 2);
     player.send(CS_REQUEST_COMBI{.count = 1, .tid = APPEARANCE});
@@ -122,8 +115,8 @@ TEST_F(SmithyRefusals, GemsWaitForTheirFunction) {
     player.gm(fmt::format("item {} 1", SWORD));
     player.gm(fmt::format("item {} 1", ATTACK_GEM));
     ASSERT_TRUE(wearSword(player));
-    EXPECT_EQ(refusalOf(player, CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ATTACK_GEM}), text::FunctionNotOpen);
-    EXPECT_EQ(refusalOf(player, CS_GEM_STONE_LV_UP{.pos = 1}), text::FunctionNotOpen);
+    EXPECT_EQ(player.refusalOf(CS_GEM_STONE_PUT_ON{.pos = 1, .tid = ATTACK_GEM}), text::FunctionNotOpen);
+    EXPECT_EQ(player.refusalOf(CS_GEM_STONE_LV_UP{.pos = 1}), text::FunctionNotOpen);
     EXPECT_EQ(holds(player, ATTACK_GEM), 1);
 
     player.gm("level 50");

@@ -89,9 +89,7 @@ TEST_F(TaskRefusals, ATaskIsAcceptedOnlyOnceOfferedOnceAndAtTheLevelItAsks) {
     player.send(CS_TASK_ACCEPT{.task_id = CAVE_TALE});
     EXPECT_TRUE(held(player, CAVE_TALE).empty()) << "below its level";
     EXPECT_TRUE(isOffered(player, CAVE_TALE));
-    const auto refusals = player.received<SC_SYS_ERROR>();
-    ASSERT_FALSE(refusals.empty());
-    EXPECT_EQ(refusals.back().text_id, text::LevelTooLow);
+    EXPECT_EQ(player.lastRefusal(), text::LevelTooLow);
 
     player.gm(fmt::format("level {}", CAVE_TALE_LEVEL));
     for (int time = 0; time < 2; ++time) player.send(CS_TASK_ACCEPT{.task_id = CAVE_TALE});

@@ -157,8 +157,7 @@ TEST_F(TeamPlay, AMemberOnACopyStaysThereWhenHeAsksToFlyToHisLeader) {
     member.send(CS_FLY_TO_LEADER{.map_id = THIRD_MAP});
     advance(1s);
     EXPECT_EQ(world.find(member.id())->place(), onTheCopy);
-    ASSERT_FALSE(member.received<SC_SYS_ERROR>().empty());
-    EXPECT_EQ(member.received<SC_SYS_ERROR>().back().text_id, text::NotInsideDungeon);
+    EXPECT_EQ(member.lastRefusal(), text::NotInsideDungeon);
 }
 
 TEST_F(TeamPlay, MatchingFindsAPlaceOrLeadsATeamThatBotsJoinAndBotsAnswerTheCall) {

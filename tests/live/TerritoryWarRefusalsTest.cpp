@@ -164,8 +164,7 @@ TEST_F(TerritoryWarRefusals, AWarIsEnteredOnlyWhileItIsFoughtByTheLivingOffAnEsc
     arrive(escort);
     ASSERT_TRUE(setOutOnEscort(escort));
     EXPECT_FALSE(entersTheWar(escort)) << "escorting";
-    ASSERT_FALSE(escort.received<SC_SYS_ERROR>().empty());
-    EXPECT_EQ(escort.received<SC_SYS_ERROR>().back().text_id, text::NotWhileEscorting);
+    EXPECT_EQ(escort.lastRefusal(), text::NotWhileEscorting);
 }
 
 TEST_F(TerritoryWarRefusals, TheMastersGiftOfATerritoryIsClaimedOnceWhoeverIsMaster) {
@@ -297,8 +296,7 @@ TEST_F(TerritoryWarRefusals, AMiddleReviveStandsAPlayerBesideTheTotemOnlyOnceHis
     auto self = diesAndRevivesInTheMiddle();
     ASSERT_TRUE(self);
     EXPECT_FALSE(self->isAlive()) << "revived in the middle while the totem is not his camp's";
-    ASSERT_FALSE(fighter.received<SC_SYS_ERROR>().empty());
-    EXPECT_EQ(fighter.received<SC_SYS_ERROR>().back().text_id, text::MiddleReviveNeedsTotem);
+    EXPECT_EQ(fighter.lastRefusal(), text::MiddleReviveNeedsTotem);
     fighter.send(CS_PLAYER_RELIVE{.relive_type = ReliveType::BIRTH_POINT});
     advance(0.5s);
 

@@ -21,13 +21,6 @@ class WorldBossRefusals : public AgainstServer {
 protected:
     WorldBossRefusals() : AgainstServer(Link::Sockets) {}
 
-    /// The text of the server's refusal of an entry, 0 when none came.
-    static int refusalOfEntry(RawPlayer& player) {
-        player.forget();
-        player.send(CS_ENTER_WORLD_BOSS{});
-        const auto refusals = player.received<SC_SYS_ERROR>();
-        return refusals.empty() ? 0 : refusals.back().text_id;
-    }
     int mapOf(RawPlayer& player) { return server.topic<dev::World>().actorOf(player.session())->mapId; }
 };
 
@@ -39,14 +32,14 @@ TEST_F(WorldBossRefusals, TheBossesMapTakesAPlayerOfItsLevelWhileAPeriodRunsAndS
     arrive(player);
     gm("clockto 9 50");
     advance(1s);
-    EXPECT_EQ(refusalOfEntry(player), text::ActivityNotStarted) << "before the morning's period";
+    EXPECT_EQ(player.refusalOf(CS_ENTER_WORLD_BOSS{}), text::ActivityNotStarted) << "before the morning's period";
 
     gm("clockto 10 1");
     advance(1s);
     EXPECT_EQ(server.topic<dev::WorldBosses>().runningPeriod(), MORNING);
-    EXPECT_NE(refusalOfEntry(junior), 0) << "below the world boss's level";
+    EXPECT_NE(junior.refusalOf(CS_ENTER_WORLD_BOSS{}), 0) << "below the world boss's level";
     EXPECT_NE(mapOf(junior), BOSS_MAP);
-    EXPECT_EQ(refusalOfEntry(player), 0);
+    EXPECT_EQ(player.refusalOf(CS_ENTER_WORLD_BOSS{}), 0);
     arrive(player);
     ASSERT_EQ(mapOf(player), BOSS_MAP);
 

@@ -76,6 +76,14 @@ public:
     }
     /// The text of the server's latest refusal since the last `forget`; 0 when none came.
     int lastRefusal() { return lastError().text_id; }
+    /// Sends the request with what came before forgotten, and gives the text of the server's refusal of it; 0 when
+    /// none came.
+    template <class Request>
+    int refusalOf(const Request& request) {
+        forget();
+        send(request);
+        return lastRefusal();
+    }
     /// Drops what the server has sent so far, for a player who stays on line through a long run.
     void forget() {
         _reader = {};
