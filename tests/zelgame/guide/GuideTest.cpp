@@ -2,7 +2,6 @@
 
 #include "core/GameConsts.h"
 #include "core/utils/Lang.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetManager.h"
 #include "protocol/CharacterProtocol.h"
@@ -15,7 +14,6 @@
 #include "support/Heard.h"
 #include "support/InGame.h"
 #include "support/InWorld.h"
-#include "support/PictureLook.h"
 #include "support/WidgetSearch.h"
 #include "texts/guide.h"
 #include "zelgame/character/CharacterController.h"
@@ -29,7 +27,6 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
-#include "zelgame/guide/model/GuideArrowLayout.h"
 #include "zelgame/guide/model/GuideModel.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guide/model/constData/GuideStepRecord.h"
@@ -47,20 +44,6 @@ namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
 class Guides : public InGame {
 protected:
     GuideController& guide() { return GuideController::get(); }
-
-    /// A button on the bare screen, as a HUD button would be.
-    Ptr<zel::Widget> button(const std::string& name = "guideTarget") {
-        const auto target = zel::WidgetManager::get().getRootWidget()->createChild<zel::Button>(name);
-        target->setAnchorPoint(0.5F, 0.5F);
-        target->setSize({120, 60});
-        target->setDerivedPosition({640, 300});
-        target->setOrder(UIDefine::UI_ORDER_HUD);
-        return target;
-    }
-
-    bool hasMask() const {
-        return static_cast<bool>(zel::WidgetManager::get().getRootWidget()->getChild("GuideLayer"));
-    }
 
     /// The masks of guide steps that show, over the screen and in windows.
     static int masksShown(zel::Widget& widget = *zel::WidgetManager::get().getRootWidget()) {
@@ -146,225 +129,6 @@ TEST(GuideConfigArg, DecidesByTheListsMode) {
     }
 }
 
-TEST(GuideArrowLayout, PlacesTheBubbleOnTheSideItIsTold) {
-    const GuideArrowLayoutInput base{
-        .target = {100, 40}, .textWidth = 200, .head = {80, 90}, .cloud = {60, 30}, .arrow = {40, 50}};
-    const float w = 200 + GuideDefine::GUIDE_ARROWS_BG_LENGTH + 80;
-
-    GuideArrowLayoutInput left = base;
-    left.dir = Dir::LEFT;
-    const GuideArrowLayout atLeft = layoutGuideArrow(left);
-    EXPECT_FLOAT_EQ(atLeft.bubble.width, w);
-    EXPECT_FLOAT_EQ(atLeft.bubble.height, 104);
-    EXPECT_FLOAT_EQ(atLeft.arrowRotation, 270);
-    EXPECT_FLOAT_EQ(atLeft.rest.x, -w / 2 - GuideDefine::GUIDE_ARROWS_LENGTH1 - 50);
-    EXPECT_FLOAT_EQ(atLeft.far.x, -w / 2 - GuideDefine::GUIDE_ARROWS_LENGTH2 - 50);
-    EXPECT_FLOAT_EQ(atLeft.rest.y, 20);
-    EXPECT_FLOAT_EQ(atLeft.head.x, -w / 2 + 40);
-    EXPECT_TRUE(atLeft.cloudMirrored);
-
-    GuideArrowLayoutInput bottom = base;
-    bottom.dir = Dir::BOTTOM;
-    bottom.arrowPos = Dir::RIGHT;
-    const GuideArrowLayout below = layoutGuideArrow(bottom);
-    EXPECT_FLOAT_EQ(below.arrowRotation, 180);
-    EXPECT_FLOAT_EQ(below.rest.x, 50 - w / 2 + 40);
-    EXPECT_FLOAT_EQ(below.arrow.y, 52 + 25 - 3);
-    EXPECT_FLOAT_EQ(below.label.x, w / 2 - 100 - 30);
-
-    // Without an end for the arrow, nothing is placed and nothing moves.
-    bottom.arrowPos = 0;
-    const GuideArrowLayout unplaced = layoutGuideArrow(bottom);
-    EXPECT_FALSE(unplaced.bobs);
-    EXPECT_FLOAT_EQ(unplaced.rest.x, 0);
-    EXPECT_FLOAT_EQ(unplaced.head.x, 0);
-
-    // A hidden head with a width of its own is exactly that wide.
-    GuideArrowLayoutInput headless = base;
-    headless.dir = Dir::RIGHT;
-    headless.isShowHead = false;
-    headless.width = 150;
-    EXPECT_FLOAT_EQ(layoutGuideArrow(headless).bubble.width, 150);
-    EXPECT_FALSE(layoutGuideArrow(headless).headVisible);
-}
-
-TEST(GuideArrowLayout, AnArrowAboveOrBelowItsTargetStopsShortOfItAtBothEndsOfItsBob) {
-    constexpr float ARROW = 52;
-    struct Case {
-        int dir;
-        float targetHeight;
-    };
-    for (const auto [dir, height] :
-         {Case{Dir::TOP, 30}, Case{Dir::TOP, 80}, Case{Dir::BOTTOM, 30}, Case{Dir::BOTTOM, 80}}) {
-        const GuideArrowLayout out = layoutGuideArrow({.dir = dir,
-                                                       .arrowPos = Dir::RIGHT,
-                                                       .target = {100, height},
-                                                       .textWidth = 200,
-                                                       .head = {80, 90},
-                                                       .cloud = {60, 30},
-                                                       .arrow = {ARROW, ARROW}});
-        for (const engine::Vec2 end : {out.rest, out.far}) {
-            // From the target's bottom edge: the top one points down, the bottom one up.
-            if (dir == Dir::TOP) {
-                EXPECT_GE(end.y + out.arrow.y - ARROW / 2, height) << "above a target " << height << " tall";
-            } else {
-                EXPECT_LE(end.y + out.arrow.y + ARROW / 2, 0) << "below a target " << height << " tall";
-            }
-        }
-    }
-    // Over a low target the bubble stands where the fixed height puts it.
-    const GuideArrowLayout low = layoutGuideArrow(
-        {.dir = Dir::TOP, .arrowPos = Dir::RIGHT, .target = {100, 30}, .textWidth = 200, .arrow = {ARROW, ARROW}});
-    EXPECT_FLOAT_EQ(low.rest.y, 104 - GuideDefine::GUIDE_ARROWS_LENGTH1 + ARROW);
-}
-
-TEST_F(Guides, AnArrowAboveOrBelowAButtonDrawsNothingOverItAsItBobs) {
-    const auto target = button();
-    const engine::Rect face = target->getDerivedRect();
-    for (const int dir : {Dir::TOP, Dir::BOTTOM}) {
-        guide().createGuideArrow({.parentNode = target, .content = "立即前往", .Dir = dir, .arrowPos = Dir::RIGHT});
-        step();
-        // At rest, and at the far end of its bob.
-        for (const auto wait : {0ms, 500ms}) {
-            advance(wait);
-            EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), widget("guideArrows/bg/arrow"), face), 0)
-                << (dir == Dir::TOP ? "above, " : "below, ") << wait.count() << " ms on";
-        }
-        guide().removeGuideArrow();
-    }
-}
-
-TEST_F(Guides, AStepOnAHiddenWidgetRunsItsActionAtOnce) {
-    const auto target = button();
-    target->setVisible(false);
-    Heard<Event::GuideNextStep> next;
-    guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 2);
-    EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 2));
-    EXPECT_EQ(next.size(), 1U);
-    EXPECT_FALSE(hasMask());
-    EXPECT_FALSE(target->isVisible());
-
-    // Another feature clears the state; the step stays recorded but counts no longer.
-    guide().setGuideState(false);
-    EXPECT_FALSE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 2));
-}
-
-TEST_F(Guides, TheMaskTakesTouchesAndOnlyANextStepStepPassesOnIt) {
-    const auto target = button();
-    guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 3);
-    ASSERT_TRUE(hasMask());
-    EXPECT_FALSE(target->isVisible());
-    tap({100, 600});
-    EXPECT_TRUE(hasMask()) << "a step without NextStep only pulses";
-    EXPECT_FALSE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 3));
-    // Its bubble swells and settles again.
-    advance(150ms);
-    EXPECT_GT(widget("guideArrows").getScale(), 1.15F);
-    advance(250ms);
-    EXPECT_FLOAT_EQ(widget("guideArrows").getScale(), 1);
-
-    guide().removeGuideArrow();
-    Heard<Event::GuideNextStep> next;
-    guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 2);
-    tap({100, 600});
-    step();
-    EXPECT_FALSE(hasMask());
-    EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 2));
-    EXPECT_EQ(next.size(), 1U);
-}
-
-TEST_F(Guides, ATapOnTheCopyClearsTheArrowAndRunsTheStep) {
-    // Also when the pointed widget holds cells of its own that take touches, as a list does.
-    for (const bool hasCell : {false, true}) {
-        SCOPED_TRACE(hasCell);
-        const auto target = button(hasCell ? "listTarget" : "guideTarget");
-        if (hasCell) {
-            const auto cell = target->createChild("cell");
-            cell->setSize(target->getSize());
-            cell->setTouchEnabled(true);
-            cell->setSwallowTouches(true);
-        }
-        guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 2);
-        EXPECT_TRUE(showsText(lang(text::GuideTreasureGains)));
-        click("guideBtn");
-        step();
-        EXPECT_FALSE(hasMask());
-        EXPECT_TRUE(target->isVisible());
-        EXPECT_FALSE(isVisible("guideArrows"));
-        EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 2));
-        target->destroy();
-        guide().stopGuide();
-    }
-}
-
-// As a list laid out again once its answer comes: the copy goes with the widget that it stands in for, and the tap
-// where the widget now shows takes the step.
-TEST_F(Guides, TheCopyOfAWidgetThatMovesUnderTheMaskFollowsIt) {
-    const auto target = button();
-    guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 3);
-    target->setDerivedPosition({800, 480});
-    advance(100ms);
-    const engine::Rect place = target->getDerivedRect();
-    const engine::Rect copy = widget("guideBtn").getDerivedRect();
-    EXPECT_NEAR(copy.x, place.x, 0.5);
-    EXPECT_NEAR(copy.y, place.y, 0.5);
-    const engine::Rect bubble = widget("guideArrows/bg").getDerivedRect();
-    EXPECT_LT(bubble.x + bubble.width, place.x) << "the bubble still stands at its left";
-    EXPECT_NEAR(bubble.y + bubble.height / 2, place.y + place.height / 2, place.height);
-    tap(target->getScreenCenter());
-    step();
-    EXPECT_FALSE(hasMask());
-    EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 3));
-}
-
-TEST_F(Guides, ABubbleThatWouldLeaveTheScreenGoesToTheOtherSideOfItsTarget) {
-    const auto target = button();
-    target->setDerivedPosition({1200, 300});
-    const auto arrow = guide().createGuideArrow(target, "点击完成任务", Dir::RIGHT);
-    const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
-    const engine::Rect place = target->getDerivedRect();
-    EXPECT_GE(bubble.x, 0);
-    EXPECT_LE(bubble.x + bubble.width, zel::WidgetManager::get().getScreenSize().width);
-    EXPECT_LT(bubble.x + bubble.width, place.x + place.width / 2) << "it points at the target from its left";
-}
-
-// A window that is still coming in when the bubble is made: its side is the one that fits where the window comes to
-// rest, not where the window stood at that moment.
-TEST_F(Guides, ABubbleMadeWhileItsWindowComesInTakesTheSideThatFitsWhereTheWindowStops) {
-    const auto window = zel::WidgetManager::get().getRootWidget()->createChild("arrivingWindow");
-    window->setAnchorPoint(0, 0);
-    window->setSize({400, 200});
-    window->setOrder(UIDefine::UI_ORDER_HUD);
-    window->setDerivedPosition({-300, 200});
-    const auto target = window->createChild<zel::Button>("guideTarget");
-    target->setAnchorPoint(0.5F, 0.5F);
-    target->setSize({120, 60});
-    target->setPosition({340, 100});
-    const auto arrow = guide().createGuideArrow(target, "点击领取", Dir::RIGHT);
-    const auto bubble = [&] { return arrow->getPointer()->getChild("bg")->getDerivedRect(); };
-    ASSERT_GT(bubble().x, target->getDerivedRect().x) << "at the screen's left edge it stands at the target's right";
-
-    window->setDerivedPosition({600, 200});
-    advance(100ms);
-    const engine::Rect place = target->getDerivedRect();
-    EXPECT_LT(bubble().x + bubble().width, place.x + place.width / 2) << "at rest it points from the target's left";
-    EXPECT_GT(bubble().y + bubble().height, place.y) << "beside the target, not above it";
-    EXPECT_LT(bubble().y, place.y + place.height);
-}
-
-// As a window's close button at the screen's top right corner: below it the bubble runs a little past the right
-// edge, above it it would stand off the screen.
-TEST_F(Guides, ABubbleThatFitsOnNoSideTakesTheOneThatLeavesTheLeastOfItOff) {
-    const auto target = button();
-    target->setSize({52, 52});
-    target->setDerivedPosition({1238, 688});
-    const auto arrow = guide().createGuideArrow(
-        {.parentNode = target, .content = "做得好，点这里关闭界面", .Dir = Dir::BOTTOM, .arrowPos = Dir::RIGHT});
-    const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
-    EXPECT_GE(bubble.y, 0);
-    EXPECT_LE(bubble.y + bubble.height, target->getDerivedRect().y) << "it points at the target from below";
-}
-
 TEST_F(Guides, GuideZeroAndAGuideWithoutARecordEndTheGuide) {
     guide().doGuide(nullptr, Id::TRUMP_SPACE_GUIDE, 2);
     guide().doGuide(nullptr, 0);
@@ -382,15 +146,15 @@ TEST_F(Guides, GuideZeroAndAGuideWithoutARecordEndTheGuide) {
 
 TEST_F(Guides, WithTheGuideSwitchedOffAStepEndsTheGuide) {
     GuideController::getModel().showGuide = false;
-    const auto target = button();
+    const auto target = guideTargetButton();
     guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 1);
-    EXPECT_FALSE(hasMask());
+    EXPECT_FALSE(showsGuideMask());
     EXPECT_FALSE(guide().getGuideState());
     EXPECT_TRUE(target->isVisible());
 }
 
 TEST_F(Guides, ACountingArrowActsByItselfWhenItRunsOut) {
-    const auto target = button();
+    const auto target = guideTargetButton();
     Heard<Event::GuideAutoDo> autoDo;
     guide().createGuideArrowByAuto(target, "去吧", Dir::RIGHT, true, 5, true, false);
     EXPECT_EQ(textOf("guideArrows/content"), "去吧(5)");
@@ -410,10 +174,10 @@ TEST_F(Guides, ACountingArrowActsByItselfWhenItRunsOut) {
 
 TEST_F(Guides, StoppingTheGuideRemovesAMaskMadeWithoutAnArrow) {
     guide().createMaskLayer(true, false);
-    ASSERT_TRUE(hasMask());
+    ASSERT_TRUE(showsGuideMask());
     guide().stopGuide();
     step();
-    EXPECT_FALSE(hasMask());
+    EXPECT_FALSE(showsGuideMask());
 }
 
 TEST_F(Guides, TheDressGuideLeadsThroughTheDressTabAndTheCharacterWindowClosesIt) {
@@ -491,7 +255,7 @@ TEST_F(Guides, AWindowClosedUnderTheStepsArrowEndsItsGuideAndTheNextOneStarts) {
 
     // A guide that waited for that one's end points at its own button.
     openCharacter();
-    guide().startGuide(button(), Id::GUILD_OPEN_GUIDE);
+    guide().startGuide(guideTargetButton(), Id::GUILD_OPEN_GUIDE);
     close<CharacterView>();
     advance(0.5s);
     EXPECT_EQ(shownStep(), (GuideStep{Id::GUILD_OPEN_GUIDE, 1}));
@@ -549,8 +313,8 @@ TEST_F(Guides, AReturnToLoginForgetsTheGuidesThatWait) {
 TEST_F(Guides, ACutOrAReturnToLoginLeavesNoMaskOfAnEarlierStepBehind) {
     for (const bool isCut : {true, false}) {
         SCOPED_TRACE(isCut);
-        const auto first = button("firstTarget");
-        const auto second = button("secondTarget");
+        const auto first = guideTargetButton("firstTarget");
+        const auto second = guideTargetButton("secondTarget");
         second->setDerivedPosition({640, 500});
         guide().doGuide(first, Id::TRUMP_SPACE_GUIDE, 3);
         guide().doGuide(second, Id::TRUMP_SPACE_GUIDE, 3);
@@ -632,7 +396,7 @@ TEST_F(Guides, TheTreasureGuideShowsTheWaysOfExperienceThroughAHoleAndThenPoints
 }
 
 TEST_F(GuidesAndStories, AnArrowStandsAsideWhileAStoryPlaysAndComesBackAtItsTargetsPlace) {
-    const auto target = button();
+    const auto target = guideTargetButton();
     guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 2);
     const auto arrow = guide().getCurrentArrow();
     ASSERT_TRUE(isVisible("guideBtn"));
@@ -640,7 +404,7 @@ TEST_F(GuidesAndStories, AnArrowStandsAsideWhileAStoryPlaysAndComesBackAtItsTarg
     EXPECT_FALSE(isVisible("guideBtn"));
     EXPECT_FALSE(showsText(lang(text::GuideTreasureGains)));
     // One made during the story waits too; the target's window moves meanwhile.
-    const auto other = button("otherTarget");
+    const auto other = guideTargetButton("otherTarget");
     other->setDerivedPosition({300, 500});
     guide().createGuideArrowWithSize(other, "点这里", Dir::LEFT, [] {}, 0, 0, true);
     EXPECT_FALSE(showsText("点这里"));
