@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/utils/Time.h"
@@ -290,7 +292,16 @@ TEST_F(PeakCompetitionAmongFew, OneWithNobodyToMeetGoesThroughAsTheWinnerOfHisPa
     advanceUntil([] { return model().getSingleCombatRankData().size() == 5; });
     constexpr int ALONE = 5;
     EXPECT_EQ(model().getSingleCombatRankData().at(ALONE).round, 2) << "a finalist";
-    EXPECT_EQ(model().getSingleCombatRankState(), (PeakCompetitionBracket::States{1, 0, 0, 0, 1, 0, 0, 0}));
+    // The battle royale's outcome among the bots seats the player first or second of the upper pair.
+    const auto& bracket = model().getSingleCombatRankData();
+    const auto own = std::ranges::find_if(
+        bracket, [](const auto& seat) { return seat.second.player_info.player_id == MainPlayData::get().playerId; });
+    ASSERT_NE(own, bracket.end());
+    ASSERT_LE(own->first, 2) << "in the upper pair";
+    PeakCompetitionBracket::States firstRound{};
+    firstRound.at(own->first - 1) = 1;
+    firstRound.at(ALONE - 1) = 1;
+    EXPECT_EQ(model().getSingleCombatRankState(), firstRound);
     game().ui().close<PeakCompetitionRankView>();
 
     const std::int64_t before = honour();
