@@ -169,6 +169,9 @@ TEST_F(BagWindow, AGiftNeedsAChoiceAndOneInspectedOnTopReturnsToIt) {
     click("btnConfirm");
     click("btnConfirmMore");
     EXPECT_TRUE(sent<CS_USE_BY_ID>().empty());
+    EXPECT_TRUE(comesToShow("请选择要获得的奖励"));
+    // Gone before the picture, which is of the window.
+    advanceUntil([&] { return !showsText("请选择要获得的奖励"); });
 
     click("lvAwards/2/btnChoose");
     click("btnPlus");
