@@ -272,6 +272,7 @@ TEST_F(Explore, AFreeSceneShowsItsPartyAndStartsOnlyWithOne) {
     click("btnStart");
     EXPECT_TRUE(sent<CS_START_EXPLORE>().empty());
     EXPECT_TRUE(showsText("冒险Velmira个数为0"));
+    advanceUntil([this] { return !showsText("冒险Velmira个数为0"); });  // the refusal goes before the picture
 
     collect({LEADER, QUALITY_3, QUALITY_4});
     open<ExplorePopupView>(1);
