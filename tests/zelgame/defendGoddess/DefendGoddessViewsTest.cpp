@@ -180,6 +180,7 @@ TEST_F(GoddessWindows, SkillsArePaidWithGodPowerAndCoolDown) {
     receive(SC_SKILL_CD{{{.index = 101, .time = now() - 90}}});
     EXPECT_TRUE(isVisible("wtSkill1/wtCount"));
     EXPECT_EQ(textOf("wtSkill1/labCount"), "90");
+    advanceUntil([this] { return !showsText("技能冷却中"); });  // the refusal goes before the picture
     inspect<DefendGoddessTraceView>("fighting");
     advance(91s);
     EXPECT_FALSE(isVisible("wtSkill1/wtCount"));
