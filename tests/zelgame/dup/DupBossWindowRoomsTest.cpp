@@ -370,6 +370,30 @@ TEST_F(DupMultiInvitations, OnlineFriendsOfTheLevelOutsideTheRoomAreListedByFigh
     EXPECT_TRUE(showsText("暂无符合条件的在线帮派成员"));
 }
 
+// A button whose cool-down has ended counts again from 5 at the next invitation; closing the window ends a count at
+// once, and the count goes on nowhere once the window opens again.
+TEST_F(DupMultiInvitations, AnInviteCountsAgainAfterItsCoolDownAndClosingTheWindowEndsTheCount) {
+    receive(SC_FRIEND_LIST{.friends = {friendOf("11", 45, 1, 3000)}});
+    room({member(SELF, 1, 1), member(MATE, 1)});
+    openInvite();
+    click("playerList/0/btnInvite");
+    advance(5.05s);
+    click("playerList/0/btnInvite");
+    EXPECT_EQ(sent<CS_MULTI_INVITE>().size(), 2U);
+    EXPECT_EQ(textOf("playerList/0/Label_39"), "5秒");
+    EXPECT_FALSE(widget("playerList/0/btnInvite").isEnabled());
+    advance(2s);
+    EXPECT_EQ(textOf("playerList/0/Label_39"), "3秒");
+
+    game().ui().close("DupMultiHelpView");
+    step();
+    openInvite();
+    EXPECT_EQ(textOf("playerList/0/Label_39"), "邀请");
+    EXPECT_TRUE(widget("playerList/0/btnInvite").isEnabled());
+    advance(4s);
+    EXPECT_EQ(textOf("playerList/0/Label_39"), "邀请") << "the closed window's count shows nothing";
+}
+
 // The row goes a moment after an answer; a second tap meanwhile would ask to join again and be refused (2140).
 TEST_F(DupMultiInvitations, AnInvitationIsAnsweredOnce) {
     invitation(31);

@@ -29,9 +29,8 @@ namespace {
 using CandidateRow = layout::MultupledupInvite::MainPart::Invite::Panel::Playertab;
 using InvitationRow = layout::MultupledupInvite::MainPart::Beinvited::Panel::Playertab1;
 enum KindTabState : int { ChosenKind = 0, OtherKind = 1 };
-/// The seconds an invited player's button stays counting after a tap, and the step after which it is free again.
-constexpr int INVITE_COOL_DOWN = 6;
-constexpr int INVITE_COOL_DOWN_END = 1;
+/// The seconds an invited player's button counts after a tap before it is free again.
+constexpr int INVITE_COOL_DOWN = 5;
 constexpr double ANSWER_DELAY = 0.03;
 constexpr std::string_view INVITE_LABEL = "邀请";
 
@@ -98,9 +97,10 @@ void DupMultiHelpView::deactive() {
 
 void DupMultiHelpView::endCoolDowns() {
     for (auto& [id, coolDown] : CDTimerList) {
+        if (!coolDown.countdown.isRunning()) continue;
+        coolDown.countdown.stop();
         setWidgetEnabled(coolDown.button, true);
         setInviteLabel(coolDown.button, std::string(INVITE_LABEL));
-        killTimer(coolDown.timer);
     }
     CDTimerList.clear();
 }
@@ -171,7 +171,7 @@ void DupMultiHelpView::onCandidateAdd(const zel::ItemEvent& event) {
     row.lvTxt->setText(lang(text::LevelN, candidate->level));
     row.powerNum->setText(std::to_string(candidate->fight));
     const bool isInvited = _selectPlayerList.contains(candidate->id);
-    if (!CDTimerList.contains(candidate->id)) {
+    if (!isCooling(candidate->id)) {
         setWidgetEnabled(row.btnInvite, !isInvited);
         row.btnInvite.Label_39->setText(std::string(INVITE_LABEL));
     }
@@ -183,28 +183,29 @@ void DupMultiHelpView::onInvite(std::int64_t playerId, Ptr<zel::Button> button) 
     _selectPlayerList.insert(playerId);
     checkInviteAll();
     DupRooms::get().requestInvitePlayer(playerId);
-    if (CDTimerList.contains(playerId)) return;
-    CDTimerList[playerId] = {.seconds = INVITE_COOL_DOWN, .button = button};
-    onCoolDownSecond(playerId);
-    if (CDTimerList.contains(playerId)) {
-        CDTimerList[playerId].timer = setTimer(1, [this, playerId] { onCoolDownSecond(playerId); });
-    }
+    if (isCooling(playerId)) return;
+    CoolDown& coolDown = CDTimerList.try_emplace(playerId, *this, button).first->second;
+    coolDown.button = button;
+    // The label counts 5 down to 1; the button is free again with the step that would show 0.
+    coolDown.countdown.start(
+        INVITE_COOL_DOWN,
+        [this, playerId](std::int64_t secondsLeft) {
+            if (secondsLeft > 0)
+                setInviteLabel(CDTimerList.at(playerId).button, lang(text::ButtonCooldown, secondsLeft));
+        },
+        [this, playerId] { endCoolDown(playerId); });
 }
 
-void DupMultiHelpView::onCoolDownSecond(std::int64_t playerId) {
+bool DupMultiHelpView::isCooling(std::int64_t playerId) const {
     const auto found = CDTimerList.find(playerId);
-    if (found == CDTimerList.end()) return;
-    CoolDown& coolDown = found->second;
-    if (coolDown.seconds <= INVITE_COOL_DOWN_END) {
-        setWidgetEnabled(coolDown.button, true);
-        setInviteLabel(coolDown.button, std::string(INVITE_LABEL));
-        _selectPlayerList.erase(playerId);
-        if (coolDown.timer != 0) killTimer(coolDown.timer);
-        CDTimerList.erase(found);
-        return;
-    }
-    --coolDown.seconds;
-    setInviteLabel(coolDown.button, lang(text::ButtonCooldown, coolDown.seconds));
+    return found != CDTimerList.end() && found->second.countdown.isRunning();
+}
+
+void DupMultiHelpView::endCoolDown(std::int64_t playerId) {
+    const CoolDown& coolDown = CDTimerList.at(playerId);
+    setWidgetEnabled(coolDown.button, true);
+    setInviteLabel(coolDown.button, std::string(INVITE_LABEL));
+    _selectPlayerList.erase(playerId);
 }
 
 void DupMultiHelpView::onInviteOnekey() {

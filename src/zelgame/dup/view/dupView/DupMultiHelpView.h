@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "layout/MultupledupInvite.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/common/frames/FramedView.h"
 #include "zelgame/dup/DupDefine.h"
 
@@ -45,10 +46,11 @@ private:
         int vip = 0;
         std::int64_t fight = 0;
     };
+    /// Kept once made: one that has ended starts again at the player's next invitation.
     struct CoolDown {
-        int seconds = 0;
+        CoolDown(const Owner& holder, Ptr<zel::Button> invite) : button(invite), countdown(holder) {}
         Ptr<zel::Button> button;
-        TimerId timer = 0;
+        CountedCountdown countdown;
     };
 
     void bindAllEvents() override;
@@ -63,7 +65,8 @@ private:
     void onCandidateAdd(const zel::ItemEvent& event);
     void updateAgreeView();
     void onInvitationAdd(const zel::ItemEvent& event);
-    void onCoolDownSecond(std::int64_t playerId);
+    bool isCooling(std::int64_t playerId) const;
+    void endCoolDown(std::int64_t playerId);
     void endCoolDowns();
     static void showVipBadge(Ptr<zel::StatePicture> badge, int vip);
     static void setInviteLabel(Ptr<zel::Button> button, const std::string& text);
