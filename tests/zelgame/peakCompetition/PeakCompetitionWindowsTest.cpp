@@ -2,6 +2,7 @@
 
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
+#include "core/utils/Time.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/StateContainer.h"
@@ -139,6 +140,33 @@ TEST_F(PeakCompetitionWindows, TheOverPanelTurnsIntoOpeningSoonAtHalfAnHourAndEn
     click("btnEnter");
     EXPECT_EQ(sent<CS_MELEE_1V1_PROMOTION_ENTER>().size(), 1U);
     EXPECT_FALSE(isOpen<PeakCompetitionEnterView>());
+}
+
+// The stage's count lowers at its first step too; the opening-soon panel that takes over at half an hour begins its
+// count a second on, as a fresh count does; a count that reaches 0 stays there.
+TEST_F(PeakCompetitionWindows, TheStageCountLowersAtOnceGoesOnThroughTheSwitchAndStaysAtZero) {
+    struct Case {
+        int stage;
+        std::int64_t secondsAhead;
+        int text;
+        std::int64_t opened, aSecondLater, twoSecondsLater;
+    };
+    for (const auto& [stage, secondsAhead, textId, opened, aSecondLater, twoSecondsLater] :
+         {Case{0, 1802, text::PeakNextOpenCountdown, 1801, 1799, 1798},
+          Case{2, 2, text::PeakInProgressCountdown, 1, 0, 0}}) {
+        SCOPED_TRACE(stage);
+        const std::int64_t at = now() + secondsAhead;
+        receive(SC_MELEE1V1_VIEW{.stage = stage, .can_join = 1, .end_time = at, .next_start_time = at});
+        game().ui().close("ActivityNoticeView");
+        peak().openEnter();
+        const std::pair<std::chrono::duration<double>, std::int64_t> steps[] = {
+            {0.1s, opened}, {1s, aSecondLater}, {1s, twoSecondsLater}};
+        for (const auto& [wait, left] : steps) {
+            advance(wait);
+            EXPECT_EQ(textOf("rlblTime"), lang(textId, Time::getFormatTimes(static_cast<double>(left), true)));
+        }
+        close<PeakCompetitionEnterView>();
+    }
 }
 
 // A fight's notice away from the preparation map only takes the player to his fight: it opens no entry window on the

@@ -75,8 +75,7 @@ void PeakCompetitionEnterView::active(ViewArgs) {
 }
 
 void PeakCompetitionEnterView::deactive() {
-    killTimer(_countdown);
-    _countdown = 0;
+    _countdown.stop();
 }
 
 void PeakCompetitionEnterView::refresh() {
@@ -112,33 +111,32 @@ void PeakCompetitionEnterView::drawStage() {
         return showPanel(SINGLE_IN_PROGRESS, text::PeakInProgressCountdown);
     }
     // A stage the competition does not know shows as over, without a countdown.
-    killTimer(_countdown);
-    _countdown = 0;
+    _countdown.stop();
     _ui.scStage->setState(OVER);
     _ui.scStage.conOver.rlblTime->setText("");
 }
 
 void PeakCompetitionEnterView::showPanel(StagePanel panel, int textId) {
+    switchPanel(panel, textId);
+    // Each step lowers the count first, the one at once too; a stage already over shows no count and waits.
+    _countdown.start(_stageEndTime, [this](std::int64_t secondsLeft) { showTimeLeft(secondsLeft); }, {},
+                     {.lowersFirst = true, .waitsAtZero = true});
+}
+
+void PeakCompetitionEnterView::switchPanel(StagePanel panel, int textId) {
     _panel = panel;
     _textId = textId;
     _ui.scStage->setState(panel);
     timeLabel()->setText("");
-    killTimer(_countdown);
-    _countdown = setTimer(1, &PeakCompetitionEnterView::tick);
-    tick();
 }
 
-void PeakCompetitionEnterView::tick() {
-    if (_stageEndTime <= 0) return;
-    --_stageEndTime;
-    if (_panel == OVER && _stageEndTime == Define::OPEN_SOON_SECOND) {
-        return showPanel(OPEN_SOON, text::PeakNextOpenCountdown);
+void PeakCompetitionEnterView::showTimeLeft(std::int64_t secondsLeft) {
+    if (_panel == OVER && secondsLeft == Define::OPEN_SOON_SECOND) {
+        // The opening-soon panel takes the count over, and begins it as a fresh count does, a second on.
+        switchPanel(OPEN_SOON, text::PeakNextOpenCountdown);
+        _countdown.setSecondsLeft(--secondsLeft);
     }
-    timeLabel()->setText(lang(_textId, Time::getFormatTimes(static_cast<double>(_stageEndTime), true)));
-    if (_stageEndTime == 0) {
-        killTimer(_countdown);
-        _countdown = 0;
-    }
+    timeLabel()->setText(lang(_textId, Time::getFormatTimes(static_cast<double>(secondsLeft), true)));
 }
 
 Ptr<zel::RichLabel> PeakCompetitionEnterView::timeLabel() const {

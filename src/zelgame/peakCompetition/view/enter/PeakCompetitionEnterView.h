@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/Timer.h"
 #include "layout/PeakCompetitionEnterView.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/common/frames/FramedView.h"
 
 class PeakCompetitionEnterView : public UnFullScreenViewMaster<layout::PeakCompetitionEnterView> {
@@ -32,8 +32,10 @@ private:
     void refresh();
     void drawEnterButton();
     void drawStage();
+    /// The panel, with the count of the stage's time left.
     void showPanel(StagePanel panel, int textId);
-    void tick();
+    void switchPanel(StagePanel panel, int textId);
+    void showTimeLeft(std::int64_t secondsLeft);
     Ptr<zel::RichLabel> timeLabel() const;
     void onEnterClicked();
 
@@ -41,5 +43,5 @@ private:
     std::int64_t _stageEndTime = 0;
     StagePanel _panel = OVER;
     int _textId = 0;
-    TimerId _countdown = 0;
+    CountedCountdown _countdown{*this};
 };
