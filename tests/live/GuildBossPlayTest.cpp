@@ -56,6 +56,7 @@ TEST_F(GuildBossPlay, MembersFeedTheBossUntilItRisesAStage) {
     EXPECT_NE(model().getCurBossId(), firstBoss);
     EXPECT_EQ(BagController::getModel().getCntByItemTId(dev::GuildBosses::BOSS_FOOD_TID),
               25 - needed / dev::GuildBosses::FEED_EXP);
+    letMessagesPass();
     inspect<GuildBossLvUpView>("live");
 }
 

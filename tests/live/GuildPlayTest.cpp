@@ -349,6 +349,7 @@ TEST_F(GuildPlay, AMemberDonatesGoldAndTokensInOnePressAndSeesTheGainsAndTheAllo
     EXPECT_EQ(textOf("numInput_gold/guildTokenNum"), "100") << "the gold held still covers it";
     const auto own = store().guildOf(MainPlayData::get().getPlayerId())->member(MainPlayData::get().getPlayerId());
     EXPECT_EQ(own->daily_contribution, 160);
+    letMessagesPass();
     inspect<GuildDonateView>("after");
     // A second donation adds to the day's contribution, which the territory's gifts are measured by.
     click("btn_donate");

@@ -94,6 +94,7 @@ TEST_F(OpeningPagesPlay, APaymentIsRebatedSignedInAndGroupBoughtAndTheFrameGoesA
     auto& frame = view<OpenActivityView>();
     frame.choosePage(frame.findTab(SevenDaysPay));
     advanceUntil([this] { return isOpen<OpenActivitySevenDaysPayView>(); });
+    letMessagesPass();
     inspect<OpenActivitySevenDaysPayView>("first day paid");
     claimRow("lvList/0/wt4/btnGet");
     advanceUntil([] { return pages().sevenDaysPay().stateOf(1) == AlreadyGot; });
@@ -101,6 +102,7 @@ TEST_F(OpeningPagesPlay, APaymentIsRebatedSignedInAndGroupBoughtAndTheFrameGoesA
     frame.choosePage(frame.findTab(FirstPayGroup));
     advanceUntil([this] { return isOpen<OpenActivityFirstPayGroupView>(); });
     advanceUntil([] { return pages().firstPayGroup().isHaveAwardOnPFGFunc(); });
+    letMessagesPass();
     inspect<OpenActivityFirstPayGroupView>("paying players");
     advance(0.2s);
     claimRow("lvList/0/wt4/btnGet");

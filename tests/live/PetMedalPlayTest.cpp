@@ -58,6 +58,7 @@ TEST_F(PetMedalPlay, TheFightingPlacesMedalRaisesThePetThatFightsThere) {
     EXPECT_EQ(sportsMedal()->getArtifactFight(), AttrFight::rounded(first));
     EXPECT_EQ(fighter()->getFight(), fight + sportsMedal()->getArtifactFight());
     PetController::get().openArtifactUpLvlView({.type = 1, .id = medal}, 1);
+    letMessagesPass();
     inspect<PetNatureView>("medal-refine");
 
     PetController::get().reqMedalUpLv(medal);

@@ -42,10 +42,6 @@ protected:
     PetWindow() : AgainstServer(Link::Sockets) {}
 
     static Shared<PetInfoVo> shownPet() { return PetModel::get().getPetInfoByIndex(1); }
-    /// The kit's arrivals are told one line after another; a picture waits until they have risen and gone.
-    void letMessagesPass() { advance(std::chrono::seconds(MESSAGES_PASS_SECONDS)); }
-
-    static constexpr int MESSAGES_PASS_SECONDS = 8;
 };
 
 TEST_F(PetWindow, APetIsLevelledEquippedRaisedAndRenamedFromItsAttributeTab) {

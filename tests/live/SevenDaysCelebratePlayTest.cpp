@@ -140,6 +140,7 @@ TEST_F(SevenDaysCelebratePlay, AnAchievementOfSeveralWaysListsThemAndFollowsOnly
     click(go);
     advanceUntil([this] { return isOpen<SevenDaysCelebrateLinkWayView>(); });
     EXPECT_EQ(textOf("pgv1/2/lab1"), "帮派挖宝");
+    letMessagesPass();
     inspect<SevenDaysCelebrateLinkWayView>("live");
 
     click("pgv1/1");  // the expedition opens at level 36

@@ -21,6 +21,7 @@
 #include "support/WidgetSearch.h"
 #include "zelgame/ModuleDefine.h"
 #include "zelgame/hud/HudController.h"
+#include "zelgame/tip/view/TipView.h"
 
 namespace {
 
@@ -120,6 +121,13 @@ void GameTest::step(double seconds) {
 
 void GameTest::advance(std::chrono::duration<double> time) {
     for (auto frames = std::llround(std::ceil(time.count() / FRAME)); frames > 0; --frames) step();
+}
+
+void GameTest::letMessagesPass() {
+    advanceUntil([] {
+        const auto messages = game().ui().findView<TipView>();
+        return !messages || messages->isQuiet();
+    });
 }
 
 void GameTest::advanceUntil(const std::function<bool()>& isDone, std::source_location where) {

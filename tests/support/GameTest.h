@@ -52,6 +52,8 @@ protected:
     /// Throws when that takes more than a minute of game time.
     void advanceUntil(const std::function<bool()>& isDone,
                       std::source_location where = std::source_location::current());
+    /// Until the floating messages have risen and gone, so that a picture shows the window under them.
+    void letMessagesPass();
 
     // Windows.
 

@@ -83,6 +83,7 @@ TEST_F(GuildBossWindows, AFeedThatRaisesTheStageOpensTheStageUpWindow) {
     receive(SC_GUILD_BOSS_FEED{.exp = 10, .total = 15});
     step();
     EXPECT_TRUE(isOpen<GuildBossLvUpView>());
+    letMessagesPass();
     inspect<GuildBossLvUpView>();
     expectTitleClearOfTheCurrencyBar(view<GuildBossLvUpView>());
     // The light turns behind the figure, whose feet stand a third of the way up its place, between the stage and the

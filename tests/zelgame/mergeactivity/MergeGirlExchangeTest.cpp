@@ -125,6 +125,7 @@ TEST_F(MergeGirlExchange, TheExchangeAsksForTheRowAndTurnsItToItsObtainedLookAft
     EXPECT_TRUE(isVisible("imgGot"));
     EXPECT_EQ(girls().getMergeGirlExchangeData().at(1).is_exchanged, 1);
     EXPECT_EQ(girls().getMergeGirlExchangeData().at(0).is_exchanged, 0) << "the unknown index changed nothing";
+    letMessagesPass();
     inspect<MergeGirlExchangeView>("exchanged");
     // 云裳's talent 云舞之赐 next to its lettered name, not to the default picture, which names another talent.
     EXPECT_EQ(widget<zel::Picturebox>("imgTalentDes").getPictureName(), "img_BeautyGiftTxt0011.png");

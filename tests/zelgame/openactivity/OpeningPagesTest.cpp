@@ -189,6 +189,7 @@ TEST_F(OpeningPages, ActivitiesOpenedAgainByAMovedOpeningCloseAgainAtTheirEnd) {
 TEST_F(OpeningPages, TheSevenDayPayPageListsClaimableDaysFirstAndRefusesADayNotPaid) {
     payTwoDaysByTheThird();
     openSevenDaysPay();
+    letMessagesPass();
     inspect<OpenActivitySevenDaysPayView>("two days paid");
     // The showcase's figure in its outfit stands between the outfit's name and its fight power.
     zel::Widget& figure = widget("wtFigure/figure");
@@ -244,6 +245,7 @@ TEST_F(OpeningPages, TheFramesPagesDrawTheirRowsAndTheGroupBuyMovesToATabWithACl
 
     view<OpenActivityView>().choosePage(view<OpenActivityView>().findTab(FirstPayGroup));
     step();
+    letMessagesPass();
     inspect<OpenActivityFirstPayGroupView>("tab three");
     EXPECT_EQ(view<OpenActivityFirstPayGroupView>().selectedTab(), 3);
     click("lvList/0/btnGet");

@@ -166,6 +166,7 @@ TEST_F(CelebrationWindows, AnItemsLinkJumpsToItsRowAndTheGoButtonsFollowOrRefuse
     click("pgRewards/3/btnGo");
     ASSERT_TRUE(isOpen<SevenDaysCelebrateLinkWayView>());
     EXPECT_EQ(view<SevenDaysCelebrateLinkWayView>().getLinkCount(), 3);
+    letMessagesPass();
     inspect<SevenDaysCelebrateLinkWayView>();
     EXPECT_TRUE(showsText("帮派挖宝"));
 }

@@ -89,6 +89,11 @@ engine::Action RisingLines::changeState(Ptr<zel::Widget> widget, State state) {
                                  }});
 }
 
+bool RisingLines::isIdle() const {
+    return _waiting.empty() &&
+           std::ranges::none_of(_lines, [](const Line& line) { return static_cast<bool>(line.widget); });
+}
+
 void RisingLines::clear() {
     dropCallbacks();
     _waiting.clear();

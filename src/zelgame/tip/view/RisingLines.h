@@ -22,6 +22,8 @@ public:
     /// At once, whatever is waiting.
     void start(const Filler& fill);
     void clear();
+    /// Nothing waits and every line has faded.
+    bool isIdle() const;
 
 private:
     enum class State { Rising, Risen, BeingPushed, Pushed };

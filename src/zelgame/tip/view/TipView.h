@@ -24,6 +24,8 @@ public:
     void addWordAndCount(const std::string& text, std::optional<int> itemTid, std::optional<std::int64_t> count);
     /// Outside the queue.
     void addWord(const std::string& text);
+    /// No message waits or shows.
+    bool isQuiet() const { return _lines.isIdle(); }
 
 private:
     static constexpr float RISE_DISTANCE = 129;
