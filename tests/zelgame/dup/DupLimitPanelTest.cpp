@@ -101,6 +101,27 @@ TEST_F(DupLimitPanel, WithEveryStagePassedTheLastIsRepeatedAfterTheQuestionAndTh
     EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, LAST);
 }
 
+TEST_F(DupLimitPanel, TheJumpBackBringsTheLadderBackAfterAnArrowsPage) {
+    panel(FIRST, 0, 0);
+    openPanel();
+    click("btnRight");
+    advance(1s);
+    ASSERT_EQ(window().getDrawnPage(), 2);
+    click("btnJump");
+    advance(1s);
+    EXPECT_EQ(window().getDrawnPage(), 1);
+    EXPECT_EQ(window().getSelectedDupId(), FIRST);
+    EXPECT_FLOAT_EQ(widget("wtOverlay").getAlpha(), 1) << "the ladder is left clear";
+    EXPECT_FALSE(isVisible("btnJump"));
+
+    click("btnRight");
+    advance(0.2s);
+    EXPECT_LT(widget("wtOverlay").getAlpha(), 1) << "a later scroll still fades the ladder out";
+    advance(1s);
+    EXPECT_EQ(window().getDrawnPage(), 2);
+    EXPECT_FLOAT_EQ(widget("wtOverlay").getAlpha(), 1);
+}
+
 TEST_F(DupLimitPanel, APassedChestCannotBeRepeatedAndAStageBeyondTheNextCannotBeStarted) {
     panel(8005, CHEST);
     openPanel();

@@ -53,6 +53,8 @@ constexpr int LADDER_MARK_EFFECT = 70122;
 constexpr float LADDER_MARK_EFFECT_SHIFT = 10;
 constexpr double CHEST_LIGHT_FADE = 0.5, CHEST_LIGHT_PAUSE = 0.4;
 constexpr double LADDER_PAGE_SCROLL = 0.5, LADDER_OVERLAY_FADE = 0.1, LADDER_SELECT_DELAY = 0.5;
+/// Tags of the overlay's fades, so that one can cut the other short.
+enum LadderFade : int { FadeOutTag = 1, FadeInTag = 2 };
 /// The ladder closes to the player an hour before the activity ends.
 constexpr std::int64_t LIMIT_CLOSING_MARGIN = 3600;
 /// Figures of stages other than the next stand in the dark.
@@ -284,17 +286,29 @@ void DupLimitView::onScrolling() {
 }
 
 void DupLimitView::onScrollEnded() {
+    settleOnPage(shownPage());
+}
+
+void DupLimitView::settleOnPage(int page) {
     _isDragging = false;
     _ui.panel.ladder.wtOverlay->setVisible(true);
-    refreshView(shownPage());
+    refreshView(page);
     fadeOverlay(true);
 }
 
 void DupLimitView::fadeOverlay(bool isIn) {
     auto& overlay = *_ui.panel.ladder.wtOverlay;
     const float alpha = overlay.getAlpha();
-    if (isIn && alpha <= 0) overlay.runAction(act::fadeIn(LADDER_OVERLAY_FADE));
-    if (!isIn && alpha >= 1) overlay.runAction(act::fadeOut(LADDER_OVERLAY_FADE));
+    // A page that settles before the fade-out has run its course takes the overlay back from wherever it is: the
+    // fade-out would otherwise leave the ladder clear, with nothing to bring it back.
+    const bool isFadingOut = overlay.hasActionWithTag(FadeOutTag);
+    if (isIn && (alpha <= 0 || isFadingOut)) {
+        overlay.stopActionByTag(FadeOutTag);
+        overlay.runAction(act::fadeIn(LADDER_OVERLAY_FADE), FadeInTag);
+    }
+    if (!isIn && alpha >= 1 && !overlay.hasActionWithTag(FadeInTag)) {
+        overlay.runAction(act::fadeOut(LADDER_OVERLAY_FADE), FadeOutTag);
+    }
 }
 
 void DupLimitView::onJump() {
@@ -303,12 +317,22 @@ void DupLimitView::onJump() {
     _selectedDupId = limit->_nextDupId != 0 ? limit->_nextDupId : limit->_passDupId;
     const int index = _ladder.indexOf(_selectedDupId);
     const int page = _ladder.pageOf(index);
+    auto& overlay = *_ui.panel.ladder.wtOverlay;
+    if (!_drawnPage) {
+        // Opening: the ladder stands at once, whatever an earlier opening left half faded.
+        overlay.stopAllActions();
+        overlay.setAlpha(1);
+    }
     if (shownPage() != page || !_drawnPage) {
-        if (_drawnPage) fadeOverlay(false);
+        // The pager jumps without scrolling, so no scroll's end brings the overlay back: the jump settles it itself,
+        // fading the new page in over the one it left.
+        if (_drawnPage) {
+            overlay.stopActionByTag(FadeInTag);
+            overlay.stopActionByTag(FadeOutTag);
+            overlay.setAlpha(0);
+        }
         _ui.panel.ladder.pvLadder->jumpToChildByIndex(page - 1);
-        _ui.panel.ladder.wtOverlay->setVisible(true);
-        _ui.panel.ladder.wtOverlay->setAlpha(1);
-        refreshView(page);
+        settleOnPage(page);
     }
     game().timer().delayCallback(LADDER_SELECT_DELAY, {whileOpen(), [this, index] {
                                                            const int slot = LimitLadder::slotOf(index);

@@ -45,6 +45,8 @@ private:
     void onPageAdd(const zel::ItemEvent& event);
     void onScrolling();
     void onScrollEnded();
+    /// The pager has come to rest on the page: it is drawn and the overlay fades in.
+    void settleOnPage(int page);
     void turnPage(int step);
     void drawBoss(Slot slot, int dupId, bool isFinal);
     void drawChest(int dupId);
