@@ -71,6 +71,25 @@ TEST_F(DupStageTraces, TheBossChallengeRatesTheRunAndAsksBeforeLeavingUntilThePa
     EXPECT_FALSE(isOpen<DupStressTraceView>());
 }
 
+TEST_F(DupStageTraces, TheBossChallengeClockStartsFromATraceThatComesAfterTheIntroAndStopsAtThePass) {
+    enter(1001, 2201);
+    advance(5s);  // the intro ends before the run's end time is known
+    ASSERT_TRUE(isOpen<DupStressTraceView>());
+    receive(SC_DUP_STRESS_TRACE{.end_time = now() + 600});
+    advance(10s);
+    EXPECT_EQ(textOf("conTrace/second"), "09:49");
+    EXPECT_EQ(textOf("blabStarRate"), "5星");
+    advance(60s);
+    EXPECT_EQ(textOf("blabStarRate"), "4星");
+
+    receive(SC_DUP_PASS_PROMPT{});
+    const std::string atThePass = textOf("conTrace/second");
+    receive(SC_DUP_STRESS_TRACE{.end_time = now() + 600});
+    advance(10s);
+    EXPECT_EQ(textOf("conTrace/second"), atThePass) << "the clock stays stopped at the pass";
+    EXPECT_EQ(textOf("blabStarRate"), "4星");
+}
+
 TEST_F(DupStageTraces, AfterThePassAnArrowPointsAtTheLeaveButtonThoughAQuickUseCardWaitsOnTheHud) {
     constexpr int PET_CARD = 11010104;
     PromptQueue queue{{GetPropNotifiEntry{PropsController::createPropsVo({PET_CARD, 1})}}};

@@ -59,7 +59,7 @@ void DupStressTraceView::bindAllEvents() {
 }
 
 void DupStressTraceView::addAllGlobalEventHandler() {
-    addGlobalEventHandler<Event::UpdateStessDupTrace>([this] { _clock.setSecondsLeft(secondsLeftOfTrace()); });
+    addGlobalEventHandler<Event::UpdateStessDupTrace>(&DupStressTraceView::onTrace);
     addGlobalEventHandler<Event::PromptDup>(&DupStressTraceView::onPass);
     addGlobalEventHandler<Event::ShowArraw>(&DupStressTraceView::onShowArrow);
 }
@@ -68,9 +68,20 @@ std::int64_t DupStressTraceView::secondsLeftOfTrace() const {
     return std::max<std::int64_t>(_traceVo->getEndTime() - GameData::get().getServerTime(), 0);
 }
 
+void DupStressTraceView::onTrace() {
+    // A clock that started before the run's end time was known ran out at once: the new figure starts it again.
+    if (_isTiming && !_clock.isRunning()) return startClock();
+    _clock.setSecondsLeft(secondsLeftOfTrace());
+}
+
+void DupStressTraceView::startClock() {
+    _clock.start(secondsLeftOfTrace(), [this](std::int64_t left) { showSecondsLeft(left); }, {}, {.lowersFirst = true});
+}
+
 void DupStressTraceView::active() {
     DupTraceBase::active();
     _clock.stop();
+    _isTiming = false;
     _ui.panel->stopAllActions();
     _ui.panel->setVisible(false);
     using namespace engine::action;
@@ -117,7 +128,8 @@ void DupStressTraceView::finishIntro() {
     _slide->resetHome();
     showTag(false);
     _noLeave = false;
-    _clock.start(secondsLeftOfTrace(), [this](std::int64_t left) { showSecondsLeft(left); }, {}, {.lowersFirst = true});
+    _isTiming = true;
+    startClock();
     _arrow.remove();
     GuideController& guide = GuideController::get();
     if (guide.checkGuideById(GuideDefine::GUIDE_ID::PRIVATE_BOSS_GUIDE, 2)) _noLeave = true;
@@ -145,6 +157,7 @@ void DupStressTraceView::showStars(int star, int secondsLeft) {
 }
 
 void DupStressTraceView::onPass() {
+    _isTiming = false;
     _clock.stop();
     _ui.panel.conTrace.PassContent01->setText(lang(text::DefeatGoalDone, _bossName, 1, 1));
 }
@@ -162,6 +175,7 @@ void DupStressTraceView::leave() {
 }
 
 void DupStressTraceView::deactive() {
+    _isTiming = false;
     _clock.stop();
     WidgetEffects::removeEffect(_ui.panel.conTrace.wtStarRate.img7, INTRO_EFFECT);
     WidgetEffects::removeEffect(_ui.panel.conTrace.wtStarRate.img8, STAR_EFFECT);

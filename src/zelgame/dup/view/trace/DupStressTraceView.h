@@ -24,6 +24,8 @@ private:
     void finishIntro();
     void showSecondsLeft(std::int64_t secondsLeft);
     void showStars(int star, int secondsLeft);
+    void onTrace();
+    void startClock();
     void onPass();
     void onShowArrow();
     void leave();
@@ -34,4 +36,6 @@ private:
     std::string _bossName;
     /// Lowers each second before it shows it, from the trace's latest figure.
     CountedCountdown _clock{*this};
+    /// From the intro's end to the pass: the stretch in which the clock runs.
+    bool _isTiming = false;
 };
