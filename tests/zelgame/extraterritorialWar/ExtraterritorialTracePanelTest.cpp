@@ -1,5 +1,7 @@
 // The field's trace panel: the page the entry chose, the rows of both pages in their order, the boss row's clock with
 // its glow and fire, today's drops, and leaving the field.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/GameMode.h"
@@ -104,6 +106,10 @@ TEST_F(FieldTracePanel, PickedUpDropsAreCountedAndTodaysDropsMergeByItem) {
     receive(SC_DAILY_DROPS{
         .drop_list = {{.tid = 2060001, .num = 2}, {.tid = 2060001, .num = 3}, {.tid = 999999, .num = 1}}});
     EXPECT_TRUE(showsText("5")) << "one cell with the summed count";
+    const auto warnings = takeWarnings();
+    EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& line) {
+        return line.find("999999") != std::string::npos;
+    })) << "the unknown item left out is logged";
 }
 
 TEST_F(FieldTracePanel, CollapsingLeavesOnlyTheExpandArrowOnScreenAndExpandingComesBackHome) {

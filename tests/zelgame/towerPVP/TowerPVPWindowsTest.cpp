@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/scroll/ListView.h"
@@ -167,6 +169,18 @@ TEST_F(TowerPVPWindows, TheResultShowsTheChampionsBlockOnlyToTheFirst) {
     step();
     close<TowerPVPResultView>();
     advance(0.1s);
+}
+
+TEST_F(TowerPVPWindows, TheResultLeavesOutAndLogsAnAwardOfAnUnknownItem) {
+    constexpr int UNKNOWN = 999999;
+    receive(SC_PVPPT_RESULT{.score = 500, .rank = 2, .awards = {{.tid = UNKNOWN, .num = 1}, {.tid = 2060001, .num = 3}}});
+    advance(0.1s);
+    ASSERT_TRUE(isOpen<TowerPVPResultView>());
+    EXPECT_EQ(widget<zel::ListView>("awardList").getItems().size(), 1U) << "only the known award";
+    const auto warnings = takeWarnings();
+    EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& line) {
+        return line.find(std::to_string(UNKNOWN)) != std::string::npos;
+    })) << "the left-out award is logged";
 }
 
 TEST_F(TowerPVPWindows, TheFloorAwardListMarksTheFloorsReached) {

@@ -8,6 +8,7 @@
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Preferences.h"
 #include "platform/ui/Button.h"
@@ -346,7 +347,10 @@ void ExtraterritorialTaskTraceView::onBagRefresh(const Event::BagRefresh& change
 void ExtraterritorialTaskTraceView::onDrops(const Event::ExtraterritorialDropAward& event) {
     std::map<int, RewardRecord> merged;
     for (const RewardRecord& drop : event.drops) {
-        if (!ConfigManager::getItemData(drop.tid)) continue;
+        if (!ConfigManager::getItemData(drop.tid)) {
+            log_warn("today's drops leave out the unknown item {}", drop.tid);
+            continue;
+        }
         auto [entry, isNew] = merged.try_emplace(drop.tid, drop);
         if (!isNew) entry->second.num += drop.num;
     }

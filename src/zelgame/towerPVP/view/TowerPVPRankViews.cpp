@@ -7,6 +7,7 @@
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/ui/StatePicture.h"
 #include "platform/ui/scroll/ListView.h"
@@ -40,10 +41,13 @@ std::vector<TowerResultAward> TowerResults::awardsOf(const std::vector<TowerPVPA
     for (const TowerPVPAward& award : awards) {
         TowerResultAward entry{.tid = award.tid.value_or(award.key.value_or(0)),
                                .count = award.num.value_or(award.value.value_or(0))};
-        if (const auto item = conf(table::item_data).find(entry.tid)) {
-            entry.quality = item->defaultcolor;
-            entry.sort = item->sort;
+        const auto item = conf(table::item_data).find(entry.tid);
+        if (!item) {
+            log_warn("the tower's result leaves out an award of the unknown item {}", entry.tid);
+            continue;
         }
+        entry.quality = item->defaultcolor;
+        entry.sort = item->sort;
         shown.push_back(entry);
     }
     std::ranges::stable_sort(shown, [](const TowerResultAward& a, const TowerResultAward& b) {
