@@ -173,7 +173,8 @@ TEST_F(TowerPVPWindows, TheResultShowsTheChampionsBlockOnlyToTheFirst) {
 
 TEST_F(TowerPVPWindows, TheResultLeavesOutAndLogsAnAwardOfAnUnknownItem) {
     constexpr int UNKNOWN = 999999;
-    receive(SC_PVPPT_RESULT{.score = 500, .rank = 2, .awards = {{.tid = UNKNOWN, .num = 1}, {.tid = 2060001, .num = 3}}});
+    receive(
+        SC_PVPPT_RESULT{.score = 500, .rank = 2, .awards = {{.tid = UNKNOWN, .num = 1}, {.tid = 2060001, .num = 3}}});
     advance(0.1s);
     ASSERT_TRUE(isOpen<TowerPVPResultView>());
     EXPECT_EQ(widget<zel::ListView>("awardList").getItems().size(), 1U) << "only the known award";
