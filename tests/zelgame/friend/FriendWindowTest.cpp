@@ -384,45 +384,54 @@ TEST_F(FriendWindow, LeavingThePageFreesTheSendButtonAndComingBackSoonResumesIts
     EXPECT_EQ(textOf("sendDetail"), "发送");
 }
 
-TEST_F(FriendWindow, ThePrivateEmotePanelRaisesTheWindowAndATouchBesideItTakesItBack) {
+// The emotes stand over the conversation, their foot on the input row that they write into: the window keeps its title,
+// tabs and close button on the screen, and the friend panel's buttons stay uncovered.
+TEST_F(FriendWindow, ThePrivateEmotesStandOnTheInputRowAndLeaveTheWindowWholeOnTheScreen) {
     FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
     advance(1s);
+    const engine::Rect closeButton = widget("close").getDerivedRect();
     click("languagebox/face");
     advance(0.3s);
     ASSERT_TRUE(isOpen<FriendChatLookView>());
-    const auto panel = view<FriendChatLookView>().getBg()->getWorldBoundingBox();
-    for (const char* part : {"inputBox", "friendAdd", "friendApply"})
-        EXPECT_GE(findWidget(part)->getWorldBoundingBox().y, panel.y + panel.height - 1) << part << " under the emotes";
-    EXPECT_FALSE(view<TopCurrencyView>().getGoldIcon()->isVisibleInTree())
-        << "the currency bar would lie over the raised window";
+    const engine::Rect panel = view<FriendChatLookView>().getBg()->getDerivedRect();
+    const engine::Rect input = widget("inputBox").getDerivedRect();
+    const engine::Rect side = widget("state2").getDerivedRect();
+    EXPECT_NEAR(panel.y, input.y + input.height, 1) << "the emotes stand on the input row";
+    EXPECT_GE(panel.x, side.x - 8);
+    EXPECT_LE(panel.x + panel.width, side.x + side.width + 8) << "over the conversation, not the friend list";
+    EXPECT_LE(panel.y + panel.height, side.y + side.height);
+    EXPECT_NEAR(widget("close").getDerivedRect().y, closeButton.y, 1) << "the window stays where it was";
+    for (const char* part : {"close", "lvTabs"}) {
+        const engine::Rect rect = widget(part).getDerivedRect();
+        EXPECT_LE(rect.y + rect.height, config.designSize.height) << part << " stays on the screen";
+    }
+    for (const char* part : {"friendAdd", "friendApply"})
+        EXPECT_FALSE(widget(part).getDerivedRect().intersects(panel)) << part << " stays uncovered";
     inspect<FriendChatLookView>();
     click("gb_faceView/0");
     EXPECT_EQ(textOf("inputText"), "/001");
     tap({1200, 700});
     advance(0.5s);
     EXPECT_FALSE(isOpen<FriendChatLookView>());
-    EXPECT_TRUE(view<TopCurrencyView>().getGoldIcon()->isVisibleInTree());
 }
 
-// The window may close while the emotes raise it, as it does when the player is sent elsewhere: it opens again where it
-// belongs, under a currency bar that shows.
-TEST_F(FriendWindow, AWindowClosedWhileTheEmotesRaiseItOpensAgainInItsPlace) {
+// The window may close while the emotes are up, as it does when the player is sent elsewhere: they open again with it.
+TEST_F(FriendWindow, AWindowClosedWhileTheEmotesAreUpOpensThemAgain) {
     FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
     advance(1s);
-    const engine::Rect resting = widget("friendAdd").getWorldBoundingBox();
     click("languagebox/face");
     advance(0.3s);
     ASSERT_TRUE(isOpen<FriendChatLookView>());
-    ASSERT_GT(widget("friendAdd").getWorldBoundingBox().y, resting.y + 1) << "the emotes raise the window";
     game().ui().closeAllTopUIWithoutAllwayAlivie();
     advance(0.5s);
+    EXPECT_FALSE(isOpen<FriendChatLookView>());
     FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
     advance(1s);
-    EXPECT_NEAR(widget("friendAdd").getWorldBoundingBox().y, resting.y, 1);
-    EXPECT_TRUE(view<TopCurrencyView>().getGoldIcon()->isVisibleInTree());
     click("languagebox/face");
     advance(0.3s);
     EXPECT_TRUE(isOpen<FriendChatLookView>()) << "the emotes open again";
+    EXPECT_NEAR(view<FriendChatLookView>().getBg()->getDerivedRect().y,
+                widget("inputBox").getDerivedRect().y + widget("inputBox").getDerivedRect().height, 1);
 }
 
 TEST_F(FriendWindow, ALongConversationReplaysOnlyTheRowsTheListKeeps) {

@@ -226,6 +226,34 @@ TEST_F(ChatWindow, TheInputTakesFortyCharactersAndAnEmoteThatDoesNotFitIsLeftOut
     inspect<SocialityLookView>("bubbles");
 }
 
+// The window rises above the emotes and gives up the height that the screen leaves it no room for: its tabs, its
+// input row and the panel's last row all stay on the screen, and it comes back whole when they are put away.
+TEST_F(ChatWindow, TheEmotesRaiseTheInputRowAndLeaveTheTabsAndThePanelOnTheScreen) {
+    openChat();
+    chooseTab(1);
+    const float resting = widget("body").getDerivedRect().height;
+    click("face");
+    advance(0.3s);
+    ASSERT_TRUE(isOpen<SocialityLookView>());
+    const engine::Rect panel = view<SocialityLookView>().getBg()->getDerivedRect();
+    EXPECT_GE(panel.y, -1) << "the panel's last row stays above the screen's bottom";
+    EXPECT_NEAR(widget("inputTxt").getDerivedRect().y, panel.y + panel.height, 24) << "the input stands on the panel";
+    for (const char* part : {"body", "rb1", "rb6", "btnSetting"}) {
+        const engine::Rect rect = widget(part).getDerivedRect();
+        EXPECT_LE(rect.y + rect.height, config.designSize.height + 1) << part << " stays on the screen";
+        EXPECT_GE(rect.y, panel.y + panel.height - 1) << part << " stays above the emotes";
+    }
+    click("rb3");
+    advance(0.3s);
+    EXPECT_TRUE(isOpen<SocialityLookView>()) << "the bubbles' tab keeps the panel up";
+    inspect<SocialityLookView>("raised");
+    chooseTab(2);
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<SocialityLookView>());
+    EXPECT_NEAR(widget("body").getDerivedRect().height, resting, 1);
+    EXPECT_NEAR(widget("body").getDerivedRect().y, 0, 1) << "back down to the screen's bottom";
+}
+
 TEST_F(ChatWindow, ABubbleAboveThePlayersVipIsRefusedAndTheFreeOneIsNot) {
     receive(SC_CHAT_SET_BUBBLE{.bubble_id = 0, .free_bubble_id = 4});
     openChat();
@@ -237,7 +265,7 @@ TEST_F(ChatWindow, ABubbleAboveThePlayersVipIsRefusedAndTheFreeOneIsNot) {
     EXPECT_TRUE(sent<CS_CHAT_SET_BUBBLE>().empty());
     click("bubble04");
     EXPECT_EQ(lastSent<CS_CHAT_SET_BUBBLE>().bubble_id, 4);
-    click("bubbleDefault");
+    click("gb_bubbleview/14");  // the default bubble, after the fourteen numbered ones
     EXPECT_EQ(sent<CS_CHAT_SET_BUBBLE>().size(), 1U);
 }
 

@@ -11,15 +11,7 @@ Ptr<FriendContentView> friendsPage() {
 }  // namespace
 
 FriendChatLookView::FriendChatLookView(const ViewContext& context)
-    : View(context),
-      _panel(*this, _ui.panel,
-             {.hasBlankTab = true,
-              .inputFace =
-                  [this](const std::string& code) {
-                      const auto page = friendsPage();
-                      if (page && _channel == ChannelType::PRIVATE) page->inputFace(code);
-                  },
-              .hideFaceView =
-                  [] {
-                      if (const auto page = friendsPage()) page->hideFaceView();
-                  }}) {}
+    : View(context), _panel(*this, _ui.panel, {.hasBlankTab = true, .inputFace = [this](const std::string& code) {
+                                                   const auto page = friendsPage();
+                                                   if (page && _channel == ChannelType::PRIVATE) page->inputFace(code);
+                                               }}) {}

@@ -350,7 +350,3 @@ void FriendContentView::toggle(FriendType type) {
 void FriendContentView::inputFace(const std::string& code) {
     _chat->inputFace(code);
 }
-
-void FriendContentView::hideFaceView() {
-    _chat->hideFaceView();
-}

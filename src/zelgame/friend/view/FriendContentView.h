@@ -27,7 +27,6 @@ public:
     void chatToBlack();
     void closeChatPanel();
     void inputFace(const std::string& code);
-    void hideFaceView();
     void onHeadIconClick(const std::string& playerId);
 
 private:

@@ -22,11 +22,9 @@
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/sociality/view/SocialityLookView.h"
 #include "zelgame/tip/TipController.h"
-#include "zelgame/topCurrency/TopCurrencyController.h"
 
 namespace {
 
-constexpr double RAISE_SECONDS = 0.1;
 constexpr int INPUT_LIMIT = 40;
 /// What the private page adds to a voice bubble; the chat window's sums differ.
 constexpr BubbleSizes PRIVATE_BUBBLES{.voiceShownWidth = 30,
@@ -177,8 +175,6 @@ void PrivateChatPage::stop() {
     _sendCooldown.stop();
     game().timer().killTimer(std::exchange(timerId, 0));
     _replay.clear();
-    // A window that leaves while the emotes raise it comes back where it belongs.
-    lower(0);
     game().ui().close<FriendChatLookView>();
 }
 
@@ -201,41 +197,10 @@ void PrivateChatPage::onFaceClicked() {
 void PrivateChatPage::showFaceView() {
     const auto panel = game().ui().findView<FriendChatLookView>();
     if (!panel) return;
-    const auto root = windowRoot();
-    if (!IsShowFaceView) _restPosition = root->getPosition();
-    if (!friendPanelOriginalY) {
-        // The buttons under the friend panel reach lower than the input row, into which the emotes chosen go.
-        const auto bottomOf = [](Ptr<zel::Widget> widget) { return widget->getWorldBoundingBox().y; };
-        friendPanelOriginalY = std::min(bottomOf(_ui.friendAdd), bottomOf(_ui.right.state2.inputBox));
-    }
-    // The bottoms of the page's friend buttons and input row come to stand above the emote panel.
-    const float raise = std::max(0.0F, panel->getBg()->getSize().height - *friendPanelOriginalY);
-    root->stopAllActions();
-    root->runAction(engine::action::moveTo(RAISE_SECONDS, _restPosition + engine::Vec2{0, raise}));
-    // The raised window's top goes under the currency bar, which stays where it is.
-    TopCurrencyController::setBarShown(false);
-    IsShowFaceView = true;
-}
-
-void PrivateChatPage::hideFaceView() {
-    lower(RAISE_SECONDS);
-}
-
-void PrivateChatPage::lower(double seconds) {
-    if (!IsShowFaceView) return;
-    IsShowFaceView = false;
-    const auto root = windowRoot();
-    root->stopAllActions();
-    if (seconds > 0) {
-        root->runAction(engine::action::moveTo(seconds, _restPosition));
-    } else {
-        root->setPosition(_restPosition);
-    }
-    TopCurrencyController::setBarShown(true);
-}
-
-Ptr<zel::Widget> PrivateChatPage::windowRoot() const {
-    return _view.getParent() ? _view.getParent()->getRootWidget() : _view.getRootWidget();
+    const engine::Rect side = _ui.right.state2->getDerivedRect();
+    const engine::Rect input = _ui.right.state2.inputBox->getDerivedRect();
+    const auto bg = panel->getBg();
+    bg->setDerivedPosition({side.x + side.width / 2, input.y + input.height + bg->getSize().height / 2});
 }
 
 void PrivateChatPage::inputFace(const std::string& code) {

@@ -31,7 +31,6 @@ public:
     void refreahPrivateChatListStep();
     void addOneContentMsg(const ChatVo& message);
     void inputFace(const std::string& code);
-    void hideFaceView();
     /// At the page's activation: a countdown of a send that is not long past goes on.
     void resumeSendCountdown();
     void stop();
@@ -49,11 +48,8 @@ private:
     bool sendMsg(const std::string& text);
     void changeInputModel(bool voice);
     void onFaceClicked();
+    /// Stands the emotes over the conversation, their foot on the input row: the window stays whole on the screen.
     void showFaceView();
-    /// Moves the window back down from above the emotes, at once for no seconds.
-    void lower(double seconds);
-    /// What the emotes raise: the whole friends window.
-    Ptr<zel::Widget> windowRoot() const;
     void onDeleteNowChat();
     void onVoicePlayHandler(Ptr<zel::Widget> bar, const ChatVo& message);
 
@@ -67,8 +63,4 @@ private:
     TimerId timerId = 0;
     int unReadNumber = 0;
     bool _isAudioModel = false;
-    bool IsShowFaceView = false;
-    engine::Vec2 _restPosition{};
-    /// The screen y of the bottom of the page's friend panel, as the page was first laid out.
-    std::optional<float> friendPanelOriginalY;
 };

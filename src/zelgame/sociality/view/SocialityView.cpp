@@ -90,6 +90,7 @@ void SocialityView::onCreate() {
     lists.joinguild.lblNoGuildHint->setText(lang(text::NoGuildToChatIn));
     lists.joinguild.btnJoinGuild.lblTitle->setText(lang(text::JoinAGuild));
     _restPosition = _ui.body->getPosition();
+    _restHeight = _ui.body->getSize().height;
 }
 
 void SocialityView::bindAllEvents() {
@@ -98,7 +99,7 @@ void SocialityView::bindAllEvents() {
         bindEvent(tab, zel::SelectedChanged, [this, number = ++channel] { onChannelTypeSelected(number); });
     }
     bindEvent(_ui.body.btnShrink, &SocialityView::onShrinkClicked);
-    bindEvent(_ui.body.left.btnSetting, [] { SettingController::get().openChatSetting(); });
+    bindEvent(_ui.body.btnSetting, [] { SettingController::get().openChatSetting(); });
     bindEvent(_ui.body.wordInput.btnSend, &SocialityView::sendText);
     for (const auto& [face, change, pos] :
          {std::tuple{_ui.body.wordInput.face, _ui.body.wordInput.inputChange, _ui.body.wordInput.pos},
@@ -145,6 +146,7 @@ void SocialityView::active() {
     IsShowFaceView = false;
     // From off the left edge, also after a close that was no slide out.
     _ui.body->stopAllActions();
+    _ui.body->setHeight(_restHeight);
     _ui.body->setPosition(_restPosition + engine::Vec2{-_ui.body->getSize().width, 0});
     onShrinkClicked();
     _channel = ChannelType::All;
@@ -184,6 +186,15 @@ void SocialityView::moveBody(engine::Vec2 offset, double seconds, Callback<> the
     std::vector<engine::Action> steps{moveTo(seconds, _restPosition + offset)};
     if (then) steps.push_back(call(std::move(then)));
     _ui.body->runAction(sequence(std::move(steps)));
+}
+
+void SocialityView::raiseBody(float raise, double seconds) {
+    const float screenTop = _ui.body->getParentWidget()->getSize().height;
+    const float restTop = _restPosition.y + _restHeight / 2;
+    const float overflow = std::max(0.0F, restTop + raise - screenTop);
+    _ui.body->setHeight(_restHeight - overflow);
+    // The position is the centre's: the foot rises by the whole raise, the top by what the screen leaves it.
+    moveBody({0, raise - overflow / 2}, seconds);
 }
 
 void SocialityView::onShrinkClicked() {
@@ -296,14 +307,14 @@ void SocialityView::inputFace(const std::string& code) {
 
 void SocialityView::showFaceView() {
     const auto panel = game().ui().open<SocialityLookView>();
-    moveBody({0, panel->getBg()->getSize().height}, RAISE_SECONDS);
+    raiseBody(panel->getBg()->getSize().height, RAISE_SECONDS);
     IsShowFaceView = true;
 }
 
 void SocialityView::hideFaceView() {
     if (!IsShowFaceView) return;
     IsShowFaceView = false;
-    moveBody({}, RAISE_SECONDS);
+    raiseBody(0, RAISE_SECONDS);
     if (const auto panel = game().ui().findView<SocialityLookView>()) panel->shrinkBody();
 }
 

@@ -41,6 +41,9 @@ private:
 
     void onShrinkClicked();
     void moveBody(engine::Vec2 offset, double seconds, Callback<> then = {});
+    /// Stands the window's foot that high above the screen's bottom; a window that would then leave the top of the
+    /// screen gives up that much of its height instead, its lists the shorter.
+    void raiseBody(float raise, double seconds);
     void onChannelTypeSelected(int channel);
     void selecetChannel(ChannelType channel);
     bool checkChannelIsOpen();
@@ -73,4 +76,5 @@ private:
     Weak<zel::Widget> nowVoicePlayItem;
     std::string textWord;
     engine::Vec2 _restPosition{};
+    float _restHeight = 0;
 };
