@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int MOST_SECONDS = 300;
-constexpr int FIELD_MAP = 102;
+constexpr int BOSSES_FIELD_MAP = 102;
 
 class PersonalBossesPlay : public AgainstServer {
 protected:
@@ -87,7 +87,7 @@ TEST_F(PersonalBossesPlay, ATasksChestCallsUpABossOfThePlayersOwnWhoseFallDoesTh
         if (showsStart) {
             // The bounty's taker stands by the hunt, where the task leads by itself once the boss has fallen.
             advanceUntil([this] { return isOpen<TaskSubmitBountyView>(); });
-            EXPECT_EQ(MainPlayData::get().mapId, FIELD_MAP);
+            EXPECT_EQ(MainPlayData::get().mapId, BOSSES_FIELD_MAP);
         } else {
             goOnUntil(taskId, [this] { return isOpen<TaskSubmitBountyView>(); });
         }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int DUNGEON = PetConst::FormationType::Dungeon;
+constexpr int DUNGEON_FORMATION = PetConst::FormationType::Dungeon;
 constexpr int ON_GRID = PetConst::FormationMemberType::Formation;
 constexpr int ON_BENCH = PetConst::FormationMemberType::Substitute;
 
@@ -27,14 +27,14 @@ protected:
 
 TEST_F(PetPlaces, NewPetsStandInEveryFormationAndAMoveIsKept) {
     receivePets(3);
-    advanceUntil([] { return PetModel::get().getFormationPetCount(DUNGEON) == 3; });
+    advanceUntil([] { return PetModel::get().getFormationPetCount(DUNGEON_FORMATION) == 3; });
     EXPECT_EQ(PetModel::get().getFormationPetCount(PetConst::FormationType::Awaken), 3);
 
-    PetController::get().openFormationView(DUNGEON);
-    const auto core = PetModel::get().getPetIDByPos(DUNGEON, {}, 4);
+    PetController::get().openFormationView(DUNGEON_FORMATION);
+    const auto core = PetModel::get().getPetIDByPos(DUNGEON_FORMATION, {}, 4);
     ASSERT_TRUE(core);
-    PetController::get().sendFormationUpByPos(DUNGEON, *core, 8);
-    advanceUntil([&] { return PetModel::get().getPetIDByPos(DUNGEON, {}, 8) == core; });
+    PetController::get().sendFormationUpByPos(DUNGEON_FORMATION, *core, 8);
+    advanceUntil([&] { return PetModel::get().getPetIDByPos(DUNGEON_FORMATION, {}, 8) == core; });
 
     // Line-ups that the server refuses, each leaving the formation as it was; the benches are open at level 80.
     gm("level 80");
@@ -53,11 +53,11 @@ TEST_F(PetPlaces, NewPetsStandInEveryFormationAndAMoveIsKept) {
     for (const auto& lineUp : refused) {
         SCOPED_TRACE(lineUp.what);
         const Heard<Event::UpdatePetFormation> answers;
-        PetController::get().sendFormationMember(DUNGEON, lineUp.members);
-        PetController::get().sendFormationInfo(DUNGEON);
+        PetController::get().sendFormationMember(DUNGEON_FORMATION, lineUp.members);
+        PetController::get().sendFormationInfo(DUNGEON_FORMATION);
         advanceUntil([&] { return !answers.empty(); });
-        EXPECT_EQ(PetModel::get().getPetIDByPos(DUNGEON, {}, 8), core);
-        EXPECT_EQ(PetModel::get().getFormationPetCount(DUNGEON), 3);
+        EXPECT_EQ(PetModel::get().getPetIDByPos(DUNGEON_FORMATION, {}, 8), core);
+        EXPECT_EQ(PetModel::get().getFormationPetCount(DUNGEON_FORMATION), 3);
     }
 }
 
@@ -66,7 +66,7 @@ protected:
     PetPlacesOverSockets() : PetPlaces(Link::Sockets) {}
 
     static std::optional<std::string> onBench(int bench) {
-        return PetController::get().getSubstituteState(DUNGEON, {}, bench).petId;
+        return PetController::get().getSubstituteState(DUNGEON_FORMATION, {}, bench).petId;
     }
 
     void confirm() {
@@ -81,8 +81,8 @@ TEST_F(PetPlacesOverSockets, TheOneKeyFillSeatsTheBenchesWhichTheirTipsAndAddMar
     gm("level 80");
     advanceUntil([] { return MainPlayData::get().level == 80; });
     receivePets(7);
-    advanceUntil([] { return PetModel::get().getFormationPetCount(DUNGEON) == PetConst::FORMATION_NUM_MAX; });
-    PetController::get().openFormationView(DUNGEON);
+    advanceUntil([] { return PetModel::get().getFormationPetCount(DUNGEON_FORMATION) == PetConst::FORMATION_NUM_MAX; });
+    PetController::get().openFormationView(DUNGEON_FORMATION);
     advanceUntil([this] { return isVisible("btnOneKey"); });
     EXPECT_TRUE(isVisible("wtBench1/imgAdd"));
 
@@ -100,7 +100,7 @@ TEST_F(PetPlacesOverSockets, TheOneKeyFillSeatsTheBenchesWhichTheirTipsAndAddMar
     advance(0.3s);
     click("btnDown");
     advanceUntil([] { return !onBench(2); });
-    EXPECT_FALSE(PetController::get().isInFormation(DUNGEON, seated, {}, ON_BENCH));
+    EXPECT_FALSE(PetController::get().isInFormation(DUNGEON_FORMATION, seated, {}, ON_BENCH));
     advance(0.3s);
     click("wtBench2/imgAdd");
     confirm();

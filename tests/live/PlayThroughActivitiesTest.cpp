@@ -45,7 +45,7 @@ constexpr int HALL_BOUNTY_CHAIN = 50001;
 constexpr int DICE_LAST_GRID = 25;
 /// The recharge that the pay rebate counts, and the rebate's book.
 constexpr auto REBATE_RECHARGE = "pay6";
-constexpr int REBATE_BOOK = 1140001;
+constexpr int ACTIVITY_REBATE_BOOK = 1140001;
 /// The race of the cycle's second loop: the rise of fight power; its state of a bracket that may be claimed.
 constexpr int FIGHT_RACE = 10;
 constexpr int RACE_CLAIMABLE = 3;
@@ -183,9 +183,9 @@ TEST_F(PlayThrough, ARechargeFromTheOperatingActivitysPageRaisesItsPayRebateWhic
 
     tapActivity(FuncBtn::OperateActivity);
     waitFor("OperateActivityAccPayOrCostView");
-    const std::int64_t books = heldOf(REBATE_BOOK);
+    const std::int64_t books = heldOf(ACTIVITY_REBATE_BOOK);
     click("pgvList/0/btnGet");
-    awaitThat("the rebate", [books] { return heldOf(REBATE_BOOK) > books; });
+    awaitThat("the rebate", [books] { return heldOf(ACTIVITY_REBATE_BOOK) > books; });
     backToHud();
 }
 

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int FIRST_FLOOR = 5312;
+constexpr int FAMILY_FIRST_FLOOR = 5312;
 /// The common boss of the first floor that stands nearest its entrance.
-constexpr int NEAR_BOSS = 540116;
+constexpr int FAMILY_NEAR_BOSS = 540116;
 /// A killed boss comes back after three minutes of the game clock.
 constexpr int RETURN_SECONDS = 240;
 
@@ -26,7 +26,7 @@ BossFamilyModel& family() {
 
 /// The boss's place, from 0, in the floor's list of the family's window.
 int listPlaceOf(int tid) {
-    const auto& bosses = family().getBossListByMapId(FIRST_FLOOR);
+    const auto& bosses = family().getBossListByMapId(FAMILY_FIRST_FLOOR);
     const auto found = std::ranges::find_if(bosses, [tid](const FloorBoss& boss) { return boss.row->tid == tid; });
     if (found == bosses.end()) fail(fmt::format("the first floor has no boss {}", tid));
     return static_cast<int>(found - bosses.begin());
@@ -47,7 +47,7 @@ TEST_F(PlayThrough, AFollowedBossOfTheFamilyFallsItsKillIsRecordedItsDropsListed
         tapTab("BossFamilyView");
         click("pgvTabs/0");
         advance(0.5s);
-        click(fmt::format("pgvBossList/{}", listPlaceOf(NEAR_BOSS)));
+        click(fmt::format("pgvBossList/{}", listPlaceOf(FAMILY_NEAR_BOSS)));
     };
 
     // The player follows it.
@@ -56,9 +56,9 @@ TEST_F(PlayThrough, AFollowedBossOfTheFamilyFallsItsKillIsRecordedItsDropsListed
     click("widgetCheckbox");
     waitFor("TipDialogView");
     click("btn_sure");
-    awaitThat("the follow", [] { return family().isFollowed(NEAR_BOSS); });
+    awaitThat("the follow", [] { return family().isFollowed(FAMILY_NEAR_BOSS); });
     EXPECT_TRUE(isVisible("widgetCheckbox/check"));
-    EXPECT_TRUE(isVisible(fmt::format("pgvBossList/{}/imgFollowIcon", listPlaceOf(NEAR_BOSS))));
+    EXPECT_TRUE(isVisible(fmt::format("pgvBossList/{}/imgFollowIcon", listPlaceOf(FAMILY_NEAR_BOSS))));
 
     // The followed bosses' window leads to it: onto its floor and up to it, where the fight begins by itself.
     click("btnAttentionList");
@@ -68,8 +68,8 @@ TEST_F(PlayThrough, AFollowedBossOfTheFamilyFallsItsKillIsRecordedItsDropsListed
     EXPECT_EQ(textOf("lvFollow/0/labTime"), "已刷新");
     click("lvFollow/0/btnGo");
     awaitThat("the first floor", [this] { return standsIn(MapTypeUtil::isInBossFamily) && isInGame(); });
-    EXPECT_EQ(MainPlayData::get().mapId, FIRST_FLOOR);
-    awaitFight("the boss's fall", [] { return isKilled(NEAR_BOSS); });
+    EXPECT_EQ(MainPlayData::get().mapId, FAMILY_FIRST_FLOOR);
+    awaitFight("the boss's fall", [] { return isKilled(FAMILY_NEAR_BOSS); });
     awaitThat("the kill's drops", [] { return !family().getAllKillBoss().empty(); });
     backToHud();
 
@@ -86,7 +86,7 @@ TEST_F(PlayThrough, AFollowedBossOfTheFamilyFallsItsKillIsRecordedItsDropsListed
     // even as other bosses that the fight felled come back beside it.
     awaitFight(
         "the window of the boss's return", [] { return game().ui().isOpened("BossFamilyFollowView"); }, RETURN_SECONDS);
-    EXPECT_TRUE(family().isBossAlive(NEAR_BOSS));
+    EXPECT_TRUE(family().isBossAlive(FAMILY_NEAR_BOSS));
     EXPECT_TRUE(isVisible("lvFollow/0/imgLight"));
     backToHud();
 

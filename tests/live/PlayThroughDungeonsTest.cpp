@@ -45,7 +45,7 @@ DupMultiVo& multiRoom() {
     return *DupMainController::getModel().getDupVoAs<DupMultiVo>(DupDefine::MultiType);
 }
 
-constexpr int FIELD_MAP = 9101;
+constexpr int DUNGEONS_FIELD_MAP = 9101;
 constexpr int FIELD_BOSS_MAP = 9102;
 constexpr int FIELD_BOSS_TICKET = 34010001;
 /// The field boss's difficulties.
@@ -80,7 +80,7 @@ protected:
         tapHud("btnExtraterritorialWar");
         waitFor("ExtraterritorialWarMainView");
         click("btnGoto");
-        waitForMap(FIELD_MAP);
+        waitForMap(DUNGEONS_FIELD_MAP);
         waitFor("ExtraterritorialTaskTraceView");
         click("btnDupTab");
         advance(0.5s);
@@ -215,7 +215,7 @@ TEST_F(PlayThroughTheField, TheFieldsBossIsFoughtWaveByWaveToItsPassItsDropsAndI
     click("conItem4/imgIcon");
     waitFor("ExtraterritorialBossMainView");
     click("btnGo");
-    waitForMap(FIELD_MAP);
+    waitForMap(DUNGEONS_FIELD_MAP);
     waitFor("ExtraterritorialBossEntranceView");
     advance(0.5s);
     // The gate opens on the hardest boss the level reaches; the player steps down to the first, whose ticket is sold.
@@ -288,7 +288,7 @@ TEST_F(PlayThroughTheField, TheFieldsMonstersAreHuntedFromItsHuntWindowForItsFir
     click("conItem1/imgIcon");
     waitFor("ExtraterritorialMonsterMainView");
     click("btnGo");
-    waitForMap(FIELD_MAP);
+    waitForMap(DUNGEONS_FIELD_MAP);
     waitFor("ExtraterritorialTaskTraceView");
     // The day's first visit hands out the field's tasks, listed below the hunt's own row.
     awaitThat("the field's tasks", [] { return !TaskController::get().getExtraterritoriaTask().empty(); });

@@ -23,7 +23,7 @@ constexpr int SALES = 2;
 constexpr int SALE_PILL = 1040001;
 constexpr int REBATE_COPPER_BAG = 1060005;
 /// What the pay rebate's first rows give, which the recharge reaches.
-constexpr int REBATE_BOOK = 1140001;
+constexpr int OPERATING_REBATE_BOOK = 1140001;
 
 OperateActivityModel& operating() {
     return OperateActivityController::getModel();
@@ -70,9 +70,9 @@ TEST_F(PlayThroughOperating, ARechargePaysThePayRebateAndTheSalesGoldCountsForTh
     tapActivityTab(TypeAccPay);
     waitFor("OperateActivityAccPayOrCostView");
     awaitThat("the counted recharge", [paid] { return operating().getCurValByType(TypeAccPay) > paid; });
-    const std::int64_t books = operatingHolds(REBATE_BOOK);
+    const std::int64_t books = operatingHolds(OPERATING_REBATE_BOOK);
     click("pgvList/0/btnGet");
-    awaitThat("the pay rebate's row", [books] { return operatingHolds(REBATE_BOOK) > books; });
+    awaitThat("the pay rebate's row", [books] { return operatingHolds(OPERATING_REBATE_BOOK) > books; });
     putGainsAway();
 
     tapActivityTab(TypeLimitBuy);

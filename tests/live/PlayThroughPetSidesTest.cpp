@@ -23,7 +23,7 @@ namespace {
 
 /// The kind that the manual fetches first, and the god pet that the kit makes ready.
 constexpr int MANUAL_KIND = 103;
-constexpr int CANDLE_DRAGON = 601;
+constexpr int SIDES_CANDLE_DRAGON = 601;
 /// The bond of four companions that the kit gathers.
 constexpr int FOUR_COMPANIONS_BOND = 1002;
 
@@ -76,7 +76,7 @@ TEST_F(PlayThrough, AGodPetIsChosenFromTheMenuAndRaisedToItsFirstLevel) {
     click("btnUpgrade");
     click("btn_sure");
     awaitThat("the first level", [] {
-        const auto god = GodPetController::getModel().getPetInfo(CANDLE_DRAGON);
+        const auto god = GodPetController::getModel().getPetInfo(SIDES_CANDLE_DRAGON);
         return god && god->isBind() && god->getStepLv() == 1;
     });
     backToHud();

@@ -29,8 +29,8 @@ namespace {
 
 /// The recharge of sixty gold, which the first rows of the rebates ask for.
 constexpr auto SIXTY_GOLD = "pay6";
-constexpr int BOUND_GOLD = 10002;
-constexpr int PAID_BOOK = 1140001;
+constexpr int REWARD_BOUND_GOLD = 10002;
+constexpr int REWARD_BOOK = 1140001;
 /// The recharge that pays for the invest plan or a paid draw, and the pill of the plan's days.
 constexpr auto GOLD_FOR_THE_PLAN = "pay128";
 constexpr int PLAN_PILL = 1040003;
@@ -74,9 +74,9 @@ TEST_F(PlayThrough, AFirstRechargeInTheFirstWeekBringsItsGiftARebateAndAPaidDay)
 
     tapActivity(FuncBtn::OpenActivity);
     waitFor("OpenActivityAccPayRebateView");
-    const std::int64_t gold = countHeld(BOUND_GOLD);
+    const std::int64_t gold = countHeld(REWARD_BOUND_GOLD);
     click("lvList/0/wt4/btnGet");
-    awaitThat("the rebate's gold", [gold] { return countHeld(BOUND_GOLD) > gold; });
+    awaitThat("the rebate's gold", [gold] { return countHeld(REWARD_BOUND_GOLD) > gold; });
     putGainsAway();
     EXPECT_FALSE(firstWeek().accPayRebate().isHaveAwardOnAPRFunc());
 
@@ -104,9 +104,9 @@ TEST_F(PlayThrough, TheCyclesRechargeFeedbackPaysARechargeOnItsTabs) {
     waitFor("PayFeedbackView");
     for (const char* page : {"AccPayFeedbackView", "NDaysPayView"}) {
         tapTab(page);
-        const std::int64_t books = countHeld(PAID_BOOK);
+        const std::int64_t books = countHeld(REWARD_BOOK);
         click("lvList/0/wt4/btnGet");
-        awaitThat(fmt::format("the claim on {}", page), [books] { return countHeld(PAID_BOOK) > books; });
+        awaitThat(fmt::format("the claim on {}", page), [books] { return countHeld(REWARD_BOOK) > books; });
         putGainsAway();
     }
     EXPECT_EQ(PayFeedbackController::getModel().getAPRAwardState(1), AwardClaimState::AlreadyGot);

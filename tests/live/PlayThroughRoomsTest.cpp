@@ -36,9 +36,9 @@ std::int64_t ownWireId() {
 }
 
 /// The exp dungeon that the lobby's page chooses at level 36, and a wave of it.
-constexpr int EXP_DUNGEON = 6003;
+constexpr int ROOMS_EXP_DUNGEON = 6003;
 constexpr int HELPED_WAVE = 2;
-constexpr int VILLAGE = 101;
+constexpr int ROOMS_VILLAGE = 101;
 /// The multi-player dungeon that the mate's room is for.
 constexpr int MATES_DUNGEON = 4009;
 
@@ -139,10 +139,10 @@ TEST_F(PlayThroughRooms, InTheExpDungeonAPlayerHelpsTheOtherForTheDaysAwardAndCa
     playWhatComes();
 
     // The mate asks for help with a wave of his run: the answer opens by itself, and the help earns the day's award.
-    mate.send(CS_DUP_APPLY{.dup_id = EXP_DUNGEON});
+    mate.send(CS_DUP_APPLY{.dup_id = ROOMS_EXP_DUNGEON});
     awaitThat("the mate's run", [&] { return !mate.received<SC_DUP_APPLY>().empty(); });
     ASSERT_EQ(mate.received<SC_DUP_APPLY>().back().result, 0);
-    mate.send(CS_DUP_HELP_APPLY{.player_id = ownWireId(), .dup_id = EXP_DUNGEON, .midx = HELPED_WAVE});
+    mate.send(CS_DUP_HELP_APPLY{.player_id = ownWireId(), .dup_id = ROOMS_EXP_DUNGEON, .midx = HELPED_WAVE});
     waitFor("DupAgreeExpHelpView");
     click("btnOk");
     waitFor("DupAwardView");
@@ -173,6 +173,6 @@ TEST_F(PlayThroughRooms, InTheExpDungeonAPlayerHelpsTheOtherForTheDaysAwardAndCa
     clickIfReachable("btn_sure");
     awaitThat("the list closed", [] { return !game().ui().isOpened("DupExpHelpView"); });
     awaitFight("the exp dungeon's summary",
-               [] { return MainPlayData::get().mapId == VILLAGE && game().ui().isOpened("DupExpSuccessView"); });
+               [] { return MainPlayData::get().mapId == ROOMS_VILLAGE && game().ui().isOpened("DupExpSuccessView"); });
     backToHud();
 }

@@ -26,7 +26,7 @@ DupModel& dungeons() {
     return DupMainController::getModel();
 }
 
-bool isPassed(int dupType) {
+bool isDupPassed(int dupType) {
     const auto run = dungeons().getDupVo(dupType);
     return run && run->getIsPass();
 }
@@ -105,7 +105,7 @@ TEST_F(PlayThroughSweeps, WhatWasClearedOneDayIsSweptFromItsPageTheNext) {
     awaitThat("the preview put away", [] { return !game().ui().isOpened("DupPressurePreView"); });
     click("btnFight");
     waitFor("DupPressureTraceView");
-    awaitFight("the tower floor's pass", [] { return isPassed(DupDefine::PressureType); });
+    awaitFight("the tower floor's pass", [] { return isDupPassed(DupDefine::PressureType); });
     waitFor("DupPressureSuccessView");
     EXPECT_EQ(textOf("labTopic"), "首通奖励") << "the floor's first pass";
     // Below the top floor, the leave button beside the one that goes on.
@@ -114,7 +114,7 @@ TEST_F(PlayThroughSweeps, WhatWasClearedOneDayIsSweptFromItsPageTheNext) {
     openLobbyTab("DupVipView");
     click("PagedGridView_84/0/challenge");
     waitFor("DupVipTraceView");
-    awaitFight("the VIP dungeon's pass", [] { return isPassed(DupDefine::VipType); });
+    awaitFight("the VIP dungeon's pass", [] { return isDupPassed(DupDefine::VipType); });
     leaveDungeon();
     awaitThat("the VIP dungeon spent", [] { return vipStateOf(FIRST_VIP_DUNGEON) == VIP_SPENT; });
 

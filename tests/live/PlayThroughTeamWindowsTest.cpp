@@ -24,7 +24,7 @@ namespace {
 /// The target window's tab of the boss family's teams, from 0.
 constexpr int BOSS_TAB = 2;
 
-TeamModel& team() {
+TeamModel& teamModel() {
     return TeamController::getModel();
 }
 
@@ -54,16 +54,16 @@ TEST_F(PlayThroughTeamWindows, ATeamTakesAnApplicantAndATargetPutsHimOutAsksHimB
     tapHud("scTeam");
     waitFor("TeamFramUI");
     click("createTeamBtn");
-    awaitThat("the team", [] { return team().isHasTeam(); });
+    awaitThat("the team", [] { return teamModel().isHasTeam(); });
     waitFor("TeamUI");
     EXPECT_FALSE(game().ui().isOpened("TeamFramUI")) << "the hall gives way to the team";
 
-    fellow.send(CS_TEAM_APPLY{.team_id = team().getSelfTeamID()});
-    awaitThat("the application", [] { return team().checkApplyList(); });
+    fellow.send(CS_TEAM_APPLY{.team_id = teamModel().getSelfTeamID()});
+    awaitThat("the application", [] { return teamModel().checkApplyList(); });
     click("popupBtn");
     waitFor("TeamApplyUI");
     click("lvApply/0/acceptBtn");
-    awaitThat("the applicant taken in", [] { return team().getTeamMemberNum() == 2; });
+    awaitThat("the applicant taken in", [] { return teamModel().getTeamMemberNum() == 2; });
     click("applyPart/closeBtn");
 
     click("exitMissionBtn");
@@ -71,13 +71,13 @@ TEST_F(PlayThroughTeamWindows, ATeamTakesAnApplicantAndATargetPutsHimOutAsksHimB
     click(fmt::format("lvTargets/{}", BOSS_TAB));
     advance(0.5s);  // the pickers take the tab's range
     click("confirmBtn");
-    awaitThat("the new target", [] { return team().getTeamTarget() == TeamDefine::BOSS; });
+    awaitThat("the new target", [] { return teamModel().getTeamTarget() == TeamDefine::BOSS; });
     EXPECT_FALSE(game().ui().isOpened("TeamTargetUI"));
     EXPECT_EQ(server.topic<dev::Teams>().teamOf(fellow.id())->mission, TeamDefine::BOSS) << "the member's team too";
 
     click("playerstate2");
     tapPlayerMenu(lang(FriendDefine::PlayerMenuName(PlayerBtnFunction::TeamKickOut)));
-    awaitThat("the member put out", [] { return team().getTeamMemberNum() == 1; });
+    awaitThat("the member put out", [] { return teamModel().getTeamMemberNum() == 1; });
     EXPECT_FALSE(server.topic<dev::Teams>().teamOf(fellow.id()));
 
     click("playerstate2/noplayer");
@@ -87,13 +87,13 @@ TEST_F(PlayThroughTeamWindows, ATeamTakesAnApplicantAndATargetPutsHimOutAsksHimB
     click(fmt::format("lvInvite/{}/btn_invite", inviteRowOf("fellow")));
     awaitThat("the invitation", [&] { return !fellow.received<SC_TEAM_INVITE>().empty(); });
     fellow.send(CS_TEAM_AGREE_INVITE{.inviter_id = MainPlayData::get().getPlayerId()});
-    awaitThat("the member back", [] { return team().getTeamMemberNum() == 2; });
+    awaitThat("the member back", [] { return teamModel().getTeamMemberNum() == 2; });
     click("inviteCloseBtn");
 
     click("delTeamBtn");
     waitFor("TipDialogView");
     click("btn_sure");
-    awaitThat("the team left", [] { return !team().isHasTeam(); });
+    awaitThat("the team left", [] { return !teamModel().isHasTeam(); });
     EXPECT_FALSE(game().ui().isOpened("TeamUI"));
     const auto left = server.topic<dev::Teams>().teamOf(fellow.id());
     ASSERT_TRUE(left);
@@ -114,7 +114,7 @@ TEST_F(PlayThroughTeamWindows, AMemberOnAnotherMapAnswersHisLeadersCallAndFliesT
     leader.send(CS_TEAM_INVITE{.player_id = MainPlayData::get().getPlayerId()});
     waitFor("TipDialogView");
     click("btn_sure");
-    awaitThat("the team", [] { return team().getTeamMemberNum() == 2; });
+    awaitThat("the team", [] { return teamModel().getTeamMemberNum() == 2; });
     backToHud();
 
     leader.gm("item 10034 1");  // a pair of fly shoes

@@ -23,7 +23,7 @@ constexpr int FIRST_TASK = 20001;
 constexpr int PET_TASK = 20005;
 constexpr int LAST_TASK = 20011;
 
-const TaskController& tasks() {
+const TaskController& taskController() {
     return TaskController::get();
 }
 
@@ -47,7 +47,7 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
         &listening, [&windows](const Event::UIOpen& event) { windows.insert(std::string(event.view->getName())); });
     playUntil([] { return wearsWeapon(); });
     playUntil([] { return SceneController::getMainPetVo() && MainPlayerStateUtil::getPlayerIsAttack(); });
-    EXPECT_GE(tasks().getLastTaskID(), PET_TASK);
+    EXPECT_GE(taskController().getLastTaskID(), PET_TASK);
 
     cutConnection();
     advanceUntil([this] { return !isInGame(); });
@@ -55,7 +55,7 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     EXPECT_TRUE(wearsWeapon());
     // The last hand-in starts the wings' guide, which the player follows to its end.
     playUntil([] {
-        return tasks().getLastTaskID() == LAST_TASK && tasks().getMainTaskID() == 0 &&
+        return taskController().getLastTaskID() == LAST_TASK && taskController().getMainTaskID() == 0 &&
                !GuideController::get().getGuideState();
     });
     EXPECT_EQ(maps, (std::set{101, 102, 103, 2001})) << "the story dungeon is on the way";
@@ -95,7 +95,7 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     returnToLogin();
     logIn("second");
     EXPECT_EQ(MainPlayData::get().level, 1);
-    EXPECT_EQ(tasks().getMainTaskID(), FIRST_TASK);
+    EXPECT_EQ(taskController().getMainTaskID(), FIRST_TASK);
     EXPECT_FALSE(wearsWeapon());
     EXPECT_TRUE(PetModel::get().getPetsInOrder().empty());
     EXPECT_FALSE(SceneController::getMainPetVo());

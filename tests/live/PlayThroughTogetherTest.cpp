@@ -29,8 +29,8 @@
 namespace {
 
 constexpr int TRAVEL_MAP = 102;
-constexpr int PRIVATE_CHANNEL = 7;
-constexpr int GUILD_CHANNEL = 4;
+constexpr int TOGETHER_PRIVATE_CHANNEL = 7;
+constexpr int TOGETHER_GUILD_CHANNEL = 4;
 constexpr int ELDER = 3;
 /// An item that the guild's warehouse holds for its members.
 constexpr int WAREHOUSE_ITEM = 2070001;
@@ -73,7 +73,7 @@ TEST_F(PlayThrough, TwoPlayersTalkTeamUpTravelTogetherAndShareAGuild) {
     type("inputTxt", "有人同行吗");
     click("btnSend");
     awaitThat("the line at the other end", [&] { return heard(companion, "有人同行吗"); });
-    companion.send(CS_CHAT{.channel = PRIVATE_CHANNEL, .content = "我来", .target_id = self()});
+    companion.send(CS_CHAT{.channel = TOGETHER_PRIVATE_CHANNEL, .content = "我来", .target_id = self()});
     awaitThat("the whisper", [] { return hasLine(ChannelType::PRIVATE, "我来"); });
     backToHud();
 
@@ -103,7 +103,7 @@ TEST_F(PlayThrough, TwoPlayersTalkTeamUpTravelTogetherAndShareAGuild) {
     awaitThat("the guild", [] { return guild().getMyGuildName() == "同舟会"; });
     companion.send(CS_APPLY_GUILD{.guild_id = guild().guildId});
     takeIntoGuild(companion.id());
-    companion.send(CS_CHAT{.channel = GUILD_CHANNEL, .content = "多谢收留"});
+    companion.send(CS_CHAT{.channel = TOGETHER_GUILD_CHANNEL, .content = "多谢收留"});
     awaitThat("the guild's line", [] { return hasLine(ChannelType::GUILD, "多谢收留"); });
     backToHud();
 

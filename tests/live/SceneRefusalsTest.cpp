@@ -38,16 +38,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int VILLAGE = 101;
-constexpr int FIELD = 102;
+constexpr int SCENE_VILLAGE = 101;
+constexpr int SCENE_FIELD = 102;
 constexpr int CAVE = 103;
-constexpr int DUNGEON = 2001;
+constexpr int SCENE_DUNGEON = 2001;
 /// An exp dungeon of a level that every new character has.
-constexpr int EXP_DUNGEON = 6001;
+constexpr int SCENE_EXP_DUNGEON = 6001;
 constexpr int FLY_SHOES = 10034;
 /// Beyond the drop's lock, after which anyone may pick it up.
 constexpr auto PAST_THE_LOCK = 21s;
-constexpr float FAR = 600;
+constexpr float SCENE_FAR = 600;
 
 class SceneRefusals : public AgainstServer {
 protected:
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(SceneRefusals, ADropIsPickedUpOnlyByItsOwnerWhileLockedAndThenOnlyFromBesideIt) {
     gm("map 102");
-    advanceUntil([] { return isReadyOn(FIELD); });
+    advanceUntil([] { return isReadyOn(SCENE_FIELD); });
     RawPlayer other(server, "second");
     arrive(other);
     const engine::Vec2 there = world().actorOf(other.session())->position;
@@ -78,9 +78,9 @@ TEST_F(SceneRefusals, ADropIsPickedUpOnlyByItsOwnerWhileLockedAndThenOnlyFromBes
         std::string id{};
     };
     std::vector<Lying> lying{
-        {"the player's, beside the other", &session(), VILLAGE, there, 2050001},
-        {"the player's, far from the other", &session(), VILLAGE, there + engine::Vec2(FAR, 0), 2060001},
-        {"the other's own, on another map", &other.session(), FIELD, here + engine::Vec2(FAR, 0), 2070001},
+        {"the player's, beside the other", &session(), SCENE_VILLAGE, there, 2050001},
+        {"the player's, far from the other", &session(), SCENE_VILLAGE, there + engine::Vec2(SCENE_FAR, 0), 2060001},
+        {"the other's own, on another map", &other.session(), SCENE_FIELD, here + engine::Vec2(SCENE_FAR, 0), 2070001},
     };
     std::vector<std::string> ids;
     for (Lying& drop : lying) {
@@ -106,14 +106,15 @@ TEST_F(SceneRefusals, ADropIsPickedUpOnlyByItsOwnerWhileLockedAndThenOnlyFromBes
     // The player's client fetches his own locked drop from wherever he stands on its map.
     constexpr int STONE = 2030001;
     const auto stones = bag().count(session(), STONE);
-    const dev::Actor fallen{.id = world().newId(), .mapId = FIELD, .position = here + engine::Vec2(FAR, -FAR)};
+    const dev::Actor fallen{
+        .id = world().newId(), .mapId = SCENE_FIELD, .position = here + engine::Vec2(SCENE_FAR, -SCENE_FAR)};
     server.topic<dev::Drops>().drop(session(), fallen, STONE, 1);
     advanceUntil([&] { return bag().count(session(), STONE) == stones + 1; });
 }
 
 TEST_F(SceneRefusals, AFreeDropThatTwoAskForAtOnceGoesToOneOfThemAndAllOnTheMapSeeItFlyToHim) {
     gm("map 102");
-    advanceUntil([] { return isReadyOn(FIELD); });
+    advanceUntil([] { return isReadyOn(SCENE_FIELD); });
     RawPlayer first(server, "quick"), second(server, "swift");
     for (RawPlayer* raw : {&first, &second}) {
         raw->gm("map 102");
@@ -123,10 +124,10 @@ TEST_F(SceneRefusals, AFreeDropThatTwoAskForAtOnceGoesToOneOfThemAndAllOnTheMapS
     constexpr int STONE = 2030001;
     // Out of the reach of the client's own player, who would pick it up by walking over it.
     const engine::Vec2 there = world().actorOf(session())->position + engine::Vec2(300, 0);
-    ASSERT_TRUE(world().isWalkable(FIELD, there));
+    ASSERT_TRUE(world().isWalkable(SCENE_FIELD, there));
     stepTo(first, there);
     stepTo(second, there);
-    const dev::Actor fallen{.id = world().newId(), .mapId = FIELD, .position = there};
+    const dev::Actor fallen{.id = world().newId(), .mapId = SCENE_FIELD, .position = there};
     const std::string id = server.topic<dev::Drops>().drop(first.session(), fallen, STONE, 1);
     const auto isShown = [&id] {
         return std::ranges::any_of(SceneView::instance()->getAllDrops(),
@@ -156,15 +157,15 @@ TEST_F(SceneRefusals, AFreeDropThatTwoAskForAtOnceGoesToOneOfThemAndAllOnTheMapS
 
 TEST_F(SceneRefusals, ADropTakenWhileTheConnectionWasCutIsGoneAfterTheResume) {
     gm("map 102");
-    advanceUntil([] { return isReadyOn(FIELD); });
+    advanceUntil([] { return isReadyOn(SCENE_FIELD); });
     RawPlayer other(server, "swift");
     other.gm("map 102");
     advance(0.2s);
     arrive(other);
     const engine::Vec2 there = world().actorOf(session())->position + engine::Vec2(300, 0);
-    ASSERT_TRUE(world().isWalkable(FIELD, there));
+    ASSERT_TRUE(world().isWalkable(SCENE_FIELD, there));
     stepTo(other, there);
-    const dev::Actor fallen{.id = world().newId(), .mapId = FIELD, .position = there};
+    const dev::Actor fallen{.id = world().newId(), .mapId = SCENE_FIELD, .position = there};
     const std::string id = server.topic<dev::Drops>().drop(other.session(), fallen, 2030001, 1);
     const auto isShown = [&id] {
         return std::ranges::any_of(SceneView::instance()->getAllDrops(),
@@ -182,8 +183,8 @@ TEST_F(SceneRefusals, ADropTakenWhileTheConnectionWasCutIsGoneAfterTheResume) {
 
 TEST_F(SceneRefusals, AMonsterThatLeftWhileTheConnectionWasCutIsGoneAfterTheResume) {
     gm("map 102");
-    advanceUntil([] { return isReadyOn(FIELD); });
-    const auto monsters = world().actorsOn(FIELD);
+    advanceUntil([] { return isReadyOn(SCENE_FIELD); });
+    const auto monsters = world().actorsOn(SCENE_FIELD);
     const auto monster = std::ranges::find_if(
         monsters, [](const auto actor) { return actor->template as<MapMonsterRecord>() != nullptr; });
     ASSERT_NE(monster, monsters.end());
@@ -206,14 +207,14 @@ TEST_F(SceneRefusals, AFlightTakesAPairOfShoesOrTheirGoldAndGoesOnlyWhereShoesMa
     const auto shoes = [this] { return bag().count(session(), FLY_SHOES); };
     auto& player = dev::baseData(session());
 
-    flyTo(FIELD);
-    EXPECT_EQ(MainPlayData::get().mapId, VILLAGE) << "no shoes, and no gold asked for";
+    flyTo(SCENE_FIELD);
+    EXPECT_EQ(MainPlayData::get().mapId, SCENE_VILLAGE) << "no shoes, and no gold asked for";
 
     gm("gold 2");
     const auto money = [&player] { return player.gold + player.bind_gold; };
     const auto before = money();
-    flyTo(FIELD, 1);
-    EXPECT_EQ(MainPlayData::get().mapId, FIELD);
+    flyTo(SCENE_FIELD, 1);
+    EXPECT_EQ(MainPlayData::get().mapId, SCENE_FIELD);
     EXPECT_EQ(money(), before - 2);
 
     gm("item 10034 2");
@@ -222,26 +223,27 @@ TEST_F(SceneRefusals, AFlightTakesAPairOfShoesOrTheirGoldAndGoesOnlyWhereShoesMa
         const char* name;
         int mapId;
     };
-    for (const auto& [name, mapId] : {Barred{"a dungeon's map", DUNGEON}, Barred{"a map above his level", CAVE}}) {
+    for (const auto& [name, mapId] :
+         {Barred{"a dungeon's map", SCENE_DUNGEON}, Barred{"a map above his level", CAVE}}) {
         SCOPED_TRACE(name);
         flyTo(mapId);
-        EXPECT_EQ(MainPlayData::get().mapId, FIELD);
+        EXPECT_EQ(MainPlayData::get().mapId, SCENE_FIELD);
         EXPECT_EQ(shoes(), 2);
     }
-    flyTo(VILLAGE);
-    EXPECT_EQ(MainPlayData::get().mapId, VILLAGE);
+    flyTo(SCENE_VILLAGE);
+    EXPECT_EQ(MainPlayData::get().mapId, SCENE_VILLAGE);
     EXPECT_EQ(shoes(), 1);
 }
 
 TEST_F(SceneRefusals, TheReturnToTheCityTakesOffOnlyWhereAFlightDoesAndARefusedOneLeavesNoCooldown) {
-    gm(fmt::format("map {}", FIELD));
-    advanceUntil([] { return isReadyOn(FIELD); });
+    gm(fmt::format("map {}", SCENE_FIELD));
+    advanceUntil([] { return isReadyOn(SCENE_FIELD); });
     SceneController::get().sendMapReturn();
-    advanceUntil([] { return isReadyOn(VILLAGE); });
+    advanceUntil([] { return isReadyOn(SCENE_VILLAGE); });
 
     RawPlayer runner(server, "runner");
     arrive(runner);
-    ASSERT_EQ(applyFor(runner, EXP_DUNGEON), dev::Dungeons::Granted);
+    ASSERT_EQ(applyFor(runner, SCENE_EXP_DUNGEON), dev::Dungeons::Granted);
     arrive(runner);
     const dev::Place run = world().actorOf(runner.session())->place();
     runner.send(CS_MAP_RETURN{});
@@ -260,7 +262,7 @@ TEST_F(SceneRefusals, AnExitTakesOnlyOneAliveWhoStandsAtItAndHasTheLevelOfTheMap
     walker.gm("map 102");
     advance(0.2s);
     arrive(walker);
-    const auto& exits = ConfigManager::getScene(FIELD)->exits;
+    const auto& exits = ConfigManager::getScene(SCENE_FIELD)->exits;
     const auto toCave = std::ranges::find(exits, CAVE, &SceneExit::sid);
     ASSERT_NE(toCave, exits.end());
     const auto leave = [&] {
@@ -272,8 +274,8 @@ TEST_F(SceneRefusals, AnExitTakesOnlyOneAliveWhoStandsAtItAndHasTheLevelOfTheMap
     };
     EXPECT_NE(leave(), 0) << "from afar";
 
-    const engine::Vec2 door = world().fromTable(FIELD, toCave->posx, toCave->posy);
-    const engine::Vec2 atTheDoor = world().randomPointNear(FIELD, door, BattleConsts::GRID_LENGTH);
+    const engine::Vec2 door = world().fromTable(SCENE_FIELD, toCave->posx, toCave->posy);
+    const engine::Vec2 atTheDoor = world().randomPointNear(SCENE_FIELD, door, BattleConsts::GRID_LENGTH);
     stepTo(walker, atTheDoor);
     EXPECT_EQ(leave(), TOO_LOW) << "below the cave's level";
 
@@ -293,16 +295,16 @@ TEST_F(SceneRefusals, AnExitTakesOnlyOneAliveWhoStandsAtItAndHasTheLevelOfTheMap
 // village's exit, steps into it, and the server takes him to the field, where he walks on to the point.
 TEST_F(SceneRefusals, AWalkToTheFieldGoesThroughTheVillagesExitAndOnToItsPoint) {
     gm("map 101");
-    advanceUntil([] { return isReadyOn(VILLAGE); });
+    advanceUntil([] { return isReadyOn(SCENE_VILLAGE); });
     OnHookController::get().stopOnHook();
-    const auto& exits = ConfigManager::getScene(VILLAGE)->exits;
-    const auto toField = std::ranges::find(exits, FIELD, &SceneExit::sid);
+    const auto& exits = ConfigManager::getScene(SCENE_VILLAGE)->exits;
+    const auto toField = std::ranges::find(exits, SCENE_FIELD, &SceneExit::sid);
     ASSERT_NE(toField, exits.end());
-    const engine::Vec2 arrival = world().fromTable(FIELD, toField->tx, toField->ty);
-    const engine::Vec2 goal = world().randomPointNear(FIELD, arrival, 4 * BattleConsts::GRID_LENGTH);
-    ASSERT_TRUE(SceneController::get().mainPlayerMoveTo(FIELD, goal));
-    advanceUntil([] { return isReadyOn(FIELD); });
-    EXPECT_EQ(world().actorOf(session())->mapId, FIELD);
+    const engine::Vec2 arrival = world().fromTable(SCENE_FIELD, toField->tx, toField->ty);
+    const engine::Vec2 goal = world().randomPointNear(SCENE_FIELD, arrival, 4 * BattleConsts::GRID_LENGTH);
+    ASSERT_TRUE(SceneController::get().mainPlayerMoveTo(SCENE_FIELD, goal));
+    advanceUntil([] { return isReadyOn(SCENE_FIELD); });
+    EXPECT_EQ(world().actorOf(session())->mapId, SCENE_FIELD);
     advanceUntil([&] { return SceneController::getMainPlayerPosition()->distance(goal) < BattleConsts::GRID_LENGTH; });
     advance(0.5s);
     EXPECT_LT(world().actorOf(session())->position.distance(goal), 2 * BattleConsts::GRID_LENGTH)

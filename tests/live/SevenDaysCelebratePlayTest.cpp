@@ -37,7 +37,7 @@ constexpr int FIRST_LOGIN = 1001;
 /// The third day's row that names three ways: the pet dungeon, the expedition and the guild's dig.
 constexpr int SEVERAL_WAYS = 3004;
 constexpr int MIDDLE_EXP_BOOK = 2060001;
-constexpr int BOUND_GOLD = 10002;
+constexpr int CELEBRATION_BOUND_GOLD = 10002;
 
 class SevenDaysCelebratePlay : public AgainstServer {
 protected:
@@ -263,14 +263,14 @@ TEST_F(SevenDaysCelebratePlay, APromotionRankPaysNothingBeforeItsStartAndOnlyThe
         const auto& awards = ranks.getRankActivityPanelInfoByType(1).rank_awards;
         return awards.contains(1) && awards.at(1).state == RankActivityRankAwardState::CanGet;
     });
-    EXPECT_EQ(claimed(1, 1, BOUND_GOLD), 500);
+    EXPECT_EQ(claimed(1, 1, CELEBRATION_BOUND_GOLD), 500);
 
     gm("counter 4 0");
     gm("rankbots 100");  // now everyone else is above him
     controller.sendRankActivityPanel(1);
     advance(1s);
     EXPECT_EQ(ranks.getRankActivityPanelInfoByType(1).self_rank, 1) << "where he stood at the end";
-    for (const int sort : {2, 3, 4}) EXPECT_EQ(claimed(1, sort, BOUND_GOLD), 0) << "band " << sort;
+    for (const int sort : {2, 3, 4}) EXPECT_EQ(claimed(1, sort, CELEBRATION_BOUND_GOLD), 0) << "band " << sort;
 }
 
 // Two players on one board: the rival above the client leads it, both stand in the list, and the leader's name in the
@@ -395,19 +395,20 @@ TEST_F(SevenDaysCelebratePlay, EveryPromotionRanksPlacesAreClaimedOnTheLastDayAn
     advanceUntil([this] { return view<OpenActivityPromtRankContentView>().getLookType() == LAST_TYPE; });
     advance(0.5s);
     inspect<OpenActivityPromtRankContentView>("last day");
-    const auto gold = held(BOUND_GOLD);
+    const auto gold = held(CELEBRATION_BOUND_GOLD);
     click("pgvListAward/0/btn_lingqu");
     advanceUntil([&ranks] {
         return ranks.getRankActivityPanelInfoByType(LAST_TYPE).rank_awards.at(1).state ==
                RankActivityRankAwardState::HasGet;
     });
     closeGains();
-    EXPECT_EQ(held(BOUND_GOLD), gold + 500) << "the last type has ended on the last day";
+    EXPECT_EQ(held(CELEBRATION_BOUND_GOLD), gold + 500) << "the last type has ended on the last day";
     game().ui().closeAllTopUIWithoutAllwayAlivie();
 
     gm("openday 9");
     advanceUntil([] { return !OpenActivityController::getModel().isOpenActivityPromtRankOpen(); });
-    EXPECT_EQ(claimRankRow(TYPE_BEFORE, 1, BOUND_GOLD), 0) << "a first place earned, asked for after the close";
+    EXPECT_EQ(claimRankRow(TYPE_BEFORE, 1, CELEBRATION_BOUND_GOLD), 0)
+        << "a first place earned, asked for after the close";
     EXPECT_EQ(claimRankRow(LAST_TYPE, TARGET_ROW, MIDDLE_EXP_BOOK), 0) << "a target reached, after the close";
 }
 

@@ -31,7 +31,7 @@ namespace {
 
 using namespace ShopDefine;
 
-constexpr int POTION = 5050001;
+constexpr int SHELF_POTION = 5050001;
 constexpr int CHAIN_ITEM = 2010001;
 constexpr int CHAIN_FIRST = 1004;
 constexpr int CHAIN_SECOND = 1005;
@@ -67,11 +67,11 @@ protected:
 TEST_F(ShopPlay, PotionsAndAChainAreBoughtForGoldAndFameFallsShort) {
     gm("gold 1000");
     advance(1s);
-    ShopController::get().openEnter(ViewTab::Gold, POTION);
+    ShopController::get().openEnter(ViewTab::Gold, SHELF_POTION);
     advance(1s);
-    const std::int64_t potions = held(POTION);
+    const std::int64_t potions = held(SHELF_POTION);
     buySelected(3);
-    EXPECT_EQ(held(POTION), potions + 3);
+    EXPECT_EQ(held(SHELF_POTION), potions + 3);
     EXPECT_EQ(MainPlayData::get().gold, 1000 - 30);
 
     ShopController::get().openEnter(ViewTab::Gold, CHAIN_ITEM);

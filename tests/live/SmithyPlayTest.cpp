@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int SWORD = 26010002;
-constexpr int STONE = 2030001;
+constexpr int WORKED_SWORD = 26010002;
+constexpr int WORKED_STONE = 2030001;
 constexpr int ATTACK_GEM_1 = 35010001;
 
 class Smithy : public AgainstServer {
@@ -46,8 +46,8 @@ protected:
 
 TEST_F(Smithy, TheWeaponIsStrengthenedAndTheServerKeepsItsLevelAndGems) {
     gm("all");
-    gm(fmt::format("item {} 99", STONE));
-    wearNew(SWORD);
+    gm(fmt::format("item {} 99", WORKED_STONE));
+    wearNew(WORKED_SWORD);
     ForgingController::get().openEnter();
     advance(1s);
     for (int attempt = 0; attempt < 6 && BagModel::get().getStrengLevelByPos(1) < 3; ++attempt) {
@@ -128,8 +128,8 @@ TEST_F(Smithy, MissingStonesAreBoughtAtTheShopsPricesBoundGoldFirst) {
         {2, 3000, 30, 30, true, 0},
     };
     gm("level 60");
-    wearNew(SWORD);
-    ASSERT_EQ(BagModel::get().getCntByItemTId(STONE), 0);
+    wearNew(WORKED_SWORD);
+    ASSERT_EQ(BagModel::get().getCntByItemTId(WORKED_STONE), 0);
     dev::Players& players = server.topic<dev::Players>();
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("level {}: {} copper, {} gold, {} bound gold", c.level, c.copper, c.gold, c.bindGold));
@@ -155,7 +155,7 @@ TEST_F(Smithy, AMakeUpThroughALimitedGoodsCountsAgainstItsLimit) {
     constexpr int STONES_OF_THE_DAY = 1003;
     constexpr std::int64_t GOLD = 1000;
     gm("level 60");
-    wearNew(SWORD);
+    wearNew(WORKED_SWORD);
     dev::Players& players = server.topic<dev::Players>();
     players.set(session(), UPDATE_COPPER, 100000);
     players.set(session(), UPDATE_GOLD, GOLD);
@@ -261,7 +261,7 @@ TEST_F(SmithyCompose, EveryWorkOfTheForgeWaitsForItsPageToOpen) {
     EXPECT_EQ(player.refusalOf(compose), text::FunctionNotOpen);
     EXPECT_EQ(player.refusalOf(CS_ITEM_CONVERT{.tid = ARTIFACT_SHARD, .target_tid = ARTIFACT, .times = 1}),
               text::FunctionNotOpen);
-    EXPECT_EQ(player.refusalOf(CS_REQUEST_DAZAO{.count = 1, .tid = SWORD}), text::FunctionNotOpen);
+    EXPECT_EQ(player.refusalOf(CS_REQUEST_DAZAO{.count = 1, .tid = WORKED_SWORD}), text::FunctionNotOpen);
     const dev::Bag& bag = server.topic<dev::Bag>();
     EXPECT_EQ(bag.count(player.session(), ARTIFACT_SHARD), 8);
     EXPECT_EQ(server.topic<dev::Players>().get(player.session(), UPDATE_GOLD), 140);

@@ -39,8 +39,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int VILLAGE = 101;
-constexpr int FIELD = 102;
+constexpr int STRIKE_VILLAGE = 101;
+constexpr int STRIKE_FIELD = 102;
 constexpr float FAR = 600;
 
 /// What a player who speaks the wire by hand strikes, and whom his blows land on.
@@ -51,9 +51,9 @@ protected:
     void SetUp() override {
         AgainstServer::SetUp();
         gm("map 102");
-        advanceUntil([] { return isReadyOn(FIELD); });
+        advanceUntil([] { return isReadyOn(STRIKE_FIELD); });
         arrive(striker);
-        goTo(FIELD);
+        goTo(STRIKE_FIELD);
     }
     /// Takes the striker to the map's entrance, where the player stands too.
     void goTo(int mapId) {
@@ -254,7 +254,7 @@ TEST_F(Strikes, APetStrikesOnlyWithItsOwnSkillFromBesideItsMasterAtWhatItReaches
 
     // Far from its master and the monster alike, as no pet stands that follows him.
     const engine::Vec2 master = self().position;
-    const engine::Vec2 faraway = openGroundNear(FIELD, master + engine::Vec2(3 * FAR, 0));
+    const engine::Vec2 faraway = openGroundNear(STRIKE_FIELD, master + engine::Vec2(3 * FAR, 0));
     ASSERT_GT(faraway.distance(master), 2 * FAR);
     monster.position = faraway;
     const engine::Vec2 petStood = pet->position;
@@ -386,9 +386,9 @@ TEST_F(Strikes, AnotherPlayerIsStruckOnlyWhereTheGamesAttackRulesLetHim) {
         stepBeside(striker, target);
         return lands(1, target);
     };
-    bothTo(FIELD);
+    bothTo(STRIKE_FIELD);
     // Out of the safe ground about the field's entrance.
-    const engine::Vec2 open = openGroundNear(FIELD, self().position);
+    const engine::Vec2 open = openGroundNear(STRIKE_FIELD, self().position);
     stepTo(victim, open);
     advance(0.1s);
     EXPECT_FALSE(strikeVictim()) << "in peace mode";
@@ -400,17 +400,17 @@ TEST_F(Strikes, AnotherPlayerIsStruckOnlyWhereTheGamesAttackRulesLetHim) {
     advance(0.2s);
     EXPECT_TRUE(strikeVictim());
 
-    bothTo(VILLAGE);
+    bothTo(STRIKE_VILLAGE);
     EXPECT_FALSE(strikeVictim()) << "in the village, where nobody strikes another";
 }
 
 // Force mode strikes everyone but one's own team and guild.
 TEST_F(Strikes, InForceModeATeammateIsNotStruck) {
     RawPlayer victim(server, "fourth");
-    victim.gm(fmt::format("map {}", FIELD));
+    victim.gm(fmt::format("map {}", STRIKE_FIELD));
     advance(0.2s);
     arrive(victim);
-    const engine::Vec2 open = openGroundNear(FIELD, self().position);
+    const engine::Vec2 open = openGroundNear(STRIKE_FIELD, self().position);
     stepTo(victim, open);
     advance(0.1s);
     const auto strikeVictim = [&] {
@@ -470,7 +470,7 @@ TEST_F(Strikes, TheXpPetsStrikeOnlyInACallThatFullAngerBeganAndOnlyAsOftenAsItsM
     const std::string strangers = "9999";
     EXPECT_EQ(blows({first, second, first, second, fighter, strangers, ""}), 2)
         << "the fitted pets once each, not one out of the slots nor another's";
-    const int waves = ConfigManager::getScene(FIELD)->xp_count;
+    const int waves = ConfigManager::getScene(STRIKE_FIELD)->xp_count;
     for (int left = waves - 1; left > 0; --left) EXPECT_TRUE(wave()) << left << " waves left";
     EXPECT_FALSE(wave()) << "a wave beyond the map's " << waves;
     striker.send(CS_XP_BATTLE_END{});

@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int TEAM_CHANNEL = 3;
-constexpr int FIELD_MAP = 102;
+constexpr int TEAM_FIELD_MAP = 102;
 constexpr int THIRD_MAP = 103;
 
 class TeamPlay : public InTeams {
@@ -127,9 +127,9 @@ TEST_F(TeamPlay, AFollowerFliesAfterHisLeaderToAnotherMap) {
     EXPECT_TRUE(team().getSceneFollowState());
 
     other.gm("item 10034 1");  // a pair of fly shoes
-    other.send(CS_MAP_FLYMAP{.map_id = FIELD_MAP});
+    other.send(CS_MAP_FLYMAP{.map_id = TEAM_FIELD_MAP});
     other.send(CS_MAP_ENTER{});
-    advanceUntil([] { return MainPlayData::get().mapId == FIELD_MAP; });
+    advanceUntil([] { return MainPlayData::get().mapId == TEAM_FIELD_MAP; });
     advanceUntil([this] { return isInGame(); });
 }
 
@@ -142,7 +142,7 @@ TEST_F(TeamPlay, AMemberOnACopyStaysThereWhenHeAsksToFlyToHisLeader) {
     inviteAndAccept(member);
     member.send(CS_TEAM_FOLLOW_STATE{.state = 1});
     dev::World& world = server.topic<dev::World>();
-    world.enterCopy(member.session(), FIELD_MAP, member.id(), world.entranceOf(FIELD_MAP));
+    world.enterCopy(member.session(), TEAM_FIELD_MAP, member.id(), world.entranceOf(TEAM_FIELD_MAP));
     member.send(CS_MAP_ENTER{});
     advance(0.5s);
     const auto onTheCopy = world.find(member.id())->place();
@@ -241,10 +241,11 @@ TEST_F(TeamPlay, ABotLeaderGoneWithACopyLeavesItsTeamAndTheHallListsNoTeamWithou
     const std::string gone = before.front().leader_id;
     dev::World& world = server.topic<dev::World>();
     RawPlayer visitor(server, "second");
-    world.enterCopy(visitor.session(), FIELD_MAP, visitor.id(), world.entranceOf(FIELD_MAP));
+    world.enterCopy(visitor.session(), TEAM_FIELD_MAP, visitor.id(), world.entranceOf(TEAM_FIELD_MAP));
     visitor.send(CS_MAP_ENTER{});
     advance(0.1s);
-    world.relocate(*world.find(gone), {FIELD_MAP, world.copyOf(FIELD_MAP, visitor.id())}, world.entranceOf(FIELD_MAP));
+    world.relocate(*world.find(gone), {TEAM_FIELD_MAP, world.copyOf(TEAM_FIELD_MAP, visitor.id())},
+                   world.entranceOf(TEAM_FIELD_MAP));
     world.leaveCopy(visitor.session());
     visitor.send(CS_MAP_ENTER{});
     advance(0.1s);
@@ -267,7 +268,7 @@ TEST_F(TeamPlay, AFollowerGoesAlongWhenHisBotLeaderGoesBetweenTheVillageAndTheFi
     advanceUntil(isBesideTheLeader);
     const int firstMap = MainPlayData::get().mapId;
     advanceUntil([&] { return MainPlayData::get().mapId != firstMap && isBesideTheLeader(); });
-    EXPECT_TRUE(MainPlayData::get().mapId == FIELD_MAP || MainPlayData::get().mapId == dev::World::HOME_MAP);
+    EXPECT_TRUE(MainPlayData::get().mapId == TEAM_FIELD_MAP || MainPlayData::get().mapId == dev::World::HOME_MAP);
 }
 
 TEST_F(TeamPlay, AHighLeadersTeamTakesInTheInviteeWhoSaysYesAndTellsWhyWhenItFilledMeanwhile) {

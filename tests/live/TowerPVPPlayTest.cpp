@@ -33,7 +33,7 @@ using namespace std::chrono_literals;
 
 constexpr int FLOOR_AWARD_ITEM = 18010001;
 
-std::int64_t held(int tid) {
+std::int64_t bagCountOf(int tid) {
     return BagController::getModel().getCntByItemTId(tid);
 }
 
@@ -79,11 +79,11 @@ TEST_F(TowerPVPPlay, APlayerClimbsDropsAFloorReadsTheRankingAndGetsHisResultAtTh
     EXPECT_EQ(model().getAward_state(), 1);
 
     // Floors 2 and 3, reached for the first time, pay their awards.
-    const std::int64_t floorItems = held(FLOOR_AWARD_ITEM);
+    const std::int64_t floorItems = bagCountOf(FLOOR_AWARD_ITEM);
     gm("towerfloor 3");
     waitForFloor(3);
     EXPECT_EQ(model().getSelf_max_floor(), 3);
-    advanceUntil([floorItems] { return held(FLOOR_AWARD_ITEM) == floorItems + 2; });
+    advanceUntil([floorItems] { return bagCountOf(FLOOR_AWARD_ITEM) == floorItems + 2; });
     inspect<TowerPVPTraceView>("live");
     gm("towerbox");
     advanceUntil([] { return model().getBox_time() > 0; });

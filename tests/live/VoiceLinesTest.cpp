@@ -11,8 +11,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int GUILD_CHANNEL = 4;
-constexpr int PRIVATE_CHANNEL = 7;
+constexpr int VOICE_GUILD_CHANNEL = 4;
+constexpr int VOICE_PRIVATE_CHANNEL = 7;
 constexpr int VOICE_LINE = 1;
 constexpr int SECONDS_SPOKEN = 3;
 
@@ -27,7 +27,7 @@ protected:
     VoiceLines() : AgainstServer(Link::Sockets, {.voiceFolder = webVoices().path() + "voices"}) {}
 
     static CS_CHAT voiceTo(const RawPlayer& hearer, const std::string& voiceId) {
-        return {.channel = PRIVATE_CHANNEL,
+        return {.channel = VOICE_PRIVATE_CHANNEL,
                 .type = VOICE_LINE,
                 .content = "语音",
                 .voice_time = SECONDS_SPOKEN,
@@ -96,7 +96,7 @@ TEST_F(VoiceLines, BelowTheChatLevelAVoiceLineGoesOnlyToTheGuild) {
     hearer.forget();
     speaker.send(voiceTo(hearer, "low"));
     CS_CHAT toTheGuild = voiceTo(hearer, "low");
-    toTheGuild.channel = GUILD_CHANNEL;
+    toTheGuild.channel = VOICE_GUILD_CHANNEL;
     toTheGuild.target_id.clear();
     speaker.send(toTheGuild);
     advance(0.5s);
@@ -105,7 +105,7 @@ TEST_F(VoiceLines, BelowTheChatLevelAVoiceLineGoesOnlyToTheGuild) {
     EXPECT_EQ(refusals.front().code, dev::Chat::Refusal::LEVEL_TOO_LOW);
     const auto heard = hearer.received<SC_CHAT>();
     ASSERT_EQ(heard.size(), 1U) << "the private line reaches nobody";
-    EXPECT_EQ(heard.front().message.channel, GUILD_CHANNEL);
+    EXPECT_EQ(heard.front().message.channel, VOICE_GUILD_CHANNEL);
     EXPECT_EQ(heard.front().message.voice_id, "low");
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int BOSS_MAP = 9501;
+constexpr int WORLD_BOSS_MAP = 9501;
 constexpr int MORNING = 110;
 
 class WorldBossRefusals : public AgainstServer {
@@ -38,10 +38,10 @@ TEST_F(WorldBossRefusals, TheBossesMapTakesAPlayerOfItsLevelWhileAPeriodRunsAndS
     advance(1s);
     EXPECT_EQ(server.topic<dev::WorldBosses>().runningPeriod(), MORNING);
     EXPECT_NE(junior.refusalOf(CS_ENTER_WORLD_BOSS{}), 0) << "below the world boss's level";
-    EXPECT_NE(mapOf(junior), BOSS_MAP);
+    EXPECT_NE(mapOf(junior), WORLD_BOSS_MAP);
     EXPECT_EQ(player.refusalOf(CS_ENTER_WORLD_BOSS{}), 0);
     arrive(player);
-    ASSERT_EQ(mapOf(player), BOSS_MAP);
+    ASSERT_EQ(mapOf(player), WORLD_BOSS_MAP);
 
     player.forget();
     const auto actor = server.topic<dev::World>().actorOf(player.session());
@@ -50,12 +50,12 @@ TEST_F(WorldBossRefusals, TheBossesMapTakesAPlayerOfItsLevelWhileAPeriodRunsAndS
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back().die_count, 1) << "a death on the boss's map counts for the period";
     player.send(CS_LEAVE_WORLD_BOSS{});
-    EXPECT_EQ(mapOf(player), BOSS_MAP) << "the dead leave once they have revived";
+    EXPECT_EQ(mapOf(player), WORLD_BOSS_MAP) << "the dead leave once they have revived";
 
     gm("clockto 10 31");
     advance(1s);
     arrive(player);
-    EXPECT_NE(mapOf(player), BOSS_MAP) << "the period's end empties the boss's map";
+    EXPECT_NE(mapOf(player), WORLD_BOSS_MAP) << "the period's end empties the boss's map";
 }
 
 }  // namespace

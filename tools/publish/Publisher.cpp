@@ -18,12 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 
 /// By name, so that the same content always gives the same maps and digests.
-using Listing = std::map<std::string, FileMapEntry>;
+using FileListing = std::map<std::string, FileMapEntry>;
 
-Listing copyFiles(const Publication& publication) {
+FileListing copyFiles(const Publication& publication) {
     const bool isInPlace =
         fs::weakly_canonical(publication.source + "/") == fs::weakly_canonical(publication.target + "/");
-    Listing files;
+    FileListing files;
     for (const auto& file : fs::recursive_directory_iterator(publication.source)) {
         const std::string name = file.path().lexically_relative(publication.source).generic_string();
         if (!file.is_regular_file() || isPackageMetadata(name) || ("/" + name).find("/.") != name.npos) continue;
@@ -38,7 +38,7 @@ Listing copyFiles(const Publication& publication) {
 }
 
 /// Replaces each complete grid of front tiles by one row. Tiles of a grid with gaps stay single files.
-void foldTileFolders(Listing& files) {
+void foldTileFolders(FileListing& files) {
     const std::regex tilePattern(R"((.*map/\d+/front)/pic([1-9]\d{0,3})_([1-9]\d{0,3})\.csprite)");
     std::map<std::string, std::pair<FileMapEntry, std::vector<std::string>>> folders;
     for (const auto& [name, file] : files) {
@@ -59,9 +59,9 @@ void foldTileFolders(Listing& files) {
     }
 }
 
-std::map<std::string, Listing> splitIntoPacks(const Listing& files, const Publication& publication) {
+std::map<std::string, FileListing> splitIntoPacks(const FileListing& files, const Publication& publication) {
     const auto& packs = publication.packs;
-    std::map<std::string, Listing> listings = {{"", {}}};
+    std::map<std::string, FileListing> listings = {{"", {}}};
     for (const auto& [pack, prefix] : packs) {
         ensure(isSafeRelativePath(pack), "a client would refuse the pack name " + pack);
         listings[pack];
@@ -75,7 +75,7 @@ std::map<std::string, Listing> splitIntoPacks(const Listing& files, const Public
 }
 
 /// Gives the digest of the written map.
-std::string writeMap(const std::string& path, const Listing& files) {
+std::string writeMap(const std::string& path, const FileListing& files) {
     std::vector<FileMapRow> rows;
     for (const auto& [name, entry] : files) rows.push_back({name, entry});
     const std::string draft = path + ".new";

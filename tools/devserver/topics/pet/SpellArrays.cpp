@@ -16,7 +16,7 @@ namespace {
 
 constexpr int MATERIAL_TYPE = 2;
 constexpr int MATERIAL_SUBTYPE = 54;
-constexpr int KIT_MATERIALS = 300;
+constexpr int SPELL_KIT_MATERIALS = 300;
 
 Ptr<const SpellArrayCfgRow> rowOf(int id, int step, int level) {
     for (const SpellArrayCfgRow& row : ConfigManager::getSpellArrayCfg()) {
@@ -42,7 +42,7 @@ SpellArrays::SpellArrays(Server& server) : Topic(server) {
 void SpellArrays::giveKit(Session& session) {
     for (const ItemDataRow& item : ConfigManager::getItemData()) {
         if (item.type == MATERIAL_TYPE && item.subtype == MATERIAL_SUBTYPE)
-            _server.topic<Bag>().give(session, item.id, KIT_MATERIALS);
+            _server.topic<Bag>().give(session, item.id, SPELL_KIT_MATERIALS);
     }
 }
 
