@@ -277,6 +277,8 @@ Ptr<BaseView> PetViewMaster::openTabViewByIndex(int tab, std::optional<int> petI
     // The list's level labels read by tab: awaken levels on the awakening tab, counts on the reincarnation tab.
     _ui.petListBg.pgvPetList->updateVisitItems();
 
+    // The page measures its place as it opens, so the list takes its room (or gives it up) first.
+    _ui.petListBg->setVisible(row.showlist);
     const auto open = game().ui().findView(row.view);
     if (open && open->isWithin(*this)) {
         _tabView = open;
@@ -286,7 +288,6 @@ Ptr<BaseView> PetViewMaster::openTabViewByIndex(int tab, std::optional<int> petI
     }
 
     _shownPosition = position;
-    _ui.petListBg->setVisible(row.showlist);
     getFrameWidget("img_bg").as<zel::Picturebox>()->setPictureName(std::string(nth(BACKGROUNDS, tab)));
     refreshPetPointers();
     return _tabView.get();

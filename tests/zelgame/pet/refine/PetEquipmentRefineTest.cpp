@@ -92,6 +92,27 @@ TEST_F(EquipmentRefine, APieceAtTheTopRefineLevelShowsAFullBarThatSaysSo) {
     inspect<PetEquipmentRefineView>("top level");
 }
 
+// A level's bar starts empty: a piece just past a level, or a choice that lands exactly on one, shows nothing filled
+// beside "0/need".
+TEST_F(EquipmentRefine, ABarThatStartsALevelIsEmptyNotFull) {
+    PetRecord worn = pet("a", FIGHTING, 3, 30);
+    worn.equip_list = {{.id = 900, .tid = HIGH_WEAPON, .count = 1, .refine_exp = 0, .refine_lv = 1}};
+    receive(SC_PET_LIST{{worn}});
+    openWindow();
+    EXPECT_EQ(textOf("labExp"), "0/60");
+    EXPECT_EQ(widget<zel::ProgressBar>("barExp").getValue(), 0);
+
+    worn.equip_list.front().refine_exp = 20;
+    receive(SC_PET_LIST{{worn}});
+    close<PetEquipmentRefineView>();
+    openWindow();
+    click("gvItems/2");  // the low weapon's 40 fill level 2's 60 exactly
+    advance(1s);
+    EXPECT_EQ(textOf("labExp"), "0/105");
+    EXPECT_EQ(textOf("labLevelAfter"), "2级");
+    EXPECT_EQ(widget<zel::ProgressBar>("barExp").getValue(), 0);
+}
+
 TEST(RefineChoice, TheOneClickStopsAtTheCapsNeedAndChoosingPastTheCapIsRefused) {
     const auto need = [](int level) -> std::optional<std::int64_t> {
         if (level > 5) return std::nullopt;

@@ -77,6 +77,28 @@ TEST_F(PetStarPage, WithNothingUnlockedTheFirstStarCanBeUnlockedAndTheOthersWait
     EXPECT_FLOAT_EQ(widget<zel::Widget>("wtStar02").getAlpha(), 1);
 }
 
+// The page is shown without the pet list: reached from a tab that shows the list or from one that does not, the
+// constellation stands in the middle of the page, clear of the overview button.
+TEST_F(PetStarPage, TheConstellationKeepsItsPlaceWhicheverTabLeadsToIt) {
+    for (const int from : {PetConst::ViewTab::Attr, PetConst::ViewTab::Merge}) {
+        SCOPED_TRACE(from);
+        openTab({}, {held(1, UNLOCK_STONE, 3)});
+        PetController::get().openSubView(from);
+        step();
+        PetController::get().openSubView(PetConst::ViewTab::PetStar);
+        settle();
+        const engine::Rect stage = widget("stage").getDerivedRect();
+        const engine::Rect centre = widget("wtStar08").getDerivedRect();
+        EXPECT_NEAR(centre.x + centre.width / 2, stage.x + stage.width / 2, 2);
+        const engine::Rect overview = widget("btnCheck").getDerivedRect();
+        for (int star = 1; star <= 8; ++star) {
+            const std::string node = fmt::format("wtStar0{}", star);
+            EXPECT_FALSE(overview.intersects(widget(node).getDerivedRect())) << node;
+        }
+        close<PetViewMaster>();
+    }
+}
+
 TEST_F(PetStarPage, OnlyTheFirstUnlockedStarBelowItsLimitCarriesTheUpgradeRedDot) {
     openTab({{1, 60}, {2, 5}, {3, 3}}, {held(1, LEVEL_STONE, 50)});
     settle();

@@ -191,9 +191,10 @@ void PetEquipmentRefineView::refreshExpBar(bool withPreview, bool isAnimated) {
     // At the top refine level no next level asks for experience.
     _ui.wtRight.labExp->setText(bar.need > 0 ? fmt::format("{}/{}", bar.rest, bar.need) : lang(text::PetExpAtTopLevel));
     const auto barWidget = _ui.wtRight.barExp;
-    const auto lap = [barWidget](double value) {
-        const double inLap = std::fmod(value, BAR_LAP);
-        barWidget->setValue(inLap == 0 && value > 0 ? BAR_LAP : inLap, BAR_LAP);
+    // The bar fills once a level and starts empty at each new one; only the top level, past which nothing is
+    // needed, stays full.
+    const auto lap = [barWidget, isTop = bar.need <= 0, end = bar.value](double value) {
+        barWidget->setValue(isTop && value >= end ? BAR_LAP : std::fmod(value, BAR_LAP), BAR_LAP);
     };
     barWidget->stopAllActions();
     if (!isAnimated) {
