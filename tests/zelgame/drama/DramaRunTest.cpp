@@ -273,6 +273,16 @@ TEST_F(Stories, TheBlackPageFadesItsLinesInOneAfterTheOther) {
     EXPECT_FALSE(isOpen<DramaBlackView>());
 }
 
+TEST_F(Stories, AnUnclickedBlackPageCompletesItsLineOnTheTickThatEndsItsTenSeconds) {
+    start(BLACK);
+    step();
+    ASSERT_TRUE(isOpen<DramaBlackView>());
+    advance(9950ms);
+    EXPECT_TRUE(isOpen<DramaBlackView>());
+    advance(100ms);
+    EXPECT_FALSE(isOpen<DramaBlackView>()) << "a tick late";
+}
+
 TEST_F(Stories, TheComicPagePopsItsBubblesAndCompletesByItself) {
     start(COMIC);
     step();

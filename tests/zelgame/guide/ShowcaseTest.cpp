@@ -13,6 +13,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SkillProtocol.h"
+#include "schema/wing_model.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
 #include "support/TextLook.h"
@@ -33,6 +34,7 @@
 #include "zelgame/guide/view/StoryGuideView.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/login/LoginController.h"
+#include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/skill/SkillEvents.h"
 
@@ -118,6 +120,17 @@ TEST_F(Showcases, WingsFlyAtOnceAndALostConnectionTakesThemForThePlayer) {
     advance(1s);
     EXPECT_FALSE(isOpen<NewMountView>());
     EXPECT_EQ(disconnected.size(), 1U);
+}
+
+TEST_F(Showcases, WingsWhoseFigureHasAMiddlePartShowItBetweenTheirHalves) {
+    constexpr int WINGS_WITH_A_MIDDLE = 10006;
+    ASSERT_NE(ConfigManager::getWing(WINGS_WITH_A_MIDDLE)->show_add_id, 0);
+    fireGlobalEvent(Event::GetNewConsume{.Type = MountDefine::MOUNT_TYPE::TYPE_XY, .id = WINGS_WITH_A_MIDDLE});
+    step();
+    ASSERT_TRUE(isOpen<NewMountView>());
+    EXPECT_TRUE(isVisible("showBody/wing/middle"));
+    EXPECT_TRUE(isVisible("showBody/wing/left"));
+    inspect<NewMountView>("wings with a middle");
 }
 
 TEST_F(Showcases, TheFirstCompanionLeadsToItsUnlockPresentation) {

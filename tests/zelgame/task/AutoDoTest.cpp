@@ -4,10 +4,12 @@
 #include "protocol/TaskProtocol.h"
 #include "support/Heard.h"
 #include "support/InMeadow.h"
+#include "texts/minimap.h"
 #include "texts/task.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/minimap/view/UseGoldBuyFlyShoesView.h"
+#include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/TaskEvents.h"
@@ -59,6 +61,20 @@ TEST_F(AutoDo, AnUnreachableTargetEndsItWithoutARetryOrAHandIn) {
     EXPECT_TRUE(sent<CS_TASK_ACCEPT>().empty());
     EXPECT_TRUE(sent<CS_TASK_SUBMIT>().empty());
     takeWarnings();
+}
+
+TEST_F(AutoDo, FromADungeonATaskAskedForSaysThatNoWayLeadsThereWhileTheGamesOwnGoingOnSaysNothing) {
+    constexpr int BOUNTY = 50001;
+    const TaskContentEntry talk{.event = TaskTarget::NpcDialog, .id = 1006, .map_id = VILLAGE};
+    receive(SC_TASK_INFO{.accept_tasks = {{.task_id = BOUNTY, .content = {talk}}}});
+    turnFieldInto(MapConsts::MAP_TYPE_DUPLICATE);
+    TaskController::continueDoTask();
+    receive(SC_TASK_UPDATE{BOUNTY, 0, {talk}});
+    EXPECT_FALSE(isTold(lang(text::NoWayToMap)));
+    // What the task's windows and the trace ask for.
+    TaskController::gotoTaskTarget(BOUNTY);
+    EXPECT_TRUE(isTold(lang(text::NoWayToMap)));
+    EXPECT_TRUE(hero().isIdleState());
 }
 
 TEST_F(AutoDo, AReachableKillTargetIsWalkedToAndHunted) {

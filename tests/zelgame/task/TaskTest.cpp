@@ -1,11 +1,13 @@
 #include "core/ui/UIUtil.h"
 #include "protocol/MountProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "schema/task.h"
 #include "support/Heard.h"
 #include "support/InWorld.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/view/GuideArrowView.h"
 #include "zelgame/guide/view/NewMountView.h"
+#include "zelgame/guide/view/StoryGuideView.h"
 #include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/TaskEvents.h"
@@ -212,4 +214,38 @@ TEST_F(Tasks, AnAwardsTipGoesWithTheHandInThatClosesItself) {
     advance(std::chrono::seconds(16));
     EXPECT_FALSE(isOpen<TaskSubmitView>());
     EXPECT_FALSE(isOpen<TipHudView>());
+}
+
+namespace {
+
+/// The companion's task ends in a story line that takes the place of the walk to the hand-in.
+class TasksEndingInAStory : public Tasks {
+protected:
+    static constexpr int PET_TASK = 20005;
+    static constexpr int LINE_DELAY = 2;
+    static constexpr int LINE_TIME = 4;
+
+    TasksEndingInAStory() {
+        addRows<TaskGuideRow>(
+            "guide", {{.id = PET_TASK, .taskword2 = {TaskState::TaskDid, LINE_TIME, LINE_DELAY, 8391, 4, 0, 1}}});
+    }
+};
+
+}  // namespace
+
+TEST_F(TasksEndingInAStory, ADoneMainTaskWaitsForItsStoryLineAndWalksOnWhenTheLineCloses) {
+    const TaskContentEntry hunt{.event = TaskTarget::KillMonster, .id = WOLF, .map_id = FIELD, .count = 0, .value = 1};
+    receive(SC_TASK_INFO{.accept_tasks = {task(PET_TASK, hunt)}});
+    const Heard<Event::SelectTask> selected;
+    TaskContentEntry done = hunt;
+    done.count = 1;
+    receive(SC_TASK_UPDATE{.task_id = PET_TASK, .is_finish = TaskState::TaskDid, .content = {done}});
+    advance(std::chrono::milliseconds(LINE_DELAY * 1000 + 100));
+    ASSERT_TRUE(isOpen<StoryGuideView>());
+    EXPECT_TRUE(selected.empty()) << "the hero sets off before his story line is told";
+    EXPECT_TRUE(hero().isIdleState());
+    advance(std::chrono::seconds(LINE_TIME));
+    EXPECT_FALSE(isOpen<StoryGuideView>());
+    ASSERT_EQ(selected.size(), 1U) << "the line's close sends him on";
+    EXPECT_EQ(selected.back().taskId, PET_TASK);
 }

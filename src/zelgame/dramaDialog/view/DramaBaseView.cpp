@@ -1,5 +1,7 @@
 #include "zelgame/dramaDialog/view/DramaBaseView.h"
 
+#include <cmath>
+
 #include "zelgame/dramaDialog/DramaDialogController.h"
 #include "zelgame/dramaDialog/DramaDialogEvents.h"
 #include "zelgame/dramaDialog/model/DramaDialogModel.h"
@@ -14,12 +16,12 @@ void DramaBaseView::active() {
     DramaDialogModel& model = DramaDialogController::getModel();
     model.addEventListener<DramaDialogEvent::DialogQueueTopChanged>(&whileOpen(), [this] {
         showFront();
-        _remaining = getCompleteTimeOut();
+        restartTimeOut();
     });
     model.addEventListener<DramaDialogEvent::DialogCompleted>(&whileOpen(), [this] { close(); });
     _isTyping = false;
     showFront();
-    _remaining = getCompleteTimeOut();
+    restartTimeOut();
     if (!_ticker) _ticker = setTimer(getTextTickTime(), &DramaBaseView::onTick);
 }
 
@@ -44,13 +46,17 @@ void DramaBaseView::showFront() {
     onSetDialogAnimate(0);
 }
 
+void DramaBaseView::restartTimeOut() {
+    _ticksLeft = static_cast<int>(std::lround(getCompleteTimeOut() / getTextTickTime()));
+}
+
 void DramaBaseView::onTick() {
-    _remaining -= getTextTickTime();
+    --_ticksLeft;
     if (_isTyping) {
         onSetDialogAnimate(++_typed);
         if (_typed >= _total) _isTyping = false;
     }
-    if (_remaining <= 0) DramaDialogController::get().completeOneDialog();
+    if (_ticksLeft <= 0) DramaDialogController::get().completeOneDialog();
 }
 
 void DramaBaseView::onClick() {

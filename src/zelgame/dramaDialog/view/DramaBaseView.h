@@ -32,9 +32,11 @@ protected:
 private:
     void showFront();
     void onTick();
+    void restartTimeOut();
 
     int _shownSerial = 0;
-    double _remaining = 0;
+    /// Whole ticks before the line completes by itself, so that a sum of fractions never leaves one over.
+    int _ticksLeft = 0;
     int _typed = 0;
     int _total = 0;
     bool _isTyping = false;

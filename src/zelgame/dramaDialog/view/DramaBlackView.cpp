@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr double COMPLETE_TIME_OUT = 10;
 constexpr double TICK = 0.1;
+/// Ten seconds.
+constexpr int COMPLETE_TIME_OUT_TICKS = 100;
 
 }  // namespace
 
@@ -24,7 +25,7 @@ void DramaBlackView::active() {
     DramaDialogModel& model = DramaDialogController::getModel();
     model.addEventListener<DramaDialogEvent::DialogQueueTopChanged>(&whileOpen(), [this] {
         showFront();
-        _remaining = COMPLETE_TIME_OUT;
+        _ticksLeft = COMPLETE_TIME_OUT_TICKS;
     });
     model.addEventListener<DramaDialogEvent::DialogCompleted>(&whileOpen(), [this] { close(); });
     if (_lines.empty()) _lines.emplace_back(_ui.rlab1.get());
@@ -33,7 +34,7 @@ void DramaBlackView::active() {
     hideLines();
     showFront();
     _ui.imgBlack->setVisible(true);
-    _remaining = COMPLETE_TIME_OUT;
+    _ticksLeft = COMPLETE_TIME_OUT_TICKS;
     if (!_ticker) _ticker = setTimer(TICK, &DramaBlackView::onTick);
 }
 
@@ -88,8 +89,7 @@ void DramaBlackView::showFront() {
 }
 
 void DramaBlackView::onTick() {
-    _remaining -= TICK;
-    if (_remaining <= 0) DramaDialogController::get().completeOneDialog();
+    if (--_ticksLeft <= 0) DramaDialogController::get().completeOneDialog();
 }
 
 void DramaBlackView::onClick() {

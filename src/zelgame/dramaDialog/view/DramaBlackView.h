@@ -31,7 +31,8 @@ private:
     std::vector<Weak<zel::RichLabel>> _lines;
     int _shownSerial = 0;
     int _lineCount = 0;
-    double _remaining = 0;
+    /// Whole ticks before the line completes by itself.
+    int _ticksLeft = 0;
     bool _isFading = false;
     TimerId _ticker = 0;
 };

@@ -95,7 +95,7 @@ bool NewMountView::updateWing() {
     if (!wing) return false;
     _ui.Panel.wtBg.wtFight.blab1->setText(WING_FIGHT);
     _figure = 0;
-    UIUtil::addWingEffect(_ui.Panel.wtBg.showBody, wing->show_id, 0, engine::Vec2{},
+    UIUtil::addWingEffect(_ui.Panel.wtBg.showBody, wing->show_id, wing->show_add_id, engine::Vec2{},
                           {static_cast<float>(wing->show_offset_x), static_cast<float>(wing->show_offset_y)});
     _ui.Panel.labMountInfo->setText(lang(text::NewWingInfo));
     return true;

@@ -46,5 +46,5 @@ void StoryGuideView::updateView(const std::vector<int>& taskword) {
 void StoryGuideView::deactive() {
     fireGlobalEvent(Event::ChatViewVisible{true});
     if (_closing) game().timer().stopDelayCallback(std::exchange(_closing, 0));
-    TaskController::gotoTaskTarget(TaskController::get().getMainTaskID());
+    TaskController::continueTask(TaskController::get().getMainTaskID());
 }

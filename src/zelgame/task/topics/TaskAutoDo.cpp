@@ -4,6 +4,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "schema/hang_up.h"
+#include "texts/minimap.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
@@ -23,8 +24,11 @@ constexpr double HUNTING_DELAY = 0.1;
 constexpr int HUNTING_DRAW = 100;
 
 /// Makes it the current task. Answers whether anything is to be done for it now.
-bool takeUpTask(const TaskRow& row, TravelMode mode) {
-    if (!MapTypeUtil::isInNormalMap() && row.type != TaskKind::ExtraterritorialWar) return false;
+bool takeUpTask(const TaskRow& row, TravelMode mode, bool isAsked) {
+    if (!MapTypeUtil::isInNormalMap() && row.type != TaskKind::ExtraterritorialWar) {
+        if (isAsked) task::tell(lang(text::NoWayToMap));
+        return false;
+    }
     AutoDoState& state = task::state();
     state.curTaskId = row.id;
     state.gotoNpcId = 0;
@@ -42,6 +46,14 @@ bool takeUpTask(const TaskRow& row, TravelMode mode) {
 }  // namespace
 
 void TaskAutoDo::gotoTaskTarget(int taskId, bool useFlyShoes, bool isAfterFlight) {
+    doTask(taskId, useFlyShoes, isAfterFlight, true);
+}
+
+void TaskAutoDo::continueTask(int taskId) {
+    doTask(taskId, false, false, false);
+}
+
+void TaskAutoDo::doTask(int taskId, bool useFlyShoes, bool isAfterFlight, bool isAsked) {
     if (GuideController::get().getGuideState()) return;
     TravelMode mode{useFlyShoes, isAfterFlight};
     // A task may pass the player on to another, and that one back again.
@@ -49,17 +61,17 @@ void TaskAutoDo::gotoTaskTarget(int taskId, bool useFlyShoes, bool isAfterFlight
     while (taskId != 0 && visited.insert(taskId).second) {
         const auto row = ConfigManager::getTask(taskId);
         if (!row) return log_warn("task {} has no row", taskId);
-        if (!takeUpTask(*row, mode)) return;
+        if (!takeUpTask(*row, mode, std::exchange(isAsked, false))) return;
         taskId = TaskStep(*row, std::exchange(mode, {})).run();
     }
 }
 
 void TaskAutoDo::continueDoTask() {
-    if (!GameData::get().isExamineCreateView()) gotoTaskTarget(task::model().getMainTaskID());
+    if (!GameData::get().isExamineCreateView()) continueTask(task::model().getMainTaskID());
 }
 
 void TaskAutoDo::checkAutoDoTask() {
-    if (MapTypeUtil::isInNormalMap()) gotoTaskTarget(task::model().getMainTaskID());
+    if (MapTypeUtil::isInNormalMap()) continueTask(task::model().getMainTaskID());
 }
 
 bool TaskAutoDo::gotoBountyMission() {

@@ -46,7 +46,7 @@ bool checkContinueTaskType(int type) {
 
 void goOnWith(int taskId) {
     task::state().lastAutoTaskId = taskId;
-    TaskController::gotoTaskTarget(taskId);
+    TaskController::continueTask(taskId);
     task::after(AUTO_CONTINUE_WINDOW, [] { task::state().lastAutoTaskId = 0; });
 }
 
@@ -110,7 +110,7 @@ void TaskContinuation::addAllGlobalEventHandler() {
         if (!TaskController::checkShowChapterDesc(getModel().getMainTaskID())) TaskController::continueDoTask();
     });
     addGlobalEventHandler<Event::UseXpSkillEffectEnd>(
-        [] { TaskController::gotoTaskTarget(std::exchange(task::state().lastAutoTaskId, 0)); });
+        [] { TaskController::continueTask(std::exchange(task::state().lastAutoTaskId, 0)); });
 }
 
 void TaskContinuation::onTaskAccept(int taskId) {
@@ -118,7 +118,7 @@ void TaskContinuation::onTaskAccept(int taskId) {
     if (type == TaskKind::Main && taskId == task::state().lastSubmitTaskID) return;
     if (type == TaskKind::Null || GuideController::get().getGuideState() || !checkContinueTaskType(type)) return;
     const int nextId = getModel().getFirstTaskIDByType(type);
-    if (nextId == 0) return TaskController::gotoTaskTarget(getModel().getMainTaskID());
+    if (nextId == 0) return TaskController::continueTask(getModel().getMainTaskID());
 
     switch (type) {
         case TaskKind::Daily:
@@ -132,18 +132,21 @@ void TaskContinuation::onTaskAccept(int taskId) {
             return;
         case TaskKind::ExtraterritorialWar:
             if (taskId == TaskDefine::ExtraterritorialWarConvoyTaskId) task::setEscortPetLevel(ESCORT_PET_LEVEL);
-            return TaskController::gotoTaskTarget(taskId);
+            return TaskController::continueTask(taskId);
         default: return;
     }
 }
 
 void TaskContinuation::onTaskDid(int taskId) {
     const auto row = ConfigManager::getTask(taskId);
-    if (!row || !getModel().getAcceptTask(taskId)) return;
+    if (!row) return;
+    // A main task's story line may take the place of the walk, which then follows from the line's close.
+    const bool isHeldByStory = TaskController::checkShowGuideStory(taskId, TaskState::TaskDid);
+    if (!getModel().getAcceptTask(taskId)) return;
     if (TaskRecords::isBountyOrBranch(row->type)) return bringBack(*row, task::targetOf(taskId));
     if (row->type != TaskKind::Main && row->type != TaskKind::ExtraterritorialWar) return;
     task::stopAutoBattle();
-    TaskController::gotoTaskTarget(taskId);
+    if (!isHeldByStory) TaskController::continueTask(taskId);
 }
 
 void TaskContinuation::onMapChange(int oldMapId) {
@@ -154,7 +157,7 @@ void TaskContinuation::onMapChange(int oldMapId) {
         return;
     }
     TaskController::checkTaskNpcState();
-    TaskController::gotoTaskTarget(taskId);
+    TaskController::continueTask(taskId);
     if (oldMapId != 0) TaskController::checkShowChapterDesc(getModel().getMainTaskID());
 }
 

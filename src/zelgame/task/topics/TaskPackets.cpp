@@ -39,7 +39,7 @@ void TaskPackets::startFirstTask(const SC_TASK_INFO& packet, bool isFirstList) {
     if (!isAccepted && !(isFirstList && getModel().checkFirstMainTask())) return;
     if (DramaController::get().isDramaDisabled() || GameData::get().isExamineCreateView()) return;
     if (getModel().isFinished(FIRST) && TaskController::checkShowGuideStory(FIRST, TaskState::TaskDid)) return;
-    TaskController::gotoTaskTarget(FIRST);
+    TaskController::continueTask(FIRST);
 }
 
 void TaskPackets::onSCTaskAccept(const SC_TASK_ACCEPT& packet) {
@@ -56,11 +56,11 @@ void TaskPackets::onSCTaskUpdate(const SC_TASK_UPDATE& packet) {
     fireGlobalEvent(Event::TaskUpdate{taskId});
     if (packet.is_finish == TaskState::TaskDid) {
         TaskController::checkTaskNpcState();
+        // Its story line, if it has one, is shown by the walk that the event starts, or takes that walk's place.
         fireGlobalEvent(Event::TaskDid{taskId});
-        TaskController::checkShowGuideStory(taskId, TaskState::TaskDid);
     } else if (task::targetOf(taskId).event == TaskTarget::Collect) {
         task::stopAutoBattle();
-        TaskController::gotoTaskTarget(taskId);
+        TaskController::continueTask(taskId);
     }
 }
 

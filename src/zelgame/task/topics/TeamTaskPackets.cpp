@@ -64,7 +64,7 @@ void TeamTaskPackets::addAllGlobalEventHandler() {
     });
     addGlobalEventHandler<Event::TeamLeaderChange>([] {
         if (TeamController::get().isSelfLeader() && task::state().curTaskId == TaskDefine::TeamTaskID)
-            TaskController::gotoTaskTarget(TaskDefine::TeamTaskID);
+            TaskController::continueTask(TaskDefine::TeamTaskID);
     });
 }
 
