@@ -1,8 +1,14 @@
-// How the development server reads the items that its data files list: both forms, the defaults, and a broken entry.
+// How the development server reads its data files and canned replies, and the items that its data files list: both
+// forms, the defaults, and a broken entry.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "common/TempFolder.h"
+#include "devserver/server/CannedReplies.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/server/Rewards.h"
+#include "platform/base/Process.h"
 
 namespace {
 
@@ -34,6 +40,42 @@ TEST(DataFileRewards, AnEntryTakesItsCountAndBindingFromTheFileOrFromTheDefaults
 TEST(DataFileRewards, AnEntryWithoutItsItemOrCountStopsTheReading) {
     for (const char* broken : {R"({"num": 2})", R"([10002])", R"("10002")"})
         EXPECT_THROW(dev::rewardOf(nlohmann::json::parse(broken)), std::exception) << broken;
+}
+
+// Only a whole document is taken; what is refused names its file and its fault, whatever the fault is.
+TEST(DataFileRewards, AFileIsReadWholeAndAFaultNamesTheFile) {
+    using namespace std::string_literals;
+    struct Broken {
+        std::string text;
+        const char* fault;
+    };
+    const Broken cases[] = {
+        {"{\"wheels\": []}\0{\"wheels\": [1]}"s, "NUL"},
+        {R"({"price": 1e999})", "overflow"},
+        {R"({"price": 12)", "parse"},
+    };
+    for (const Broken& each : cases) {
+        try {
+            dev::parseDataText("prices.json", each.text);
+            ADD_FAILURE() << each.fault << " was taken";
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("prices.json")) << each.fault;
+            EXPECT_THAT(error.what(), testing::HasSubstr(each.fault));
+        }
+    }
+    EXPECT_EQ(dev::parseDataText("prices.json", R"({"price": 12})").at("price"), 12);
+}
+
+TEST(DataFileRewards, ACannedReplyFileWithContentAfterANulByteStopsTheServerNamingTheFile) {
+    const TempFolder replies;
+    replies.write("pings.json", std::string(R"({"entry": []})") + '\0' + "garbage");
+    try {
+        const dev::CannedReplies canned(programFolder() + "../devserver/protocol", replies.path());
+        ADD_FAILURE() << "the file was taken";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("pings.json"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("NUL"));
+    }
 }
 
 }  // namespace

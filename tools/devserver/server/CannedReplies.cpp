@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "codegen/schema/SchemaSet.h"
+#include "devserver/server/DataFiles.h"
 #include "platform/base/Files.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Log.h"
@@ -105,8 +106,9 @@ CannedReplies::CannedReplies(const std::string& protocolFolder, const std::strin
     const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(replyFolder), {});
     for (const auto& file : files) {
         if (file.extension() != ".json") continue;
+        const json content = parseDataText(file.string(), readFile(file).value_or(""));
         try {
-            _impl->add(json::parse(readFile(file).value_or("")));
+            _impl->add(content);
         } catch (const std::exception& error) {
             fail(fmt::format("{}: {}", file.string(), error.what()));
         }

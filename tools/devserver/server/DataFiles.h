@@ -12,4 +12,8 @@ namespace dev {
 /// it throws, naming the file.
 nlohmann::json readDataFile(std::string_view name);
 
+/// The text of a file as one whole JSON value. Anything else (content after a NUL byte, a number too large for any
+/// type) throws, naming the file and what is wrong with it.
+nlohmann::json parseDataText(std::string_view fileName, std::string_view text);
+
 }  // namespace dev

@@ -16,6 +16,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
+#include "platform/base/JsonInput.h"
 #include "platform/base/Numbers.h"
 #include "texts/common.h"
 #include "texts/shop.h"
@@ -53,6 +54,7 @@ bool isFestival(int type) {
 }
 
 nlohmann::json paramsOf(const OperateActivityRecord& record) {
+    if (holdsNulByte(record.view_params)) return nlohmann::json::object();
     auto params = nlohmann::json::parse(record.view_params, nullptr, false);
     return params.is_object() ? params : nlohmann::json::object();
 }
