@@ -4,11 +4,15 @@
 
 #include "core/net/Net.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/dup/DungeonWheels.h"
 #include "devserver/topics/session/Players.h"
+#include "live/support/FullBag.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/ui/Picturebox.h"
 #include "protocol/DrawProtocol.h"
+#include "protocol/DupProtocol.h"
+#include "protocol/MailProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -32,6 +36,8 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/lottery/LotteryController.h"
+#include "zelgame/lottery/model/LotteryModel.h"
 #include "zelgame/lottery/view/LotteryView.h"
 #include "zelgame/lotteryBox/LotteryBoxController.h"
 #include "zelgame/lotteryBox/model/LotteryBoxModel.h"
@@ -434,6 +440,61 @@ TEST_F(DrawsPlay, AClearedDungeonOffersItsWheelThere) {
     click("btnQuit");
     advanceUntil([&] { return isReadyOn(VILLAGE); });
     expectBagsAgree();
+}
+
+// The wheel has been rolled, and the connection ends before the prize is asked for: cut, or taken by a login of the
+// same account elsewhere. The prize is paid once all the same, by mail where the bag is full, and the wheel is gone.
+TEST_F(DrawsPlay, AWheelLeftBetweenItsRollAndItsClaimPaysItsPrizeByMailIntoAFullBag) {
+    dev::Character& character = *session().character;
+    const auto heldAndMailed = [&character](int tid) {
+        std::int64_t count = 0;
+        for (const ItemRecord& item : dev::Bag::items(character)) count += item.tid == tid ? item.count : 0;
+        for (const MailRecord& mail : character.kept<SC_MAIL_LIST>().mails) {
+            for (const MailAttachment& attachment : mail.attach_list)
+                count += attachment.tid == tid ? attachment.num : 0;
+        }
+        return count;
+    };
+    for (const bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere ? "logged in elsewhere" : "cut");
+        offerWheel();
+        auto& held = dev::Bag::items(character);
+        const auto& prizes = LotteryController::getModel().getLotteryAwardList();
+        std::erase_if(held, [&prizes](const ItemRecord& item) {
+            return std::ranges::find(prizes, item.tid, &DupRollEntry::item_tid) != prizes.end();
+        });
+        fillBag(character);
+        std::map<int, std::int64_t> before;
+        for (const DupRollEntry& prize : prizes) before[prize.item_tid] = heldAndMailed(prize.item_tid);
+
+        // The wheel never stops on nothing: a slot above 0 is this roll's.
+        LotteryController::getModel().setLotteryResult(0);
+        click("lottery");
+        advanceUntil([&] { return LotteryController::getModel().getLotteryResult() > 0; });
+        const int slot = *LotteryController::getModel().getLotteryResult();
+        ASSERT_GT(slot, 0);
+        const DupRollEntry prize = prizes.at(static_cast<std::size_t>(slot - 1));
+        std::optional<RawPlayer> other;
+        if (elsewhere) {
+            other.emplace(server, "first", RawPlayer::Returning{});
+        } else {
+            cutConnection();
+            advanceUntil([&] { return heldAndMailed(prize.item_tid) != before[prize.item_tid]; });
+        }
+        EXPECT_EQ(heldAndMailed(prize.item_tid), before[prize.item_tid] + prize.num) << "paid once, slot " << slot;
+        if (other) {
+            other->forget();
+            other->send(CS_DUP_ROLL{});
+            ASSERT_EQ(other->received<SC_DUP_ROLL>().size(), 1U);
+            EXPECT_EQ(other->received<SC_DUP_ROLL>().back().slot, 0) << "no wheel is left to roll";
+            return;
+        }
+        advanceUntil([this] { return isInGame() && GameData::get().isOnLine(); });
+        advance(6s);
+        EXPECT_EQ(heldAndMailed(prize.item_tid), before[prize.item_tid] + prize.num) << "and not again";
+        putNoticeAway();
+        if (isOpen<LotteryView>()) close<LotteryView>();
+    }
 }
 
 }  // namespace

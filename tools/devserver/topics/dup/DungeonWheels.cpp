@@ -32,7 +32,7 @@ DungeonWheels::DungeonWheels(Server& server) : Topic(server), _random(server.opt
     Dungeons& dungeons = server.topic<Dungeons>();
     dungeons.passed.connect({*this, [this](Session& session, const DupRun& run) { onPassed(session, run, false); }});
     dungeons.reported.connect({*this, [this](Session& session, const DupRun& run) { onPassed(session, run, true); }});
-    dungeons.left.connect({*this, [this](Session& session) { settle(session, true); }});
+    dungeons.left.connect({*this, [this](Session& session) { settle(session); }});
     Gm& gm = server.topic<Gm>();
     gm.add("副本", "副本结束的转盘（N为第几个）", "wheel 1", [this](Session& session, const Gm::Arguments& arguments) {
         const int index = std::clamp(arguments.get(0, 1), 1, static_cast<int>(_wheels.size()));
@@ -61,7 +61,7 @@ void DungeonWheels::load() {
 
 void DungeonWheels::offer(Session& session, const Wheel& wheel) {
     // A wheel still unpaid is paid before the next one comes.
-    settle(session, true);
+    settle(session);
     _offers[session.character->id()] = Offer{.wheel = wheel};
     session.send(SC_DUP_ROLL_LIST{.list = wheel.prizes});
 }
@@ -95,14 +95,14 @@ void DungeonWheels::onRoll(Session& session, const CS_DUP_ROLL&) {
 void DungeonWheels::onAward(Session& session, const CS_DUP_ROLL_AWARD&) {
     const auto found = _offers.find(session.character->id());
     if (found == _offers.end() || !found->second.isRolled) return;
-    settle(session, true);
+    settle(session);
 }
 
 void DungeonWheels::onLeave(Session& session) {
-    if (session.character) settle(session, false);
+    if (session.character) settle(session);
 }
 
-void DungeonWheels::settle(Session& session, bool isConnected) {
+void DungeonWheels::settle(Session& session) {
     const auto found = _offers.find(session.character->id());
     if (found == _offers.end()) return;
     Offer& offer = found->second;
@@ -110,14 +110,10 @@ void DungeonWheels::settle(Session& session, bool isConnected) {
     if (offer.slot != NO_PRIZE && !offer.isPaid) {
         offer.isPaid = true;
         const DupRollEntry& prize = offer.wheel.prizes.at(static_cast<std::size_t>(offer.slot - 1));
-        const RewardRecord reward{.tid = prize.item_tid, .num = prize.num, .bind = 1};
-        if (isConnected) {
-            _server.topic<Bag>().give(session, {reward}, SOURCE);
-        } else {
-            _server.topic<Bag>().stock(*session.character, reward);
-            // Its player learns of it with everything else when he is back.
-            _server.topic<Accounts>().requireFullResume(*session.character);
-        }
+        // As every award: what the bag has no room for goes by mail, and one who has gone is told nothing now.
+        _server.topic<Bag>().give(session, {{.tid = prize.item_tid, .num = prize.num, .bind = 1}}, SOURCE);
+        // Its player learns of it with everything else when he is back.
+        if (session.isRetired()) _server.topic<Accounts>().requireFullResume(*session.character);
     }
     _offers.erase(found);
 }

@@ -47,8 +47,8 @@ private:
     void onRoll(Session& session, const CS_DUP_ROLL&);
     void onAward(Session& session, const CS_DUP_ROLL_AWARD&);
     void roll(Offer& offer);
-    /// Pays an unpaid prize, drawing the roll first if the player never spun.
-    void settle(Session& session, bool isConnected);
+    /// Pays an unpaid prize, drawing the roll first if the player never spun; also for a session that has ended.
+    void settle(Session& session);
 
     std::vector<Wheel> _wheels;
     std::map<std::string, Offer> _offers;

@@ -191,10 +191,16 @@ void Accounts::onLeave(Session& session) {
     if (const auto ticket = findIn(_tickets, session.character->id())) ticket->leftAt = _server.now();
 }
 
+void Accounts::requireFullResume(const Character& character) {
+    if (const auto ticket = findIn(_tickets, character.id())) ticket->needsData = true;
+}
+
 void Accounts::kick(Session& session, int reason) {
-    if (session.character) _tickets.erase(session.character->id());
+    const Ptr<Character> character = session.character;
     session.send(SC_SYS_KICK{reason});
+    // The topics settle what the session leaves open while its ticket still stands.
     _server.close(session);
+    if (character) _tickets.erase(character->id());
 }
 
 }  // namespace dev

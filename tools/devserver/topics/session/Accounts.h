@@ -18,8 +18,9 @@ public:
 
     /// Ends the session for good: it cannot be resumed.
     void kick(Session& session, int reason);
-    /// Has the player's next resume bring all data again.
-    void requireFullResume(const Character& character) { _tickets.at(character.id()).needsData = true; }
+    /// Has the player's next resume bring all data again. A character without a ticket can only enter afresh, which
+    /// brings all of it anyway.
+    void requireFullResume(const Character& character);
     bool isNameTaken(const std::string& name) const;
 
     /// What the naming rule, which a new character's name and a new name of a character keep, finds wrong.
