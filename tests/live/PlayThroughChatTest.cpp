@@ -17,11 +17,13 @@
 #include "live/support/SocketPlayer.h"
 #include "platform/base/Files.h"
 #include "platform/base/Owner.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "support/PictureLook.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lookOther/LookOtherController.h"
@@ -76,6 +78,22 @@ Ptr<zel::RichLabel> shownLine(const BaseView& chat, const std::string& part) {
     };
     visit(chat.getRootWidget());
     return found;
+}
+
+/// Pixels of a clear blue where the widget draws, which no text colour of the game's is: a blue heart's.
+long bluePixelsOf(zel::Widget& widget) {
+    engine::Director& director = game().director();
+    const engine::Rect drawn = PictureLook::drawnArea(director, widget);
+    const engine::Image screen = director.captureFrame();
+    const engine::PixelRect area = PictureLook::pixelsOf(drawn, screen);
+    long count = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const engine::Pixel& pixel = screen.at(x, y);
+            count += pixel.b > pixel.r + 100 && pixel.b > pixel.g + 40;
+        }
+    }
+    return count;
 }
 
 }  // namespace
@@ -173,6 +191,34 @@ TEST_F(PlayThroughChat, AnEmoteAndThePlayersPlaceGoOutAndTheOtherPlayersPlaceAnd
     tapLinkOf("获得了");
     waitFor("ItemTipsView");
     backToHud();
+}
+
+// An emoji that either player types shows as itself, in its own colours, in the input, in the line the other hears and
+// in the line that comes back; its bytes go over the wire as typed.
+TEST_F(PlayThroughChat, AnEmojiShowsInItsOwnColoursInTheInputAndInTheLinesOfBothPlayers) {
+    gm("level 30");
+    RawPlayer fellow(server, "fellow");
+    fellow.gm("level 30");
+    fellow.send(CS_MAP_ENTER{});
+    advance(1s);
+    playWhatComes();
+
+    openWorldChat();
+    type("inputTxt", "我的心💙");
+    EXPECT_GT(bluePixelsOf(widget<zel::Widget>("inputTxt")), 100) << "the input shows the emoji";
+    click("btnSend");
+    awaitThat("the emoji at the other end", [&fellow] { return fellowHeard(fellow, "我的心💙", WORLD_CHANNEL); });
+
+    advance(PAUSE_BETWEEN_LINES);
+    fellow.send(CS_CHAT{.channel = WORLD_CHANNEL, .content = "他的心💙🇨🇳👍🏽"});
+    awaitThat("his line", [] { return worldHolds("他的心💙"); });
+    advance(0.5s);
+    for (const auto* part : {"我的心", "他的心"}) {
+        const auto line = shownLine(*game().ui().getOpenedUI("SocialityView"), part);
+        ASSERT_TRUE(line) << part;
+        EXPECT_GT(bluePixelsOf(*line), 100) << part << "'s line shows the emoji";
+    }
+    inspect<SocialityView>("emoji in the lines");
 }
 
 // Each shows a pet off from its window: the world hears it with a link that opens the pet in the lookup. A pet of

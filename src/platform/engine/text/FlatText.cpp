@@ -67,8 +67,10 @@ Image compose(const std::vector<PlacedLayer>& placed, const std::vector<FlatLaye
     const int topRow = bounds.y + bounds.height;
     for (std::size_t index = 0; index < layers.size(); ++index) {
         const Color& tint = layers[index].tint;
-        const Channels tinted{tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a};
+        const Channels ofTint{tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a};
+        const Channels ofOwnColors{tint.a, tint.a, tint.a, tint.a};
         for (const auto& [picture, left, top] : placed[index]) {
+            const Channels& tinted = picture.isColored && layers[index].keepsColors ? ofOwnColors : ofTint;
             for (int row = 0; row < picture.image.height; ++row) {
                 const auto into = static_cast<std::size_t>(topRow - top + row) * bounds.width + (left - bounds.x);
                 for (int column = 0; column < picture.image.width; ++column) {

@@ -25,6 +25,8 @@ struct FlatLayer {
     Color tint;
     /// In whole device pixels, y up.
     Vec2 offset{};
+    /// Glyphs in colour, such as emoji, keep their own colours, faded by the tint's alpha; otherwise all are tinted.
+    bool keepsColors = false;
 };
 
 struct FlatPicture {

@@ -1,5 +1,6 @@
 #include "platform/engine/text/Font.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <freetype/freetype.h>
@@ -7,6 +8,8 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+
+#include "platform/engine/texture/ImageScale.h"
 
 namespace engine {
 namespace {
@@ -42,6 +45,17 @@ GlyphPicture pictureOf(const FT_BitmapGlyphRec& glyph) {
     return picture;
 }
 
+/// A colour glyph's pixels are blue, green, red and alpha, premultiplied.
+Image imageOfColors(const FT_Bitmap& bitmap) {
+    Image image(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
+    Pixel* pixel = image.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+        for (unsigned x = 0; x < bitmap.width; ++x, row += 4) *pixel++ = {row[2], row[1], row[0], row[3]};
+    }
+    return image;
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -61,10 +75,18 @@ struct Font::Face {
                face->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
     }
 
+    /// The glyph's picture at the font's fixed size, in colour.
+    bool loadColored(char32_t character, FT_Int32 extraFlags = 0) const {
+        const FT_UInt index = FT_Get_Char_Index(face, character);
+        return index != 0 && FT_Load_Glyph(face, index, FT_LOAD_COLOR | extraFlags) == 0;
+    }
+
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
     float size = 0;
+    /// Above 0 for a colour font of fixed pictures: the font size, in pixels, that its pictures are drawn for.
+    float fixedSize = 0;
 };
 
 Font::Font() = default;
@@ -73,16 +95,35 @@ Font::~Font() = default;
 std::unique_ptr<Font> Font::open(const std::string& pathOnDisk) {
     auto opened = std::make_unique<Face>();
     if (FT_Init_FreeType(&opened->library) != 0 || FT_Stroker_New(opened->library, &opened->stroker) != 0 ||
-        FT_New_Face(opened->library, pathOnDisk.c_str(), 0, &opened->face) != 0 || !FT_IS_SCALABLE(opened->face) ||
-        opened->face->units_per_EM == 0) {
+        FT_New_Face(opened->library, pathOnDisk.c_str(), 0, &opened->face) != 0) {
         return nullptr;
     }
+    FT_Face face = opened->face;
     auto font = std::make_unique<Font>();
-    const float em = opened->face->units_per_EM;
-    font->_ascent = opened->face->ascender / em;
-    font->_descent = opened->face->descender / -em;
+    if (FT_IS_SCALABLE(face) && face->units_per_EM != 0) {
+        const float em = face->units_per_EM;
+        font->_ascent = face->ascender / em;
+        font->_descent = face->descender / -em;
+    } else if (FT_HAS_COLOR(face) && FT_HAS_FIXED_SIZES(face) && FT_Select_Size(face, 0) == 0 &&
+               face->available_sizes[0].y_ppem > 0) {
+        const float fixedSize = static_cast<float>(face->available_sizes[0].y_ppem) / 64;
+        opened->fixedSize = fixedSize;
+        font->_ascent = static_cast<float>(face->size->metrics.ascender) / 64 / fixedSize;
+        font->_descent = static_cast<float>(face->size->metrics.descender) / -64 / fixedSize;
+    } else {
+        return nullptr;
+    }
     font->_face = std::move(opened);
     return font;
+}
+
+bool Font::hasGlyph(char32_t character) const {
+    return _face && FT_Get_Char_Index(_face->face, character) != 0;
+}
+
+Font* Font::fallbackFor(char32_t character) const {
+    if (!_fallback || takesNoRoom(character) || hasGlyph(character)) return nullptr;
+    return _fallback->hasGlyph(character) ? _fallback : nullptr;
 }
 
 float Font::getAdvance(char32_t character) {
@@ -90,10 +131,15 @@ float Font::getAdvance(char32_t character) {
     return known != _advances.end() ? known->second : _advances[character] = measureAdvance(character);
 }
 
-float Font::measureAdvance(char32_t character) const {
+float Font::measureAdvance(char32_t character) {
     if (character == U'\t') return SPACES_IN_A_TAB * measureAdvance(U' ');
     if (takesNoRoom(character)) return 0;
+    if (Font* fallback = fallbackFor(character)) return fallback->getAdvance(character);
     if (!_face) return BOX_ADVANCE;
+    if (_face->fixedSize > 0) {
+        if (!_face->loadColored(character, FT_LOAD_BITMAP_METRICS_ONLY)) return BOX_ADVANCE;
+        return static_cast<float>(_face->face->glyph->advance.x) / 64 / _face->fixedSize;
+    }
     FT_Fixed advance = 0;
     FT_Get_Advance(_face->face, FT_Get_Char_Index(_face->face, character), FT_LOAD_NO_SCALE, &advance);
     return static_cast<float>(advance) / _face->face->units_per_EM;
@@ -101,6 +147,8 @@ float Font::measureAdvance(char32_t character) const {
 
 GlyphPicture Font::render(const GlyphForm& form) {
     if (takesNoRoom(form.character) || form.character == U' ') return {};
+    if (Font* fallback = fallbackFor(form.character)) return fallback->render(form);
+    if (_face && _face->fixedSize > 0) return renderColored(form);
     if (!_face || !_face->loadOutline(form)) return boxPicture(form.size);
 
     FT_Outline& outline = _face->face->glyph->outline;
@@ -118,6 +166,23 @@ GlyphPicture Font::render(const GlyphForm& form) {
     const bool isRendered = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
     const std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)> owned(glyph, FT_Done_Glyph);
     return isRendered ? pictureOf(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphPicture{};
+}
+
+GlyphPicture Font::renderColored(const GlyphForm& form) {
+    // A picture in colour has no outline of its own; the text's outline passes it by.
+    if (form.outline > 0) return {};
+    if (!_face->loadColored(form.character)) return boxPicture(form.size);
+    const FT_GlyphSlot slot = _face->face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP || slot->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
+    const float scale = form.size / _face->fixedSize;
+    const auto scaled = [scale](auto length) {
+        return static_cast<int>(std::lround(static_cast<float>(length) * scale));
+    };
+    const PixelSize size{std::max(1, scaled(slot->bitmap.width)), std::max(1, scaled(slot->bitmap.rows))};
+    GlyphPicture picture{scaledImage(imageOfColors(slot->bitmap), size), scaled(slot->bitmap_left),
+                         scaled(slot->bitmap_top)};
+    picture.isColored = true;
+    return picture;
 }
 
 }  // namespace engine

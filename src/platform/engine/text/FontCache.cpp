@@ -19,15 +19,26 @@ FontCache& FontCache::get() {
 Font& FontCache::getFont(const std::string& path) {
     Font* font = path.empty() || _usesDefaultOnly ? nullptr : open(path);
     if (!font) font = open(_defaultName);
-    return font ? *font : *_standIn;
+    if (font) return *font;
+    _standIn->setFallback(fallback());
+    return *_standIn;
 }
 
 Font* FontCache::open(const std::string& path) {
     if (const auto known = _fonts.find(path); known != _fonts.end()) return known->second.get();
     auto& font = _fonts[path];
     if (const auto onDisk = _director.files().resolve(path)) font = Font::open(*onDisk);
-    if (!font) log_error("cannot read the font {}", path);
-    return font.get();
+    if (!font) {
+        log_error("cannot read the font {}", path);
+        return nullptr;
+    }
+    Font* opened = font.get();
+    if (path != _fallbackName) opened->setFallback(fallback());
+    return opened;
+}
+
+Font* FontCache::fallback() {
+    return _fallbackName.empty() ? nullptr : open(_fallbackName);
 }
 
 const BitmapFont& FontCache::getBitmapFont(const std::string& path) {

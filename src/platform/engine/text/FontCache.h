@@ -1,4 +1,5 @@
-// The fonts of a run, by path. One that cannot be read is logged once and stood in for.
+// The fonts of a run, by path. One that cannot be read is logged once and stood in for. Every font leans on one
+// fallback font, of emoji, for the characters it lacks.
 #pragma once
 
 #include <memory>
@@ -20,6 +21,8 @@ public:
     // These two hold for the texts that are set afterwards.
     void setDefaultFontName(std::string path) { _defaultName = std::move(path); }
     void setUseDefaultFontOnly(bool only) { _usesDefaultOnly = only; }
+    /// For the fonts opened afterwards; "" for none.
+    void setFallbackFontName(std::string path) { _fallbackName = std::move(path); }
 
     /// "" is the default font.
     Font& getFont(const std::string& path);
@@ -27,9 +30,11 @@ public:
 
 private:
     Font* open(const std::string& path);
+    Font* fallback();
 
     Director& _director;
     std::string _defaultName = "fonts/default.TTF";
+    std::string _fallbackName = "fonts/emoji.ttf";
     bool _usesDefaultOnly = false;
     std::unique_ptr<Font> _standIn;
     std::unordered_map<std::string, std::unique_ptr<Font>> _fonts;

@@ -35,7 +35,10 @@ GlyphAtlas::Glyph GlyphAtlas::place(GlyphPicture picture) {
     }
     if (!_page || _rowY + height > GLYPH_PAGE_SIDE) startPage();
 
-    Glyph glyph{_page, {_rowX, _rowY, width, height}, {picture.left - GLYPH_RIM, picture.top + GLYPH_RIM - height}};
+    Glyph glyph{_page,
+                {_rowX, _rowY, width, height},
+                {picture.left - GLYPH_RIM, picture.top + GLYPH_RIM - height},
+                picture.isColored};
     _page->write(_rowX + GLYPH_RIM, _rowY + GLYPH_RIM, std::move(picture.image));
     _rowX += width;
     _rowHeight = std::max(_rowHeight, height);

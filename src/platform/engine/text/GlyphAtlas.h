@@ -17,6 +17,8 @@ public:
         Rect source;
         /// From the pen to the bottom left corner, y up.
         Vec2 offset;
+        /// Drawn in its own colours rather than tinted.
+        bool isColored = false;
     };
 
     /// The result holds until the next call.

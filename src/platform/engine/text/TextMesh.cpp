@@ -62,9 +62,10 @@ TextMesh::TextMesh(const TextLayout& layout, const TextStyle& style, TextAlign a
 void TextMesh::addGlyph(Layer& layer, GlyphAtlas& atlas, Font& font, const GlyphForm& form, Vec2 pen) {
     const auto& glyph = atlas.getGlyph(font, form);
     if (!glyph.page) return;
-    auto batch = layer.begin();
-    while (batch != layer.end() && batch->page != glyph.page) ++batch;
-    if (batch == layer.end()) batch = layer.insert(batch, {glyph.page, {}});
+    Layer& into = glyph.isColored ? _colored : layer;
+    auto batch = into.begin();
+    while (batch != into.end() && batch->page != glyph.page) ++batch;
+    if (batch == into.end()) batch = into.insert(batch, {glyph.page, {}});
     batch->quads.push_back({{pen + glyph.offset, glyph.source.size()}, glyph.source});
 }
 
@@ -86,11 +87,13 @@ void TextMesh::draw(Renderer& renderer, const DrawState& state, const TextStyle&
     };
     if (style.shadowOffset != Vec2()) {
         const Vec2 offset = shadowOffset(style);
-        drawLayer(_outline.empty() ? _fill : _outline,
-                  inPixels.transformed(Affine::translation(offset)).tinted(faded(style.shadowColor)));
+        const DrawState shadow = inPixels.transformed(Affine::translation(offset)).tinted(faded(style.shadowColor));
+        drawLayer(_outline.empty() ? _fill : _outline, shadow);
+        if (_outline.empty()) drawLayer(_colored, shadow);
     }
     if (!_outline.empty()) drawLayer(_outline, inPixels.tinted(faded(style.outlineColor)));
     drawLayer(_fill, inPixels.tinted(color));
+    drawLayer(_colored, inPixels.tinted(Color::white().withAlpha(color.a)));
 }
 
 Vec2 TextMesh::shadowOffset(const TextStyle& style) const {
@@ -105,7 +108,7 @@ void TextMesh::drawFlat(Renderer& renderer, const DrawState& inPixels, const Tex
         std::vector<FlatLayer> layers;
         if (style.shadowOffset != Vec2()) layers.push_back({edge, shadow, shadowOffset(style)});
         if (!_flat->outline.empty()) layers.push_back({_flat->outline, outline});
-        layers.push_back({_flat->fill, fill});
+        layers.push_back({_flat->fill, fill, {}, true});
         _flat->picture = flattenText(*_flat->font, std::move(layers));
         _flat->colors = colors;
     }

@@ -45,7 +45,8 @@ private:
         FlatPicture picture;
     };
 
-    static void addGlyph(Layer& layer, GlyphAtlas& atlas, Font& font, const GlyphForm& form, Vec2 pen);
+    /// A glyph in colour goes to the layer of those, whatever layer it was meant for.
+    void addGlyph(Layer& layer, GlyphAtlas& atlas, Font& font, const GlyphForm& form, Vec2 pen);
     /// In whole device pixels.
     Vec2 shadowOffset(const TextStyle& style) const;
     void drawFlat(Renderer& renderer, const DrawState& inPixels, const TextStyle& style,
@@ -56,6 +57,8 @@ private:
     float _density;
     Layer _fill;
     Layer _outline;
+    /// Pictures such as emoji, drawn over the fill in their own colours.
+    Layer _colored;
     std::unique_ptr<FlatGlyphs> _flat;
 };
 

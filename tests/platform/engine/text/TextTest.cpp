@@ -6,6 +6,7 @@
 #include "platform/base/Utf8.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/text/BitmapTextNode.h"
+#include "platform/engine/text/Font.h"
 #include "platform/engine/text/FontCache.h"
 #include "platform/engine/text/TextNode.h"
 #include "platform/engine/texture/Image.h"
@@ -161,6 +162,47 @@ TEST_F(Text, AFlatTextLooksAsItsLayersDoInOneQuadAndFollowsItsColours) {
     node->setString(std::string(2000, 'W'));
     director.captureFrame();
     EXPECT_GT(director.buildFrame().quads.size(), 8);
+    EXPECT_TRUE(log.takeErrors().empty());
+}
+
+TEST_F(Text, EmojiThatTheFontLacksShowInTheirOwnColoursAtTheTextsSize) {
+    const auto bluePixels = [&](const Image& frame) {
+        return std::ranges::count_if(frame.pixels, [](Pixel p) { return p.b > p.r + 100 && p.b > p.g + 40; });
+    };
+    // A blue heart in red text with an outline: its blue is its own, and the line is as tall as one of letters.
+    const auto node = scene.add<TextNode>("心💙", TextStyle{.size = 40, .outlineSize = 2});
+    node->setTextColor({1, 0, 0});
+    node->setPosition(100, 60);
+    const float lineHeight = measureText("灵", {.size = 40}).height;
+    EXPECT_EQ(node->getContentSize().height, lineHeight);
+    EXPECT_NEAR(node->getContentSize().width, 40 + 40 * 1.25, 2);
+    EXPECT_GT(bluePixels(director.captureFrame()), 200);
+    node->setFlat(true);
+    EXPECT_GT(bluePixels(director.captureFrame()), 200);
+
+    // Flags, skin tones, joined sequences and keycaps show as their parts, each a picture and none a box; the joiners
+    // and selectors between them take no room.
+    Font& font = FontCache::get().getFont("");
+    const float emojiWidth = measureText("😀", style).width;
+    for (const std::string sequence : {"🇨🇳", "👍🏽", "👨‍👩‍👧", "❤️", "1️⃣"}) {
+        float parts = 0;
+        for (const char32_t character : Utf8::decode(sequence)) {
+            const GlyphPicture picture = font.render({.character = character, .size = 20});
+            if (font.getAdvance(character) == 0) {
+                EXPECT_TRUE(picture.image.pixels.empty()) << sequence;
+                continue;
+            }
+            EXPECT_TRUE(picture.isColored || character == U'1') << sequence << " has a box";
+            parts += character == U'1' ? measureText("1", style).width : emojiWidth;
+        }
+        EXPECT_NEAR(measureText(sequence, style).width, parts, 0.01) << sequence;
+    }
+
+    // Without the fallback the same character is a box in the text's colour, as it was.
+    FontCache::get().setFallbackFontName("");
+    FontCache::get().setDefaultFontName("fonts/default.ttf");
+    const GlyphPicture box = FontCache::get().getFont("").render({.character = U'💙', .size = 20});
+    EXPECT_FALSE(box.isColored);
     EXPECT_TRUE(log.takeErrors().empty());
 }
 

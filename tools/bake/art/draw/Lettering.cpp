@@ -13,7 +13,6 @@
 namespace art {
 namespace {
 
-constexpr const char* EMOJI_FONT_FILE = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 /// How far the baseline lies below the middle of a line, and the room between bold letters, in font sizes.
 constexpr double BASELINE = 0.36;
 constexpr double TRACKING = 0.04;

@@ -8,6 +8,7 @@
 namespace art {
 
 constexpr const char* TEXT_FONT_FILE = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* EMOJI_FONT_FILE = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 double textWidth(std::string_view text, double size);
 /// Adds the outlines of one line of text, centred on a point, to the path.

@@ -118,9 +118,13 @@ Assets makeBitmapFont(const Recipe& recipe) {
     return {{recipe.name, table}, {page, packed.texture.toPng()}};
 }
 
+/// "font" is the text's own font; "font emoji" the colour font that shows the characters it lacks.
 Assets makeTextFont(const Recipe& recipe) {
-    auto bytes = readFile(TEXT_FONT_FILE);
-    if (!bytes) throw std::runtime_error(fmt::format("cannot read {}", TEXT_FONT_FILE));
+    static const Names<const char*> FILES{{"text", TEXT_FONT_FILE}, {"emoji", EMOJI_FONT_FILE}};
+    const std::string which = recipe.layers.empty() ? "text" : recipe.layers.front().word(0, "text");
+    const char* file = named(FILES, which, "font");
+    auto bytes = readFile(file);
+    if (!bytes) throw std::runtime_error(fmt::format("cannot read {}", file));
     return {{recipe.name, std::move(*bytes)}};
 }
 
