@@ -259,19 +259,30 @@ TEST_F(OpeningPages, TheUnlistedPagesAndTheSkillFeedbackFrameShowAndGo) {
     openAllFunctions();
     onOpeningDay(5);
     receive(SC_QMZDY_INFO{.todayPayNum = 0, .list = {{.id = 1, .state = CanReGet_LIM, .progress = 4}}});
-    open<OpenActivityLevyInMessView>();
+    // No tab lists the levy or the seven-day target: each shows in the frame, with its close button, and no tab chosen.
+    open<OpenActivityView>(OpenActivityDefine::LevyInMess);
     inspect<OpenActivityLevyInMessView>("second award waits");
+    EXPECT_TRUE(view<OpenActivityLevyInMessView>().isWithin(view<OpenActivityView>()));
+    EXPECT_TRUE(view<OpenActivityView>().getCloseButton()->isVisible());
+    EXPECT_EQ(view<OpenActivityView>().getSelectPageIndex(), 0);
+    EXPECT_NE(textOf("lvList/0/rlDesc").find("角色强化达到10级的玩家满3人"), std::string::npos)
+        << "a stage names the day's feature and its level";
     EXPECT_TRUE(showsText("再领一份"));
     click("lvList/0/btnGet");
     EXPECT_TRUE(showsText("是否前往充值")) << "no pay today: to the recharge window first";
     game().ui().close("TipDialogView");
-    close<OpenActivityLevyInMessView>();
+    view<OpenActivityView>().choosePage(view<OpenActivityView>().findTab(SevenDaysPay));
+    step();
+    EXPECT_FALSE(isOpen<OpenActivityLevyInMessView>()) << "a tab takes the page's place";
+    close<OpenActivityView>();
 
     receive(SC_SEVENDAYS_TARGET{.list = {{.id = 21, .state = CanGet, .progress = 9}}});
-    open<OpenActivitySevenDaysView>();
+    open<OpenActivityView>(OpenActivityDefine::SevenDays);
     inspect<OpenActivitySevenDaysView>("day five");
+    EXPECT_TRUE(view<OpenActivitySevenDaysView>().isWithin(view<OpenActivityView>()));
     EXPECT_NE(textOf("rlTopTitle").find("武斗之巅"), std::string::npos);
-    close<OpenActivitySevenDaysView>();
+    close<OpenActivityView>();
+    EXPECT_FALSE(isOpen<OpenActivitySevenDaysView>());
 
     receive(SC_XINFA_FEEDBACK{.todayXFNum = 2,
                               .list = {{.id = 1, .num = 1, .state = CanGet, .awards = {{.tid = 10002, .num = 5}}},

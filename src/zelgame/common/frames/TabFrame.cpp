@@ -29,7 +29,9 @@ void TabFrame::active(std::optional<int> tab, const ViewArg& sub) {
     if (const std::string title = getViewTitle(); !title.empty()) setTitle(title);
     buildTabs();
     const ViewArgs extra = sub ? ViewArgs{sub} : ViewArgs{};
-    if (tab && findTab(*tab) != 0) {
+    if (tab && !getUnlistedPage(*tab).empty()) {
+        showUnlistedPage(*tab, extra);
+    } else if (tab && findTab(*tab) != 0) {
         if (!choosePage(findTab(*tab), extra)) choosePage(getDefaultPosition());
     } else {
         choosePage(getDefaultPosition(), extra);
@@ -45,7 +47,8 @@ void TabFrame::addAllGlobalEventHandler() {
 }
 
 Ptr<zel::Widget> TabFrame::getChildHolder(const BaseView& child) const {
-    const bool isPage = std::ranges::find(_tabData, child.getName(), &TabListEntry::pageName) != _tabData.end();
+    const bool isPage = std::ranges::find(_tabData, child.getName(), &TabListEntry::pageName) != _tabData.end() ||
+                        (!_unlistedPage.empty() && child.getName() == _unlistedPage);
     return isPage ? getFrameWidget("wtPage") : FramedView::getChildHolder(child);
 }
 
@@ -144,7 +147,21 @@ Ptr<BaseView> TabFrame::openPage(const TabListEntry& tab, const ViewArgs& args) 
     return game().ui().open(tab.pageName, this, args);
 }
 
+void TabFrame::showUnlistedPage(int id, const ViewArgs& extra) {
+    clearChoosePage();
+    _unlistedPage = getUnlistedPage(id);
+    ViewArgs args{id};
+    args.insert(args.end(), extra.begin(), extra.end());
+    game().ui().close(_unlistedPage);
+    _page = game().ui().open(_unlistedPage, this, args);
+    hideOrShowCloseBtn(true);
+}
+
 void TabFrame::clearChoosePage() {
+    if (const std::string unlisted = std::exchange(_unlistedPage, {}); !unlisted.empty()) {
+        const auto page = game().ui().findView(unlisted);
+        if (page && page->isWithin(*this)) game().ui().close(unlisted);
+    }
     const int left = std::exchange(_selectPageIndex, 0);
     _page = nullptr;
     markSelectedTab();

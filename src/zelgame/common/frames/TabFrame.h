@@ -46,6 +46,9 @@ protected:
     virtual ViewArgs getPageArgs(const TabListEntry& tab, const ViewArgs& extra) const;
     /// A frame whose pages are part of its own layout opens nothing.
     virtual Ptr<BaseView> openPage(const TabListEntry& tab, const ViewArgs& args);
+    /// The page window that an id no tab lists shows in the frame, with no tab selected; empty for none. Such an id
+    /// comes before a tab's position of the same number.
+    virtual std::string getUnlistedPage(int /*id*/) const { return {}; }
     virtual void onTabClicked(int position);
     /// After a tab's page was shown or taken away.
     virtual void setPageVisible(int /*position*/, bool /*isShown*/) {}
@@ -64,8 +67,12 @@ private:
     void buildTabs();
     void markSelectedTab();
 
+    void showUnlistedPage(int id, const ViewArgs& extra);
+
     TabList _tabData;
     std::vector<Weak<zel::Widget>> _tabItems;
+    /// The page shown without a tab, while it shows.
+    std::string _unlistedPage;
     int _selectPageIndex = 0;
     Weak<BaseView> _page;
 };

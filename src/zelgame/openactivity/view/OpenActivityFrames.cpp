@@ -24,6 +24,14 @@ std::string OpenActivityView::getViewTitle() {
     return lang(text::OpenActivityTitle);
 }
 
+std::string OpenActivityView::getUnlistedPage(int id) const {
+    switch (id) {
+    case OpenActivityDefine::LevyInMess: return "OpenActivityLevyInMessView";
+    case OpenActivityDefine::SevenDays: return "OpenActivitySevenDaysView";
+    default: return {};
+    }
+}
+
 void OpenActivityView::addAllGlobalEventHandler() {
     using namespace Event;
     FrameSmallTabView::addAllGlobalEventHandler();
