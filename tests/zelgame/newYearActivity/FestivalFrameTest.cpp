@@ -97,7 +97,7 @@ TEST_F(FestivalFrame, EachThemeHasItsNamesHelpAndBackground) {
         std::string background;
     };
     for (const Case& c :
-         {Case{THEMME_TYPE_COMMON, {"节日首领", "节日商城", "节日狂欢"}, "节日首领出没", "png/img_commonFestival.png"},
+         {Case{THEMME_TYPE_COMMON, {"节日首领", "节日商城", "节日烟火"}, "节日首领出没", "png/img_commonFestival.png"},
           Case{THEMME_TYPE_NEWYEAR, {"年兽来袭", "新春商城", "新春烟花"}, "年兽出没", "png/img_springFestival.png"}}) {
         SCOPED_TRACE(c.theme);
         festivalOf(c.theme);
@@ -182,10 +182,17 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
     receive(SC_AA_REVELRY_ACHIEVE_CFG{
         .rows = {{.index = 1, .day = 1, .type = 11, .content = "今日登录游戏", .awards = {{.tid = BOOK, .num = 2}}}},
         .acc_awards = {{.index = 1, .item_tid = OUTFIT, .num = 1, .target_value = 30, .is_show = 1}}});
+    receive(SC_SEND_FESTIVAL_DRAW_PANEL{.draws_left = 2,
+                                        .gold = 500,
+                                        .bind_gold = 80,
+                                        .total_draws = 4,
+                                        .acc_awards = {{.need_times = 6, .items = {{.tid = BOOK, .num = 2}}}},
+                                        .gold_per_chance = 100});
     for (const Tab& tab : tabs) {
         SCOPED_TRACE(tab.page);
         festival().openNewYearActivityView(tab.index);
-        advance(std::chrono::milliseconds(200));
+        // Long enough for the cards to be dealt.
+        advance(std::chrono::milliseconds(1500));
         EXPECT_TRUE(game().ui().isOpened(tab.page));
         if (!tab.banner.empty()) {
             EXPECT_EQ(widget<zel::Picturebox>("imgBanner").getPictureName(), tab.banner);
