@@ -2,6 +2,7 @@
 
 #include "GirlBoxSupport.h"
 #include "core/base/EventBus.h"
+#include "platform/ui/Picturebox.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/pet_draw.h"
@@ -169,6 +170,8 @@ TEST_F(GirlBox, TheResultWindowShowsTheFreeLookAndClosesByItselfAfter29Seconds) 
     EXPECT_FALSE(isVisible("conCost"));
     EXPECT_TRUE(isVisible("imgLight")) << "a prize of the whole server's log";
     EXPECT_EQ(textOf("lblCountTime"), lang(text::SecondsLeftHint, 29));
+    EXPECT_EQ(widget<zel::Picturebox>("conSingleAward/imgTitle").getPictureName(), "img_beautyLotteryDrawResult.png")
+        << "one prize is headed as many are";
     inspect<BeautyLotteryDrawAwardView>("one free");
     advance(28.5s);
     EXPECT_TRUE(isOpen<BeautyLotteryDrawAwardView>());

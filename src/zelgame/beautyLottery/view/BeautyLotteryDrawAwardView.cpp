@@ -42,6 +42,8 @@ void BeautyLotteryDrawAwardView::active(const DrawAwardViewArgs& args) {
     _awards = args.awardDataList;
     _voType = args.voType;
     _ui.conMultiAward.imgTitle->setPictureName(args.titleUrl);
+    // One prize is headed like many, so the player reads what the window is.
+    _ui.conSingleAward.imgTitle->setPictureName(args.titleUrl);
     showAll();
 }
 
