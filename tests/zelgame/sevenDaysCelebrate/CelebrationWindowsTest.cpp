@@ -255,7 +255,7 @@ TEST_F(CelebrationWindows, TheMergeWindowOpensOnItsDayWithWholeTenThousandsAndNa
     EXPECT_EQ(textOf("wtDay4/wtPetName/lbpetRewardName"), "星瑶");
     EXPECT_EQ(textOf("wtDay1/lblDayRewardName"), "初级坐骑进阶丹");
     EXPECT_FALSE(isVisible("labTime"));
-    EXPECT_EQ(plainTextOf("pgRewards/0/rlTitle"), "累计消费500元宝  (2万/500)");
+    EXPECT_EQ(plainTextOf("pgRewards/2/rlTitle"), "累计消费5万元宝  (2万/5万)");
 
     click("wtDay3");
     advance(100ms);
