@@ -26,9 +26,9 @@ std::string OpenActivityView::getViewTitle() {
 
 std::string OpenActivityView::getUnlistedPage(int id) const {
     switch (id) {
-    case OpenActivityDefine::LevyInMess: return "OpenActivityLevyInMessView";
-    case OpenActivityDefine::SevenDays: return "OpenActivitySevenDaysView";
-    default: return {};
+        case OpenActivityDefine::LevyInMess: return "OpenActivityLevyInMessView";
+        case OpenActivityDefine::SevenDays: return "OpenActivitySevenDaysView";
+        default: return {};
     }
 }
 
