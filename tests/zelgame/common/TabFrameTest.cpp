@@ -1,7 +1,8 @@
 #include "core/mvc/ModuleRow.h"
-#include "layout/Default.h"
+#include "platform/base/Files.h"
 #include "platform/ui/Picturebox.h"
 #include "support/InGame.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/frames/FrameEvents.h"
 #include "zelgame/common/frames/FullScreenMasterRosterView.h"
 #include "zelgame/common/frames/FullScreenViewMaster.h"
@@ -16,14 +17,22 @@ struct FrameTrial {
 
 class FrameTrialController : public Controller<FrameTrialController>, public FrameTrial {};
 
+/// A page as a bag's would be: a few items that the player carries, in their cells.
+constexpr auto PAGE_FILE = "ui/trial_page.ui";
+constexpr auto PAGE_LAYOUT = R"(<UI><Column fill="both" gap="12" justify="center">
+  <Label style="subtitle gold" text="随身道具"/>
+  <Row name="items" gap="8" height="72" justify="center"/>
+  <Label style="hint" text="点击道具查看详情"/>
+</Column></UI>)";
+
 class TrialPage : public BaseView {
 public:
-    explicit TrialPage(const ViewContext& context) : BaseView(context, layout::Default::FILENAME) {
-        getRootWidget()->unload();
-    }
+    explicit TrialPage(const ViewContext& context) : BaseView(context, PAGE_FILE) {}
 
     void active(int first, std::optional<int> second) {
         FrameTrialController::get().trace.push_back(fmt::format("open {} {}", first, second.value_or(-1)));
+        AwardCells::show(getChildByPath("items"),
+                         {{.tid = 10012, .num = 3000}, {.tid = 2060001, .num = 2}, {.tid = 2050001, .num = 5}});
     }
     void deactive() override { FrameTrialController::get().trace.push_back("close"); }
 };
@@ -46,7 +55,7 @@ private:
                  .pageName = "TrialPage",
                  .tabName = "觉醒",
                  .openLimit = [] { return true; },
-                 .pageNameFunc = [] { return FrameTrialController::get().isRed ? "觉醒!" : "觉醒"; }}};
+                 .pageNameFunc = [] { return FrameTrialController::get().isRed ? "觉醒(1)" : "觉醒"; }}};
     }
 };
 
@@ -99,6 +108,7 @@ protected:
                                 row.view<RosterTrialFrame>({.style = UIDefine::FULLSCREEN});
                             }});
         modules = _modules;
+        writeFileAtomically(files.getPackagePath() + PAGE_FILE, PAGE_LAYOUT);
     }
 
     static std::vector<std::string> takeTrace() { return std::exchange(FrameTrialController::get().trace, {}); }
@@ -119,7 +129,7 @@ TEST_F(TabFrames, OpensOnATabIdElseAPositionElseTheFirstTab) {
 TEST_F(TabFrames, ATabWithANameFunctionShowsWhatItGivesAtEachBuild) {
     FrameTrialController::get().isRed = true;
     open<SmallTrialFrame>(10);
-    EXPECT_EQ(textOf("tab3"), "觉醒!");
+    EXPECT_EQ(textOf("tab3"), "觉醒(1)");
     EXPECT_EQ(textOf("tab1"), "道具");
 }
 

@@ -111,6 +111,7 @@ TEST_F(DupBossChallengeResult, TheStarsFillAndTheWindowGoesAfterTenSeconds) {
 TEST_F(DupBossChallengeResult, ACompanionsAssistStandsAboveAndNoChallengesLeftGreysTheFight) {
     panel(0);
     report(5, {{.type = 1, .list = {{.tid = 10006, .num = 900}}}, {.type = 3, .list = {{.tid = 10012, .num = 50}}}});
+    advance(2s);  // the stars fill
     inspect<DupStressSuccessView>("assist");
     EXPECT_TRUE(isVisible("wtPetAssist"));
     EXPECT_FALSE(isVisible("awardNode"));

@@ -31,6 +31,16 @@ protected:
     void activity(int score, std::vector<int> claimed) {
         receive(SC_UPDATE_ACTIVE_INFO{.active_value = score, .received_list = std::move(claimed)});
     }
+    /// A hunt of the field's tasks, under way: the monster, how many, the reward row.
+    static TaskRecord hunt(int taskId, int monster, int count, int rewardIndex) {
+        return {.task_id = taskId,
+                .content = {{.event = TaskTarget::KillMonster,
+                             .id = monster,
+                             .map_id = THE_FIELD,
+                             .count = count,
+                             .value = 5,
+                             .index = rewardIndex}}};
+    }
 };
 
 TEST_F(FieldWindows, TheEntryLeadsToItsWindowsWhichReturnToItAndGoesIntoTheFieldOnTheChosenPage) {
@@ -90,6 +100,7 @@ TEST_F(FieldWindows, ACountdownFromZeroShowsZeroAndStops) {
 
 TEST_F(FieldWindows, TheTaskWindowsBoxesAreLockedShakingOrClaimedAndAShakingOneIsClaimed) {
     activity(90, {1});
+    receive(SC_TASK_INFO{.accept_tasks = {hunt(61001, 930201, 3, 2), hunt(61002, 930202, 1, 3)}});
     open<ExtraterritorialTaskMainView>(false);
     inspect<ExtraterritorialTaskMainView>();
     clearSent();

@@ -120,12 +120,13 @@ TEST_F(UpdateScreen, ALargeDownloadShowsItsSizeAndSpeed) {
     view<HotUpdateView>().setValue(8 * GameConsts::MB_SIZE);
     EXPECT_EQ(textOf("lblRate"), "8.00M/20.00M");
     EXPECT_EQ(textOf("lbLoadSpeed"), "4.00M/s");
+    inspect<HotUpdateView>();
     for (int touch = 1; touch <= 11; ++touch) {
         EXPECT_FALSE(isVisible("apkState"));
         click("wt1");
     }
     EXPECT_EQ(textOf("lbCDN"), "CDN:http://cdn/");
-    inspect<HotUpdateView>();
+    inspect<HotUpdateView>("support panel");
     advance(15s);
     EXPECT_EQ(textOf("lbLoadSpeed"), "0Kb/s");
 }

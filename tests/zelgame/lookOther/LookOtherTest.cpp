@@ -52,6 +52,20 @@ protected:
                 .is_open_reincarnation = 1};
     }
 
+    /// A level-60 fighter's attributes, in keeping with a fight power of 54321.
+    static std::vector<AttrEntry> fightersAttributes() {
+        using namespace AttributeConsts;
+        return {{.type = UPDATE_FIGHT_LEVEL, .value = 12},
+                {.type = UPDATE_MAX_HP, .value = 38600},
+                {.type = UPDATE_ATTACK, .value = 4120},
+                {.type = UPDATE_DEFENSE, .value = 2050},
+                {.type = UPDATE_HIT, .value = 960},
+                {.type = UPDATE_EVADE, .value = 610},
+                {.type = UPDATE_CRITICAL, .value = 730},
+                {.type = UPDATE_TENACITY, .value = 540},
+                {.type = UPDATE_CRITICAL_DAMAGE, .value = 5000}};
+    }
+
     /// The four answers of one lookup of the player "77".
     void answer(int mountStep, int wingStep, std::vector<PetRecord> pets) {
         receive(SC_RESPONSE_OFFLINE_INFO{
@@ -60,7 +74,7 @@ protected:
                      .level = 60,
                      .fight = 54321,
                      .dress_id = 11000,
-                     .attr_list = {{.type = AttributeConsts::UPDATE_CRITICAL_DAMAGE, .value = 5000}},
+                     .attr_list = fightersAttributes(),
                      .eq_item = {{.id = 1, .tid = 99999999, .pos = 1}, {.id = 2, .tid = 1, .pos = 12}}}});
         receive(SC_PLAYER_RIDE_INFO{.info = {.step = mountStep, .type = 1, .apti_num = 7, .add_apti_num = 4}});
         receive(SC_PLAYER_WINGS_INFO{.info = {.step = wingStep, .type = 2}});
@@ -206,8 +220,10 @@ TEST_F(LookingAtOthers, EachWornPieceShowsItsStrengtheningAndATapShowsThePieceWi
         .info = {.id = "77",
                  .name = "远客",
                  .level = 60,
+                 .fight = 54321,
                  .dress_id = 11000,
                  .intensify = {{.pos = 1, .str = 6}, {.pos = 3, .str = 0}},
+                 .attr_list = fightersAttributes(),
                  .stone_info = {{{.pos = 1, .stone_list = {GEM}}}},
                  .eq_item = {{.id = 11, .tid = SWORD, .pos = 1}, {.id = 12, .tid = RING, .pos = 3}}}});
     receive(SC_PLAYER_PET_INFO{});
@@ -216,7 +232,8 @@ TEST_F(LookingAtOthers, EachWornPieceShowsItsStrengtheningAndATapShowsThePieceWi
     EXPECT_EQ(textOf("equip1/blabLevel"), "+6");
     EXPECT_FALSE(isVisible("equip3/blabLevel")) << "a piece never strengthened wears no badge";
     EXPECT_TRUE(isVisible("equip3/icon"));
-    EXPECT_FALSE(isVisible("equip2/icon")) << "an empty position shows nothing";
+    EXPECT_FALSE(isVisible("equip2/icon")) << "an empty position shows no piece";
+    EXPECT_EQ(textOf("equip2/caption"), "项链") << "but names the piece that belongs there";
     inspect<LookOtherView>("character with equipment");
     click("equip2");
     EXPECT_FALSE(isVisible("equip2/selectFrame")) << "an empty position takes no tap";

@@ -63,8 +63,8 @@ TEST_F(Improvements, TheButtonIsAnnouncedAfterTheStartAndTheWindowClosesWithIt) 
     EXPECT_EQ(isShown, true);
 
     ModuleNotificationController::get().openNotifiView();
-    notify(4242, true);
     inspect<ModuleNotificationView>();
+    notify(4242, true);
     click("pageGridView/3");
     EXPECT_TRUE(showsText("未知操作"));
 

@@ -15,6 +15,7 @@
 #include "texts/common.h"
 #include "texts/friend.h"
 #include "texts/lookOther.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/common/UIModels.h"
 #include "zelgame/forging/ForgingController.h"
@@ -174,6 +175,8 @@ void OtherBaseInfoView::refreshEquipmentView() {
     for (int pos = 1; pos <= LookOtherModel::WornPositions; ++pos) {
         const auto& slot = _ui.wtEquipment.equip.at(static_cast<std::size_t>(pos - 1));
         slot.selectFrame->setVisible(false);
+        // An empty position says which piece belongs there, as the player's own character page does.
+        slot.caption->setText(BagDefine::PlayerEquipType2Name(pos));
         unbindEvent(slot);
         const auto equip = looked().getPlayerEquipOnBodyByPos(pos);
         slot.icon->setVisible(static_cast<bool>(equip));
