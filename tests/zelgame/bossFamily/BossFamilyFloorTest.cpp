@@ -127,8 +127,9 @@ TEST_F(BossFloor, TheKillAwardsNameOwnKillsByTheirTimeAndOthersAsPickedUp) {
     step();
     inspect<BossFamilyTotalGift>();
     EXPECT_NEAR(view<BossFamilyTotalGift>().getRootWidget()->getMaskColor().a, 0.7, 0.01) << "the map behind darkens";
-    EXPECT_TRUE(showsText("拾取"));
-    EXPECT_TRUE(showsText("01:00:00"));
+    EXPECT_EQ(textOf("lvBoss/0/labInfoCaption") + textOf("lvBoss/0/labInfo"), "获得方式拾取")
+        << "drops of another's kill";
+    EXPECT_EQ(textOf("lvBoss/1/labInfoCaption") + textOf("lvBoss/1/labInfo"), "击杀于01:00:00") << "the player's own";
 }
 
 TEST_F(BossFloor, AKillRecordWithoutKillsShowsOnlyItsEmptyLabel) {

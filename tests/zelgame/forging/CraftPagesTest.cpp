@@ -251,6 +251,7 @@ TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {
     advance(1s);
     ASSERT_TRUE(isOpen<ForgingMakeView>());
     EXPECT_EQ(page<ForgingMakeView>().selectedPiece(), 36701003);
+    EXPECT_TRUE(showsText("战力可达")) << "the floating fight value says what it is";
     inspect<ForgingView>("make");
     EXPECT_GE(contrastOf("pgvList/1/labName"), READABLE_CONTRAST) << "a red piece's name on its row, under its group";
     click("btnMake");

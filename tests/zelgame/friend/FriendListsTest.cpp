@@ -96,6 +96,10 @@ TEST_F(FriendLists, TheMenuShowsItsButtonsInValueOrderAndSizesItsPanel) {
     EXPECT_LE(roomUnder("item3"), RIM) << "two rows";
 
     menu.showFriendInfo({.playerId = "2",
+                         .playerName = "苏晚晴",
+                         .playerLv = 42,
+                         .guildName = "青云阁",
+                         .headIcon = 2001,
                          .btnList = {CheckInfo, CopyName, AddFriend, PrivateChat, InviteGuild, InviteTeam, BlackName}});
     step();
     EXPECT_FLOAT_EQ(widget<zel::Widget>("panel").getSize().height, 390);

@@ -44,20 +44,22 @@ TEST_F(PeakCompetitionBuffList, TheLastBuffComesFirstAndEachCountsDownToItsEnd) 
     give(DEFENCE, 2);
     open();
     inspect<PeakCompetitionBuffListView>();
-    EXPECT_EQ(textOf("pgvBuffItemList/0/lblTime"), "2");
-    EXPECT_EQ(textOf("pgvBuffItemList/1/lblTime"), "150");
+    EXPECT_EQ(textOf("pgvBuffItemList/0/labName"), "巅峰护体") << "each buff says what it is";
+    EXPECT_EQ(textOf("pgvBuffItemList/0/labEffect"), "防御提升10%。");
+    EXPECT_EQ(textOf("pgvBuffItemList/0/lblTime"), "2秒");
+    EXPECT_EQ(textOf("pgvBuffItemList/1/lblTime"), "150秒");
     EXPECT_NEAR(fillOf(1), 50, 1);
 
     advance(1100ms);
-    EXPECT_EQ(textOf("pgvBuffItemList/0/lblTime"), "1");
-    EXPECT_EQ(textOf("pgvBuffItemList/1/lblTime"), "149");
+    EXPECT_EQ(textOf("pgvBuffItemList/0/lblTime"), "1秒");
+    EXPECT_EQ(textOf("pgvBuffItemList/1/lblTime"), "149秒");
     advance(1s);
     EXPECT_FALSE(isVisible("pgvBuffItemList/0/imgIcon"));
-    EXPECT_EQ(textOf("pgvBuffItemList/1/lblTime"), "148");
+    EXPECT_EQ(textOf("pgvBuffItemList/1/lblTime"), "148秒");
 
     MainPlayData::get().removeBuff(DEFENCE);
     step();
-    EXPECT_EQ(textOf("pgvBuffItemList/0/lblTime"), "148");
+    EXPECT_EQ(textOf("pgvBuffItemList/0/lblTime"), "148秒");
 
     PeakCompetitionController::get().closePeakCompetitionBuffView();
     step();
@@ -70,7 +72,7 @@ TEST_F(PeakCompetitionBuffList, ABuffWithoutADurationIsLoggedAndItsRowStaysHidde
     give(DEFENCE, 60);
     open();
     EXPECT_FALSE(isVisible("pgvBuffItemList/0/imgIcon"));
-    EXPECT_EQ(textOf("pgvBuffItemList/1/lblTime"), "60");
+    EXPECT_EQ(textOf("pgvBuffItemList/1/lblTime"), "60秒");
     EXPECT_THAT(takeWarnings(), testing::Contains(testing::HasSubstr("war buff 61102")));
 }
 

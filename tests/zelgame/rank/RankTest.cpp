@@ -26,21 +26,28 @@ protected:
     static RankEntry entry(const std::string& id, std::int64_t value) {
         return {.player_id = id,
                 .player_name = "侠士" + id,
-                .player_level = 40,
+                .player_level = static_cast<int>(value % 100) - 10,
                 .player_vip = 2,
                 .player_avatar = 1001,
                 .rank_value = value,
                 .model_id = 11000,
                 .pet_id = id + "p",
                 .pet_name = "灵狐",
-                .pet_reincarnation = 1,
-                .flyup_times = 1,
-                .flyup_level = 3};
+                .pet_reincarnation = 1};
     }
+    /// The first has flown up, beyond the top level, as the leader of a board often has.
     static std::vector<RankEntry> listOf(int count) {
         std::vector<RankEntry> list;
         for (int place = 1; place <= count; ++place) list.push_back(entry(std::to_string(500 + place), 100 - place));
+        list.front().flyup_times = 1;
+        list.front().flyup_level = 3;
         return list;
+    }
+    /// The server answers each ask for a player's whole figure, in the dress of the sample.
+    void answerFigures() {
+        onRequest<CS_RANK_PLAYER_MODEL_DATA>([this](const CS_RANK_PLAYER_MODEL_DATA& ask) {
+            receive(SC_RANK_PLAYER_MODEL_DATA{.player_id = ask.player_id, .figure = {.cloth = 11000}});
+        });
     }
     /// The room that a preview leaves above and below what it draws in the box under the name, in strips of a few
     /// units.
@@ -117,15 +124,17 @@ TEST_F(Leaderboards, TheWindowAsksForABoardWithoutAListAndShowsItWhenItComes) {
 }
 
 TEST_F(Leaderboards, TheOwnRowIsBlueAndAGuildAndATitleStandInTheirRows) {
+    answerFigures();
     auto list = listOf(5);
     // A name of the longest a character may take, a guild and a title in one row.
     list[1].player_name = "江湖夜雨十年";
     list[1].guild_name = "青云门";
     list[1].suffix_title_id = 3;
     list[3] = entry(MainPlayData::get().getPlayerId(), 96);
+    list[3].player_name = MainPlayData::get().playerName;
     receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = list});
     open<RankView>();
-    step();
+    advance(0.5s);  // the top player's figure comes
     EXPECT_EQ(textOf("lvRank/1/second"), "青云门");
     EXPECT_TRUE(isVisible("lvRank/1/titleIcon"));
     EXPECT_FALSE(isVisible("lvRank/0/titleIcon"));
@@ -141,6 +150,7 @@ TEST_F(Leaderboards, TheOwnRowIsBlueAndAGuildAndATitleStandInTheirRows) {
 }
 
 TEST_F(Leaderboards, EachBoardShowsItsColumnsAndAnEmptyOneIsNotAskedAgain) {
+    answerFigures();
     for (int board = RankDefine::Level; board <= RankDefine::Wing; ++board) {
         auto list = listOf(6);
         if (board >= RankDefine::Mount) {

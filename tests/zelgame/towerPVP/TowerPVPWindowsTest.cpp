@@ -134,14 +134,17 @@ TEST_F(TowerPVPWindows, TheRankingShowsTheOwnLineAndNoChampionWhileTheFightGoesO
     EXPECT_EQ(sent<CS_PVPPT_LOG>().size(), 1U);
     receive(SC_PVPPT_LOG{.rank = 0,
                          .score = 30,
-                         .list = {{.player_name = "甲", .kill = 5, .flag_num = 1, .score = 300},
-                                  {.player_name = "乙", .kill = 2, .score = 120},
-                                  {.player_name = "丙", .kill = 1, .score = 60}}});
+                         .champion_dress = 11000,
+                         .champion_fight = 86420,
+                         .list = {{.player_name = "萧临渊", .kill = 5, .flag_num = 1, .score = 300},
+                                  {.player_name = "苏晚晴", .kill = 2, .score = 120},
+                                  {.player_name = "江青崖", .kill = 1, .score = 60}}});
     advance(0.1s);
     EXPECT_EQ(textOf("wtMine/lb_myrank"), "未上榜");
     EXPECT_EQ(widget("pgv1/1/imgbg").getWidth(), widget("pgv1/1").getWidth()) << "the shade covers its row";
     EXPECT_FALSE(isVisible("simgChampionlogo")) << "the fight still runs";
     EXPECT_EQ(textOf("dialogTitle"), "通天塔排行") << "under the title bar of the game's other lists";
+    EXPECT_FALSE(isVisible("emptyModel")) << "the leader's figure stands";
     inspect<TowerPVPRankView>();
 }
 

@@ -82,7 +82,10 @@ void BossFamilyTotalGift::onRowAdd(const zel::ItemEvent& event) {
     row.labLevel->setText(boss ? fmt::format("Lv.{}", boss->level) : std::string());
     row.rlabName->setText(lang(text::KilledBossName, zel::escapeMarkup(BossFamilyLooks::nameOf(kill.tid)),
                                zel::escapeMarkup(scene ? scene->name : std::string())));
-    row.labInfo->setText(ownKillTime(kill).value_or(lang(text::PickedUp)));
+    // The player's own kill says when it was made; drops from another's kill say how they came.
+    const auto killedAt = ownKillTime(kill);
+    row.labInfoCaption->setText(lang(killedAt ? text::KilledAtCaption : text::PickedUpCaption));
+    row.labInfo->setText(killedAt.value_or(lang(text::PickedUp)));
 
     std::vector<BossDropItem> items = model.getKillAward(kill.id);
     std::ranges::stable_sort(items, [](const BossDropItem& left, const BossDropItem& right) {

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
+#include "core/utils/Lang.h"
 #include "platform/base/Log.h"
 #include "schema/buff_data.h"
+#include "texts/common.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -73,6 +75,8 @@ void PeakCompetitionBuffListView::fillRow(const Row& row, int buffId, std::int64
     const std::int64_t secondsLeft = activeTime - GameData::get().getServerTime();
     row->setVisible(true);
     row.imgIcon->setPictureName(fmt::format("icons/buff/{}.png", data->icons));
+    row.labName->setText(data->name);
+    row.labEffect->setText(data->content);
     const bool running = secondsLeft != 0;
     row.pbBuff->setVisible(running);
     row.lblTime->setVisible(running);
@@ -80,13 +84,17 @@ void PeakCompetitionBuffListView::fillRow(const Row& row, int buffId, std::int64
     row.pbBuff->jumpToValue(PeakCompetitionBuffs::fillOf(secondsLeft, duration));
     // One full bar per duration, so that it empties when the buff ends.
     row.pbBuff->animateTo(0, std::max(0.0, row.pbBuff->getValue() / FULL_BAR * duration));
-    row.lblTime->setText(secondsLeft);
+    showSecondsLeft(row, secondsLeft);
     _countdowns.insert_or_assign(buffId, Countdown{row, secondsLeft});
+}
+
+void PeakCompetitionBuffListView::showSecondsLeft(const Row& row, std::int64_t secondsLeft) {
+    row.lblTime->setText(lang(text::SecondsN, secondsLeft));
 }
 
 void PeakCompetitionBuffListView::onSecond() {
     for (auto& [buffId, countdown] : _countdowns) {
-        countdown.row.lblTime->setText(--countdown.secondsLeft);
+        showSecondsLeft(countdown.row, --countdown.secondsLeft);
         if (!countdown.row.pbBuff->isAnimating()) {
             countdown.row.pbBuff->setVisible(false);
             countdown.row.lblTime->setVisible(false);

@@ -29,6 +29,7 @@ private:
     void refresh();
     void onRowAdd(const zel::ItemEvent& event);
     void fillRow(const Row& row, int buffId, std::int64_t activeTime);
+    static void showSecondsLeft(const Row& row, std::int64_t secondsLeft);
     void onSecond();
     void stopCountdowns();
 
