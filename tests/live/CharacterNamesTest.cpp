@@ -1,6 +1,6 @@
 // The development server's naming rule: a character's name, at its creation and as a new name, is 1 to 6 characters
-// and holds no forbidden word nor control character nor a blank at either end, and a new name that is refused costs no
-// card.
+// that do not all show as nothing, and holds no forbidden word nor control character nor a blank at either end, and a
+// new name that is refused costs no card.
 #include <fmt/format.h>
 
 #include "core/GameConsts.h"
@@ -38,6 +38,9 @@ TEST_F(CharacterNames, ANewNameKeepsTheLengthOfANewCharactersAndARefusedOneCosts
         CS_GM_COMMAND{fmt::format("level {}", ConfigManager::getFunctionOpenCfg(RENAME_LEVEL_ROW)->open_level)});
     const std::pair<std::string, int> cases[] = {
         {"", WRONG_LENGTH},
+        {"\uFEFF\u200B", WRONG_LENGTH},
+        {" \u2060\u3000", WRONG_LENGTH},
+        {"剑客\u200B", NAME_REFUSED},
         {"剑剑剑剑剑剑剑", WRONG_LENGTH},
         {std::string(300, 'w'), WRONG_LENGTH},
         {FORBIDDEN_NAME, NAME_REFUSED},
@@ -89,7 +92,8 @@ TEST_F(CharacterNames, ACharacterIsMadeOnlyWithANameAndASexThatTheRuleAllows) {
     } cases[] = {
         {FORBIDDEN_NAME, GameConsts::SEX_MAN, FORBIDDEN},
         {"云\t长风", GameConsts::SEX_MAN, FORBIDDEN},
-        {"   ", GameConsts::SEX_MAN, FORBIDDEN},
+        {"   ", GameConsts::SEX_MAN, WRONG_LENGTH_AT_CREATION},
+        {"\uFEFF\u200B\u3164", GameConsts::SEX_MAN, WRONG_LENGTH_AT_CREATION},
         {"云长风 ", GameConsts::SEX_MAN, FORBIDDEN},
         {"\u3000云长风", GameConsts::SEX_MAN, FORBIDDEN},
         {"剑剑剑剑剑剑剑", GameConsts::SEX_MAN, WRONG_LENGTH_AT_CREATION},

@@ -101,7 +101,10 @@ TEST_F(GuildRefusals, AGuildIsNeitherFoundedNorRenamedWithAControlCharacterOrABl
         {"青\x01云", NAME_FORBIDDEN, RENAME_FORBIDDEN},
         {" 青云", NAME_FORBIDDEN, RENAME_FORBIDDEN},
         {"青云\u3000", NAME_FORBIDDEN, RENAME_FORBIDDEN},
+        {"青云\u200B", NAME_FORBIDDEN, RENAME_FORBIDDEN},
         {"   ", -1, RENAME_SHORT},
+        {"\uFEFF", -1, RENAME_SHORT},
+        {"\u200B \u2060", -1, RENAME_SHORT},
     };
     RawPlayer founder(server, "立派人");
     founder.gm("level 40");

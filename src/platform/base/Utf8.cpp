@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <span>
 
 #include <utf8.h>
 
@@ -116,6 +117,42 @@ std::size_t length(std::string_view text) {
     return count;
 }
 
+namespace {
+
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+
+// clang-format off
+/// What shows as nothing, in order.
+constexpr Range BLANKS[] = {
+    {0x0000, 0x0020}, {0x007F, 0x00A0}, {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},
+    {0x115F, 0x1160}, {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x2000, 0x200F},
+    {0x2028, 0x202F}, {0x205F, 0x206F}, {0x2800, 0x2800}, {0x3000, 0x3000}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+/// The blanks that change the character before them.
+constexpr Range TRAILING_MARKS[] = {
+    {0xFE00, 0xFE0F}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF},
+};
+// clang-format on
+
+bool isIn(std::span<const Range> ranges, char32_t character) {
+    return std::ranges::any_of(
+        ranges, [character](Range range) { return range.first <= character && character <= range.last; });
+}
+
+}  // namespace
+
+bool isBlank(char32_t character) {
+    return isIn(BLANKS, character);
+}
+
+bool isTrailingMark(char32_t character) {
+    return isIn(TRAILING_MARKS, character);
+}
+
 bool isBlankText(std::string_view text) {
     const std::u32string characters = decode(text);
     return std::all_of(characters.begin(), characters.end(), isBlank);
@@ -123,7 +160,8 @@ bool isBlankText(std::string_view text) {
 
 bool hasBlankEdge(std::string_view text) {
     const std::u32string characters = decode(text);
-    return characters.empty() || isBlank(characters.front()) || isBlank(characters.back());
+    if (characters.empty() || isBlank(characters.front())) return true;
+    return isBlank(characters.back()) && !isTrailingMark(characters.back());
 }
 
 std::string substr(std::string_view text, std::size_t first, std::size_t count) {

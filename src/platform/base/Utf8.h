@@ -26,10 +26,12 @@ std::string substr(std::string_view text, std::size_t first, std::size_t count =
 std::string_view cutToBytes(std::string_view text, std::size_t mostBytes);
 std::vector<std::string> characters(std::string_view text);
 
-/// A space that shows as nothing: the plain, the no-break and the ideographic one.
-constexpr bool isBlank(char32_t character) {
-    return character == U' ' || character == U'\u00a0' || character == U'\u3000';
-}
+/// A character that shows as nothing: every kind of space, the zero-width and other invisible marks (the byte order
+/// mark, joiners, direction marks, variation selectors, fillers), and the control characters.
+bool isBlank(char32_t character);
+/// A blank that belongs to the character before it (a variation selector, a tag of a flag): it ends a text that
+/// shows, such as an emoji, without leaving room for anything.
+bool isTrailingMark(char32_t character);
 /// No text at all, or blanks alone: a name that shows as none.
 bool isBlankText(std::string_view text);
 /// No text, or one that begins or ends with a blank: a name that shows as another's without the blank.

@@ -50,6 +50,31 @@ TEST(Utf8, BrokenBytesCountAsOneCharacterEach) {
 // Every lead byte with every second byte, and the edges of the continuation range after them (two for the
 // leads of longer characters), alone and behind
 // a run of ASCII long enough to be read a word at a time, agree with the library's strict reading.
+// A text that shows as nothing, or whose edge does, whatever invisible characters make it; an emoji keeps its
+// presentation selector and a flag its tags.
+TEST(Utf8, TextsOfInvisibleCharactersAreBlankAndSoAreTheirEdges) {
+    const struct {
+        const char* text;
+        bool isBlank;
+        bool hasBlankEdge;
+    } cases[] = {
+        {"", true, true},
+        {"\uFEFF", true, true},
+        {"\u200B\u200D \u2060\u3000", true, true},
+        {"\u3164\uFFA0\u115F\u2800", true, true},
+        {"\uFE0F\U000E0067", true, true},
+        {"青云\u200B", false, true},
+        {"\u00AD青云", false, true},
+        {"青 云", false, false},
+        {"剑\u2764\uFE0F", false, false},
+        {"\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", false, false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Utf8::isBlankText(each.text), each.isBlank) << each.text;
+        EXPECT_EQ(Utf8::hasBlankEdge(each.text), each.hasBlankEdge) << each.text;
+    }
+}
+
 TEST(Utf8, ValidityAgreesWithAStrictDecoderOnEveryShortSequence) {
     const std::string asciiRun = "123456789";
     const char edges[] = {'\x7f', '\x80', '\xbf', '\xc0'};

@@ -223,6 +223,11 @@ TEST_F(CharacterWindow, ARenameNeedsAName) {
     open<PlayerRenameView>();
     inspect<PlayerRenameView>();
     click("btn_ok");
+    // Neither spaces nor the invisible marks make a name that shows.
+    for (const char* blanks : {" \u3000", "\uFEFF\u200B"}) {
+        type("edContent", blanks);
+        click("btn_ok");
+    }
     EXPECT_TRUE(sent<CS_PLAYER_RENAME>().empty());
     type("edContent", "云中客");
     click("btn_ok");

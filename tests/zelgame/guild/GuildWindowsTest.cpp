@@ -111,10 +111,13 @@ TEST_F(GuildWindows, WithoutGuildsTheBlankLeadsToFoundingOne) {
     inspect<GuildNotJoinView>("create");
     EXPECT_TRUE(isVisible("create_popup/level2/imgSelectFrame"));
     EXPECT_FALSE(isVisible("create_popup/level1/imgSelectFrame"));
-    type("Editbox_inputbox", "\u3000 ");
-    click("btn_create");
-    EXPECT_TRUE(showsText("名字不能为空")) << "blanks alone show as no name";
-    advanceUntil([this] { return !showsText("名字不能为空"); });
+    // Spaces, the byte order mark, zero-width and other invisible marks: each alone shows as no name.
+    for (const char* blanks : {"\u3000 ", "\uFEFF", "\u200B \u2060", "\u3164\u200D"}) {
+        type("Editbox_inputbox", blanks);
+        click("btn_create");
+        EXPECT_TRUE(showsText("名字不能为空")) << "blanks alone show as no name";
+        advanceUntil([this] { return !showsText("名字不能为空"); });
+    }
     type("Editbox_inputbox", "abcd");
     click("btn_create");
     EXPECT_TRUE(showsText("名字中的字母和数字不能超过3个"));

@@ -84,7 +84,8 @@ TEST_F(Login, ANewAccountCreatesItsPlayerAndEnters) {
 
 TEST_F(Login, NamesAreCheckedBeforeTheyAreSent) {
     EXPECT_EQ(PlayerNames::findFault(""), text::NameIsEmpty);
-    EXPECT_EQ(PlayerNames::findFault(" \u3000 "), text::NameIsEmpty);
+    for (const char* blanks : {" \u3000 ", "\uFEFF", "\u200B\u200C\u200D", " \u2060 \u00AD", "\u3164\uFFA0"})
+        EXPECT_EQ(PlayerNames::findFault(blanks), text::NameIsEmpty) << "shows as no name";
     EXPECT_EQ(PlayerNames::findFault("云12ab"), text::NameTooManyLetters);
     EXPECT_EQ(PlayerNames::findFault("云风123"), std::nullopt);
     for (int i = 0; i < 500; ++i) EXPECT_EQ(PlayerNames::findFault(PlayerNames::makeRandom(1 + i % 2)), std::nullopt);

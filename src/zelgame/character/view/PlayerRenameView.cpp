@@ -2,6 +2,7 @@
 
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Utf8.h"
 #include "texts/character.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -24,6 +25,7 @@ void PlayerRenameView::onOkBtn() {
     const std::string name = _ui.edContent->getText();
     if (BagModel::get().getCntByItemTId(ChangeNameTid) < NeedTidNum)
         return TipController::get().showMsgOnNode(lang(text::RenameCardLacking));
-    if (name.empty()) return TipController::get().showMsgOnNode(lang(text::NameIsEmpty));
+    // Blanks alone show as no name at all.
+    if (Utf8::isBlankText(name)) return TipController::get().showMsgOnNode(lang(text::NameIsEmpty));
     CharacterController::get().requestRename(name);
 }

@@ -92,7 +92,8 @@ bool Accounts::hasControl(const std::string& text) {
 }
 
 Accounts::NameFault Accounts::findNameFault(const std::string& name) const {
-    if (name.empty() || Utf8::length(name) > LONGEST_NAME) return NameFault::WRONG_LENGTH;
+    // Blanks alone show as no name at all.
+    if (Utf8::isBlankText(name) || Utf8::length(name) > LONGEST_NAME) return NameFault::WRONG_LENGTH;
     return isForbidden(name) || hasControl(name) || Utf8::hasBlankEdge(name) ? NameFault::FORBIDDEN_WORD
                                                                              : NameFault::NONE;
 }
