@@ -29,6 +29,7 @@
 #include "zelgame/scene/scene_objects/BaseSo.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/tip/view/rewards/TipCurrencyViews.h"
 
 namespace {
 
@@ -271,6 +272,26 @@ TEST_F(BossFamilyPlay, TheTracesDropButtonListsTheKillsAndWhatTheyPaid) {
     game().ui().close("BossFamilyTotalGift");
     advance(0.2s);
     EXPECT_FALSE(isVisible("wtRedDot"));
+}
+
+// Confirming a purchase of stamina without the gold for it opens the gold-short offer, as every gold purchase does,
+// and asks the server for nothing.
+TEST_F(BossFamilyPlay, BuyingStaminaWithTooLittleGoldOffersTheWayToGold) {
+    gm("level 45");
+    gm("vip 8");
+    advanceUntil([] { return MainPlayData::get().level == 45; });
+    ASSERT_EQ(server.topic<dev::Players>().get(session(), AttributeConsts::UPDATE_GOLD), 0);
+    BossFamilyController::get().openEnter(BossFamilyConst::ViewIndex::BossFamily);
+    advanceUntil([] { return game().ui().isOpened<BossFamilyView>(); });
+    advance(0.5s);
+    const int times = model().getTimes();
+    click("btnAddTimes");
+    advance(0.2s);
+    click("btn_sure");
+    advanceUntil([] { return game().ui().isOpened<TipGoldNoEnoughView>(); });
+    advance(0.5s);
+    EXPECT_EQ(model().getBuyTimes(), 0);
+    EXPECT_EQ(model().getTimes(), times);
 }
 
 // Before its function opens a player neither buys award stamina, which costs gold, nor follows a boss.

@@ -136,7 +136,7 @@ void BossFamilyController::addTimerLogic() {
     const StaminaOffer offer = getModel().staminaOffer(VipController::get().getVipLv());
     const std::string hint = offer.hint ? lang(text::BuyStaminaVipHint, offer.hint->first, offer.hint->second) : "";
     const auto buy = [this, offer] {
-        if (!TipController::get().isGoldEnough(offer.price)) return;
+        if (!TipController::get().isGoldEnough(offer.price, TipDefine::GoldCostType::Gold, true)) return;
         if (offer.left == 0) return TipController::get().showMsgOnNode(lang(text::NoStaminaPurchasesLeft));
         sendBuyAwardPhysical();
     };
