@@ -161,3 +161,30 @@ TEST_F(AuctionPlay, BelowTheTerritoryWarsLevelNoBidIsTaken) {
     advance(0.5s);
     EXPECT_EQ(novice.gold(), settled) << "no bid once the auction has closed";
 }
+
+// A game master's restock takes the lots away with their bids: each bidder has his gold back, and the window shows it.
+TEST_F(AuctionPlay, ARestockGivesEveryBidBack) {
+    RawPlayer rival(server, "rival");
+    rival.gm("level 60");
+    rival.gm("gold 5000");
+    rival.gm("guildjoin 1 5");
+    advance(1s);
+    click("btnAuction");
+    advance(1s);
+    ASSERT_TRUE(isOpen<AuctionMasterView>());
+    ASSERT_GE(auctions().getAucGoodsInfo(0).size(), 2U);
+    const std::int64_t gold = MainPlayData::get().getGold();
+    click("pgvLots/0/btnBid");
+    click("btn_sure");
+    advanceUntil([this] { return firstLot().isHighestBid(); });
+    EXPECT_LT(MainPlayData::get().getGold(), gold);
+    const auctionVo second = auctions().getAucGoodsInfo(0).at(1);
+    rival.send(CS_AUCTION_BID{0, second.index, 0, AuctionBids::nextBid(second)});
+    ASSERT_LT(rival.gold(), 5000);
+
+    gm("auctionstock 0");
+    advanceUntil([gold] { return MainPlayData::get().getGold() == gold; });
+    EXPECT_EQ(rival.gold(), 5000);
+    EXPECT_EQ(server.topic<dev::Auctions>().heldGold(), server.topic<dev::Auctions>().pool()) << "no bid holds gold";
+    EXPECT_FALSE(firstLot().isHighestBid()) << "the new lots have no bid";
+}

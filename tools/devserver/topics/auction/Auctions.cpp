@@ -276,6 +276,10 @@ std::int64_t Auctions::heldGold() const {
 
 void Auctions::restock(int kind) {
     Kind& held = _kinds.at(static_cast<std::size_t>(kind));
+    // A lot that is taken away is no one's: its bid comes back, as an outbid one does.
+    for (const AuctionLotRecord& lot : held.lots) {
+        if (lot.cur_owner != "0" && lot.cur_price > 0) refund(lot.cur_owner, lot.cur_price);
+    }
     held.lots.clear();
     for (AuctionLotRecord lot : _stock.at(kind == GUILD ? "guild" : "server")) {
         if (!conf(table::item_data).find(tidOf(lot))) continue;

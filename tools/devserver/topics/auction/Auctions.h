@@ -59,6 +59,7 @@ private:
     SC_AUCTION_INFO infoOf(int kind) const;
     void sendAll(Session& session);
     void broadcastState(int kind);
+    /// New lots from the file in place of those held, whose bids are given back.
     void restock(int kind);
     /// The lot is sold for its current price: the item to its holder, the takings to the pool, a record line.
     void sell(int kind, const AuctionLotRecord& lot);
