@@ -132,7 +132,7 @@ TEST_F(EscortPlay, AnEscortIsRaisedStartedDeliveredOnceGuardedAndRobbedByAnother
     // On the second stage another player kills him and takes the escort.
     click("btnClose");
     goTo(107, 3000, 1810);
-    RawPlayer robber(server, "robber");
+    RawPlayer robber(server, "夜枭");
     robber.send(CS_MAP_ENTER{});
     robber.gm("level 60");
     robber.gm("map 107 3040 1810");
@@ -156,7 +156,7 @@ TEST_F(EscortPlay, AnEscortIsRaisedStartedDeliveredOnceGuardedAndRobbedByAnother
     click("btn_relivepoint");
     advanceUntil([] { return game().ui().isOpened<ConvoyDefeatView>(); });
     inspect<ConvoyDefeatView>("live");
-    EXPECT_TRUE(showsText("robber"));
+    EXPECT_TRUE(showsText("夜枭"));
 }
 
 TEST_F(EscortPlay, AVipLevelsEscortBonusIsPaidAsTheTracePanelPromisesIt) {

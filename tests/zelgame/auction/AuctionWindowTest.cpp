@@ -72,6 +72,18 @@ TEST_F(AuctionWindow, LotCellsShowWhoHoldsAndWhatTheButtonsOffer) {
     ASSERT_TRUE(isOpen<AuctionBounsView>());
     EXPECT_EQ(textOf("labPool"), "12345");
     inspect<AuctionBounsView>();
+
+    receive(SC_AUC_TERRITORY_WAR_PLAYER_RANK{.ranks = {{.rank = 1, .player_name = "苏晚晴", .score = 960},
+                                                       {.rank = 2, .player_name = "江青崖", .score = 720}}});
+    click("btnInfo");
+    ASSERT_TRUE(isOpen<BounsRankView>());
+    EXPECT_EQ(textOf("dialogTitle"), "分红排名") << "it ranks the dividend, by the territory war's scores";
+    // Each value stands under the middle of its column's header.
+    for (const char* column : {"labRank", "labName", "labScore"}) {
+        const std::string path = std::string("lvRank/1/") + column;
+        EXPECT_NEAR(textFrameOf(path).center().x, widget(path).getDerivedRect().center().x, 2) << column;
+    }
+    inspect<BounsRankView>();
 }
 
 TEST_F(AuctionWindow, TheEmptyPanelFollowsTheStateAndThePool) {

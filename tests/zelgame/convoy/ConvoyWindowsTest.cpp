@@ -92,6 +92,8 @@ TEST_F(ConvoyWindows, TheWindowShowsBothStagesTogetherAndTheCostOfTheNextLevel) 
     level(1);
     receive(SC_CONVOY_FAVORABILITY_UPDATE{.favorability = 60, .favorability_max = 100});
     open<ConvoyView>();
+    advance(1s);
+    EXPECT_NEAR(widget<zel::ProgressBar>("pbFavorability").getPercent(), 0.6, 0.01) << "the bar has risen to its value";
     inspect<ConvoyView>("level1");
     // Level 40, escort level 1: the first stage's 20000 and 50000 with the second's 30000 and 75000, no bonus.
     EXPECT_EQ(textOf("wtBeauty1/wt1/lblCnt"), UIUtil::toChangeNumber(50000));

@@ -142,7 +142,7 @@ TEST_F(Exam, TheTracePanelShowsTheTopThreeTheRoomAndTheTimeLeft) {
     quiz().setRoomNumber(3);
     enterQuiz();
     receive(SC_ANSWER_INFO{
-        .end_time = now() + 5400, .tops = {{1, "甲", 30}, {2, "乙", 20}}, .rank = 4, .score = 10, .exp = 1000});
+        .end_time = now() + 5400, .tops = {{1, "苏晚晴", 30}, {2, "江青崖", 20}}, .rank = 4, .score = 10, .exp = 1000});
     view<ExamTaskView>().refreshPanelInfo(true);
     EXPECT_EQ(textOf("lvRankList/2/labPlayer"), "虚位以待");
     EXPECT_EQ(textOf("lvRankList/2/labScore"), "0");
@@ -150,6 +150,8 @@ TEST_F(Exam, TheTracePanelShowsTheTopThreeTheRoomAndTheTimeLeft) {
     advance(1.1s);
     // Read within the second after a whole one, wherever the boot put the clock's phase.
     EXPECT_THAT(textOf("labTime"), testing::AnyOf("01:30:00", "01:29:59"));
+    // The go-to buttons have done blinking.
+    advance(5s);
     inspect<ExamTaskView>();
     click("btnClose");
     advance(0.5s);
@@ -174,10 +176,15 @@ TEST_F(Exam, TheSettlementShowsTheLuckyAwardsFirstThenTheRankBand) {
 }
 
 TEST_F(Exam, TheRankListShowsAtLeastThreeRows) {
-    quiz().initAnswerRanks({{.name = "甲", .score = 40, .vip = 2}});
+    quiz().initAnswerRanks({{.name = "苏晚晴", .score = 40, .vip = 2}});
+    quiz().initAnswerInfo(now() + 600, {}, 1, 40, 4000, "江青崖", "林听雨", "");
     open<ExamRanklistView>();
     EXPECT_EQ(textOf("gvRanklist/2/name"), "虚位以待");
     EXPECT_TRUE(isVisible("gvRanklist/0/simgVip"));
+    EXPECT_EQ(textOf("luckyName2"), "林听雨");
+    // The lucky award's cells stand in the rank awards' column.
+    const auto leftOf = [this](const std::string& path) { return widget(path).getDerivedRect().x; };
+    EXPECT_NEAR(leftOf("lvLuckyAward"), leftOf("pgvRankAwards/0/wtItems"), 2);
     inspect<ExamRanklistView>();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/base/Preferences.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "protocol/NewYearActivityProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
 #include "support/InGame.h"
@@ -119,6 +120,9 @@ TEST_F(FestivalDiscount, AHeldPlusStepsEveryFifthOfASecondUpToTheLimitAndTellsTh
     ASSERT_EQ(sent<CS_DISCOUNT_SHOP_CHOOSE>().size(), 1U);
     EXPECT_EQ(lastSent<CS_DISCOUNT_SHOP_CHOOSE>().num, 4) << "the limit of 5 with one bought";
     EXPECT_TRUE(showsText("已是最大值"));
+    // The line says what one unit holds, so that its count reads as units.
+    EXPECT_EQ(widget<zel::RichLabel>("pgvCart/0/labName").getPlainText(), "技能经验书(2个/份)");
+    letMessagesPass();
     inspect<FestivalDiscountShopView>("cart");
 
     clearSent();

@@ -156,7 +156,10 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
         {TypeFestivalRevelry, FestivalRevelry, "FestivalRevelryView", "png/img_springPay01.png", {}},
         {TypeFestivalExchange, FestivalExchange, "FestivalExchangeView", "png/img_springExchange.png", {}}};
     std::vector<OperateActivityRecord> records;
-    for (const Tab& tab : tabs) records.push_back(record(BEAST_ID + tab.index, tab.type, THEMME_TYPE_COMMON));
+    for (const Tab& tab : tabs) {
+        const std::string awards = tab.type == TypeMonsterName ? BEAST_AWARDS : "";
+        records.push_back(record(BEAST_ID + tab.index, tab.type, THEMME_TYPE_COMMON, awards));
+    }
     receive(SC_ADMIN_ACTIVITY_INFO{.list = records});
     constexpr int BOOK = 1140001;
     constexpr int OUTFIT = 21010001;

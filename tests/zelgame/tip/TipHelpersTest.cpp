@@ -59,7 +59,9 @@ TEST_F(HelpTips, TheBubbleTurnsAwayFromTheScreensEdgesAndClosesWithTheConnection
     TipController::get().showHelp(rules, {100, 100});
     EXPECT_NEAR(widget("panel").getDerivedRect().x, 100, 1);
     EXPECT_NEAR(widget("panel").getDerivedRect().y, 100, 1);
-    TipController::get().showHelp(rules + "<br/>" + rules, {1200, 650});
+    const std::string longer =
+        rules + "<br/>3.队伍成员共享挑战次数，离队后不可再领取本次奖励。<br/>4.活动结束时仍未击败的首领将自动离开。";
+    TipController::get().showHelp(longer, {1200, 650});
     const engine::Rect turned = widget("panel").getDerivedRect();
     EXPECT_NEAR(turned.x + turned.width, 1200, 1);
     EXPECT_NEAR(turned.y + turned.height, 650, 1);

@@ -115,7 +115,7 @@ void DiceTreasureHuntResultView::onReset() {
 // The reset offer.
 
 void DiceTreasureHuntResetView::onCreate() {
-    _ui.root.lblOver->setText(lang(text::DiceNoResetLeft));
+    _ui.root.wtOver.lblOver->setText(lang(text::DiceNoResetLeft));
 }
 
 void DiceTreasureHuntResetView::bindAllEvents() {
@@ -131,7 +131,7 @@ void DiceTreasureHuntResetView::active(std::optional<int> panelType) {
     _panelType = panelType.value_or(hunt().getResetCount() > 0 ? ResetPanel::Offer : ResetPanel::NoneLeft);
     const bool offers = _panelType == ResetPanel::Offer;
     _ui.root.conReset->setVisible(offers);
-    _ui.root.lblOver->setVisible(!offers);
+    _ui.root.wtOver->setVisible(!offers);
     if (!offers) return;
     RewardRecord gift = resetGift();
     AwardCells::showOne(_ui.root.conReset.conItem, gift);
