@@ -1,4 +1,5 @@
 #include "WithGains.h"
+#include "core/GameConsts.h"
 #include "protocol/PlayerProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/drama/DramaController.h"
@@ -162,4 +163,19 @@ TEST_F(GainPrompts, ALevelPillIsOfferedOnlyAtItsOwnLevel) {
     fireGlobalEvent(Event::PlayerLevel{});
     EXPECT_TRUE(offered().empty());
     EXPECT_FALSE(isListed());
+}
+
+TEST_F(GainPrompts, OnlyTheDressOfThePlayersOwnSexIsOffered) {
+    constexpr int MANS_DRESS = 21010001;
+    constexpr int WOMANS_DRESS = 21011001;
+    for (const int sex : {GameConsts::SEX_MAN, GameConsts::SEX_WOMAN}) {
+        SCOPED_TRACE(sex);
+        MainPlayData::get().sex = sex;
+        gain(1, WOMANS_DRESS);
+        gain(2, MANS_DRESS);
+        EXPECT_EQ(offered(), std::vector{sex == GameConsts::SEX_MAN ? MANS_DRESS : WOMANS_DRESS});
+        receive(SC_BAG_UPDATE{
+            .bag_kind = 1,
+            .deletions = {{.id = 1, .tid = WOMANS_DRESS, .num = 1}, {.id = 2, .tid = MANS_DRESS, .num = 1}}});
+    }
 }

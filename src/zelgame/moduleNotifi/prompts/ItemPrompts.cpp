@@ -7,6 +7,7 @@
 #include "core/managers/TimerManager.h"
 #include "core/mvc/BaseView.h"
 #include "params/items.h"
+#include "schema/dress.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
 #include "zelgame/changeAppearance/model/ChangeAppearanceModel.h"
@@ -153,6 +154,9 @@ bool ItemPrompts::isWorthUsing(const PropsVo& item) {
     const int first = item.getEffectParam(1).value_or(0);
     switch (promptKindOf(item)) {
         case PromptKind::Dress: {
+            // The other sex's dress of a pair is of no use to the character.
+            const auto dress = ConfigManager::getDress(first);
+            if (dress && dress->sex != 0 && dress->sex != MainPlayData::get().sex) return false;
             const CharacterModel& character = CharacterController::getModel();
             return !character.getDressLimitTimeByTid(first) || character.getDressNeedItemNum(first).count <= item.cnt;
         }
