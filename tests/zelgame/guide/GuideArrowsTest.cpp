@@ -3,6 +3,8 @@
 #include "core/ui/UIDefine.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UI.h"
 #include "platform/ui/WidgetManager.h"
 #include "support/GuideArrows.h"
 #include "support/Heard.h"
@@ -243,4 +245,43 @@ TEST_F(GuideArrows, ABubbleThatFitsOnNoSideTakesTheOneThatLeavesTheLeastOfItOff)
     const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
     EXPECT_GE(bubble.y, 0);
     EXPECT_LE(bubble.y + bubble.height, target->getDerivedRect().y) << "it points at the target from below";
+}
+
+// A window's line of text just above its button, as a hint over a start button: the bubble at the button's left
+// stands lower, its arrow still at the button's middle, and leaves the line to be read; a line beside the button
+// sends the bubble to the other side.
+TEST_F(GuideArrows, ABubbleLeavesTheTextRoundItsTargetInSight) {
+    struct Case {
+        const char* what;
+        engine::Vec2 line;
+        bool staysLeft;
+    };
+    for (const auto& [what, linePlace, staysLeft] :
+         {Case{"a line above", {330, 145}, true}, Case{"a line beside", {200, 100}, false}}) {
+        SCOPED_TRACE(what);
+        const auto window = zel::WidgetManager::get().getRootWidget()->createChild<zel::UI>("hintWindow");
+        window->setAnchorPoint(0, 0);
+        window->setSize({800, 300});
+        window->setDerivedPosition({200, 200});
+        const auto target = window->createChild<zel::Button>("guideTarget");
+        target->setAnchorPoint(0.5F, 0.5F);
+        target->setSize({200, 56});
+        target->setPosition({600, 100});
+        const auto line = window->createChild<zel::Label>("hint");
+        line->setAnchorPoint(0.5F, 0.5F);
+        line->setSize({300, 24});
+        line->setText("通关越快星级越高，奖励也越丰厚");
+        line->setPosition(linePlace);
+        step();
+        const auto arrow = guide().createGuideArrow(target, "点击开始挑战", Dir::LEFT);
+        const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
+        const engine::Rect place = target->getDerivedRect();
+        EXPECT_FALSE(bubble.intersects(line->getDerivedRect()));
+        EXPECT_EQ(bubble.x + bubble.width < place.x + place.width / 2, staysLeft);
+        const engine::Rect pointer = arrow->getPointer()->getChildByPath("bg/arrow")->getDerivedRect();
+        EXPECT_NEAR(pointer.center().y, place.center().y, 1) << "the arrow points at the button's middle";
+        guide().removeGuideArrow();
+        window->removeFromParent();
+        step();
+    }
 }

@@ -1,6 +1,6 @@
 #include "zelgame/guide/view/GuideArrowView.h"
 
-#include <array>
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -36,6 +36,8 @@ constexpr int HEAD_ORDER = 100;
 constexpr int CLOUD_ORDER = 99;
 constexpr int LABEL_ORDER = 100;
 constexpr float BUBBLE_OPACITY = 0.9F;
+/// A bubble's height when its guide gives none.
+constexpr float STANDARD_BUBBLE_HEIGHT = 104;
 constexpr int HOLE_DIM_OPACITY = 38;
 constexpr int HOLE_ORDER = 8;
 constexpr engine::Color LABEL_COLOR = engine::Color::hex(0xeacfaf);
@@ -196,7 +198,7 @@ std::string GuideArrowView::labelText() const {
 
 void GuideArrowView::updateLayout() {
     if (!_isSideChosen) chooseSide();
-    const GuideArrowLayout layout = placeAt({_options.Dir, _options.arrowPos});
+    const GuideArrowLayout layout = placeAt({_options.Dir, _options.arrowPos, _shift});
     if (!layout.bobs) return;
     using namespace engine::action;
     _group->runAction(repeatForever(sequence(
@@ -207,13 +209,12 @@ void GuideArrowView::chooseSide() {
     namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
     _isSideChosen = true;
     _measuredPlace = _group->getParentWidget()->getDerivedRect();
-    const Side own = _askedSide;
-    // A bubble that would run off the screen, or lie over what can be tapped round its target (the cell beside it in
-    // a row of goods, the button of the next card), goes to the other side of the target, else above or below it;
+    // A bubble that would run off the screen, or lie over what can be tapped or read round its target (the cell beside
+    // it in a row of goods, the button of the next card, the line of text above it), stands higher or lower beside it,
+    // else goes to the other side of the target, else above or below it;
     // where none of them is clear, it tries them again without the guide's head. Where still none is, it takes the one
     // on the screen that covers the least, else the one that leaves the least of it off the screen.
-    const std::array<Side, 4> sides{own, Side{oppositeOf(own.dir), own.pos}, Side{Dir::TOP, Dir::RIGHT},
-                                    Side{Dir::BOTTOM, Dir::RIGHT}};
+    const std::vector<Side> sides = sidesToTry();
     const std::vector<engine::Rect> around = GuideArrowSurroundings::tappablesAround(*_target);
     std::optional<SideFit> best;
     for (int pass = 0; pass < (_asksHead ? 2 : 1); ++pass) {
@@ -224,6 +225,27 @@ void GuideArrowView::chooseSide() {
         }
     }
     choose(*best);
+}
+
+std::vector<GuideArrowView::Side> GuideArrowView::sidesToTry() const {
+    namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
+    const Side own = _askedSide;
+    const auto target = _copy ? _copy.get() : _target.get();
+    const auto arrow = _group->getChild<zel::Picturebox>("bg/arrow");
+    const float height = _options.height > 0 ? _options.height : STANDARD_BUBBLE_HEIGHT;
+    // The arrow, turned on its side, keeps within the bubble's height.
+    const float most = std::max(0.F, (height - arrow->getPictureSize().width) / 2);
+    const float shift = std::min(most, std::max(0.F, (height - target->getSize().height) / 2));
+    std::vector<Side> sides;
+    for (const Side side : {own, Side{oppositeOf(own.dir), own.pos}}) {
+        sides.push_back(side);
+        if (shift <= 0 || (side.dir != Dir::LEFT && side.dir != Dir::RIGHT)) continue;
+        sides.push_back({side.dir, side.pos, -shift});
+        sides.push_back({side.dir, side.pos, shift});
+    }
+    sides.push_back({Dir::TOP, Dir::RIGHT});
+    sides.push_back({Dir::BOTTOM, Dir::RIGHT});
+    return sides;
 }
 
 GuideArrowView::SideFit GuideArrowView::measureSide(Side side, bool showsHead,
@@ -285,6 +307,7 @@ void GuideArrowView::placeOver(zel::Widget& copy, const engine::Rect& place) {
 void GuideArrowView::choose(const SideFit& fit) {
     _options.Dir = fit.side.dir;
     _options.arrowPos = fit.side.pos;
+    _shift = fit.side.shift;
     _options.isShowHead = fit.showsHead;
 }
 
@@ -302,16 +325,19 @@ GuideArrowLayout GuideArrowView::placeAt(Side side) {
     const auto arrow = group->getChild<zel::Picturebox>("bg/arrow");
     const auto target = _copy ? _copy.get() : _target.get();
 
-    const GuideArrowLayout layout = layoutGuideArrow({.dir = side.dir,
-                                                      .arrowPos = side.pos,
-                                                      .target = target->getSize(),
-                                                      .textWidth = label->getTextSize().width,
-                                                      .head = head->getPictureSize(),
-                                                      .cloud = cloud->getPictureSize(),
-                                                      .arrow = arrow->getPictureSize(),
-                                                      .height = _options.height,
-                                                      .width = _options.width,
-                                                      .isShowHead = _options.isShowHead});
+    GuideArrowLayout layout = layoutGuideArrow({.dir = side.dir,
+                                                .arrowPos = side.pos,
+                                                .target = target->getSize(),
+                                                .textWidth = label->getTextSize().width,
+                                                .head = head->getPictureSize(),
+                                                .cloud = cloud->getPictureSize(),
+                                                .arrow = arrow->getPictureSize(),
+                                                .height = _options.height,
+                                                .width = _options.width,
+                                                .isShowHead = _options.isShowHead});
+    layout.rest.y += side.shift;
+    layout.far.y += side.shift;
+    layout.arrow.y -= side.shift;
     const auto bg = group->getChild("bg");
     bg->setSize(layout.bubble);
     bg->setPosition(-layout.bubble.width / 2, -layout.bubble.height / 2);

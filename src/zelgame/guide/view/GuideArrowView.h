@@ -71,6 +71,8 @@ private:
     struct Side {
         int dir = 0;
         int pos = 0;
+        /// Beside the target, the bubble may stand higher (above 0) or lower than its middle, the arrow still at it.
+        float shift = 0;
     };
     void updateLayout();
     void chooseSide();
@@ -101,6 +103,8 @@ private:
     /// With the guide's head, when it shows.
     float bubbleAreaOffScreen() const;
     GuideArrowLayout placeAt(Side side);
+    /// The sides to try, the asked one first, each beside the target also raised and lowered to the target's edges.
+    std::vector<Side> sidesToTry() const;
     std::string labelText() const;
 
     GuideArrowOptions _options;
@@ -116,6 +120,8 @@ private:
     bool _isSideChosen = false;
     /// The side the caller asked for, from which every choice starts, and whether he asked for the guide's head.
     Side _askedSide;
+    /// The chosen side's shift.
+    float _shift = 0;
     bool _asksHead = true;
     /// Where the carrier stood when the side was chosen, checked every frame until it stands still; the copy's
     /// target is followed for as long as it lasts.
