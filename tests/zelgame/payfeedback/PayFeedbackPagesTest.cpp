@@ -116,7 +116,11 @@ TEST_F(PayFeedbackPages, TodaysPageClaimsAReachedEntryAndPaysForAMissingOne) {
     startCycle();
     receive(SC_CYCLE_PAY_FEEDBACK{.today_pay = 300,
                                   .rows = {{.id = 1, .num = 100, .state = Claim::CanGet, .awards = books(7)},
-                                           {.id = 2, .num = 648, .state = Claim::CanNotGet, .awards = books(6)}}});
+                                           {.id = 2, .num = 648, .state = Claim::CanNotGet, .awards = books(6)},
+                                           {.id = 3,
+                                            .num = 1280,
+                                            .state = Claim::CanNotGet,
+                                            .awards = {{.tid = 10002, .num = 80}, {.tid = 1060005, .num = 2}}}}});
     PayFeedbackController::get().openEnter(PayFeedbackDefine::AccPayRebate);
     advance(100ms);
     inspect<PayFeedbackView>("today");

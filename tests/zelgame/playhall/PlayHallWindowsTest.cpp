@@ -154,6 +154,13 @@ TEST_F(HallWindows, TappingARedCardClearsItAndAsksTheHallButtonAgain) {
     PlayHallController::get().openEnter(PlayHallDefine::BattleField);
     ASSERT_TRUE(isOpen<BattleFieldTabView>());
     inspect<PlayHallView>("battlefield");
+    // A card with a sign-up line keeps its box where the others have theirs.
+    const auto topOf = [this](int card) {
+        const engine::Rect box =
+            widget("pgvList/" + std::to_string(card) + "/labSignTime").getParentWidget()->getDerivedRect();
+        return box.y + box.height;
+    };
+    for (int card = 1; card < 4; ++card) EXPECT_NEAR(topOf(card), topOf(0), 1) << card;
     Heard<Event::PlayHallEnterIconRed> asked;
     click("pgvList/0/btnGo");
     EXPECT_EQ(asked.size(), 1U);
