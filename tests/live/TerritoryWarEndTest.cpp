@@ -7,6 +7,7 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/AtTerritoryWar.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/AreaWarProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/topics/AreaWarInside.h"
@@ -18,7 +19,13 @@
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/loading/view/LoadingView.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/team/TeamController.h"
+#include "zelgame/team/model/TeamModel.h"
+#include "texts/common.h"
+#include "core/utils/Lang.h"
+#include "protocol/TeamProtocol.h"
 
 namespace {
 
@@ -79,6 +86,15 @@ protected:
         advanceUntil([this] { return field().fighter(me()) != nullptr; });
         const auto figure = server.topic<dev::World>().find(me());
         ASSERT_TRUE(!figure || figure->place() != field().place()) << "not yet arrived";
+    }
+
+    /// Whether the player is told, at any moment of that time, that he follows his leader.
+    bool isToldHeFollowsWithin(std::chrono::seconds time) {
+        for (auto waited = 0s; waited < time; waited += 1s) {
+            advance(1s);
+            if (showsText(lang(text::BusyFollowingLeader))) return true;
+        }
+        return false;
     }
 
     RawPlayer leader{server, "leader"};
@@ -154,6 +170,37 @@ TEST_F(TerritoryWarEnd, AFallenOwnFlagShowsTheDefeatWhoseCountDownTakesThePlayer
     EXPECT_FALSE(game().ui().isOpened<AreaWarSuccessView>());
     advanceUntil(readsTheResult);
     EXPECT_FALSE(game().ui().isOpened<AreaWarTipsView>());
+}
+
+// A member who follows the master fights the war on auto; the war ends, both come out, where the follow takes over
+// from the fighting: he reads the result like the others, and standing beside his leader is not nagged that he
+// follows him.
+TEST_F(TerritoryWarEnd, AFollowerFightingOnAutoReadsTheResultAndIsNotToldOverAndOverThatHeFollows) {
+    leader.send(CS_CREATE_TEAM{.mission = 1});
+    advance(0.5s);
+    leader.send(CS_TEAM_INVITE{.player_id = me()});
+    confirm();
+    advanceUntil([] { return TeamController::getModel().getTeamMemberNum() == 2; });
+    TeamController::get().reqTeamFollowState(1);
+    advanceUntil([] { return TeamController::get().isSelfFollowState(); });
+
+    expectTheResultAfter(
+        [this] {
+            enterTheWar();
+            OnHookController::get().startHookByCondition();
+            advance(1s);
+            ASSERT_TRUE(OnHookController::get().getIsAutoBattle());
+        },
+        [this] {
+            leader.gm("warflag 2");
+            advanceUntil([] { return game().ui().isOpened<AreaWarSuccessView>(); });
+            leader.send(CS_LEAVE_TERRITORY_WAR{});
+            leader.send(CS_MAP_ENTER{});
+        });
+    EXPECT_TRUE(TeamController::get().getSceneFollowState()) << "back on the field, still following";
+    EXPECT_FALSE(OnHookController::get().getIsAutoBattle()) << "the follow took over from the fighting";
+    game().ui().close<AreaWarResultView>();
+    EXPECT_FALSE(isToldHeFollowsWithin(5min));
 }
 
 }  // namespace

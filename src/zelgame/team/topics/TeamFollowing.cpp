@@ -92,6 +92,9 @@ void TeamFollowing::onFrame(double dt) {
 }
 
 void TeamFollowing::checkOnce() {
+    // The follow leads the player now: a fight left running from a map where the follow rests would have each of
+    // its strikes refused.
+    if (OnHookController::get().getIsAutoBattle()) OnHookController::get().stopOnHook();
     const TeamModel& model = getModel();
     const auto leaderSo = SceneController::getActorSo(model.team.leaderId);
     if (!leaderSo) return TeamController::get().reqTeamConcentrate(TeamDefine::LeaderPosition, 0, false);
