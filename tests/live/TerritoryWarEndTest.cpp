@@ -3,12 +3,15 @@
 // once he is out of the war map.
 #include <functional>
 
+#include "core/utils/Lang.h"
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/AtTerritoryWar.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/AreaWarProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/TeamProtocol.h"
+#include "texts/common.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/topics/AreaWarInside.h"
 #include "zelgame/areaWar/view/AreaWarEndWindows.h"
@@ -23,9 +26,6 @@
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/model/TeamModel.h"
-#include "texts/common.h"
-#include "core/utils/Lang.h"
-#include "protocol/TeamProtocol.h"
 
 namespace {
 
