@@ -1,5 +1,7 @@
 #include "TeamTesting.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/FriendProtocol.h"
 #include "support/InGame.h"
 #include "support/InWorld.h"
@@ -88,10 +90,14 @@ TEST_F(TeamWindows, AMemberSeesTheFollowSwitchAndTheRecruitCooldownOutlivesAClos
     EXPECT_FALSE(isVisible("sendFollow"));
     EXPECT_FALSE(isVisible("popupBtn"));
     inspect<TeamUI>("member");
+    for (const char* leaders : {"exitMissionBtn", "teamNoticeBtn", "enterBtn"})
+        EXPECT_TRUE(widget(leaders).isGrayEnabled()) << leaders << " is the leader's";
     click("teamNoticeBtn");
     EXPECT_TRUE(showsText("只有队长才能进行此操作"));
 
     receive(SC_TEAM_CHANGE_LEADER{.leader_id = SELF});
+    for (const char* leaders : {"exitMissionBtn", "teamNoticeBtn", "enterBtn"})
+        EXPECT_FALSE(widget(leaders).isGrayEnabled()) << leaders << " is now his own";
     click("teamNoticeBtn");
     EXPECT_EQ(sent<CS_TEAM_RECRUIT>().size(), 1U);
     close<TeamUI>();
@@ -150,6 +156,38 @@ TEST_F(TeamWindows, APickerKeepsItsFirstEntryWithinTheList) {
     EXPECT_EQ(LevelPicker::firstIndexAt(-120, 50, 26), 0);
     EXPECT_EQ(LevelPicker::firstIndexAt(5000, 50, 26), 21);
     EXPECT_EQ(LevelPicker::firstIndexAt(260, 50, 26), 5);
+}
+
+// The middle mark chooses the entry under it, the gap between entries counted: a picker laid out with one lands where
+// the player let go of it.
+TEST_F(TeamWindows, APickerWithGapsBetweenItsEntriesChoosesTheEntryUnderTheMiddleMark) {
+    receive(report({member(SELF, 1, 1)}));
+    TeamController::get().openTeamTargetUI();
+    advance(0.1s);
+    auto& list = widget<zel::PagedGridView>("lvBottomLine");
+    constexpr float GAP = 20;
+    list.editBox().gap = {0, GAP};
+    list.reset();
+    const float pitch = list.getItemSize().height + GAP;
+    const auto levels = TeamTargetUI::levelsOf(TeamDefine::Free);
+    engine::Input& input = game().director().input();
+    for (const int position : {3, 9, 20}) {
+        list.jumpToOffset(0);
+        step();
+        // The finger comes to rest a little past the entry, and lets go.
+        const engine::Vec2 from = list.getScreenCenter();
+        const engine::Vec2 to = from + engine::Vec2(0, static_cast<float>(position) * pitch + pitch * 0.3F);
+        input.touchBegan(engine::Touch::MOUSE_ID, from);
+        for (int move = 1; move <= 10; ++move) {
+            step();
+            input.touchMoved(engine::Touch::MOUSE_ID, from + (to - from) * move / 10);
+        }
+        advance(0.5s);
+        input.touchEnded(engine::Touch::MOUSE_ID, to);
+        advance(0.5s);
+        EXPECT_EQ(textOf("labBottomLevel"), std::to_string(levels.at(position)) + "级") << position;
+        EXPECT_NEAR(list.getScrollOffset(), static_cast<float>(position) * pitch, 1) << "it stands at the entry";
+    }
 }
 
 TEST_F(TeamWindows, TheTargetWindowStartsAtTheTeamsRangeOrAtATabsWholeRange) {

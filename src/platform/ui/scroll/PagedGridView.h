@@ -37,6 +37,8 @@ public:
     int getBeginIndex();
     int getEndIndex();
     Size getItemSize();
+    /// From the start of one line of cells to the start of the next: a cell and the gap after it.
+    float getLinePitch() { return getItemPitch(); }
 
     /// Brings the item to the start of the view, as far as the content allows.
     void jumpToChildByIndex(int index);

@@ -37,7 +37,7 @@ int LevelPicker::firstIndexAt(float offset, float pitch, int entryCount) {
 }
 
 float LevelPicker::pitch() const {
-    return _list->getItemSize().height;
+    return _list->getLinePitch();
 }
 
 void LevelPicker::setEntries(Entries entries) {

@@ -96,6 +96,7 @@ void TeamUI::active() {
         _rectCdTime.reset();
         _recruit.stop();
     }
+    refreshLeaderButtons();
     TrumpController::get().closeEnter();
 }
 
@@ -114,7 +115,15 @@ void TeamUI::refresh() {
     _ui.popupBtn->setVisible(_isLeader);
     _ui.autoAgreeBg->setVisible(_isLeader);
     _ui.autoAgreeBg.select->setVisible(store().team.selfIs_agree != 0);
+    refreshLeaderButtons();
     startDistanceTicker();
+}
+
+void TeamUI::refreshLeaderButtons() {
+    // A member sees what his leader may do, greyed: a press says that it is the leader's.
+    _ui.exitMissionBtn->setGrayEnabled(!_isLeader);
+    _ui.enterBtn->setGrayEnabled(!_isLeader);
+    if (!_recruit.isCooling()) _ui.teamNoticeBtn->setGrayEnabled(!_isLeader);
 }
 
 void TeamUI::fillSlot(std::size_t index, const Shared<TeamMemberVo>& member) {

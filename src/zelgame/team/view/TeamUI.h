@@ -43,6 +43,7 @@ private:
     void refresh();
     void fillSlot(std::size_t index, const Shared<TeamMemberVo>& member);
     void refreshFollowAndSlots();
+    void refreshLeaderButtons();
     void refreshSlotState(std::size_t index);
     void refreshApplyRed();
     void refreshTarget();
