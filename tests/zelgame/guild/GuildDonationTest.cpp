@@ -60,6 +60,8 @@ TEST(GuildDonationRules, OnePressSendsGoldThenTokensAndRefusesWhatIsNotHeld) {
 
     EXPECT_EQ(donate(0, 0, held).messages, (std::vector<int>{text::GuildDonateNothing}));
     EXPECT_TRUE(donate(0, 0, held).requests.empty());
+    EXPECT_EQ(donate(0, 0, {.gold = 0, .tokens = 5, .allowance = 0}).messages, (std::vector<int>{text::NotEnoughGold}))
+        << "with nothing that may be given, what is missing is said";
 
     EXPECT_EQ(keepCovered(3, 0), 0) << "all tokens given";
     EXPECT_EQ(keepCovered(100, 400), 100) << "gold still covered stays entered";

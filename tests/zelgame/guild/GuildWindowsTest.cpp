@@ -1,12 +1,17 @@
 #include "platform/ui/rich/RichLabel.h"
+#include "protocol/GuildProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "support/TextLook.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guild/GuildEvents.h"
 #include "zelgame/guild/GuildFixture.h"
+#include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
+#include "zelgame/guild/model/donation/GuildDonation.h"
 #include "zelgame/guild/view/GuildJoinView.h"
 #include "zelgame/guild/view/GuildKickMasterView.h"
 #include "zelgame/guild/view/GuildListView.h"
@@ -225,6 +230,47 @@ TEST_F(InTheGuild, TheDonationWindowOpenedAgainStillFollowsTheFund) {
     }
 }
 
+TEST_F(InTheGuild, TheFundLineReadsTheFundOverTheNextLevelsNeed) {
+    asMaster();
+    GuildController::get().openGuildDonateView(false);
+    step();
+    receive(SC_GUILD_INFO{.name = "青云阁", .level = 3, .master_id = SELF, .fund = 0});
+    step();
+    const auto next = GuildModel::getGuildMaxMemberInfo(4);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(textOf("guildMoney"), "0/" + std::to_string(next->donate));
+    int top = 4;
+    while (GuildModel::getGuildMaxMemberInfo(top + 1)) ++top;
+    receive(SC_GUILD_INFO{.name = "青云阁", .level = top, .master_id = SELF, .fund = 82487});
+    step();
+    EXPECT_EQ(textOf("guildMoney"), "82487/已满级");
+}
+
+// A player with nothing to give is told what he lacks, not asked for an amount he could not enter.
+TEST_F(InTheGuild, ADonationWithoutGoldSaysSoAndTokensGivenUpToTheAllowanceLeaveTheBox) {
+    asMaster();
+    MainPlayData::get().gold = 0;
+    GuildController::get().openGuildDonateView(false);
+    step();
+    click("btn_donate");
+    EXPECT_TRUE(showsText("元宝不足"));
+    EXPECT_FALSE(showsText("请先输入捐献数量"));
+    EXPECT_TRUE(sent<CS_PLAYER_DONATE>().empty());
+    dropFloatingMessages();
+
+    receive(SC_BAG_DATA{BagModel::BAG, 100, {{1, GuildDonation::GUILD_TOKEN_TID, 30, 1}}});
+    receive(SC_TODAY_TOKEN{.num = 10});
+    click("guildToken/btn_add100");
+    EXPECT_EQ(textOf("guildToken/guildTokenNum"), "10");
+    click("btn_donate");
+    ASSERT_EQ(lastSent<CS_PLAYER_DONATE>().num, 10);
+    receive(SC_PLAYER_DONATE{.code = 0, .type = 1, .num = 10, .add_contribution = 30, .add_fund = 300});
+    receive(SC_BAG_UPDATE{BagModel::BAG, {{1, GuildDonation::GUILD_TOKEN_TID, 20, 1}}});
+    receive(SC_TODAY_TOKEN{.num = 0});
+    step();
+    EXPECT_EQ(textOf("guildToken/guildTokenNum"), "0") << "none may be given today";
+}
+
 // The amounts stay entered after a donation, for the next: a second tap before the answer would give them again.
 TEST_F(InTheGuild, ADonationIsSentOnceUntilItsAnswer) {
     asMaster();
@@ -379,6 +425,21 @@ TEST_F(InTheGuild, AMasterLongAwayCanBeImpeachedAndTheVoteCountsDown) {
     click("voteKick/btn_sure");
     EXPECT_EQ(sent<CS_GUILD_IMPEACH_AGREE>().size(), 1U);
     EXPECT_FALSE(isOpen<GuildKickMasterView>());
+}
+
+TEST_F(InTheGuild, TheMasterSeesTheImpeachmentGreyedAndAMemberSeesItPlain) {
+    asMaster();
+    open<GuildView>();
+    click("lvTabs/1");
+    EXPECT_TRUE(widget("btn_banmaster").isGrayEnabled());
+    click("btn_banmaster");
+    EXPECT_FALSE(isOpen<GuildKickMasterView>());
+    close<GuildView>();
+    advance(0.1s);
+    join(5, 3, "m1");
+    open<GuildView>();
+    click("lvTabs/1");
+    EXPECT_FALSE(widget("btn_banmaster").isGrayEnabled());
 }
 
 TEST_F(InTheGuild, AMasterAwayLessThanThreeDaysCannotBeImpeached) {

@@ -73,6 +73,7 @@ void GuildMemberView::bindAllEvents() {
 void GuildMemberView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::GuildMemberUpdate, Event::GuildMemberAdd, Event::GuildMasterChange>(
         &GuildMemberView::buildMembers);
+    addGlobalEventHandler<Event::GuildMasterChange, Event::SelfGuildInfoChange>(&GuildMemberView::refreshImpeachButton);
     addGlobalEventHandler<Event::GuildApplyMyguildUpdate>(&GuildMemberView::buildApplications);
     addGlobalEventHandler<Event::SelfGuildInfoChange>(&GuildMemberView::refreshApplyButton);
     addGlobalEventHandler<Event::GuildImpeachInfoUpdate>(&GuildMemberView::refreshImpeachDot);
@@ -81,6 +82,7 @@ void GuildMemberView::addAllGlobalEventHandler() {
 
 void GuildMemberView::active() {
     refreshApplyButton();
+    refreshImpeachButton();
     refreshImpeachDot();
     buildMembers();
     refreshApplyDot();
@@ -94,6 +96,11 @@ void GuildMemberView::deactive() {
 void GuildMemberView::refreshApplyButton() {
     const int rank = memberModel().guildJob;
     _ui.btn_applylist->setVisible(isPosition(rank) && rank <= GUILD_POSITION_ELDERS);
+}
+
+void GuildMemberView::refreshImpeachButton() {
+    // A master has no one above him to impeach: the button stays for its answer, greyed.
+    _ui.btn_banmaster->setGrayEnabled(memberModel().isSelfNamedMaster());
 }
 
 void GuildMemberView::refreshImpeachDot() {

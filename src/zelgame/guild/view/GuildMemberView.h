@@ -28,6 +28,7 @@ private:
     void addAllGlobalEventHandler() override;
 
     void refreshApplyButton();
+    void refreshImpeachButton();
     void refreshImpeachDot();
     void buildMembers();
     void onMemberAdd(const zel::ItemEvent& event);

@@ -64,7 +64,9 @@ Step tokenTyped(const std::string& text, std::int64_t amount, const Holding& hol
 Press donate(std::int64_t gold, std::int64_t tokens, const Holding& holding) {
     Press press;
     if (gold <= 0 && tokens <= 0) {
-        press.messages.push_back(text::GuildDonateNothing);
+        // With nothing to give, asking for an amount would send the player looking for one in vain.
+        const bool hasNothing = holding.gold <= 0 && (holding.tokens <= 0 || holding.allowance <= 0);
+        press.messages.push_back(hasNothing ? text::NotEnoughGold : text::GuildDonateNothing);
         return press;
     }
     if (gold > holding.gold) {

@@ -1,5 +1,7 @@
 #include "zelgame/guild/view/donate/GuildDonateView.h"
 
+#include <algorithm>
+
 #include "core/utils/Lang.h"
 #include "platform/engine/action/Action.h"
 #include "platform/ui/scroll/PagedGridView.h"
@@ -170,7 +172,7 @@ void GuildDonateView::donateSuccess(std::int64_t contribution, std::int64_t fund
     floatGain(_ui.panel.donatePanel.labFundsUp, fund);
     floatGain(_ui.panel.donatePanel.labMyDonateUp, contribution);
     const Holding held = holding();
-    _tokens = keepCovered(_tokens, held.tokens);
+    _tokens = keepCovered(_tokens, std::min(held.tokens, held.allowance));
     _gold = keepCovered(_gold, held.gold);
     drawAmounts();
 }
@@ -205,7 +207,7 @@ void GuildDonateView::drawFund() {
     const GuildVo& guild = GuildController::getModel().getMyGuildInfo();
     const auto next = GuildModel::getGuildMaxMemberInfo(guild.level + 1);
     const std::string target = next ? std::to_string(next->donate) : lang(text::GuildAtTopLevel);
-    _ui.panel.donatePanel.guildMoney->setText(std::to_string(guild.fund) + "&" + target);
+    _ui.panel.donatePanel.guildMoney->setText(std::to_string(guild.fund) + "/" + target);
 }
 
 void GuildDonateView::drawOwnContribution() {
@@ -217,6 +219,9 @@ void GuildDonateView::drawHoldings() {
     _ui.panel.goldHaveLbl->setText(lang(text::GuildGoldHeld, held.gold));
     _ui.panel.tokenHaveLbl->setText(lang(text::GuildTokensHeld, held.tokens, held.allowance));
     _ui.panel.tokenDetail->setText(lang(text::GuildDonateTokenDetail, held.allowance));
+    // The allowance that a donation used up comes after its answer: the tokens entered go with it.
+    _tokens = keepCovered(_tokens, std::min(held.tokens, held.allowance));
+    drawAmounts();
 }
 
 void GuildDonateView::drawAmounts() {
