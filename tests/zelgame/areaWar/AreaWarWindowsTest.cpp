@@ -383,11 +383,12 @@ TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
     AreaWarController::get().openStrategyView();
     step();
     EXPECT_TRUE(showsText("巅峰竞技攻略")) << "a second call while it is open does nothing";
-    inspect<AreaWarStrategyView>();
+    inspect<AreaWarStrategyView>("peak competition");
     close<AreaWarStrategyView>();
     AreaWarController::get().openStrategyView();
     step();
-    inspect<AreaWarStrategyView>("territory war");
+    EXPECT_TRUE(showsText("领地战攻略"));
+    inspect<AreaWarStrategyView>();
 }
 
 }  // namespace
