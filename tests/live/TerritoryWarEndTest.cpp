@@ -11,10 +11,12 @@
 #include "protocol/AreaWarProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "support/WidgetSearch.h"
 #include "texts/common.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/topics/AreaWarInside.h"
 #include "zelgame/areaWar/view/AreaWarEndWindows.h"
+#include "zelgame/areaWar/view/AreaWarNewView.h"
 #include "zelgame/areaWar/view/AreaWarTipsView.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/GameData.h"
@@ -22,6 +24,9 @@
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/loading/view/LoadingView.h"
+#include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/team/TeamController.h"
@@ -160,6 +165,31 @@ TEST_F(TerritoryWarEnd, CutWhileTheEndCountsDownComesOutOfTheWarAndReadsTheResul
     advanceUntil([] { return !GameData::get().isOnLine(); });
     advanceUntil([this] { return isInGame() && GameData::get().isOnLine(); });
     advanceUntil(readsTheResult);
+}
+
+// With every field fought out the war is over for all: the hall and the cities stop saying that it runs.
+TEST_F(TerritoryWarEnd, AWarWhoseOnlyFieldIsFoughtOutEndsInTheHallAndOnTheCities) {
+    enterTheWar();
+    leader.gm("warflag 2");
+    advanceUntil(readsTheResult);
+    game().ui().close<AreaWarResultView>();
+    advanceUntil(
+        [] { return !PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::AreaWar); });
+    EXPECT_TRUE(stateIs(1, AreaWarConst::AreaState::Occupy)) << "the master's guild keeps its city";
+    dismissNotice();
+    AreaWarController::get().openEnter();
+    advance(1s);
+    ASSERT_TRUE(game().ui().isOpened<AreaWarNewView>());
+    inspect<AreaWarNewView>("after the war");
+    int cities = 0;
+    for (; isVisible(fmt::format("lvWar/{}", cities)); ++cities) {
+        const auto countdown = findWidget(fmt::format("lvWar/{}/labTime", cities));
+        if (!countdown) continue;
+        const std::string text = WidgetSearch::textOf(*countdown);
+        EXPECT_EQ(text.find("后结束"), std::string::npos) << cities << ": " << text;
+        EXPECT_EQ(text.find("0分00秒"), std::string::npos) << cities << ": the next stationing is a week away";
+    }
+    EXPECT_GE(cities, 4);
 }
 
 TEST_F(TerritoryWarEnd, AFallenOwnFlagShowsTheDefeatWhoseCountDownTakesThePlayerOut) {

@@ -140,6 +140,11 @@ void TerritoryWar::update(double) {
         if (!ownerless) setTerritory(rival, stateOf(AreaState::Empty), "0");
         tellTerritories(ownerless ? std::vector{id} : std::vector{id, rival});
     }
+    // No one is left to fight once every field that was fought in has its winner: the war is over for the world,
+    // and the hall and the cities say so at once.
+    const bool isFoughtOut =
+        !_fields.empty() && std::ranges::all_of(_fields, [](const auto& field) { return field.second->isOver(); });
+    if (_phase == Phase::War && isFoughtOut) _server.topic<Hall>().endEarly(WAR_ACTIVITY);
 }
 
 void TerritoryWar::setTerritory(int id, int value, const std::string& guildId) {

@@ -180,6 +180,7 @@ int Hall::stateOf(const ActivityAllRow& row) const {
     const Window window = windowOf(row);
     const std::int64_t now = _server.wholeNow();
     if (now >= window.end) return NoticeState::End;
+    if (now >= window.start && isEndedEarly(row.id, window.end)) return NoticeState::End;
     if (now >= window.start) return NoticeState::Start;
     if (now >= window.start - ANNOUNCED_BEFORE) return NoticeState::Ready;
     return NoticeState::NoStart;
@@ -199,7 +200,8 @@ std::optional<std::int64_t> Hall::nextStart(int activityId, std::int64_t from, s
             row->week_list.empty() || std::ranges::find(row->week_list, weekdayOf(day)) != row->week_list.end();
         if (!isHeld) continue;
         const std::int64_t start = atTimeOfDay(day, times.start);
-        if (atTimeOfDay(day, times.end) > from && start < until) return start;
+        const std::int64_t end = atTimeOfDay(day, times.end);
+        if (end > from && start < until && !isEndedEarly(activityId, end)) return start;
     }
     return std::nullopt;
 }
@@ -207,6 +209,16 @@ std::optional<std::int64_t> Hall::nextStart(int activityId, std::int64_t from, s
 std::int64_t Hall::endOfToday(int activityId) const {
     const auto row = conf(table::activity_all).find(activityId);
     return row && !isOpenAllDay(*row) ? windowOf(*row).end : 0;
+}
+
+bool Hall::isEndedEarly(int activityId, std::int64_t runEnd) const {
+    const auto early = _endedEarly.find(activityId);
+    return early != _endedEarly.end() && early->second == runEnd;
+}
+
+void Hall::endEarly(int activityId) {
+    const auto row = conf(table::activity_all).find(activityId);
+    if (row && !isOpenAllDay(*row)) _endedEarly[activityId] = windowOf(*row).end;
 }
 
 int Hall::stateOf(int activityId) const {

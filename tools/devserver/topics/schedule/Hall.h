@@ -52,6 +52,8 @@ public:
     /// Refuses a request to take part in the activity from a player below its join level, telling him the level it
     /// opens at; true when refused.
     bool refusesBelowLevel(Session& session, int activityId, int requestId) const;
+    /// Today's run of a time-bound activity is over before its time: it reads as ended until that run's end.
+    void endEarly(int activityId);
 
 private:
     /// Today's run of a time-bound activity, in server time.
@@ -76,9 +78,12 @@ private:
     /// The run on the day of that time.
     static Window windowOn(const ActivityAllRow& row, std::int64_t time);
     int stateOf(const ActivityAllRow& row) const;
+    bool isEndedEarly(int activityId, std::int64_t runEnd) const;
     std::optional<std::int64_t> nextChange(std::int64_t after) const;
     std::string statesSignature() const;
 
+    /// The end of the run that each activity finished early.
+    std::map<int, std::int64_t> _endedEarly;
     /// How often each character has taken part today, by activity.
     std::map<std::pair<std::string, int>, int> _counted;
     std::string _lastSignature;
