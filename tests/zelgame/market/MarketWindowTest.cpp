@@ -49,6 +49,27 @@ protected:
     }
 };
 
+// Each column's values stand centred under their title, whose sort arrow stands aside.
+TEST_F(MarketWindow, TheGoodsValuesStandUnderTheirTitles) {
+    openMarket();
+    constexpr float TOLERANCE = 3;
+    struct Column {
+        const char* title;
+        const char* value;
+        bool hasCoin;  // drawn with its coin, the two centred together
+    };
+    for (const Column& column : {Column{"wtTitle1/labTitle", "pgvGoods/1/labNum", false},
+                                 Column{"wtTitle2/labTitle", "pgvGoods/1/labPrice", true},
+                                 Column{"wtTitle3/labTitle", "pgvGoods/1/labTotal", true}}) {
+        zel::Widget& shown = widget<zel::Widget>(column.value);
+        const auto group = dynamic_cast<zel::Widget*>(shown.getParent().get());
+        ASSERT_TRUE(group);
+        const engine::Rect drawn = column.hasCoin ? group->getDerivedRect() : shown.getDerivedRect();
+        EXPECT_NEAR(widget<zel::Widget>(column.title).getDerivedRect().center().x, drawn.center().x, TOLERANCE)
+            << column.title;
+    }
+}
+
 TEST_F(MarketWindow, CategoriesSubTabsAndFiltersAskTheServerOnceEach) {
     openMarket();
     inspect<MarketView>("goods");
