@@ -31,6 +31,7 @@
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/model/TeamModel.h"
 #include "zelgame/team/view/TeamInviteUI.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
 
 using namespace std::chrono_literals;
 
@@ -160,6 +161,22 @@ TEST_F(FriendsPlay, TheWelcomeMailsAttachmentsReachTheBagOnceAndTheReadMailCanGo
     // The page is parchment: a mail is written in its dark ink, as the game's own are, and names no light colour.
     for (const MailVo& mail : mails().getMailList())
         EXPECT_FALSE(mail.mailContent.find("color") != std::string::npos) << mail.mailTitle;
+}
+
+// What the mails give of one kind shows once, as one sum, on the card of all that was received.
+TEST_F(FriendsPlay, ReceivingEveryMailShowsEachKindOnceWithItsSum) {
+    advance(3s);
+    const std::size_t before = mails().getMailList().size();
+    gm("mail 3 1");  // copper: 1000, 2000 and 3000
+    advanceUntil([&] { return mails().getMailList().size() == before + 3; });
+    MailController::get().reqReceiveMail("0");
+    advanceUntil([] { return game().ui().isOpened<GetItemView>(); });
+    advance(1s);
+    auto& cells = widget<zel::PagedGridView>("gridItems");
+    int copperCells = 0;
+    for (int cell = 0; cell < cells.getItemCount(); ++cell)
+        copperCells += textOf(fmt::format("gridItems/{}/content/labName", cell)) == "铜钱" ? 1 : 0;
+    EXPECT_EQ(copperCells, 1);
 }
 
 // A claim from the mailbox into a full bag is refused with its reason and leaves the mail as it was; once there is

@@ -164,7 +164,16 @@ void Mail::giveAttachments(Session& session, const std::vector<MailAttachment>& 
         } else {
             bag.giveMade(session, reward, attachment.attr_list, BagDefine::SourceType::GM);
         }
-        shown.items.push_back(reward);
+        // What several mails give of one kind is shown once, with its sum.
+        const auto same = std::ranges::find_if(shown.items, [&](const RewardRecord& seen) {
+            return attachment.attr_list.empty() && seen.tid == reward.tid && seen.bind == reward.bind &&
+                   seen.deadline == reward.deadline;
+        });
+        if (same == shown.items.end()) {
+            shown.items.push_back(reward);
+        } else {
+            same->num += reward.num;
+        }
     }
     bag.give(session, rewards, BagDefine::SourceType::GM);
 }
