@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/TempFolder.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/AwakenShop.h"
@@ -263,6 +264,40 @@ TEST_F(ShopPlay, ACreditWhileThePlayerIsAwayArrivesAtTheNextEntry) {
     logIn("first");
     EXPECT_EQ(VipController::getModel().getVipExp(), 300);
     EXPECT_TRUE(ChargeController::getModel().isPaidBefore("pay30"));
+}
+
+// The server restarts between an order and the platform's notice of its payment, and again between the notice and
+// its credit: the order is credited all the same, once, whatever the platform sends again.
+TEST_F(ShopPlay, AnOrderIsCreditedOnceAcrossRestartsOfTheServer) {
+    const TempFolder folder;
+    const auto start = [&] {
+        return std::make_unique<dev::Server>(clock, files, dev::ServerOptions{.dataFolder = folder.path()});
+    };
+    const auto goldOf = [](dev::Server& server) { return RawPlayer(server, "payer", RawPlayer::Returning{}).gold(); };
+    std::optional<std::string> order;
+    std::int64_t unpaid = 0;
+    {
+        const auto before = start();
+        RawPlayer payer(*before, "payer");
+        unpaid = payer.gold();
+        order = before->payDesk()->place(payer.id(), "pay30", 3000, before->wholeNow());
+        ASSERT_TRUE(order);
+    }
+    // The notice comes to the restarted server, which goes down again before its game loop has credited it.
+    EXPECT_EQ(start()->payDesk()->notify(*order, "pay30", 3000), dev::PayDesk::Notice::Credited);
+    std::int64_t paid = 0;
+    {
+        const auto after = start();
+        after->update(FRAME);
+        paid = goldOf(*after);
+        EXPECT_GT(paid, unpaid);
+        EXPECT_EQ(after->payDesk()->notify(*order, "pay30", 3000), dev::PayDesk::Notice::AlreadyCredited);
+    }
+    const auto again = start();
+    again->update(FRAME);
+    EXPECT_EQ(again->payDesk()->notify(*order, "pay30", 3000), dev::PayDesk::Notice::AlreadyCredited);
+    again->update(FRAME);
+    EXPECT_EQ(goldOf(*again), paid) << "credited once";
 }
 
 TEST_F(ShopPlay, TheAwakeningShopRefreshesForFreeThenByTokenThenForGoldAndSells) {

@@ -158,7 +158,7 @@ private:
     std::vector<std::unique_ptr<Session>> _sessions;
     std::vector<std::unique_ptr<Topic>> _topics;
     Interval _saveInterval;
-    std::shared_ptr<PayDesk> _payDesk = std::make_shared<PayDesk>();
+    std::shared_ptr<PayDesk> _payDesk = std::make_shared<PayDesk>(_options.dataFolder);
     std::shared_ptr<AccountRoll> _accountRoll = std::make_shared<AccountRoll>();
 };
 
