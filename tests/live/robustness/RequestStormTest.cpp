@@ -4,8 +4,11 @@
 // commands as well as for what no one does. The server may refuse and log why; but after no request has the other
 // player lost money, an item or a pet, or the lead of his team or his guild, or the raider risen in the guild; the
 // raider never holds less than nothing nor makes himself a game master, and both can enter afresh without an error.
-// VELMIRA_SEED chooses the storm, and VELMIRA_LENGTH how many times each request comes in each form. At the end it
-// prints how many requests went in, and the errors that the server logged, by kind.
+// Right after each paid request, each claim, and whatever request has taken the raider's money or given him
+// something, his connection is cut, and he comes back holding no less. Each round a pay order of his is placed before
+// it and noticed after it by the server as it starts again from what it saved, which credits it once. VELMIRA_SEED
+// chooses the storm, and VELMIRA_LENGTH how many times each request comes in each form. At the end it prints how many
+// requests went in, and the errors that the server logged, by kind.
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -15,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include "common/TempFolder.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -104,11 +108,12 @@ struct Holdings {
     }
 };
 
-class RequestStorm : public AgainstServer {
+class RequestStorm : private SavingFolder, public AgainstServer {
 protected:
     using Kind = PacketForger::Kind;
 
-    RequestStorm() : AgainstServer(Link::Memory, {.bots = BOTS, .marketListings = MARKET_LISTINGS}) {
+    RequestStorm()
+        : AgainstServer(Link::Memory, {.dataFolder = folder.path(), .bots = BOTS, .marketListings = MARKET_LISTINGS}) {
         serverWrote.connect({_listening, [this](std::string_view bytes) { forger.overhear(bytes); }});
     }
 
@@ -164,6 +169,7 @@ protected:
             if (isRefused) ++refused;
             std::string broken = brokenRules(before);
             if (isRefused && server.playerOf(raiderId)) broken += changesOfARefusal(raidersBefore);
+            if (broken.empty()) broken = lossesOfACutAfterAChange(*packet, raidersBefore);
             if (!broken.empty()) {
                 ADD_FAILURE() << packet->name() << " { " << forger.describe(*packet, body) << " }:" << broken;
                 return;
@@ -173,6 +179,53 @@ protected:
         advance(SETTLING);
         errorKinds.add(takeErrors());
         EXPECT_EQ(brokenRules(before), "") << "as the server went on";
+    }
+
+    /// When the request took from the raider or gave him something, his connection is cut at once and he comes back:
+    /// what the cut lost of what he held after the request, in words.
+    std::string lossesOfACutAfterAChange(const codegen::PacketSchema& packet, const Holdings& before) {
+        if (!server.playerOf(raiderId)) return "";
+        const Holdings after = Holdings::of(server, raider->character());
+        if (after.changesSince(before).empty() && !isPaidOrAClaim(packet.name())) return "";
+        ++cuts;
+        comeBack();
+        errorKinds.add(takeErrors());
+        const std::string lost = Holdings::of(server, raider->character()).lossesSince(after);
+        return lost.empty() ? lost : " cut right after it, the raider lost:" + lost;
+    }
+
+    /// A request that pays or claims by its name, also when this one changed nothing: what it leaves open, a cut must
+    /// settle.
+    static bool isPaidOrAClaim(std::string_view name) {
+        static constexpr std::array<std::string_view, 8> MARKS{"PAY",     "BUY",  "AWARD",   "ROLL",
+                                                               "LOTTERY", "DRAW", "RECEIVE", "REWARD"};
+        return std::ranges::any_of(MARKS, [name](std::string_view mark) { return name.find(mark) != name.npos; });
+    }
+
+    /// The raider orders gold on the web; the platform's notice comes only after a restart of the server.
+    std::optional<std::string> placeAnOrder() {
+        const auto order = server.payDesk()->place(raiderId, ORDERED_GOODS, ORDERED_AMOUNT, server.wholeNow());
+        EXPECT_TRUE(order);
+        return order;
+    }
+
+    /// The server starts again from what it has saved, as after it went down, and hears the notice of the order: the
+    /// raider's gold is credited once, and what else he holds is as saved.
+    void noticeAfterARestart(const std::string& order) {
+        for (const auto& player : server.players()) server.characters().save(*player->character);
+        const Holdings saved = Holdings::of(server, raider->character());
+        dev::Server restarted(clock, files, {.dataFolder = folder.path()});
+        ASSERT_EQ(restarted.payDesk()->notify(order, ORDERED_GOODS, ORDERED_AMOUNT), dev::PayDesk::Notice::Credited);
+        restarted.update(FRAME);
+        dev::Character& raiders = *restarted.characters().find(raiderId);
+        const Holdings credited = Holdings::of(restarted, raiders);
+        EXPECT_EQ(credited.lossesSince(saved), "") << "after the restart";
+        EXPECT_GT(credited.money.front(), saved.money.front()) << "the order is credited";
+        EXPECT_EQ(restarted.payDesk()->notify(order, ORDERED_GOODS, ORDERED_AMOUNT),
+                  dev::PayDesk::Notice::AlreadyCredited);
+        restarted.update(FRAME);
+        EXPECT_EQ(Holdings::of(restarted, raiders).money, credited.money) << "and once";
+        errorKinds.add(takeErrors());
     }
 
     /// What a refused request changed of what the raider holds, in words.
@@ -270,7 +323,8 @@ protected:
                   << forger.clientPackets().size() << " kinds (" << refused << " refused), " << answers
                   << " packets in answer to " << answered.size() << " kinds, " << errorKinds.total()
                   << " errors logged of " << errorKinds.kinds() << " kinds; " << comebacks << " times back on line, "
-                  << takenIn << " times taken into the other's guild and team\n";
+                  << takenIn << " times taken into the other's guild and team, " << cuts
+                  << " times cut right after a payment, a claim or a request that took or gave\n";
         errorKinds.print(std::cout);
     }
 
@@ -291,6 +345,8 @@ protected:
     static constexpr int GOLD_KIND = 2;
     static constexpr int FREE_TARGET = 1;
     static constexpr int HIGHEST_LEVEL = 200;
+    static constexpr const char* ORDERED_GOODS = "pay30";
+    static constexpr std::int64_t ORDERED_AMOUNT = 3000;
     static constexpr std::chrono::duration<double> SETTLING{2};
     const int seed = numberFromEnvironment("VELMIRA_SEED", 1);
     Random random{static_cast<std::uint64_t>(seed)};
@@ -306,6 +362,8 @@ protected:
     std::int64_t refused = 0;
     /// How often the raider was taken into the other's guild and team.
     int takenIn = 0;
+    /// How often his connection was cut right after a request had taken from him or given him something.
+    int cuts = 0;
     /// The kinds of request that the server answered at least once.
     std::set<std::string> answered;
     ErrorKinds errorKinds;
@@ -325,7 +383,10 @@ TEST_F(RequestStorm, NothingOfAnotherIsTakenAndBothEnterAfresh) {
     for (int left = numberFromEnvironment("VELMIRA_LENGTH", 1); left > 0 && !HasFailure(); --left, ++rounds) {
         leadAGuildAndATeam();
         if (HasFailure()) break;
+        const auto order = placeAnOrder();
         sendRound();
+        if (!server.playerOf(raiderId)) comeBack();
+        if (order) noticeAfterARestart(*order);
         if (!server.playerOf(raiderId)) comeBack();
         EXPECT_EQ(Holdings::of(server, raider->character()).impossible(), "") << "the raider holds";
         EXPECT_EQ(dev::baseData(raider->character()).gm, 0) << "the raider made himself a game master";
