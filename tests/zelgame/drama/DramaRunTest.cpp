@@ -73,7 +73,7 @@ protected:
              {.no_skip = 1, .show_ui = 1, .cmds = {cmd("delay", {3000}), cmd("award", {501})}},
              {.no_skip = 1,
               .show_ui = 0,
-              .cmds = {cmd("dialog", {45013, 1, 45021, 5, 45020, 0}), cmd("dialogStory", {45016, 0}, "", "dawn"),
+              .cmds = {cmd("dialog", {45013, 1, 45021, 8, 45020, 0}), cmd("dialogStory", {45016, 0}, "", "dawn"),
                        cmd("dialogStory", {45017, 0}, "", "cave"), cmd("dialogComic", {1, 45025, 0}, "", "comic_01"),
                        cmd("dialogComic", {3, 45030, 0}, "", "comic_03"),
                        cmd("dialogComic", {4, 45033, 0}, "", "comic_04")}},
@@ -158,6 +158,8 @@ TEST_F(Stories, ASkipEndsTheGroupAsItsLeavingStepWould) {
     advance(100ms);
     EXPECT_FALSE(isVisible("imgSkip")) << "the button waits half a second";
     advance(600ms);
+    // The picture waits for the page's first line to have faded in.
+    advance(1s);
     inspect<DramaSkipView>();
     const engine::Vec2 spot = widget("imgSkip").getScreenCenter();
     click("imgSkip");

@@ -163,7 +163,9 @@ TEST_F(Dialogs, ButtonsLookAsUsualInTheNextConfirmation) {
 
 TEST_F(Dialogs, TheInGameBoxReportsEachClickAndStartsClear) {
     for (int round = 0; round < 2; ++round) {
-        tips().showConfirmWithNomoreHintInGame("问题", {}, {}, {caller, [this](bool on) { heard += on ? "+" : "-"; }});
+        tips().showConfirmWithNomoreHintInGame("是否花费20元宝抽取一次？（增加10点心愿值）", {}, {},
+                                               {caller, [this](bool on) { heard += on ? "+" : "-"; }},
+                                               {.checkBoxText = "不再提示"});
         inspect<TipNomoreHintInGameView>();
         click("checkBox");
         click("btn_cancel");
