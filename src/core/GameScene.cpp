@@ -34,6 +34,9 @@ GameScene::GameScene(Stage& stage, engine::Director& director) : Scene(director.
 
     addChild(sceneTopMostRootLayer, UIDefine::UI_ORDER_MAX);
     sceneTopMostRootLayer.addChild(sceneTopMostLayer);
+    for (const auto& aboveTheWorld :
+         {uiLayer.getNode(), Ptr<engine::Node>(widgetRoot), sceneTopMostRootLayer.getNode()})
+        aboveTheWorld->setGlobalZOrder(UIDefine::UI_PASS);
     fitToStage();
     director.onResize.connect({this, &GameScene::fitToStage});
 }

@@ -46,7 +46,7 @@ TEST_F(HudNotices, AGuildsInvitationWaitsOnItsButtonWhoseTapJoinsTheGuildAndBrin
 TEST_F(HudNotices, FollowingTheLeaderShowsItsMarkUntilTheStripsButtonEndsIt) {
     gm("level 40");
     playWhatComes();
-    RawPlayer leader(server, "leader");
+    RawPlayer leader(server, "岳擎天");
     leader.gm("level 40");
     leader.send(CS_MAP_ENTER{});
     leader.send(CS_CREATE_TEAM{.mission = 1});

@@ -36,6 +36,12 @@ constexpr int UI_ORDER_LOADING = 5'000'000;
 constexpr int UI_ORDER_SYSTEM = 6'000'000;
 constexpr int UI_ORDER_MAX = 9'000'000;
 
+/// The passes in which the whole tree is drawn, each over the one before: the world; then the labels over its figures
+/// (names, titles, damage numbers), in the order that the world gives their owners, so that no figure covers one and
+/// the nearest stay on top; then the HUD and the windows, which no label covers.
+constexpr int WORLD_LABEL_PASS = 1;
+constexpr int UI_PASS = 2;
+
 constexpr engine::Color UI_MASK_COLOR{0, 0, 0, 0.6F};
 constexpr bool UI_CACHE_ENABLED = true;
 

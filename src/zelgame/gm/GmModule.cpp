@@ -5,8 +5,9 @@
 
 void defineGmModule(ModuleRow& row) {
     // Over whatever a command sets off (notices, gains, the tutorial and stories), which would otherwise take the
-    // taps meant for the console; a loading screen and the system's messages still come over it.
+    // taps meant for the console; a loading screen and the system's messages still come over it. It dims nothing, so
+    // that the chat strip, where the answer to a command comes, stays in sight and in reach.
     constexpr int ORDER_OVER_PLAY = UIDefine::UI_ORDER_GUIDE + 500'000;
     row.controller<GmController>();
-    row.view<GmView>({.style = UIDefine::MODAL, .order = ORDER_OVER_PLAY});
+    row.view<GmView>({.order = ORDER_OVER_PLAY});
 }

@@ -81,6 +81,30 @@ TEST_F(FriendWindow, OpeningAChatShowsTheConversationAndMarksThePartnersRow) {
     inspect<FriendView>("private chat");
 }
 
+// The return key in a one-line input does what the box's own button does: it sends the line, or searches, and it is
+// refused as the button is while its cooldown runs.
+TEST_F(FriendWindow, TheReturnKeyPressesTheButtonBesideEachInput) {
+    FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
+    advance(1s);
+    type("inputText", "好的");
+    press(engine::Key::Enter);
+    ASSERT_EQ(sent<CS_CHAT>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_CHAT>().content, "好的");
+    EXPECT_EQ(textOf("inputText"), "");
+    type("inputText", "再说一句");
+    press(engine::Key::Enter);
+    EXPECT_EQ(sent<CS_CHAT>().size(), 1U) << "the send button counts down";
+    EXPECT_EQ(textOf("inputText"), "再说一句");
+    close<FriendView>();
+
+    FriendController::get().openFriendAddView();
+    step();
+    type("input", "游侠21");
+    press(engine::Key::Enter);
+    ASSERT_EQ(sent<CS_FRIEND_FIND>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_FRIEND_FIND>().text, "游侠21");
+}
+
 TEST_F(FriendWindow, APrivateLineLightsTheFriendButtonAndItsSendersRow) {
     FriendController::getModel().reqRespondAddFriend("14", false);
     ASSERT_FALSE(isVisible("friends/friendTag"));

@@ -5,6 +5,9 @@
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/sociality/view/SocialityView.h"
+
+using namespace std::chrono_literals;
 
 TEST_F(InGame, TheGmConsoleGroupsCommandsAndSendsAnExampleOnlyOnSubmit) {
     receive(SC_GM_LIST{{{"角色", "设置等级", "level 50"},
@@ -32,6 +35,23 @@ TEST_F(InGame, TheGmConsoleGroupsCommandsAndSendsAnExampleOnlyOnSubmit) {
     receive(SC_GM_LIST{{{"角色", "设置等级", "level 50"}}});
     game().doBackLogin();
     EXPECT_TRUE(GmController::getModel().commandIndex2Key.empty()) << "a game master's list is not the next player's";
+}
+
+// The answer to a command comes as a system line of the HUD's chat strip, which the console leaves in sight and in
+// reach.
+TEST_F(InGame, TheGmConsoleLeavesTheChatLineOfItsAnswerInSight) {
+    open<GmView>();
+    type("tbText", "gold 1000");
+    click("btnSubmit");
+    receive(SC_GM_COMMAND{.reply = "指令已执行"});
+    step();
+    const engine::Rect strip = widget("conMsg").getDerivedRect();
+    for (const char* part : {"tbText", "btnSubmit", "gvCommands", "btn_close"})
+        EXPECT_FALSE(widget(part).getDerivedRect().intersects(strip)) << part << " over the chat strip";
+    EXPECT_TRUE(showsText("指令已执行"));
+    click("conMsg");
+    advance(0.6s);
+    EXPECT_TRUE(isOpen<SocialityView>()) << "nothing of the console lies over the strip";
 }
 
 TEST_F(InGame, ANoticeThatOpensOverTheGmConsoleTakesNoneOfItsTaps) {

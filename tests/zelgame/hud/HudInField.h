@@ -22,8 +22,13 @@ protected:
     static void notice(int location, const std::string& text, int priority = 0) {
         fireGlobalEvent(Event::RunningNotice{{.content = text, .priority = priority}, location});
     }
-    static void say(const std::string& text) {
-        fireGlobalEvent(Event::NewChannelMessage{{ChannelType::All, ChannelType::WORLD, text}});
+    /// A player's line as the mixed channel keeps it; the strip puts the channel's tag before it.
+    static void say(const std::string& from, const std::string& text, ChannelType channel = ChannelType::WORLD) {
+        fireGlobalEvent(Event::NewChannelMessage{{.channel = ChannelType::All,
+                                                  .oldChannel = channel,
+                                                  .content = text,
+                                                  .senderId = "7",
+                                                  .senderName = from}});
     }
     void touch(zel::EventType<zel::TouchEvent> event, engine::Vec2 point) {
         widget("touch_area").raise(event, {{}, point, {150, 130}});

@@ -38,8 +38,8 @@ TEST_F(HudInField, ShowsAFightAgainstABoss) {
     bringOutPet();
     const std::string self = MainPlayData::get().playerId;
     receive(SC_PLAYER_BUFFDATA{{{.buff_id = 1, .target_id = self, .time = 60000}}});
-    say("<font color='#f0cd7a'>[世界]</font> 青衫客：狼王刷新了，速来！");
-    say("<font color='#74e38f'>[帮派]</font> 小桃：晚上八点帮派首领，别迟到");
+    say("青衫客", "狼王刷新了，速来！");
+    say("小桃", "晚上八点帮派首领，别迟到", ChannelType::GUILD);
     notice(6, "恭喜青衫客击败首领，获得稀世珍宝");
     fireGlobalEvent(Event::ShowGuildInvite{});
     click("handup");
@@ -251,7 +251,7 @@ TEST_F(HudAfterTheFriendLists, AnApplicationWaitingAtLoginShowsOnTheHudAtOnce) {
 }
 
 TEST_F(HudInField, TheStripKeepsTwentyLinesAndAnInvitersMarkupIsPlainText) {
-    for (int line = 1; line <= 21; ++line) say("line " + std::to_string(line));
+    for (int line = 1; line <= 21; ++line) say("青衫客", "line " + std::to_string(line));
     EXPECT_EQ(widget<zel::ListView>("message").getItemCount(), 20);
     fireGlobalEvent(Event::ShowGuildInvite{.invite_name = "<img src='x.png'/>", .guild_name = "<font size='60'>剑"});
     click("btnGuildInvite");

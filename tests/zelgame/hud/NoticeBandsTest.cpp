@@ -2,13 +2,17 @@
 #include <utility>
 #include <vector>
 
+#include "protocol/MailProtocol.h"
 #include "support/NamePlate.h"
 #include "zelgame/defendGoddess/DefendGoddessDefine.h"
 #include "zelgame/defendGoddess/view/DefendGoddessResultViews.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudInField.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
+#include "zelgame/team/TeamDefine.h"
+#include "zelgame/team/TeamTesting.h"
 
 using namespace std::chrono_literals;
 
@@ -87,6 +91,29 @@ TEST_F(NoticesOverARider, TheNoticeStripsAndTheTopTipsLeaveHisPlateAndEachOtherI
     shown.emplace_back("elimination", notices.back()->getDerivedRect());
     // The wave tips take turns in one place; each stands clear of the plate and of the strips.
     for (std::size_t tip = 4; tip < shown.size(); ++tip) expectApart({shown[0], shown[1], shown[2], shown[tip]});
+}
+
+// The mark of his automatic action, and the button that ends a follow beside it, stand clear of his plate, the
+// tallest that he wears; the mail's tag, bobbing beside the friends button, stays clear of the switch above it and of
+// the chat strip.
+TEST_F(NoticesOverARider, TheActionMarksAndTheMailTagLeaveHisPlateAndTheirNeighboursInSight) {
+    const std::string self = MainPlayData::get().playerId;
+    using teamTesting::member;
+    receive(teamTesting::report({member("2", 1, 1), member(self, 2, 2, 1, TeamDefine::follow)}));
+    receive(SC_TEAM_FOLLOW_STATE{.player_id = self, .state = TeamDefine::follow});
+    receive(SC_MAIL_NUM{.unread = 1});
+    step();
+    ASSERT_TRUE(isVisible("MainPlayerAction") && isVisible("follow") && isVisible("friends/mailTag"));
+    inspect<HudView>("following rider");
+    expectApart({{"plate", mainPlayerPlate()},
+                 {"mark", widget("MainPlayerAction").getDerivedRect()},
+                 {"follow", widget("follow").getDerivedRect()}});
+    for (int beat = 0; beat < 4; ++beat) {
+        expectApart({{"mail", widget("mailTag").getDerivedRect()},
+                     {"handup", widget("handup").getDerivedRect()},
+                     {"chat", widget("conMsg").getDerivedRect()}});
+        advance(0.4s);
+    }
 }
 
 }  // namespace

@@ -210,6 +210,20 @@ TEST_F(ChatWindow, SendingClearsTheInputAndARefusalKeepsIt) {
     EXPECT_EQ(textOf("inputTxt"), "再说一句");
 }
 
+TEST_F(ChatWindow, TheReturnKeySendsAsTheSendButtonDoes) {
+    openChat();
+    chooseTab(1);
+    type("inputTxt", "你好");
+    press(engine::Key::Enter);
+    ASSERT_EQ(sent<CS_CHAT>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_CHAT>().content, "你好");
+    EXPECT_EQ(textOf("inputTxt"), "");
+    type("inputTxt", "再说一句");
+    press(engine::Key::Enter);
+    EXPECT_EQ(sent<CS_CHAT>().size(), 1U) << "refused in the cooldown, as the button is";
+    EXPECT_EQ(textOf("inputTxt"), "再说一句");
+}
+
 TEST_F(ChatWindow, TheInputTakesFortyCharactersAndAnEmoteThatDoesNotFitIsLeftOut) {
     auto& chat = openChat();
     chooseTab(1);

@@ -66,6 +66,8 @@ void EditBox::applyAttributes(const Attributes& attributes) {
     attributes.readColor("caretColor", _caretColor);
     attributes.read("password", _isPassword);
     attributes.read("readOnly", _isReadOnly);
+    // The button that the return key presses, read where the key is handled.
+    if (attributes.has("submit")) setParam("submit", attributes.text("submit"));
 }
 
 void EditBox::copyState(const Widget& source) {

@@ -1,5 +1,7 @@
 // An edit box's focus, touches and keys.
 #include <algorithm>
+#include <ranges>
+#include <string_view>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"
@@ -13,6 +15,20 @@ namespace {
 
 engine::Input& input() {
     return engine::Director::get().input();
+}
+
+/// The return key in one line does what the box's send or confirm button does, as the layout names it in "submit"
+/// (several names joined by "|" where the window shows one of them at a time): the shown one nearest to the box.
+void pressSubmitButton(EditBox& box) {
+    const std::string names = box.getParam("submit");
+    if (names.empty()) return;
+    for (Ptr<Widget> holder = box.getParentWidget(); holder; holder = holder->getParentWidget()) {
+        for (const auto part : std::views::split(names, '|')) {
+            const std::string_view name(part.begin(), part.end());
+            if (const auto button = holder->getChild(name); button && button->isVisibleInTree())
+                return button->performClick();
+        }
+    }
 }
 
 }  // namespace
@@ -107,7 +123,8 @@ void EditBox::onKey(const engine::KeyEvent& event) {
         case Key::Enter:
             if (_editor.isMultiline()) return onTyped("\n");
             blur();
-            return raise(Submitted, {{}, getText()});
+            raise(Submitted, {{}, getText()});
+            return pressSubmitButton(*this);
         default: return;
     }
     commitEdit();

@@ -45,7 +45,8 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
         {"RichLabel", "Label", "rich/RichLabel", {{"maxPictureHeight", Number}}},
         {"EditBox", "Label", "edit/EditBox", {
             {"placeholder"}, {"placeholderColor", Color}, {"caretColor", Color}, {"focusBackground"},
-            {"maxLength", Integer}, {"multiline", Flag}, {"password", Flag}, {"readOnly", Flag}, {"capitalize", Flag}}},
+            {"maxLength", Integer}, {"multiline", Flag}, {"password", Flag}, {"readOnly", Flag}, {"capitalize", Flag},
+            {"submit"}}},
         {"ScrollView", "Widget", "scroll/ScrollView", {
             {"direction", Choice, "horizontal|vertical"}, {"snap", Choice, "none|item|page"}, {"scroll", Flag},
             {"bounce", Flag}, {"scrollBar", Flag}, {"scrollBarPicture"}, {"fit", Flag}, {"maxLength", Number}}},

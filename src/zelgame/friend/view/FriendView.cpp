@@ -3,6 +3,7 @@
 #include "core/GameMode.h"
 #include "core/Timer.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
 #include "texts/common.h"
 #include "zelgame/friend/FriendEvents.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
@@ -14,6 +15,10 @@ TabList FriendView::getTabList() {
 
 std::string FriendView::getViewTitle() {
     return lang(text::WordFriend);
+}
+
+void FriendView::setPageVisible(int position, bool isShown) {
+    if (const auto tab = findNth(getTabData(), position); tab && isShown) setTitle(tab->shownName());
 }
 
 void FriendView::addAllGlobalEventHandler() {

@@ -15,5 +15,7 @@ public:
 private:
     TabList getTabList() override;
     std::string getViewTitle() override;
+    /// The title names the tab on show: friends or mail.
+    void setPageVisible(int position, bool isShown) override;
     void addAllGlobalEventHandler() override;
 };

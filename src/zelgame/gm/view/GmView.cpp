@@ -11,8 +11,6 @@
 void GmView::bindAllEvents() {
     bindEvent(_ui.gvCommands, zel::ItemAdd, &GmView::onItemAdd);
     bindEvent(_ui.btnSubmit, &GmView::onSubmitClicked);
-    // The return key sends too, as a desktop's players expect; it would otherwise only leave the box.
-    bindEvent(_ui.tbText, zel::Submitted, &GmView::onSubmitClicked);
     bindEvent(_ui.btn_close, &GmView::onClose);
 }
 

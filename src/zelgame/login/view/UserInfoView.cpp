@@ -7,7 +7,6 @@
 
 void UserInfoView::bindAllEvents() {
     bindEvent(_ui.btn_sure, &UserInfoView::onSure);
-    bindEvent(_ui.account, zel::Submitted, &UserInfoView::onSure);
 }
 
 void UserInfoView::active(Callback<void(const std::string& account)> onAccount) {

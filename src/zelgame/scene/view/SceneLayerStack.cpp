@@ -2,6 +2,7 @@
 
 #include "core/GameMode.h"
 #include "core/GameScene.h"
+#include "core/ui/UIDefine.h"
 #include "zelgame/scene/model/consts/RenderObjectConsts.h"
 #include "zelgame/scene/view/FlyTextUtil.h"
 
@@ -18,6 +19,8 @@ void SceneLayerStack::initSceneLayers() {
     sceneObjectLayer = addLayer(*rootNode, SceneRenderObjects);
     frontEffectLayer = addLayer(*rootNode, FrontEffect);
     textFlyLayer = addLayer(*frontEffectLayer, FlyTextEffect);
+    // Over the figures and their plates, where a hit's number stays readable in a crowd.
+    textFlyLayer->setGlobalZOrder(UIDefine::WORLD_LABEL_PASS);
     FlyTextUtil::setLayer(textFlyLayer);
 }
 

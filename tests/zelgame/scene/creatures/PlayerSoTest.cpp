@@ -207,7 +207,8 @@ TEST_F(InTheVillage, AnotherPlayersPlateGivesWayToThePlayersOwnAndToAnNpcs) {
 }
 
 TEST_F(Players, AGatheringOfAllWhoLookLikePlayersIsDrawn) {
-    MapPlayerRecord lady = rider("2", near(220, 20));
+    // Low enough that her plate, the tallest here, stands clear of the HUD's buttons.
+    MapPlayerRecord lady = rider("2", near(220, -60));
     lady.guild_id = "9";
     lady.guild_name = "青云阁";
     lady.guild_job = 1;

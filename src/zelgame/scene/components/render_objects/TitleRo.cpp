@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/GameMode.h"
+#include "core/GameScene.h"
 #include "core/managers/TimerManager.h"
 #include "core/ui/IconPaths.h"
+#include "core/ui/UIDefine.h"
 #include "platform/base/Log.h"
 #include "platform/engine/action/Action.h"
 #include "platform/engine/text/TextNode.h"
@@ -59,6 +61,15 @@ TitleRo::TitleRo(BattleConsts::TitleType kind) : _titleType(kind) {
 
 std::optional<int> TitleRo::fixedZOrder() const {
     return RenderObjectConsts::ZOrders::Title;
+}
+
+void TitleRo::setParent(Ptr<engine::Node> parent, std::optional<int> zOrder) {
+    BaseRo::setParent(parent, zOrder);
+    if (!getNode()) return;
+    const Ptr<engine::Node> world = game().scene().sceneLayer.getNode();
+    bool isInWorld = false;
+    for (Ptr<engine::Node> node = parent; node && !isInWorld; node = node->getParent()) isInWorld = node == world;
+    getNode()->setGlobalZOrder(isInWorld ? UIDefine::WORLD_LABEL_PASS : 0);
 }
 
 void TitleRo::onDestroy() {

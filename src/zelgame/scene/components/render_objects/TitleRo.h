@@ -86,6 +86,8 @@ public:
 
 private:
     std::optional<int> fixedZOrder() const override;
+    /// A plate in the world is drawn in the pass of the world's labels; one of a figure in a window, with the window.
+    void setParent(Ptr<engine::Node> parent, std::optional<int> zOrder = {}) override;
     void onDestroy() override;
 
     /// An empty path removes the picture.
