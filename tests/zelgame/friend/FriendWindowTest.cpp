@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/utils/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
@@ -276,6 +277,27 @@ TEST_F(FriendWindow, AFlowerNoticeLeadsToAPrivateChatWithTheGiver) {
     advance(1s);
     EXPECT_TRUE(isOpen<FriendContentView>());
     EXPECT_EQ(FriendController::getModel().getCurShowPrivateChatTargetId(), "11");
+}
+
+// The window's title names the tab on show, and the mailbox and the conversation write a moment in one style.
+TEST_F(FriendWindow, TheTitleFollowsTheTabAndMailAndChatWriteTheirTimesAlike) {
+    const std::int64_t sent = GameData::get().getServerTime();
+    from("11", "在吗");
+    receive(
+        SC_MAIL_LIST{.mails = {{.id = "1", .title = "欢迎来到Velmira", .content = "请查收附件。", .send_time = sent}}});
+    FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
+    advance(1s);
+    EXPECT_EQ(textOf("dialogTitle"), "好友");
+    const std::string talked = textOf("lvPrivateChat/0/time");
+    EXPECT_EQ(talked, Time::formatDate("%Y年%m月%d日 %H:%M", sent));
+    click("tab2");
+    advance(0.2s);
+    EXPECT_EQ(textOf("dialogTitle"), "邮件");
+    click("mail1");
+    EXPECT_EQ(textOf("sendTime"), talked);
+    click("tab1");
+    advance(0.2s);
+    EXPECT_EQ(textOf("dialogTitle"), "好友");
 }
 
 TEST_F(FriendWindow, TheMailboxShowsAMailWithItsAttachments) {

@@ -6,6 +6,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/rich/Markup.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "protocol/FriendProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
@@ -24,12 +25,16 @@
 #include "zelgame/hud/view/skills/HudBottomRightView.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/minimap/view/MiniMapView.h"
+#include "zelgame/props/view/ItemTipsView.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/skill/SkillEvents.h"
 #include "zelgame/sociality/SocialityEvents.h"
+#include "zelgame/sociality/codec/ChatLinks.h"
+#include "zelgame/sociality/codec/ChatTokens.h"
+#include "zelgame/sociality/view/SocialityView.h"
 #include "zelgame/tip/view/TipDialogView.h"
 
 TEST_F(HudInField, ShowsAFightAgainstABoss) {
@@ -321,4 +326,27 @@ TEST_F(HudInField, ThePetDotGoesWithThePoolsLastFreeDraw) {
     receive(SC_PET_SKILL_EXP_POOL_PANEL{.freeTimes = 0});
     advance(0.5s);
     EXPECT_FALSE(UIUtil::isRedDocVisible(pets));
+}
+
+// A tap on a chat line opens the chat window; only a tap right on a link of it shows what the link names.
+TEST_F(HudInField, ATapOnAChatLineOpensTheChatAndOnlyItsLinkShowsTheItem) {
+    const auto link = ChatLinks::itemLink(ChatTokens::itemText({.id = 5, .tid = 2010001, .count = 1}));
+    ASSERT_TRUE(link);
+    say("青衫客", "看看这个" + *link + "，刚打到的");
+    step();
+    auto& line = widget<zel::RichLabel>("message/0");
+    const engine::Rect frame = line.getDerivedRect();
+    tap({frame.x + 12, frame.y + frame.height / 2});
+    advance(0.6s);
+    EXPECT_TRUE(isOpen<SocialityView>()) << "a tap beside the link opens the chat";
+    EXPECT_FALSE(isOpen<ItemTipsView>());
+    close<SocialityView>();
+    advance(0.6s);
+
+    const auto centre = line.getLinkScreenCenter(0);
+    ASSERT_TRUE(centre);
+    tap(*centre);
+    advance(0.6s);
+    EXPECT_TRUE(isOpen<ItemTipsView>()) << "a tap on the link shows the item";
+    EXPECT_FALSE(isOpen<SocialityView>());
 }

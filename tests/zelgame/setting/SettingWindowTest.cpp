@@ -85,6 +85,10 @@ TEST_F(SettingWindow, PushAndChatSwitchesReachTheirOwnOptions) {
     open<SettingView>(SettingDefine::TabPush);
     click("pgvList/1/scChoose");
     EXPECT_TRUE(settings().getValue("worldBoss"));
+    // Every period reads at one size, the longest (a day's two periods) too.
+    const float height = textFrameOf("pgvList/0/labTime").height;
+    for (const char* row : {"pgvList/1/labTime", "pgvList/2/labTime"})
+        EXPECT_NEAR(textFrameOf(row).height, height, 0.5) << textOf(row);
     inspect<SettingView>("push");
 
     SettingController::get().openChatSetting();

@@ -7,6 +7,7 @@
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "support/InGame.h"
+#include "support/NamePlate.h"
 #include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/setting/SettingController.h"
@@ -245,6 +246,9 @@ TEST_F(ChatWindow, TheInputTakesFortyCharactersAndAnEmoteThatDoesNotFitIsLeftOut
 TEST_F(ChatWindow, TheEmotesRaiseTheInputRowAndLeaveTheTabsAndThePanelOnTheScreen) {
     openChat();
     chooseTab(1);
+    ASSERT_FALSE(mainPlayerFigure().isEmpty());
+    EXPECT_FALSE(widget("btnShrink").getDerivedRect().intersects(mainPlayerFigure()))
+        << "the window's tab on the player";
     const float resting = widget("body").getDerivedRect().height;
     click("face");
     advance(0.3s);
@@ -260,6 +264,7 @@ TEST_F(ChatWindow, TheEmotesRaiseTheInputRowAndLeaveTheTabsAndThePanelOnTheScree
     click("rb3");
     advance(0.3s);
     EXPECT_TRUE(isOpen<SocialityLookView>()) << "the bubbles' tab keeps the panel up";
+    EXPECT_FALSE(widget("btnShrink").getDerivedRect().intersects(mainPlayerFigure())) << "the raised tab on the player";
     inspect<SocialityLookView>("raised");
     chooseTab(2);
     advance(0.5s);

@@ -8,6 +8,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/ui/scroll/ListView.h"
 #include "texts/mail.h"
+#include "zelgame/common/DateFormats.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/mail/MailController.h"
 #include "zelgame/mail/MailEvents.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr std::int64_t SECONDS_A_DAY = 86'400;
 constexpr std::int64_t SECONDS_AN_HOUR = 3'600;
 constexpr std::int64_t SECONDS_A_MINUTE = 60;
-const char* const SEND_TIME_PATTERN = "%Y年%m月%d日 %H:%M";
 const char* const ELLIPSIS = "…";
 /// How far an opened mail's title may shrink to stay on one line of its banner.
 constexpr float MOST_TITLE_SHRINK = 0.85f;
@@ -146,7 +146,7 @@ void MailView::showMail() {
     _ui.hint->setVisible(false);
     panel->setVisible(true);
     showHeading(panel.mailTitle, mail->mailTitle);
-    panel.sendTime->setText(Time::formatDate(SEND_TIME_PATTERN, mail->sendTime));
+    panel.sendTime->setText(Time::formatDate(DateFormats::DAY_AND_TIME, mail->sendTime));
     panel.bodyScroll.mailContent->setText("<text>" + mail->mailContent + "<br/><br/></text>");
     panel.attachCaption->setVisible(mail->hasAward());
     const auto& cells = panel.attachments;

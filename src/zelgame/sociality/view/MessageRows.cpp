@@ -15,6 +15,7 @@
 #include "schema/chat_bubble.h"
 #include "texts/common.h"
 #include "texts/sociality.h"
+#include "zelgame/common/DateFormats.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
@@ -38,7 +39,6 @@ constexpr float MEASURING_WIDTH = 400;
 constexpr float SYSTEM_ROW_PADDING = 10;
 constexpr double WAVE_BLINK_PERIOD = 1;
 
-const char* const TIME_ROW_PATTERN = "%Y.%m.%d. %H:%M";
 const char* const VOICE_ID = "voiceId";
 const char* const VOICE_TIME = "voiceTime";
 
@@ -119,7 +119,7 @@ void MessageRows::addTimeRowIfDue(Ptr<zel::ListView> list, std::int64_t receiveT
     lastTime = receiveTime;
     const auto row = takeRow(list, RowKind::Time);
     _records.erase(row.get());
-    row.time->setText(Time::formatDate(TIME_ROW_PATTERN, receiveTime));
+    row.time->setText(Time::formatDate(DateFormats::DAY_AND_TIME, receiveTime));
     row->setHeight(row.time->getTextSize().height + _sizes.timeRowPadding);
 }
 
