@@ -1,5 +1,6 @@
 // The field boss windows: the list with its states and reminder, and the entrance with its difficulties, places,
 // entry time and the rules of its go button.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/GameMode.h"
@@ -106,6 +107,15 @@ TEST_F(FieldBossWindows, TheListRemindsAndReturnsToTheEntryItCameFrom) {
     EXPECT_EQ(findWidget("pgvBoss/0/rlblTicket")->getScreenCenter().y,
               findWidget("pgvBoss/3/rlblTicket")->getScreenCenter().y);
     inspect<ExtraterritorialBossMainView>();
+    // The stamps keep to the corners of the boss's picture: its middle third, where the boss stands, stays clear.
+    for (int row = 0; row < 4; ++row) {
+        const engine::Rect picture = findWidget(fmt::format("pgvBoss/{}/imgModel", row))->getDerivedRect();
+        const engine::Rect middle{picture.x + picture.width / 3, picture.y, picture.width / 3, picture.height};
+        for (const char* stamp : {"imgLevel", "imgState"}) {
+            EXPECT_FALSE(findWidget(fmt::format("pgvBoss/{}/{}", row, stamp))->getDerivedRect().intersects(middle))
+                << stamp << " of row " << row;
+        }
+    }
     click("btnRemind");
     EXPECT_TRUE(game().preferences().getBool("BOSS_REFRESH_KEY"));
     click("btn_close");

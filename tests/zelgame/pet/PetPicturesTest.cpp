@@ -1,27 +1,54 @@
 #include "core/CoreEvents.h"
 #include "core/GameScene.h"
+#include "core/mvc/ModuleRow.h"
+#include "platform/base/Files.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/BitmapLabel.h"
 #include "platform/ui/Label.h"
 #include "support/Heard.h"
 #include "support/PictureLook.h"
 #include "support/TextLook.h"
-#include "zelgame/character/CharacterController.h"
-#include "zelgame/character/model/constData/CharacterDefine.h"
-#include "zelgame/character/view/CharacterView.h"
 #include "zelgame/holyShield/view/HolyShieldView.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
 
 namespace {
 
+/// A companion's card as a window would hold it: its head and one of its skills, each in a cell of the layout.
+constexpr auto CARD_FILE = "ui/pet_card_trial.ui";
+constexpr auto CARD_LAYOUT = R"(<UI><Include layout="dialog" title="曦和">
+  <Row gap="32">
+    <Column gap="6"><Widget name="headCell" size="72 72"/><Label style="small" text="头像"/></Column>
+    <Column gap="6"><Widget name="skillCell" size="72 72"/><Label style="small" text="曜日"/></Column>
+  </Row>
+</Include></UI>)";
+
+class PetCardTrialController : public Controller<PetCardTrialController> {};
+
+class PetCardTrial : public BaseView {
+public:
+    explicit PetCardTrial(const ViewContext& context) : BaseView(context, CARD_FILE) {}
+};
+
 class PetPictures : public WithPets {
 protected:
+    PetPictures() {
+        _modules.push_back({"PetCardTrial", [](ModuleRow& row) {
+                                row.controller<PetCardTrialController>();
+                                row.view<PetCardTrial>({.style = UIDefine::MODAL});
+                            }});
+        modules = _modules;
+        writeFileAtomically(files.getPackagePath() + CARD_FILE, CARD_LAYOUT);
+    }
+
     static PetController& control() { return PetController::get(); }
 
     static Ptr<zel::Widget> effectNode(int number) {
         return game().scene().uiEffectLayer->getChild(fmt::format("playLvupEffectNode{}", number));
     }
+
+private:
+    std::vector<ModuleListing> _modules{modules.begin(), modules.end()};
 };
 
 TEST_F(PetPictures, TheLevelUpEffectFloatsOverTheWindowThatAskedForIt) {
@@ -60,19 +87,13 @@ TEST_F(PetPictures, APetsHeadAndASkillFillTheirCellsAndTheSkillShowsOneTip) {
     PetRecord god = pet("a", FIGHTING, 6);
     god.dress = 4150;
     receive(SC_PET_LIST{{god}});
-    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Nature);
-    advance(1s);
-    const auto root = view<CharacterView>().getRootWidget();
-    const auto cell = root->createChild<zel::Widget>("skillCell");
-    cell->setSize({72, 72});
-    cell->setPosition({640, 360});
+    auto& card = open<PetCardTrial>();
+    const auto cell = card.getChildByPath("skillCell");
     control().showPetSkillInNode(cell, 3106);
     control().showPetSkillInNode(cell, 3106, 3);
-    const auto head = root->createChild<zel::Widget>("headCell");
-    head->setSize({72, 72});
-    head->setPosition({740, 360});
-    control().showPetHead(head, "4150", 6);
-    inspect<CharacterView>("pet-pictures");
+    control().showPetHead(card.getChildByPath("headCell"), "4150", 6);
+    step();
+    inspect<PetCardTrial>("pet-pictures");
 
     const Heard<Event::UIOpen> opened;
     click("skillCell");

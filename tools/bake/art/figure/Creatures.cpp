@@ -18,12 +18,14 @@ struct Species {
     double tail;  ///< its thickness
     double horn = 0;
     bool mane = false, stripes = false, tusks = false, antlers = false;
+    /// A ridge of spines from the neck to the tail's end, a long tail and whiskers: what makes a dragon no horse.
+    bool spines = false;
 };
 
 const Names<Species> SPECIES{
     {"horse", {54, 19, 25, 34, 13, 20, 11, 7, 0, true}},
     {"deer", {54, 17, 23, 33, 13, 14, 12, 4, 26, false, false, false, true}},
-    {"dragon", {50, 20, 25, 32, 16, 19, 7, 9, 24, true, false, true, true}},
+    {"dragon", {50, 20, 28, 30, 16, 22, 6, 9, 24, false, false, true, true, true}},
     {"tiger", {40, 20, 24, 15, 19, 6, 6, 4, 0, false, true}},
     {"wolf", {36, 15, 19, 15, 15, 14, 13, 8}},
     {"fox", {24, 12, 12, 16, 16, 9, 16, 13}},
@@ -81,6 +83,10 @@ void addTrunk(const Beast& b, const Layer& layer) {
                         b.coat.dark(0.75), {side, 0.5, 0});
         }
     }
+    for (double z = -k.length; k.spines && z <= k.length; z += 8) {
+        const Vec base{0, k.back + k.girth * 0.8, z};
+        b.rig.solid({{base, 3.4}, {base + Vec{0, 8, -3}, 0.5}}, b.accent, 3);
+    }
     if (!layer.has("saddle")) return;
     const Color cloth = layer.color("saddle", "");
     for (const double side : {-1.0, 1.0}) {
@@ -93,10 +99,25 @@ void addTrunk(const Beast& b, const Layer& layer) {
     }
 }
 
+/// Long, thick at the root and waving in an S, with its spines and a tuft at the end.
+void addDragonTail(const Beast& b, Vec root, double wag) {
+    const Species& k = b.kind;
+    // It curls round beside the body, where the wings leave it in sight.
+    const Vec bend = root + Vec{wag * 0.6 + 8, -10, -14}, sweep = root + Vec{wag + 24, -k.back * 0.6, -22},
+              tip = root + Vec{wag * 1.8 + 34, -k.back * 0.35, -4};
+    b.rig.chain({{root, k.tail * 1.3}, {bend, k.tail}, {sweep, k.tail * 0.7}, {tip, 1.5}}, b.coat);
+    for (const double along : {0.2, 0.45, 0.7}) {
+        const Vec base = along < 0.5 ? between(root, sweep, along * 2) : between(sweep, tip, along * 2 - 1);
+        b.rig.solid({{base + Vec{0, k.tail * 0.6, 0}, 2.6}, {base + Vec{0, k.tail * 0.6 + 6, -3}, 0.4}}, b.accent, 3);
+    }
+    b.rig.patch({{tip, 4.5}, {tip + Vec{0, 2, -6}, 1.5}}, b.accent, ALL_ROUND);
+}
+
 void addTail(const Beast& b) {
     const Species& k = b.kind;
     const double wag = wave(b.moment.t) * 5, lift = b.running() || k.tail > 10 ? 12 : -4;
     const Vec root{0, k.back + k.girth * 0.4, -k.length - k.girth * 0.8};
+    if (k.spines) return addDragonTail(b, root, wag);
     const Vec middle = root + Vec{wag * 0.5, 3 + lift * 0.6, -13},
               tip = root + Vec{wag * 1.5, lift * 2.2 - 10, -16 - k.tail * 1.8};
     b.rig.chain({{root, 3}, {middle, k.tail}, {tip, 1}}, k.mane ? b.accent : b.coat);
@@ -134,14 +155,25 @@ void addBeastHead(const Beast& b, const Layer& layer) {
     for (const double side : {-1.0, 1.0}) {
         const Vec jaw = nose + Vec{side * k.head * 0.45, -2, 0};
         if (k.tusks) b.rig.patch({{jaw, 2.2}, {jaw + Vec{side * 4, 9, 4}, 0.4}}, WHITE, {side, 0, 0.6}, true);
+        if (!k.spines) continue;
+        const double sway = wave(b.moment.t + side * 0.2) * 2;
+        b.rig.chain({{jaw, 1.2}, {jaw + Vec{side * 9, -3 + sway, 2}, 0.9}, {jaw + Vec{side * 15, -9 + sway, -3}, 0.5}},
+                    b.accent.light(0.2));
+    }
+    for (double along = 0; k.spines && along <= 1; along += 0.34) {
+        const Vec base = between(head + Vec{0, k.head * 0.8, -2}, chest + Vec{0, k.girth * 0.7, -6}, along);
+        b.rig.solid({{base, 3}, {base + Vec{0, 7, -4}, 0.5}}, b.accent, 3);
     }
 }
 
 }  // namespace
 
 void sculptBeast(Rig& rig, const Layer& layer, Moment moment) {
-    const Beast beast{rig, named(SPECIES, layer.word(0), "species"), parseColor(layer.word(1, "brown")),
-                      layer.color("trim", "cream"), moment};
+    Species species = named(SPECIES, layer.word(0), "species");
+    // A dragon that carries no rider crouches low on short legs, its long body near the ground.
+    constexpr double CROUCH = 0.7;
+    if (species.spines && !layer.has("saddle")) species.back *= CROUCH;
+    const Beast beast{rig, species, parseColor(layer.word(1, "brown")), layer.color("trim", "cream"), moment};
     const Species& kind = beast.kind;
     rig.castShadow(kind.girth + 4, kind.length + kind.girth + 4);
     rig.stance = creatureStance(moment, kind.back);

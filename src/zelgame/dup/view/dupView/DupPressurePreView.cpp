@@ -12,6 +12,7 @@ namespace {
 constexpr float TOP_ROOM = 40;
 constexpr float BOTTOM_ROOM = 10;
 constexpr float ARROW_GAP = 15;
+constexpr float PREVIEW_CELL = 60;
 }  // namespace
 
 void DupPressurePreView::onCreate() {
@@ -21,7 +22,7 @@ void DupPressurePreView::onCreate() {
 void DupPressurePreView::active(int awardId) {
     const auto award = ConfigManager::getAwardInfo(awardId);
     if (!award) log_warn("no award {} to preview", awardId);
-    AwardCells::show(_ui.panel.lvItems, award ? award->index : std::vector<RewardRecord>{});
+    AwardCells::show(_ui.panel.lvItems, award ? award->index : std::vector<RewardRecord>{}, {.size = PREVIEW_CELL});
 }
 
 void DupPressurePreView::deactive() {
