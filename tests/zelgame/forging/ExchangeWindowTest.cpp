@@ -1,6 +1,7 @@
 #include "Smithing.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ExchangeProtocol.h"
 #include "texts/common.h"
 #include "texts/forging.h"
@@ -27,12 +28,19 @@ TEST_F(ExchangeWindow, AnExchangeableEntryIsSentAndOneWithoutTimesSaysSo) {
     ASSERT_TRUE(isOpen<ExchangeContentView>());
     EXPECT_FALSE(isVisible("tab1/redPot")) << "opening the page dismisses what could be exchanged";
     inspect<ExchangeView>();
+    // Rows of one, two and three materials give their results one column.
+    const auto resultAt = [this](int row) {
+        return widget("pgvList/" + std::to_string(row) + "/pbGoalItem").getDerivedRect().x;
+    };
+    for (int row = 1; row < 4; ++row) EXPECT_NEAR(resultAt(row), resultAt(0), 1) << row;
     click("pgvList/0/btnExchange");
     EXPECT_EQ(lastSent<CS_REQUEST_EXCHANGE>().id, 1);
     EXPECT_EQ(lastSent<CS_REQUEST_EXCHANGE>().count, 1);
     click("pgvList/0/btnExchange");
     EXPECT_EQ(sent<CS_REQUEST_EXCHANGE>().size(), 1U) << "one exchange in flight";
     clearSent();
+    widget<zel::PagedGridView>("pgvList").jumpToBottom();
+    step();
     click("pgvList/3/btnExchange");
     EXPECT_TRUE(sent<CS_REQUEST_EXCHANGE>().empty());
     EXPECT_TRUE(showsText(lang(text::ExchangeNoTimes)));
