@@ -38,6 +38,8 @@
 #include "zelgame/guide/view/NewMountView.h"
 #include "zelgame/guide/view/NewPetView.h"
 #include "zelgame/mount/MountController.h"
+#include "zelgame/mount/MountEvents.h"
+#include "zelgame/mount/model/vo/mountVo.h"
 #include "zelgame/mount/view/ConsumeLvUpView.h"
 #include "zelgame/mount/view/MountContent.h"
 #include "zelgame/pet/PetController.h"
@@ -267,13 +269,17 @@ TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {
     advanceUntil([this] { return isVisible("guideBtn"); });
     EXPECT_EQ(GuideController::getModel().getDoingGuideStep().guideId, Id::WING_ADVANCE_GUIDE);
     click("guideBtn");
-    // The wing tab goes on with the mount guide's steps, and growing stops for want of feathers.
+    // The wing tab goes on with the mount guide's steps: the hand-in's feathers grow the wings' blessing, and
+    // growing stops once they are spent, without a refusal of the first press.
     advanceUntil([this] { return isOpen<MountContent>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide.checkGuideById(Id::MOUNT_GUIDE1, 1));
     inspect<CharacterView>("wing-guide");
+    const Heard<Event::MountStepRefused> refused;
     click("guideBtn");
     advanceUntil([&guide] { return guide.checkGuideById(Id::MOUNT_GUIDE1, 4); });
     EXPECT_EQ(MountController::get().getConsumeStep(WING), 1);
+    EXPECT_GT(MountController::get().getInfoByType(WING)->lucky, 0) << "the guide's press grew nothing";
+    EXPECT_LE(refused.size(), 1U) << "only the press after the last feather is refused";
     advance(31s);
     click("guideBtn");
     advance(1s);
