@@ -298,3 +298,23 @@ TEST_F(PetGuides, TheStepAtTheTaskPanelWaitsForTheWindowOverItToGo) {
 }
 
 }  // namespace
+
+// Without the book that the raising guide uses, or with a companion at its top level, nothing rises: the guide says
+// no such thing and lets the player go.
+TEST_F(PetGuides, TheRaisingGuideClaimsNoRiseThatItsBookCouldNotBring) {
+    MainPlayData::get().level = 25;
+    openAllFunctions();
+    receive(SC_PET_LIST{{companion("a", FIGHTING)}});
+    handIn(RAISING_TASK);
+    click("guideBtn");
+    advance(1s);
+    click("guideBtn");
+    advance(1s);
+    ASSERT_TRUE(showsText(lang(text::GuideUseExpBook)));
+    click("guideBtn");
+    advance(1s);
+    EXPECT_TRUE(sent<CS_PET_USE_BY_TID>().empty());
+    EXPECT_FALSE(showsText(lang(text::GuidePetAttributesUp)));
+    EXPECT_FALSE(guide().getGuideState());
+    takeWarnings();
+}

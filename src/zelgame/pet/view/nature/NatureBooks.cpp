@@ -24,6 +24,7 @@
 #include "zelgame/bag/BagEvents.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -42,6 +43,8 @@ constexpr engine::Vec2 USED_EFFECT_OFFSET{5, 0};
 constexpr double BOOK_PARTICLE_SECONDS = 0.2;
 constexpr double ARROW_SECONDS = 1.5;
 constexpr int ARROW_TEXT = 6101;
+/// The levelling tutorial's step that uses a book.
+constexpr int BOOK_GUIDE_STEP = 3;
 constexpr int ARROW_LEFT = 1;
 
 std::int64_t bagCount(int tid) {
@@ -170,9 +173,9 @@ void NatureBooks::stopHold() {
 void NatureBooks::useExpBook(const std::string& id, int tid, std::int64_t count) {
     count = std::min(count, bagCount(tid));
     game().audio().playEffect("ui_lq");
-    _tab.checkGuide();
     if (count <= 0) {
         stopHold();
+        endBookGuide();
         TipController::get().showMsgOnNode(lang(text::ItemShortage));
         PropsController::get().showItemTips(PropsController::createPropsVo({.itemTid = tid}));
         return;
@@ -180,13 +183,22 @@ void NatureBooks::useExpBook(const std::string& id, int tid, std::int64_t count)
     const auto shown = pet();
     if (shown && shown->getLevel() >= PetConst::Pet_MAX_LV()) {
         stopHold();
+        endBookGuide();
         return TipController::get().showMsgOnNode(lang(text::PetAtTopLevel));
     }
     sendNetMsg(CS_PET_USE_BY_TID{.pet_id = id, .tid = tid, .count = count});
+    // Only a book that is used raises what the tutorial's next step points at.
+    _tab.checkGuide();
     UIUtil::addEffect(_ui.page.message.nature.bar, USED_EFFECT,
                       {.offset = USED_EFFECT_OFFSET, .once = true, .remove = true});
     if (const auto place = PetConst::ExpBookIndex(tid))
         flyParticle(nth(_ui.levelupneed.book, *place), {0, 0}, 0, BOOK_PARTICLE_SECONDS);
+}
+
+/// The levelling tutorial's book could not be used: it has nothing true to point at next, and lets the player go.
+void NatureBooks::endBookGuide() {
+    if (GuideController::get().checkGuideById(GuideDefine::GUIDE_ID::PET_LVUP_GUIDE, BOOK_GUIDE_STEP))
+        GuideController::get().onGuideOneStepEnd();
 }
 
 // ---- The experience bar.

@@ -25,6 +25,7 @@ public:
     void useExpBook(const std::string& petId, int tid, std::int64_t count);
 
 private:
+    void endBookGuide();
     void onTouchBegan(int place);
     void onTick();
     void startTicking();
