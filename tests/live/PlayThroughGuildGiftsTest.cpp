@@ -13,7 +13,7 @@
 
 namespace {
 
-/// The gifts' marks of the day's donation: the first asks none, the second 2000.
+/// The gifts' marks of the day's donation: the first asks 500, the second 2000.
 constexpr int SECOND_GIFT_DONATION = 2000;
 constexpr int DONATION_STEP = 100;
 /// What the guild's shop sells for 200 of the contribution.

@@ -109,6 +109,7 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     inspect<AreaWarCheerView>("cheered");
     close<AreaWarCheerView>();
 
+    gm("wardonate 500");  // the first gift's mark of the day's donation
     click("btnWelfare");
     advanceUntil([] { return game().ui().isOpened<AreaWarWelfareView>(); });
     inspect<AreaWarWelfareView>("stationed");

@@ -58,7 +58,8 @@ TEST_F(AreaWarRules, AGiftWaitsByTerritoryStateRankAndTodaysDonation) {
         {3, AreaState::Occupy, GuildDefine::GUILD_POSITION_MAST, 0, {0, 1}, false},
         {3, AreaState::Occupy, 5, 2000, {1}, true},  // gift 2 at exactly its donation
         {3, AreaState::Occupy, 5, 1999, {1}, false},
-        {3, AreaState::Station, GuildDefine::GUILD_POSITION_MAST, 0, {}, true},  // only gift 1
+        {3, AreaState::Station, GuildDefine::GUILD_POSITION_MAST, 500, {}, true},  // only gift 1
+        {3, AreaState::Station, GuildDefine::GUILD_POSITION_MAST, 499, {}, false},
         {3, AreaState::Station, 5, 99999, {1}, false},
         {3, AreaState::Fight, GuildDefine::GUILD_POSITION_MAST, 99999, {}, false},
         {NO_MASTER, AreaState::Occupy, GuildDefine::GUILD_POSITION_MAST, 99999, {1}, false},
@@ -85,7 +86,8 @@ TEST_F(AreaWarRules, GiftStatesFollowTheTerritoryAndTheClaims) {
     join(5);
     standOn(3, AreaState::Station);
     const auto area = war().getMainPlayerArea();
-    EXPECT_EQ(AreaWarGifts::giftState(area, 1, 0), GiftState::CanGet);
+    EXPECT_EQ(AreaWarGifts::giftState(area, 1, 500), GiftState::CanGet);
+    EXPECT_EQ(AreaWarGifts::giftState(area, 1, 0), GiftState::NoDonate);
     EXPECT_EQ(AreaWarGifts::giftState(area, 2, 99999), GiftState::Lock) << "gift 2 needs an occupied territory";
     EXPECT_EQ(AreaWarGifts::masterState(area), AreaWarGifts::MasterState::Lock);
 
@@ -104,9 +106,11 @@ TEST_F(AreaWarRules, GiftStatesFollowTheTerritoryAndTheClaims) {
 }
 
 TEST_F(AreaWarRules, TheDonationBarLiesBetweenTheGiftsMarks) {
-    // Thresholds 0, 2000, 5000 and 10000 at the marks 100, 365, 630 and 900.
-    for (const auto& [donated, expected] : {std::pair<std::int64_t, double>{0, 100},
-                                            {1000, 232.5},
+    // Thresholds 500, 2000, 5000 and 10000 at the marks 100, 365, 630 and 900.
+    for (const auto& [donated, expected] : {std::pair<std::int64_t, double>{0, 0},
+                                            {250, 50},
+                                            {500, 100},
+                                            {1250, 232.5},
                                             {3500, 497.5},
                                             {9999, 899.946},
                                             {10000, 1000},

@@ -194,6 +194,15 @@ TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {
         const float mark = barLeft + static_cast<float>(AreaWarGifts::GIFT_MARKS[gift - 1] / 1000) * bar->getWidth();
         EXPECT_NEAR(findWidget(fmt::format("gift{}", gift))->getScreenCenter().x, mark, 1) << "gift " << gift;
     }
+    // The caption stands under its chest, and the red dot at the chest's corner.
+    constexpr float DOT_REACH = 12;
+    for (const int gift : {1, 2}) {
+        const engine::Rect chest = widget(fmt::format("gift{}/look", gift)).getDerivedRect();
+        EXPECT_FALSE(widget(fmt::format("gift{}/labNeed", gift)).getDerivedRect().intersects(chest)) << gift;
+        const engine::Vec2 dot = widget(fmt::format("gift{}/redPot", gift)).getDerivedRect().center();
+        EXPECT_LE(std::abs(dot.x - chest.right()), DOT_REACH) << gift;
+        EXPECT_LE(std::abs(dot.y - chest.top()), DOT_REACH) << gift;
+    }
     inspect<AreaWarWelfareView>();
     click("gift3");
     EXPECT_TRUE(sent<CS_GET_TERRITORY_GIFT>().empty()) << "5000 are needed";
