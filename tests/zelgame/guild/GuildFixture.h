@@ -33,7 +33,7 @@ protected:
                 .member_num = 5,
                 .fight = fight,
                 .master_id = "m" + std::to_string(rank),
-                .master_name = "帮主",
+                .master_name = "凌霄子",
                 .rank = rank};
     }
     static std::vector<GuildRecord> guilds(int firstRank, int count) {
@@ -61,7 +61,7 @@ protected:
                               .rank = 1,
                               .member_num = 3,
                               .master_id = masterId,
-                              .master_name = "帮主"});
+                              .master_name = "凌霄子"});
         std::vector<GuildMemberRecord> members{member(SELF, rank)};
         if (masterId != SELF) members.push_back(member(masterId, 1));
         receive(SC_GUILD_MMEBER_LIST{.members = members});

@@ -53,7 +53,7 @@ TEST_F(GuildWindows, EnteringOpensTheNotJoinedWindowUntilTheMasterIsNamed) {
     GuildController::get().openEnter();
     step();
     EXPECT_TRUE(isOpen<GuildNotJoinView>());
-    receive(SC_GUILD_INFO{.name = "青云阁", .level = 3, .master_id = "m1", .master_name = "帮主"});
+    receive(SC_GUILD_INFO{.name = "青云阁", .level = 3, .master_id = "m1", .master_name = "凌霄子"});
     GuildController::get().openEnter();
     step();
     EXPECT_TRUE(isOpen<GuildView>());
