@@ -30,7 +30,7 @@ using namespace std::chrono_literals;
 constexpr int FLOOR = 5312;
 constexpr engine::Vec2 ENTRY{1400, 400};
 constexpr int FIRST = 540110;
-constexpr int RARE = 2340001;
+constexpr int RARE = 2340001, SUPER_RARE = 2340002;
 
 BossFamilyBossRecord boss(int tid, bool alive, std::vector<BossKillEntry> kills = {}) {
     return {.tid = tid,
@@ -87,7 +87,8 @@ TEST_F(BossFloor, ArrivingForcesTheFightModeAndARareDropRisesAsACard) {
     EXPECT_EQ(lastSent<CS_PLAYER_CHANGE_PKMODE>().pk_mode, GameConsts::PK_MODE_FORECE);
     EXPECT_TRUE(isTold("已切换为强制模式"));
 
-    receive(SC_BAG_UPDATE{.bag_kind = 1, .updates = {drop(1, RARE, {}), drop(2, RARE, {}), drop(3, RARE, {})}});
+    // A floor's rare treasure twice, and between them the heart that only its super boss drops.
+    receive(SC_BAG_UPDATE{.bag_kind = 1, .updates = {drop(1, RARE, {}), drop(2, SUPER_RARE, {}), drop(3, RARE, {})}});
     step();
     ASSERT_TRUE(isOpen<BossFamilyRareGetView>());
     advance(1s);

@@ -161,7 +161,9 @@ TEST_F(DupBossFamilyAward, NothingWonShowsItsMarkAndSixDropsScrollSideways) {
     game().ui().close("DupBossFamilyAwardView");
     step();
 
-    std::vector<RewardRecord> six(6, RewardRecord{.tid = 10012, .num = 100});
+    const std::vector<RewardRecord> six{{.tid = 10012, .num = 3000}, {.tid = 2060001, .num = 2},
+                                        {.tid = 2050001, .num = 1},  {.tid = 2030001, .num = 5},
+                                        {.tid = 10006, .num = 9000}, {.tid = 35010002, .num = 1}};
     drops(six);
     game().ui().open("DupBossFamilyAwardView");
     step();

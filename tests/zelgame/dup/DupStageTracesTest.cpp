@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 /// The player enters a sample dungeon as the server grants it, and its trace panel stands in the HUD's trace slot.
 class DupStageTraces : public InWorld {
 protected:
-    static constexpr engine::Vec2 ARRIVAL{300, 480};
+    /// In the middle of the screen, clear of the panel on its left.
+    static constexpr engine::Vec2 ARRIVAL{640, 440};
 
     static std::int64_t now() { return GameData::get().getServerTime(); }
 

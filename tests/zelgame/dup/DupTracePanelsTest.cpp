@@ -46,7 +46,8 @@ protected:
     static constexpr int BOUNTY_AWARD = 150002;
     static constexpr int HALL = 7201;
     static constexpr int SLIME = 2001, FIRE_SLIME = 2007;
-    static constexpr engine::Vec2 DOOR{260, 500};
+    /// In the middle of the screen, clear of the panel on its left.
+    static constexpr engine::Vec2 DOOR{640, 440};
 
     DupTracePanels() {
         addRows<SceneRow>("scene", {{.id = HALL, .type = MapConsts::MAP_TYPE_DUPLICATE, .resid = 304}});
@@ -60,10 +61,10 @@ protected:
                            {.id = BOUNTY, .name = "悬赏巢穴", .type = BountyType, .mission_list = {{.map_id = HALL}}}});
     }
 
-    void enter(int dupId, int mapId) {
+    void enter(int dupId, int mapId, engine::Vec2 arrival = DOOR) {
         DupMainController::get().requestEnterDup(dupId);
         receive(SC_DUP_APPLY{.result = 0, .dup_id = dupId});
-        changeMap(mapId, DOOR);
+        changeMap(mapId, arrival);
         step();
     }
     static std::int64_t now() { return GameData::get().getServerTime(); }
@@ -301,10 +302,12 @@ TEST_F(DupTracePanels, SentOnTheExpPlayerWalksToTheExitOnceIdleAndForgetsItOnThe
 
 TEST_F(DupTracePanels, SentOnWhileBusyTheExpPlayerWaitsTillHeStopsAndThenSetsOutOnce) {
     static constexpr int TWO_MAP_EXP = 6004, FIRST_MAP = 2006;
-    enter(TWO_MAP_EXP, FIRST_MAP);
+    // Far from the exit, so that the way there outlasts the checks.
+    static constexpr engine::Vec2 FAR_SIDE{260, 500};
+    enter(TWO_MAP_EXP, FIRST_MAP, FAR_SIDE);
     const auto exp = DupMainController::getModel().getDupVoAs<DupExpVo>(ExpType);
     ASSERT_TRUE(exp);
-    ASSERT_TRUE(SceneController::get().mainPlayerMoveTo(0, DOOR + engine::Vec2(120, 0)));
+    ASSERT_TRUE(SceneController::get().mainPlayerMoveTo(0, FAR_SIDE + engine::Vec2(120, 0)));
     step();
     ASSERT_TRUE(MainPlayerStateUtil::getPlayerIsMove());
     receive(SC_DUP_CHANGE_MAP{});
@@ -314,7 +317,7 @@ TEST_F(DupTracePanels, SentOnWhileBusyTheExpPlayerWaitsTillHeStopsAndThenSetsOut
     EXPECT_EQ(exp->getChangeMapInfo().mapId, FIRST_MAP) << "stopped, he is sent on at the next check";
     EXPECT_TRUE(MainPlayerStateUtil::getPlayerIsMove());
     // Called back on the way, he is not sent on again by a check left behind.
-    SceneController::get().mainPlayerMoveTo(0, DOOR);
+    SceneController::get().mainPlayerMoveTo(0, FAR_SIDE);
     advance(5s);
     EXPECT_FALSE(MainPlayerStateUtil::getPlayerIsMove());
 }
