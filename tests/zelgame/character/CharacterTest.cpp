@@ -92,7 +92,7 @@ TEST_F(CharacterWindow, EveryTabOpensAndABetterPieceIsWorn) {
 TEST_F(CharacterWindow, ALockedFitSlotReadsItsUnlockRule) {
     openPage(Page::Nature);
     EXPECT_EQ(textOf("slot5/petName"), "角色60级开启");
-    EXPECT_EQ(textOf("slot6/petName"), "80级或技能数达标开启");
+    EXPECT_EQ(textOf("slot6/petName"), "80级或技能达标");
     click("slot5");
     advance(300ms);
     EXPECT_TRUE(showsText("60级开启"));
