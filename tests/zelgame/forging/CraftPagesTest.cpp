@@ -67,11 +67,13 @@ TEST_F(CraftPages, ComposeOpenedPastTheEndOfAClassShowsNoRecipeUntilOneIsChosen)
     advance(1s);
     EXPECT_EQ(page<ComposeView>().shownRecipe(), 0);
     EXPECT_FALSE(isVisible("btnCompose"));
+    EXPECT_TRUE(isVisible("labPickRecipe")) << "the empty page says what to do";
     inspect<ForgingView>("compose-nothing-chosen");
     click("pgvType/1");
     advance(1s);
     EXPECT_EQ(page<ComposeView>().shownRecipe(), 2030002);
     EXPECT_TRUE(isVisible("btnCompose"));
+    EXPECT_FALSE(isVisible("labPickRecipe"));
 }
 
 TEST_F(CraftPages, ComposeMakesUpMissingMaterialWithGold) {

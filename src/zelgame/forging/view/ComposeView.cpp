@@ -104,6 +104,7 @@ void ComposeView::active(int /*subIndex*/, std::optional<int> composeClass, std:
     _isOnlyComposable = false;
     // Opened on a position past the end of its class, the page shows no recipe until one is chosen.
     _ui.wtRecipe->setVisible(false);
+    _ui.labPickRecipe->setVisible(true);
     buildList();
 }
 
@@ -177,6 +178,7 @@ void ComposeView::onRecipeClicked(int recipe, int position) {
 void ComposeView::refreshMiddle(int recipe) {
     _shownRecipe = recipe;
     _ui.wtRecipe->setVisible(true);
+    _ui.labPickRecipe->setVisible(false);
     _gold = ComposeRules::getComposeGold(recipe);
     _bindGold = ComposeRules::getComposeBindGold(recipe);
     const Item item = composeItem(recipe);
