@@ -69,6 +69,8 @@ TEST_F(DupExtraterritorialWindows, TheRankAwardsGiveEachRankItsAwardsAndLowerRan
     EXPECT_TRUE(isVisible("lvRank/2/lvGuild"));
     EXPECT_FALSE(isVisible("lvRank/3/lvGuild/1")) << "three guild ranks only";
 
+    // The drops are offered before the final boss's wave, the ranks during it: the two never stand together.
+    boss().closeRankAwardPreviewView();
     boss().openDropAwardPreviewView(1);
     step();
     inspect<DupExtraterritorialBossDropAwardView>();
