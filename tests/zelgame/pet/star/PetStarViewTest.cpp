@@ -178,6 +178,10 @@ TEST_F(PetStarPage, TheOverviewsListWhatEachPetGetsAndTheStepsOfAStar) {
     inspect<PetStarAttrAddView>("level-20");
     EXPECT_EQ(widget<zel::StatePicture>("step2/imgMark").getState(), 0);
     EXPECT_EQ(widget<zel::StatePicture>("step3/imgMark").getState(), 1);
+    // The sample's fifth step goes to every slot; reached and locked lines read in one column.
+    EXPECT_THAT(textOf("step5/labText"), testing::HasSubstr("全部贴身位"));
+    EXPECT_THAT(textOf("step4/labText"), testing::HasSubstr("4号贴身位"));
+    EXPECT_EQ(textFrameOf("step2/labText").x, textFrameOf("step3/labText").x);
 }
 
 TEST_F(PetStarPage, TheLevelUpViewExplainsLockedTabsAndItsSlots) {
