@@ -251,7 +251,7 @@ TEST_F(PlayThroughChat, PetsShownOffReachTheOtherAsLinksThatOpenThemInTheLookupA
     openWorldChat();
     advance(0.5s);
     inspect<SocialityView>("a pet shown off");
-    tapLinkOf("快来看看我的Velmira");
+    tapLinkOf("快来看看我的美人");
     waitFor("LookOtherView");
     const auto lookup = game().ui().getOpenedUI<LookOtherView>();
     EXPECT_EQ(lookup->getSelectPageIndex(), LookOtherDefine::LookTab::Pet);

@@ -105,7 +105,7 @@ TEST_F(SpellArrayPlay, ARaiseForACompanionThatNeitherFightsNorIsFittedIsTurnedDo
     ASSERT_TRUE(resting);
     ASSERT_EQ(resting->getState(), PetConst::PetState::Free);
     click("btnRaise");
-    advanceUntil([this] { return showsText("出战或附身中的Velmira才能提升法阵"); });
+    advanceUntil([this] { return showsText("出战或附身中的美人才能提升法阵"); });
     EXPECT_EQ(resting->getSpellLevel(), 0);
     EXPECT_EQ(PetTacticalModel::totalLevelOf(*fighter()), 0);
 }

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "support/WidgetSearch.h"
 #include "zelgame/ModuleDefine.h"
 #include "zelgame/hud/HudController.h"
+#include "zelgame/scene/view/WindowModel.h"
 #include "zelgame/tip/view/TipView.h"
 
 namespace {
@@ -128,6 +130,27 @@ void GameTest::letMessagesPass() {
         const auto messages = game().ui().findView<TipView>();
         return !messages || messages->isQuiet();
     });
+}
+
+namespace {
+
+/// A figure enters by actions on it, or on its holder and the holder's frame: a fade, a slide, a growth.
+bool isEntering(const engine::Node& node, int ancestors = 2) {
+    if (node.getNumberOfRunningActions() > 0) return true;
+    const auto parent = node.getParent();
+    return ancestors > 0 && parent && isEntering(*parent, ancestors - 1);
+}
+
+bool anyFigureEntering(const engine::Node& node) {
+    if (!node.isVisible()) return false;
+    if (dynamic_cast<const WindowModel*>(&node) && isEntering(node)) return true;
+    return std::ranges::any_of(node.getChildren(), [](const auto& child) { return anyFigureEntering(*child); });
+}
+
+}  // namespace
+
+void GameTest::letFiguresSettle() {
+    advanceUntil([] { return !anyFigureEntering(game().director().getRunningScene()); });
 }
 
 void GameTest::advanceUntil(const std::function<bool()>& isDone, std::source_location where) {

@@ -54,6 +54,8 @@ protected:
                       std::source_location where = std::source_location::current());
     /// Until the floating messages have risen and gone, so that a picture shows the window under them.
     void letMessagesPass();
+    /// Until the figures in windows have faded and slid into their places, so that a picture shows them whole.
+    void letFiguresSettle();
 
     // Windows.
 

@@ -215,8 +215,8 @@ TEST(Generator, RefusesGetWayLinksWithoutALabelEach) {
         const std::string rows = fmt::format(R"([{{"id": 7, "connect": "{}", "getdes": "{}"}}])", connect, getdes);
         return Project({{"schema/items.proto", schema}, {"tables/item_data.json", rows}}).build();
     };
-    EXPECT_THAT(build("169,105,147", "幻境首领、Velmira首领、觉醒副本"),
-                HasSubstr("row 1: error: getdes \"幻境首领、Velmira首领、觉醒副本\" names 1 ways where connect"));
+    EXPECT_THAT(build("169,105,147", "幻境首领、美人首领、觉醒副本"),
+                HasSubstr("row 1: error: getdes \"幻境首领、美人首领、觉醒副本\" names 1 ways where connect"));
     EXPECT_THAT(build("17,", "商城,副本"), HasSubstr("names 2 ways where connect \"17,\" links 1"));
     for (const auto& [connect, getdes] :
          {std::pair{"17, 18,64", "商城,副本,活动"}, {"0", "商城"}, {"", ""}, {"17,,x", "商城,活动"}})

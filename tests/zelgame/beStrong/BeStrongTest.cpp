@@ -24,7 +24,7 @@ TEST_F(InGame, TheStrongerPanelExpandsOneRowAndClosesOnTheWayToASource) {
     click("bar1");
     EXPECT_FALSE(isVisible("channel1"));
     click("bar2");
-    EXPECT_EQ(textOf("channel1/title"), "Velmira附身");
+    EXPECT_EQ(textOf("channel1/title"), "美人附身");
     click("channel1/btnGo");
     EXPECT_FALSE(isOpen<BeStrongView>());
 }

@@ -197,6 +197,7 @@ TEST_F(FettersWindows, OpensAtTheFirstBondWithSomethingToDoAndCardsOpenAndClose)
     EXPECT_TRUE(sent<CS_FETTER_ACTIVE>().empty()) << "nothing collected";
     click("lvCards/card3/face");
     EXPECT_EQ(bonds.getSelectIndex(), 0);
+    letMessagesPass();
     inspect<FettersView>("closed");
 }
 
@@ -236,6 +237,10 @@ TEST_F(FettersWindows, TrainingRaisesALevelAndABreakAndRefusesWithoutMaterial) {
     inspect<FettersUpgradeView>("top");
     click("scPage/wtTop/btnView");
     inspect<FettersTotalAttrView>();
+    // The totals stand clear of the attributes of the bond that they add up.
+    const float panelLeft = widget("scPage").getDerivedRect().x;
+    for (const std::string_view part : {"labTotalLevel", "svAttrs", "labFight"})
+        EXPECT_LE(widget(part).getDerivedRect().right(), panelLeft) << part;
 }
 
 // A second tap before the answer would raise or activate once more, or be refused right after the success.

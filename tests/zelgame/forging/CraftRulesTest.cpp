@@ -18,7 +18,7 @@ protected:
         addRows<ItemConvertRow>("item_convert_cfg", {{.item_tid = 2180007,
                                                       .item_num = 1,
                                                       .class_ = 1,
-                                                      .name = "Velmira碎片",
+                                                      .name = "美人碎片",
                                                       .order = 6,
                                                       .currency_type = 4,
                                                       .gold = 50,

@@ -348,7 +348,7 @@ TEST_F(FriendWindow, AnOpenedMailsBannerHoldsItsWholeTitleWithinThePage) {
     // The server sets no bound on a title: a short one, one a little too long for a line, and one far too long.
     const std::vector<std::string> titles = {
         "新手指引", "新手指引：跟随指引一路前进到落霞原",
-        "帮派宠物战个人排名奖励帮派宠物战帮会排名奖励请于七日之内领取完毕以免过期"};
+        "帮派美人战个人排名奖励帮派美人战帮会排名奖励请于七日之内领取完毕以免过期"};
     const std::int64_t sentAt = GameData::get().getServerTime() - 3600;
     SC_MAIL_LIST list;
     for (std::size_t index = 0; index < titles.size(); ++index)

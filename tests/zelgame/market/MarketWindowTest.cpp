@@ -75,7 +75,7 @@ TEST_F(MarketWindow, CategoriesSubTabsAndFiltersAskTheServerOnceEach) {
     inspect<MarketView>("goods");
     // The longest category's name keeps clear of its arrow.
     zel::Widget& name = widget<zel::Widget>("tab2/labName");
-    EXPECT_EQ(textOf("tab2/labName"), "Velmira装备");
+    EXPECT_EQ(textOf("tab2/labName"), "美人装备");
     EXPECT_LT(name.convertToWorldSpace({name.getWidth(), 0}).x,
               widget<zel::Widget>("tab2/btnExpand").convertToWorldSpace({}).x);
     click("tab1");

@@ -89,7 +89,7 @@ TEST_F(PetNature, AFightingPetCannotBeGivenUpAndShowingOffWaitsFiveSeconds) {
     receive(SC_PET_LIST{{fighter(), pet("b")}});
     openTab();
     click("deletePet");
-    EXPECT_TRUE(showsText("出战中的Velmira无法放生"));
+    EXPECT_TRUE(showsText("出战中的美人无法放生"));
     EXPECT_TRUE(sent<CS_PET_DROP>().empty());
 
     MainPlayData::get().level = 30;
@@ -122,7 +122,7 @@ TEST_F(PetNature, AtTheTopLevelTheBarIsFullAndABookIsKept) {
     advance(0.5s);
     click("book1");
     advance(0.1s);
-    EXPECT_TRUE(showsText("Velmira已达最高等级"));
+    EXPECT_TRUE(showsText("美人已达最高等级"));
     EXPECT_TRUE(sent<CS_PET_USE_BY_TID>().empty());
 }
 

@@ -44,11 +44,13 @@ protected:
     static PetDungeonModel& model() { return PetDungeonModel::get(); }
     static PetDungeonController& controller() { return PetDungeonController::get(); }
 
-    void receiveInfo(int top, int state = Normal, int runsUsed = 0, std::vector<RewardRecord> banked = {}) {
+    void receiveInfo(int top, int state = Normal, int runsUsed = 0, std::vector<RewardRecord> banked = {},
+                     std::vector<PetDungeonStageAward> stages = {}) {
         receive(SC_PET_DUNGEON_INFO{.cur_stage = 0,
                                     .fight_state = state,
                                     .top_stage = top,
                                     .total_award_list = std::move(banked),
+                                    .stage_award_list = std::move(stages),
                                     .auto_fight_times = runsUsed});
     }
     void receiveFormation() {
@@ -226,7 +228,9 @@ TEST_F(PetDungeon, AReturnToLoginOpensNoResultAndForgetsTheAccount) {
 
 TEST_F(PetDungeon, TheCollectionOpensTheAwardWindowAndEmptiesTheBank) {
     receiveFormation();
-    receiveInfo(12, Normal, 1, {reward(2050001, 4), reward(11010103, 1)});
+    // What a run banked, stage by stage, as the server keeps it.
+    receiveInfo(12, Normal, 1, {reward(2050001, 4), reward(11010103, 1)},
+                {{1, {reward(2050001, 2)}}, {2, {reward(2050001, 2)}}, {3, {reward(11010103, 1)}}});
     open<PetDungeonAutoView>();
     inspect<PetDungeonAutoView>("banked");
     click("btnCollect");
@@ -261,7 +265,7 @@ TEST_F(PetDungeon, TheRunWindowFollowsTheRun) {
     EXPECT_TRUE(isVisible("btnFinish"));
     EXPECT_FALSE(isVisible("btnCollect"));
     EXPECT_EQ(textOf("labTime"), "00:03:25") << "ten stages of 20 s and the 5 s left of this one";
-    EXPECT_TRUE(showsText("Velmira经验")) << "the expected gain is the pets' experience, as the win window names it";
+    EXPECT_TRUE(showsText("美人经验")) << "the expected gain is the pets' experience, as the win window names it";
     inspect<PetDungeonAutoView>("running");
     advance(2s);
     EXPECT_EQ(textOf("labTime"), "00:03:23");
@@ -377,7 +381,7 @@ TEST_F(PetDungeon, ThePreBattleWindowOffersABetterLineupBeforeFighting) {
     controller().openPrewarView(DUNGEON);
     inspect<PetDungeonPrewarView>();
     click("btnChallenge");
-    EXPECT_TRUE(showsText("有更强的Velmira未上阵"));
+    EXPECT_TRUE(showsText("有更强的美人未上阵"));
     EXPECT_TRUE(sent<CS_START_FIGHT>().empty());
     click("btn_sure");
     EXPECT_EQ(sent<CS_START_FIGHT>().size(), 1U);

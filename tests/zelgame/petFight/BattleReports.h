@@ -18,6 +18,12 @@ constexpr int MELEE_SKILL = 2001;
 constexpr int RANGE_SKILL = 2002;
 constexpr int WHOLE_CAMP_SKILL = 9001;
 
+/// The sample pets' names, one a fighter.
+inline std::string nameOf(int id) {
+    static const std::vector<std::string> names{"青鸾", "白芷", "赤霄", "玄冥", "碧落", "青萝", "流光", "朔月"};
+    return names.at(static_cast<std::size_t>(id - 1) % names.size());
+}
+
 inline BattleMember pet(int id, int pos, std::int64_t hp = 1000, std::int64_t hpMax = 1000) {
     return {.id = id,
             .type = PetFightConst::ObjectType::Pet,
@@ -25,7 +31,7 @@ inline BattleMember pet(int id, int pos, std::int64_t hp = 1000, std::int64_t hp
             .hp_init = hp,
             .hp_max = hpMax,
             .pos = pos,
-            .name = "青鸾" + std::to_string(id),
+            .name = nameOf(id),
             .dress = 4100,
             .color = 3};
 }
@@ -42,9 +48,19 @@ inline BattleAction attack(int round, int actor, int skill, std::vector<BattleHu
 inline PetBattleReport duel(std::vector<BattleAction> actions, int result = 1) {
     return {.id = 77,
             .result = result,
-            .attack_camp = {.player_name = "甲", .formation = 1, .members = {pet(1, 4)}},
-            .defend_camp = {.player_name = "乙", .formation = 1, .members = {pet(2, 4)}},
+            .attack_camp = {.player_name = "江青崖", .formation = 1, .members = {pet(1, 4)}},
+            .defend_camp = {.player_name = "苏晚晴", .formation = 1, .members = {pet(2, 4)}},
             .action_list = std::move(actions)};
+}
+
+/// A duel with two more pets on either side, as a whole line-up fights.
+inline PetBattleReport skirmish(std::vector<BattleAction> actions, int result = 1) {
+    PetBattleReport report = duel(std::move(actions), result);
+    report.attack_camp.members.push_back(pet(3, 2));
+    report.attack_camp.members.push_back(pet(5, 6));
+    report.defend_camp.members.push_back(pet(4, 2));
+    report.defend_camp.members.push_back(pet(6, 6));
+    return report;
 }
 
 }  // namespace BattleReports

@@ -14,7 +14,7 @@ using namespace BattleReports;
 class StageScreen : public InGame {
 protected:
     void play(const FightSetup& setup) {
-        PetFightController::get().playPetBattle(duel({attack(1, 1, 0, {hurt(2, 10)})}), setup);
+        PetFightController::get().playPetBattle(skirmish({attack(1, 1, 0, {hurt(2, 10)})}), setup);
     }
     static std::string centred(const std::string& title) { return "<text align='center'>" + title + "</text>"; }
     std::string background() { return widget<zel::Picturebox>("fightArea/imgBg").getPictureName(); }
@@ -61,6 +61,7 @@ TEST_F(StageScreen, EachFightsTitleStandsOverTheMiddleOfTheStrip) {
         EXPECT_NEAR(left, right, (left + right) / 4);
     }
     play(FightSetup::pvp());
+    advanceUntil([this] { return isVisible("btnSkip"); });
     inspect<PetFightView>("arena");
 }
 
@@ -92,6 +93,7 @@ TEST_F(StageScreen, TheStripShowsTheChaptersStagesAndTheBarReachesTheOneFought) 
                                                                                   : "8");
         EXPECT_DOUBLE_EQ(widget<zel::ProgressBar>("passProgress/pb").getTargetValue(), stage.bar);
     }
+    advanceUntil([this] { return isVisible("btnSkip"); });
     inspect<PetFightView>("awakening");
 }
 

@@ -340,13 +340,13 @@ TEST_F(TurnPlayback, ShowsAFormationSkillAndASubstituteWalkingInMidFight) {
     advanceUntil([&] { return isVisible("bench"); });
     advance(0.2s);
     inspect<PetFightView>("substitute");
-    EXPECT_EQ(textOf("labelFuryDefend"), "40");
+    EXPECT_EQ(textOf("labelFuryDefend"), "怒气 40");
 }
 
 // The battle deals in copper: the currency bar shows over it, and the strip of names, fury and rounds stands clear.
 TEST_F(TurnPlayback, TheCurrencyBarShowsOverTheBattleAndCoversNoneOfItsStrip) {
-    play(duel({attack(1, 1, 0, {hurt(2, 300)})}));
-    advance(100ms);
+    play(skirmish({attack(1, 1, 0, {hurt(2, 300)})}));
+    advanceUntil([&] { return isVisible("btnSkip"); });
     ASSERT_TRUE(isOpen<TopCurrencyView>());
     const engine::Rect bar = widget("bar").getDerivedRect();
     for (const std::string_view part : {"roundNum", "labPlayerName", "labEnemyName", "furyBarAttack", "furyBarDefend",

@@ -116,7 +116,10 @@ TEST_F(PetGuildWar, AReportLineOfLongNamesBreaksInTwoBesideItsReplayButton) {
 }
 
 TEST_F(PetGuildWar, TheLuckyReelsNamesCycleThroughTheCandidatesAndTheWinner) {
-    receive(SC_PET_WAR_LUCKY_AWARD{.lucky_player_id = "w", .lucky_player_name = "W", .candidates = {"A", "B", "C"}});
+    // Candidates A, B and C, and the winner W.
+    const std::string A = "苏念瑶", B = "江景行", C = "林清和", W = "宁远舟";
+    receive(SC_PET_WAR_LUCKY_AWARD{
+        .lucky_player_id = "w", .lucky_player_name = W, .last_lucky_player_name = "沈听雪", .candidates = {A, B, C}});
     ASSERT_TRUE(isOpen<PetGuildWarLuckyView>());
     inspect<PetGuildWarLuckyView>();
     click("btnSpread");
@@ -128,15 +131,15 @@ TEST_F(PetGuildWar, TheLuckyReelsNamesCycleThroughTheCandidatesAndTheWinner) {
     EXPECT_TRUE(isVisible("awards/1/choose"));
     std::vector<std::string> names;
     for (int cell = 1; cell <= 4; ++cell) names.push_back(model().getInitCandidate(cell));
-    EXPECT_EQ(names, (std::vector<std::string>{"B", "C", "W", "A"}));
+    EXPECT_EQ(names, (std::vector<std::string>{B, C, W, A}));
     const int before = model().getRandomKey();
     EXPECT_EQ(before, 0);
-    EXPECT_EQ(model().getRandomCandidate(4), "A");
-    EXPECT_EQ(model().getRandomCandidate(3), "B");
-    EXPECT_EQ(model().getRandomCandidate(2), "C");
-    EXPECT_EQ(model().getRandomCandidate(2), "A") << "the winner is skipped in cell 2";
+    EXPECT_EQ(model().getRandomCandidate(4), A);
+    EXPECT_EQ(model().getRandomCandidate(3), B);
+    EXPECT_EQ(model().getRandomCandidate(2), C);
+    EXPECT_EQ(model().getRandomCandidate(2), A) << "the winner is skipped in cell 2";
     EXPECT_EQ(model().getRandomKey(), 4);
-    EXPECT_EQ(model().getRandomCandidate(1), "A");
+    EXPECT_EQ(model().getRandomCandidate(1), A);
 }
 
 TEST_F(PetGuildWar, TheResultWindowShowsAPlayerWithoutAGuildAndKeepsTheTabChosenLast) {
@@ -150,12 +153,16 @@ TEST_F(PetGuildWar, TheResultWindowShowsAPlayerWithoutAGuildAndKeepsTheTabChosen
     EXPECT_EQ(textOf("myMember/labRank"), "未上榜");
     EXPECT_EQ(widget<zel::StatePicture>("myMember/imgJob").getState(), 5);
 
-    receive(SC_GUILD_RANK_LIST{{{.rank = 1, .guild_name = "甲帮"}, {.rank = 2, .guild_name = "", .score = 9}}});
+    // The server sends the last place first.
+    receive(SC_GUILD_RANK_LIST{{{.rank = 3, .guild_name = "", .score = 4},
+                                {.rank = 2, .guild_name = "归云山庄", .score = 26},
+                                {.rank = 1, .guild_name = "落霞山庄", .score = 58}}});
     click("tab2");
     EXPECT_FALSE(isVisible("noGuildPanel"));
     EXPECT_FALSE(isVisible("memberPanel"));
-    EXPECT_EQ(textOf("gdGuild/0/labName"), "未加入帮会") << "the last entry comes first, an empty name by the rule";
-    EXPECT_TRUE(isVisible("gdGuild/0/imgBg")) << "place 2 has the stripe";
+    EXPECT_EQ(textOf("gdGuild/0/labName"), "落霞山庄") << "the last entry comes first";
+    EXPECT_EQ(textOf("gdGuild/2/labName"), "未加入帮会") << "an empty name by the rule";
+    EXPECT_TRUE(isVisible("gdGuild/1/imgBg")) << "place 2 has the stripe";
     inspect<PetGuildWarResultView>("guilds");
 
     close<PetGuildWarResultView>();

@@ -99,7 +99,7 @@ TEST_F(PetArena, AChallengeWithoutAnArenaPetIsRefused) {
     advance(1s);
     click("card2/btnFight");
     EXPECT_TRUE(sent<CS_PET_PVP_FIGHT_TARGET>().empty());
-    EXPECT_TRUE(showsText("请至少上阵一位Velmira"));
+    EXPECT_TRUE(showsText("请至少上阵一位美人"));
 }
 
 TEST_F(PetArena, TheGuideLeadsToFillingAnEmptyLineUpBeforeItsChallenge) {
@@ -111,7 +111,7 @@ TEST_F(PetArena, TheGuideLeadsToFillingAnEmptyLineUpBeforeItsChallenge) {
     receiveMainView();
     advance(1s);
     EXPECT_TRUE(guideArrowPointsAt("btnFormation"));
-    EXPECT_TRUE(showsText("请至少上阵一位Velmira"));
+    EXPECT_TRUE(showsText("请至少上阵一位美人"));
     inspect<PetPVPMainView>("guide to the line-up");
     click("guideBtn");
     step();

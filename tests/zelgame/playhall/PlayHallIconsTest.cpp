@@ -32,7 +32,7 @@ TEST_F(HallIcons, AnActivityWearsTheIconItsOtherWindowsGiveIt) {
 TEST_F(HallIcons, AnIconStandsForOneActivityOrFunction) {
     // Names a hall activity and the function that opens it give one thing: the world boss's and the escort's time
     // slots share theirs, and so do the boss home's row and function; the pet arena's function has a name of its own.
-    const std::map<std::string, std::string> sameThing = {{"竞技场", "宠物竞技"}};
+    const std::map<std::string, std::string> sameThing = {{"竞技场", "美人竞技"}};
     const auto thingOf = [&](const std::string& name) {
         const auto same = sameThing.find(name);
         return same == sameThing.end() ? name : same->second;

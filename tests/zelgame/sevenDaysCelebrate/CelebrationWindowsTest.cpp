@@ -185,10 +185,10 @@ TEST_F(CelebrationWindows, EmptyPiecesOfALinkListAreDropped) {
 
 TEST_F(CelebrationWindows, ALinkThatIsNoNumberIsLeftOutWithItsName) {
     openAllFunctions();
-    CelebrationActions::go("34,x,40", "Velmira闯关,帮派挖宝,Velmira探险");
+    CelebrationActions::go("34,x,40", "美人闯关,帮派挖宝,美人探险");
     ASSERT_TRUE(isOpen<SevenDaysCelebrateLinkWayView>());
     EXPECT_EQ(view<SevenDaysCelebrateLinkWayView>().getLinkCount(), 2);
-    EXPECT_EQ(textOf("pgv1/1/lab1"), "Velmira探险") << "the link after it keeps its own name";
+    EXPECT_EQ(textOf("pgv1/1/lab1"), "美人探险") << "the link after it keeps its own name";
     EXPECT_FALSE(showsText("帮派挖宝"));
 }
 

@@ -112,7 +112,7 @@ TEST_F(PetPopups, TheSixthSlotsTipShowsBothWays) {
     service().openFitSlotTips();
     inspect<TipOpenFitSoltView>();
     EXPECT_EQ(textOf("labLevel"), "(当前角色等级：33级)");
-    EXPECT_EQ(textOf("labSkillCount"), "(当前出战及附身Velmira技能数：0)");
+    EXPECT_EQ(textOf("labSkillCount"), "(当前出战及附身美人技能数：0)");
     click("btn_VipUP");
     EXPECT_FALSE(isOpen<TipOpenFitSoltView>());
 }

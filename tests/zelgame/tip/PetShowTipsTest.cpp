@@ -127,7 +127,7 @@ TEST_F(PetShowTips, AGodPetNotOwnedShowsItsLockedFieldAndTheFirstMultiplier) {
     close<TipGodPetShowView>();
     service().showGodPetWithPetTid(601);
     inspect<TipGodPetShowView>("god-form");
-    EXPECT_TRUE(showsText("提升附身Velmira带来的属性。")) << "a god form's gift is its talent";
+    EXPECT_TRUE(showsText("提升附身美人带来的属性。")) << "a god form's gift is its talent";
 }
 
 TEST_F(PetShowTips, AnOwnedPetsTipListsEachSkillWithItsDescription) {

@@ -114,7 +114,7 @@ TEST_F(XinfaTips, AtThePetsCapTheTipLeadsToReincarnation) {
     showWorn(wearer(10), 10);
     advance(200ms);
     inspect<TipHudView>("cap");
-    EXPECT_TRUE(showsText("Velmira1转后心法等级上限提升至11级"));
+    EXPECT_TRUE(showsText("美人1转后心法等级上限提升至11级"));
     EXPECT_EQ(textOf("btn2"), "前往转生");
     click("btn2");
     EXPECT_FALSE(isOpen<TipXFView>());

@@ -134,16 +134,17 @@ void PetGuildWarLuckyView::countDown() {
     _ui.imgResult->setVisible(false);
     _ui.labCountDown->setVisible(true);
     _count = COUNT_FROM;
-    _ui.labCountDown->setText(std::to_string(_count));
+    _ui.labCountDown->setText(lang(text::WarLuckyCountDown, _count));
     game().timerManager().removeTimer(_countTimer);
-    _countTimer = game().timerManager().addTimer({whileOpen(),
-                                                  [this](double) {
-                                                      _ui.labCountDown->setText(std::to_string(--_count));
-                                                      if (_count > 0) return;
-                                                      game().timerManager().removeTimer(_countTimer);
-                                                      startSpin();
-                                                  }},
-                                                 1, COUNT_FIRINGS);
+    _countTimer =
+        game().timerManager().addTimer({whileOpen(),
+                                        [this](double) {
+                                            _ui.labCountDown->setText(lang(text::WarLuckyCountDown, --_count));
+                                            if (_count > 0) return;
+                                            game().timerManager().removeTimer(_countTimer);
+                                            startSpin();
+                                        }},
+                                       1, COUNT_FIRINGS);
 }
 
 void PetGuildWarLuckyView::startSpin() {

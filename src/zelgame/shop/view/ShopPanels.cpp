@@ -131,7 +131,7 @@ void addMedalLines(Ptr<zel::ListView> list, const PetMedalRow& medal) {
     const auto fight = list->addItem<layout::ShopDetail::FightRow>();
     fight.labFight->setText(fmt::format("+{}", medal.combatnum));
     fight.labFightGain->setText(fmt::format("合体+{}", medal.combatnum * PetController::getModel().getPetCombineNum()));
-    addLine(list, "出战与合体的Velmira共享勋章属性");
+    addLine(list, "出战与合体的美人共享勋章属性");
     addSubtitle(list, "基础属性");
     addAttributePairs(list, medal.base_attr, false);
     addSubtitle(list, "二阶激活");

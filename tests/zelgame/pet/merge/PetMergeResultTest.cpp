@@ -100,6 +100,7 @@ TEST_F(MergeResult, TheFateListShowsOnlyKnownAttributesAboveZeroWithTheirGains) 
     PetRecord merged = companion("main", FIGHTING, 3);
     merged.fate_attr = {{UPDATE_DEFENSE, 40}, {UPDATE_ATTACK, 50}, {PET_FIGHT, 9}, {UPDATE_HIT, 0}};
     receive(SC_PET_MERGE_PREVIEW{merged, {}});
+    letFiguresSettle();
     click("btnFate");
     ASSERT_TRUE(isOpen<PetFateAttrView>());
     EXPECT_FALSE(widget("panel").getDerivedRect().intersects(widget("btnFate").getDerivedRect()))
@@ -121,6 +122,7 @@ TEST_F(MergeResult, TheFateListGrowsToAllItsRowsOrShowsItsEmptyNote) {
           UPDATE_REDUCE_DAMAGE, UPDATE_CRITICAL_DAMAGE, UPDATE_CRITICAL_REDUCE})
         merged.fate_attr.push_back({type, 100});
     receive(SC_PET_MERGE_PREVIEW{merged, {}});
+    letFiguresSettle();
     click("btnFate");
     inspect<PetFateAttrView>("all");
     auto& list = widget<zel::ListView>("lvAttrs");
@@ -131,6 +133,7 @@ TEST_F(MergeResult, TheFateListGrowsToAllItsRowsOrShowsItsEmptyNote) {
 
     merged.fate_attr = {{UPDATE_ATTACK, 0}};
     receive(SC_PET_MERGE_PREVIEW{merged, {}});
+    letFiguresSettle();
     click("btnFate");
     EXPECT_TRUE(isVisible("labEmpty"));
     EXPECT_FALSE(isVisible("lvAttrs"));

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "protocol/DupProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -22,7 +24,10 @@ class PetMerge : public WithPets {
 protected:
     static PetRecord companion(std::string id, int state, int quality, std::vector<int> talents = {}) {
         PetRecord record = pet(std::move(id), state, quality, 20);
-        record.name = "青鸾" + record.id;
+        static const std::map<std::string, std::string> names{{"main", "青鸾"},  {"spare", "白芷"}, {"best", "赤霄"},
+                                                              {"bound", "玄冥"}, {"fine", "碧落"},  {"other", "青萝"},
+                                                              {"x", "流光"},     {"y", "朔月"},     {"z", "昭华"}};
+        record.name = names.contains(record.id) ? names.at(record.id) : "青鸾";
         record.dress = 4100;
         record.apti = 10;
         record.intimacy = 6000;
@@ -54,6 +59,7 @@ TEST_F(PetMerge, AnOpeningPlacesOnlyTheRecommendedMainPet) {
         SC_PET_LIST{{companion("main", FIGHTING, 3),
                      companion("spare", FREE, 4, {3101, 3102, 3103, 3104, 3105, 3106, 3107, 3108, 4101, 4102, 4103})}});
     auto& tab = openTab();
+    letFiguresSettle();
     inspect<PetViewMaster>("merge");
     EXPECT_EQ(tab.getMainPet()->getId(), "main");
     EXPECT_FALSE(tab.getSubPet());
@@ -71,6 +77,7 @@ TEST_F(PetMerge, AnOpeningPlacesOnlyTheRecommendedMainPet) {
     answerPreview(4, 11);
     // The figures have faded in.
     advance(1s);
+    letFiguresSettle();
     inspect<PetViewMaster>("merge-preview");
     EXPECT_EQ(textOf("attr1/labValue"), "25");
     // Two pages, a dot each, side by side under the cells.
@@ -97,6 +104,7 @@ TEST_F(PetMerge, TheGuidesBubbleAtTheMergeButtonLeavesEveryWordAndCellOfTheTabIn
     fireGlobalEvent(Event::GuideNextStep{});
     step();
     ASSERT_TRUE(guideArrowPointsAt("btnMerge"));
+    letFiguresSettle();
     inspect<PetViewMaster>("merge-guide-refund");
 
     const auto arrow = guide.getCurrentArrow();
@@ -171,12 +179,16 @@ TEST_F(PetMerge, ASkippedAnimationShowsTheResultAtOnceAndTheNaturalEndFiresNothi
     receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("spare", FREE, 2)}});
     openTab(pets().getPetInfo("spare"));
     answerPreview(3, 0);
+    letFiguresSettle();
+    const float mainBoxAt = widget("box1").getDerivedRect().x;
     click("btnMerge");
     const Heard<Event::PET_MERGE_SHOW_RESULT> shows;
     PetRecord merged = companion("main", FIGHTING, 3);
     receive(SC_PET_MERGE{merged, {}});
     step();
     inspect<PetViewMaster>("merging");
+    // The merged box hides, and the two others start from where they stood.
+    EXPECT_NEAR(widget("box1").getDerivedRect().x, mainBoxAt, 10);
     EXPECT_FALSE(isVisible("btnChangeHead")) << "it goes with the merged box";
     click("effectLayer");
     advance(3s);
@@ -210,7 +222,7 @@ TEST_F(PetMerge, ThePickerOrdersSubPetsByTheirGainAndReversesEquals) {
     const engine::Rect arrow = widget<zel::Widget>("gdPets/0/arrowStar").getDerivedRect();
     EXPECT_NEAR(arrow.y + arrow.height / 2, stars.y + stars.height / 2, stars.height);
     // Three equals come out in the reverse of the display order.
-    std::vector<std::string> expected{"青鸾best"};
+    std::vector<std::string> expected{"赤霄"};
     for (const Pet& listed : pets().getPetsInOrder()) {
         if (listed->getQuality() == 2) expected.insert(expected.begin() + 1, listed->getName());
     }
@@ -274,7 +286,7 @@ TEST_F(PetMerge, TheGodPetPickerListsUnboundPetsOfTheFifthQualityAndAbove) {
     step();
     inspect<PetListView>("god");
     EXPECT_FALSE(isVisible("cbFilter"));
-    EXPECT_EQ(textOf("gdPets/0/labName"), "青鸾fine");
+    EXPECT_EQ(textOf("gdPets/0/labName"), "碧落");
     EXPECT_FALSE(isVisible("gdPets/1"));
 }
 
@@ -288,6 +300,7 @@ TEST_F(PetMerge, AMainPetRebornEightTimesShowsItsBadge) {
     reborn.reincarnation_count = PetConst::MAX_REINCARNATION_NUM;
     receive(SC_PET_LIST{{reborn}});
     openTab();
+    letFiguresSettle();
     inspect<PetViewMaster>("merge-reborn");
     EXPECT_EQ(widget<zel::Picturebox>("box1/imgRebirth").getPictureName(), "img_rebirth8.png");
 }

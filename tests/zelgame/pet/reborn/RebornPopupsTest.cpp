@@ -59,7 +59,9 @@ TEST_F(RebornPopups, TipsOfAnotherPlayersPetDrawAtOnceAndNoPreviewRedrawsThem) {
 }
 
 TEST_F(RebornPopups, TheSuccessPopupListsTheNewCountsGrantsAtTheirScale) {
-    receive(SC_PET_LIST{{counted(pet("a", FIGHTING, 4, 30), 2)}});
+    PetRecord reborn = counted(pet("a", FIGHTING, 4, 30), 2);
+    reborn.attr_list = {{AttributeConsts::PET_FIGHT, 42600}};
+    receive(SC_PET_LIST{{reborn}});
     game().ui().open<PetReincarnationSuccessView>(std::string("a"));
     step();
     inspect<PetReincarnationSuccessView>("count-2");

@@ -41,7 +41,7 @@ Counters::Counters(Server& server) : Topic(server) {
 }
 
 void Counters::addGmCommands() {
-    _server.topic<Gm>().add("开服", "设置计数（1等级 2战力 4出战附身Velmira等级 5消费元宝 6完成任务 11登录天数）",
+    _server.topic<Gm>().add("开服", "设置计数（1等级 2战力 4出战附身美人等级 5消费元宝 6完成任务 11登录天数）",
                             "counter 11 3", [](Session& session, const Gm::Arguments& arguments) {
                                 session.character->number(setKeyOf(arguments.get(0, 0))) =
                                     std::max(arguments.get(1, 0), 0);

@@ -241,7 +241,7 @@ void Chat::onPetShow(Session& session, const CS_PET_SHOW& request) {
     const double now = _server.now();
     if (last > 0 && now - last < PET_SHOW_COOLDOWN) return;
     last = now;
-    postWorldLineOf(*speaker, "快来看看我的Velmira" + petLink(session.character->id(), pet->id, pet->name));
+    postWorldLineOf(*speaker, "快来看看我的美人" + petLink(session.character->id(), pet->id, pet->name));
 }
 
 std::string Chat::marketLink(int itemTid, const std::string& itemName) {

@@ -347,7 +347,7 @@ void Expeditions::onLog(Session& session, const CS_GET_EXPLORE_LOG&) {
 
 void Expeditions::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
-    gm.add("宠物", "探险立即出现奇遇", "exploreevent", [this](Session& session, const Gm::Arguments&) {
+    gm.add("美人", "探险立即出现奇遇", "exploreevent", [this](Session& session, const Gm::Arguments&) {
         for (ExploreSceneRecord& scene : session.character->kept<SC_EXPLORE_INFO>().list) {
             if (scene.explore_state == ON_TRIP) addEvent(session, scene);
         }

@@ -126,7 +126,7 @@ Fetters::Fetters(Server& server) : Topic(server) {
     server.on(this, &Fetters::onBreak);
     server.topic<Players>().addBonuses.connect({this, &Fetters::addBonuses});
     Gm& gm = server.topic<Gm>();
-    gm.add("Velmira", "羁绊Velmira入图鉴、羁绊培养材料", "fetterkit",
+    gm.add("美人", "羁绊美人入图鉴、羁绊培养材料", "fetterkit",
            [this](Session& session, const Gm::Arguments&) { giveKit(session); });
 }
 

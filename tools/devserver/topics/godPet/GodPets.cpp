@@ -161,7 +161,7 @@ GodPets::GodPets(Server& server) : Topic(server) {
     server.on(this, &GodPets::onUpgrade);
     server.on(this, &GodPets::onPreview);
     Gm& gm = server.topic<Gm>();
-    gm.add("Velmira", "神宠传承：橙、红Velmira各一位（满足条件）与神魄、神髓", "godkit",
+    gm.add("美人", "神宠传承：橙、红美人各一位（满足条件）与神魄、神髓", "godkit",
            [this](Session& session, const Gm::Arguments&) { giveKit(session); });
     gm.addToAll("godkit");
 }

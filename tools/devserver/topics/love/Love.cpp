@@ -82,7 +82,7 @@ Love::Love(Server& server) : Topic(server) {
     server.topic<Progress>().functionOpened.connect({*this, [this](Session& session, int functionId) {
                                                          if (functionId == LOVE_FUNCTION) sendIfOpen(session);
                                                      }});
-    server.topic<Gm>().add("Velmira", "情缘任务（活动 次数）", "lovetask 1 3",
+    server.topic<Gm>().add("美人", "情缘任务（活动 次数）", "lovetask 1 3",
                            [this](Session& session, const Gm::Arguments& arguments) {
                                advanceTask(session, arguments.get(0, 1), arguments.get(1, 1));
                            });

@@ -18,7 +18,7 @@ constexpr int KIT_MATERIALS = 100;
 
 PetCardExchange::PetCardExchange(Server& server) : Topic(server) {
     server.on(this, &PetCardExchange::onExchange);
-    server.topic<Gm>().add("Velmira", "Velmira兑换材料", "exchangekit", [this](Session& session, const Gm::Arguments&) {
+    server.topic<Gm>().add("美人", "美人兑换材料", "exchangekit", [this](Session& session, const Gm::Arguments&) {
         for (const BeautyBoxExchangeCfgRow& row : ConfigManager::getBeautyBoxExchangeCfg())
             if (_server.topic<Bag>().count(session, row.need_item_tid) < KIT_MATERIALS)
                 _server.topic<Bag>().give(session, row.need_item_tid, KIT_MATERIALS);

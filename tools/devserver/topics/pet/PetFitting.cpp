@@ -37,10 +37,10 @@ PetFitting::PetFitting(Server& server) : Topic(server) {
     server.on(this, &PetFitting::onFit);
     server.on(this, &PetFitting::onUnfit);
     server.topic<Players>().addBonuses.connect({this, &PetFitting::addShares});
-    server.topic<Gm>().add("Velmira", "第几位附身到第几个附身位", "petfit 2 1",
+    server.topic<Gm>().add("美人", "第几位附身到第几个附身位", "petfit 2 1",
                            [this](Session& session, const Gm::Arguments& arguments) {
                                const auto pet = findNth(PetStore::petsOf(*session.character), arguments.get(0, 1));
-                               if (!pet) return _server.topic<Gm>().refuse("没有这一位Velmira");
+                               if (!pet) return _server.topic<Gm>().refuse("没有这一位美人");
                                onFit(session, CS_PET_COMBI{pet->id, arguments.get(1, 1)});
                            });
 }

@@ -93,7 +93,7 @@ PetSavvy::PetSavvy(Server& server) : Topic(server) {
     server.on(this, &PetSavvy::onAsked);
     server.on(this, &PetSavvy::onLevelUp);
     server.on(this, &PetSavvy::onStepUp);
-    server.topic<Gm>().add("Velmira", "给一套养成材料（悟道、觉醒、转生、星脉）", "growthmaterial",
+    server.topic<Gm>().add("美人", "给一套养成材料（悟道、觉醒、转生、星脉）", "growthmaterial",
                            [this](Session& session, const Gm::Arguments&) { giveMaterials(session); });
 }
 

@@ -54,10 +54,10 @@ PetSkillBook::PetSkillBook(Server& server) : Topic(server) {
     server.topic<Pets>().petGained.connect({this, &PetSkillBook::onPetGained});
 
     Gm& gm = server.topic<Gm>();
-    gm.add("Velmira", "收集技能份数", "skillcopy 3101 7", [this](Session& session, const Gm::Arguments& arguments) {
+    gm.add("美人", "收集技能份数", "skillcopy 3101 7", [this](Session& session, const Gm::Arguments& arguments) {
         addCopies(session, arguments.get(0, 0), arguments.get(1, 1));
     });
-    gm.add("Velmira", "获得天赋升级材料", "giftitems", [this](Session& session, const Gm::Arguments&) {
+    gm.add("美人", "获得天赋升级材料", "giftitems", [this](Session& session, const Gm::Arguments&) {
         for (const int tid : MANUAL_MATERIALS) _server.topic<Bag>().give(session, tid, MATERIAL_GIFT);
     });
 }

@@ -65,11 +65,11 @@ PetSkillPool::PetSkillPool(Server& server) : Topic(server) {
     server.on(this, &PetSkillPool::onPanel);
     server.on(this, &PetSkillPool::onDraw);
     Gm& gm = server.topic<Gm>();
-    gm.add("Velmira", "经验池暴击（类型 秒数 次数）", "poolcrit 1 600 5",
+    gm.add("美人", "经验池暴击（类型 秒数 次数）", "poolcrit 1 600 5",
            [this](Session& session, const Gm::Arguments& arguments) {
                openCritWindow(session, arguments.get(0, 1), arguments.get(1, 600), arguments.get(2, 5));
            });
-    gm.add("Velmira", "技能经验", "skillexp 50000", [this](Session& session, const Gm::Arguments& arguments) {
+    gm.add("美人", "技能经验", "skillexp 50000", [this](Session& session, const Gm::Arguments& arguments) {
         _server.topic<Players>().add(session, EQUIP_SKILL_EXP, std::max(0, arguments.get(0, 0)));
     });
 }

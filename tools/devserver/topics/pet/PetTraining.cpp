@@ -153,7 +153,7 @@ PetTraining::PetTraining(Server& server) : Topic(server) {
     server.on(this, &PetTraining::onGiveUpPreview);
     server.on(this, &PetTraining::onGiveUp);
     Gm& gm = server.topic<Gm>();
-    gm.add("Velmira", "经验书、Velmira装备、精炼秘籍与技能经验", "petkit",
+    gm.add("美人", "经验书、美人装备、精炼秘籍与技能经验", "petkit",
            [this](Session& session, const Gm::Arguments&) { giveKit(session); });
     gm.addToAll("petkit");
 }

@@ -117,15 +117,15 @@ PetXinfa::PetXinfa(Server& server) : Topic(server) {
     server.on(this, &PetXinfa::onDecomposeList);
     server.topic<Bag>().used.connect({this, &PetXinfa::onItemUsed});
     Gm& gm = server.topic<Gm>();
-    gm.add("Velmira", "获得心法（编号 等级 数量）", "xinfa 5011 1 3",
+    gm.add("美人", "获得心法（编号 等级 数量）", "xinfa 5011 1 3",
            [](Session& session, const Gm::Arguments& arguments) {
                if (ConfigManager::getSkill(arguments.get(0, 0)))
                    PetStore::changeDepot(session, arguments.get(0, 0), arguments.get(1, 1), arguments.get(2, 1));
            });
-    gm.add("Velmira", "心法经验", "nimbus 5000", [this](Session& session, const Gm::Arguments& arguments) {
+    gm.add("美人", "心法经验", "nimbus 5000", [this](Session& session, const Gm::Arguments& arguments) {
         _server.topic<Players>().add(session, UPDATE_NIMBUS, arguments.get(0, 0));
     });
-    gm.add("Velmira", "每种心法", "xinfaall",
+    gm.add("美人", "每种心法", "xinfaall",
            [this](Session& session, const Gm::Arguments&) { giveSampleXinfa(session); });
     gm.addToAll("xinfaall");
     gm.addToAll("nimbus 20000");

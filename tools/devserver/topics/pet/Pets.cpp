@@ -85,16 +85,16 @@ Pets::Pets(Server& server) : Topic(server) {
     server.topic<Bag>().used.connect({this, &Pets::onItemUsed});
 
     Gm& gm = server.topic<Gm>();
-    gm.add("Velmira", "获得Velmira", "pet 101", [this](Session& session, const Gm::Arguments& arguments) {
-        if (!grant(session, arguments.get(0, 0))) _server.topic<Gm>().refuse("没有这种Velmira，或Velmira已满");
+    gm.add("美人", "获得美人", "pet 101", [this](Session& session, const Gm::Arguments& arguments) {
+        if (!grant(session, arguments.get(0, 0))) _server.topic<Gm>().refuse("没有这种美人，或美人已满");
     });
-    gm.add("Velmira", "第几位出战（0为休息）", "petout 1", [this](Session& session, const Gm::Arguments& arguments) {
+    gm.add("美人", "第几位出战（0为休息）", "petout 1", [this](Session& session, const Gm::Arguments& arguments) {
         const int position = arguments.get(0, 1);
         const auto pet = findNth(petsOf(session), position);
-        if (position != 0 && !pet) return _server.topic<Gm>().refuse("没有这一位Velmira");
+        if (position != 0 && !pet) return _server.topic<Gm>().refuse("没有这一位美人");
         sendOut(session, pet);
     });
-    gm.add("Velmira", "九位各种品质的Velmira", "pets", [this](Session& session, const Gm::Arguments&) {
+    gm.add("美人", "九位各种品质的美人", "pets", [this](Session& session, const Gm::Arguments&) {
         for (const int tid : SAMPLE_ROSTER) grant(session, tid);
     });
     gm.addToAll("pet 103");

@@ -99,11 +99,11 @@ SkillBoxes::SkillBoxes(Server& server) : Topic(server) {
                                                          if (functionId == BOX_FUNCTION) giveStarterStones(session);
                                                      }});
     Gm& gm = server.topic<Gm>();
-    gm.add("Velmira", "灵玉（心法宝箱）", "stones 1000", [this](Session& session, const Gm::Arguments& arguments) {
+    gm.add("美人", "灵玉（心法宝箱）", "stones 1000", [this](Session& session, const Gm::Arguments& arguments) {
         addStones(session, arguments.get(0, 0));
         sendPanel(session);
     });
-    gm.add("Velmira", "心法宝箱钥匙", "boxkey 3", [this](Session& session, const Gm::Arguments& arguments) {
+    gm.add("美人", "心法宝箱钥匙", "boxkey 3", [this](Session& session, const Gm::Arguments& arguments) {
         _server.topic<Bag>().give(session, KEY_ITEM, arguments.get(0, 1));
     });
 }

@@ -35,7 +35,7 @@ std::vector<AttrEntry> SpellArrays::gainsOf(const PetRecord& pet) {
 
 SpellArrays::SpellArrays(Server& server) : Topic(server) {
     server.on(this, &SpellArrays::onRaise);
-    server.topic<Gm>().add("Velmira", "法阵材料", "spellkit",
+    server.topic<Gm>().add("美人", "法阵材料", "spellkit",
                            [this](Session& session, const Gm::Arguments&) { giveKit(session); });
 }
 

@@ -48,7 +48,7 @@ AwakenDungeon::AwakenDungeon(Server& server) : Topic(server) {
     server.on(this, &AwakenDungeon::onChallenge);
     server.on(this, &AwakenDungeon::onBuy);
     server.topic<Days>().newDay.connect({this, &AwakenDungeon::onNewDay});
-    server.topic<Gm>().add("宠物", "觉醒副本每日重置", "awakenreset", [this](Session& session, const Gm::Arguments&) {
+    server.topic<Gm>().add("美人", "觉醒副本每日重置", "awakenreset", [this](Session& session, const Gm::Arguments&) {
         refreshDay(*session.character, true);
         session.send(stateOf(*session.character));
     });

@@ -228,12 +228,12 @@ void PetBosses::onChallenge(Session& session, const CS_PET_BOSS_CHALLENGE_PLAYER
 
 void PetBosses::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
-    gm.add("活动", "Velmira首领扫荡标记", "petbosssweep 5", [this](Session& session, const Gm::Arguments& arguments) {
+    gm.add("活动", "美人首领扫荡标记", "petbosssweep 5", [this](Session& session, const Gm::Arguments& arguments) {
         SC_PET_BOSS_INFO& state = stateOf(*session.character);
         state.can_sweep_stage = arguments.get(0, 0);
         session.send(state);
     });
-    gm.add("活动", "Velmira首领当前关卡", "petbossstage 1", [this](Session& session, const Gm::Arguments& arguments) {
+    gm.add("活动", "美人首领当前关卡", "petbossstage 1", [this](Session& session, const Gm::Arguments& arguments) {
         SC_PET_BOSS_INFO& state = stateOf(*session.character);
         state.cur_stage = std::max(1, arguments.get(0, 1));
         state.top_stage = std::max(state.top_stage, state.cur_stage - 1);

@@ -286,12 +286,12 @@ void PetDungeons::tick() {
 
 void PetDungeons::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
-    gm.add("宠物", "闯关最高关卡", "petdungeon 12", [](Session& session, const Gm::Arguments& arguments) {
+    gm.add("美人", "闯关最高关卡", "petdungeon 12", [](Session& session, const Gm::Arguments& arguments) {
         SC_PET_DUNGEON_INFO& state = stateOf(*session.character);
         state.top_stage = std::clamp(arguments.get(0, 0), 0, stageCount());
         session.send(state);
     });
-    gm.add("宠物", "自动闯关当前关卡立即结束", "petdungeonnext", [this](Session& session, const Gm::Arguments&) {
+    gm.add("美人", "自动闯关当前关卡立即结束", "petdungeonnext", [this](Session& session, const Gm::Arguments&) {
         SC_PET_DUNGEON_INFO& state = stateOf(*session.character);
         if (state.fight_state != Auto) return _server.topic<Gm>().refuse("没有正在自动闯关的关卡");
         state.next_finish_time = _server.wholeNow();

@@ -404,7 +404,7 @@ void PetArena::onBuy(Session& session, const CS_PET_PVP_BUY_TIMES&) {
 }
 
 void PetArena::addGmCommands() {
-    _server.topic<Gm>().add("宠物", "竞技场次数与冷却重置", "arenareset",
+    _server.topic<Gm>().add("美人", "竞技场次数与冷却重置", "arenareset",
                             [this](Session& session, const Gm::Arguments&) {
                                 Character& character = *session.character;
                                 number(character, DAY) = 0;

@@ -234,7 +234,7 @@ void PetGuildWar::drawLucky() {
     }
     _luckyId = lucky.playerId;
     _luckyName = lucky.name;
-    mailTo(lucky.playerId, "帮派宠物战幸运奖", "你在帮派宠物战的幸运抽奖中被抽中，奖励请查收。",
+    mailTo(lucky.playerId, "帮派美人战幸运奖", "你在帮派美人战的幸运抽奖中被抽中，奖励请查收。",
            awardItems(LUCKY_AWARD));
     for (const auto& session : _server.players()) {
         const bool hasSignedUp =
@@ -374,7 +374,7 @@ void PetGuildWar::onOwnGuildReports(Session& session, const CS_SELF_GUILD_REPORT
 }
 
 void PetGuildWar::addGmCommands() {
-    _server.topic<Gm>().add("宠物", "帮派宠物战打一场", "petwarbattle", [this](Session&, const Gm::Arguments&) {
+    _server.topic<Gm>().add("美人", "帮派美人战打一场", "petwarbattle", [this](Session&, const Gm::Arguments&) {
         if (_state == WarState::Ing) fightOnce();
     });
 }

@@ -81,10 +81,10 @@ void PetGuildWar::payRankAwards() {
         const Fighter& fighter = *sorted.at(place);
         const int own = static_cast<int>(place) + 1;
         const int guild = guildPlaces.at(fighter.guildName);
-        mailTo(fighter.playerId, "帮派宠物战个人排名奖励", fmt::format("你在帮派宠物战中名列第{}名，奖励请查收。", own),
+        mailTo(fighter.playerId, "帮派美人战个人排名奖励", fmt::format("你在帮派美人战中名列第{}名，奖励请查收。", own),
                bandAwards(conf(table::pet_war_person_award), own));
-        mailTo(fighter.playerId, "帮派宠物战帮会排名奖励",
-               fmt::format("你的帮会在帮派宠物战中名列第{}名，奖励请查收。", guild),
+        mailTo(fighter.playerId, "帮派美人战帮会排名奖励",
+               fmt::format("你的帮会在帮派美人战中名列第{}名，奖励请查收。", guild),
                bandAwards(conf(table::pet_war_guild_award), guild));
     }
 }
