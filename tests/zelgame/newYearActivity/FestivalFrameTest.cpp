@@ -189,6 +189,7 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
                                         .gold = 500,
                                         .bind_gold = 80,
                                         .total_draws = 4,
+                                        .cards = {{.pos = 5, .item_tid = BOOK, .item_num = 2}},
                                         .acc_awards = {{.need_times = 6, .items = {{.tid = BOOK, .num = 2}}}},
                                         .gold_per_chance = 100});
     for (const Tab& tab : tabs) {
@@ -202,6 +203,12 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
         }
         for (const auto& [path, currency] : tab.currencies) {
             EXPECT_EQ(widget<zel::Picturebox>(path).getPictureName(), ShopDefine::PayType2Icon(currency)) << path;
+        }
+        if (tab.index == NewYearLottery) {
+            // One card turned and eight lying face down, each at its own place.
+            EXPECT_TRUE(isVisible("wtCard9/scLuckCard09")) << "the cards are dealt";
+            EXPECT_NE(widget("wtCard1/scLuckCard01").getDerivedRect().center().x,
+                      widget("wtCard9/scLuckCard09").getDerivedRect().center().x);
         }
         inspect<FestivalActivityView>("common-" + std::to_string(tab.index));
     }
