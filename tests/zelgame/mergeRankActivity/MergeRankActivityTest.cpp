@@ -129,6 +129,8 @@ TEST_F(MergeRankActivity, TheMainWindowShowsTheChosenTypesPlacesTargetAndClaims)
     receive(panel(8));
     EXPECT_TRUE(model().isShowMergeRankActivityRed());
     inspect<MergeRankActivityMainView>("running");
+    EXPECT_NEAR(widget("lvPlaces/0/lvAwards").getDerivedRect().x, widget("lvPlaces/1/lvAwards").getDerivedRect().x, 1)
+        << "every place's awards start in one column";
     advance(2500ms);
     inspect<MergeRankActivityMainView>("running-slid-in");
     EXPECT_TRUE(showsText(lang(text::OwnRank, 5))) << "on the row of places 4 to 10";

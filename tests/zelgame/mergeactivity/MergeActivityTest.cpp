@@ -536,13 +536,15 @@ TEST_F(MergeActivity, TheConsumeRankingShowsVacantPlacesAndOpensAMenuOnASecondPr
                                   .player_consume = 300,
                                   .rank_list = {{.rank = 1,
                                                  .player_id = "77",
-                                                 .player_name = "对手",
+                                                 .player_name = "林听雨",
                                                  .player_level = 40,
                                                  .vip_lv = 3,
                                                  .consume_value = 9000,
                                                  .player_avatar = 1000},
                                                 {.rank = 2, .player_id = "0", .consume_value = 0}}});
     inspect<MergeConsumeRankListView>("with vacant places");
+    EXPECT_FALSE(widget("btnHelp").getDerivedRect().intersects(widget("btn_close").getDerivedRect()))
+        << "the help button stands clear of the close button";
     EXPECT_TRUE(showsText(lang(text::MergeConsumeVacant, 2000)));
     EXPECT_TRUE(showsText("无"));
     click("lvRank/0");
