@@ -39,17 +39,18 @@ protected:
     static std::vector<FourDayAchieveCfg> achievements() {
         std::vector<FourDayAchieveCfg> rows;
         for (int sort = 1; sort <= 5; ++sort) {
-            rows.push_back({.sort = sort,
-                            .round = 2,
-                            .ring = 2,
-                            .open_days = 1,
-                            .type = sort <= 3 ? LOGIN : LEVEL,
-                            .need_value = sort,
-                            .content = fmt::format("第{}项", sort),
-                            .btnDesc = "前往",
-                            .connect = sort == 5 ? "34,40,19" : "40",
-                            .getdes = "闯关,探险,挖宝",
-                            .award = {{.tid = 2050001, .num = sort}}});
+            rows.push_back(
+                {.sort = sort,
+                 .round = 2,
+                 .ring = 2,
+                 .open_days = 1,
+                 .type = sort <= 3 ? LOGIN : LEVEL,
+                 .need_value = sort,
+                 .content = sort <= 3 ? fmt::format("累计登录{}天", sort) : fmt::format("角色等级达到{}级", sort),
+                 .btnDesc = "前往",
+                 .connect = sort == 5 ? "34,40,19" : "40",
+                 .getdes = "闯关,探险,挖宝",
+                 .award = {{.tid = 2050001, .num = sort}}});
         }
         rows.push_back({.sort = 6,
                         .round = 2,
@@ -169,7 +170,7 @@ TEST_F(FourDaysCelebration, TheWindowShowsTheDaysAwardMissionsAndPetAndPreviewsA
     advance(100ms);
     inspect<FourDaysCelebrationView>("item day");
     EXPECT_EQ(view<FourDaysCelebrationView>().getSelectedDay(), 1);
-    EXPECT_EQ(widget<zel::RichLabel>("pgvMissionItemList/0/rlblTitle").getPlainText(), "第3项  (3/3)")
+    EXPECT_EQ(widget<zel::RichLabel>("pgvMissionItemList/0/rlblTitle").getPlainText(), "累计登录3天  (3/3)")
         << "a count above the need shows the need";
     click("pgvMissionItemList/0/btnReceive");
     EXPECT_EQ(lastSent<CS_GET_ACHI_AWARD>().id, 3);
