@@ -269,6 +269,10 @@ TEST_F(AreaWarWindows, TheWarPanelTheTankExchangeAndTheEndWindowsShowAWar) {
     open<AreaWarDefeatView>(10, std::vector<RewardRecord>{});
     EXPECT_TRUE(showsText(zel::escapeMarkup("<b>狂刀</b>"))) << "the other guild of the pair";
     inspect<AreaWarDefeatView>();
+    ASSERT_TRUE(game().ui().isOpened("AreaWarTraceView"));
+    const engine::Rect sidePanel = view<AreaWarTraceView>().getRootWidget()->getChild("content")->getDerivedRect();
+    EXPECT_FALSE(view<AreaWarDefeatView>().getRootWidget()->getChild("panel")->getDerivedRect().intersects(sidePanel))
+        << "the war's side panel stays in sight under the result";
 }
 
 TEST_F(AreaWarWindows, TheWarPanelShowsAReportedLifeAtMostFull) {
@@ -372,6 +376,21 @@ TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
     AreaWarController::get().openAwardView();
     step();
     inspect<AreaWarAwardView>();
+    // Each column's cells stand centred under its title.
+    constexpr float TOLERANCE = 4;
+    for (const auto& [title, column] :
+         {std::pair{"thOccupy", "occupy"}, std::pair{"thWelfare", "welfare"}, std::pair{"thScore", "score"}}) {
+        zel::Widget& cells = widget(fmt::format("lvArea/area/{}", column));
+        float left = cells.getDerivedRect().right();
+        float right = cells.getDerivedRect().x;
+        for (const auto& child : cells.getChildren()) {
+            const auto cell = dynamic_cast<zel::Widget*>(child.get());
+            if (!cell || !cell->isVisible()) continue;
+            left = std::min(left, cell->getDerivedRect().x);
+            right = std::max(right, cell->getDerivedRect().right());
+        }
+        EXPECT_NEAR(widget(title).getDerivedRect().center().x, (left + right) / 2, TOLERANCE) << title;
+    }
     close<AreaWarAwardView>();
 
     receive(SC_TERRITORY_WAR_INFO{.cheer_guild_id = "0", .is_cross = 1, .war_num = 5});
