@@ -50,6 +50,8 @@ TEST_F(FieldWindows, TheEntryLeadsToItsWindowsWhichReturnToItAndGoesIntoTheField
     ASSERT_TRUE(isOpen<ExtraterritorialWarMainView>());
     EXPECT_TRUE(isVisible("conItem3/imgIcon/redDocNotice")) << "a box waits";
     inspect<ExtraterritorialWarMainView>();
+    EXPECT_LT(widget("conEffect/effect70244").getLocalZOrder(), widget("btnGoto").getLocalZOrder())
+        << "the circle behind the way in stays under the button's name";
 
     click("conItem3/imgIcon");
     EXPECT_FALSE(isOpen<ExtraterritorialWarMainView>());

@@ -65,7 +65,7 @@ void ExtraterritorialWarMainView::addAllGlobalEventHandler() {
 }
 
 void ExtraterritorialWarMainView::active() {
-    UIUtil::addEffectRo(_ui.conBottom.conEffect, GO_EFFECT);
+    UIUtil::addEffectRo(_ui.conBottom.conEffect, GO_EFFECT, {.scale = GO_EFFECT_SCALE, .order = BEHIND_THE_BUTTON});
     refreshTaskRedDot();
     refreshDupRedDot();
     const auto award = ConfigManager::getAwardInfo(AWARDS);

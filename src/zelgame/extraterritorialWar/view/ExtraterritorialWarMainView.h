@@ -13,6 +13,9 @@ class ExtraterritorialWarMainView : public View<layout::ExtraterritorialWarMainV
 public:
     static constexpr int ITEMS = 4;
     static constexpr int GO_EFFECT = 70244;
+    /// The circle behind the way in keeps within the bottom bar, clear of the screen's edge.
+    static constexpr float GO_EFFECT_SCALE = 0.7F;
+    static constexpr int BEHIND_THE_BUTTON = -1;
     static constexpr int AWARDS = 330003;
 
     using View::View;
