@@ -73,6 +73,30 @@ void paintSymbol(const Stage& stage) {
         1.3);
 }
 
+/// A cut gem seen from the front: a light table, the crown's facets, the pavilion darkening to its point, a glint.
+void paintGem(const Stage& stage) {
+    const auto& [canvas, layer, box, time] = stage;
+    const Color color = parseColor(layer.word(0, "crimson"));
+    const Point centre = box.center();
+    const double rx = box.w * 0.46, ry = box.h * 0.46;
+    const auto at = [&](double u, double v) { return Point{centre.x + u * rx, centre.y + v * ry}; };
+    const Point crownLeft = at(-0.55, -0.62), crownRight = at(0.55, -0.62), tableLeft = at(-0.28, -0.62),
+                tableRight = at(0.28, -0.62), girdleLeft = at(-0.95, -0.18), girdleRight = at(0.95, -0.18),
+                innerLeft = at(-0.42, -0.18), innerRight = at(0.42, -0.18), point = at(0, 0.92);
+    const std::pair<std::vector<Point>, Color> facets[] = {
+        {{tableLeft, tableRight, innerRight, innerLeft}, color.light(0.45)},
+        {{crownLeft, tableLeft, innerLeft, girdleLeft}, color.light(0.2)},
+        {{tableRight, crownRight, girdleRight, innerRight}, color},
+        {{girdleLeft, innerLeft, point}, color.dark(0.15)},
+        {{innerLeft, innerRight, point}, color.dark(0.3)},
+        {{innerRight, girdleRight, point}, color.dark(0.5)},
+    };
+    for (const auto& [corners, shade] : facets) canvas.polygon(corners).fill(shade);
+    const Color contour = layer.has("trim") ? layer.color("trim", "") : color.dark(0.7);
+    canvas.polygon({crownLeft, crownRight, girdleRight, point, girdleLeft}).stroke(contour, 1.4);
+    canvas.star(at(-0.12, -0.42), box.side() * 0.14, box.side() * 0.03, 4).fill(WHITE.alpha(0.9));
+}
+
 void paintCircle(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
     const double width = layer.number("width", 8);
@@ -103,7 +127,8 @@ void paintIcon(const Stage& stage) {
     canvas.star(box.center(), box.side() * 0.48, box.side() * 0.2, 12)
         .fill(Brush::radial(box.center(), box.side() * 0.48, {WHITE.alpha(0.35), WHITE.alpha(0)}));
     canvas.rect(plate.inset(0.5), box.side() * 0.09).stroke(color.light(0.4).alpha(0.3), 1);
-    drawRaisedEmoji(canvas, layer.word(0), box.inset(box.side() * 0.15));
+    // "none" leaves the plate for a picture of another kind above it.
+    if (layer.word(0) != "none") drawRaisedEmoji(canvas, layer.word(0), box.inset(box.side() * 0.15));
     if (const auto mark = layer.text("mark"); !mark.empty()) {
         const double size = fittedSize(mark, box.h * 0.27, box.w);
         drawLettering(canvas, mark, {box.x + 5 + textWidth(mark, size) / 2, box.y + 4 + size / 2}, size, GOLD, INK);
@@ -203,6 +228,7 @@ Names<Kind> iconKinds() {
         {"icon", {paintIcon, {76, 76}}},
         {"badge", {paintBadge, {80, 80}}},
         {"symbol", {paintSymbol, {32, 32}}},
+        {"gem", {paintGem, {48, 48}}},
         {"circle", {paintCircle, {96, 96}}},
         {"chest", {paintChest, {80, 80}}},
         {"stamp", {paintStamp, {112, 72}}},
