@@ -217,8 +217,15 @@ TEST_F(ItemTips, AWeaponLevelBeyondTheTableShowsTheTopTier) {
 }
 
 TEST_F(ItemTips, PreviewsAndDialogsFitTheScreen) {
-    service().showGiftPreview(rewards(6), {.point = {{1200, 650}}, .isGot = true, .helpTextId = 540001});
+    // A field dungeon's award as its trace panel at the left previews it.
+    const std::vector<RewardRecord> award{
+        {.tid = 10012, .num = 5000}, {.tid = 2010001, .num = 2}, {.tid = STONE, .num = 3}, {.tid = 26010003, .num = 1}};
+    service().showGiftPreview(award, {.point = {{150, 300}}, .helpTextId = 540001});
     inspect<TipGiftPreview>();
+    close<TipGiftPreview>();
+    // Opened at the screen's corner, with every reward taken, it still fits.
+    service().showGiftPreview(rewards(6), {.point = {{1200, 650}}, .isGot = true, .helpTextId = 540001});
+    inspect<TipGiftPreview>("at the corner");
     close<TipGiftPreview>();
     service().showBossTipView(540001);
     inspect<TipBossDetail>();

@@ -1,3 +1,4 @@
+#include "platform/ui/WidgetManager.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/global/MainPlayData.h"
@@ -41,9 +42,11 @@ TEST(NumPad, KeepsTheTextWithinItsBounds) {
 class HelpTips : public InGame {};
 
 TEST_F(HelpTips, ThePadTypesIntoItsLabelAndClosesWhenThatHasGone) {
-    const auto label = zel::Widget::create(zel::Label::TYPE).as<zel::Label>();
+    const auto label = zel::WidgetManager::get().getRootWidget()->createChild<zel::Label>("count", "field");
+    label->setSize({120, 46});
+    label->setPosition({460, 260});
     int changes = 0;
-    TipController::get().showNumPad(label, {1270, 300}, {.onChange = {*label, [&] { ++changes; }}, .max = 50});
+    TipController::get().showNumPad(label, {520, 260}, {.onChange = {*label, [&] { ++changes; }}, .max = 50});
     click("key7");
     click("key3");
     EXPECT_EQ(label->getText(), "50");

@@ -185,13 +185,14 @@ TEST_F(MapObjects, EachGraveCountsDownToItsOwnBossOnceASecond) {
 TEST_F(MapObjects, EveryKindIsDrawn) {
     using namespace BattleConsts;
     seeMonster("1", near(-450, 130));
-    seeMonster("2", near(-220, 110), 2088);
-    seeAs(MONSTER_TYPE_COLLECT, "3", near(200, 130), 3001);
-    seeAs(MONSTER_TYPE_TOUCH, "4", near(420, 130), 2001);
+    // The boss, the herb and the slime stand in the open middle of the screen, their plates clear of the HUD.
+    seeMonster("2", near(-250, -10), 2088);
+    seeAs(MONSTER_TYPE_COLLECT, "3", near(180, 90), 3001);
+    seeAs(MONSTER_TYPE_TOUCH, "4", near(300, 40), 2001);
     seeAs(MONSTER_TYPE_CITY_THING, "5", near(-450, -60), 2002);
     seeAs(MONSTER_TYPE_GRAVE, "6", near(-280, -130));
     model().addCollectBuff({.id = "7",
-                            .pos_x = toInt(near(420, 0).x),
+                            .pos_x = toInt(near(260, 0).x),
                             .pos_y = toInt(near(0, -60).y),
                             .buff_id = 5001,
                             .effect_id = 60205});

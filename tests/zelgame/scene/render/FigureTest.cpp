@@ -255,6 +255,7 @@ TEST_F(Figures, APlayersPlateStacksItsLines) {
     boss.createParts<Parts::Warning>(1)->setZOrder(-1);
     RenderObjectsComponent& other = *monster(2001, {1150, 150}).getRo();
     other.createParts<Parts::Bubble>()->updateContent("咕噜咕噜");
+    other.getParts(Parts::Bubble)->setOffset(0, 110);
     const auto grave = other.createParts<Parts::Grave>();
     EXPECT_FALSE(grave->showsCountdown());
     grave->refreshTime("00:12:30");
