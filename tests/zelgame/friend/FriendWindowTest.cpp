@@ -352,8 +352,11 @@ TEST_F(FriendWindow, AnOpenedMailsBannerHoldsItsWholeTitleWithinThePage) {
     const std::int64_t sentAt = GameData::get().getServerTime() - 3600;
     SC_MAIL_LIST list;
     for (std::size_t index = 0; index < titles.size(); ++index)
-        list.mails.push_back(
-            {.id = std::to_string(index + 1), .title = titles[index], .send_time = sentAt, .state = 1});
+        list.mails.push_back({.id = std::to_string(index + 1),
+                              .title = titles[index],
+                              .content = "少侠，这是系统为你准备的指引，请跟随任务一路前行。",
+                              .send_time = sentAt,
+                              .state = 1});
     receive(list);
     FriendController::get().openEnter();
     step();
