@@ -39,7 +39,9 @@ protected:
     void enterTower(int floor = 3) {
         hallState(1);
         changeMap(FLOOR_MAP, ARRIVAL);
-        receive(SC_PVPPT_PERSON_INFO{.limit_num = 3, .score = 0, .cur_floor = floor, .self_max_floor = floor});
+        // A newcomer to the tower works towards the first score award.
+        receive(SC_PVPPT_PERSON_INFO{
+            .limit_num = 3, .score = 0, .award_state = 1, .cur_floor = floor, .self_max_floor = floor});
         advance(0.2s);
     }
 };
