@@ -52,6 +52,9 @@ TEST_F(DupVipPage, EachCardShowsItsVipLooksAndStateAndOnlyEnterableOrSweepableOn
     EXPECT_EQ(pageOf("PagedGridView_84/3"), 3) << "not reached";
     EXPECT_EQ(widget<zel::StatePicture>("PagedGridView_84/2/bg").getState(), 2) << "the VIP 6 look";
     EXPECT_EQ(textOf("PagedGridView_84/1/lab2"), "60");
+    EXPECT_NEAR(widget("PagedGridView_84/1/btnReset").getScreenCenter().y,
+                widget("PagedGridView_84/0/btnSweep").getScreenCenter().y, 1)
+        << "the reset stands at the height of the other cards' buttons";
     EXPECT_TRUE(DupMainController::getModel().getDupVo(DupDefine::VipType)->isDupCanChallenge());
 
     panel({{BRONZE, Spent, 20}, {SILVER, SpentAfterReset, 60}, {GOLD, Spent, 120}, {TOP, NotReached, 180}});
