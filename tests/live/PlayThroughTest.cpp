@@ -117,3 +117,14 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     logIn("second");
     EXPECT_EQ(afterTheFirst, shown());
 }
+
+// As the README's second player: the GM's level first, then the story, which goes on by itself, also past the level
+// above which the task panel's prompt no longer sets off by itself.
+TEST_F(PlayThrough, AfterALevelGivenAtTheStartTheStoryGoesOnWithoutATapOnTheTask) {
+    tapsTheTask = false;
+    gm("level 60");
+    playUntil([] {
+        const TaskController& story = TaskController::get();
+        return story.getLastTaskID() == LAST_TASK && story.getMainTaskID() == 0;
+    });
+}

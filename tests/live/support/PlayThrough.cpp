@@ -213,7 +213,8 @@ void PlayThrough::act() {
     // An appearance that an item gives shows its result.
     if (game().ui().isOpened("ChangeAppearanceLvUpView") && clickIfReachable("Panel/close")) return;
     if (game().ui().getHasUIOpening() || isVisible("wtBg")) return tap({640, 20});
-    if (MainPlayerStateUtil::getPlayerIsIdle() && isGuideSettled()) clickIfReachable("taskPanel_1/title");
+    if (tapsTheTask && MainPlayerStateUtil::getPlayerIsIdle() && isGuideSettled())
+        clickIfReachable("taskPanel_1/title");
 }
 
 /// A window in front of the tutorial's arrow is tapped away first, as a player would, not the window behind it.

@@ -28,6 +28,8 @@ protected:
     /// Follows the guides, accepts what is offered, taps shows away, and taps the story's task when nothing happens,
     /// until the condition holds.
     void playUntil(const std::function<bool()>& isDone);
+    /// Whether `playUntil` taps the story's task when nothing happens; a player who never does must not be stuck.
+    bool tapsTheTask = true;
     /// Every map that the story went through.
     std::set<int> maps;
     /// Every guide step that was current on the way.

@@ -22,6 +22,8 @@ struct AutoDoState {
     int awardLogTaskId = 0;
     /// Its tutorial waits for the item window to close.
     int actGuideTaskId = 0;
+    /// Accepted while the HUD's task prompt held the player; it goes on once the prompt is gone.
+    int acceptHeldByPrompt = 0;
 
     int gotoNpcId = 0;
     NpcAction gotoNpcAction = NpcAction::None;

@@ -116,7 +116,13 @@ void TaskContinuation::addAllGlobalEventHandler() {
 void TaskContinuation::onTaskAccept(int taskId) {
     const int type = TaskRecords::typeOf(taskId);
     if (type == TaskKind::Main && taskId == task::state().lastSubmitTaskID) return;
-    if (type == TaskKind::Null || GuideController::get().getGuideState() || !checkContinueTaskType(type)) return;
+    if (type == TaskKind::Null) return;
+    if (GuideController::get().getGuideState()) {
+        task::state().acceptHeldByPrompt = taskId;
+        return;
+    }
+    task::state().acceptHeldByPrompt = 0;
+    if (!checkContinueTaskType(type)) return;
     const int nextId = getModel().getFirstTaskIDByType(type);
     if (nextId == 0) return TaskController::continueTask(getModel().getMainTaskID());
 
@@ -135,6 +141,10 @@ void TaskContinuation::onTaskAccept(int taskId) {
             return TaskController::continueTask(taskId);
         default: return;
     }
+}
+
+void TaskContinuation::takeUpHeldAccept() {
+    if (const int taskId = std::exchange(task::state().acceptHeldByPrompt, 0)) onTaskAccept(taskId);
 }
 
 void TaskContinuation::onTaskDid(int taskId) {

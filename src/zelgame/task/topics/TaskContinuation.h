@@ -6,6 +6,10 @@
 class TaskModel;
 
 class TaskContinuation : public Topic<TaskContinuation, TaskModel> {
+public:
+    /// Goes on with the task whose acceptance found the player held by the HUD's task prompt, now that it is gone.
+    static void takeUpHeldAccept();
+
 private:
     void addAllGlobalEventHandler() override;
 

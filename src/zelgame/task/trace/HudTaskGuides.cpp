@@ -24,6 +24,7 @@
 #include "zelgame/task/model/TaskModel.h"
 #include "zelgame/task/model/TaskRecords.h"
 #include "zelgame/task/topics/TaskAccess.h"
+#include "zelgame/task/topics/TaskContinuation.h"
 #include "zelgame/task/trace/HudTaskView.h"
 #include "zelgame/task/trace/TraceRows.h"
 #include "zelgame/team/TeamController.h"
@@ -178,7 +179,9 @@ void HudTaskGuides::onGuideAutoDo() {
     else if (_showBountyGuide)
         taskId = tasks().getBountyTaskID();
     _showLvUpArrow = _showMainGuide = _showBranchGuide = _showBountyGuide = false;
-    if (!cannotGo && taskId) TaskController::gotoTaskTarget(taskId);
+    if (!cannotGo && taskId) return TaskController::gotoTaskTarget(taskId);
+    // A task accepted while the prompt held the player goes on as any other, though the prompt's own does not.
+    TaskContinuation::takeUpHeldAccept();
 }
 
 void HudTaskGuides::onGuideStart() {
