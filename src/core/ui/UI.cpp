@@ -352,6 +352,12 @@ bool UI::isTopModal(const BaseView& view) const {
     return !_modalViews.empty() && _modalViews.back() == &view;
 }
 
+bool UI::isAnswerAwaited() const {
+    return std::ranges::any_of(_modalViews, [this](const BaseView* view) {
+        return getSlot(view->getName()).entry().order >= UIDefine::UI_ORDER_TIP;
+    });
+}
+
 int UI::getOpenUICount() const {
     const auto counts = [](const Slot* slot) { return slot->shows() && !slot->isPermanent(); };
     return static_cast<int>(std::ranges::count_if(_openSlots, counts));

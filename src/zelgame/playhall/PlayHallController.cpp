@@ -1,8 +1,11 @@
 #include "zelgame/playhall/PlayHallController.h"
 
+#include <utility>
+
 #include "core/Audio.h"
 #include "core/CoreEvents.h"
 #include "core/GameMode.h"
+#include "core/managers/TimerManager.h"
 #include "core/net/Net.h"
 #include "core/ui/UI.h"
 #include "protocol/PlayHallProtocol.h"
@@ -33,11 +36,19 @@ void PlayHallController::addAllGlobalEventHandler() {
                           Event::UpdateActivityNotice, Event::UpdatePeakCompetitionEnterView,
                           Event::DailyActivityUpdate, Event::UpdatePetGuildWarState, Event::UpdateSignState,
                           Event::UpdateAreaWarWelfareRedDot>([] { fireGlobalEvent(Event::PlayHallEnterIconRed{}); });
+    // A closing card may lead straight to the next one, so the notice looks again a frame later.
+    addGlobalEventHandler<Event::UIClose>([this] {
+        if (_waitingNotice) game().timerManager().delayToNextFrame({this, [this] { openWaitingNotice(); }});
+    });
+    addGlobalEventHandler<Event::CloseActivityNoticeView>([this](const auto& event) {
+        if (_waitingNotice && _waitingNotice->id == event.id) _waitingNotice.reset();
+    });
 }
 
 void PlayHallController::backLogin() {
     getModel().reset();
     _pendingSound.reset();
+    _waitingNotice.reset();
 }
 
 void PlayHallController::openEnter(std::optional<int> tab, std::optional<int> sub) {
@@ -55,10 +66,21 @@ void PlayHallController::closeEnter() {
 
 void PlayHallController::openActivityNoticeView(const ActivityNoticeRequest& data) {
     if (game().ui().isOpened<ActivityNoticeView>()) return fireGlobalEvent(Event::UpdateActivityNoticeView{data});
+    if (game().ui().isAnswerAwaited()) {
+        _waitingNotice = data;
+        return;
+    }
+    _waitingNotice.reset();
     game().ui().open<ActivityNoticeView>(data);
 }
 
+void PlayHallController::openWaitingNotice() {
+    if (!_waitingNotice || game().ui().isAnswerAwaited()) return;
+    openActivityNoticeView(*std::exchange(_waitingNotice, std::nullopt));
+}
+
 void PlayHallController::closeActivityNoticeView() {
+    _waitingNotice.reset();
     game().ui().close<ActivityNoticeView>();
 }
 

@@ -20,7 +20,8 @@ public:
     void openEnter(std::optional<int> tab, std::optional<int> sub = {});
     void openEnter() override { openEnter(std::nullopt); }
     void closeEnter();
-    /// An open notice shows the new record.
+    /// An open notice shows the new record. While a card or a question waits for the player, the notice waits for it
+    /// to go, so that it never covers a button the player has still to press; a later record replaces a waiting one.
     void openActivityNoticeView(const ActivityNoticeRequest& data);
     void closeActivityNoticeView();
 
@@ -34,7 +35,10 @@ public:
 private:
     void addAllGlobalEventHandler() override;
     void playPendingSound();
+    void openWaitingNotice();
 
     /// A start sound held back while the loading screen is up.
     std::optional<std::string> _pendingSound;
+    /// A notice held back behind a card that waits for the player.
+    std::optional<ActivityNoticeRequest> _waitingNotice;
 };

@@ -3,6 +3,7 @@
 #include "core/ui/UIUtil.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/StateContainer.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "support/PictureLook.h"
@@ -11,6 +12,7 @@
 #include "zelgame/hud/HudInField.h"
 #include "zelgame/hud/view/topRight/ActivityNoticeBar.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
+#include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
@@ -112,6 +114,33 @@ TEST_F(NoticeBar, TheEndOfTheCurrentActivityClosesItsStartNotice) {
     advance(0.6s);
     ASSERT_TRUE(isOpen<ActivityNoticeView>());
     receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::End, now() - 5, now())}});
+    EXPECT_FALSE(isOpen<ActivityNoticeView>());
+}
+
+// A start notice that opened over the new companion's card would stand over its keep button until closed.
+TEST_F(NoticeBar, AStartNoticeWaitsForTheNewCompanionsCardAndOpensOnceItIsKept) {
+    receive(SC_PET_INFO{1, {.id = "new", .tid = 101, .name = "青鸾", .level = 1, .star = 3}});
+    receive(SC_PET_CARD_USE{.tid = 101, .pet_id = "new"});
+    ASSERT_TRUE(isOpen<PetObtainedSmallView>());
+    receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::Start, now() - 5, now() + 600)}});
+    advance(4s);
+    EXPECT_FALSE(isOpen<ActivityNoticeView>()) << "the card waits for its answer";
+    ASSERT_TRUE(game().ui().isTopModal(view<PetObtainedSmallView>()));
+
+    click("btnGet");
+    advance(1s);
+    EXPECT_FALSE(isOpen<PetObtainedSmallView>());
+    EXPECT_TRUE(isOpen<ActivityNoticeView>()) << "then the notice comes, once";
+}
+
+TEST_F(NoticeBar, AWaitingStartNoticeIsDroppedWhenItsActivityEnds) {
+    receive(SC_PET_INFO{1, {.id = "new", .tid = 101, .name = "青鸾", .level = 1, .star = 3}});
+    receive(SC_PET_CARD_USE{.tid = 101, .pet_id = "new"});
+    receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::Start, now() - 5, now() + 600)}});
+    receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::End, now() - 5, now())}});
+    advance(4s);
+    click("btnGet");
+    advance(0.1s);
     EXPECT_FALSE(isOpen<ActivityNoticeView>());
 }
 
