@@ -1,7 +1,6 @@
 // The program: it reads the command line, opens the window, and runs the game again after each restart.
 
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +19,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Preferences.h"
 #include "platform/base/Process.h"
+#include "platform/base/Random.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/loop/Window.h"
 #include "platform/net/Http.h"
@@ -114,7 +114,7 @@ void play(const Options& options) {
                              .transport = *transport,
                              .http = *http,
                              .modules = getModuleData(),
-                             .randomSeed = static_cast<std::uint64_t>(std::time(nullptr)),
+                             .randomSeed = Random::freshSeed(),
                              .window = &window,
                              .loaderThreads = Host::PROGRAM_LOADER_THREADS},
                             options.quitsAtLogin);

@@ -1,5 +1,13 @@
 #include "platform/base/Random.h"
 
+#include <random>
+
+std::uint64_t Random::freshSeed() {
+    std::random_device entropy;
+    constexpr int HALF = 32;
+    return (std::uint64_t{entropy()} << HALF) ^ entropy();
+}
+
 std::uint64_t Random::next() {
     std::uint64_t bits = _state += 0x9e3779b97f4a7c15;
     bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;

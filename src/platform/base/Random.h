@@ -7,6 +7,10 @@ class Random {
 public:
     explicit Random(std::uint64_t seed) : _state(seed) {}
 
+    /// A seed of its own for each run, from the system's entropy: clients started in the same second must not share
+    /// their sequences (and so, for one, offer every new player the same name).
+    static std::uint64_t freshSeed();
+
     std::uint64_t next();
     /// From `low` to `high`, both included; `low` when the range is empty.
     int between(int low, int high);

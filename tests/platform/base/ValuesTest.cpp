@@ -97,3 +97,11 @@ TEST(Utf8, ValidityAgreesWithAStrictDecoderOnEveryShortSequence) {
     }
     EXPECT_THAT(disagreements, testing::IsEmpty());
 }
+
+// Two clients started in the same second once offered their new players the same name.
+TEST(Random, RunsStartedTogetherDrawApart) {
+    std::set<std::uint64_t> seeds;
+    constexpr int RUNS = 8;
+    for (int run = 0; run < RUNS; ++run) seeds.insert(Random::freshSeed());
+    EXPECT_EQ(seeds.size(), RUNS);
+}
