@@ -178,6 +178,8 @@ TEST_F(GodPetWindows, EachStateHasItsPanel) {
     EXPECT_EQ(panel(), GodPetDevView::COMPLETE_PANEL);
     EXPECT_FALSE(isVisible("labFightGain"));
     inspect<GodPetMasterView>("complete");
+    // The mind skill has no name picture: its name is written under it.
+    EXPECT_FALSE(textOf("wtComplete/wtMind/labName").empty());
 }
 
 TEST_F(GodPetWindows, TheMasterWindowListsOnlyGodPets) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/Numbers.h"
@@ -41,10 +43,18 @@ class LookingAtOthers : public InGame {
 protected:
     static LookOtherModel& looked() { return LookOtherController::getModel(); }
 
+    /// The sample's names for the pets that the tests look at.
+    static std::string nameOf(const std::string& id) {
+        static const std::map<std::string, std::string> names{{"god", "曦和"},  {"plain", "青鸾"}, {"fighting", "白芷"},
+                                                              {"free", "碧落"}, {"lower", "青萝"}, {"a", "赤霄"},
+                                                              {"b", "玄冥"},    {"c", "流光"}};
+        return names.contains(id) ? names.at(id) : "青鸾";
+    }
+
     static PetRecord pet(const std::string& id, int state, int star, int level, std::int64_t fight, int tid = PET_TID) {
         return {.id = id,
                 .tid = tid,
-                .name = "宠" + id,
+                .name = nameOf(id),
                 .level = level,
                 .star = star,
                 .state = state,
@@ -251,6 +261,7 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
     LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Pet);
     PetRecord god = pet("god", 2, 6, 80, 9000, GOD_PET_TID);
     god.reincarnation_count = 1;
+    god.awaken_lv = 24;
     god.dan_used_num = 3;
     god.view_attrs = {{.type = AttributeConsts::UPDATE_ATTACK, .value = 120}};
     god.skills = {{.id = 5011, .type = NORMAL_XINFA, .pos = 1, .level = 3},

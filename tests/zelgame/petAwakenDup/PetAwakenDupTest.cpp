@@ -1,5 +1,6 @@
 #include "core/Audio.h"
 #include "core/GameMode.h"
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/PetAwakenDupProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -65,6 +66,10 @@ TEST_F(PetAwaken, TheEliteRedDotNamesTheFirstOpenUnpassedEliteUntilTheFirstChall
     open<PetAwakenDupEliteView>();
     advance(1s);
     inspect<PetAwakenDupEliteView>();
+    // The three cards fit the list whole, unscrolled: none is cut by its edges.
+    auto& cards = widget<zel::ListView>("lvCards");
+    EXPECT_EQ(cards.getScrollLimit(), 0);
+    EXPECT_EQ(cards.getScrollOffset(), 0);
     EXPECT_TRUE(isVisible("lvCards/0/awardRow/imageGet")) << "the passed stage's awards were received";
     EXPECT_FALSE(isVisible("lvCards/1/awardRow/imageGet"));
     click("lvCards/1/btnChallenge");

@@ -49,7 +49,7 @@ protected:
         for (int n = 1; n <= count; ++n)
             pets.push_back({.id = "p" + std::to_string(n),
                             .tid = 100 + n,
-                            .name = "宠" + std::to_string(n),
+                            .name = nameOf(n),
                             .level = 30,
                             .star = std::min(n, 6),
                             .dress = 4100 + (n - 1) * 10});
@@ -61,7 +61,7 @@ protected:
             info.report_list.push_back(duel({BattleReports::attack(1, 1, 0, {hurt(2, 10)})}, n <= won ? 1 : 2));
             info.damage_list.push_back(
                 {.enemy_damage = {.type = 2, .dress = 564001, .name = "迷梦梦魇", .damage = 300},
-                 .pet_damage = {{.type = 1, .dress = 4100, .name = "宠1", .color = 1, .damage = 300}}});
+                 .pet_damage = {{.type = 1, .dress = 4100, .name = nameOf(1), .color = 1, .damage = 300}}});
         }
         return info;
     }
@@ -114,7 +114,7 @@ TEST_F(PetDreamland, AChainShowsABreakAfterEachReportThenTheStageResult) {
     click("btnDamage");
     ASSERT_TRUE(isOpen<PetDreamlandDamageListView>());
     inspect<PetDreamlandDamageListView>();
-    EXPECT_EQ(textOf("lvDamage/0/labName"), "宠1") << "each report's pets, the most damage first";
+    EXPECT_EQ(textOf("lvDamage/0/labName"), nameOf(1)) << "each report's pets, the most damage first";
 }
 
 TEST_F(PetDreamland, ABonusHasItsOwnLineAndAnEndWithoutTheLastBlowListsOnlyTheRankAwards) {
@@ -265,7 +265,7 @@ TEST_F(PetDreamland, ThePetTipShowsWhatAMoveDoesToTheFormationsFight) {
         const std::string id = "p" + std::to_string(n);
         pets.push_back({.id = id,
                         .tid = 101,
-                        .name = "宠" + std::to_string(n),
+                        .name = nameOf(n),
                         .level = 30,
                         .star = 3,
                         .dress = 4100,

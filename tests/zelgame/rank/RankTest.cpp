@@ -156,6 +156,14 @@ TEST_F(Leaderboards, EachBoardShowsItsColumnsAndAnEmptyOneIsNotAskedAgain) {
         if (board >= RankDefine::Mount) {
             for (auto& row : list) row.rank_value = 1 + row.rank_value % 13;
         }
+        if (board == RankDefine::Girl) {
+            // Each row's companion is a pet of the sample, so that the showcase draws the leader's.
+            const std::pair<int, const char*> companions[] = {{101, "青鸾"}, {106, "曦和"}, {212, "白芷"}};
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                list.at(i).model_id = companions[i % 3].first;
+                list.at(i).pet_name = companions[i % 3].second;
+            }
+        }
         receive(SC_RANK_LIST{.rank_type = board, .list = list});
     }
     receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = {}});

@@ -56,8 +56,10 @@ void showCircle(Owner& owner, const layout::GodPetSkillHolder& ui, int godTid) {
 
 void showMind(Owner& owner, const layout::GodPetSkillHolder& ui, int godTid, Shared<PetInfoVo> pet) {
     const int skillId = GodPetLooks::mindSkillOf(godTid);
-    GodPetLooks::showSkill({.root = ui, .icon = ui.imgIcon, .stars = ui.barStars}, skillId, "");
+    GodPetLooks::showSkill({.root = ui, .icon = ui.imgIcon, .nameLabel = ui.labName, .stars = ui.barStars}, skillId,
+                           "");
     ui.imgName->setVisible(false);
+    ui.labName->setVisible(true);
     onTap(owner, ui.imgIcon, {owner, [skillId, pet] {
                                   if (ConfigManager::getSkill(skillId))
                                       TipController::get().showGodPetSkillTips(makeShared<PetSkillVo>(skillId), pet,
@@ -101,7 +103,7 @@ void GodPetBreakPanel::fill(int godTid, const PetInfoVo& pet) {
     _ui.labIntimacyName->setText(lang(text::GodPetIntimacyName));
     _ui.labIntimacyValue->setText(intimacyMax);
     _ui.labIntimacyNext->setVisible(intimacyMax - pet.getIntimacy() > 0);
-    _ui.labIntimacyNext->setText(intimacyMax - pet.getIntimacy());
+    _ui.labIntimacyNext->setText(lang(text::GodPetIntimacyShort, intimacyMax - pet.getIntimacy()));
 
     const std::string title = GodPetLooks::godAttrTitle(godTid);
     _ui.wtGodAttr->setVisible(!title.empty());

@@ -25,7 +25,7 @@ enum CardState { CardPassed = 0, CardOpen = 1, CardLocked = 2 };
 constexpr double SCROLL_SECONDS = 0.3;
 constexpr float LOCK_TURN_PER_FRAME = 0.1F;
 constexpr float SWING_START = 20;
-constexpr float CARD_SPACING = 12;
+constexpr float CARD_SPACING = 10;  // the gap of the layout's card list
 constexpr float FIGURE_DROP = 30;
 
 PetAwakenDupModel& eliteModel() {
