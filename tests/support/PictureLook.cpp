@@ -32,18 +32,18 @@ bool differs(const engine::Pixel& one, const engine::Pixel& other) {
 }
 
 /// The screen with the widget and without it.
-std::pair<engine::Image, engine::Image> withAndWithout(engine::Director& director, zel::Widget& widget) {
+std::pair<engine::Image, engine::Image> withAndWithout(engine::Director& director, engine::Node& node) {
     engine::Image with = director.captureFrame();
-    widget.setVisible(false);
+    node.setVisible(false);
     engine::Image without = director.captureFrame();
-    widget.setVisible(true);
+    node.setVisible(true);
     return {std::move(with), std::move(without)};
 }
 
 }  // namespace
 
-int pixelsDrawnOver(engine::Director& director, zel::Widget& widget, engine::Rect area) {
-    const auto [with, without] = withAndWithout(director, widget);
+int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect area) {
+    const auto [with, without] = withAndWithout(director, node);
     const engine::PixelRect part = pixelsOf(area, with);
     int changed = 0;
     for (int y = part.y; y < part.y + part.height; ++y) {

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Director;
-}
+class Node;
+}  // namespace engine
 namespace zel {
 class Widget;
 }
@@ -16,9 +17,9 @@ namespace PictureLook {
 /// The pixels of the screen's picture that an area in design units, from the screen's bottom left, covers.
 engine::PixelRect pixelsOf(engine::Rect area, const engine::Image& screen);
 
-/// How many pixels of the area (in design units from the screen's bottom left) change when the widget is hidden: what
-/// it draws there over whatever lies behind it. The widget is shown again afterwards.
-int pixelsDrawnOver(engine::Director& director, zel::Widget& widget, engine::Rect area);
+/// How many pixels of the area (in design units from the screen's bottom left) change when the widget, or any node such
+/// as a figure's plate, is hidden: what it draws there over whatever lies behind it. It is shown again afterwards.
+int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect area);
 
 /// Where the widget draws, in design units from the screen's bottom left: the box of the pixels that change when it is
 /// hidden, which for a figure or an effect is not the widget's own frame. Empty when it draws nothing.

@@ -1,5 +1,9 @@
+#include "platform/engine/loop/Director.h"
+#include "support/PictureLook.h"
+#include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/creatures/AmongCreatures.h"
 #include "zelgame/scene/model/vo/RobotVo.h"
+#include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
 #include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
@@ -229,4 +233,24 @@ TEST_F(Players, AGatheringOfAllWhoLookLikePlayersIsDrawn) {
     hero().getVo()->setLevel(31);
     advance(600ms);
     screenshot("players");
+}
+
+// A figure that stands nearer covers the figures behind it, never their plates: the plates are drawn over every
+// figure, so that a name stays readable in a crowd.
+TEST_F(Players, ANearerFigureLeavesThePlateBehindItReadable) {
+    constexpr int BOSS = 2088;
+    PlayerSo& behind = see(playerRecord("2", near(240, -20)));
+    advance(600ms);
+    const auto plate = FigureUtil::titleOf(behind);
+    ASSERT_TRUE(plate);
+    const engine::Rect name = plate->getElements().nameLabel->getWorldBoundingBox();
+    engine::Director& director = game().director();
+    const int alone = PictureLook::pixelsDrawnOver(director, *plate->getNode(), name);
+    ASSERT_GT(alone, 50);
+
+    // The boss's wings and head reach up over the player's name.
+    seeMonster("boss", near(240, -60), BOSS);
+    advance(600ms);
+    EXPECT_GT(PictureLook::pixelsDrawnOver(director, *plate->getNode(), name), alone * 8 / 10)
+        << "the nearer boss covers the name";
 }
