@@ -3,6 +3,7 @@
 #include "art/output/Bakery.h"
 #include "art/output/Formats.h"
 #include "art/output/Plan.h"
+#include "art/paint/Painter.h"
 #include "art/recipe/Recipe.h"
 #include "common/TempFolder.h"
 #include "platform/base/Files.h"
@@ -41,6 +42,28 @@ TEST(Recipes, TheFirstPatternMakesTheFamilyAndTheOthersStepAlong) {
     }
     EXPECT_THAT(made, ElementsAre("n08.png a + b=08 red", "n09.png a + b=09 blue", "n10.png a + b=10 red",
                                   "nx.png a + b=x blue"));
+}
+
+// Sparkles decorate what they are laid over, a title in the middle of a panel or a number along its edge: they twinkle
+// in the corners of their box and never over its middle cross.
+TEST(Effects, SparklesTwinkleInTheCornersAndLeaveTheMiddleClear) {
+    const auto recipe = art::parseRecipes("fx.csprite  sparkle gold 300x200", "f").front();
+    int inCorners = 0;
+    for (double time = 0; time < 1; time += 0.05) {
+        const art::Canvas frame = art::paintRecipe(recipe, time);
+        const auto pixels = frame.pixels();
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const bool isLit = (pixels[static_cast<std::size_t>(y * frame.width() + x)] >> 24) > 40;
+                const bool isMiddleColumn = std::abs(x - frame.width() / 2) < frame.width() / 4;
+                const bool isMiddleRow = std::abs(y - frame.height() / 2) < frame.height() / 4;
+                if (isLit && (isMiddleColumn || isMiddleRow))
+                    FAIL() << "a sparkle at " << x << "," << y << " at " << time;
+                inCorners += isLit;
+            }
+        }
+    }
+    EXPECT_GT(inCorners, 1000);
 }
 
 TEST(Csprite, FramesWithTheSamePixelsShareOnePlaceAndKeepTheirOwnOffsets) {

@@ -93,11 +93,20 @@ void ring(Fx& fx) {
     fx.neon(2, fx.life() * 0.6, [&] { fx.canvas.circle({}, radius * (0.3 + 0.5 * fx.t)); });
 }
 
+/// Stars that twinkle in the corners of the box, taking turns: whatever the box is laid over, a title in its middle or
+/// a number along its edges, stays clear.
 void sparkle(Fx& fx) {
+    constexpr double CORNER_FROM = 62;
+    constexpr double CORNER_DEPTH = 28;
+    int index = 0;
     double turn = 0;
     fx.particles(10, [&](double age, double own) {
         turn += std::numbers::sqrt2;
-        fx.twinkle({own * 78, 156 * fraction(turn) - 78}, 15 * swell(age), swell(age));
+        const double across = index % 2 == 0 ? -1 : 1;
+        const double down = index++ / 2 % 2 == 0 ? 1 : -1;
+        const Point at{across * (CORNER_FROM + CORNER_DEPTH * std::abs(own)),
+                       down * (CORNER_FROM + CORNER_DEPTH * fraction(turn))};
+        fx.twinkle(at, 12 * swell(age), swell(age));
     });
 }
 
