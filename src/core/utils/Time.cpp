@@ -178,8 +178,17 @@ std::string getTimePassDesc(double time, double serverTime) {
 }
 
 std::string timestampToDate(Stamp time) {
-    const Date date = toDate(time);
+    return dateText(toDate(time));
+}
+
+std::string dateText(const Date& date) {
     return fmt::format("{}/{:02}/{:02}", date.year, date.month, date.day);
+}
+
+std::string timestampToDateTime(Stamp time, bool withSeconds) {
+    const Date date = toDate(time);
+    const std::string minute = fmt::format("{} {:02}:{:02}", dateText(date), date.hour, date.min);
+    return withSeconds ? fmt::format("{}:{:02}", minute, date.sec) : minute;
 }
 
 std::string getTimeDesc(Stamp time) {

@@ -75,8 +75,13 @@ std::string getFormatTimes(double seconds, bool skipZero = false);
 /// "5分前"; empty for a time in the future.
 std::string getTimePassDesc(double time, double serverTime);
 
+// The one way the player's texts write a day and a moment, whatever window shows them.
 /// "2026/01/07"
 std::string timestampToDate(Stamp time);
+/// "2026/01/07", the fields as they stand.
+std::string dateText(const Date& date);
+/// "2026/01/07 09:05", or "2026/01/07 09:05:03" with the seconds.
+std::string timestampToDateTime(Stamp time, bool withSeconds = false);
 /// "2026年1月7日 09时05分(星期三)"
 std::string getTimeDesc(Stamp time);
 

@@ -51,6 +51,14 @@ TEST(Time, DaysEndAtLocalMidnight) {
     EXPECT_EQ(Time::getTimeDesc(Time::getTimeByString("202601040905")), "2026年1月4日 09时05分(星期日)");
 }
 
+TEST(Time, DaysAndMomentsAreWrittenOneWayWithTwoDigitFields) {
+    const auto moment = Time::getTimeByString("20260107091003");
+    EXPECT_EQ(Time::timestampToDate(moment), "2026/01/07");
+    EXPECT_EQ(Time::timestampToDateTime(moment), "2026/01/07 09:10");
+    EXPECT_EQ(Time::timestampToDateTime(moment, true), "2026/01/07 09:10:03");
+    EXPECT_EQ(Time::dateText({.year = 2026, .month = 12, .day = 31}), "2026/12/31");
+}
+
 TEST(Time, TheDayOfTheStartIsDayOneAndEachMidnightBeginsTheNext) {
     const auto start = Time::getTimeByString("20251231220000");
     EXPECT_EQ(Time::dayNumberSince(start, start), 1);

@@ -71,6 +71,7 @@ TEST_F(AuctionWindow, LotCellsShowWhoHoldsAndWhatTheButtonsOffer) {
     click("btnDetail");
     ASSERT_TRUE(isOpen<AuctionBounsView>());
     EXPECT_EQ(textOf("labPool"), "12345");
+    EXPECT_EQ(textOf("labTime"), "2026/01/07 12:10:03") << "the dividend's time is written as every other moment";
     inspect<AuctionBounsView>();
 
     receive(SC_AUC_TERRITORY_WAR_PLAYER_RANK{.ranks = {{.rank = 1, .player_name = "苏晚晴", .score = 960},

@@ -289,7 +289,7 @@ TEST_F(FriendWindow, TheTitleFollowsTheTabAndMailAndChatWriteTheirTimesAlike) {
     advance(1s);
     EXPECT_EQ(textOf("dialogTitle"), "好友");
     const std::string talked = textOf("lvPrivateChat/0/time");
-    EXPECT_EQ(talked, Time::formatDate("%Y年%m月%d日 %H:%M", sent));
+    EXPECT_EQ(talked, Time::timestampToDateTime(sent));
     click("tab2");
     advance(0.2s);
     EXPECT_EQ(textOf("dialogTitle"), "邮件");

@@ -46,8 +46,7 @@ std::string priceText(const auctionRecordVo& line, int type) {
 }
 
 std::string timeText(std::int64_t time) {
-    const Time::Date date = Time::toDate(time);
-    return lang(text::AuctionRecordTime, date.month, date.day, date.hour, fmt::format("{:02}", date.min));
+    return Time::timestampToDateTime(time);
 }
 
 }  // namespace
@@ -75,9 +74,7 @@ void AuctionBounsView::refresh() {
     _ui.labPool->setText(std::to_string(model.getTotalBounsGold()));
     _ui.labRank->setText(model.getMyRank() > 0 ? std::to_string(model.getMyRank()) : lang(text::AuctionNoRank));
     _ui.labBouns->setText(std::to_string(model.getBounsGold()));
-    const Time::Date date = Time::toDate(model.getBounsTime());
-    _ui.labTime->setText(
-        fmt::format("{}/{:2}/{:02} {}:{}:{}", date.year, date.month, date.day, date.hour, date.min, date.sec));
+    _ui.labTime->setText(Time::timestampToDateTime(model.getBounsTime(), true));
 }
 
 // ---- The ranking

@@ -11,6 +11,7 @@
 #include "core/ui/UI.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
+#include "core/utils/Time.h"
 #include "schema/explore_cfg.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
@@ -59,10 +60,7 @@ void ExploreLogView::active() {
 }
 
 std::string ExploreLogView::dateText(std::int64_t seconds) {
-    const std::time_t time = seconds;
-    std::tm local{};
-    localtime_r(&time, &local);
-    return fmt::format("{}.{:02}.{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return Time::timestampToDate(seconds);
 }
 
 void ExploreLogView::onRowAdd(const zel::ItemEvent& event) {

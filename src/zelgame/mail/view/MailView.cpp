@@ -8,7 +8,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/ui/scroll/ListView.h"
 #include "texts/mail.h"
-#include "zelgame/common/DateFormats.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/mail/MailController.h"
 #include "zelgame/mail/MailEvents.h"
@@ -146,7 +145,7 @@ void MailView::showMail() {
     _ui.hint->setVisible(false);
     panel->setVisible(true);
     showHeading(panel.mailTitle, mail->mailTitle);
-    panel.sendTime->setText(Time::formatDate(DateFormats::DAY_AND_TIME, mail->sendTime));
+    panel.sendTime->setText(Time::timestampToDateTime(mail->sendTime));
     panel.bodyScroll.mailContent->setText("<text>" + mail->mailContent + "<br/><br/></text>");
     panel.attachCaption->setVisible(mail->hasAward());
     const auto& cells = panel.attachments;

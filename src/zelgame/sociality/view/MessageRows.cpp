@@ -15,7 +15,6 @@
 #include "schema/chat_bubble.h"
 #include "texts/common.h"
 #include "texts/sociality.h"
-#include "zelgame/common/DateFormats.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
@@ -119,7 +118,7 @@ void MessageRows::addTimeRowIfDue(Ptr<zel::ListView> list, std::int64_t receiveT
     lastTime = receiveTime;
     const auto row = takeRow(list, RowKind::Time);
     _records.erase(row.get());
-    row.time->setText(Time::formatDate(DateFormats::DAY_AND_TIME, receiveTime));
+    row.time->setText(Time::timestampToDateTime(receiveTime));
     row->setHeight(row.time->getTextSize().height + _sizes.timeRowPadding);
 }
 

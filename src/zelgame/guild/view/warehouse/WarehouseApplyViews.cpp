@@ -186,7 +186,7 @@ void GuildMyWareHouseApply::onRowAdd(const zel::ItemEvent& event) {
     const layout::GuildWarehouseMyapply::ApplyItem row{event.item};
     const GuildWarehouseMyApplyRecord& apply = _applies[static_cast<std::size_t>(event.index)];
     row.listBg->setVisible(event.index % 2 == 1);
-    row.labDate->setText(Time::formatDate("%Y/%m/%d", apply.time));
+    row.labDate->setText(Time::timestampToDate(apply.time));
     row.imgWait->setVisible(apply.state == WAITING);
     row.imgAgree->setVisible(apply.state == GRANTED);
     row.imgRefuse->setVisible(apply.state == REFUSED);
