@@ -1,4 +1,5 @@
 #include "core/utils/Lang.h"
+#include "platform/ui/Handle.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/MarketProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -179,6 +180,28 @@ TEST_F(MarketWindow, AMarketLinkOpensTheWindowWithNoCategoryMarked) {
     ASSERT_TRUE(isOpen<MarketView>());
     EXPECT_EQ(model().getCurTypeInfo().searchType, SearchResultType);
     inspect<MarketView>("link");
+}
+
+// A popup of the market lies over the market's own frame: its ribbon and close button stand where the market's do, so
+// that neither peeks out beside the popup's.
+TEST_F(MarketWindow, ItsPopupsCoverTheMarketsRibbonAndCloseButton) {
+    openMarket();
+    for (const auto& [button, popup] :
+         {std::pair{"btnSale", "MarketSaleView"}, std::pair{"btnRecord", "MarketRecordView"}}) {
+        click(button);
+        ASSERT_TRUE(game().ui().isOpened(popup)) << popup;
+        const auto front = game().ui().getOpenedUI(popup)->getRootWidget();
+        const auto behind = game().ui().getOpenedUI("MarketView")->getRootWidget();
+        for (const std::string_view chrome : {"dialogTitle", "btn_close"}) {
+            const engine::Rect own = zel::needMember(front, chrome)->getDerivedRect();
+            const engine::Rect under = zel::needMember(behind, chrome)->getDerivedRect();
+            const bool isCovered =
+                own.contains({under.x + 1, under.y + 1}) && own.contains({under.right() - 1, under.top() - 1});
+            EXPECT_TRUE(isCovered) << popup << " leaves the market's " << chrome << " in sight";
+        }
+        game().ui().close(popup);
+        step();
+    }
 }
 
 TEST_F(MarketWindow, TheSaleWindowListsAndShowsTheOwnListings) {
