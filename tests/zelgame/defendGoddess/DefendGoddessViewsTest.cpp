@@ -1,3 +1,4 @@
+#include <chrono>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -97,6 +98,8 @@ TEST_F(GoddessWindows, TheMainWindowShowsTheRecordAndTheBoxesByPagesOfThree) {
     EXPECT_TRUE(widget("bntRight").isEnabled());
     EXPECT_NEAR(widget<zel::ProgressBar>("barAccAward").getValue(), 330.0 / 660 * 100, 0.5)
         << "two boxes of the page reached";
+    // The companion's stars have lit one by one, and their bursts have gone.
+    advance(std::chrono::seconds(2));
     inspect<DefendGoddessView>("first");
 
     click("bntRight");
