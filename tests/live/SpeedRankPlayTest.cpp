@@ -64,7 +64,7 @@ TEST_F(SpeedRankPlay, ARivalClimbsPastTheClientWhoReadsTheListOpensHisMenuAndCla
     EXPECT_EQ(ranks().getSelfRank(), 2);
     EXPECT_EQ(widget<zel::ListView>("lvBrackets").getItemCount(), 3);
     EXPECT_EQ(ranks().getProgress(), ranks().getCurMaxfight() - ranks().getOldMaxfight());
-    letFiguresSettle();
+    advance(3s);  // the showcase's companion slides and fades in
     inspect<OpenServerRankView>("fight race");
 
     click("scOwn/wtFightFace/btnDetails");
