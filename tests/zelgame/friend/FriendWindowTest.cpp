@@ -279,8 +279,8 @@ TEST_F(FriendWindow, AFlowerNoticeLeadsToAPrivateChatWithTheGiver) {
     EXPECT_EQ(FriendController::getModel().getCurShowPrivateChatTargetId(), "11");
 }
 
-// The window's title names the tab on show, and the mailbox and the conversation write a moment in one style.
-TEST_F(FriendWindow, TheTitleFollowsTheTabAndMailAndChatWriteTheirTimesAlike) {
+// The window's title names the tab on show; the conversation and the mailbox write a moment each in its own way.
+TEST_F(FriendWindow, TheTitleFollowsTheTabAndMailAndChatWriteTheirTimes) {
     const std::int64_t sent = GameData::get().getServerTime();
     from("11", "在吗");
     receive(
@@ -289,12 +289,12 @@ TEST_F(FriendWindow, TheTitleFollowsTheTabAndMailAndChatWriteTheirTimesAlike) {
     advance(1s);
     EXPECT_EQ(textOf("dialogTitle"), "好友");
     const std::string talked = textOf("lvPrivateChat/0/time");
-    EXPECT_EQ(talked, Time::timestampToDateTime(sent));
+    EXPECT_EQ(talked, Time::formatDate("%Y.%m.%d. %H:%M", sent));
     click("tab2");
     advance(0.2s);
     EXPECT_EQ(textOf("dialogTitle"), "邮件");
     click("mail1");
-    EXPECT_EQ(textOf("sendTime"), talked);
+    EXPECT_EQ(textOf("sendTime"), Time::formatDate("%Y年%m月%d日 %H:%M", sent));
     click("tab1");
     advance(0.2s);
     EXPECT_EQ(textOf("dialogTitle"), "好友");

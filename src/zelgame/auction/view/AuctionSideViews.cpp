@@ -46,7 +46,8 @@ std::string priceText(const auctionRecordVo& line, int type) {
 }
 
 std::string timeText(std::int64_t time) {
-    return Time::timestampToDateTime(time);
+    const Time::Date date = Time::toDate(time);
+    return lang(text::AuctionRecordTime, date.month, date.day, date.hour, fmt::format("{:02}", date.min));
 }
 
 }  // namespace

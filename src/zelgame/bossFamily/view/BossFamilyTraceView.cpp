@@ -205,7 +205,7 @@ void BossFamilyTraceView::updateItemInfo(const Row& row) {
     if (bosses().isBossAlive(tid) != _aliveDrawn[tid]) return updateBossList();
     if (!bosses().isBossAlive(tid)) {
         const std::int64_t left = record->refresh_time - GameData::get().getServerTime();
-        row.scState.labRevive->setText(left >= 0 ? lang(text::RevivesIn, Time::getHMSByTime2(static_cast<double>(left)))
+        row.scState.labRevive->setText(left >= 0 ? lang(text::RevivesIn, Time::getHMSByTime(static_cast<double>(left)))
                                                  : "");
     } else {
         const auto inView = Ptr(SceneController::getMonsterSoByConfigId(tid));

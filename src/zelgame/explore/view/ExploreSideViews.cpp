@@ -60,7 +60,8 @@ void ExploreLogView::active() {
 }
 
 std::string ExploreLogView::dateText(std::int64_t seconds) {
-    return Time::timestampToDate(seconds);
+    const Time::Date date = Time::toDate(seconds);
+    return fmt::format("{}.{:02}.{:02}", date.year, date.month, date.day);
 }
 
 void ExploreLogView::onRowAdd(const zel::ItemEvent& event) {

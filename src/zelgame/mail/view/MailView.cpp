@@ -20,6 +20,7 @@ namespace {
 constexpr std::int64_t SECONDS_A_DAY = 86'400;
 constexpr std::int64_t SECONDS_AN_HOUR = 3'600;
 constexpr std::int64_t SECONDS_A_MINUTE = 60;
+const char* const SEND_TIME_PATTERN = "%Y年%m月%d日 %H:%M";
 const char* const ELLIPSIS = "…";
 /// How far an opened mail's title may shrink to stay on one line of its banner.
 constexpr float MOST_TITLE_SHRINK = 0.85f;
@@ -145,7 +146,7 @@ void MailView::showMail() {
     _ui.hint->setVisible(false);
     panel->setVisible(true);
     showHeading(panel.mailTitle, mail->mailTitle);
-    panel.sendTime->setText(Time::timestampToDateTime(mail->sendTime));
+    panel.sendTime->setText(Time::formatDate(SEND_TIME_PATTERN, mail->sendTime));
     panel.bodyScroll.mailContent->setText("<text>" + mail->mailContent + "<br/><br/></text>");
     panel.attachCaption->setVisible(mail->hasAward());
     const auto& cells = panel.attachments;

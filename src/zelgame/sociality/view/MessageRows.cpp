@@ -38,6 +38,7 @@ constexpr float MEASURING_WIDTH = 400;
 constexpr float SYSTEM_ROW_PADDING = 10;
 constexpr double WAVE_BLINK_PERIOD = 1;
 
+const char* const TIME_ROW_PATTERN = "%Y.%m.%d. %H:%M";
 const char* const VOICE_ID = "voiceId";
 const char* const VOICE_TIME = "voiceTime";
 
@@ -118,7 +119,7 @@ void MessageRows::addTimeRowIfDue(Ptr<zel::ListView> list, std::int64_t receiveT
     lastTime = receiveTime;
     const auto row = takeRow(list, RowKind::Time);
     _records.erase(row.get());
-    row.time->setText(Time::timestampToDateTime(receiveTime));
+    row.time->setText(Time::formatDate(TIME_ROW_PATTERN, receiveTime));
     row->setHeight(row.time->getTextSize().height + _sizes.timeRowPadding);
 }
 

@@ -26,7 +26,7 @@ bool isValid(const Date& date) {
 }  // namespace
 
 std::string dateTitle(const Date& date, const Date& today) {
-    const auto plain = [&date] { return Time::dateText({.year = date.year, .month = date.month, .day = date.day}); };
+    const auto plain = [&date] { return lang(text::WarehouseLogDate, date.year, date.month, date.day); };
     if (!isValid(date) || !isValid(today)) return plain();
     if (date.month == today.month) {
         if (date.day == today.day) return lang(text::WarehouseLogToday);
