@@ -30,6 +30,8 @@ const Names<Species> SPECIES{
     {"wolf", {36, 15, 19, 15, 15, 14, 13, 8}},
     {"fox", {24, 12, 12, 16, 16, 9, 16, 13}},
     {"boar", {30, 21, 14, 3, 17, 12, 9, 2, 0, true, false, true}},
+    {"bear", {38, 25, 17, 7, 18, 9, 7, 3}},
+    {"lizard", {20, 13, 24, 9, 13, 15, 3, 9, 0, false, false, false, false, true}},
 };
 
 struct Beast {
