@@ -523,6 +523,10 @@ TEST_F(PeakCompetitionWindows, TheKnockoutPageDrawsTheBracketsWinnersAndItsChamp
     inspect<PeakCompetitionRankView>("knockout");
     click("btnArea");
     expectAreasUnderTheirButton();
+    constexpr float MOST_MARGIN = 16;
+    EXPECT_LE(widget("conArea").getDerivedRect().height,
+              widget("conArea/pgvAreaItemList/0").getDerivedRect().height + MOST_MARGIN)
+        << "the list of one area is as tall as its row";
     inspect<PeakCompetitionRankView>("knockout areas");
     click("PropPanel");
     // The own place by its text; a place that has none leaves the one shown.
