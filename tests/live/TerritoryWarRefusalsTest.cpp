@@ -62,7 +62,7 @@ protected:
     }
     static std::int64_t copperOf(RawPlayer& player) { return dev::baseData(player.character()).copper; }
     /// Takes the player to the tank keeper of his camp.
-    void standBesideHisKeeper(RawPlayer& player) {
+    void standUnderHisKeeper(RawPlayer& player) {
         auto& world = server.topic<dev::World>();
         const int camp = server.topic<dev::TerritoryWar>().fieldOf(player.session())->fighter(player.id())->camp;
         const auto& npcs = ConfigManager::getScene(dev::WarField::MAP)->npc_list;
@@ -226,7 +226,7 @@ TEST_F(TerritoryWarRefusals, ATankIsPaidInGoldOfEitherKindAndByNoPaymentOfTheCli
     advance(0.5s);
     EXPECT_EQ(wars.fieldOf(raider.session())->fighter(raider.id())->tankType, 0) << "far from the keeper";
     EXPECT_EQ(wars.fieldOf(raider.session())->fighter(raider.id())->resource, 500);
-    standBesideHisKeeper(raider);
+    standUnderHisKeeper(raider);
 
     // Payment kinds are gold (1) and war resource (2): no other buys a tank.
     for (const int payment : {0, 3, -1})

@@ -19,9 +19,12 @@ void placeAtPoint(zel::Widget& panel, engine::Vec2 point) {
     placeOnScreen(panel, {start(point.x, size.width, screen.width), start(point.y, size.height, screen.height)});
 }
 
-void placeBeside(zel::Widget& panel, engine::Rect area) {
+void placeUnder(zel::Widget& panel, engine::Rect area) {
     constexpr float GAP = 8;
     const engine::Size size = panel.getSize();
+    const float under = area.y - GAP - size.height;
+    if (under >= 0) return placeOnScreen(panel, {area.right() - size.width, under});
+    // Too tall to hang under it: beside it, on its left where there is room, level with its middle.
     const float left = area.x - GAP - size.width;
     placeOnScreen(panel, {left >= 0 ? left : area.right() + GAP, area.y + (area.height - size.height) / 2});
 }

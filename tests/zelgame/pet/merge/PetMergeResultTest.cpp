@@ -105,6 +105,9 @@ TEST_F(MergeResult, TheFateListShowsOnlyKnownAttributesAboveZeroWithTheirGains) 
     ASSERT_TRUE(isOpen<PetFateAttrView>());
     EXPECT_FALSE(widget("panel").getDerivedRect().intersects(widget("btnFate").getDerivedRect()))
         << "the list stands over the button that opened it";
+    for (const char* const covered : {"box1/wtFight", "box2/wtFight", "box3/wtFight", "preview/attrs"}) {
+        EXPECT_FALSE(widget("panel").getDerivedRect().intersects(widget(covered).getDerivedRect())) << covered;
+    }
     inspect<PetFateAttrView>();
     EXPECT_EQ(widget<zel::ListView>("lvAttrs").getItemCount(), 2);
     EXPECT_EQ(textOf("lvAttrs/0/labValue"), "50");
@@ -124,6 +127,8 @@ TEST_F(MergeResult, TheFateListGrowsToAllItsRowsOrShowsItsEmptyNote) {
     receive(SC_PET_MERGE_PREVIEW{merged, {}});
     letFiguresSettle();
     click("btnFate");
+    EXPECT_FALSE(widget("panel").getDerivedRect().intersects(widget("btnFate").getDerivedRect()))
+        << "a list too tall to hang under its button covers it";
     inspect<PetFateAttrView>("all");
     auto& list = widget<zel::ListView>("lvAttrs");
     EXPECT_EQ(list.getItemCount(), 19);

@@ -272,8 +272,8 @@ void PetFateAttrView::active(const PetRecord& preview, const Pet& main) {
     refreshPgvAttr(preview, main);
 }
 
-void PetFateAttrView::standBeside(engine::Rect button) {
-    placeBeside(*_ui.panel, button);
+void PetFateAttrView::standUnder(engine::Rect button) {
+    placeUnder(*_ui.panel, button);
 }
 
 void PetFateAttrView::refreshPgvAttr(const PetRecord& preview, const Pet& main) {

@@ -41,8 +41,8 @@ public:
     using View::View;
 
     void active(const PetRecord& preview, const Pet& main);
-    /// Stands beside the button that opened it, clear of it.
-    void standBeside(engine::Rect button);
+    /// Hangs under the button that opened it, clear of it.
+    void standUnder(engine::Rect button);
 
 private:
     void refreshPgvAttr(const PetRecord& preview, const Pet& main);

@@ -102,7 +102,7 @@ void PetMergeView::bindAllEvents() {
         if (!voMerge || !_pair.main) return;
         game().ui().open("PetFateAttrView", {}, {*voMerge, _pair.main});
         if (const auto fates = game().ui().findView<PetFateAttrView>())
-            fates->standBeside(_ui.preview.btnFate->getDerivedRect());
+            fates->standUnder(_ui.preview.btnFate->getDerivedRect());
     });
     bindEvent(_ui.btnHelp,
               [this] { TipController::get().showHelp(lang(text::MergeHelp), _ui.btnHelp->getDerivedPosition()); });
