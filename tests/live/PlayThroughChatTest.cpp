@@ -217,7 +217,9 @@ TEST_F(PlayThroughChat, AnEmojiShowsInItsOwnColoursInTheInputAndInTheLinesOfBoth
 
     openWorldChat();
     type("inputTxt", "我的心💙");
-    if (READS_PIXELS) EXPECT_GT(bluePixelsOf(widget<zel::Widget>("inputTxt")), 100) << "the input shows the emoji";
+    if (READS_PIXELS) {
+        EXPECT_GT(bluePixelsOf(widget<zel::Widget>("inputTxt")), 100) << "the input shows the emoji";
+    }
     click("btnSend");
     awaitThat("the emoji at the other end", [&fellow] { return fellowHeard(fellow, "我的心💙", WORLD_CHANNEL); });
 
@@ -228,7 +230,9 @@ TEST_F(PlayThroughChat, AnEmojiShowsInItsOwnColoursInTheInputAndInTheLinesOfBoth
     for (const auto* part : {"我的心", "他的心"}) {
         const auto line = shownLine(*game().ui().getOpenedUI("SocialityView"), part);
         ASSERT_TRUE(line) << part;
-        if (READS_PIXELS) EXPECT_GT(bluePixelsOf(*line), 100) << part << "'s line shows the emoji";
+        if (READS_PIXELS) {
+            EXPECT_GT(bluePixelsOf(*line), 100) << part << "'s line shows the emoji";
+        }
     }
     inspect<SocialityView>("emoji in the lines");
 }

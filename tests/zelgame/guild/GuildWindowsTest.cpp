@@ -2,6 +2,7 @@
 #include "protocol/GuildProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "schema/guild.h"
 #include "support/TextLook.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
