@@ -114,6 +114,12 @@ class PlayThroughChat : public PlayThrough {
 protected:
     Owner owner;
 
+    /// The player and a fellow on the wire, both at level 30, on one map.
+    void bringToTheMap(RawPlayer& fellow) {
+        gm("level 30");
+        fellow.gm("level 30");
+        fellow.send(CS_MAP_ENTER{});
+    }
     /// From the HUD's chat strip to the world's tab of the chat window.
     void openWorldChat() {
         if (!game().ui().isOpened("SocialityView")) {
@@ -152,10 +158,8 @@ TEST_F(PlayThroughChat, AVoiceIsStoredOnceAndAnotherUnderItsNameIsRefused) {
 }
 
 TEST_F(PlayThroughChat, AnEmoteAndThePlayersPlaceGoOutAndTheOtherPlayersPlaceAndItemComeBackAsLinks) {
-    gm("level 30");
     RawPlayer fellow(server, "fellow");
-    fellow.gm("level 30");
-    fellow.send(CS_MAP_ENTER{});
+    bringToTheMap(fellow);
     advance(1s);
     // The level's task walks the player to its giver, whose offer comes up when he arrives, whenever that is: what
     // the level brings is played before the chat window opens, rather than coming up over it.
@@ -208,10 +212,8 @@ TEST_F(PlayThroughChat, AnEmoteAndThePlayersPlaceGoOutAndTheOtherPlayersPlaceAnd
 // An emoji that either player types shows as itself, in its own colours, in the input, in the line the other hears and
 // in the line that comes back; its bytes go over the wire as typed.
 TEST_F(PlayThroughChat, AnEmojiShowsInItsOwnColoursInTheInputAndInTheLinesOfBothPlayers) {
-    gm("level 30");
     RawPlayer fellow(server, "fellow");
-    fellow.gm("level 30");
-    fellow.send(CS_MAP_ENTER{});
+    bringToTheMap(fellow);
     advance(1s);
     playWhatComes();
 
@@ -240,10 +242,8 @@ TEST_F(PlayThroughChat, AnEmojiShowsInItsOwnColoursInTheInputAndInTheLinesOfBoth
 // Each shows a pet off from its window: the world hears it with a link that opens the pet in the lookup. A pet of
 // somebody else's, or one's own again at once, reaches nobody.
 TEST_F(PlayThroughChat, PetsShownOffReachTheOtherAsLinksThatOpenThemInTheLookupAndNoOtherPetIsShown) {
-    gm("level 30");
     RawPlayer fellow(server, "fellow");
-    fellow.gm("level 30");
-    fellow.send(CS_MAP_ENTER{});
+    bringToTheMap(fellow);
     fellow.gm("pet 103");
     advance(1s);
     const auto& his = dev::PetStore::petsOf(fellow.character());
