@@ -76,6 +76,21 @@ TEST_F(AreaWarWindows, TheEntryShowsEachWarAndRefusesToEnterBeforeTheWar) {
     EXPECT_TRUE(showsText("领地战尚未开启"));
 }
 
+// The panel of the player's guild is as tall as what it says: its lines fill most of it, in its middle.
+TEST_F(AreaWarWindows, TheGuildPanelsLinesFillItInItsMiddle) {
+    join(GuildDefine::GUILD_POSITION_MAST);
+    cycle(AreaState::Station);
+    AreaWarController::get().openEnter();
+    step();
+    auto& firstLine = widget("rlabStation");
+    const float linesTop = firstLine.getDerivedRect().top();
+    const float linesBottom = widget("rlabRival").getDerivedRect().y;
+    const engine::Rect panel = firstLine.getParentWidget()->getParentWidget()->getDerivedRect();
+    EXPECT_GE(linesTop - linesBottom, panel.height / 2) << "the lines fill most of the panel";
+    constexpr float TOLERANCE = 6;
+    EXPECT_NEAR(panel.top() - linesTop, linesBottom - panel.y, TOLERANCE) << "as much room above the lines as below";
+}
+
 TEST_F(AreaWarWindows, TheLongestGuildNamesOfAPairEachStayOnOneLineApartInsideTheirCard) {
     const std::string longest = "青云之巅剑仙阁主殿";
     ASSERT_EQ(utility::GetStringWordNum(longest).characters, GuildCreatePopup::NAME_MAX_CHARACTERS);
@@ -127,7 +142,7 @@ TEST_F(AreaWarWindows, AfterTheOwnerlessLandsWarItsGuildsMasterReadsWhereTheUnst
         .cheer_guild_id = "0", .territory_list = list, .next_start_time = now() + 7 * 86400, .war_num = 5});
     AreaWarController::get().openEnter();
     step();
-    EXPECT_EQ(textOf("rlabBrief"), "本次领地战共有10个帮派参与争夺，未进驻者可在无主之地参战");
+    EXPECT_EQ(textOf("rlabBrief"), "本次领地战共有10个帮派参与争夺，\n未进驻者可在无主之地参战");
     EXPECT_FALSE(showsText("加入帮派"));
     inspect<AreaWarNewView>("ownerless-after-its-war");
 }
