@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "core/ui/UIUtil.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PlayHallProtocol.h"
 #include "schema/time_table.h"
@@ -62,6 +65,28 @@ TEST_F(HallWindows, TheHallOpensOnTheAskedRowAndAnOpenHallTurnsToTheAskedPage) {
     EXPECT_EQ(view<DailyTabView>().getSelectedIndex(), 0) << "no row of that kind: the first";
     PlayHallController::get().closeEnter();
     EXPECT_FALSE(isOpen<PlayHallView>());
+}
+
+// An award's name under its cell stays on one line where it fits, and otherwise breaks into two lines of even length,
+// with no character left alone on the second.
+TEST_F(HallWindows, AnAwardsNameUnderItsCellTakesOneLineOrTwoEvenOnes) {
+    PlayHallController::get().openEnter(PlayHallDefine::RiChang, Kind::HuSongMeiRen);
+    ASSERT_TRUE(isOpen<DailyTabView>());
+    const struct {
+        std::string_view name;
+        int lines;
+        int widest;
+    } awards[] = {{"经验丹", 1, 3}, {"技能经验书", 1, 5}, {"初级坐骑进阶丹", 2, 4}};
+    for (int index = 0; index < std::ssize(awards); ++index) {
+        auto& caption = widget<zel::RichLabel>(fmt::format("lvAwards/{}/rlItemName", index));
+        const auto& [name, lines, widest] = awards[index];
+        ASSERT_EQ(caption.getPlainText(), name);
+        const float font = caption.getFontSize();
+        const engine::Size text = caption.getTextSize();
+        EXPECT_EQ(text.height < 2 * font ? 1 : 2, lines) << name;
+        EXPECT_NEAR(text.width, widest * font, font / 2) << name;
+        EXPECT_LE(text.width, caption.getWidth()) << name;
+    }
 }
 
 TEST_F(HallWindows, TheHallAsksForTheDaysCountsAgainWhenTheWindowsOverItClose) {

@@ -37,6 +37,7 @@ public:
 
     const std::vector<RichPiece>& pieces() const { return _pieces; }
     engine::Size size() const { return _size; }
+    int lineCount() const { return static_cast<int>(_lineEnds.size()); }
     int characterCount() const { return _characterCount; }
 
 private:

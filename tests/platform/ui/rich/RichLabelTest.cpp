@@ -32,6 +32,30 @@ TEST_F(RichLabelTest, WrapsAcrossElementsAndIsMeasuredAtOnce) {
     }
 }
 
+TEST_F(RichLabelTest, ABalancedTextWrapsIntoLinesOfEvenLength) {
+    load(R"(<RichLabel name="caption" width="100" fontSize="20" lineSpacing="0" align="center" balanced="true"/>)");
+    const auto caption = find<RichLabel>("caption");
+    caption->setText("一");
+    const engine::Size one = caption->getTextSize();
+    // Five characters fill a line.
+    const struct {
+        std::string_view text;
+        int lines;
+        int widest;
+    } cases[] = {
+        {"一二三四五", 1, 5},
+        {"一二三四五六", 2, 3},
+        {"一二三四<font color=#ff0000>五六七</font>", 2, 4},
+        {"一二三四五六七八九十一", 3, 4},
+        {"一二三<br/>四五六七", 2, 4},
+    };
+    for (const auto& [text, lines, widest] : cases) {
+        caption->setText(text);
+        EXPECT_EQ(caption->getHeight(), one.height * static_cast<float>(lines)) << text;
+        EXPECT_NEAR(caption->getTextSize().width, one.width * static_cast<float>(widest), 1) << text;
+    }
+}
+
 TEST_F(RichLabelTest, ALinkTakesItsTapsAndLeavesTheOthersToTheRow) {
     std::string heard;
     find("row")->subscribeEvent(Clicked, {owner, [&] { heard += "row "; }});
