@@ -137,9 +137,7 @@ void FettersUpgradeView::refreshTabs() {
         tab.scTab.imgChosen->setPictureName(std::string(images.img_beChoose));
         tab.scTab.imgUnChosen->setPictureName(std::string(images.img_unBeChoose));
         tab.scTab->setState(index == _selectIndex ? Chosen : AtRest);
-        const bool isRed = model().isShowFettersUpgradeAndBreakRed(id);
-        UIUtil::setRedDocVisible(tab.scTab.imgChosen, isRed);
-        UIUtil::setRedDocVisible(tab.scTab.imgUnChosen, isRed);
+        UIUtil::setRedDocVisible(item, model().isShowFettersUpgradeAndBreakRed(id));
     }
 }
 

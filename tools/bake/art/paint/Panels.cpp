@@ -69,11 +69,14 @@ void paintButton(const Stage& stage) {
 void paintTab(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
     // The side that joins the page runs out of the picture: the bottom, or with `side` 1 the right, -1 the left.
+    // A tab that stands free of its page, as in a column at the screen's edge, says `whole` and is rounded all round.
     constexpr double OVERHANG = 14;
     Box body = box.inset(1.5);
     const double side = layer.number("side", 0);
-    (side != 0 ? body.w : body.h) += OVERHANG;
-    if (side < 0) body.x -= OVERHANG;
+    if (!layer.flag("whole")) {
+        (side != 0 ? body.w : body.h) += OVERHANG;
+        if (side < 0) body.x -= OVERHANG;
+    }
     const Canvas::Scope scope(canvas);
     canvas.rect(box).clip();
     drawEnamel(canvas, body, 11, parseColor(layer.word(0, "slate")), layer.color("trim", "gold"), false);
