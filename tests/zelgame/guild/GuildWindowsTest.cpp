@@ -1,3 +1,4 @@
+#include "platform/ui/Box.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/PlayerProtocol.h"
@@ -105,6 +106,13 @@ TEST_F(GuildWindows, TheNotJoinedWindowListsGuildsAndShowsTheChosenOnesBulletinA
         EXPECT_FALSE(stamp.intersects(widget(std::string("lvGuild/2/") + column).getDerivedRect()))
             << "the stamp lay over " << column;
     }
+    // The chosen row's frame is drawn inside its edge: the tilted stamp stands clear of it, as far in as the medal
+    // at the row's other end.
+    constexpr float FRAME_BORDER = 4;
+    constexpr float CLEARANCE = 14;
+    const engine::Rect inside = zel::shrunk(widget("lvGuild/2").getDerivedRect(),
+                                            {.top = FRAME_BORDER, .right = CLEARANCE, .bottom = FRAME_BORDER});
+    EXPECT_EQ(inside.intersection(stamp), stamp) << "the stamp ran over the row's frame";
     inspect<GuildNotJoinView>("applied");
 }
 
