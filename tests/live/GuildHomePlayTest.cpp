@@ -14,10 +14,14 @@
 #include "zelgame/guild/view/trace/GuildTask.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/props/view/PropUse.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/components/render_objects/TitleRo.h"
+#include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 
 namespace {
 
@@ -108,6 +112,18 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     advanceUntil([this] { return model().fireTimes == 1; });
     advanceUntil([this] { return model().totalExpFromFire > 0; });
     inspect<GuildBossTask>("bonfire-live");
+    // The gift pack of his first entry waits on the quick-use card, which leaves the plates of the felled boss's
+    // chests, and every other plate around him, in sight.
+    ASSERT_TRUE(game().ui().isOpened<PropUse>());
+    const engine::Rect card = view<PropUse>().getChildByPath("panel")->getDerivedRect();
+    int plates = 0;
+    for (const auto& [id, object] : SceneController::get().scene()->getAllSo()) {
+        const auto plate = FigureUtil::titleOf(*object);
+        if (!plate || !plate->isShown()) continue;
+        ++plates;
+        EXPECT_FALSE(card.intersects(plate->getShownBox())) << "the card covers the plate of " << id;
+    }
+    EXPECT_GE(plates, 4) << "his own and the three chests'";
 
     // On the next day the felled boss is yesterday's: the home shows its own trace again without a step off it.
     gm("clockto 10 0");

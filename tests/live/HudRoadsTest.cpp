@@ -25,6 +25,7 @@
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/hud/view/status/HudTopCenterView.h"
+#include "zelgame/props/view/PropUse.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
@@ -244,14 +245,15 @@ void collectDrawn(zel::Widget& widget, engine::Rect clip, std::vector<Drawn>& dr
     for (const auto& child : widget.getWidgets()) collectDrawn(*child, clip, drawn);
 }
 
-/// What each panel of the HUD draws, by the panel's name.
+/// What each panel of the HUD, and the quick-use card among them, draws, by the panel's name.
 std::vector<std::pair<std::string, std::vector<Drawn>>> drawnByPanel() {
     const engine::Size screen = Stage::get().adjustDesignSize;
     std::vector<std::pair<std::string, std::vector<Drawn>>> panels;
     for (const auto& view : game().ui().getOpenedUIs()) {
         const std::string name(view->getName());
         const auto root = view->getRootWidget();
-        if (!name.starts_with("Hud") || name == "HudView" || !root->isVisibleInTree()) continue;
+        const bool isHudPanel = name.starts_with("Hud") && name != "HudView";
+        if (!(isHudPanel || name == viewName<PropUse>()) || !root->isVisibleInTree()) continue;
         std::vector<Drawn> drawn;
         collectDrawn(*root, {0, 0, screen.width, screen.height}, drawn);
         panels.emplace_back(name, std::move(drawn));
@@ -285,6 +287,8 @@ TEST_F(HudRoads, TheHudsPanelsLeaveEachOtherInSightAtTheUsualWindowAndTheSmalles
     gm("notice 128");
     advance(0.5s);
     ASSERT_TRUE(view<HudTopCenterView>().getRootWidget()->isVisible());
+    // The gift pack of the first entry waits on the quick-use card, which stands among the panels.
+    ASSERT_TRUE(isOpen<PropUse>());
     for (const engine::Size window : {engine::Size{1280, 720}, engine::Size{480, 270}}) {
         game().director().setWinSize(window);
         advance(1s);
@@ -296,7 +300,18 @@ TEST_F(HudRoads, TheHudsPanelsLeaveEachOtherInSightAtTheUsualWindowAndTheSmalles
         }
     }
     game().director().setWinSize({1280, 720});
-    advance(0.5s);
+    // The picture shows a strong notice whole on its strip, and a weak one under it.
+    gm("notice 128");
+    const auto wholeOnItsStrip = [this] {
+        const auto text = findWidget("wtStrong/panel/content");
+        if (!text || textOf("wtStrong/panel/content").empty()) return false;
+        const engine::Rect strip = widget("wtStrong/panel").getDerivedRect();
+        return strip.united(text->getDerivedRect()) == strip;
+    };
+    advanceUntil(wholeOnItsStrip);
+    gm("notice 64");
+    advance(0.2s);
+    EXPECT_TRUE(wholeOnItsStrip());
     inspect<HudView>("every-panel");
 }
 

@@ -18,6 +18,11 @@ struct ChangeBottomRightState {
     HudDefine::BottomRightState mode = HudDefine::ShowSkillIcon;
 };
 
+/// The function menu has unfolded over the skills, or folded away again.
+struct FunctionMenuShown {
+    bool show = false;
+};
+
 /// Folds the activity buttons away or unfolds them.
 struct RefreshTopRightActivityBtnShow {
     bool show = false;

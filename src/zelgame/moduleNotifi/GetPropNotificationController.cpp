@@ -10,6 +10,7 @@
 #include "zelgame/firstpay/FirstPayEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/hud/HudEvents.h"
 #include "zelgame/moduleNotifi/prompts/GainAnnouncements.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/scene/MainPlayerEvents.h"
@@ -73,6 +74,9 @@ void GetPropNotificationController::listen() {
     // A story hides the HUD; the card stands aside with it.
     bus.addEventListener<EnterDrama>(&_stay, aside(Aside::Story, true));
     bus.addEventListener<ExitDrama>(&_stay, aside(Aside::Story, false));
+    // The unfolded function menu takes the card's place beside the skills.
+    bus.addEventListener<FunctionMenuShown>(
+        &_stay, [this](const FunctionMenuShown& menu) { standAside(Aside::FunctionMenu, menu.show); });
     bus.addEventListener<BagRefresh>(&_stay, [this](const BagRefresh& change) { onBagRefreshHandler(change); });
     bus.addEventListener<PlayerLevel>(&_stay, [this] { onPlayerLevelChangeHandler(); });
     bus.addEventListener<PetStateChange>(&_stay, recheckPets);

@@ -223,6 +223,46 @@ TEST_F(HudInField, AFoldersSonsShowOverTheQuickUseCardAndTheCardComesBackAfter) 
     EXPECT_NO_THROW(click("btnUse"));
 }
 
+// The card stands in the gap between the chat's buttons and the skill ring; the unfolded menu takes that place, and
+// the card waits aside until the skills come back.
+TEST_F(HudInField, TheQuickUseCardStandsBesideTheSkillsAndAsideWhileTheMenuIsOut) {
+    openAllFunctions();
+    constexpr int PET_CARD = 11010104;
+    PromptQueue queue{{GetPropNotifiEntry{PropsController::createPropsVo({PET_CARD, 1})}}};
+    open<PropUse>().setNotifiQueue(queue);
+    advance(0.5s);
+    const auto bottomRight = view<HudBottomRightView>().getRootWidget();
+    const auto partsOf = [&](std::string_view side) {
+        std::vector<Ptr<zel::Widget>> parts;
+        for (const auto& part : bottomRight->getChildByPath(side)->getWidgets()) {
+            if (part->isVisibleInTree()) parts.push_back(part);
+        }
+        return parts;
+    };
+    for (const char* part : {"panel", "btnClose"}) {
+        const engine::Rect card = view<PropUse>().getChildByPath(part)->getDerivedRect();
+        for (const auto& skill : partsOf("container_skills"))
+            EXPECT_FALSE(card.intersects(skill->getDerivedRect()))
+                << "the card's " << part << " meets " << skill->getName();
+        for (const char* beside : {"handup", "friends", "conMsg"})
+            EXPECT_FALSE(card.intersects(widget(beside).getDerivedRect()))
+                << "the card's " << part << " meets " << beside;
+    }
+
+    click("btnSwitch");
+    advance(0.5s);
+    EXPECT_FALSE(isVisible("btnUse")) << "the menu's buttons are not to be found under the card";
+    for (const auto& button : partsOf("btns")) {
+        const engine::Rect place = button->getDerivedRect();
+        EXPECT_EQ(WidgetSearch::findObstacle(
+                      *button, place.origin() + engine::Vec2(place.size().width / 2, place.size().height / 2)),
+                  std::nullopt);
+    }
+    click("btnSwitch");
+    advance(0.5s);
+    EXPECT_NO_THROW(click("btnUse"));
+}
+
 // Nothing puts the player into a tank before the territory war exists; this is only how its controls look.
 TEST_F(HudInField, TheTankControlsStandInPlaceOfTheSkills) {
     const auto side = [this](std::string_view path) {

@@ -78,4 +78,5 @@ void HudBottomRightView::applyMode() {
     showSide(_ui.btns, isMenu);
     showSide(_ui.tank_skills, isTank);
     showSide(_ui.container_skills, !isMenu && !isTank);
+    fireGlobalEvent(Event::FunctionMenuShown{isMenu});
 }
