@@ -27,8 +27,10 @@ TEST_F(TitleRibbons, ATitleStandsOnTheRibbonCentredOverItsWindowsTopEdge) {
         const char* view;
         const char* title;
     };
-    constexpr Case CASES[] = {
-        {"DupLimitView", "限时副本"}, {"DefendGoddessView", "守护女神"}, {"ActivityShopView", "活动商城"}};
+    constexpr Case CASES[] = {{"DupLimitView", "限时副本"},
+                              {"DefendGoddessView", "守护女神"},
+                              {"ActivityShopView", "活动商城"},
+                              {"MergeGirlExchangeView", "四大女王"}};
     for (const auto& [name, title] : CASES) {
         const auto view = openAlone(name);
         ASSERT_TRUE(view) << name;

@@ -127,8 +127,10 @@ TEST_F(MergeGirlExchange, TheExchangeAsksForTheRowAndTurnsItToItsObtainedLookAft
     EXPECT_EQ(girls().getMergeGirlExchangeData().at(0).is_exchanged, 0) << "the unknown index changed nothing";
     letMessagesPass();
     inspect<MergeGirlExchangeView>("exchanged");
-    // 云裳's talent 云舞之赐 next to its lettered name, not to the default picture, which names another talent.
-    EXPECT_EQ(widget<zel::Picturebox>("imgTalentDes").getPictureName(), "img_BeautyGiftTxt0011.png");
+    // 云裳's talent strip names 云舞之赐 once, in its label; the picture beside it says what the talent does (neither
+    // its lettered name again nor the default picture, which names another talent).
+    EXPECT_EQ(textOf("labTalentName"), "云舞之赐");
+    EXPECT_EQ(widget<zel::Picturebox>("imgTalentDes").getPictureName(), "img_BeautyGiftDes07.png");
 }
 
 TEST_F(MergeGirlExchange, AFullPetListRefusesTheExchangeWithoutAsking) {
