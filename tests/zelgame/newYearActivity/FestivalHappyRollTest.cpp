@@ -12,6 +12,7 @@
 #include "protocol/SysProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/login/LoginController.h"
@@ -326,6 +327,10 @@ TEST_F(FestivalHappyRoll, TheAwardWindowShowsTheFreeRollOrTheMoneyAndItsCountDow
     EXPECT_FALSE(isVisible("conCost"));
     EXPECT_EQ(view<HappyRollAwardGetView>().getSecondsLeft(), 29);
     inspect<HappyRollAwardGetView>("one");
+    // A single prize stands large under a title of its own, where the title's sparkle plays.
+    constexpr float LARGE_CELL = 120;
+    EXPECT_FALSE(PictureLook::drawnArea(game().director(), widget("conSingleAward/imgTitle")).isEmpty());
+    EXPECT_GE(widget("conSingleAward/conItem").getDerivedRect().width, LARGE_CELL);
     advance(seconds(10));
     receive(SC_HAPPY_ROLL_INFO{.free_times = 0});
     EXPECT_EQ(view<HappyRollAwardGetView>().getSecondsLeft(), 29);
