@@ -123,6 +123,9 @@ TEST_F(PetExchanges, TheLoftShowsEachClassWithItsTalentsAndWays) {
     step();
     inspect<PetTalentLoftMasterView>("dancers");
     EXPECT_EQ(view<PetTalentLoftView>().shownPets(), (std::vector<int>{232, 223, 224}));
+    // The red pet's card and the orange ones stand on one card, as the exchange's do.
+    for (const char* card : {"index2", "index3"})
+        EXPECT_EQ(widget(card).getBackground(), widget("index1").getBackground()) << card;
     EXPECT_EQ(widget<zel::StateContainer>("index1/talent/scInfo").getState(), 2) << "not collected: its ways";
     EXPECT_EQ(widget<zel::StateContainer>("index2/talent/scInfo").getState(), 0) << "collected: its cost";
     click("index2/talent/scInfo/btnRaise");
