@@ -1,6 +1,7 @@
 // The speed ranks of the activity cycle: the panel's rules, the main window and its award tip, and the detail lists.
 #include <gtest/gtest.h>
 
+#include "core/ui/WidgetEffects.h"
 #include "platform/ui/bars/StarBar.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/FriendProtocol.h"
@@ -9,6 +10,8 @@
 #include "protocol/PetBossProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
+#include "support/TextLook.h"
 #include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -26,6 +29,7 @@ namespace {
 
 constexpr int OPEN = LoopActivityDefine::StateOpen;
 constexpr int DAY = 86400;
+constexpr int SHOP_GLOW = 70046;
 
 class SpeedRank : public InGame {
 protected:
@@ -224,6 +228,19 @@ TEST_F(SpeedRank, TheFightRiseRaceShowsTheOldFightAndTheRiseWithItsOwnDetailsBut
     receive(packet);
     advance(2s);
     inspect<OpenServerRankView>("fight rise");
+    // A shop's glow rings its round button, inside its link and clear of the name under it.
+    int glows = 0;
+    for (const auto& link : widget<zel::ListView>("lvLinks").getItems()) {
+        const auto glow = WidgetEffects::findEffect(link->getChild("btnLink"), SHOP_GLOW);
+        if (!glow) continue;
+        ++glows;
+        const auto name = link->getChild("labName");
+        EXPECT_LE(PictureLook::drawnArea(game().director(), *glow).width, link->getDerivedRect().width);
+        EXPECT_EQ(
+            PictureLook::pixelsDrawnOver(game().director(), *glow, TextLook::drawnTextFrame(*name.as<zel::Label>())),
+            0);
+    }
+    EXPECT_EQ(glows, 1) << "the fight shop's";
     EXPECT_EQ(textOf("wtSelfRow/labProgress"), "3200/5000");
     EXPECT_FALSE(isVisible("scOwn/wtRankFace"));
     EXPECT_EQ(textOf("scOwn/wtFightFace/labRank"), "未上榜");

@@ -43,6 +43,8 @@ constexpr int RANK_FACE = 0;
 constexpr int FIGHT_FACE = 1;
 constexpr int RISE_FACE = 2;
 constexpr int SHOP_GLOW = 70046;
+/// The shops' glow rings their round button, clear of the name under it and of the strip's end.
+constexpr float SHOP_GLOW_SCALE = 0.5F;
 
 OpenServerRankModel& model() {
     return OpenServerRankController::getModel();
@@ -218,7 +220,7 @@ void OpenServerRankView::drawLinks() {
         cell.labName->setText(link.name);
         cell.btnLink.imgIcon->setPictureName(RewardStrip::serviceIconOf(link.icon));
         if (link.linkId == Source::ActivityShop || link.linkId == Source::FightUpShop) {
-            WidgetEffects::addEffectRo(cell.btnLink, SHOP_GLOW);
+            WidgetEffects::addEffectRo(cell.btnLink, SHOP_GLOW, {.scale = SHOP_GLOW_SCALE});
         }
         bindEvent(cell.btnLink, [this, id = link.linkId] { onLinkClicked(id); });
     }
