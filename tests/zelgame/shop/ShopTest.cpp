@@ -424,6 +424,10 @@ TEST_F(AwakeningShop, RefreshesOneAtATimeAndBuysByCurrency) {
     EXPECT_LE(widget("gdStock/1/box1/soldOut").getDerivedRect().top(),
               widget("gdStock/1/box1/priceArea").getDerivedRect().y)
         << "the sold-out mark stands under the price";
+    // A purple name reads on a light card; on the card of goods sold out, which all turns dark grey, it still can be
+    // read.
+    EXPECT_GE(contrastOf("gdStock/0/box1/labName"), READABLE_CONTRAST);
+    EXPECT_GE(contrastOf("gdStock/1/box1/labName"), LEGIBLE_CONTRAST);
 
     click("btnRefresh");
     click("btnRefresh");
