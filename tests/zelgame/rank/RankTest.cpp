@@ -143,6 +143,12 @@ TEST_F(Leaderboards, TheOwnRowIsBlueAndAGuildAndATitleStandInTheirRows) {
         EXPECT_EQ(widget<zel::Label>(fmt::format("lvRank/2/{}", part)).getTextColor(), engine::Color::hex(0x6b483b));
     }
     EXPECT_EQ(textOf("myValue"), "96") << "the own row takes the list's value";
+    // A title of four characters after the longest name: its letters are hardly smaller than the name's, in the
+    // name's column.
+    const float nameSize = widget<zel::Label>("lvRank/1/name").getFontSize();
+    auto& title = widget("lvRank/1/titleIcon");
+    EXPECT_GE(PictureLook::drawnArea(game().director(), title).height, 0.75F * nameSize);
+    EXPECT_LE(title.getDerivedRect().right(), title.getParentWidget()->getDerivedRect().right());
     inspect<RankView>("own row and a title");
     click("lvRank/3");
     click("lvRank/3");
