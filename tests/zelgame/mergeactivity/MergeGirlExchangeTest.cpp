@@ -1,8 +1,10 @@
 // The merge pet exchange window, fed through the real packets.
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "core/utils/Lang.h"
@@ -78,6 +80,20 @@ TEST_F(MergeGirlExchange, AnEmptyListRefusesTheWindowAndRowsShowByIndex) {
     const engine::Rect light = widget("wtHead1/imgLight").getDerivedRect();
     for (const char* const part : {"wtHead1/labName", "wtHead1/barStars"})
         EXPECT_LE(widget(part).getDerivedRect().right(), light.right()) << part;
+}
+
+TEST_F(MergeGirlExchange, EachOfTheFourPetsShowsAFigureOfItsOwn) {
+    offerFour();
+    openExchange();
+    std::set<std::string> figures;
+    for (int head = 1; head <= 4; ++head) {
+        click("wtHead" + std::to_string(head));
+        advance(1s);
+        for (const auto& shown : widget("wtShow/modelArea").getWidgets()) {
+            if (shown->isVisible()) figures.insert(shown->getName());
+        }
+    }
+    EXPECT_EQ(figures.size(), 4U) << fmt::format("{}", fmt::join(figures, " "));
 }
 
 TEST_F(MergeGirlExchange, TheFirstPayableRowShowsFirstUntilTheWindowIsClosedAndAPriceItemComes) {
