@@ -305,7 +305,8 @@ TEST_F(RingDraw, TheSuccessWindowClosesAfterItsCountdownAndDrawsAgainAfterTheRes
 TEST_F(RingDraw, TheDrawAgainPriceReadsOnItsButtonWhetherTheGoldCoversItOrNot) {
     for (const std::int64_t gold : {100, 99}) {
         MainPlayData::get().gold = gold;
-        DestinyGiftBoxController::get().openDestinyGiftSuccessView({.awardDataList = prizes(1), .needGold = 100});
+        DestinyGiftBoxController::get().openDestinyGiftSuccessView(
+            {.titleUrl = "img_word01_dgb.png", .awardDataList = prizes(1), .needGold = 100});
         advance(0.5s);
         // By its own colour, not only by its rim, as the other prices of the game read.
         const auto& price = widget<zel::Label>("onceAgainShopBtn/lab7");

@@ -7,6 +7,7 @@
 #include "support/InGame.h"
 #include "texts/common.h"
 #include "texts/mergeRankActivity.h"
+#include "zelgame/common/FigureCarousel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/mergeRankActivity/MergeRankActivityController.h"
@@ -60,6 +61,8 @@ TEST(MergeRankActivityRules, UnnamedTypesSortAfterTheNamedOnes) {
 class MergeRankActivity : public InGame {
 protected:
     static std::int64_t now() { return GameData::get().getServerTime(); }
+    /// So that a picture shows the prize's figure whole, not on its way in.
+    void letPrizeSlideIn() { advance(std::chrono::duration<double>(FigureCarousel::Motion{}.slideSeconds)); }
     void mergedOn(int day) {
         GameData::get().mergeTime = Time::getZeroTime(now()) - std::int64_t{day - 1} * Time::DAY + 1;
     }
@@ -157,6 +160,7 @@ TEST_F(MergeRankActivity, ATypeNotStartedShowsEmptyBoxesAndAnEndedOneFetchesItsF
     MergeRankActivityController::get().openMergeRankActivityMainView(8);
     step();
     receive(panel(8));
+    letPrizeSlideIn();
     inspect<MergeRankActivityMainView>("before the start");
     EXPECT_FALSE(isVisible("lvPlaces/1/btnGet")) << "nothing is claimed before the start";
 
@@ -185,7 +189,7 @@ TEST_F(MergeRankActivity, EveryAwardOfAPlaceRowShowsWhole) {
         auto place = panel(type);
         place.awards.at(1).awards = {{.tid = STONE, .num = 10}, {.tid = STONE, .num = 2}, {.tid = STONE, .num = 3}};
         receive(place);
-        step();
+        letPrizeSlideIn();
         inspect<MergeRankActivityMainView>(type == 7 ? "three awards" : "three awards before the start");
         const auto strip = widget<zel::ListView>("lvPlaces/1/lvAwards").getWorldBoundingBox();
         ASSERT_EQ(widget<zel::ListView>("lvPlaces/1/lvAwards").getItemCount(), 3);

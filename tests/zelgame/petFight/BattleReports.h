@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "protocol/PetBattleRecords.h"
+#include "support/SampleCompanions.h"
 #include "zelgame/petFight/model/constData/PetFightConst.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 
@@ -18,10 +19,9 @@ constexpr int MELEE_SKILL = 2001;
 constexpr int RANGE_SKILL = 2002;
 constexpr int WHOLE_CAMP_SKILL = 9001;
 
-/// The sample pets' names, one a fighter.
+/// The sample companion's name that a fighter of this id bears.
 inline std::string nameOf(int id) {
-    static const std::vector<std::string> names{"青鸾", "白芷", "赤霄", "玄冥", "碧落", "青萝", "流光", "朔月"};
-    return names.at(static_cast<std::size_t>(id - 1) % names.size());
+    return SampleCompanions::companion(id).name;
 }
 
 inline BattleMember pet(int id, int pos, std::int64_t hp = 1000, std::int64_t hpMax = 1000) {
@@ -32,7 +32,7 @@ inline BattleMember pet(int id, int pos, std::int64_t hp = 1000, std::int64_t hp
             .hp_max = hpMax,
             .pos = pos,
             .name = nameOf(id),
-            .dress = 4100,
+            .dress = SampleCompanions::companion(id).dress,
             .color = 3};
 }
 

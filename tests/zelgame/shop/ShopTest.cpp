@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
 #include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
@@ -10,6 +11,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "schema/item_data.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
 #include "texts/common.h"
@@ -47,7 +49,9 @@ ShopGoodsRecord goods(int id, int itemTid, int payType, std::int64_t price, Shop
     more.pay_type = payType;
     more.price = price;
     if (more.order == 0) more.order = id;
-    more.desc = more.desc.empty() ? "好东西" : more.desc;
+    // As a real shop describes its goods: by the item's own words.
+    const auto item = conf(table::item_data).find(itemTid);
+    if (more.desc.empty() && item) more.desc = item->itemdes;
     return more;
 }
 

@@ -1,6 +1,7 @@
 // Pets with battle fights, and the formations of the pet dungeon, for the tests of the formation windows.
 #pragma once
 
+#include "support/SampleCompanions.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
 
@@ -12,10 +13,12 @@ protected:
     /// Both benches open from here.
     static constexpr int BENCHES_LEVEL = 80;
 
+    /// Pet "a" is the first sample companion, "b" the second, and so on.
     static PetRecord fighter(std::string id, std::int64_t turnFight, int quality = 3) {
         PetRecord record = pet(std::move(id), FREE, quality, 10);
-        record.name = "青鸾" + record.id;
-        record.dress = 4100;
+        const auto& companion = SampleCompanions::companion(record.id.front() - 'a' + 1);
+        record.name = companion.name;
+        record.dress = companion.dress;
         record.attr_list = {{AttributeConsts::PET_TURNFIGHT, turnFight}, {AttributeConsts::PET_FIGHT, turnFight}};
         return record;
     }

@@ -41,7 +41,7 @@ TEST_F(PetFormation, ShowsTheGridTheBenchesAndThePetsInTheirGroups) {
 
     EXPECT_EQ(textOf("btnFormation"), "天罡阵");
     EXPECT_EQ(textOf("labFight"), "4500");
-    EXPECT_EQ(textOf("labCorePet"), "青鸾a");
+    EXPECT_EQ(textOf("labCorePet"), "青鸾");
     EXPECT_EQ(textOf("labCoreSkill"), "天罡合击");
     EXPECT_TRUE(isVisible("pet5/imgCore"));
     EXPECT_FALSE(isVisible("pet2/imgFloor"));
@@ -50,7 +50,7 @@ TEST_F(PetFormation, ShowsTheGridTheBenchesAndThePetsInTheirGroups) {
     // A free bench is room for the weakest too.
     EXPECT_FALSE(isVisible("gdPets/0/imgArrow"));
     EXPECT_TRUE(isVisible("gdPets/7/imgArrow"));
-    EXPECT_EQ(textOf("gdPets/5/labName"), "青鸾f");
+    EXPECT_EQ(textOf("gdPets/5/labName"), "夜魅");
 }
 
 TEST_F(PetFormation, UpWithRoomTakesTheCoreFirstThenTheFirstFreePosition) {
