@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/Picturebox.h"
 #include "protocol/MergeActivityProtocol.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr int TOKEN = 2910001;
 constexpr int OTHER_ITEM = 2030001;
 constexpr int FULL_PET_LIST = 12;
+constexpr int STARS = 5;
+constexpr int STAR_FLASH = 70118;
 
 MergeActivityModel& girls() {
     return MergeActivityController::getModel();
@@ -74,8 +77,12 @@ TEST_F(MergeGirlExchange, AnEmptyListRefusesTheWindowAndRowsShowByIndex) {
     EXPECT_EQ(view<MergeGirlExchangeView>().getShownPosition(), 1) << "nothing can be paid for";
     EXPECT_EQ(textOf("wtHead1/labName"), "昭华");
     EXPECT_EQ(textOf("wtHead2/labName"), "云裳");
-    advance(1s);  // the figure has faded in and the stars are filled
+    advance(2s);  // the figure has faded in, the stars are filled and each has flashed
     inspect<MergeGirlExchangeView>("open");
+    for (int star = 0; star < STARS; ++star) {
+        EXPECT_FALSE(WidgetEffects::findEffect(&widget("wtShow/barStars"), STAR_FLASH, std::to_string(star)))
+            << "star " << star + 1 << " shows clear of its flash";
+    }
     // The shown head has slid out with its highlight: its name and stars stay inside it.
     const engine::Rect light = widget("wtHead1/imgLight").getDerivedRect();
     for (const char* const part : {"wtHead1/labName", "wtHead1/barStars"})
@@ -142,6 +149,7 @@ TEST_F(MergeGirlExchange, TheExchangeAsksForTheRowAndTurnsItToItsObtainedLookAft
     EXPECT_EQ(girls().getMergeGirlExchangeData().at(1).is_exchanged, 1);
     EXPECT_EQ(girls().getMergeGirlExchangeData().at(0).is_exchanged, 0) << "the unknown index changed nothing";
     letMessagesPass();
+    advance(2s);  // the refreshed stars have filled again and flashed
     inspect<MergeGirlExchangeView>("exchanged");
     // 云裳's talent strip names 云舞之赐 once, in its label; the picture beside it says what the talent does (neither
     // its lettered name again nor the default picture, which names another talent).

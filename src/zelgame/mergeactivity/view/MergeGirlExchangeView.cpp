@@ -376,15 +376,17 @@ void MergeGirlExchangeView::fillStars(int quality) {
     QualityLooks::setStarImgByStep(_ui.wtShow.barStars, quality);
 }
 
-// Each star that the filling reaches plays its effect once.
+// Each star that the filling reaches plays its effect once, and the star shows clear of it afterwards.
 void MergeGirlExchangeView::onStarsFilling() {
     const auto& bar = _ui.wtShow.barStars;
     const int reached = static_cast<int>(bar->getValue());
     const auto centre = engine::Vec2{bar->getWidth() / 2, bar->getHeight() / 2};
     for (; _litStars < reached; ++_litStars) {
-        WidgetEffects::addEffect(
-            bar, STAR_EFFECT,
-            {.offset = bar->getStarCenter(_litStars) - centre, .once = true, .suffix = std::to_string(_litStars)});
+        WidgetEffects::addEffect(bar, STAR_EFFECT,
+                                 {.offset = bar->getStarCenter(_litStars) - centre,
+                                  .once = true,
+                                  .remove = true,
+                                  .suffix = std::to_string(_litStars)});
     }
 }
 
