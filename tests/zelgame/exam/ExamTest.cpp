@@ -5,8 +5,10 @@
 
 #include "core/GameHooks.h"
 #include "core/GameMode.h"
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/TowerPVPProtocol.h"
 #include "support/InWorld.h"
+#include "support/RowLook.h"
 #include "zelgame/exam/ExamController.h"
 #include "zelgame/exam/model/ExamModel.h"
 #include "zelgame/exam/view/ExamResultViews.h"
@@ -29,6 +31,12 @@ class Exam : public InWorld {
 protected:
     static ExamModel& quiz() { return ExamController::getModel(); }
     static std::int64_t now() { return GameData::get().getServerTime(); }
+    /// The awards stand in the middle of the window, under its centred title, however many they are.
+    void expectAwardsUnderTheTitle(const std::string& list) {
+        const engine::Rect cells = RowLook::shownSpanOf(widget<zel::ListView>(list).getItems());
+        ASSERT_FALSE(cells.isEmpty()) << list;
+        EXPECT_NEAR(cells.center().x, widget(list).getDerivedRect().center().x, 1) << list;
+    }
     std::vector<int> choices() const {
         std::vector<int> sentChoices;
         for (const auto& one : sent<CS_ANSWER_QUESTION>()) sentChoices.push_back(one.choice);
@@ -169,10 +177,12 @@ TEST_F(Exam, TheSettlementShowsTheLuckyAwardsFirstThenTheRankBand) {
     EXPECT_TRUE(isVisible("zhuangtai02/lvAwards/0/cell/imgLuckyaward"));
     EXPECT_EQ(lastSent<CS_ANSWER_RANK>().ID, CS_ANSWER_RANK::ID);
     inspect<ExamResultView>("seventh");
+    expectAwardsUnderTheTitle("zhuangtai02/lvAwards");
     quiz().setAnswerResult(28, 1, 30000, {});
     open<ExamResultView>();
     EXPECT_TRUE(isVisible("wtTitleaward"));
     inspect<ExamResultView>("first");
+    expectAwardsUnderTheTitle("zhuangtai01/lvAwards");
 }
 
 TEST_F(Exam, TheRankListShowsAtLeastThreeRows) {
