@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "platform/ui/Box.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -114,6 +117,39 @@ TEST_F(GuildWindows, TheNotJoinedWindowListsGuildsAndShowsTheChosenOnesBulletinA
                                             {.top = FRAME_BORDER, .right = CLEARANCE, .bottom = FRAME_BORDER});
     EXPECT_EQ(inside.intersection(stamp), stamp) << "the stamp ran over the row's frame";
     inspect<GuildNotJoinView>("applied");
+}
+
+// Under the column heads a list comes to rest on a whole row at its top, also at its end, whose last row shows whole.
+TEST_F(GuildWindows, AScrolledGuildListRestsOnWholeRows) {
+    constexpr int GUILDS = 31;
+    const auto topRowIsWhole = [this] {
+        auto& list = widget<zel::PagedGridView>("lvGuild");
+        return std::abs(list.getVisitItem(list.getBeginIndex())->getDerivedRect().top() - list.getDerivedRect().top()) <
+               1;
+    };
+    const auto scrollBy = [this](float distance) {
+        const engine::Vec2 middle = widget("lvGuild").getScreenCenter();
+        drag(middle, middle + engine::Vec2{0, distance});
+        advance(1s);
+    };
+    open<GuildNotJoinView>();
+    showGuilds(guilds(1, GUILDS));
+    scrollBy(80);
+    EXPECT_GT(widget<zel::PagedGridView>("lvGuild").getScrollOffset(), 0);
+    EXPECT_TRUE(topRowIsWhole()) << "after a short drag";
+    for (int swipe = 0; swipe < 4; ++swipe) scrollBy(400);
+    auto& list = widget<zel::PagedGridView>("lvGuild");
+    ASSERT_EQ(list.getEndIndex(), GUILDS - 1);
+    EXPECT_TRUE(topRowIsWhole()) << "at the end";
+    EXPECT_GE(list.getVisitItem(GUILDS - 1)->getDerivedRect().y, list.getDerivedRect().y) << "the last row was cut";
+    inspect<GuildNotJoinView>("scrolled to the end");
+
+    // Brought into view by the window, a row comes to rest whole at the top as well.
+    list.scrollToChildByIndex(0, 0);
+    advance(1s);
+    list.scrollToChildByIndex(GUILDS - 10, 0);
+    advance(1s);
+    EXPECT_TRUE(topRowIsWhole()) << "after a row was brought into view";
 }
 
 TEST_F(GuildWindows, WithoutGuildsTheBlankLeadsToFoundingOne) {

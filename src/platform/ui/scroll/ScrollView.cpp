@@ -22,6 +22,8 @@ constexpr float SCROLL_BAR_MIN_LENGTH = 24;
 /// At rest the bar stays as a faint hint that there is more.
 constexpr float SCROLL_BAR_RESTING_ALPHA = 0.35F;
 constexpr float SCROLL_BAR_FADE_SECONDS = 0.8F;
+/// Rounding in a list's lengths does not cost it a step of its own.
+constexpr float STEP_TOLERANCE = 0.01F;
 
 }  // namespace
 
@@ -112,7 +114,19 @@ float ScrollView::pageLength() const {
 }
 
 float ScrollView::offsetShowing(float start, float length) {
-    return std::min(start, std::max(getScrollOffset(), start + length - getViewLength()));
+    float reaching = start + length - getViewLength();
+    if (restsOnItems()) reaching = std::ceil(reaching / getItemPitch() - STEP_TOLERANCE) * getItemPitch();
+    return std::min(start, std::max(getScrollOffset(), reaching));
+}
+
+bool ScrollView::restsOnItems() {
+    return _snap == Scroller::Snap::Nearest && getItemPitch() > 0;
+}
+
+float ScrollView::restingLimit(float limit) {
+    // A list that rests on whole items ends on one too: below its last item room may be left.
+    if (!restsOnItems() || limit <= 0) return limit;
+    return std::ceil(limit / getItemPitch() - STEP_TOLERANCE) * getItemPitch();
 }
 
 // Layout.
@@ -170,7 +184,7 @@ Size ScrollView::measureContent(float maxWidth) {
 void ScrollView::arrangeContent() {
     const Size view = getContentArea().size();
     const float length = std::max(lengthOf(view), lengthOf(measureInner(view.width)));
-    _scroller.setLimit(length - lengthOf(view));
+    _scroller.setLimit(restingLimit(length - lengthOf(view)));
     _scroller.setSnap(_snap, isPaged() ? pageLength() : getItemPitch());
     _container->place({Vec2(), sizeOf(length, breadthOf(view))});
     placeOverlays();
@@ -320,7 +334,7 @@ Rect ScrollView::getScrollBarFrame() const {
 void ScrollView::drawTree(engine::Renderer& renderer, const engine::DrawState& own,
                           const engine::DrawState& forChildren) {
     Widget::drawTree(renderer, own, forChildren);
-    if (!_showsScrollBar || _snap != Scroller::Snap::None || _scroller.limit() <= 0) return;
+    if (!_showsScrollBar || isPaged() || _scroller.limit() <= 0) return;
     const float alpha = std::lerp(SCROLL_BAR_RESTING_ALPHA, 1.0F, _scrollBarSeconds / SCROLL_BAR_FADE_SECONDS);
     _scrollBar.draw(renderer, own.tinted(ColourValue::white().withAlpha(alpha)), getScrollBarFrame());
 }

@@ -80,8 +80,11 @@ protected:
     bool isPaged() const { return _snap == Scroller::Snap::Page; }
     /// What can be seen, in the container's space, as of the last layout.
     Rect getViewport() const;
-    /// The offset nearest to the present one at which a stretch of the content is in view.
+    /// The offset nearest to the present one at which a stretch of the content is in view; where the list rests on
+    /// whole items, the nearest such at which an item begins at the top.
     float offsetShowing(float start, float length);
+    /// With `snap="item"` it comes to rest where an item begins at the top of the view, its end too.
+    bool restsOnItems();
 
     void applyAttributes(const Attributes& attributes) override;
     void adoptLayoutChild(Shared<Widget> child) override { _container->addChild(child); }
@@ -104,6 +107,7 @@ private:
     void placeContainer();
     void placeOverlays();
     float pageLength() const;
+    float restingLimit(float limit);
     float distanceAlong(Vec2 from, Vec2 to) const;
     void reportMovement(bool isJump);
     void endDrag(const engine::Touch& touch);

@@ -80,7 +80,9 @@ void Scroller::scrollTo(float offset, float seconds) {
 void Scroller::nudge(float distance) {
     if (isDragged() || distance == 0) return;
     if (_snap == Snap::None) return scrollTo(destination() + distance, NUDGE_SECONDS);
-    scrollTo(snapped(destination() + std::copysign(_step, distance)), SETTLE_SECONDS);
+    // A page turns one at a time; items go by as many as the distance covers, one at least.
+    const float steps = _snap == Snap::Page ? 1 : std::max(1.0F, std::round(std::abs(distance) / _step));
+    scrollTo(snapped(destination() + std::copysign(steps * _step, distance)), SETTLE_SECONDS);
 }
 
 bool Scroller::update(float seconds) {

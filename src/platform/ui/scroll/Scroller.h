@@ -37,7 +37,8 @@ public:
 
     void jumpTo(float offset);
     void scrollTo(float offset, float seconds);
-    /// One turn of a wheel: further by the distance, or by one step where it snaps.
+    /// One turn of a wheel: further by the distance; where it snaps, by one page or by the whole steps nearest to the
+    /// distance.
     void nudge(float distance);
 
     /// True when a movement of its own came to rest in this step.

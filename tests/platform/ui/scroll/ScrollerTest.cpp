@@ -58,6 +58,17 @@ TEST_F(ScrollerTest, AGestureTurnsOnePageAtMost) {
     EXPECT_EQ(settle(), 1000);
 }
 
+TEST_F(ScrollerTest, ItemsComeToRestOnTheirStepsAndAWheelTurnMovesByWholeSteps) {
+    scroller.setLimit(1008);
+    scroller.setSnap(Scroller::Snap::Nearest, 56);
+    drag(80, 10, 10);
+    EXPECT_EQ(settle(), 56);
+    scroller.nudge(90);
+    EXPECT_EQ(settle(), 168);
+    scroller.nudge(-20);
+    EXPECT_EQ(settle(), 112) << "a short turn still moves by one";
+}
+
 TEST_F(ScrollerTest, ATimedScrollStaysInsideContentThatShrinks) {
     scroller.scrollTo(800, 0.5F);
     scroller.update(0.1F);
