@@ -5,6 +5,7 @@
 #include "protocol/SysProtocol.h"
 #include "support/GuideArrows.h"
 #include "support/Heard.h"
+#include "support/SampleCompanions.h"
 #include "texts/pet_merge.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
@@ -24,11 +25,13 @@ class PetMerge : public WithPets {
 protected:
     static PetRecord companion(std::string id, int state, int quality, std::vector<int> talents = {}) {
         PetRecord record = pet(std::move(id), state, quality, 20);
-        static const std::map<std::string, std::string> names{{"main", "青鸾"},  {"spare", "白芷"}, {"best", "赤霄"},
-                                                              {"bound", "玄冥"}, {"fine", "碧落"},  {"other", "青萝"},
-                                                              {"x", "流光"},     {"y", "朔月"},     {"z", "昭华"}};
-        record.name = names.contains(record.id) ? names.at(record.id) : "青鸾";
-        record.dress = 4100;
+        // Each a companion of the sample with its own figure; an id not listed is the first of them.
+        static const std::map<std::string, int> numbers{{"main", 1},  {"spare", 2}, {"best", 3},
+                                                        {"bound", 4}, {"fine", 5},  {"other", 6},
+                                                        {"x", 7},     {"y", 8},     {"z", 2}};
+        const auto& sample = SampleCompanions::companion(numbers.contains(record.id) ? numbers.at(record.id) : 1);
+        record.name = sample.name;
+        record.dress = sample.dress;
         record.apti = 10;
         record.intimacy = 6000;
         record.attr_list = {{AttributeConsts::UPDATE_ATTACK, 100}, {AttributeConsts::PET_FIGHT, 1000}};
@@ -222,7 +225,7 @@ TEST_F(PetMerge, ThePickerOrdersSubPetsByTheirGainAndReversesEquals) {
     const engine::Rect arrow = widget<zel::Widget>("gdPets/0/arrowStar").getDerivedRect();
     EXPECT_NEAR(arrow.y + arrow.height / 2, stars.y + stars.height / 2, stars.height);
     // Three equals come out in the reverse of the display order.
-    std::vector<std::string> expected{"赤霄"};
+    std::vector<std::string> expected{"红绫"};
     for (const Pet& listed : pets().getPetsInOrder()) {
         if (listed->getQuality() == 2) expected.insert(expected.begin() + 1, listed->getName());
     }
@@ -286,7 +289,7 @@ TEST_F(PetMerge, TheGodPetPickerListsUnboundPetsOfTheFifthQualityAndAbove) {
     step();
     inspect<PetListView>("god");
     EXPECT_FALSE(isVisible("cbFilter"));
-    EXPECT_EQ(textOf("gdPets/0/labName"), "碧落");
+    EXPECT_EQ(textOf("gdPets/0/labName"), "云裳");
     EXPECT_FALSE(isVisible("gdPets/1"));
 }
 
