@@ -7,6 +7,7 @@
 #include "schema/formation.h"
 #include "support/GuideArrows.h"
 #include "support/InGame.h"
+#include "support/SampleCompanions.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -33,11 +34,17 @@ constexpr int ARENA = PetConst::FormationType::PVP;
 constexpr std::int64_t REPLAYED = 501;
 constexpr std::int64_t HOUR = 3600;
 
+/// A player of the arena, named and showing a companion of his own by his rank.
+std::string targetName(int rank) {
+    static const std::vector<std::string> names{"林听雨", "萧临渊", "苏念瑶", "沈若溪", "江景行", "宁远舟"};
+    return names.at(static_cast<std::size_t>(rank) % names.size());
+}
+
 PetPVPTarget target(int rank) {
     return {.player_id = "p" + std::to_string(rank),
             .rank = rank,
-            .name = "对手" + std::to_string(rank),
-            .head = 4100,
+            .name = targetName(rank),
+            .head = SampleCompanions::companion(rank).dress,
             .vip_lv = rank % 3,
             .pet_fight = 1000 * rank,
             .formation_id = 2,
@@ -79,8 +86,8 @@ TEST_F(PetArena, TheMainWindowShowsTheTargetsRightToLeftAndChallengesTheSecondCa
     receiveMainView();
     advance(1s);
     inspect<PetPVPMainView>();
-    EXPECT_EQ(textOf("card1/labName"), "对手11");
-    EXPECT_EQ(textOf("card3/labName"), "对手9");
+    EXPECT_EQ(textOf("card1/labName"), targetName(11));
+    EXPECT_EQ(textOf("card3/labName"), targetName(9));
     EXPECT_EQ(textOf("remainTimes"), "2/5");
     EXPECT_EQ(textOf("labMyRank"), "12");
 
@@ -90,7 +97,7 @@ TEST_F(PetArena, TheMainWindowShowsTheTargetsRightToLeftAndChallengesTheSecondCa
     click("card1");
     ASSERT_TRUE(isOpen<PetPVPTipsView>());
     inspect<PetPVPTipsView>();
-    EXPECT_EQ(textOf("labName"), "对手11");
+    EXPECT_EQ(textOf("labName"), targetName(11));
 }
 
 TEST_F(PetArena, AChallengeWithoutAnArenaPetIsRefused) {
