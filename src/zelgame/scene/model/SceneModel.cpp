@@ -66,9 +66,15 @@ void SceneModel::enterScene(int sceneId, engine::Vec2 position, Callback<> onCom
     _entryCompletions.push_back(std::move(onComplete));
     forgetSightings();
 
+    // An entry left again before its change was announced, for a second entry into the same map on its heels, is
+    // passed over: listeners hear of the change from the map they last heard of.
+    const bool passesOver = !_isEntryAnnounced && _oldSceneId == sceneId;
+    const int oldSceneId = passesOver ? _announcedSceneId : _oldSceneId;
+    const int oldMapType = passesOver ? _announcedMapType : _oldMapType;
+    _isEntryAnnounced = false;
     replaceSceneInfo(sceneId, position);
-    const int oldSceneId = std::exchange(_oldSceneId, sceneId);
-    const int oldMapType = std::exchange(_oldMapType, getCurMapType());
+    _oldSceneId = sceneId;
+    _oldMapType = getCurMapType();
     FindPathUtil::initMap(*_sceneInfo);
     const auto map = _sceneInfo->getMapConfig();
     initAoiManager(map->width, map->height);
@@ -117,6 +123,9 @@ void SceneModel::reportEntry() {
 
 void SceneModel::announceMapChange(int oldSceneId, int oldMapType) {
     const int sceneId = getCurSceneId();
+    _announcedSceneId = sceneId;
+    _announcedMapType = getCurMapType();
+    _isEntryAnnounced = true;
     fireGlobalEvent(Event::MapChange{oldSceneId, oldMapType, sceneId, getCurMapType()});
     fireGlobalEvent(Event::MapChangeEnd{oldSceneId, sceneId});
 }
@@ -160,6 +169,9 @@ void SceneModel::reset() {
     if (_mainPlayer) std::exchange(_mainPlayer, {})->destroy();
     _oldSceneId = 0;
     _oldMapType = 0;
+    _announcedSceneId = 0;
+    _announcedMapType = 0;
+    _isEntryAnnounced = true;
     _needChangeMapFly = false;
     forgetSightings();
 }

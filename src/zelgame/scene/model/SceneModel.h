@@ -114,6 +114,10 @@ private:
     std::vector<Callback<>> _entryCompletions;
     int _oldSceneId = 0;
     int _oldMapType = 0;
+    /// The map of the latest change that was announced, and whether the latest entry's was.
+    int _announcedSceneId = 0;
+    int _announcedMapType = 0;
+    bool _isEntryAnnounced = true;
     bool _isChangeMapLoading = false;
     bool _needChangeMapFly = false;
     bool _sceneHideFlag = false;

@@ -61,6 +61,24 @@ TEST_F(SceneEntry, AnInterruptedEntryRepeatsNothingAndCompletesWithTheNext) {
     EXPECT_EQ(sent<CS_MAP_ENTER>().size(), 1);
 }
 
+// A second entry on the heels of the first, before the first's change was heard of: into the same map it is heard of
+// as the change from the map before both, into another as the change from the map the player left on the way.
+TEST_F(SceneEntry, AnEntryLeftBeforeItsChangeWasHeardOfPassesOnTheMapItLeft) {
+    std::vector<std::array<int, 2>> changes;
+    EventBus::get().addEventListener<Event::MapChange>(
+        &listener, [&](const Event::MapChange& change) { changes.push_back({change.oldMapId, change.mapId}); });
+    for (const auto& [next, heardFrom] : {std::pair{LAIR, VILLAGE}, std::pair{FIELD, LAIR}}) {
+        enter(VILLAGE, "before");
+        changes.clear();
+        model().setIsChangeMapLoading(true);
+        enter(LAIR, "left");
+        advance(0.1s);
+        enter(next, "next");
+        advance(3s);
+        EXPECT_EQ(changes, (decltype(changes){{heardFrom, next}})) << next;
+    }
+}
+
 TEST_F(SceneEntry, TheReturnToLoginDropsAnInterruptedEntry) {
     model().setIsChangeMapLoading(true);
     enter(VILLAGE, "dropped");
