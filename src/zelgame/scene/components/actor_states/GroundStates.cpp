@@ -15,6 +15,7 @@
 #include "zelgame/scene/scene_objects/ActorSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/team/TeamController.h"
 
 namespace {
 
@@ -76,6 +77,9 @@ Actions IdleState::getActionId() const {
 }
 
 void IdleState::autoTodoHandler() {
+    // A follower stands idle beside his leader: the follow leads him, and a fight would be refused again at every
+    // pause.
+    if (TeamController::get().getSceneFollowState()) return;
     if (_so.isIdleState() && !MapTypeUtil::isInMainCity()) OnHookController::get().startHookByCondition();
 }
 
