@@ -83,6 +83,7 @@ void GameTest::launch() {
                                         .transport = realTransport ? *realTransport : transport,
                                         .http = realHttp ? *realHttp : http,
                                         .modules = modules,
+                                        .randomSeed = randomSeed,
                                         .loaderThreads = loaderThreads,
                                         .sdkBridge = sdkBridge});
     _game = std::make_unique<GameMode>(*_host);

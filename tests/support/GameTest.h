@@ -201,6 +201,8 @@ protected:
     /// When set, it takes the place of `preferences`, which keeps nothing on disk.
     Ptr<Preferences> storedPreferences;
     Ptr<SdkBridge> sdkBridge;
+    /// The same on every run, so that what the game draws is too.
+    std::uint64_t randomSeed = 0;
 
 private:
     template <class Packet>

@@ -162,6 +162,10 @@ PlayThrough::PlayThrough()
     realHttp = _curl;
 }
 
+std::string PlayThrough::webSettings() const {
+    return _web->api().clientSettings();
+}
+
 void PlayThrough::SetUp() {
     AgainstServer::SetUp();
     gm("clockto 8 0");

@@ -96,6 +96,8 @@ protected:
     void leaveDungeon(std::string_view button = "btnQuit");
     /// Waits for a window to open.
     void waitFor(std::string_view window);
+    /// The settings by which a client finds this server and its web.
+    std::string webSettings() const;
     /// Where the web keeps the voices that players upload.
     std::string voiceFolder() const { return _webFiles.path() + "voices"; }
     /// Waits until the player stands on the map, its loading done.

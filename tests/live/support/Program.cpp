@@ -13,18 +13,23 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Process.h"
 
-Program::Program(const std::string& name, std::vector<std::string> arguments, const std::string& outputFile) {
+Program::Program(const std::string& name, std::vector<std::string> arguments, const std::string& outputFile,
+                 std::vector<std::string> environment) {
     arguments.insert(arguments.begin(), programFolder() + name);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable; ++variable) envp.push_back(*variable);
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t output;
     posix_spawn_file_actions_init(&output);
     posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      S_IRUSR | S_IWUSR);
     posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
-    const int error = posix_spawn(&_process, argv.front(), &output, nullptr, argv.data(), environ);
+    const int error = posix_spawn(&_process, argv.front(), &output, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&output);
     ensure(error == 0, "cannot start " + name);
 }
@@ -35,6 +40,13 @@ int Program::stop(int signal) {
     int status = 0;
     kill(process, signal);
     waitpid(process, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<int> Program::exitCode() {
+    int status = 0;
+    if (_process == 0 || waitpid(_process, &status, WNOHANG) != _process) return std::nullopt;
+    _process = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
