@@ -34,6 +34,24 @@ zel::Vec2 notchShift(bool left) {
     return {left ? width : -width, 0};
 }
 
+/// Where a popup covers a window: the window's own widgets, and those on its lifted panels.
+struct ChromeCover {
+    std::vector<const zel::Widget*> innerWindows;
+    std::vector<Ptr<zel::Widget>> panels;
+    bool onThePanels = false;
+};
+
+void concealChromeBelow(zel::Widget& widget, const ChromeCover& cover, bool concealed) {
+    for (const auto child : widget.getWidgets()) {
+        // The windows inside this one have frames of their own, which whatever covers them decides.
+        if (std::ranges::count(cover.innerWindows, child.get()) > 0) continue;
+        const bool isPanel = std::ranges::count(cover.panels, child) > 0;
+        const bool concealsChild = isPanel ? cover.onThePanels : concealed;
+        if (child->getAttributes().flag("chrome")) child->setConcealed(concealsChild);
+        concealChromeBelow(*child, cover, concealsChild);
+    }
+}
+
 }  // namespace
 
 BaseView::BaseView(const ViewContext& context, std::string_view layoutFile)
@@ -125,6 +143,16 @@ void BaseView::setMaskColor(const zel::ColourValue& color, bool enabled) {
     if (enabled) _root->getAttributes().readColor("mask", shown);
     _root->setMaskColor(shown);
     _root->setMaskEnabled(enabled);
+}
+
+bool BaseView::dimsWhatLiesUnder() const {
+    return _root->isMaskEnabled() && _root->getMaskColor().a > 0;
+}
+
+void BaseView::concealChrome(bool ofTheWindow, bool onThePanels) {
+    ChromeCover cover{.panels = _propPanels.getDimmingPanels(), .onThePanels = onThePanels};
+    for (const auto child : getChildViews()) cover.innerWindows.push_back(child->getRootWidget().get());
+    concealChromeBelow(*_root, cover, ofTheWindow);
 }
 
 // Parent and children.
@@ -292,6 +320,7 @@ void BaseView::setWidgetEnabled(Ptr<zel::Widget> widget, bool enabled) {
 
 void BaseView::showPropPanel(Ptr<zel::Widget> widget, PropPanelOptions options) {
     const auto panel = _propPanels.lift(*_root, *widget, options);
+    game().ui().refreshCoveredChrome();
     if (options.keep) return;
     const auto dismiss = [this, lifted = Weak(widget.get()), onClose = std::move(options.onClose)] {
         hidePropPanel(lifted);
@@ -302,6 +331,7 @@ void BaseView::showPropPanel(Ptr<zel::Widget> widget, PropPanelOptions options) 
 
 void BaseView::hidePropPanel(Ptr<zel::Widget> widget) {
     _propPanels.putBack(widget);
+    game().ui().refreshCoveredChrome();
 }
 
 void BaseView::refreshScreenBorders() {

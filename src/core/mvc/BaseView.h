@@ -80,6 +80,10 @@ public:
     /// The base order that it was opened at.
     int getOriginalOrder() const { return _originalOrder; }
     virtual void setMaskColor(const zel::ColourValue& color, bool enabled);
+    /// Whether it dims what is drawn under it: as the top modal window does, or one whose layout gives it a mask.
+    bool dimsWhatLiesUnder() const;
+    /// Whether a widget that it has lifted stands on a panel that dims the rest of the window.
+    bool hasDimmingPropPanel() const { return !_propPanels.getDimmingPanels().empty(); }
 
     /// These fade the widget, or the whole window, and with it the child windows that show.
     void fadeIn(double seconds, Ptr<zel::Widget> widget = {});
@@ -215,6 +219,9 @@ private:
     void recordWidgetCount(std::string_view moment) const;
     void fixScreenBorder(bool left);
     void fixFullScreenFrameBorder();
+    /// Hides its frame's title ribbons and close buttons while a popup stands over them, and shows them again after:
+    /// those of the window itself, and those on the panels it has lifted.
+    void concealChrome(bool ofTheWindow, bool onThePanels);
 
     const ViewClass& _class;
     Shared<zel::UI> _root;

@@ -39,3 +39,12 @@ void PropPanels::putBack(Ptr<zel::Widget> widget) {
     }
     if (lifted.panel) lifted.panel->destroy();
 }
+
+std::vector<Ptr<zel::Widget>> PropPanels::getDimmingPanels() const {
+    std::vector<Ptr<zel::Widget>> panels;
+    for (const Lifted& lifted : _lifted) {
+        const auto panel = Ptr<zel::Widget>(lifted.panel.get()).as<zel::UI>();
+        if (panel && panel->getMaskColor().a > 0) panels.emplace_back(panel);
+    }
+    return panels;
+}

@@ -28,6 +28,8 @@ public:
     void putBackAll() {
         while (!_lifted.empty()) putBack({});
     }
+    /// The panels whose mask dims the rest of the window.
+    std::vector<Ptr<zel::Widget>> getDimmingPanels() const;
 
 private:
     struct Lifted {

@@ -1,6 +1,8 @@
 #include "core/ui/UI.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "core/Audio.h"
 #include "core/CoreEvents.h"
@@ -76,6 +78,7 @@ UI::Opening::Opening(UI& ui, std::string_view name, Ptr<BaseView> parent) : _ui(
     if (_slot->shows()) {
         log_error("ui is opened : {}", name);
         _slot->view->bringToFront();
+        ui.refreshCoveredChrome();
     } else {
         ui.prepareView(*_slot, parent);
         _isPending = true;
@@ -173,6 +176,7 @@ void UI::show(std::string_view name) {
         view->setMaskColor(UIDefine::UI_MASK_COLOR, true);
     }
     view->notifyShow();
+    refreshCoveredChrome();
     fireGlobalEvent(Event::UIShow{view});
 }
 
@@ -182,6 +186,7 @@ void UI::hide(std::string_view name) {
     log_info("hide UI : {}", name);
     removeFromModals(*view);
     view->notifyHide();
+    refreshCoveredChrome();
     fireGlobalEvent(Event::UIHide{view});
 }
 
@@ -191,6 +196,40 @@ void UI::removeFromModals(BaseView& view) {
     if (!wasTop) return;
     view.setMaskColor(engine::Color::clear(), false);
     if (!_modalViews.empty()) _modalViews.back()->setMaskColor(UIDefine::UI_MASK_COLOR, true);
+}
+
+namespace {
+
+/// Where a window's root is drawn, as the orders from the window of the screen that holds it down to its own: a window
+/// is drawn over those whose place is less, as what it holds is over itself.
+using DrawingPlace = std::vector<int>;
+
+DrawingPlace drawingPlaceOf(const BaseView& view) {
+    DrawingPlace place;
+    for (const BaseView* at = &view; at; at = at->getParent().get()) place.insert(place.begin(), at->getOrder());
+    return place;
+}
+
+}  // namespace
+
+void UI::refreshCoveredChrome() {
+    // The top mask: a window's own, or that of a panel that a window has lifted over all it holds.
+    std::optional<DrawingPlace> cover;
+    for (const Slot* slot : _openSlots) {
+        if (!slot->shows()) continue;
+        DrawingPlace place = drawingPlaceOf(*slot->view);
+        if (slot->view->dimsWhatLiesUnder() && (!cover || place > *cover)) cover = place;
+        place.push_back(UIDefine::UI_ORDER_MAX);
+        if (slot->view->hasDimmingPropPanel() && (!cover || place > *cover)) cover = place;
+    }
+    for (const Slot* slot : _openSlots) {
+        // The HUD's parts are no windows: they keep their buttons under a mask.
+        const bool isCoverable = cover && slot->shows() && slot->view->getOriginalOrder() >= UIDefine::UI_ORDER_WINDOW;
+        DrawingPlace place = drawingPlaceOf(*slot->view);
+        const bool isWindowCovered = isCoverable && place < *cover;
+        place.push_back(UIDefine::UI_ORDER_MAX);
+        slot->view->concealChrome(isWindowCovered, isCoverable && place < *cover);
+    }
 }
 
 // Closing.
@@ -243,6 +282,7 @@ void UI::destroyView(Slot& slot) {
     removeFromModals(view);
     for (const auto child : view.getChildViews()) destroyView(getSlot(child->getName()));
     view.destroy();
+    refreshCoveredChrome();
 }
 
 void UI::closeAllTopUI() {

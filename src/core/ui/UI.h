@@ -117,6 +117,10 @@ public:
     void setLastHideUIName(std::string_view name) { _lastHideUIName = name; }
     void setTurnUIName(std::string_view name) { _currTurnUIName = name; }
 
+    /// Hides the title ribbons and close buttons of what lies under the top popup that dims it, and shows the others,
+    /// so that one ribbon and one close button show. For each change of what shows or of a window's lifted panels.
+    void refreshCoveredChrome();
+
     /// Frees the windows that have been destroyed. For the end of a frame, when none of their code runs.
     void freeDestroyed();
     /// Destroys every window without closing it. For the end of the run.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/Numbers.h"
 #include "platform/engine/loop/Director.h"
@@ -218,6 +219,24 @@ void Widget::onDestroy() {
     raise(Destroy);
     _events.clear();
     while (!_attachments.empty()) setAttachment(*_attachments.back().first, nullptr);
+}
+
+void Widget::setVisible(bool visible) {
+    if (_isConcealed) {
+        _showsOnceRevealed = visible;
+    } else {
+        Node::setVisible(visible);
+    }
+}
+
+void Widget::setConcealed(bool concealed) {
+    if (std::exchange(_isConcealed, concealed) == concealed) return;
+    if (concealed) {
+        _showsOnceRevealed = isVisible();
+        Node::setVisible(false);
+    } else {
+        Node::setVisible(_showsOnceRevealed);
+    }
 }
 
 void Widget::setAlpha(float alpha) {

@@ -147,6 +147,12 @@ public:
     /// Higher is on top. It changes the drawing only, not the place in a row or column.
     void setOrder(int order) { setLocalZOrder(order); }
     int getOrder() const { return getLocalZOrder(); }
+    /// While the widget is concealed, this only sets whether it shows once it is revealed.
+    void setVisible(bool visible);
+    /// Takes it off the screen for a while, as a window's title and close button while a popup stands over the window;
+    /// what code asks of its visibility meanwhile holds once it is revealed.
+    void setConcealed(bool concealed);
+    bool isConcealed() const { return _isConcealed; }
     /// 0 to 1.
     void setAlpha(float alpha);
     float getAlpha() const;
@@ -326,6 +332,8 @@ private:
     bool _isTouchChosen = false;
     bool _isFlippedX = false;
     bool _isFlippedY = false;
+    bool _isConcealed = false;
+    bool _showsOnceRevealed = true;
 };
 
 }  // namespace zel

@@ -198,6 +198,50 @@ TEST_F(Views, TheMaskStaysUnderTheTopModalWindowWhicheverIsHidden) {
     EXPECT_FALSE(ui().getHasUIOpening());
 }
 
+TEST_F(Views, APopupThatDimsHidesTheRibbonAndCloseButtonOfWhatLiesUnderItUntilItGoes) {
+    const auto showsFrame = [](const ProbeView& window) {
+        return window._ui.dialogTitle->isVisible() && window._ui.btn_close->isVisible();
+    };
+    const auto hidesFrame = [](const ProbeView& window) {
+        return !window._ui.dialogTitle->isVisible() && !window._ui.btn_close->isVisible();
+    };
+    const ProbeView& hud = openNamed("Hud");
+    const ProbeView& a = openNamed("ModalA");
+    EXPECT_TRUE(showsFrame(a));
+    const ProbeView& b = openNamed("ModalB");
+    EXPECT_TRUE(hidesFrame(a) && showsFrame(b));
+    EXPECT_TRUE(showsFrame(hud)) << "the HUD is no window";
+    const ProbeView& c = openNamed("ModalC", ui().findView("ModalB"));
+    EXPECT_TRUE(hidesFrame(a) && hidesFrame(b) && showsFrame(c)) << "a window inside the popup covers it";
+
+    // What code asks of a hidden close button meanwhile holds once the popup goes.
+    a._ui.btn_close->setVisible(false);
+    ui().close("ModalC");
+    ui().close("ModalB");
+    EXPECT_TRUE(a._ui.dialogTitle->isVisible() && !a._ui.btn_close->isVisible());
+    a._ui.btn_close->setVisible(true);
+
+    const ProbeView& tip = openNamed("Tip");
+    EXPECT_TRUE(showsFrame(a) && showsFrame(tip)) << "a tip that does not dim leaves the frame be";
+}
+
+TEST_F(Views, AWidgetLiftedOnADimmingPanelHidesItsWindowsRibbonAndCloseButtonUntilItIsPutBack) {
+    ProbeView& probe = open<ProbeView>();
+    const auto lifted = probe._ui.btn_ok;
+    probe.showPropPanel(lifted, {.keep = true});
+    EXPECT_TRUE(probe._ui.btn_close->isVisible()) << "a clear panel dims nothing";
+    probe.hidePropPanel(lifted);
+
+    probe.showPropPanel(lifted, {.color = UIDefine::UI_MASK_COLOR, .keep = true});
+    EXPECT_FALSE(probe._ui.dialogTitle->isVisible() || probe._ui.btn_close->isVisible());
+    const ProbeView& over = openNamed("ModalA");
+    ui().close("ModalA");
+    EXPECT_FALSE(probe._ui.btn_close->isVisible()) << "the panel still stands";
+    probe.hidePropPanel(lifted);
+    EXPECT_TRUE(probe._ui.dialogTitle->isVisible() && probe._ui.btn_close->isVisible());
+    EXPECT_TRUE(over._ui.btn_close->isVisible());
+}
+
 TEST_F(Views, AFullScreenWindowClosesTheOtherUnlessItsEntrySaysNot) {
     openNamed("FullA");
     openNamed("ModalA");

@@ -22,7 +22,7 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
             {"visible", Flag}, {"alpha", Number}, {"tint", Color}, {"gray", Flag}, {"scale", Pair},
             {"rotation", Number}, {"flipX", Flag}, {"flipY", Flag}, {"order", Integer}, {"clip", Flag},
             {"background"}, {"backgroundColor", Color}, {"stretch", Flag}, {"palette"}, {"page"},
-            {"touch", Flag}, {"swallow", Flag}, {"enabled", Flag}, {"params"}}},
+            {"touch", Flag}, {"swallow", Flag}, {"enabled", Flag}, {"params"}, {"chrome", Flag}}},
         {"Row", "Widget"},
         {"Column", "Widget"},
         {"Grid", "Widget"},
