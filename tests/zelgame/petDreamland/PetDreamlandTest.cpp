@@ -143,7 +143,11 @@ TEST_F(PetDreamland, TheBattleScreenNamesEachReportsDreamStageAndShowsNoStageAwa
         ASSERT_TRUE(isOpen<PetFightView>());
         EXPECT_TRUE(showsText(confById(table::pet_dreamland_config, stage)->name)) << "report " << stage;
         EXPECT_FALSE(isVisible("wtLevelReward")) << "report " << stage;
-        if (stage == 2) inspect<PetFightView>("dreamland");
+        if (stage == 2) {
+            // Once the fighters have come on.
+            advanceUntil([this] { return isVisible("btnSkip"); });
+            inspect<PetFightView>("dreamland");
+        }
         advanceUntil([&] { return isOpen<PetDreamlandBreakView>(); });
         click("mask");
         advanceUntil([&] { return !isOpen<PetDreamlandBreakView>(); });
