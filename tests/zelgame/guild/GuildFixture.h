@@ -16,9 +16,18 @@ protected:
     static constexpr auto GUILD_ID = "77";
     static constexpr auto SELF = "1001";
 
+    /// A name of its own for each member, the player's own for him.
+    static std::string memberName(const std::string& id) {
+        static const std::vector<std::string> names{"凌霄子", "萧临渊", "林听雨", "沈若溪", "江景行", "宁远舟"};
+        if (id == SELF) return "云长风";
+        std::size_t sum = 0;
+        for (const char letter : id) sum += static_cast<unsigned char>(letter);
+        return names.at(sum % names.size());
+    }
     static GuildMemberRecord member(std::string id, int rank, int online = 1, std::int64_t contribution = 0) {
+        const std::string name = memberName(id);
         return {.player_id = std::move(id),
-                .player_name = "成员",
+                .player_name = name,
                 .player_avatar = 1001,
                 .player_level = 40,
                 .player_fight = 5000,
@@ -26,14 +35,21 @@ protected:
                 .guild_job = rank,
                 .online_state = online};
     }
+    /// Guilds and masters of their own names, by rank; the list comes round again after its last.
     static GuildRecord guild(std::string id, int rank, std::int64_t fight = 1000) {
+        static const std::vector<std::string> names{
+            "落霞山庄", "归云山庄", "听雨楼", "飞花谷", "烟雨门", "逍遥宫", "天剑盟", "凌霄殿", "紫竹林", "踏雪阁",
+            "碧水阁",   "苍梧堂",   "惊鸿派", "流云寨", "问心堂", "朱雀楼", "观澜阁", "星河宗", "寒江社", "九天府"};
+        static const std::vector<std::string> masters{"凌霄子", "顾长歌", "陆照雪", "温如玉", "秦朗月",
+                                                      "白慕云", "叶孤城", "柳随风", "楚天阔", "唐青鸿"};
+        const auto at = static_cast<std::size_t>(rank - 1);
         return {.id = std::move(id),
-                .name = "帮派" + std::to_string(rank),
+                .name = at < names.size() ? names.at(at) : "帮派" + std::to_string(rank),
                 .level = 2,
                 .member_num = 5,
                 .fight = fight,
                 .master_id = "m" + std::to_string(rank),
-                .master_name = "凌霄子",
+                .master_name = masters.at(at % masters.size()),
                 .rank = rank};
     }
     static std::vector<GuildRecord> guilds(int firstRank, int count) {
