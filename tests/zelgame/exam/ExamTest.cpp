@@ -158,8 +158,9 @@ TEST_F(Exam, TheTracePanelShowsTheTopThreeTheRoomAndTheTimeLeft) {
     advance(1.1s);
     // Read within the second after a whole one, wherever the boot put the clock's phase.
     EXPECT_THAT(textOf("labTime"), testing::AnyOf("01:30:00", "01:29:59"));
-    // The go-to buttons have done blinking.
+    // The go-to buttons have done blinking, and the question board counts down to the first question.
     advance(5s);
+    receive(SC_ANSWER_WAIT{.remain_num = 30, .wait_end = now() + 20});
     inspect<ExamTaskView>();
     click("btnClose");
     advance(0.5s);
