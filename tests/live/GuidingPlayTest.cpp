@@ -594,6 +594,31 @@ TEST_F(StoryOverSockets, AStoryIsMarkedAndPaysItsAwardOnceOnlyWhenItsTriggerHasF
     EXPECT_FALSE(isMarked());
 }
 
+// The shadow's comic pages take no taps; the scene's skip button stands over them, and a skip keeps its award.
+TEST_F(Guiding, TheComicPagesOfTheShadowsSceneAreSkippedAndItsAwardIsKept) {
+    constexpr int AWARDED_ITEM = 2070001;
+    constexpr int AWARDED_COUNT = 6;
+    constexpr int SHADOW_TASK = 20007;
+    const auto awarded = [] { return BagModel::get().getCntByItemTId(AWARDED_ITEM); };
+    const std::int64_t before = awarded();
+    const Heard<Event::ExitDrama> ended;
+    gm(fmt::format("task {}", SHADOW_TASK));
+    advanceUntil([] { return game().ui().isOpened("DramaComicView"); });
+    advanceUntil([this] { return isVisible("imgSkip"); });
+    // Over the first page's bubbles.
+    advance(2s);
+    ASSERT_TRUE(game().ui().isOpened("DramaComicView"));
+    inspect<DramaSkipView>("comic");
+    click("imgSkip");
+    advanceUntil([&ended] { return !ended.empty(); });
+    EXPECT_FALSE(game().ui().isOpened("DramaComicView"));
+    EXPECT_FALSE(SceneController::get().getDynamicNpc("shadow"));
+    advance(1s);
+    EXPECT_EQ(awarded(), before + AWARDED_COUNT);
+    EXPECT_FALSE(DramaController::get().isInDrama());
+    EXPECT_FALSE(dev::Story::isInStory(*session().character));
+}
+
 TEST_F(StoryOverSockets, AReachedStorysCompanionIsShownUntilDroppedOrLeft) {
     constexpr int COMPANION_STORY_TASK = 20007;
     DramaController& drama = DramaController::get();
@@ -613,7 +638,7 @@ TEST_F(StoryOverSockets, AReachedStorysCompanionIsShownUntilDroppedOrLeft) {
     advanceUntil([] { return MainPlayData::get().mapId == 102 && !isStoryPetShown(STORY_PET); });
 }
 
-// The task's scene hides the HUD and cannot be skipped; the cut ends it all the same, as a skip would.
+// The task's scene hides the HUD; a cut ends it as a skip would.
 TEST_F(StoryOverSockets, ACutDuringAStoryEndsItAndTheResumedPlayerHasHisHudAndHisFightLeftOff) {
     constexpr int SHADOW_TASK = 20007;
     constexpr int SHADOW_STORY = 11;
