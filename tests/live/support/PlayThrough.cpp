@@ -81,7 +81,9 @@ Ptr<BaseView> frontWindow() {
     for (auto window = opened.rbegin(); window != opened.rend(); ++window) {
         const ViewListEntry& entry = game().ui().getEntry((*window)->getName());
         const bool isOnHud = entry.order <= UIDefine::UI_ORDER_HUD;
-        if (!entry.allwayAlive && !entry.preservedForCachelimit && !isOnHud) return *window;
+        // A window standing aside, as the quick-use card does behind the unfolded menu, is not in front of anything.
+        const bool isShown = (*window)->getRootWidget()->isVisible();
+        if (!entry.allwayAlive && !entry.preservedForCachelimit && !isOnHud && isShown) return *window;
     }
     return nullptr;
 }
