@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "live/support/PlayThrough.h"
+#include "platform/ui/scroll/ListView.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/dup/DupDefine.h"
@@ -317,7 +318,10 @@ TEST_F(PlayThrough, TheStorysLastTaleLeadsThroughTheBossCavesGuideDungeonToItsDr
     awaitThat("the tale", [] { return TaskController::getModel().getBranchTaskId() == BOSS_CAVE_TALE; });
     backToHud();
     // The tale's row in the trace walks the player to its teller, whose hand-in starts the boss family's guide once
-    // the player has seen what it paid.
+    // the player has seen what it paid. The row stands below the end of the trace's room, which he scrolls down.
+    auto& trace = widget<zel::ListView>("task_list");
+    trace.jumpToShowChildByIndex(trace.getIndexOf(findWidget("taskPanel_2")));
+    step();
     click("taskPanel_2/title");
     waitFor("TaskSubmitBountyView");
     click("btn_lingqu");

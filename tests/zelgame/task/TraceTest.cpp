@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "core/GameHooks.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/WidgetManager.h"
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/task.h"
@@ -203,6 +206,36 @@ TEST_F(Trace, AFullListUnderTheCompanionBlockEndsAboveTheJoystick) {
     inspect<HudTaskView>("full with the companion");
     receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 3, 10), ring(40001, 3, 10), ring(90001, 3, 10)}});
     inspect<HudTaskView>("short with the companion");
+}
+
+// Rows of three to six lines take the list's room in steps that never meet its end: it ends after the last row that
+// fits whole, and the rows below come up as it scrolls.
+TEST_F(Trace, AListLongerThanItsRoomEndsAfterItsLastWholeRowAndScrollsToTheRest) {
+    const std::vector<std::vector<TaskRecord>> lists = {
+        {ring(20003, 3, 10), ring(40001, 3, 10), ring(90001, 3, 10)},
+        {ring(20003, 3, 10), ring(40001, 3, 10), ring(90001, 3, 10), ring(70001, 3, 11), ring(30001, 0, 0)},
+    };
+    for (const auto& tasks : lists) {
+        SCOPED_TRACE(fmt::format("{} tasks", tasks.size()));
+        receive(SC_TASK_INFO{.accept_tasks = tasks});
+        advance(0.1s);
+        auto& list = widget<zel::ListView>("task_list");
+        list.jumpToChildByIndex(0);
+        advance(0.1s);
+        ASSERT_GT(list.getScrollLimit(), 0) << "the rows are more than the room";
+        const engine::Rect room = list.getDerivedRect();
+        const auto expectNoRowCut = [&] {
+            for (const auto& row : list.getItems()) {
+                const engine::Rect place = row->getDerivedRect();
+                const engine::Rect shown = place.intersection(room);
+                EXPECT_TRUE(shown.isEmpty() || shown == place) << row->getName() << " is cut by the list's end";
+            }
+        };
+        expectNoRowCut();
+        list.jumpToShowChildByIndex(list.getItemCount() - 1);
+        advance(0.1s);
+        EXPECT_TRUE(room.intersects(list.getItems().back()->getDerivedRect())) << "the last row comes into view";
+    }
 }
 
 TEST_F(Trace, TheFlyShoesArrowLooksForABountysNpcsRatherThanItsPoint) {

@@ -137,6 +137,7 @@ void ScrollView::applyAttributes(const Attributes& attributes) {
     attributes.readChoice("snap", "none|item|page", _snap);
     attributes.read("scroll", _isScrollEnabled);
     attributes.read("scrollBar", _showsScrollBar);
+    attributes.read("wholeItems", _endsOnWholeItem);
     if (attributes.has("bounce")) _scroller.setBounces(attributes.flag("bounce"));
     if (attributes.has("scrollBarPicture")) _scrollBar = Picture(attributes.text("scrollBarPicture"));
     setDirection(_direction);
@@ -158,6 +159,7 @@ void ScrollView::copyState(const Widget& source) {
     _maxLength = view._maxLength;
     _isScrollEnabled = view._isScrollEnabled;
     _showsScrollBar = view._showsScrollBar;
+    _endsOnWholeItem = view._endsOnWholeItem;
     setDirection(view._direction);
 }
 
@@ -178,7 +180,29 @@ Size ScrollView::measureInner(float width) {
 Size ScrollView::measureContent(float maxWidth) {
     const Size inner = measureInner(maxWidth);
     const float padding = lengthOf(grown({}, getBox().padding));
-    return sizeOf(_maxLength ? std::min(lengthOf(inner), *_maxLength - padding) : 0, breadthOf(inner));
+    if (!_maxLength) return sizeOf(0, breadthOf(inner));
+    const float room = *_maxLength - padding;
+    if (lengthOf(inner) <= room) return inner;
+    const auto whole = _endsOnWholeItem ? endOfWholeItemsWithin(room, breadthOf(inner)) : std::nullopt;
+    return sizeOf(whole.value_or(room), breadthOf(inner));
+}
+
+std::optional<float> ScrollView::endOfWholeItemsWithin(float length, float width) {
+    const Box& inner = _container->getBox();
+    if (inner.flow == Flow::Grid) return std::nullopt;
+    const float gap = isVertical() ? inner.gap.y : inner.gap.x;
+    float end = isVertical() ? inner.padding.top : inner.padding.left;
+    std::optional<float> lastWhole;
+    for (const auto& item : _container->getWidgets()) {
+        const Box& box = item->getBox();
+        if (box.floats || (!item->isVisible() && !box.keepsSpace)) continue;
+        const float margins = isVertical() ? box.margin.top + box.margin.bottom : box.margin.left + box.margin.right;
+        end += lengthOf(item->measure(width)) + margins;
+        if (end > length) break;
+        lastWhole = end;
+        end += gap;
+    }
+    return lastWhole;
 }
 
 void ScrollView::arrangeContent() {

@@ -35,6 +35,8 @@ public:
     void setScrollBarVisible(bool visible) { _showsScrollBar = visible; }
     /// Makes it as long as its content, up to a limit.
     void fitToContent(float maxLength = UNBOUNDED);
+    /// A list fitted to its content that must stop short of it ends after its last whole item, not across one.
+    void setEndsOnWholeItem(bool ends) { _endsOnWholeItem = ends; }
 
     float getScrollOffset();
     /// The offset at the end; 0 when all of the content is in view.
@@ -112,6 +114,8 @@ private:
     void reportMovement(bool isJump);
     void endDrag(const engine::Touch& touch);
     Rect getScrollBarFrame() const;
+    /// Where the last item that ends within this length of the content ends; none when not even the first does.
+    std::optional<float> endOfWholeItemsWithin(float length, float width);
 
     Ptr<Widget> _container;
     Scroller _scroller;
@@ -126,6 +130,7 @@ private:
     bool _hasReportedEnd = false;
     bool _isScrollEnabled = true;
     bool _showsScrollBar = true;
+    bool _endsOnWholeItem = false;
 };
 
 }  // namespace zel

@@ -230,6 +230,22 @@ TEST_F(ListsTest, AListFollowsTheOrderAndSizesOfItsItems) {
     EXPECT_EQ(badge->getPosition(), Vec2(50, 15));
 }
 
+TEST_F(ListsTest, AFittedListThatEndsOnWholeItemsStopsAfterTheLastThatFits) {
+    load(R"(<ListView name="list" width="100" fit="true" maxLength="110" wholeItems="true" gap="5">
+              <Widget name="row" height="30"/></ListView>)");
+    const auto list = find<ListView>("list");
+    list->setItemCount(2);
+    EXPECT_EQ(list->getHeight(), 65) << "what fits is as long as it is";
+    list->setItemCount(4);
+    EXPECT_EQ(list->getHeight(), 100) << "three rows and their gaps, not a slice of the fourth";
+    EXPECT_EQ(list->getScrollLimit(), 35);
+
+    // An item longer than the room is cut, as nothing whole would show.
+    list->clearItems();
+    list->addItem(list->cloneTemplate())->setHeight(120);
+    EXPECT_EQ(list->getHeight(), 110);
+}
+
 TEST_F(ListsTest, APagedLayoutReportsAreasAsTheyEnterAndLeave) {
     load(R"(<PagedLayout name="areas" size="100 100" gap="0"/>)");
     const auto areas = find<PagedLayout>("areas");
