@@ -83,7 +83,7 @@ void serve(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("美人's development server");
+    CLI::App app("Velmira's development server");
     Arguments arguments;
     declare(app, arguments);
     CLI11_PARSE(app, argc, argv);
