@@ -46,6 +46,24 @@ protected:
 
     static GuideController& guide() { return GuideController::get(); }
 
+    /// Hands the raising task in and follows its guide to the book it points at, and presses that.
+    void pressTheRaisingGuidesBook() {
+        handIn(RAISING_TASK);
+        click("guideBtn");
+        advance(1s);
+        click("guideBtn");
+        advance(1s);
+        ASSERT_TRUE(showsText(lang(text::GuideUseExpBook)));
+        click("guideBtn");
+        advance(1s);
+    }
+
+    void expectTheGuideToClaimNoRise() {
+        EXPECT_FALSE(showsText(lang(text::GuidePetAttributesUp)));
+        EXPECT_FALSE(guide().getGuideState());
+        takeWarnings();
+    }
+
     static PetRecord companion(std::string id, int state = FREE, int slot = 0) {
         PetRecord record = pet(std::move(id), state, 3, 10, slot);
         record.dress = 4100;
@@ -305,16 +323,22 @@ TEST_F(PetGuides, TheRaisingGuideClaimsNoRiseThatItsBookCouldNotBring) {
     MainPlayData::get().level = 25;
     openAllFunctions();
     receive(SC_PET_LIST{{companion("a", FIGHTING)}});
-    handIn(RAISING_TASK);
-    click("guideBtn");
-    advance(1s);
-    click("guideBtn");
-    advance(1s);
-    ASSERT_TRUE(showsText(lang(text::GuideUseExpBook)));
-    click("guideBtn");
-    advance(1s);
+    pressTheRaisingGuidesBook();
     EXPECT_TRUE(sent<CS_PET_USE_BY_TID>().empty());
-    EXPECT_FALSE(showsText(lang(text::GuidePetAttributesUp)));
-    EXPECT_FALSE(guide().getGuideState());
-    takeWarnings();
+    expectTheGuideToClaimNoRise();
+}
+
+// A companion at its master's level takes no book: the server answers the request with why, and the guide does not
+// say that anything rose.
+TEST_F(PetGuides, TheRaisingGuideClaimsNoRiseForACompanionAtItsMastersLevel) {
+    constexpr int MASTER_LEVEL = 60;
+    MainPlayData::get().level = MASTER_LEVEL;
+    openAllFunctions();
+    PetRecord raised = companion("a", FIGHTING);
+    raised.level = MASTER_LEVEL;
+    receive(SC_PET_LIST{{raised}});
+    stockBag(nth(PetConst::ExpBook, 2), 3);
+    pressTheRaisingGuidesBook();
+    EXPECT_FALSE(sent<CS_PET_USE_BY_TID>().empty());
+    expectTheGuideToClaimNoRise();
 }

@@ -187,8 +187,12 @@ void NatureBooks::useExpBook(const std::string& id, int tid, std::int64_t count)
         return TipController::get().showMsgOnNode(lang(text::PetAtTopLevel));
     }
     sendNetMsg(CS_PET_USE_BY_TID{.pet_id = id, .tid = tid, .count = count});
-    // Only a book that is used raises what the tutorial's next step points at.
-    _tab.checkGuide();
+    // Only a book that is used raises what the tutorial's next step points at. A companion at its master's level
+    // takes none (the server says why), so the tutorial has no rise to show.
+    if (shown && !shown->getCanUpLevel())
+        endBookGuide();
+    else
+        _tab.checkGuide();
     UIUtil::addEffect(_ui.page.message.nature.bar, USED_EFFECT,
                       {.offset = USED_EFFECT_OFFSET, .once = true, .remove = true});
     if (const auto place = PetConst::ExpBookIndex(tid))
