@@ -128,3 +128,14 @@ TEST_F(PlayThrough, AfterALevelGivenAtTheStartTheStoryGoesOnWithoutATapOnTheTask
         return story.getLastTaskID() == LAST_TASK && story.getMainTaskID() == 0;
     });
 }
+
+// As the README's first player: the GM's `all` in the first minutes, then the story, which goes on by itself among
+// the cards and guides that a character of every function meets.
+TEST_F(PlayThrough, AfterEveryFunctionGivenAtTheStartTheStoryGoesOnWithoutATapOnTheTask) {
+    tapsTheTask = false;
+    gm("all");
+    playUntil([] {
+        const TaskController& story = TaskController::get();
+        return story.getLastTaskID() == LAST_TASK && story.getMainTaskID() == 0;
+    });
+}
