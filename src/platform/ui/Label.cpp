@@ -78,7 +78,11 @@ void Label::setGreyedTextColor(std::optional<ColourValue> color) {
 }
 
 ColourValue Label::getDrawnTextColor() const {
-    return WidgetManager::get().getTheme().shownColor(getChosenTextColor(), getAttributes().text("palette"));
+    return shownOnPanel(getChosenTextColor());
+}
+
+ColourValue Label::shownOnPanel(const ColourValue& color) const {
+    return WidgetManager::get().getTheme().shownColor(color, getAttributes().text("palette"));
 }
 
 std::optional<ColourValue> Label::getGreyedTextColor() const {

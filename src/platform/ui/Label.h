@@ -54,6 +54,8 @@ protected:
     std::optional<ColourValue> getGreyedTextColor() const;
     /// For when either of the two has changed.
     void refreshLook();
+    /// A colour as the theme shows it on the panel the label stands on.
+    ColourValue shownOnPanel(const ColourValue& color) const;
 
     void showText() override;
     void applyAttributes(const Attributes& attributes) override;

@@ -111,7 +111,7 @@ void RichLabel::draw(engine::Renderer& renderer, const engine::DrawState& state)
             continue;
         }
         text->setPosition(frameOf(piece).origin());
-        text->setTextColor(style.color ? ColourValue::hex(*style.color) : plain);
+        text->setTextColor(shownOnPanel(style.color ? ColourValue::hex(*style.color) : plain));
         text->setVisibleCount(std::min(piece.characterCount, _visibleCharacters - piece.firstCharacter));
         text->visit(renderer, state);
     }

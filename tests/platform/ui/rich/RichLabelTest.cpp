@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "platform/engine/texture/Image.h"
 #include "platform/ui/WidgetTest.h"
 #include "platform/ui/rich/RichLabel.h"
 
@@ -53,6 +56,43 @@ TEST_F(RichLabelTest, ABalancedTextWrapsIntoLinesOfEvenLength) {
         caption->setText(text);
         EXPECT_EQ(caption->getHeight(), one.height * static_cast<float>(lines)) << text;
         EXPECT_NEAR(caption->getTextSize().width, one.width * static_cast<float>(widest), 1) << text;
+    }
+}
+
+// A colour that a rule gives for one kind of panel shows on the other kind in the counterpart that the theme names,
+// as a plain label's colour does.
+TEST_F(RichLabelTest, AColourOfMarkupShowsAsThePanelItStandsOnDrawsIt) {
+    const auto pixelsOf = [&](engine::Color color) {
+        const engine::Image frame = director.captureFrame();
+        const auto box = find("panel/text")->getWorldBoundingBox();
+        constexpr float CLOSE = 0.02F;
+        int count = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.top()); ++y) {
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x) {
+                const engine::Color seen = frame.colorAt(x, y);
+                count += std::abs(seen.r - color.r) < CLOSE && std::abs(seen.g - color.g) < CLOSE &&
+                         std::abs(seen.b - color.b) < CLOSE;
+            }
+        }
+        return count;
+    };
+    const struct {
+        std::string_view panel;
+        std::uint32_t given;
+        std::uint32_t shown;
+    } cases[] = {
+        {"parchment", 0xd36aff, 0x8336b5},  // a quality's purple, bright for dark panels, on a light one
+        {"card", 0x6b483b, 0xf3ead2},       // a brown given for light panels, on a dark one
+        {"card", 0xd36aff, 0xd36aff},
+    };
+    for (const auto& [panel, given, shown] : cases) {
+        SCOPED_TRACE(fmt::format("#{:06x} on {}", given, panel));
+        load(fmt::format(R"(<Column name="panel" style="{}" anchor="center"><RichLabel name="text" fontSize="32"
+                            text="&lt;font color='#{:06x}'&gt;炼魂石&lt;/font&gt;"/></Column>)",
+                         panel, given));
+        step();
+        EXPECT_GT(pixelsOf(engine::Color::hex(shown)), 0);
+        if (given != shown) EXPECT_EQ(pixelsOf(engine::Color::hex(given)), 0);
     }
 }
 
