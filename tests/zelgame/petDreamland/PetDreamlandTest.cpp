@@ -12,6 +12,7 @@
 #include "support/InGame.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/petDreamland/PetDreamlandController.h"
 #include "zelgame/petDreamland/model/PetDreamlandModel.h"
@@ -44,6 +45,10 @@ protected:
         for (const auto& entry : entries) ids.push_back(entry.id);
         return ids;
     }
+    /// The pets' fight values, the first the strongest.
+    static constexpr std::int64_t FIRST_FIGHT = 26'000;
+    static constexpr std::int64_t FIGHT_STEP = 1'500;
+
     void receivePets(int count = 3) {
         std::vector<PetRecord> pets;
         for (int n = 1; n <= count; ++n)
@@ -52,7 +57,8 @@ protected:
                             .name = nameOf(n),
                             .level = 30,
                             .star = std::min(n, 6),
-                            .dress = 4100 + (n - 1) * 10});
+                            .dress = 4100 + (n - 1) * 10,
+                            .attr_list = {{AttributeConsts::PET_TURNFIGHT, FIRST_FIGHT - n * FIGHT_STEP}}});
         receive(SC_PET_LIST{.pets = pets});
     }
     static SC_FIGHT_INFO attack(int reports, int won) {
@@ -362,7 +368,7 @@ TEST_F(PetDreamland, ADreamWhoseHeadIsNoNumberShowsNoFace) {
 }
 
 TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
-    receivePets(7);
+    receivePets(8);
     receive(SC_PET_DREAMLAND_INFO{
         .boss_hp = 600, .boss_hp_max = 1000, .formation = formation({"p1", "p2", "p3", "p4", "p5", "p6", "p7"})});
     controller().openEnter();
@@ -372,6 +378,12 @@ TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
     controller().openFormationView();
     ASSERT_TRUE(isOpen<PetDreamlandFormationView>());
     inspect<PetDreamlandFormationView>();
+    // The fight values stand in one column whether or not a pet wears the formation's tag, which is drawn whole.
+    auto& tag = widget<zel::Picturebox>("lvPets/0/imgIn");
+    EXPECT_GE(tag.getDerivedRect().height, tag.getPictureSize().height) << "a shrunk tag blurs its letters";
+    const float fightColumn = widget("lvPets/0/labFight").getDerivedRect().right();
+    EXPECT_FALSE(isVisible("lvPets/7/imgIn"));
+    EXPECT_NEAR(widget("lvPets/7/labFight").getDerivedRect().right(), fightColumn, 1);
     click("lvPositions/0");
     click("lvPositions/2");
     EXPECT_EQ(idsOf(lastSent<CS_DREAMLAND_FORMATION_UPDATE>().formation).front(), "p3");
