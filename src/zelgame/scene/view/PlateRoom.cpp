@@ -1,9 +1,11 @@
 #include "zelgame/scene/view/PlateRoom.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
+#include "zelgame/scene/scene_objects/MonsterSo.h"
 #include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/scene_objects/PetSo.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
@@ -18,17 +20,18 @@ void addShown(Boxes& boxes, const BaseSo& owner) {
     if (plate && plate->isShown()) boxes.push_back(plate->getShownBox());
 }
 
-/// Hides it while it overlaps one of the boxes; a plate that still shows afterwards joins them.
+/// Hides each while it overlaps one of the boxes, or, among their own kind, one that still shows before it; a plate
+/// that still shows joins the boxes.
 template <class Owner>
-void yieldTo(Boxes& boxes, const std::vector<Ptr<Owner>>& owners) {
+void yieldTo(Boxes& boxes, const std::vector<Ptr<Owner>>& owners, bool amongThemselves = false) {
     const std::size_t kept = boxes.size();
     for (const auto& owner : owners) {
         const auto plate = FigureUtil::titleOf(*owner);
         if (!plate) continue;
         const engine::Rect own = plate->getShownBox();
-        const auto firstKept = boxes.begin() + static_cast<std::ptrdiff_t>(kept);
-        plate->giveWay(
-            std::any_of(boxes.begin(), firstKept, [&own](const engine::Rect& other) { return own.intersects(other); }));
+        const auto lastYieldedTo = amongThemselves ? boxes.end() : boxes.begin() + static_cast<std::ptrdiff_t>(kept);
+        plate->giveWay(std::any_of(boxes.begin(), lastYieldedTo,
+                                   [&own](const engine::Rect& other) { return own.intersects(other); }));
         if (plate->isShown()) boxes.push_back(own);
     }
 }
@@ -36,17 +39,29 @@ void yieldTo(Boxes& boxes, const std::vector<Ptr<Owner>>& owners) {
 }  // namespace
 
 void PlateRoom::update(const std::vector<Ptr<PlayerSo>>& players, const std::vector<Ptr<RobotSo>>& robots,
-                       const std::vector<Ptr<PetSo>>& pets, const std::vector<Ptr<NpcSo>>& npcs) {
+                       const std::vector<Ptr<PetSo>>& pets, const std::vector<Ptr<NpcSo>>& npcs,
+                       const std::vector<Ptr<MonsterSo>>& monsters) {
     Boxes kept;
     // A robot is drawn as a player is.
     std::vector<Ptr<HeroSo>> others(robots.begin(), robots.end());
+    std::optional<engine::Vec2> self;
     for (const auto& player : players) {
-        if (player->isMainPlayerType())
+        if (player->isMainPlayerType()) {
             addShown(kept, *player);
-        else
+            self = player->getPosition();
+        } else {
             others.push_back(player);
+        }
     }
     for (const auto& npc : npcs) addShown(kept, *npc);
+    // Foes crowd about the player and one another where they fight: of two that meet, the nearer shows.
+    std::vector<Ptr<MonsterSo>> nearestFirst = monsters;
+    if (self) {
+        std::ranges::stable_sort(nearestFirst, {}, [&self](const Ptr<MonsterSo>& monster) {
+            return monster->getPosition().distance(*self);
+        });
+    }
+    yieldTo(kept, nearestFirst, true);
     yieldTo(kept, others);
     yieldTo(kept, pets);
 }

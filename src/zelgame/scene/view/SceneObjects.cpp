@@ -195,6 +195,10 @@ std::vector<Ptr<NpcSo>> SceneObjects::getAllNpcs() const {
     return allOf<NpcSo>(_sceneObjects);
 }
 
+std::vector<Ptr<MonsterSo>> SceneObjects::getAllMonsters() const {
+    return allOf<MonsterSo>(_sceneObjects);
+}
+
 // Coming and going.
 
 void SceneObjects::addObject(const Shared<BaseSo>& object, Cadence cadence) {

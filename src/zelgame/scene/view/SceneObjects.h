@@ -16,6 +16,7 @@ class DynamicNPCSo;
 class DynamicPetSo;
 class MainPetSo;
 class MainPlayerSo;
+class MonsterSo;
 class MonsterVo;
 class NpcSo;
 class ObjectVo;
@@ -52,6 +53,8 @@ public:
     std::vector<Ptr<PetSo>> getAllPets() const;
     std::vector<Ptr<RobotSo>> getAllRobots() const;
     std::vector<Ptr<NpcSo>> getAllNpcs() const;
+    /// With towers and what can be gathered or touched.
+    std::vector<Ptr<MonsterSo>> getAllMonsters() const;
     Ptr<MainPlayerSo> getMainPlayer() const { return mainPlayerSo; }
     Ptr<MainPetSo> getMainPetSo() const { return mainPetSo; }
     /// All but the drops and the dying.

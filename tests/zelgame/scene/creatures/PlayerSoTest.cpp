@@ -188,6 +188,26 @@ TEST_F(Players, ARobotsPlateGivesWayToThePlayersOwnAsAnotherPlayersDoes) {
     EXPECT_TRUE(plate(hero())->isShown());
 }
 
+// Where a fight crowds round the player: a foe's name gives way to the player's own, a passer-by's to a foe's, and of
+// two foes' names that meet the nearer one's shows.
+TEST_F(Players, AFoesPlateGivesWayToThePlayersOwnAndAPassersByAndAFartherFoesToIt) {
+    const auto plate = [](const BaseSo& so) { return FigureUtil::titleOf(so); };
+    const auto overlap = [&plate](const BaseSo& one, const BaseSo& other) {
+        return plate(one)->getShownBox().intersects(plate(other)->getShownBox());
+    };
+    // A wolf's plate stands lower over its feet than a player's.
+    const ActorSo& onHero = seeMonster("w1", near(15, 48));
+    const ActorSo& nearer = seeMonster("w2", near(-260, 0));
+    const ActorSo& farther = seeMonster("w3", near(-275, 10));
+    const PlayerSo& passer = see(playerRecord("2", near(-250, -42)));
+    advance(300ms);
+    ASSERT_TRUE(overlap(onHero, hero()) && overlap(farther, nearer) && overlap(passer, nearer));
+    EXPECT_FALSE(plate(onHero)->isShown()) << "a foe's name lies over the player's";
+    EXPECT_TRUE(plate(hero())->isShown() && plate(nearer)->isShown());
+    EXPECT_FALSE(plate(farther)->isShown()) << "a farther foe's name lies over a nearer one's";
+    EXPECT_FALSE(plate(passer)->isShown()) << "a passer-by's name lies over a foe's";
+}
+
 class InTheVillage : public InWorld {
 protected:
     static bool shows(const BaseSo& so) { return FigureUtil::titleOf(so)->isShown(); }
