@@ -26,9 +26,13 @@ engine::PixelRect pixelsOf(engine::Rect area, const engine::Image& screen) {
 namespace {
 
 /// Beneath this a change is the rasteriser's rounding, not a stroke.
+int change(const engine::Pixel& one, const engine::Pixel& other) {
+    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
+}
+
 bool differs(const engine::Pixel& one, const engine::Pixel& other) {
     constexpr int NOTICED = 24;
-    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > NOTICED;
+    return change(one, other) > NOTICED;
 }
 
 /// The screen with the widget and without it.
@@ -50,6 +54,17 @@ int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect
         for (int x = part.x; x < part.x + part.width; ++x) changed += differs(with.at(x, y), without.at(x, y));
     }
     return changed;
+}
+
+int mostChangeOver(engine::Director& director, engine::Node& node, engine::Rect area) {
+    const auto [with, without] = withAndWithout(director, node);
+    const engine::PixelRect part = pixelsOf(area, with);
+    int most = 0;
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        for (int x = part.x; x < part.x + part.width; ++x)
+            most = std::max(most, change(with.at(x, y), without.at(x, y)));
+    }
+    return most;
 }
 
 engine::Rect drawnArea(engine::Director& director, zel::Widget& widget) {

@@ -21,6 +21,10 @@ engine::PixelRect pixelsOf(engine::Rect area, const engine::Image& screen);
 /// as a figure's plate, is hidden: what it draws there over whatever lies behind it. It is shown again afterwards.
 int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect area);
 
+/// The most that one pixel of the area changes when the node is hidden, as the sum of its colour channels' changes:
+/// 0 where the node leaves no trace, up to 765 where it turns black to white.
+int mostChangeOver(engine::Director& director, engine::Node& node, engine::Rect area);
+
 /// Where the widget draws, in design units from the screen's bottom left: the box of the pixels that change when it is
 /// hidden, which for a figure or an effect is not the widget's own frame. Empty when it draws nothing.
 engine::Rect drawnArea(engine::Director& director, zel::Widget& widget);

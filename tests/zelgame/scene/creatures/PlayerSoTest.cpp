@@ -274,3 +274,24 @@ TEST_F(Players, ANearerFigureLeavesThePlateBehindItReadable) {
     EXPECT_GT(PictureLook::pixelsDrawnOver(director, *plate->getNode(), name), alone * 8 / 10)
         << "the nearer boss covers the name";
 }
+
+// The HUD's panels stand over the world and its plates: a name that passes behind the war's panel does not read
+// through it among the panel's own lines.
+TEST_F(Players, ANameBehindAHudPanelDoesNotReadThroughIt) {
+    game().ui().open("AreaWarTraceView");
+    PlayerSo& passer = see(playerRecord("2", near(-300, 0)));
+    advance(600ms);
+    const auto plate = FigureUtil::titleOf(passer);
+    ASSERT_TRUE(plate);
+    const auto name = [&plate] { return plate->getElements().nameLabel->getWorldBoundingBox(); };
+    engine::Director& director = game().director();
+    const int onGround = PictureLook::mostChangeOver(director, *plate->getNode(), name());
+    const engine::Rect panel = widget("content").getDerivedRect();
+    place(passer, passer.getPosition() + (panel.center() - name().center()));
+    advance(600ms);
+    const engine::Rect shown = name();
+    ASSERT_TRUE(panel.contains({shown.x, shown.y}) && panel.contains({shown.x + shown.width, shown.y + shown.height}));
+    // At most a faint trace of it, beside the panel's own bright lines.
+    constexpr int FAINT_SHARE = 4;
+    EXPECT_LT(PictureLook::mostChangeOver(director, *plate->getNode(), name()) * FAINT_SHARE, onGround);
+}
