@@ -14,8 +14,10 @@
 #include "protocol/BattleProtocol.h"
 #include "schema/buff_data.h"
 #include "texts/flyText.h"
+#include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/BuffVo.h"
+#include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/view/SceneView.h"
 
@@ -59,6 +61,8 @@ constexpr auto HEAL_FONT = "fonts/fly_heal.fnt";
 constexpr float DIGIT_SPACING = -3;
 
 constexpr float WORD_FONT_SIZE = 24;
+/// Between the player's plate and the middle of a notice over him, at the notice's largest as it springs up.
+constexpr float NOTICE_PLATE_CLEARANCE = WORD_FONT_SIZE * POP_SCALE / 2 + 4;
 constexpr float WORD_OUTLINE = 2;
 constexpr auto MISS_COLOR = engine::Color::rgb(190, 225, 255);
 constexpr auto SHIELD_COLOR = engine::Color::rgb(255, 230, 130);
@@ -191,12 +195,22 @@ void showHits(const std::string& attackerId, Vec2 from, const std::vector<HitRec
     }
 }
 
+/// A notice rises from above the player's plate, so that it never covers his name.
+Vec2 noticeStartOver(const ActorSo& player) {
+    Vec2 start = startPointOf(player) + NOTICE_OFFSET;
+    const auto plate = FigureUtil::titleOf(player);
+    if (!plate || !plate->isShown()) return start;
+    const float plateTop = FlyTexts::get().layer->convertToNodeSpace({0, plate->getShownBox().top()}).y;
+    start.y = std::max(start.y, plateTop + NOTICE_PLATE_CLEARANCE);
+    return start;
+}
+
 void showNotice(std::string words, const engine::Color& color) {
     const auto view = SceneView::instance();
     const Ptr<ActorSo> player = view ? view->getMainPlayer() : nullptr;
     if (!player || !hasRoom(MAX_TEXTS)) return;
     double& wait = FlyTexts::get().noticeWait;
-    launch(makeWords(std::move(words), color), {startPointOf(*player) + NOTICE_OFFSET}, wait);
+    launch(makeWords(std::move(words), color), {noticeStartOver(*player)}, wait);
     wait += STAGGER * 2;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/text/BitmapTextNode.h"
 #include "platform/engine/text/TextNode.h"
 #include "support/InWorld.h"
+#include "support/NamePlate.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
@@ -69,6 +70,21 @@ TEST_F(FlyTexts, TheNumbersOfACrowdStrikingThePlayerSpreadInsteadOfPilingUp) {
     advance(1s);
     FlyTextUtil::createPlayerFlyText("m0", MEADOW, {hitRecord(hero().getId(), 1, 5)});
     EXPECT_THAT(texts(), ElementsAre("-5"));
+}
+
+// A gain over the player rises from above his plate, the tallest that he wears, and never covers his name.
+TEST_F(FlyTexts, AGainOverThePlayerRisesClearOfHisPlate) {
+    giveMainPlayerAGuildLine();
+    advance(0.1s);
+    const engine::Rect plate = mainPlayerPlate();
+    ASSERT_FALSE(plate.isEmpty());
+    FlyTextUtil::createAddExpFlyText("400");
+    ASSERT_THAT(texts(), ElementsAre("经验+400"));
+    const auto& notice = *world().textFlyLayer->getChildren().front();
+    for (int look = 0; look < 8 && notice.isVisible(); ++look) {
+        EXPECT_FALSE(notice.getWorldBoundingBox().intersects(plate)) << "at look " << look;
+        advance(0.1s);
+    }
 }
 
 TEST_F(FlyTexts, TheMainPlayersBuffsAllShowAndAnnounceThemselves) {
