@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <map>
 
+#include <gmock/gmock.h>
+
 #include "core/CoreEvents.h"
 #include "core/GameConsts.h"
 #include "core/net/Net.h"
@@ -274,6 +276,7 @@ TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {
     advanceUntil([this] { return isOpen<MountContent>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide.checkGuideById(Id::MOUNT_GUIDE1, 1));
     inspect<CharacterView>("wing-guide");
+    EXPECT_THAT(seenUnderGuideBubble(*view<CharacterView>().getRootWidget()), testing::IsEmpty());
     const Heard<Event::MountStepRefused> refused;
     click("guideBtn");
     advanceUntil([&guide] { return guide.checkGuideById(Id::MOUNT_GUIDE1, 4); });

@@ -1,5 +1,7 @@
 // The guides that teach the arena and the dungeons, started by their functions' opening against the development server
 // and followed through their windows as a player taps their arrows.
+#include <gmock/gmock.h>
+
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "live/support/Playing.h"
@@ -113,6 +115,7 @@ TEST_F(ModeGuides, TheAdvanceGuideFightsAStageLeavesFromItsResultAndClosesTheLob
     advanceUntil([this] { return isOpen<DupPushView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::PUSH_DUP, 1));
     inspect<DupPushView>("guide");
+    EXPECT_THAT(seenUnderGuideBubble(*view<DupPushView>().getRootWidget()), testing::IsEmpty());
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() != 0; });
     EXPECT_TRUE(guide().checkGuideById(Id::PUSH_DUP, 2));
@@ -120,6 +123,10 @@ TEST_F(ModeGuides, TheAdvanceGuideFightsAStageLeavesFromItsResultAndClosesTheLob
     // The stage is fought by auto-battle; its result carries the leaving step.
     advanceUntil([this] { return isOpen<DupSuccessView>() && isVisible("guideBtn"); });
     inspect<DupSuccessView>("advance-guide");
+    // Beside the leave button, off the result's frame and its awards.
+    auto& result = *view<DupSuccessView>().getRootWidget();
+    EXPECT_THAT(seenUnderGuideBubble(result), testing::IsEmpty());
+    EXPECT_FALSE(guideBubbleLiesAcross(*result.getChild("panel")));
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
     EXPECT_TRUE(guide().checkGuideById(Id::PUSH_DUP, 3));
@@ -224,6 +231,8 @@ TEST_F(ModeGuides, TheBossChallengeGuideFightsTheFirstBossAndEndsOnTheResultsClo
     EXPECT_TRUE(isOpen<BossFamilyMainView>());
     EXPECT_TRUE(guide().checkGuideById(Id::PRIVATE_BOSS_GUIDE, 1));
     inspect<BossFamilyMainView>("challenge-guide");
+    // The hint over the start button and the count of challenges beside it stay in sight.
+    EXPECT_THAT(seenUnderGuideBubble(*view<BossFamilyMainView>().getRootWidget()), testing::IsEmpty());
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == DupDefine::StressDupBeginId; });
     EXPECT_TRUE(guide().checkGuideById(Id::PRIVATE_BOSS_GUIDE, 2));

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ui/UIDefine.h"
 #include "platform/ui/Button.h"
@@ -30,3 +31,12 @@ inline Ptr<zel::Widget> guideTargetButton(const std::string& name = "guideTarget
 inline bool showsGuideMask() {
     return static_cast<bool>(zel::WidgetManager::get().getRootWidget()->getChild("GuideLayer"));
 }
+
+/// What of a window the current arrow's bubble lies over: its lines of text and its icons and cells, by their texts
+/// and picture names. The arrow's target and what it holds do not count.
+std::vector<std::string> seenUnderGuideBubble(zel::Widget& window);
+/// Whether the current arrow's bubble lies over the main player's figure or the name over his head.
+bool guideBubbleHidesThePlayer();
+/// Whether the current arrow's bubble lies across the edge of a panel, such as a window's frame: neither well inside
+/// it nor outside it.
+bool guideBubbleLiesAcross(zel::Widget& panel);

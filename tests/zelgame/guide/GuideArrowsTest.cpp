@@ -70,6 +70,28 @@ TEST(GuideArrowLayout, PlacesTheBubbleOnTheSideItIsTold) {
     EXPECT_FALSE(layoutGuideArrow(headless).headVisible);
 }
 
+TEST(GuideArrowLayout, ATwoLineBubbleBreaksItsTextAfterAPauseNearTheMiddleAndNeverInsideAWord) {
+    struct Case {
+        const char* text;
+        const char* first;
+        const char* second;
+    };
+    for (const auto& [text, first, second] : {
+             Case{"路途遥远，用飞鞋直达", "路途遥远，", "用飞鞋直达"},
+             Case{"去做悬赏任务，提升等级(5)", "去做悬赏任务，", "提升等级(5)"},
+             Case{"这只Velmira就要收集完成了", "这只Velmira就", "要收集完成了"},
+             Case{"点击穿上时装", "点击穿", "上时装"},
+             Case{"Tap here to go", "Tap here", "to go"},
+         }) {
+        const auto lines = brokenInTwo(text);
+        ASSERT_TRUE(lines) << text;
+        EXPECT_EQ(lines->first, first);
+        EXPECT_EQ(lines->second, second);
+    }
+    // Too short to break, or on lines of its own already.
+    for (const char* text : {"前往", "点击领", "一行\n两行"}) EXPECT_FALSE(brokenInTwo(text)) << text;
+}
+
 TEST(GuideArrowLayout, AnArrowAboveOrBelowItsTargetStopsShortOfItAtBothEndsOfItsBob) {
     constexpr float ARROW = 52;
     struct Case {
@@ -184,7 +206,8 @@ TEST_F(GuideArrows, ATapOnTheCopyClearsTheArrowAndRunsTheStep) {
 TEST_F(GuideArrows, TheCopyOfAWidgetThatMovesUnderTheMaskFollowsIt) {
     const auto target = guideTargetButton();
     guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 3);
-    target->setDerivedPosition({800, 480});
+    // Low on the field, clear of the player's figure and of the HUD's buttons.
+    target->setDerivedPosition({800, 200});
     advance(100ms);
     const engine::Rect place = target->getDerivedRect();
     const engine::Rect copy = widget("guideBtn").getDerivedRect();
@@ -234,17 +257,22 @@ TEST_F(GuideArrows, ABubbleMadeWhileItsWindowComesInTakesTheSideThatFitsWhereThe
     EXPECT_LT(bubble().y, place.y + place.height);
 }
 
-// As a window's close button at the screen's top right corner: below it the bubble runs a little past the right
-// edge, above it it would stand off the screen.
-TEST_F(GuideArrows, ABubbleThatFitsOnNoSideTakesTheOneThatLeavesTheLeastOfItOff) {
+// As a window's close button at the screen's top right corner: below it the bubble would run past the right edge,
+// above it it would stand off the screen, so it takes a lower shape beside it.
+TEST_F(GuideArrows, ABubbleInTheScreensCornerStaysWholeOnTheScreen) {
     const auto target = guideTargetButton();
     target->setSize({52, 52});
     target->setDerivedPosition({1238, 688});
     const auto arrow = guide().createGuideArrow(
         {.parentNode = target, .content = "做得好，点这里关闭界面", .Dir = Dir::BOTTOM, .arrowPos = Dir::RIGHT});
-    const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
-    EXPECT_GE(bubble.y, 0);
-    EXPECT_LE(bubble.y + bubble.height, target->getDerivedRect().y) << "it points at the target from below";
+    const engine::Size screen = zel::WidgetManager::get().getScreenSize();
+    for (const char* part : {"bg", "bg/arrow"}) {
+        const engine::Rect box = arrow->getPointer()->getChildByPath(part)->getDerivedRect();
+        EXPECT_GE(box.x, 0) << part;
+        EXPECT_GE(box.y, 0) << part;
+        EXPECT_LE(box.right(), screen.width) << part;
+        EXPECT_LE(box.top(), screen.height) << part;
+    }
 }
 
 // A window's line of text just above its button, as a hint over a start button: the bubble at the button's left
@@ -259,10 +287,13 @@ TEST_F(GuideArrows, ABubbleLeavesTheTextRoundItsTargetInSight) {
     for (const auto& [what, linePlace, staysLeft] :
          {Case{"a line above", {330, 145}, true}, Case{"a line beside", {200, 100}, false}}) {
         SCOPED_TRACE(what);
+        // A window's panel, over the HUD and the field.
         const auto window = zel::WidgetManager::get().getRootWidget()->createChild<zel::UI>("hintWindow");
         window->setAnchorPoint(0, 0);
-        window->setSize({800, 300});
-        window->setDerivedPosition({200, 200});
+        window->setSize({1100, 300});
+        window->setDerivedPosition({100, 200});
+        window->setOrder(UIDefine::UI_ORDER_WINDOW);
+        window->setBackground("panel_card.png");
         const auto target = window->createChild<zel::Button>("guideTarget");
         target->setAnchorPoint(0.5F, 0.5F);
         target->setSize({200, 56});

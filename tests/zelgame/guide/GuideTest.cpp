@@ -1,5 +1,7 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "core/GameConsts.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/Label.h"
@@ -14,6 +16,7 @@
 #include "support/Heard.h"
 #include "support/InGame.h"
 #include "support/InWorld.h"
+#include "support/PictureLook.h"
 #include "support/WidgetSearch.h"
 #include "texts/guide.h"
 #include "zelgame/character/CharacterController.h"
@@ -189,6 +192,13 @@ TEST_F(Guides, TheDressGuideLeadsThroughTheDressTabAndTheCharacterWindowClosesIt
     ASSERT_TRUE(guide().checkGuideById(Id::DRESS_OPEN_GUIDE, 3));
     EXPECT_TRUE(showsText(lang(text::GuideWearDress)));
     inspect<CharacterView>("dress-guide");
+    // The costume shows whole beside the bubble, and so does every line and icon of the window.
+    zel::Widget& arrows = widget("guideBtn/guideArrows");
+    arrows.setVisible(false);
+    const engine::Rect figure = PictureLook::drawnArea(game().director(), widget("player"));
+    arrows.setVisible(true);
+    EXPECT_FALSE(figure.intersects(arrows.getChild("bg")->getDerivedRect()));
+    EXPECT_THAT(seenUnderGuideBubble(*view<CharacterView>().getRootWidget()), testing::IsEmpty());
     // The pointer stands over the wear button and, at either end of its to-and-fro, clear of the fight line.
     engine::Rect pointer = widget("guideBtn/guideArrows/bg")
                                .getDerivedRect()

@@ -5,6 +5,7 @@
 #include "schema/item_data.h"
 #include "schema/pet_tables.h"
 #include "schema/task.h"
+#include "support/GuideArrows.h"
 #include "support/Heard.h"
 #include "support/WidgetSearch.h"
 #include "texts/common.h"
@@ -281,6 +282,7 @@ TEST_F(PetGuides, HandingInTheBranchTaskTakesTheCollectedCompanionsGiftOnceItIsD
     // The task panel shows the companion being collected, which leads to its gift in the manual.
     ASSERT_TRUE(guide().checkGuideById(Id::PET_SKILL_EXP, 1));
     EXPECT_TRUE(showsText(lang(text::GuideCollectPet)));
+    EXPECT_FALSE(guideBubbleHidesThePlayer());
     inspect<HudTaskView>("collect-guide");
     click("guideBtn");
     advance(500ms);

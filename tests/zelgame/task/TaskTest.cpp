@@ -2,6 +2,7 @@
 #include "protocol/MountProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/task.h"
+#include "support/GuideArrows.h"
 #include "support/Heard.h"
 #include "support/InWorld.h"
 #include "zelgame/guide/GuideController.h"
@@ -181,6 +182,9 @@ TEST_F(Tasks, TheHandInArrowLeavesTheCountAndTheAwardsInSight) {
         ASSERT_EQ(std::ssize(awards), taskId == 20001 ? 2 : 3);
         for (const auto& award : awards)
             EXPECT_FALSE(bubble.intersects(award->getDerivedRect())) << taskId << ": " << award->getName();
+        // It stands inside the window, clear of its frame and of the box of what the NPC says.
+        EXPECT_FALSE(bubble.intersects(widget<zel::Widget>("speech").getDerivedRect())) << taskId;
+        EXPECT_FALSE(guideBubbleLiesAcross(*view<TaskSubmitView>().getRootWidget()->getWidgets().front())) << taskId;
         inspect<TaskSubmitView>(taskId == 20001 ? "arrow" : "arrow-three awards");
         close<TaskSubmitView>();
         GuideController::get().removeGuideArrow();

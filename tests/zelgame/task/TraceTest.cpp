@@ -1,19 +1,23 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "core/GameHooks.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/WidgetManager.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/task.h"
+#include "support/GuideArrows.h"
 #include "support/Heard.h"
 #include "support/InWorld.h"
-#include "support/PictureLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/view/GuideArrowSurroundings.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/pet/view/manual/PetManualMasterView.h"
 #include "zelgame/task/TaskController.h"
@@ -185,6 +189,7 @@ TEST_F(Trace, TheBountyGuidePointsPastTheCompanionBlockAndTheOthersAtTheTop) {
     advance(6s);  // the count runs out
     fireGlobalEvent(Event::showDoBountyTaskGuide{.flag = false});
     EXPECT_LE(arrowTop(), widget("petNode").getDerivedRect().y) << "the bounty guide under it";
+    EXPECT_FALSE(guideBubbleHidesThePlayer());
     inspect<HudView>("bounty guide");
 }
 
@@ -296,7 +301,7 @@ TEST_F(Trace, ABootTapFliesWithoutTeachingTheBootAgain) {
     EXPECT_TRUE(isVisible("flyGuideNode/guideArrows"));
 }
 
-TEST_F(Trace, TheFlyShoesBubbleStandsOverTheRoundTaskButtonsBesideTheList) {
+TEST_F(Trace, TheFlyShoesBubbleBesideTheRoundTaskButtonsLeavesThemAndTheRowsInSight) {
     constexpr int REBORN = 60001;
     changeMap(FIELD, {1200, 1200});
     receive(
@@ -310,11 +315,23 @@ TEST_F(Trace, TheFlyShoesBubbleStandsOverTheRoundTaskButtonsBesideTheList) {
     step();
     ASSERT_TRUE(isVisible("flyGuideNode/guideArrows"));
     ASSERT_TRUE(isVisible("wtReinTask") && isVisible("godPetTask"));
-    // What the bubble says stays whole; the bubble itself lets a little of what lies beneath show through.
-    const engine::Rect text = widget("flyGuideNode/guideArrows/content").getDerivedRect();
-    for (const char* button : {"wtReinTask", "godPetTask"}) {
-        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), widget(button), text), 0) << button;
+    // The arrow points at the boot alone, and the bubble lies over no line of the tasks' rows.
+    const engine::Rect arrow = widget("flyGuideNode/guideArrows/bg/arrow").getDerivedRect();
+    for (const char* button : {"btnReinTask", "btnGodPetTask"}) {
+        EXPECT_FALSE(arrow.intersects(widget(button).getDerivedRect())) << button;
     }
+    const engine::Rect bubble = widget("flyGuideNode/guideArrows/bg").getDerivedRect();
+    const std::function<void(zel::Widget&)> checkTexts = [&](zel::Widget& holder) {
+        for (const auto& child : holder.getWidgets()) {
+            const auto label = child.as<zel::Label>();
+            if (label && label->isVisible() && !label->getText().empty()) {
+                EXPECT_FALSE(bubble.intersects(GuideArrowSurroundings::textBoxOf(*label))) << label->getText();
+            }
+            checkTexts(*child);
+        }
+    };
+    checkTexts(widget("task_list"));
+    EXPECT_FALSE(guideBubbleHidesThePlayer());
     inspect<HudView>("fly-shoes beside the round buttons");
 }
 

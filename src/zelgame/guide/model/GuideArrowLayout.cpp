@@ -1,7 +1,11 @@
 #include "zelgame/guide/model/GuideArrowLayout.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
+#include "platform/base/Utf8.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 
 namespace {
@@ -128,4 +132,51 @@ GuideArrowLayout layoutGuideArrow(const GuideArrowLayoutInput& in) {
         out.cloud.x = -w / 2 + in.cloud.width / 2;
     }
     return out;
+}
+
+namespace {
+
+/// A text shorter than this stays on one line.
+constexpr std::size_t SHORTEST_TO_BREAK = 4;
+
+bool isPause(char32_t character) {
+    return std::u32string_view(U"，,、。！？；：!?;: ").find(character) != std::u32string_view::npos;
+}
+
+/// Letters and digits of the Latin script hang together in a word or a number.
+bool isOfAWord(char32_t character) {
+    return (character >= U'0' && character <= U'9') || (character >= U'a' && character <= U'z') ||
+           (character >= U'A' && character <= U'Z');
+}
+
+/// A Latin character is about half as wide as a Chinese one.
+int widthOf(char32_t character) {
+    return character < U'\x80' ? 1 : 2;
+}
+
+}  // namespace
+
+std::optional<TwoLines> brokenInTwo(std::string_view text) {
+    const std::u32string characters = Utf8::decode(text);
+    if (characters.size() < SHORTEST_TO_BREAK || characters.find(U'\n') != std::u32string::npos) return {};
+    std::vector<int> before{0};
+    for (const char32_t character : characters) before.push_back(before.back() + widthOf(character));
+    const int whole = before.back();
+    const auto unevenness = [&](std::size_t at) { return std::abs(whole - 2 * before[at]); };
+    std::optional<std::size_t> pause;
+    std::optional<std::size_t> plain;
+    for (std::size_t at = 1; at < characters.size(); ++at) {
+        if (isPause(characters[at - 1]) && unevenness(at) <= whole / 2 &&
+            (!pause || unevenness(at) < unevenness(*pause)))
+            pause = at;
+        if (!(isOfAWord(characters[at - 1]) && isOfAWord(characters[at])) &&
+            (!plain || unevenness(at) < unevenness(*plain)))
+            plain = at;
+    }
+    const std::optional<std::size_t> at = pause ? pause : plain;
+    if (!at) return {};
+    // A space at the end of the first line shows as nothing.
+    const std::size_t firstEnd = characters[*at - 1] == U' ' ? *at - 1 : *at;
+    const std::u32string_view all(characters);
+    return TwoLines{Utf8::encode(all.substr(0, firstEnd)), Utf8::encode(all.substr(*at))};
 }

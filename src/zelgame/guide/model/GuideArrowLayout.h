@@ -1,6 +1,10 @@
 // Where the parts of a guide arrow go: a pure function of the arrow's options and the sizes of its pictures.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/engine/math/Geometry.h"
 
 /// All positions of the parts are from the bubble's centre; those of the group are in the target's space, from its
@@ -37,3 +41,12 @@ struct GuideArrowLayout {
 };
 
 GuideArrowLayout layoutGuideArrow(const GuideArrowLayoutInput& input);
+
+struct TwoLines {
+    std::string first;
+    std::string second;
+};
+
+/// The text on two lines of about one width, broken after a pause (a comma, a stop) near the middle where it has one,
+/// else between two characters that are not of one word. None for a text too short to break, or on lines already.
+std::optional<TwoLines> brokenInTwo(std::string_view text);

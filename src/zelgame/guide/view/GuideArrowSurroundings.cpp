@@ -3,33 +3,217 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/base/Numbers.h"
+#include "platform/engine/animation/AnimationData.h"
+#include "platform/engine/animation/AnimationNode.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/WidgetManager.h"
+#include "zelgame/scene/control/SceneQueries.h"
+#include "zelgame/scene/scene_objects/FigureUtil.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
 
 namespace GuideArrowSurroundings {
 
 namespace {
 
-/// A tappable widget counts while it is no larger than this many times the target, each way.
+/// A drawn or tappable widget is an icon, a cell or a button while it is no larger than this many times the target,
+/// each way, or than an icon.
 constexpr float LARGEST_SHARE = 2;
+constexpr engine::Size ICON_SIZE{120, 120};
+/// A box or panel that holds none of the rest weighs this much of a text.
+constexpr float BOX_WEIGHT = 0.25F;
+/// What lies dimmed behind a window's mask weighs this much of what is bright.
+constexpr float DIMMED_WEIGHT = 0.25F;
+/// What a window drawn over the bubble's own shows weighs this much more: it hides the bubble's text, too.
+constexpr float OVER_WEIGHT = 4;
+/// A panel as large as this share of the screen is the ground of a window, which a bubble may lie on.
+constexpr float GROUND_SHARE = 0.5F;
+/// A part of the bubble this near a holder's edge lies on its frame; one outside it may touch it by less than the
+/// other.
+constexpr float FRAME_WIDTH = 12;
+constexpr float TOUCH_ROOM = 2;
+/// The room that a bubble leaves round what it keeps in sight.
+constexpr float SIGHT_ROOM = 4;
+/// A thing at least this much under a panel of a window drawn over its own is out of sight.
+constexpr float HIDDEN_SHARE = 0.5F;
 
-/// The window the target stands in: its nearest holder that is a window's root. None for a widget of the bare screen.
-Ptr<zel::Widget> windowOf(zel::Widget& target) {
-    for (auto holder = target.getParentWidget(); holder; holder = holder->getParentWidget()) {
-        if (holder.as<zel::UI>()) return holder;
+float areaOf(const engine::Rect& box) {
+    return box.isEmpty() ? 0 : box.width * box.height;
+}
+
+float sharedArea(const engine::Rect& one, const engine::Rect& other) {
+    return areaOf(one.intersection(other));
+}
+
+engine::Rect grown(const engine::Rect& box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+bool drawsItself(zel::Widget& widget) {
+    if (!widget.getBackground().empty()) return true;
+    const auto picture = Ptr<zel::Widget>(&widget).as<zel::Picturebox>();
+    return picture && !picture->getPictureName().empty();
+}
+
+/// From the world's space to the screen's design units, in which widgets are placed.
+engine::Rect onTheScreen(const engine::Rect& world) {
+    return zel::WidgetManager::get().getRootWidget()->getNodeToWorldTransform().inverse().apply(world);
+}
+
+/// Where a node draws in world space: an animation, which has no size of its own, draws its present frame.
+engine::Rect drawnBoxOf(const engine::Node& node) {
+    const auto animation = dynamic_cast<const engine::AnimationNode*>(&node);
+    if (!animation) return node.getWorldBoundingBox();
+    const int number = animation->getFrameNumber();
+    const auto data = animation->getCurrentAnimationData();
+    if (number < 1 || !data) return {};
+    return node.getNodeToWorldTransform().apply(nth(data->getFrames(), number).target);
+}
+
+/// What the nodes below a widget draw that are no widgets, such as a figure's pictures or an effect, in world space.
+void addDrawings(const engine::Node& node, engine::Rect& drawn) {
+    for (const auto& child : node.getChildren()) {
+        if (!child->isVisible() || dynamic_cast<const zel::Widget*>(child.get())) continue;
+        const engine::Rect box = drawnBoxOf(*child);
+        if (!box.isEmpty()) drawn = drawn.isEmpty() ? box : drawn.united(box);
+        addDrawings(*child, drawn);
     }
-    return nullptr;
 }
 
-bool isAround(zel::Widget& widget, zel::Widget& target, engine::Size targetSize) {
-    if (&widget == &target || !widget.isTouchEnabled()) return false;
-    if (target.isDescendantOf(widget) || widget.isDescendantOf(target)) return false;
-    const engine::Size size = widget.getSize();
-    return size.width <= targetSize.width * LARGEST_SHARE && size.height <= targetSize.height * LARGEST_SHARE;
+/// What one window shows, or the world, before what the windows drawn over it hide is taken away.
+struct Layer {
+    std::vector<engine::Rect> tappables;
+    std::vector<Sight> sights;
+    /// The panels it draws, which hide what lies behind them.
+    std::vector<engine::Rect> covers;
+    /// Its mask dims what lies behind it.
+    bool dims = false;
+    bool holdsTarget = false;
+};
+
+class Collector {
+public:
+    explicit Collector(zel::Widget& target)
+        : _target(target),
+          _largest(std::max(target.getSize().width * LARGEST_SHARE, ICON_SIZE.width),
+                   std::max(target.getSize().height * LARGEST_SHARE, ICON_SIZE.height)),
+          _groundArea(areaOf({engine::Vec2(), zel::WidgetManager::get().getScreenSize()}) * GROUND_SHARE) {}
+
+    Layer collectWindow(zel::Widget& root) {
+        Layer layer;
+        const auto ui = Ptr<zel::Widget>(&root).as<zel::UI>();
+        layer.dims = ui && ui->isMaskEnabled() && ui->getMaskColor().a > 0;
+        layer.holdsTarget = _target.isDescendantOf(root);
+        collect(root, layer, std::nullopt);
+        return layer;
+    }
+
+    std::vector<engine::Rect> takeHolders() { return std::move(_holders); }
+
+private:
+    bool isSmall(const engine::Rect& box) const { return box.width <= _largest.width && box.height <= _largest.height; }
+
+    void collect(zel::Widget& widget, Layer& layer, std::optional<engine::Rect> clip) {
+        // The guide's own mask and pointer are not what it must leave in sight, nor is what the target holds.
+        if (widget.getName() == "GuideLayer" || widget.getName() == "guideArrows") return;
+        if (&widget == &_target || widget.isDescendantOf(_target)) return;
+        // A window may be made visible only once it is ready, as the arrow on it is made.
+        const bool holdsTarget = _target.isDescendantOf(widget);
+        if (!widget.isVisible() && !holdsTarget) return;
+        engine::Rect box = widget.getDerivedRect();
+        if (clip) box = box.intersection(*clip);
+        if (box.isEmpty() && (clip || widget.isClippingEnabled())) return;
+        if (holdsTarget) {
+            if (drawsItself(widget)) layer.covers.push_back(box);
+            if (drawsItself(widget) && areaOf(box) < _groundArea) _holders.push_back(box);
+        } else {
+            addOwn(widget, box, clip, layer);
+        }
+        if (widget.isClippingEnabled()) clip = box;
+        for (const auto& child : std::vector(widget.getWidgets())) collect(*child, layer, clip);
+    }
+
+    void addOwn(zel::Widget& widget, const engine::Rect& box, std::optional<engine::Rect> clip, Layer& layer) {
+        const bool isSmallOne = isSmall(box);
+        if (widget.isTouchEnabled() && isSmallOne) {
+            layer.tappables.push_back(box);
+            layer.sights.push_back({box});
+        }
+        if (const auto label = Ptr<zel::Widget>(&widget).as<zel::Label>()) {
+            if (!label->getText().empty()) layer.sights.push_back({textBoxOf(*label)});
+        } else if (const auto text = Ptr<zel::Widget>(&widget).as<zel::TextWidget>()) {
+            if (!text->getText().empty()) layer.sights.push_back({box});
+        } else {
+            addFigure(widget, clip, layer);
+        }
+        if (!drawsItself(widget)) return;
+        if (isSmallOne) return layer.sights.push_back({box});
+        layer.covers.push_back(box);
+        if (areaOf(box) < _groundArea) layer.sights.push_back({box, BOX_WEIGHT});
+    }
+
+    /// A figure or an effect that a widget holds as pictures of its own, which may reach out of its box.
+    void addFigure(zel::Widget& widget, std::optional<engine::Rect> clip, Layer& layer) {
+        engine::Rect drawn;
+        addDrawings(widget, drawn);
+        if (drawn.isEmpty()) return;
+        engine::Rect shown = onTheScreen(drawn);
+        if (widget.isClippingEnabled())
+            clip = clip ? clip->intersection(widget.getDerivedRect()) : widget.getDerivedRect();
+        if (clip) shown = shown.intersection(*clip);
+        if (!shown.isEmpty() && areaOf(shown) < _groundArea) layer.sights.push_back({shown});
+    }
+
+    zel::Widget& _target;
+    engine::Size _largest;
+    float _groundArea;
+    std::vector<engine::Rect> _holders;
+};
+
+/// The player's own figure and the name over its head, which he looks for on the field.
+Layer collectWorld() {
+    Layer world;
+    const auto player = SceneQueries::getMainPlayerSo();
+    const auto ro = player ? player->getRo() : nullptr;
+    if (!ro) return world;
+    const engine::Rect figure = ro->getNode()->getNodeToWorldTransform().apply(ro->getCheckRect());
+    if (!figure.isEmpty()) world.sights.push_back({onTheScreen(figure)});
+    if (const auto title = FigureUtil::titleOf(*player)) {
+        const engine::Rect name = title->getShownBox();
+        if (!name.isEmpty()) world.sights.push_back({onTheScreen(name)});
+    }
+    return world;
 }
 
-/// Where a label's text stands in its box, which is often wider than the text.
+bool isHidden(const engine::Rect& box, const std::vector<Layer>& layers, std::size_t above) {
+    const float area = areaOf(box);
+    for (std::size_t index = above; index < layers.size(); ++index) {
+        for (const engine::Rect& cover : layers[index].covers) {
+            if (sharedArea(box, cover) >= area * HIDDEN_SHARE) return true;
+        }
+    }
+    return false;
+}
+
+/// The window that holds the target; the last when none does.
+std::size_t targetsLayer(const std::vector<Layer>& layers) {
+    const auto holder = std::ranges::find_if(layers, &Layer::holdsTarget);
+    return holder == layers.end() ? layers.size() - 1 : static_cast<std::size_t>(holder - layers.begin());
+}
+
+/// Behind the topmost window whose mask dims what lies behind it, unless the target is behind that mask too.
+std::size_t firstBright(const std::vector<Layer>& layers, std::size_t targets) {
+    std::size_t first = 0;
+    for (std::size_t index = 0; index <= targets; ++index) {
+        if (layers[index].dims) first = index;
+    }
+    return first;
+}
+
+}  // namespace
+
 engine::Rect textBoxOf(zel::Label& label) {
     const engine::Rect whole = label.getDerivedRect();
     const engine::Size own = label.getSize();
@@ -60,51 +244,64 @@ engine::Rect textBoxOf(zel::Label& label) {
     return {whole.x + (whole.width - width) * alongX, whole.y + (whole.height - height) * alongY, width, height};
 }
 
-/// What the player reads round the target: a line of text, or a small picture such as an award's icon. A picture
-/// much larger than the target is a background.
-std::optional<engine::Rect> readableBoxOf(zel::Widget& widget, zel::Widget& target, engine::Size targetSize) {
-    if (&widget == &target || target.isDescendantOf(widget) || widget.isDescendantOf(target)) return {};
-    if (const auto label = Ptr<zel::Widget>(&widget).as<zel::Label>()) {
-        if (label->getText().empty()) return {};
-        return textBoxOf(*label);
+Surroundings surroundingsOf(zel::Widget& target, bool isOverAll) {
+    Collector collector(target);
+    // The world lies under every window; the windows follow in the order in which they are drawn.
+    std::vector<Layer> layers{collectWorld()};
+    const auto root = zel::WidgetManager::get().getRootWidget();
+    for (const auto& child : std::vector(root->getChildren())) {
+        const auto window = dynamic_cast<zel::Widget*>(child.get());
+        // Flights and bursts pass over everything for a moment.
+        if (!window || window->getName() == "uiEffectLayer") continue;
+        if (!window->isVisible() && !target.isDescendantOf(*window)) continue;
+        layers.push_back(collector.collectWindow(*window));
     }
-    const auto picture = Ptr<zel::Widget>(&widget).as<zel::Picturebox>();
-    if (!picture || picture->getPictureName().empty()) return {};
-    const engine::Size size = widget.getSize();
-    if (size.width > targetSize.width * LARGEST_SHARE || size.height > targetSize.height * LARGEST_SHARE) return {};
-    return widget.getDerivedRect();
-}
-
-void collect(zel::Widget& from, zel::Widget& target, engine::Size targetSize, std::vector<engine::Rect>& boxes) {
-    for (const auto& child : from.getWidgets()) {
-        // The guide's own mask and pointer are not what it must leave in sight.
-        if (!child->isVisible() || child->getName() == "GuideLayer" || child->getName() == "guideArrows") continue;
-        if (isAround(*child, target, targetSize)) {
-            boxes.push_back(child->getDerivedRect());
-        } else if (const auto readable = readableBoxOf(*child, target, targetSize); readable && !readable->isEmpty()) {
-            boxes.push_back(*readable);
+    const std::size_t targets = targetsLayer(layers);
+    const std::size_t bright = firstBright(layers, targets);
+    Surroundings around;
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        float weight = index < bright ? DIMMED_WEIGHT : 1;
+        if (index > targets && !isOverAll) weight = OVER_WEIGHT;
+        for (const engine::Rect& box : layers[index].tappables) {
+            if (!isHidden(box, layers, index + 1)) around.tappables.push_back(box);
         }
-        collect(*child, target, targetSize, boxes);
+        for (const Sight& sight : layers[index].sights) {
+            if (isHidden(sight.box, layers, index + 1)) continue;
+            around.sights.push_back({grown(sight.box, SIGHT_ROOM), sight.weight * weight});
+        }
     }
-}
-
-}  // namespace
-
-std::vector<engine::Rect> tappablesAround(zel::Widget& target) {
-    std::vector<engine::Rect> boxes;
-    if (const auto window = windowOf(target)) collect(*window, target, target.getSize(), boxes);
-    return boxes;
+    around.holders = collector.takeHolders();
+    return around;
 }
 
 float coveredArea(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& boxes) {
     float covered = 0;
     for (const engine::Rect& box : boxes) {
-        for (const engine::Rect& part : parts) {
-            const engine::Rect shared = part.intersection(box);
-            if (!shared.isEmpty()) covered += shared.width * shared.height;
-        }
+        for (const engine::Rect& part : parts) covered += sharedArea(part, box);
     }
     return covered;
+}
+
+float coveredWeight(const std::vector<engine::Rect>& parts, const std::vector<Sight>& sights) {
+    float covered = 0;
+    for (const Sight& sight : sights) {
+        for (const engine::Rect& part : parts) covered += sharedArea(part, sight.box) * sight.weight;
+    }
+    return covered;
+}
+
+float acrossEdges(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& holders) {
+    float across = 0;
+    for (const engine::Rect& holder : holders) {
+        const engine::Rect touching = grown(holder, -TOUCH_ROOM);
+        const engine::Rect within = grown(holder, -FRAME_WIDTH);
+        for (const engine::Rect& part : parts) {
+            const float inside = sharedArea(part, touching);
+            if (inside == 0) continue;
+            across += std::min(inside, areaOf(part) - sharedArea(part, within));
+        }
+    }
+    return across;
 }
 
 }  // namespace GuideArrowSurroundings

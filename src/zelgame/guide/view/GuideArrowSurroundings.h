@@ -1,5 +1,5 @@
-// What stands round a guide arrow's target on the screen: the things a player taps or reads, which its bubble should
-// leave in sight.
+// What stands on the screen round a guide arrow's target: the things a player taps, reads or looks at, which its bubble
+// should leave in sight, in whichever window or in the world they are.
 #pragma once
 
 #include <vector>
@@ -7,18 +7,44 @@
 #include "platform/engine/math/Geometry.h"
 
 namespace zel {
+class Label;
 class Widget;
-}
+}  // namespace zel
 
 namespace GuideArrowSurroundings {
 
-/// The boxes of the widgets that take taps round the target in its window, such as the buttons of the cards beside its
-/// own, and of what is read there, the lines of text and the small pictures such as awards' icons, in design units on
-/// the screen. Neither the target, what holds it or what it holds count, nor anything much larger than it: a list, a
-/// panel or a window's background.
-std::vector<engine::Rect> tappablesAround(zel::Widget& target);
+/// A thing to leave in sight, and how much hiding it weighs: a line of text or an icon counts whole, an empty box
+/// less, and what lies dimmed behind another window's mask less again.
+struct Sight {
+    engine::Rect box;
+    float weight = 1;
+};
+
+struct Surroundings {
+    /// What takes taps: an arrow over one of them would seem to point there.
+    std::vector<engine::Rect> tappables;
+    /// What the player reads or looks at: lines of text, icons and item cells, buttons, figures, the boxes and panels
+    /// that hold none of these, and in the world his own figure with the name over its head.
+    std::vector<Sight> sights;
+    /// The panels that hold the target, such as its window's frame: a bubble lies within one or outside it, not
+    /// across its edge.
+    std::vector<engine::Rect> holders;
+};
+
+/// In design units on the screen. Neither the target, what holds it or what it holds count, nor the backgrounds of
+/// whole windows, nor what another window's panel hides. A bubble that is not drawn over all the windows (as on the
+/// guide's mask) hides under those drawn over the target's own.
+Surroundings surroundingsOf(zel::Widget& target, bool isOverAll);
+
+/// Where a label's text stands in its box, which is often wider than the text.
+engine::Rect textBoxOf(zel::Label& label);
 
 /// How much of the boxes the parts of a pointer cover, a box counted once for each part over it.
 float coveredArea(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& boxes);
+/// The same, each box by its weight.
+float coveredWeight(const std::vector<engine::Rect>& parts, const std::vector<Sight>& sights);
+/// How much of the parts lies on or across the frame of a holder: the smaller of what lies inside it and what lies
+/// outside the frame's inner line.
+float acrossEdges(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& holders);
 
 }  // namespace GuideArrowSurroundings

@@ -11,6 +11,7 @@
 #include "core/base/EventBus.h"
 #include "platform/engine/action/Action.h"
 #include "platform/engine/scene/ClippingNode.h"
+#include "platform/engine/text/TextLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/UI.h"
@@ -38,6 +39,10 @@ constexpr int LABEL_ORDER = 100;
 constexpr float BUBBLE_OPACITY = 0.9F;
 /// A bubble's height when its guide gives none.
 constexpr float STANDARD_BUBBLE_HEIGHT = 104;
+/// A low bubble of one line, for a narrow room above or below the target.
+constexpr float LOW_BUBBLE_HEIGHT = 56;
+/// Above and below two lines of text, inside the bubble.
+constexpr float TEXT_MARGIN = 16;
 constexpr int HOLE_DIM_OPACITY = 38;
 constexpr int HOLE_ORDER = 8;
 constexpr engine::Color LABEL_COLOR = engine::Color::hex(0xeacfaf);
@@ -89,7 +94,8 @@ GuideArrowView::GuideArrowView(GuideArrowOptions options)
     : _options(std::move(options)),
       _target(_options.parentNode),
       _askedSide{_options.Dir, _options.arrowPos},
-      _asksHead(_options.isShowHead),
+      _askedShape{.showsHead = _options.isShowHead, .height = _options.height, .width = _options.width},
+      _shape(_askedShape),
       _secondsLeft(_options.cdTime) {
     if (_options.callback) createMask();
     initGuideClick();
@@ -186,6 +192,7 @@ void GuideArrowView::createArrow() {
     label->setTextColor(LABEL_COLOR);
     label->setAnchorPoint(0.5F, 0.5F);
     label->setTouchEnabled(false);
+    label->setTextAlignment(zel::Anchor::Center);
     updateLayout();
 
     if (_options.isAuto && !_countdown) _countdown = game().timer().setTimer(1, {*this, [this] { refreshCD(); }});
@@ -194,6 +201,21 @@ void GuideArrowView::createArrow() {
 
 std::string GuideArrowView::labelText() const {
     return _options.isAuto ? fmt::format("{}({})", _options.content, _secondsLeft) : _options.content;
+}
+
+void GuideArrowView::showText(zel::Label& label) const {
+    label.setText(labelText());
+    const auto lines = _shape.twoLines ? brokenInTwo(label.getText()) : std::nullopt;
+    if (!lines) {
+        label.setWrapEnabled(false);
+        label.editBox().width.reset();
+        return;
+    }
+    // The text keeps its words; it wraps where its longer half ends.
+    const engine::TextStyle& style = label.getTextStyle();
+    label.editBox().width =
+        std::max(engine::measureText(lines->first, style).width, engine::measureText(lines->second, style).width);
+    label.setWrapEnabled(true);
 }
 
 void GuideArrowView::updateLayout() {
@@ -206,20 +228,20 @@ void GuideArrowView::updateLayout() {
 }
 
 void GuideArrowView::chooseSide() {
-    namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
     _isSideChosen = true;
     _measuredPlace = _group->getParentWidget()->getDerivedRect();
-    // A bubble that would run off the screen, or lie over what can be tapped or read round its target (the cell beside
-    // it in a row of goods, the button of the next card, the line of text above it), stands higher or lower beside it,
-    // else goes to the other side of the target, else above or below it;
-    // where none of them is clear, it tries them again without the guide's head. Where still none is, it takes the one
-    // on the screen that covers the least, else the one that leaves the least of it off the screen.
-    const std::vector<Side> sides = sidesToTry();
-    const std::vector<engine::Rect> around = GuideArrowSurroundings::tappablesAround(*_target);
+    // A bubble that would run off the screen, or lie over what can be tapped or read or looked at there (the cell
+    // beside its target in a row of goods, the button of the next card, the line of text above it, the task rows and
+    // buttons of the HUD, the player's own figure on the field), stands higher or lower beside it, else goes to the
+    // other side of the target, else above or below it; where none of them is clear, it tries them again with its
+    // text on two lines, then without the guide's head, then low. Where still none is, it takes the one on the screen
+    // that covers the least, else the one that leaves the least of it off the screen.
+    const GuideArrowSurroundings::Surroundings around =
+        GuideArrowSurroundings::surroundingsOf(*_target, _copy.get() != nullptr);
     std::optional<SideFit> best;
-    for (int pass = 0; pass < (_asksHead ? 2 : 1); ++pass) {
-        for (const Side& side : sides) {
-            const SideFit fit = measureSide(side, _asksHead && pass == 0, around);
+    for (const Shape& shape : shapesToTry()) {
+        for (const Side& side : sidesToTry(shape)) {
+            const SideFit fit = measureSide(side, shape, around);
             if (fit.isClear()) return choose(fit);
             if (!best || fit < *best) best = fit;
         }
@@ -227,30 +249,71 @@ void GuideArrowView::chooseSide() {
     choose(*best);
 }
 
-std::vector<GuideArrowView::Side> GuideArrowView::sidesToTry() const {
+std::vector<GuideArrowView::Shape> GuideArrowView::shapesToTry() {
+    const Shape asked = _askedShape;
+    std::vector<Shape> shapes{asked};
+    const bool breaks = brokenInTwo(labelText()).has_value();
+    float twoLinesHigh = 0;
+    if (breaks) {
+        // Measured as it would show; each side tried sets its own shape.
+        _shape.twoLines = true;
+        const auto label = _group->getChild<zel::Label>("content");
+        showText(*label);
+        twoLinesHigh = std::max(heightOf(asked), label->getTextSize().height + 2 * TEXT_MARGIN);
+        shapes.push_back({.showsHead = asked.showsHead, .twoLines = true, .height = twoLinesHigh});
+    }
+    if (asked.showsHead) {
+        shapes.push_back({.showsHead = false, .height = asked.height});
+        if (breaks) shapes.push_back({.showsHead = false, .twoLines = true, .height = twoLinesHigh});
+    }
+    if (heightOf(asked) > LOW_BUBBLE_HEIGHT) {
+        shapes.push_back({.showsHead = false, .height = LOW_BUBBLE_HEIGHT, .width = asked.showsHead ? 0 : asked.width});
+    }
+    return shapes;
+}
+
+float GuideArrowView::heightOf(const Shape& shape) const {
+    return shape.height > 0 ? shape.height : STANDARD_BUBBLE_HEIGHT;
+}
+
+std::vector<GuideArrowView::Side> GuideArrowView::sidesToTry(const Shape& shape) const {
     namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
     const Side own = _askedSide;
     const auto target = _copy ? _copy.get() : _target.get();
     const auto arrow = _group->getChild<zel::Picturebox>("bg/arrow");
-    const float height = _options.height > 0 ? _options.height : STANDARD_BUBBLE_HEIGHT;
+    const float height = heightOf(shape);
     // The arrow, turned on its side, keeps within the bubble's height.
     const float most = std::max(0.F, (height - arrow->getPictureSize().width) / 2);
     const float shift = std::min(most, std::max(0.F, (height - target->getSize().height) / 2));
     std::vector<Side> sides;
-    for (const Side side : {own, Side{oppositeOf(own.dir), own.pos}}) {
-        sides.push_back(side);
-        if (shift <= 0 || (side.dir != Dir::LEFT && side.dir != Dir::RIGHT)) continue;
-        sides.push_back({side.dir, side.pos, -shift});
-        sides.push_back({side.dir, side.pos, shift});
-    }
-    sides.push_back({Dir::TOP, Dir::RIGHT});
-    sides.push_back({Dir::BOTTOM, Dir::RIGHT});
+    const auto add = [&sides](Side side) {
+        const bool isNew = std::ranges::none_of(sides, [&side](const Side& tried) {
+            return tried.dir == side.dir && tried.pos == side.pos && tried.shift == side.shift;
+        });
+        if (isNew) sides.push_back(side);
+    };
+    const auto addSide = [&](int dir, int pos) {
+        // Beside the target the end of the arrow means nothing.
+        if (dir == Dir::LEFT || dir == Dir::RIGHT) {
+            add({dir, own.pos});
+            if (shift > 0) add({dir, own.pos, -shift}), add({dir, own.pos, shift});
+            return;
+        }
+        // Above or below, reaching out to either hand of the arrow.
+        add({dir, pos == Dir::LEFT ? Dir::LEFT : Dir::RIGHT});
+        add({dir, pos == Dir::LEFT ? Dir::RIGHT : Dir::LEFT});
+    };
+    // The asked side and its opposite first, then above and below with the arrow at the bubble's right end first,
+    // as the guides have it, then beside.
+    addSide(own.dir, own.pos);
+    addSide(oppositeOf(own.dir), own.pos);
+    for (const int dir : {Dir::TOP, Dir::BOTTOM, Dir::LEFT, Dir::RIGHT}) addSide(dir, Dir::RIGHT);
     return sides;
 }
 
-GuideArrowView::SideFit GuideArrowView::measureSide(Side side, bool showsHead,
-                                                    const std::vector<engine::Rect>& around) {
-    _options.isShowHead = showsHead;
+GuideArrowView::SideFit GuideArrowView::measureSide(Side side, const Shape& shape,
+                                                    const GuideArrowSurroundings::Surroundings& around) {
+    _shape = shape;
     const GuideArrowLayout layout = placeAt(side);
     const auto group = _group.get();
     const auto head = group->getChild("headIcon");
@@ -260,10 +323,11 @@ GuideArrowView::SideFit GuideArrowView::measureSide(Side side, bool showsHead,
     const std::vector<engine::Rect> pointing =
         arrow->isVisible() ? std::vector{swept(*arrow, layout)} : std::vector<engine::Rect>{};
     return {.side = side,
-            .showsHead = showsHead,
+            .shape = shape,
             .offScreen = bubbleAreaOffScreen(),
-            .misleading = GuideArrowSurroundings::coveredArea(pointing, around),
-            .covered = GuideArrowSurroundings::coveredArea(bubble, around)};
+            .misleading = GuideArrowSurroundings::coveredArea(pointing, around.tappables),
+            .covered = GuideArrowSurroundings::coveredWeight(bubble, around.sights) +
+                       GuideArrowSurroundings::acrossEdges(bubble, around.holders)};
 }
 
 engine::Rect GuideArrowView::swept(zel::Widget& part, const GuideArrowLayout& layout) {
@@ -308,7 +372,7 @@ void GuideArrowView::choose(const SideFit& fit) {
     _options.Dir = fit.side.dir;
     _options.arrowPos = fit.side.pos;
     _shift = fit.side.shift;
-    _options.isShowHead = fit.showsHead;
+    _shape = fit.shape;
 }
 
 float GuideArrowView::bubbleAreaOffScreen() const {
@@ -319,7 +383,7 @@ float GuideArrowView::bubbleAreaOffScreen() const {
 GuideArrowLayout GuideArrowView::placeAt(Side side) {
     const auto group = _group.get();
     const auto label = group->getChild<zel::Label>("content");
-    label->setText(labelText());
+    showText(*label);
     const auto head = group->getChild<zel::Picturebox>("headIcon");
     const auto cloud = group->getChild<zel::Picturebox>("cloundIcon");
     const auto arrow = group->getChild<zel::Picturebox>("bg/arrow");
@@ -332,9 +396,9 @@ GuideArrowLayout GuideArrowView::placeAt(Side side) {
                                                 .head = head->getPictureSize(),
                                                 .cloud = cloud->getPictureSize(),
                                                 .arrow = arrow->getPictureSize(),
-                                                .height = _options.height,
-                                                .width = _options.width,
-                                                .isShowHead = _options.isShowHead});
+                                                .height = _shape.height,
+                                                .width = _shape.twoLines ? 0 : _shape.width,
+                                                .isShowHead = _shape.showsHead});
     layout.rest.y += side.shift;
     layout.far.y += side.shift;
     layout.arrow.y -= side.shift;

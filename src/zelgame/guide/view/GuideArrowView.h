@@ -11,8 +11,13 @@
 #include "platform/base/Owner.h"
 #include "platform/engine/math/Geometry.h"
 #include "platform/ui/Widget.h"
+#include "zelgame/guide/view/GuideArrowSurroundings.h"
 
 struct GuideArrowLayout;
+
+namespace zel {
+class Label;
+}
 
 struct GuideArrowOptions {
     Ptr<zel::Widget> parentNode;
@@ -82,11 +87,20 @@ private:
     /// Puts the copy where its target now stands.
     void followTarget();
     static void placeOver(zel::Widget& copy, const engine::Rect& place);
+    /// How the bubble is drawn: with the guide's head or without, its text on one line or on two, and how high; the
+    /// width, when the caller gives one, holds for a bubble without the head on one line.
+    struct Shape {
+        bool showsHead = true;
+        bool twoLines = false;
+        float height = 0;
+        float width = 0;
+    };
     /// How the bubble sits on a side: whole on the screen first, then with its arrow over nothing else that can be
-    /// tapped round the target (it would seem to point there), then over as little of it as may be.
+    /// tapped (it would seem to point there), then over as little as may be of what the player reads and looks at, and
+    /// across the edges of as few panels that hold the target.
     struct SideFit {
         Side side;
-        bool showsHead = true;
+        Shape shape;
         float offScreen = 0;
         float misleading = 0;
         float covered = 0;
@@ -96,16 +110,22 @@ private:
             return misleading != other.misleading ? misleading < other.misleading : covered < other.covered;
         }
     };
-    SideFit measureSide(Side side, bool showsHead, const std::vector<engine::Rect>& around);
+    SideFit measureSide(Side side, const Shape& shape, const GuideArrowSurroundings::Surroundings& around);
     void choose(const SideFit& fit);
     /// Where a part of the pointer lies on the screen over the whole of the bob, once placed by that layout.
     engine::Rect swept(zel::Widget& part, const GuideArrowLayout& layout);
     /// With the guide's head, when it shows.
     float bubbleAreaOffScreen() const;
     GuideArrowLayout placeAt(Side side);
-    /// The sides to try, the asked one first, each beside the target also raised and lowered to the target's edges.
-    std::vector<Side> sidesToTry() const;
+    /// The sides to try, the asked one first, each beside the target also raised and lowered to the target's edges,
+    /// and above and below it reaching out to either hand.
+    std::vector<Side> sidesToTry(const Shape& shape) const;
+    /// The asked shape first, then narrower, lower or plainer ones.
+    std::vector<Shape> shapesToTry();
+    float heightOf(const Shape& shape) const;
     std::string labelText() const;
+    /// Puts the text into the label, on one line or on two as the shape has it.
+    void showText(zel::Label& label) const;
 
     GuideArrowOptions _options;
     Weak<zel::Widget> _target;
@@ -118,11 +138,13 @@ private:
     TimerId _countdown = 0;
     /// Whether the bubble's side was chosen, which may differ from the one asked so as to stay on the screen.
     bool _isSideChosen = false;
-    /// The side the caller asked for, from which every choice starts, and whether he asked for the guide's head.
+    /// The side the caller asked for, from which every choice starts.
     Side _askedSide;
     /// The chosen side's shift.
     float _shift = 0;
-    bool _asksHead = true;
+    /// The shape the caller asked for, and the one chosen.
+    Shape _askedShape;
+    Shape _shape;
     /// Where the carrier stood when the side was chosen, checked every frame until it stands still; the copy's
     /// target is followed for as long as it lasts.
     engine::Rect _measuredPlace;

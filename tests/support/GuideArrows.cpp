@@ -1,0 +1,82 @@
+#include "support/GuideArrows.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/ui/Label.h"
+#include "platform/ui/Picturebox.h"
+#include "support/NamePlate.h"
+#include "zelgame/guide/view/GuideArrowSurroundings.h"
+
+namespace {
+
+/// An icon or an item cell is no larger than this each way; a larger picture is a panel.
+constexpr float LARGEST_ICON = 120;
+/// A panel's frame is drawn this far inside its edge; a bubble outside it may touch it by a hair.
+constexpr float FRAME_WIDTH = 8;
+constexpr float HAIR = 2;
+
+engine::Rect shrunk(const engine::Rect& box, float by) {
+    return {box.x + by, box.y + by, box.width - 2 * by, box.height - 2 * by};
+}
+
+std::vector<engine::Rect> bubbleParts() {
+    const auto arrow = GuideController::get().getCurrentArrow();
+    const auto pointer = arrow ? arrow->getPointer() : nullptr;
+    if (!pointer) return {};
+    std::vector<engine::Rect> parts{pointer->getChild("bg")->getDerivedRect()};
+    if (const auto head = pointer->getChild("headIcon"); head->isVisible()) parts.push_back(head->getDerivedRect());
+    return parts;
+}
+
+bool isUnder(const engine::Rect& box, const std::vector<engine::Rect>& parts) {
+    return std::ranges::any_of(parts, [&box](const engine::Rect& part) { return part.intersects(box); });
+}
+
+/// Its text, or the picture it shows when it is an icon or a cell.
+std::optional<std::pair<engine::Rect, std::string>> seenOf(zel::Widget& widget) {
+    if (const auto label = Ptr<zel::Widget>(&widget).as<zel::Label>()) {
+        if (label->getText().empty()) return {};
+        return std::pair{GuideArrowSurroundings::textBoxOf(*label), label->getText()};
+    }
+    const engine::Rect box = widget.getDerivedRect();
+    if (box.width > LARGEST_ICON || box.height > LARGEST_ICON) return {};
+    const auto picture = Ptr<zel::Widget>(&widget).as<zel::Picturebox>();
+    if (picture && !picture->getPictureName().empty()) return std::pair{box, picture->getPictureName()};
+    if (!widget.getBackground().empty()) return std::pair{box, widget.getBackground()};
+    return {};
+}
+
+void collectUnder(zel::Widget& widget, zel::Widget& target, std::optional<engine::Rect> clip,
+                  const std::vector<engine::Rect>& parts, std::vector<std::string>& seen) {
+    if (!widget.isVisible() || &widget == &target || widget.getName() == "guideArrows") return;
+    if (const auto shown = seenOf(widget)) {
+        const engine::Rect box = clip ? shown->first.intersection(*clip) : shown->first;
+        if (!box.isEmpty() && isUnder(box, parts)) seen.push_back(shown->second);
+    }
+    if (widget.isClippingEnabled()) clip = clip ? clip->intersection(widget.getDerivedRect()) : widget.getDerivedRect();
+    for (const auto& child : std::vector(widget.getWidgets())) collectUnder(*child, target, clip, parts, seen);
+}
+
+}  // namespace
+
+std::vector<std::string> seenUnderGuideBubble(zel::Widget& window) {
+    const auto arrow = GuideController::get().getCurrentArrow();
+    const auto target = arrow ? arrow->getTarget() : nullptr;
+    std::vector<std::string> seen;
+    if (target) collectUnder(window, *target, std::nullopt, bubbleParts(), seen);
+    return seen;
+}
+
+bool guideBubbleHidesThePlayer() {
+    return isUnder(mainPlayerFigure(), bubbleParts());
+}
+
+bool guideBubbleLiesAcross(zel::Widget& panel) {
+    const engine::Rect edge = panel.getDerivedRect();
+    const engine::Rect within = shrunk(edge, FRAME_WIDTH);
+    return std::ranges::any_of(bubbleParts(), [&](const engine::Rect& part) {
+        const bool isInside = part.intersection(within) == part;
+        return !isInside && part.intersects(shrunk(edge, HAIR));
+    });
+}
