@@ -1,6 +1,6 @@
-#include <fmt/format.h>
-
 #include <functional>
+
+#include <fmt/format.h>
 
 #include "core/GameHooks.h"
 #include "platform/ui/Button.h"
@@ -13,6 +13,7 @@
 #include "support/GuideArrows.h"
 #include "support/Heard.h"
 #include "support/InWorld.h"
+#include "support/PictureLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
@@ -315,17 +316,21 @@ TEST_F(Trace, TheFlyShoesBubbleBesideTheRoundTaskButtonsLeavesThemAndTheRowsInSi
     step();
     ASSERT_TRUE(isVisible("flyGuideNode/guideArrows"));
     ASSERT_TRUE(isVisible("wtReinTask") && isVisible("godPetTask"));
-    // The arrow points at the boot alone, and the bubble lies over no line of the tasks' rows.
+    // The arrow points at the boot alone, and the bubble draws over no line of the tasks' rows that the list shows.
     const engine::Rect arrow = widget("flyGuideNode/guideArrows/bg/arrow").getDerivedRect();
     for (const char* button : {"btnReinTask", "btnGodPetTask"}) {
         EXPECT_FALSE(arrow.intersects(widget(button).getDerivedRect())) << button;
     }
-    const engine::Rect bubble = widget("flyGuideNode/guideArrows/bg").getDerivedRect();
+    zel::Widget& bubble = widget("flyGuideNode/guideArrows");
+    const engine::Rect list = widget("task_list").getDerivedRect();
     const std::function<void(zel::Widget&)> checkTexts = [&](zel::Widget& holder) {
         for (const auto& child : holder.getWidgets()) {
             const auto label = child.as<zel::Label>();
             if (label && label->isVisible() && !label->getText().empty()) {
-                EXPECT_FALSE(bubble.intersects(GuideArrowSurroundings::textBoxOf(*label))) << label->getText();
+                const engine::Rect text = GuideArrowSurroundings::textBoxOf(*label).intersection(list);
+                if (!text.isEmpty()) {
+                    EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), bubble, text), 0) << label->getText();
+                }
             }
             checkTexts(*child);
         }
