@@ -427,7 +427,11 @@ TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
     step();
     EXPECT_TRUE(showsText("巅峰竞技攻略")) << "a second call while it is open does nothing";
     inspect<AreaWarStrategyView>("peak competition");
+    // The ranking beneath shows neither its ribbon nor its close button beside the strategy's, until it goes.
+    const auto rankClose = view<AreaWarRankView>().getRootWidget()->getChild("btn_close");
+    EXPECT_FALSE(rankClose->isVisible());
     close<AreaWarStrategyView>();
+    EXPECT_TRUE(rankClose->isVisible());
     AreaWarController::get().openStrategyView();
     step();
     EXPECT_TRUE(showsText("领地战攻略"));

@@ -367,6 +367,11 @@ TEST_F(InTheGuild, TheMembersPageOffersWhatTheRankAllowsAndAcceptsWithinThePlace
                     findWidget("lvGuild/1/Label_playername")->getDerivedPosition().x);
     click("btn_applylist");
     inspect<GuildView>("applications");
+    // Over the guild window one ribbon and one close button show, the list's, until it goes.
+    GuildView& frame = view<GuildView>();
+    zel::Widget& frameTitle = *frame.getRootWidget()->getChild("dialogTitle");
+    EXPECT_FALSE(frameTitle.isVisible() || frame.getCloseButton()->isVisible());
+    EXPECT_TRUE(isVisible("applyListPopup/dialogTitle") && isVisible("applyListPopup/btn_close"));
     // A missing VIP badge leaves its gap, so the levels stand in one column.
     EXPECT_FLOAT_EQ(findWidget("lvApply/0/level")->getDerivedPosition().x,
                     findWidget("lvApply/1/level")->getDerivedPosition().x);
@@ -375,6 +380,7 @@ TEST_F(InTheGuild, TheMembersPageOffersWhatTheRankAllowsAndAcceptsWithinThePlace
     click("btn_checkbox");
     click("btn_checkbox");
     click("applyListPopup/btn_close");
+    EXPECT_TRUE(frameTitle.isVisible() && frame.getCloseButton()->isVisible());
     EXPECT_TRUE(sent<CS_CHANGE_GUILD_OPTION>().empty());
 
     click("btn_quitguild");
