@@ -32,6 +32,8 @@ protected:
     static constexpr int SHRINE = 7102, BOUNTY = 9501, STORY = 9201, ADVANCE = 9401, GUIDE = 9701;
     // Of qualities 4, 1 and 2.
     static constexpr int GEM = 2710001, RUNE = 10012, ORE = 10003;
+    /// Where the camera keeps him in the middle of the screen, clear of the trace panel on its left.
+    static constexpr engine::Vec2 CAVE_MIDDLE{900, 640};
 
     DupResultWindows() {
         constexpr int SMALL_MAP = 303;
@@ -96,11 +98,16 @@ TEST_F(DupResultWindows, TheBeginCountDownLeavesThePlayersPlateInSight) {
 }
 
 TEST_F(DupResultWindows, APassedBountyIsLeftSixteenSecondsAfterItsExitTipOpensUnlessTheTipWasCancelled) {
-    enter(BOUNTY);
+    enter(BOUNTY, CAVE_MIDDLE);
     advance(seconds(3));
     receive(SC_DUP_PASS_PROMPT{});
     advance(seconds(3));
     ASSERT_TRUE(isOpen<DupExitTipsView>());
+    const engine::Rect plate = mainPlayerPlate();
+    ASSERT_FALSE(plate.isEmpty());
+    for (const char* part : {"btnQuit", "blabNum"}) {
+        EXPECT_FALSE(widget(part).getDerivedRect().intersects(plate)) << part << " stands over the name plate";
+    }
     inspect<DupExitTipsView>();
     EXPECT_EQ(textOf("blabNum"), "15");
     // A window opened meanwhile lies over the count.
@@ -292,8 +299,7 @@ protected:
 };
 
 TEST_F(DupRibbonsOverARider, TheBossRibbonsLeaveHisPlateTheTargetAndTheTimeLeftInSight) {
-    // In the middle of the cave, where the camera keeps him in the middle of the screen.
-    enter(BOUNTY, {900, 640});
+    enter(BOUNTY, CAVE_MIDDLE);
     advance(seconds(4));
     giveMainPlayerAGuildLine();
     see(monsterRecord("boss", hero().getPosition() + engine::Vec2{200, 0}));
