@@ -221,10 +221,20 @@ TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {
     inspect<AreaWarWelfareView>();
     click("gift3");
     EXPECT_TRUE(sent<CS_GET_TERRITORY_GIFT>().empty()) << "5000 are needed";
-    EXPECT_NEAR(widget("preview").getDerivedRect().center().x, findWidget("gift3")->getScreenCenter().x, 1)
-        << "the preview of its rewards stands over the gift";
+    const engine::Rect preview = widget("preview").getDerivedRect();
+    const engine::Rect gift3 = widget("gift3").getDerivedRect();
+    EXPECT_NEAR(preview.center().y, gift3.center().y, 1) << "the preview of its rewards stands beside the gift";
+    EXPECT_FALSE(preview.intersects(gift3)) << "the preview hides the gift";
+    EXPECT_FALSE(preview.intersects(widget("labDonate").getDerivedRect())) << "the preview covers the donation";
+    EXPECT_FALSE(preview.intersects(widget("wtArea").getDerivedRect())) << "the preview covers the territory's line";
     inspect<AreaWarWelfareView>("preview");
     tap({4, 4});  // away from the preview of its rewards
+    click("btnMaster");
+    const engine::Rect masterPreview = widget("preview").getDerivedRect();
+    EXPECT_FALSE(masterPreview.intersects(widget("btnMaster").getDerivedRect())) << "the preview hides the gift";
+    EXPECT_FALSE(masterPreview.intersects(widget("wtArea").getDerivedRect())) << "the preview covers the territory";
+    inspect<AreaWarWelfareView>("master preview");
+    tap({4, 4});
     click("gift2");
     click("gift2");
     ASSERT_EQ(sent<CS_GET_TERRITORY_GIFT>().size(), 1U) << "one claim in flight";

@@ -1,5 +1,7 @@
 #include "zelgame/areaWar/view/AreaWarWelfareView.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
@@ -37,8 +39,8 @@ enum GiftLook : int { Closed = 0, Ready = 1, Opened = 2 };
 constexpr int MASTER_GIFT = 0;
 constexpr int GIFTS = 4;
 constexpr std::int64_t OCCUPATION_ENDS_BEFORE = 3600;
-/// The preview stands this far above the control it explains.
-constexpr float PREVIEW_ABOVE = 60;
+/// The gap between the preview and the control it explains.
+constexpr float PREVIEW_GAP = 6;
 
 AreaWarModel& giftWar() {
     return AreaWarController::getModel();
@@ -178,7 +180,7 @@ void AreaWarWelfareView::onGiftClicked(int index) {
     tell(state == GiftState::Lock       ? text::AreaWarGiftLocked
          : state == GiftState::NoDonate ? text::AreaWarDonateShort
                                         : text::AreaWarGiftTaken);
-    showPreview(giftAwards(index), _ui.wtBar.gift.at(index - 1));
+    showPreview(giftAwards(index), _ui.wtBar.gift.at(index - 1), PreviewSide::Beside);
 }
 
 void AreaWarWelfareView::onMasterClicked() {
@@ -188,12 +190,24 @@ void AreaWarWelfareView::onMasterClicked() {
          : state == MasterState::Lock ? text::AreaWarGiftLocked
                                       : text::AreaWarNotMaster);
     const auto row = ConfigManager::getTerritoryConfig(territoryId());
-    showPreview(row ? row->master_occupy_award : std::vector<RewardRecord>{}, _ui.btnMaster);
+    // The territory's line stands to its left: the preview hangs under it instead.
+    showPreview(row ? row->master_occupy_award : std::vector<RewardRecord>{}, _ui.btnMaster, PreviewSide::Below);
 }
 
-void AreaWarWelfareView::showPreview(const std::vector<RewardRecord>& rewards, Ptr<zel::Widget> over) {
+void AreaWarWelfareView::showPreview(const std::vector<RewardRecord>& rewards, Ptr<zel::Widget> over,
+                                     PreviewSide side) {
     AwardCells::show(_ui.preview.awards, rewards);
-    // A widget is placed by its centre.
-    const auto centre = over->getScreenCenter();
-    showPropPanel(_ui.preview, {.pos = zel::Vec2{centre.x, _ui.btnMaster->getScreenCenter().y + PREVIEW_ABOVE}});
+    // A widget is placed by its centre. The preview hides neither the control it explains nor the rows beside it:
+    // level with the control, on the side of the screen with more room, or under it within the window's right edge.
+    const engine::Rect control = over->getDerivedRect();
+    const float halfWidth = _ui.preview->getWidth() / 2;
+    if (side == PreviewSide::Below) {
+        const float right = _ui.btnMaster->getDerivedRect().right();
+        const float centreY = control.y - PREVIEW_GAP - _ui.preview->getHeight() / 2;
+        return showPropPanel(_ui.preview, {.pos = zel::Vec2{std::min(control.center().x, right - halfWidth), centreY}});
+    }
+    const float reach = control.width / 2 + PREVIEW_GAP + halfWidth;
+    const bool onTheLeft = control.center().x > getRootWidget()->getDerivedRect().center().x;
+    showPropPanel(_ui.preview,
+                  {.pos = zel::Vec2{control.center().x + (onTheLeft ? -reach : reach), control.center().y}});
 }

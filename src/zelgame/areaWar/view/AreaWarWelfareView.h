@@ -29,7 +29,9 @@ private:
     void drawMaster();
     void onGiftClicked(int index);
     void onMasterClicked();
-    void showPreview(const std::vector<RewardRecord>& rewards, Ptr<zel::Widget> over);
+    /// Where the preview of a gift's rewards stands against the control clicked.
+    enum class PreviewSide { Beside, Below };
+    void showPreview(const std::vector<RewardRecord>& rewards, Ptr<zel::Widget> over, PreviewSide side);
     std::vector<RewardRecord> giftAwards(int index) const;
     int territoryId() const;
 
