@@ -67,6 +67,26 @@ int mostChangeOver(engine::Director& director, engine::Node& node, engine::Rect 
     return most;
 }
 
+int pixelsDrawnOverStrokes(engine::Director& director, engine::Node& over, engine::Node& under) {
+    const engine::Image with = director.captureFrame();
+    // Faded out rather than hidden, which would lay the rest out anew.
+    const int opacity = under.getOpacity();
+    under.setOpacity(0);
+    const engine::Image withoutUnder = director.captureFrame();
+    under.setOpacity(opacity);
+    over.setVisible(false);
+    const engine::Image withoutOver = director.captureFrame();
+    over.setVisible(true);
+    int covered = 0;
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            const engine::Pixel& shown = with.at(x, y);
+            covered += differs(shown, withoutUnder.at(x, y)) && differs(shown, withoutOver.at(x, y));
+        }
+    }
+    return covered;
+}
+
 engine::Rect drawnArea(engine::Director& director, zel::Widget& widget) {
     const auto [with, without] = withAndWithout(director, widget);
     int left = with.width, right = -1, top = with.height, bottom = -1;

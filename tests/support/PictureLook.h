@@ -25,6 +25,10 @@ int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect
 /// 0 where the node leaves no trace, up to 765 where it turns black to white.
 int mostChangeOver(engine::Director& director, engine::Node& node, engine::Rect area);
 
+/// How many of the pixels that `under` draws, such as a line's letters, change when `over` is hidden: what it draws
+/// over them. Both are shown again afterwards; `under` is faded out, not hidden, so that nothing moves.
+int pixelsDrawnOverStrokes(engine::Director& director, engine::Node& over, engine::Node& under);
+
 /// Where the widget draws, in design units from the screen's bottom left: the box of the pixels that change when it is
 /// hidden, which for a figure or an effect is not the widget's own frame. Empty when it draws nothing.
 engine::Rect drawnArea(engine::Director& director, zel::Widget& widget);

@@ -3,10 +3,14 @@
 #include <fmt/format.h>
 
 #include "core/GameHooks.h"
+#include "core/ui/UIUtil.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetManager.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/ListView.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/task.h"
@@ -27,6 +31,7 @@
 #include "zelgame/task/model/TaskModel.h"
 #include "zelgame/task/trace/HudGuideTaskView.h"
 #include "zelgame/task/trace/HudTaskView.h"
+#include "zelgame/task/view/TaskEffects.h"
 #include "zelgame/tip/view/pet/TipPetShowViews.h"
 
 namespace {
@@ -94,6 +99,34 @@ TEST_F(Trace, ACollectedPetIsClaimedInTheManual) {
 
     click("petNode");
     EXPECT_TRUE(isOpen<PetManualMasterView>());
+}
+
+// The condition line begins at the row's edge, round which the light of a companion waiting to be claimed runs: the
+// light hugs the border and never passes over the letters, whose first, the level's 1, it used to wipe out.
+TEST_F(Trace, TheClaimLightRunsRoundTheCompanionRowClearOfItsCondition) {
+    constexpr int FIRST_COMPANION = 101;
+    constexpr int TASK_AFTER_HER = 20005;
+    constexpr int LOOK_FRAMES = 48;
+    receive(SC_PET_PIC_LIST{.pics = {{.tid = FIRST_COMPANION}}});
+    receive(SC_TASK_INFO{.accept_tasks = {ring(TASK_AFTER_HER, 0, 0)}});
+    auto& condition = widget<zel::RichLabel>("petNode/getCondition");
+    ASSERT_EQ(condition.getPlainText(), "10级可得紫苏（可领取）");
+    const auto light = UIUtil::findEffect(findWidget("petNode"), TaskEffects::PET_TO_CLAIM);
+    ASSERT_TRUE(light);
+    inspect<HudView>("companion to claim");
+
+    int mostCovered = 0;
+    for (int frame = 0; frame < LOOK_FRAMES; ++frame) {
+        step();
+        mostCovered = std::max(mostCovered, PictureLook::pixelsDrawnOverStrokes(game().director(), *light, condition));
+    }
+    EXPECT_EQ(mostCovered, 0) << "letters under the light";
+    const engine::Rect lit = PictureLook::drawnArea(game().director(), *light);
+    const engine::Rect row = widget("petNode").getDerivedRect();
+    std::cout << "ROW " << row.x << " " << row.y << " " << row.width << " " << row.height << " LIT " << lit.x << " "
+              << lit.y << " " << lit.width << " " << lit.height << " COVER " << mostCovered << "\n";
+    EXPECT_TRUE(lit.x <= row.x && lit.right() >= row.right() && lit.y <= row.y && lit.top() >= row.top())
+        << "the light runs round the row";
 }
 
 TEST_F(Trace, TheCountingArrowSendsThePlayerToTheBranchTask) {

@@ -13,6 +13,8 @@ struct Fx {
     double t;
     double density;
     Dice dice;
+    /// How many times wider than tall the box is stretched.
+    double aspect = 1;
 
     int count(int usual) const { return std::max(1, static_cast<int>(usual * density)); }
     Color core() const { return color.light(0.8); }
@@ -27,6 +29,13 @@ struct Fx {
             addPath();
             canvas.stroke(shade.alpha(alpha), width * factor);
         }
+    }
+    /// Draws about the point what stays round however the box is stretched, at the scale of its shorter side.
+    template <class Draw>
+    void roundAt(Point at, Draw draw) {
+        const Canvas::Scope scope(canvas);
+        canvas.translate(at).scale(std::min(1.0, 1 / aspect), std::min(1.0, aspect));
+        draw();
     }
     void twinkle(Point at, double size, double alpha) {
         canvas.glow(at, size * 1.1, color.alpha(alpha * 0.7)).star(at, size, size * 0.17, 4).fill(core().alpha(alpha));
@@ -129,7 +138,7 @@ void orbit(Fx& fx) {
     }
 }
 
-/// Two lights that run round the edge of a square, for cells and buttons.
+/// Two lights that run round the edge of a box, for cells, buttons and rows.
 void shimmer(Fx& fx) {
     constexpr double EDGE = 86;
     const auto along = [](double share) {
@@ -137,11 +146,14 @@ void shimmer(Fx& fx) {
         return p * (EDGE / std::pow(std::pow(p.x, 16) + std::pow(p.y, 16), 1.0 / 16));
     };
     fx.neon(2, 0.35, [&] { fx.canvas.rect(around({}, EDGE), 16); });
+    // The sparks stay round on a long box, so that they hug its edge and leave what it frames clear.
     for (const double head : {fx.t / 2, fx.t / 2 + 0.5}) {
-        for (int i = 36; i >= 0; --i)
-            fx.canvas.glow(along(head - i * 0.006), 12 - i * 0.2,
-                           fx.color.light(0.7 - i * 0.019).alpha(0.8 - i * 0.02));
-        fx.twinkle(along(head), 13, 1);
+        for (int i = 36; i >= 0; --i) {
+            fx.roundAt(along(head - i * 0.006), [&] {
+                fx.canvas.glow({}, 12 - i * 0.2, fx.color.light(0.7 - i * 0.019).alpha(0.8 - i * 0.02));
+            });
+        }
+        fx.roundAt(along(head), [&] { fx.twinkle({}, 13, 1); });
     }
 }
 
@@ -325,7 +337,12 @@ template <void (*Draw)(Fx&)>
 void paintEffect(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
     canvas.translate(box.center()).scale(box.w / (2 * REACH), box.h / (2 * REACH));
-    Fx fx{canvas, parseColor(layer.word(0, "gold")), time, layer.number("density", 1), Dice(layer.integer("seed", 1))};
+    Fx fx{canvas,
+          parseColor(layer.word(0, "gold")),
+          time,
+          layer.number("density", 1),
+          Dice(layer.integer("seed", 1)),
+          box.w / box.h};
     Draw(fx);
 }
 
