@@ -221,14 +221,18 @@ Ptr<BaseSo> OnHookController::autoSelectTarget() {
 }
 
 void OnHookController::passOver(const BaseSo& target) {
-    _outOfReach[target.getId()] = target.getPosition();
+    const auto player = SceneController::getMainPlayerSo();
+    _outOfReach[target.getId()] = {target.getPosition(), player ? player->getPosition() : engine::Vec2{}};
     SceneController::get().resetMainPlayerTargetId();
 }
 
 std::vector<std::string> OnHookController::outOfReachIds() {
-    std::erase_if(_outOfReach, [](const auto& entry) {
-        const auto object = SceneView::instance()->getObject(entry.first);
-        return !object || object->getPosition() != entry.second;
+    const auto player = SceneController::getMainPlayerSo();
+    std::erase_if(_outOfReach, [&](const auto& entry) {
+        const auto& [id, noWay] = entry;
+        const auto object = SceneView::instance()->getObject(id);
+        const bool hasMoved = player && player->getPosition().distance(noWay.player) > BattleConsts::GRID_LENGTH;
+        return !object || object->getPosition() != noWay.target || hasMoved;
     });
     std::vector<std::string> ids;
     for (const auto& [id, point] : _outOfReach) ids.push_back(id);

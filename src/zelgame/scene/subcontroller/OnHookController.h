@@ -61,7 +61,8 @@ private:
     void strikeWhileWalking();
     Ptr<BaseSo> autoSelectTarget();
     Ptr<BaseSo> targetSoFilter(BaseSo& target);
-    /// Lets go of a target that no way leads to, and passes it over while it stays where it is.
+    /// Lets go of a target that no way leads to, and passes it over while it stays where it is and the player stays
+    /// where he sought the way: from another place it may be in reach, as a boss on a rock is from beside it.
     void passOver(const BaseSo& target);
     std::vector<std::string> outOfReachIds();
     void tryFindMonsterPoint();
@@ -73,8 +74,12 @@ private:
     OnHookModel _model;
     std::vector<HookTargetKind> _kinds{HookTargetKind{}};
     std::vector<std::string> _appointedIds;
-    /// Where each target stood when no way led to it; a map entry forgets them.
-    std::map<std::string, engine::Vec2> _outOfReach;
+    struct NoWay {
+        engine::Vec2 target;
+        engine::Vec2 player;
+    };
+    /// Where each target and the player stood when no way led to it; a map entry forgets them.
+    std::map<std::string, NoWay> _outOfReach;
     int _wantedTemplate = 0;
     TimerId _stepEntry = 0;
     TimerId _delayedStart = 0;

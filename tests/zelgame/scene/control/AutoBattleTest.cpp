@@ -203,3 +203,17 @@ TEST_F(AutoBattle, AWarCartDrivesToItsTargetAndFiresItsCannon) {
 }
 
 }  // namespace
+
+TEST_F(AutoBattle, ATargetThatNoWayLedToIsStruckOnceThePlayerStandsWithinReachOfIt) {
+    // A boss on a rock off the meadow's ground: no way leads onto it, but a blow reaches it from the ground beside.
+    constexpr engine::Vec2 ON_THE_ROCK{2460, 850};
+    constexpr engine::Vec2 BESIDE_THE_ROCK{2380, 850};
+    see(monsterRecord("boss", ON_THE_ROCK));
+    hook().startOnHook();
+    advance(1s);
+    ASSERT_TRUE(sent<CS_BATTLE_SKILL>().empty()) << "no way leads to it from the meadow";
+
+    receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(BESIDE_THE_ROCK.x), static_cast<int>(BESIDE_THE_ROCK.y), player.id});
+    advanceUntil([&] { return !sent<CS_BATTLE_SKILL>().empty(); });
+    EXPECT_EQ(lastSent<CS_BATTLE_SKILL>().target_ids, std::vector<std::string>{"boss"});
+}
