@@ -43,21 +43,6 @@ struct Beast {
     bool running() const { return moment.action == Action::MOVE; }
 };
 
-/// How a creature without a skeleton of poses lunges, flinches and falls.
-Rig::Stance creatureStance(Moment moment, double height) {
-    const double t = moment.t;
-    if (moment.action == Action::DEAD) return {.roll = 1.45 * t * t, .shift = {-height * 0.7 * t * t, 12 * t, 0}};
-    if (moment.action == Action::HURT) return {.pitch = -0.18 * (1 - t), .shift = {0, 2, -10 * (1 - t)}};
-    if (!moment.attacking()) return {};
-    const double lunge = ramp(t, 0.3, 0.55) - ramp(t, 0.7, 1), rear = ramp(t, -0.1, 0.25) - ramp(t, 0.3, 0.55);
-    const double rise = moment.action == Action::ATTACK_1 ? 0.2 : 0.55;
-    return {.pitch = 0.14 * lunge - rise * rear, .shift = {0, 22 * rise * rear, 22 * lunge - 5 * rear}};
-}
-
-bool suffers(Moment moment) {
-    return moment.action == Action::DEAD || moment.action == Action::HURT;
-}
-
 void addBeastLegs(const Beast& b) {
     const Species& k = b.kind;
     for (const double end : {-1.0, 1.0}) {
@@ -169,6 +154,20 @@ void addBeastHead(const Beast& b, const Layer& layer) {
 }
 
 }  // namespace
+
+Rig::Stance creatureStance(Moment moment, double height) {
+    const double t = moment.t;
+    if (moment.action == Action::DEAD) return {.roll = 1.45 * t * t, .shift = {-height * 0.7 * t * t, 12 * t, 0}};
+    if (moment.action == Action::HURT) return {.pitch = -0.18 * (1 - t), .shift = {0, 2, -10 * (1 - t)}};
+    if (!moment.attacking()) return {};
+    const double lunge = ramp(t, 0.3, 0.55) - ramp(t, 0.7, 1), rear = ramp(t, -0.1, 0.25) - ramp(t, 0.3, 0.55);
+    const double rise = moment.action == Action::ATTACK_1 ? 0.2 : 0.55;
+    return {.pitch = 0.14 * lunge - rise * rear, .shift = {0, 22 * rise * rear, 22 * lunge - 5 * rear}};
+}
+
+bool suffers(Moment moment) {
+    return moment.action == Action::DEAD || moment.action == Action::HURT;
+}
 
 void sculptBeast(Rig& rig, const Layer& layer, Moment moment) {
     Species species = named(SPECIES, layer.word(0), "species");

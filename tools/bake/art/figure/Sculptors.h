@@ -56,6 +56,11 @@ Pose poseAt(Moment moment);
 void sculptPerson(Rig& rig, const Layer& layer, Moment moment);
 void sculptBeast(Rig& rig, const Layer& layer, Moment moment);
 void sculptSlime(Rig& rig, const Layer& layer, Moment moment);
+void sculptSerpent(Rig& rig, const Layer& layer, Moment moment);
+
+/// How a creature without a skeleton of poses lunges, flinches and falls.
+Rig::Stance creatureStance(Moment moment, double height);
+bool suffers(Moment moment);
 
 void addWeapon(Rig& rig, std::string_view kind, Color color, Vec hand, Vec direction);
 /// `side` is 1 for the right wing and -1 for the left; `beat` runs from -1 to 1.

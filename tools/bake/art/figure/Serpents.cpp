@@ -1,0 +1,170 @@
+// Long creatures that crawl on their bellies or on short legs: snakes, many-headed hydras and long dragons.
+#include "art/figure/Sculptors.h"
+
+namespace art {
+namespace {
+
+constexpr int SEGMENTS = 16;
+/// From the tail's tip to the root of the neck, as the body lies.
+constexpr double BODY_LENGTH = 130;
+/// How far the coils swing out to either side.
+constexpr double COIL_SWING = 24;
+constexpr double NECK_HEIGHT = 46;
+/// How far apart the heads of a many-headed creature stand.
+constexpr double HEAD_GAP = 11;
+constexpr Color TONGUE = rgb(0xc8303c);
+
+struct Serpent {
+    Rig& rig;
+    const Layer& layer;
+    Color scales, trim;
+    Moment moment;
+    double girth;
+    bool dragon;  ///< horned and whiskered, on four short legs, its body arching off the ground
+
+    bool running() const { return moment.action == Action::MOVE; }
+};
+
+double radiusAt(const Serpent& s, double share) {
+    return s.girth * (0.18 + 0.82 * std::sqrt(share));
+}
+
+/// The middle of the body at `share` of its length from the tail's tip. A snake lies coiled round the root of its neck;
+/// a dragon's body winds in wide S curves beside it, arching off the ground.
+Vec bodyAt(const Serpent& s, double share) {
+    const double slither = s.running() ? s.moment.t : 0.03 * wave(s.moment.t);
+    const double radius = radiusAt(s, share);
+    if (s.dragon) {
+        const double phase = (share * 1.25 - slither) * TURN;
+        const double arch = 10 + 10 * std::sin(phase + 1) * (1 - share * 0.6);
+        return {std::sin(phase) * COIL_SWING * 1.6 * (1.1 - share), radius + arch, BODY_LENGTH * 0.75 * (share - 0.8)};
+    }
+    const double turn = (share * 1.35 + slither * 0.1) * TURN, reach = COIL_SWING * 1.7 * (1.05 - share * 0.75);
+    return {std::sin(turn) * reach, radius + (1 - share) * 4, -std::cos(turn) * reach * 0.8 - 6};
+}
+
+void addBody(const Serpent& s) {
+    std::vector<Ball> body;
+    for (int i = 0; i <= SEGMENTS; ++i) {
+        const double share = i / double(SEGMENTS);
+        body.push_back({bodyAt(s, share), radiusAt(s, share)});
+    }
+    s.rig.chain(body, s.scales);
+    // A ridge of scales along the back, which a dragon wears as spines.
+    for (int i = 2; i < SEGMENTS; i += 2) {
+        const double share = i / double(SEGMENTS);
+        const Vec top = bodyAt(s, share) + Vec{0, radiusAt(s, share) * 0.85, 0};
+        const double spike = s.dragon ? 7 : 2.5;
+        s.rig.solid({{top, radiusAt(s, share) * 0.32}, {top + Vec{0, spike, -spike * 0.4}, 0.5}}, s.trim, 3);
+    }
+    const Vec tip = bodyAt(s, 0);
+    if (s.dragon) s.rig.patch({{tip, 5}, {tip + Vec{0, 3, -8}, 1.5}}, s.trim, ALL_ROUND);
+}
+
+void addLegs(const Serpent& s) {
+    for (const double share : {0.38, 0.82}) {
+        const Vec hip = bodyAt(s, share);
+        for (const double side : {-1.0, 1.0}) {
+            const double stride = s.running() ? wave(s.moment.t + share + side * 0.25) * 7 : 0;
+            const Vec foot{hip.x + side * s.girth * 1.2, 3, hip.z + stride};
+            const Vec knee = between(hip, foot, 0.5) + Vec{side * 4, 2, -2};
+            s.rig.chain({{hip, s.girth * 0.42}, {knee, s.girth * 0.3}, {foot, s.girth * 0.26}}, s.scales.dark(0.1), -2);
+            s.rig.patch({{foot, s.girth * 0.28}, {foot + Vec{0, -1, 3}, s.girth * 0.22}}, s.trim.dark(0.1), ALL_ROUND,
+                        true);
+        }
+    }
+}
+
+void addDragonCrest(const Serpent& s, Ball head, Vec nose) {
+    for (const double side : {-1.0, 1.0}) {
+        const Vec root = head.at + Vec{side * head.radius * 0.5, head.radius * 0.7, -head.radius * 0.3};
+        s.rig.chain({{root, head.radius * 0.2},
+                     {root + Vec{side * 4, head.radius * 0.9, -head.radius * 0.6}, head.radius * 0.14},
+                     {root + Vec{side * 3, head.radius * 1.5, -head.radius * 1.4}, 0.6}},
+                    GOLD.light(0.3), 4);
+        const double sway = wave(s.moment.t + side * 0.2) * 2;
+        const Vec lip = nose + Vec{side * head.radius * 0.4, -1, 0};
+        s.rig.chain({{lip, 1.2}, {lip + Vec{side * 10, -2 + sway, 1}, 0.9}, {lip + Vec{side * 17, -8 + sway, -4}, 0.5}},
+                    s.trim.light(0.2));
+    }
+}
+
+void addHead(const Serpent& s, Ball head) {
+    const Vec nose = head.at + Vec{0, -head.radius * 0.2, head.radius * (s.dragon ? 1.3 : 1.05)};
+    s.rig.solid({{head.at, head.radius}, {nose, head.radius * (s.dragon ? 0.55 : 0.6)}}, s.scales.light(0.08), 6);
+    s.rig.patch({{nose + Vec{-head.radius * 0.3, -head.radius * 0.3, head.radius * 0.1}, head.radius * 0.12},
+                 {nose + Vec{head.radius * 0.3, -head.radius * 0.3, head.radius * 0.1}, head.radius * 0.12}},
+                INK.alpha(0.7), {0, -0.2, 1});
+    addEyes(s.rig, {head.at + Vec{0, head.radius * 0.15, 0}, head.radius * 1.05}, 0.75, s.layer.color("eyes", "yellow"),
+            suffers(s.moment));
+    if (s.dragon) return addDragonCrest(s, head, nose);
+    if (!s.moment.attacking()) return;
+    // A snake strikes with its forked tongue out.
+    for (const double side : {-1.0, 1.0}) {
+        const Vec root = nose + Vec{0, -head.radius * 0.3, head.radius * 0.3};
+        s.rig.chain({{root, 0.9}, {root + Vec{0, -1, 5}, 0.7}, {root + Vec{side * 2.5, -2, 8}, 0.4}}, TONGUE, 7);
+    }
+}
+
+/// Where each head is held: one high over the coils, or many fanned out from a shared neck.
+std::vector<Vec> headPlaces(const Serpent& s, Vec neckRoot, int heads) {
+    const double sway = wave(s.moment.t + 0.2) * 2;
+    if (heads == 1) return {neckRoot + Vec{sway, NECK_HEIGHT, 14}};
+    std::vector<Vec> places;
+    for (int i = 0; i < heads; ++i) {
+        const double offset = i - (heads - 1) / 2.0;
+        const double lean = offset / std::max(1.0, (heads - 1) / 2.0);
+        places.push_back(neckRoot + Vec{offset * HEAD_GAP + sway, NECK_HEIGHT + 12 - 16 * lean * lean,
+                                        10 - 6 * std::abs(lean) + 4 * (i % 2)});
+    }
+    return places;
+}
+
+void addNecksAndHeads(const Serpent& s, int heads) {
+    const Vec root = bodyAt(s, 1);
+    const Vec fork = root + Vec{0, NECK_HEIGHT * 0.35, 4};
+    const std::vector<Vec> places = headPlaces(s, root, heads);
+    const double headRadius = heads == 1 ? s.girth * 1.1 : s.girth * 0.62;
+    s.rig.solid({{root, s.girth}, {fork, s.girth * (heads == 1 ? 0.9 : 1.05)}}, s.scales, 2);
+    Vec low = places.front(), high = places.front();
+    for (const Vec& head : places) {
+        const Vec bend = between(fork, head, 0.5) + Vec{0, 0, -6};
+        const double neck = heads == 1 ? s.girth * 0.85 : s.girth * 0.4;
+        s.rig.chain({{fork, neck}, {bend, neck * 0.9}, {head, headRadius * 0.7}}, s.scales, 3);
+        // The pale throat shows to whoever the creature faces.
+        s.rig.patch({{between(fork, head, 0.3) + Vec{0, 0, neck * 0.7}, neck * 0.6},
+                     {between(fork, head, 0.85) + Vec{0, 0, neck * 0.6}, neck * 0.5}},
+                    s.trim.light(0.35), {0, 0, 1});
+        addHead(s, {head, headRadius});
+        low = {std::min(low.x, head.x), std::min(low.y, head.y), 0};
+        high = {std::max(high.x, head.x), std::max(high.y, head.y), 0};
+    }
+    const Vec middle = between(low, high, 0.5) + Vec{0, 0, places.front().z};
+    s.rig.setHead({middle, std::max(headRadius * 2.4, (high.x - low.x) * 0.5 + headRadius * 2)});
+}
+
+}  // namespace
+
+void sculptSerpent(Rig& rig, const Layer& layer, Moment moment) {
+    const Serpent serpent{rig,
+                          layer,
+                          parseColor(layer.word(0, "green")),
+                          layer.color("trim", "cream"),
+                          moment,
+                          layer.number("girth", 11),
+                          layer.flag("dragon")};
+    rig.castShadow(COIL_SWING + serpent.girth, BODY_LENGTH * 0.55);
+    rig.stance = creatureStance(moment, NECK_HEIGHT);
+    if (serpent.running()) rig.stance = {.shift = {0, 1.5 * wave(moment.t), 0}};
+    addBody(serpent);
+    if (serpent.dragon) addLegs(serpent);
+    if (layer.has("wings")) {
+        const Vec root = bodyAt(serpent, 0.8) + Vec{0, serpent.girth * 0.6, 0};
+        for (const double side : {-1.0, 1.0})
+            addWing(rig, layer.color("wings", ""), root + Vec{side * serpent.girth * 0.6, 0, 0}, side, 64,
+                    wave(moment.t));
+    }
+    addNecksAndHeads(serpent, std::max(1, layer.integer("heads", 1)));
+}
+
+}  // namespace art
