@@ -5,6 +5,7 @@
 #include "core/CoreEvents.h"
 #include "core/GameMode.h"
 #include "core/managers/TimerManager.h"
+#include "core/ui/UI.h"
 #include "zelgame/bag/BagEvents.h"
 #include "zelgame/drama/DramaEvents.h"
 #include "zelgame/firstpay/FirstPayEvents.h"
@@ -77,6 +78,11 @@ void GetPropNotificationController::listen() {
     // The unfolded function menu takes the card's place beside the skills.
     bus.addEventListener<FunctionMenuShown>(
         &_stay, [this](const FunctionMenuShown& menu) { standAside(Aside::FunctionMenu, menu.show); });
+    // A popup that waits for the player (a result, a confirmation) or a full-screen window is not to be shared with
+    // the card, which would peek out from under it.
+    const auto besidePopups = [this] { standAside(Aside::Popup, game().ui().getHasUIOpening()); };
+    bus.addEventListener<UIShow>(&_stay, besidePopups);
+    bus.addEventListener<UIHide>(&_stay, besidePopups);
     bus.addEventListener<BagRefresh>(&_stay, [this](const BagRefresh& change) { onBagRefreshHandler(change); });
     bus.addEventListener<PlayerLevel>(&_stay, [this] { onPlayerLevelChangeHandler(); });
     bus.addEventListener<PetStateChange>(&_stay, recheckPets);

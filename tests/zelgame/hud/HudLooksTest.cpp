@@ -13,7 +13,9 @@
 #include "schema/buff_data.h"
 #include "schema/scene.h"
 #include "support/WidgetSearch.h"
+#include "zelgame/areaWar/view/AreaWarEndWindows.h"
 #include "zelgame/buffList/view/BuffListView.h"
+#include "zelgame/convoy/view/ConvoyResultViews.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/funcOpen/view/FuncOpenTargets.h"
@@ -261,6 +263,26 @@ TEST_F(HudInField, TheQuickUseCardStandsBesideTheSkillsAndAsideWhileTheMenuIsOut
     click("btnSwitch");
     advance(0.5s);
     EXPECT_NO_THROW(click("btnUse"));
+}
+
+// A result or a confirmation over the screen leaves the card no corner to peek out of: it waits aside till the popup
+// has gone, the last of several.
+TEST_F(HudInField, TheQuickUseCardStandsAsideWhileAPopupWaitsForThePlayer) {
+    constexpr int PET_CARD = 11010104, TERRITORY = 3, WON = 1;
+    PromptQueue queue{{GetPropNotifiEntry{PropsController::createPropsVo({PET_CARD, 1})}}};
+    open<PropUse>().setNotifiQueue(queue);
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("btnUse"));
+    open<AreaWarResultView>(WON, TERRITORY, std::vector<RewardRecord>{{.tid = 10006, .num = 1}});
+    open<ConvoyDefeatView>(1, 1, 0, 0);
+    step();
+    EXPECT_FALSE(view<PropUse>().getRootWidget()->isVisibleInTree()) << "the card peeks out from under the result";
+    close<ConvoyDefeatView>();
+    step();
+    EXPECT_FALSE(view<PropUse>().getRootWidget()->isVisibleInTree()) << "the card is back while a result is up";
+    close<AreaWarResultView>();
+    step();
+    EXPECT_TRUE(isVisible("btnUse")) << "the card is not back after the popups";
 }
 
 // Nothing puts the player into a tank before the territory war exists; this is only how its controls look.

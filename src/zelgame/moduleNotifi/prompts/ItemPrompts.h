@@ -34,7 +34,7 @@ protected:
     void adjustViewShowData();
 
     /// What the popup stands aside for: hidden, not closed, and hidden too when it opens meanwhile.
-    enum class Aside { Flight, GiftWindow, Story, FunctionMenu };
+    enum class Aside { Flight, GiftWindow, Story, FunctionMenu, Popup };
     void standAside(Aside reason, bool stands);
     void setVoicesOn(bool areOn);
 
