@@ -1,10 +1,12 @@
 // Where the shown members of a row of cells lie together, to tell whether the row stands where its caption does.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "platform/engine/math/Geometry.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/scroll/PagedGridView.h"
 
 namespace RowLook {
 
@@ -17,6 +19,11 @@ inline engine::Rect shownSpanOf(const std::vector<Ptr<zel::Widget>>& members) {
         span = span.isEmpty() ? frame : span.united(frame);
     }
     return span;
+}
+
+/// Whether a scrolled list's first row in view stands whole under the list's top edge.
+inline bool topRowIsWhole(zel::PagedGridView& list) {
+    return std::abs(list.getVisitItem(list.getBeginIndex())->getDerivedRect().top() - list.getDerivedRect().top()) < 1;
 }
 
 }  // namespace RowLook

@@ -11,6 +11,7 @@
 #include "protocol/FriendProtocol.h"
 #include "protocol/MailProtocol.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/friend/view/AddFriendView.h"
@@ -222,6 +223,16 @@ TEST_F(FriendWindow, ManyApplicationsMakeRowsOnlyForThoseInViewAndAnAnswerMovesT
     EXPECT_EQ(textOf("lvApply/0/name"), "来客0");
     click(fmt::format("lvApply/{}/btnAgree", APPLICATIONS - 1));
     EXPECT_EQ(lastSent<CS_ADD_FRIEND_REPLY>().player_id, std::to_string(100 + APPLICATIONS - 1));
+
+    // A drag comes to rest on whole rows, so that the top one does not stand cut under the friends' count.
+    auto& list = widget<zel::PagedGridView>("lvApply");
+    list.scrollToChildByIndex(0, 0);
+    advance(1s);
+    const engine::Vec2 middle = list.getScreenCenter();
+    drag(middle, middle + engine::Vec2{0, 130});
+    advance(1s);
+    EXPECT_GT(list.getScrollOffset(), 0);
+    EXPECT_TRUE(RowLook::topRowIsWhole(list));
 }
 
 TEST_F(FriendWindow, TheRefreshCooldownResumesAfterTheWindowWasClosed) {

@@ -7,6 +7,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/guild.h"
+#include "support/RowLook.h"
 #include "support/TextLook.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
@@ -122,11 +123,7 @@ TEST_F(GuildWindows, TheNotJoinedWindowListsGuildsAndShowsTheChosenOnesBulletinA
 // Under the column heads a list comes to rest on a whole row at its top, also at its end, whose last row shows whole.
 TEST_F(GuildWindows, AScrolledGuildListRestsOnWholeRows) {
     constexpr int GUILDS = 31;
-    const auto topRowIsWhole = [this] {
-        auto& list = widget<zel::PagedGridView>("lvGuild");
-        return std::abs(list.getVisitItem(list.getBeginIndex())->getDerivedRect().top() - list.getDerivedRect().top()) <
-               1;
-    };
+    const auto topRowIsWhole = [this] { return RowLook::topRowIsWhole(widget<zel::PagedGridView>("lvGuild")); };
     const auto scrollBy = [this](float distance) {
         const engine::Vec2 middle = widget("lvGuild").getScreenCenter();
         drag(middle, middle + engine::Vec2{0, distance});
