@@ -97,6 +97,14 @@ void addHead(const Serpent& s, Ball head) {
                 INK.alpha(0.7), {0, -0.2, 1});
     addEyes(s.rig, {head.at + Vec{0, head.radius * 0.15, 0}, head.radius * 1.05}, 0.75, s.layer.color("eyes", "yellow"),
             suffers(s.moment));
+    if (s.layer.has("flame")) {
+        // The torch that lights the dark, held in its jaws.
+        const Vec torch = nose + Vec{0, -head.radius * 0.35, head.radius * 0.45};
+        const double flicker = 1 + 0.1 * wave(s.moment.t * 2);
+        s.rig.solid({{torch, head.radius * 0.32 * flicker}, {torch + Vec{0, head.radius * 0.9, 0}, 0.6}},
+                    s.layer.color("flame", ""), 8);
+        s.rig.patch({{torch, head.radius * 0.16}}, WHITE.alpha(0.8), ALL_ROUND);
+    }
     if (s.dragon) return addDragonCrest(s, head, nose);
     if (!s.moment.attacking()) return;
     // A snake strikes with its forked tongue out.
