@@ -12,8 +12,11 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/hud/HudController.h"
+#include "zelgame/hud/HudDefine.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/task/TaskController.h"
 
@@ -138,4 +141,22 @@ TEST_F(PlayThrough, AfterEveryFunctionGivenAtTheStartTheStoryGoesOnWithoutATapOn
         const TaskController& story = TaskController::get();
         return story.getLastTaskID() == LAST_TASK && story.getMainTaskID() == 0;
     });
+}
+
+// A guide that stands the player on the story's road leaves no walk shown under way, and its end walks him on.
+TEST_F(PlayThrough, AGuideThatStopsTheTaskWalkShowsNoWalkUnderWayAndItsEndWalksOn) {
+    const auto isRoadShown = [] {
+        return HudController::get().getCurShowedActionType() == HudDefine::ActionAutoPathfinding;
+    };
+    const auto isWalking = [] { return SceneController::getMainPlayerSo()->getIsAutoFindingState(); };
+    playUntil([&] { return isRoadShown() && isWalking() && !GuideController::get().getGuideState(); });
+
+    GuideController& guide = GuideController::get();
+    guide.stopRunTask();
+    advance(1s);
+    EXPECT_FALSE(isWalking());
+    EXPECT_FALSE(isRoadShown()) << "the HUD says the player walks while he stands";
+
+    guide.onGuideOneStepEnd();
+    advanceUntil([&] { return isWalking() && isRoadShown(); });
 }

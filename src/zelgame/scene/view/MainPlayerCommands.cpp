@@ -80,7 +80,11 @@ void MainPlayerCommands::playerJumTo(engine::Vec2 point, Callback<> onLanded) {
 }
 
 void MainPlayerCommands::playerRockerStand() {
-    if (const auto player = _view.mainPlayerSo) player->doIdle();
+    const auto player = _view.mainPlayerSo;
+    if (!player) return;
+    player->doIdle();
+    // The rest of a walk he was stopped on would still be drawn as his road, and shown as a walk under way.
+    player->resetMovePath();
 }
 
 bool MainPlayerCommands::playerMoveTo(engine::Vec2 point, Callback<> onArrival, double radius) {
