@@ -92,7 +92,9 @@ TEST_F(RichLabelTest, AColourOfMarkupShowsAsThePanelItStandsOnDrawsIt) {
                          panel, given));
         step();
         EXPECT_GT(pixelsOf(engine::Color::hex(shown)), 0);
-        if (given != shown) EXPECT_EQ(pixelsOf(engine::Color::hex(given)), 0);
+        if (given != shown) {
+            EXPECT_EQ(pixelsOf(engine::Color::hex(given)), 0);
+        }
     }
 }
 
