@@ -8,6 +8,9 @@
 #include "live/support/PlayThrough.h"
 #include "support/Heard.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/character/CharacterController.h"
+#include "zelgame/character/model/constData/CharacterDefine.h"
+#include "zelgame/character/view/CharacterView.h"
 #include "zelgame/drama/DramaEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
@@ -159,4 +162,24 @@ TEST_F(PlayThrough, AGuideThatStopsTheTaskWalkShowsNoWalkUnderWayAndItsEndWalksO
 
     guide.onGuideOneStepEnd();
     advanceUntil([&] { return isWalking() && isRoadShown(); });
+}
+
+// A guide that the player leaves by closing its window before its last step goes on with the story's walk.
+TEST_F(PlayThrough, AGuideLeftByClosingItsWindowWalksTheStoryOn) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    const auto isWalking = [] { return SceneController::getMainPlayerSo()->getIsAutoFindingState(); };
+    playUntil([&] { return isWalking() && !GuideController::get().getGuideState(); });
+
+    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Nature);
+    advanceUntil([this] { return isOpen<CharacterView>(); });
+    GuideController& guide = GuideController::get();
+    guide.doGuide(findWidget("btn_close"), Id::MOUNT_GUIDE1, 2);
+    advance(1s);
+    ASSERT_TRUE(guide.getGuideState());
+    ASSERT_FALSE(isWalking());
+
+    CharacterController::get().closeChaacterView();
+    advanceUntil([this] { return !isOpen<CharacterView>(); });
+    EXPECT_FALSE(guide.getGuideState());
+    advanceUntil([&] { return isWalking(); });
 }

@@ -187,6 +187,8 @@ void GuideController::onWindowClosed(const Event::UIClose& event) {
     if (!isStepUp) return;
     removeGuideArrowOf(target);
     stopGuide();
+    // The guide stood the player; left with its window, it hands him back to the story as its last step would.
+    if (_waiting->isEmpty()) TaskController::continueDoTask();
 }
 
 void GuideController::onWindowHidden() {
