@@ -82,13 +82,7 @@ TEST_F(PlayThrough, TwoPlayersTalkTeamUpTravelTogetherAndShareAGuild) {
     advance(0.5s);
     companion.send(CS_TEAM_INVITE{.player_id = self()});
     waitFor("TipDialogView");
-    click("btn_sure");
-    awaitThat("the team", [] { return TeamController::getModel().getTeamMemberNum() == 2; });
-    backToHud();
-    click("scTeam");  // the trace's team page
-    advance(0.5s);
-    click("notFollow");
-    awaitThat("the following", [] { return TeamController::get().isSelfFollowState(); });
+    joinTheTeamAndFollow();
     companion.gm("item 10034 1");  // a pair of fly shoes
     companion.send(CS_MAP_FLYMAP{.map_id = TRAVEL_MAP});
     companion.send(CS_MAP_ENTER{});

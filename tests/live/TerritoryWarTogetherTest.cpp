@@ -88,13 +88,7 @@ TEST_F(TerritoryWarTogether, TheFollowerFightingOnAutoReadsTheResultAndIsNotTold
             joinTheGuild(1);
             tell("ready", MainPlayData::get().getPlayerId());
             awaitThat("the invitation", [] { return game().ui().isOpened("TipDialogView"); });
-            click("btn_sure");
-            awaitThat("the team", [] { return TeamController::getModel().getTeamMemberNum() == 2; });
-            backToHud();
-            click("scTeam");  // the trace's team page
-            advance(0.5s);
-            click("notFollow");
-            awaitThat("the follow", [] { return TeamController::get().isSelfFollowState(); });
+            joinTheTeamAndFollow();
             tell("following");
             waitForMap(TEAM_FIELD);
 

@@ -48,6 +48,8 @@
 #include "zelgame/shop/ShopController.h"
 #include "zelgame/shop/model/ShopModel.h"
 #include "zelgame/task/TaskController.h"
+#include "zelgame/team/TeamController.h"
+#include "zelgame/team/model/TeamModel.h"
 
 namespace {
 
@@ -317,6 +319,16 @@ void PlayThrough::backToHud() {
     std::string all;
     for (const auto& w : game().ui().getOpenedUIs()) all += " " + w->getName();
     fail(fmt::format("{} does not close;{}", frontWindow()->getName(), all));
+}
+
+void PlayThrough::joinTheTeamAndFollow() {
+    click("btn_sure");
+    awaitThat("the team", [] { return TeamController::getModel().getTeamMemberNum() == 2; });
+    backToHud();
+    click("scTeam");  // the trace's team page
+    advance(0.5s);
+    click("notFollow");
+    awaitThat("the follow", [] { return TeamController::get().isSelfFollowState(); });
 }
 
 bool PlayThrough::closeFrontWindow() {

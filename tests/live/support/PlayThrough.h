@@ -49,6 +49,8 @@ protected:
     /// Closes the windows in front, as the player taps them away, until only the HUD is left. A story that plays over
     /// the HUD is read on first; under a step of the tutorial its arrow is tapped, or what the step waits for awaited.
     void backToHud();
+    /// Takes the team invitation that stands open, and follows the leader from the trace's team page.
+    void joinTheTeamAndFollow();
     /// Plays what the game brings up by itself, as new levels do, until the HUD stands free and the player idle: the
     /// shows of new skills and functions run their course, a story is read on, the tutorial's arrows are followed, and
     /// any other window in front is tapped away.
