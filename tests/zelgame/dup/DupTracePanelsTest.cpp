@@ -267,8 +267,13 @@ TEST_F(DupTracePanels, TheExpPanelCountsItsExperienceUpAndAsksBeforeLeavingWithT
     const auto part = [](std::string_view path) {
         return game().ui().findView<DupExpTraceView>()->getChildByPath(path)->getDerivedRect();
     };
-    EXPECT_GE(part("panel/wtTitleTag").x, 0);
-    EXPECT_GE(part("panel/wt9/btnQuit").x, 0);
+    const engine::Rect tag = part("panel/wtTitleTag");
+    const engine::Rect wayOut = part("panel/wt9/btnQuit");
+    EXPECT_GE(tag.x, 0);
+    EXPECT_GE(wayOut.x, 0);
+    // The way out stands beside the tag, not hung below it over the field.
+    EXPECT_GE(wayOut.center().y, tag.y);
+    EXPECT_LE(wayOut.center().y, tag.top());
 }
 
 TEST_F(DupTracePanels, TheExpPanelTakesAHeldPillAndOffersAMissingOneForBoundGold) {
