@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/utils/Lang.h"
 #include "protocol/DupProtocol.h"
 #include "support/GuideArrows.h"
 #include "support/InWorld.h"
+#include "texts/common.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupLimitVo.h"
@@ -111,6 +113,8 @@ TEST_F(DupStageTraces, ATowerFloorShowsItsFirstClearAwardUntilWonAndItsClockStop
     ASSERT_TRUE(isOpen<DupPressureTraceView>());
     EXPECT_TRUE(showsText("首通奖励:"));
     EXPECT_FALSE(isVisible("PassContent02")) << "one boss on the floor";
+    EXPECT_TRUE(textOf("dupTitle").starts_with(lang(text::TowerDungeonName)))
+        << textOf("dupTitle") << ": the floor and the tag the slid panel leaves name one tower";
     inspect<DupPressureTraceView>();
 
     advance(2s);
