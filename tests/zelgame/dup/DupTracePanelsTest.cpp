@@ -224,6 +224,7 @@ TEST_F(DupTracePanels, TheAdvancePanelShowsItsStagesAndRunsAndEndsARunByAskingFo
     EXPECT_EQ(textOf("lblPassContent"), "0/3") << "never below none";
     EXPECT_EQ(textOf("lblTime"), "01:04");
     EXPECT_FALSE(sent<CS_DUP_PUSH_PANEL>().empty()) << "the clock's start asks for the runs";
+    EXPECT_EQ(textOf("label_mapname"), textOf("lblTitle")) << "the map and its trace name one dungeon";
     inspect<DupPushTraceView>("running");
 
     clickIn<DupPushTraceView>("btnQuit");
