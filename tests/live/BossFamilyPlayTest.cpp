@@ -8,7 +8,6 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/base/Numbers.h"
-#include "protocol/AccountProtocol.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/BossFamilyProtocol.h"
 #include "protocol/MapProtocol.h"
@@ -77,9 +76,9 @@ protected:
         const std::string bossId = bossInView(NEAR_BOSS)->getVo()->getId();
         stepBeside(rival, *server.topic<dev::World>().find(bossId));
         rival.send(CS_BATTLE_SKILL{.skill_id = BOSS_STRIKE, .target_ids = {bossId}});
-        advanceUntil([] {
+        advanceUntil([&rival] {
             const auto owner = model().getOwner(NEAR_BOSS);
-            return owner && owner->award_owner_name == "rival";
+            return owner && owner->award_owner_name == rival.name();
         });
         return bossId;
     }
@@ -184,8 +183,7 @@ TEST_F(BossFamilyPlay, AKillsRareDropIsOneOfTheKillersSex) {
         SCOPED_TRACE(sex);
         const std::string name = fmt::format("hunt{}", sex);
         RawPlayer killer(server, name, RawPlayer::Unmade{});
-        killer.send(CS_CREATE_PLAYER{.name = name, .sex = sex});
-        ASSERT_TRUE(killer.session().character);
+        killer.makeCharacter(sex);
         killer.send(CS_MAP_ENTER{});
         killer.gm("level 45");
         killer.gm("bossfloor 1");

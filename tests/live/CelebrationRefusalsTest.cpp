@@ -59,8 +59,7 @@ protected:
     /// A fresh character, below the level of every function here.
     std::unique_ptr<RawPlayer> junior(const std::string& account) {
         auto player = std::make_unique<RawPlayer>(server, account, RawPlayer::Unmade{});
-        player->send(CS_CREATE_PLAYER{.name = account, .sex = 1});
-        ensure(static_cast<bool>(player->session().character), "the naming rule refuses " + account);
+        player->makeCharacter();
         player->gm(fmt::format("level {}", JUNIOR_LEVEL));
         return player;
     }

@@ -283,7 +283,7 @@ protected:
 
 TEST_F(NamesInSystemLines, APlayersNameWithMarkupShowsAsTypedInTheSystemLinesThatNameHim) {
     const std::string name = "<br/>";
-    RawPlayer player(server, name);
+    RawPlayer player(server, "markup", RawPlayer::Named{name});
     player.gm("level 60");
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"的队伍",

@@ -270,8 +270,8 @@ TEST_F(DrawsPlay, AnotherPlayersTreasureShowsInTheWholeServersLog) {
         rival.forget();
         rival.send(CS_GET_LOTTERY_LOG{.type = 1});
         const auto logs = rival.received<SC_GET_LOTTERY_LOG_RETURN>();
-        return !logs.empty() && std::ranges::any_of(logs.back().logDataList, [](const DrawLogEntry& line) {
-            return line.player_name == "rival";
+        return !logs.empty() && std::ranges::any_of(logs.back().logDataList, [&rival](const DrawLogEntry& line) {
+            return line.player_name == rival.name();
         });
     };
     for (int tens = 0; tens < 10 && !hasHisLine(); ++tens) rival.send(CS_BEAUTY_BOX_LOTTERY{.type = 1});
@@ -279,10 +279,10 @@ TEST_F(DrawsPlay, AnotherPlayersTreasureShowsInTheWholeServersLog) {
     BeautyLotteryController::get().openBeautyLotteryLogView(1);
     advanceUntil([this] { return isOpen<BeautyLotteryLogView>(); });
     click("pgvTabs/1");
-    const auto listsHim = [this] {
+    const auto listsHim = [this, &rival] {
         for (int row = 0; row < 10; ++row) {
             const std::string line = fmt::format("pgvList/{}/rlab1", row);
-            if (isVisible(line) && textOf(line).find("rival") != std::string::npos) return true;
+            if (isVisible(line) && textOf(line).find(rival.name()) != std::string::npos) return true;
         }
         return false;
     };

@@ -156,7 +156,7 @@ TEST_F(EscortPlay, AnEscortIsRaisedStartedDeliveredOnceGuardedAndRobbedByAnother
     click("btn_relivepoint");
     advanceUntil([] { return game().ui().isOpened<ConvoyDefeatView>(); });
     inspect<ConvoyDefeatView>("live");
-    EXPECT_TRUE(showsText("夜枭"));
+    EXPECT_TRUE(showsText(robber.name()));
 }
 
 TEST_F(EscortPlay, AVipLevelsEscortBonusIsPaidAsTheTracePanelPromisesIt) {

@@ -171,7 +171,7 @@ TEST_F(ExamPlay, ALeaverScoresNothingWhileAwayAndComesBackToHisPlace) {
         advanceUntil([] { return !quiz().answerRankList.empty(); });
         std::vector<AnswerRankRow> rows;
         std::ranges::copy_if(quiz().answerRankList, std::back_inserter(rows),
-                             [](const AnswerRankRow& row) { return row.name == "leaver"; });
+                             [&leaver](const AnswerRankRow& row) { return row.name == leaver.name(); });
         return rows;
     };
     const auto away = rowsOfTheLeaver();

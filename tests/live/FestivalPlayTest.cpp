@@ -386,7 +386,7 @@ TEST_F(FestivalPlay, ASecondPlayerWhoRollsTheMostHeadsTheRankingInTheFirstPlayer
     NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalHappyRoll);
     advanceUntil([this] { return isOpen<FestivalHappyRollView>(); });
     click("btnRankAward");
-    advanceUntil([this] { return isOpen<HappyRollRankAwardView>() && showsText("当前第一：roller"); });
+    advanceUntil([&] { return isOpen<HappyRollRankAwardView>() && showsText("当前第一：" + roller.name()); });
 }
 
 }  // namespace

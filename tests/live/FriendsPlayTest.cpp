@@ -116,7 +116,7 @@ TEST_F(FriendsPlay, AFriendsNewLevelAndGuildReachTheListWhileBothAreOnLine) {
     RawPlayer other(server, "second");
     other.gm("level 30");
     advance(0.5s);
-    FriendController::get().reqAddFriend(other.id(), "second");
+    FriendController::get().reqAddFriend(other.id(), other.name());
     advanceUntil([&] { return !other.received<SC_ADD_FRIEND_APPLY>().empty(); });
     other.send(CS_ADD_FRIEND_REPLY{.player_id = MainPlayData::get().getPlayerId(), .agree = 1});
     advanceUntil([&] { return friends().isMyFriend(other.id()); });
@@ -276,7 +276,7 @@ TEST_F(FlowersPlay, AFriendsFlowersOpenTheNoticeAndRaiseTheIntimacyOfBothAndWhat
     RawPlayer stranger(server, "third");
     advance(0.5s);
     const std::string self = MainPlayData::get().getPlayerId();
-    FriendController::get().reqAddFriend(giver.id(), "second");
+    FriendController::get().reqAddFriend(giver.id(), giver.name());
     advanceUntil([&] { return !giver.received<SC_ADD_FRIEND_APPLY>().empty(); });
     giver.send(CS_ADD_FRIEND_REPLY{.player_id = self, .agree = 1});
     advanceUntil([&] { return FriendController::getModel().isMyFriend(giver.id()); });
@@ -423,11 +423,11 @@ TEST_F(PrivateChatPlay, TwoStrangersLinesLightTheirRowsAndTheChatOpenedFromTheMe
     ASSERT_TRUE(isVisible(rowOf(other.id(), "redPot")));
 
     FriendController::get().ShowFriendOperationView(
-        {.playerId = first.id(), .playerName = "second", .btnList = {PlayerBtnFunction::PrivateChat}});
+        {.playerId = first.id(), .playerName = first.name(), .btnList = {PlayerBtnFunction::PrivateChat}});
     step();
     click("item1");
     advance(1s);
-    EXPECT_EQ(textOf("partnerName"), "second");
+    EXPECT_EQ(textOf("partnerName"), first.name());
     EXPECT_TRUE(showsText("在吗"));
     EXPECT_FALSE(isVisible(rowOf(first.id(), "redPot"))) << "the conversation on the chat side is read";
     EXPECT_TRUE(isVisible(rowOf(other.id(), "redPot")));
@@ -465,7 +465,7 @@ TEST_F(PrivateChatPlay, ALongConversationShowsItsLastLinesAsSoonAsItsChatOpens) 
         return chat && std::ssize(chat->messages) == LINES;
     });
 
-    FriendController::get().openChatView({.friendId = partner.id(), .friendName = "second"});
+    FriendController::get().openChatView({.friendId = partner.id(), .friendName = partner.name()});
     // The window's wait of 0.3 s, then a replay step for each row that the list keeps.
     advance(1.2s);
     EXPECT_EQ(widget<zel::ListView>("lvPrivateChat").getItemCount(), MessageRows::MOST_ROWS);

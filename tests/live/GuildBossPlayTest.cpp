@@ -81,8 +81,8 @@ TEST_F(GuildBossPlay, AGuildmatesFeedingFillsTheOpenWindowAndRanksHimBesideThePl
         return 0;
     };
     advanceUntil([&] { return fedBy(MainPlayData::get().playerName) == GuildBosses::FEED_EXP; });
-    EXPECT_EQ(fedBy("mate"), 2 * GuildBosses::FEED_EXP);
-    EXPECT_EQ(model().getFeedRankList().front().player_name, "mate");
+    EXPECT_EQ(fedBy(mate.name()), 2 * GuildBosses::FEED_EXP);
+    EXPECT_EQ(model().getFeedRankList().front().player_name, mate.name());
 }
 
 class GuildBossSaved : public AgainstSavingServer {};

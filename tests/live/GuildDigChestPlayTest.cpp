@@ -86,7 +86,7 @@ TEST_F(GuildDigChestPlay, AMemberHelpsAMatesChestOnceAndSeesItInTheHistory) {
     close<GuildDigChestPopupView>();
     click("btnHelpedList");
     advanceUntil([this] { return !model().HelpedBoxList.empty(); });
-    EXPECT_EQ(model().HelpedBoxList.front().owner_name, "挖宝帮友");
+    EXPECT_EQ(model().HelpedBoxList.front().owner_name, mate.name());
     inspect<GuildDigChestPopupView>("helped-live");
 }
 

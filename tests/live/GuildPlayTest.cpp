@@ -8,6 +8,7 @@
 #include "devserver/topics/world/World.h"
 #include "devserver/web/WebApi.h"
 #include "live/support/Playing.h"
+#include "live/support/WorldNames.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -26,10 +27,10 @@ using namespace std::chrono_literals;
 /// Another player's client, speaking the wire to the same server.
 class SecondClient {
 public:
-    SecondClient(dev::Server& server, const std::string& account, const std::string& name) : _server(server) {
+    SecondClient(dev::Server& server, const std::string& account) : _server(server) {
         _session = server.open({[this](std::string bytes) { _reader.append(bytes); }, [] {}});
         send(CS_ACCOUNT_LOGIN{.server_id = dev::SERVER_ID, .account = account});
-        send(CS_CREATE_PLAYER{.name = name, .sex = 1});
+        send(CS_CREATE_PLAYER{.name = worldNameFor(server, account), .sex = GameConsts::SEX_MAN});
     }
 
     ~SecondClient() {
@@ -111,7 +112,7 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
     GuildController::get().sendRefuseGuildApply({model().applyMyGuildList.front().playerId});
     advanceUntil([this] { return model().applyMyGuildList.empty(); });
 
-    SecondClient second(server, "second", "次席侠客");
+    SecondClient second(server, "second");
     second.send(CS_GM_COMMAND{"level 30"});
     second.send(CS_GM_COMMAND{"vip 3"});
     const std::string guildId = model().guildId;
@@ -131,7 +132,7 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
     advanceUntil(
         [this, &second, fightAt55] { return model().getMemberInfoById(second.id())->playerFight > fightAt55; });
 
-    SecondClient third(server, "third", "三席侠客");
+    SecondClient third(server, "third");
     third.send(CS_GM_COMMAND{"level 30"});
     GuildController::get().sendGuildInvite(third.id());
     advance(0.5s);
@@ -204,7 +205,7 @@ TEST_F(GuildPlay, TheDemoGuildsMembersAndApplicantsFightAsTheirLevelsDo) {
 // Eight hours east of Greenwich the server's midnight comes while it is still the same day at Greenwich.
 TEST_F(GuildPlay, TheDailyWelfareComesBackAtTheServersMidnightInAnyTimeZone) {
     const TimeZone zone("CST-8");
-    SecondClient founder(server, "founder", "开山侠客");
+    SecondClient founder(server, "founder");
     for (const char* line : {"level 30", "gold 1000"}) founder.send(CS_GM_COMMAND{line});
     founder.send(CS_CREATE_GUILD{.name = "昼夜堂", .kind = 2});
     ASSERT_TRUE(store().guildOf(founder.id()));
@@ -230,7 +231,7 @@ TEST_F(GuildPlay, InTheGuildOfAnAbsentMasterThePlayerImpeachesAndLeaves) {
 }
 
 TEST_F(GuildPlay, EachRefusalSaysWhatWentWrongAndMembersSeeTheHeadCount) {
-    SecondClient founder(server, "founder", "开山侠客");
+    SecondClient founder(server, "founder");
     // The guilds open to him at 26; founding one of the first kind asks 30.
     founder.send(CS_GM_COMMAND{"level 27"});
     struct Refusal {
@@ -262,7 +263,7 @@ TEST_F(GuildPlay, EachRefusalSaysWhatWentWrongAndMembersSeeTheHeadCount) {
     founder.send(CS_KICK_MEMBER{.player_ids = {"nobody"}});
     EXPECT_TRUE(founder.received<SC_GUILD_KICK_MAX>().empty()) << "a refused kick changes no count";
 
-    SecondClient joiner(server, "joiner", "投奔侠客");
+    SecondClient joiner(server, "joiner");
     joiner.send(CS_GM_COMMAND{"level 30"});
     const auto heads = [&founder] {
         const auto infos = founder.received<SC_GUILD_INFO>();

@@ -65,7 +65,7 @@ protected:
 
 TEST_F(GuildRefusals, BelowTheGuildsLevelNoneFoundsAppliesOrIsInvited) {
     RawPlayer newcomer(server, "初来乍到", RawPlayer::Unmade{});
-    newcomer.send(CS_CREATE_PLAYER{.name = "初来乍到", .sex = 1});
+    newcomer.makeCharacter();
     newcomer.gm("gold 1000");
     RawPlayer member(server, "邀人帮众");
     join(member, 1, MEMBER);

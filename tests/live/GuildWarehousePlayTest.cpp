@@ -72,7 +72,7 @@ TEST_F(GuildWarehousePlay, AnOfficerHandsAnItemToAMateAndTheLogNamesIt) {
 
     click("manager/btn_log");
     advanceUntil([] { return game().ui().isOpened<GuildWareHouseLogView>(); });
-    advanceUntil([this] { return showsText("仓库帮众"); });
+    advanceUntil([&] { return showsText(mate.name()); });
     inspect<GuildWareHouseLogView>("live");
     click("myLog");
     advance(0.5s);

@@ -44,7 +44,7 @@ TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
     advance(1s);
     LookOtherController::get().lookOther(other.id());
     advanceUntil([] { return game().ui().isOpened<LookOtherView>(); });
-    EXPECT_EQ(looked().roleBaseInfo().name, "second");
+    EXPECT_EQ(looked().roleBaseInfo().name, other.name());
     ASSERT_FALSE(looked().rolePetInfo().empty());
     EXPECT_FALSE(looked().isOpenReincarnation()) << "below the level of reincarnation the rebirth sets stay hidden";
     ASSERT_TRUE(looked().getStrengLevelByPos(3)) << "the stored strengthening goes with the record";
@@ -95,16 +95,18 @@ TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
 
     // One who has gone off line is looked at from his stored character.
     std::string awayId;
+    std::string awayName;
     {
         RawPlayer away(server, "away");
         away.gm("pet 101");
         advance(1s);
         awayId = away.id();
+        awayName = away.name();
     }
     advance(1s);
     LookOtherController::get().lookOther(awayId);
     advanceUntil([&] { return game().ui().isOpened<LookOtherView>() && looked().roleBaseInfo().id == awayId; });
-    EXPECT_EQ(looked().roleBaseInfo().name, "away");
+    EXPECT_EQ(looked().roleBaseInfo().name, awayName);
     EXPECT_EQ(looked().rolePetInfo().size(), 1U);
 
     LookOtherController::get().lookOther("nobody");
@@ -121,7 +123,7 @@ TEST_F(LookOtherPlay, ThePlayerMenuShowsAGuildMateWithHisRankAndAStrangerIsRefus
     advance(1s);
     GlobalController::get().sendUpdateHelperInfo(mate.id());
     advanceUntil([] { return game().ui().isOpened("FriendOperationView"); });
-    EXPECT_TRUE(showsText("second"));
+    EXPECT_TRUE(showsText(mate.name()));
     EXPECT_TRUE(showsText("44"));
     EXPECT_TRUE(showsText("踢出帮派")) << "the master may put a member of his own guild out";
     EXPECT_TRUE(showsText("转让帮主"));
@@ -137,7 +139,7 @@ TEST_F(LookOtherPlay, ThePlayerMenuShowsAGuildMateWithHisRankAndAStrangerIsRefus
 // the boards have changed.
 TEST_F(LookOtherPlay, ANewcomerNeitherLooksAtOthersNorReadsTheBoards) {
     RawPlayer newcomer(server, "second", RawPlayer::Unmade{});
-    newcomer.send(CS_CREATE_PLAYER{.name = "second", .sex = 1});
+    newcomer.makeCharacter();
     RawPlayer ranked(server, "third");
     advance(1s);
     for (int kind = 1; kind <= 4; ++kind)

@@ -11,7 +11,6 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "live/support/RequestsHeard.h"
-#include "protocol/AccountProtocol.h"
 #include "protocol/ChangeAppearanceProtocol.h"
 #include "protocol/MountProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -237,7 +236,7 @@ TEST_F(Riding, PillsThatNoStepTakesComeBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RawPlayer rider(server, fmt::format("pill{}", &c - cases), RawPlayer::Unmade{});
-        rider.send(CS_CREATE_PLAYER{.name = fmt::format("pill{}", &c - cases), .sex = 1});
+        rider.makeCharacter();
         rider.gm(fmt::format("level {}", c.level));
         if (c.mountStep > 0) rider.gm(fmt::format("mountstep 1 {}", c.mountStep));
         bag.give(rider.session(), c.pill, GIVEN);

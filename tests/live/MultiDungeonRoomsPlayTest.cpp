@@ -177,7 +177,7 @@ TEST_F(MultiDungeonRooms, AnInvitedPlayerJoinsFromTheHudFightsBesideTheLeaderAnd
     bothAtTheRoomsLevel(leader);
     openHisInvitation(leader);
     inspect<DupMultiHelpView>("received");
-    EXPECT_EQ(textOf("applyList/0/playerName"), "lead");
+    EXPECT_EQ(textOf("applyList/0/playerName"), leader.name());
     click("applyList/0/btnAgree");
 
     // The join opens the rooms page on the leader's room, and the client is ready at once.
@@ -607,7 +607,7 @@ TEST_F(MultiDungeonRooms, TheLeadersNoticeAsksAMemberWhoIsNotReadyAndItsCountGet
     advanceUntil([&leader] { return !isReadyInHisRoom(leader); });
 
     leader.send(CS_MULTI_READY_NOTICE{});
-    const std::string question = lang(text::DungeonReadyAsk, "lead", ConfigManager::getDupCfg(WIND)->name);
+    const std::string question = lang(text::DungeonReadyAsk, leader.name(), ConfigManager::getDupCfg(WIND)->name);
     advanceUntil([this, &question] { return showsText(question); });
     advance(9s);
     EXPECT_FALSE(isReadyInHisRoom(leader)) << "the question waits its ten seconds";

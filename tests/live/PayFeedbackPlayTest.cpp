@@ -177,7 +177,7 @@ TEST_F(PayFeedbackPlay, TheCyclesDayRowsAreRefusedBeforeTheirDayAndOnceClaimed) 
 // the running cycle counts; at that level the same claims are paid.
 TEST_F(PayFeedbackPlay, BelowTheFeedbacksLevelNoRebateIsPaid) {
     RawPlayer novice(server, "novice", RawPlayer::Unmade{});
-    novice.send(CS_CREATE_PLAYER{.name = "novice", .sex = 1});
+    novice.makeCharacter();
     const auto order = server.payDesk()->place(novice.id(), "pay6", 600, server.wholeNow());
     ASSERT_TRUE(order);
     ASSERT_EQ(server.payDesk()->notify(*order, "pay6", 600), dev::PayDesk::Notice::Credited);

@@ -153,7 +153,7 @@ TEST_F(PetModeRefusals, EachModeRefusesAPlayerBelowItsLevel) {
     dreamlandOpens();
     // Made at the first level and raised to the 20th: what opens later has never opened.
     RawPlayer player(server, "新手", RawPlayer::Unmade{});
-    player.send(CS_CREATE_PLAYER{.name = "新手", .sex = 1});
+    player.makeCharacter();
     player.gm("level 20");
     player.gm("gold 1000");
     for (const char* pet : {"pet 101", "pet 102"}) player.gm(pet);
@@ -256,7 +256,7 @@ TEST_F(PetModeRefusals, EachBattleOfAnAttackIsAgainstTheDreamStageOfItsFirstPets
         const auto ranks = asker->received<SC_DAMAGE_RANK>();
         ASSERT_FALSE(ranks.empty());
         const DreamlandRankEntry& mine = ranks.back().my_rank;
-        EXPECT_EQ(mine.name, asker == &player ? "幻境" : "旁观");
+        EXPECT_EQ(mine.name, asker->name());
         EXPECT_GT(mine.fight, 0) << mine.name;
         EXPECT_EQ(mine.rank, asker == &player ? ranks.back().rank_list.front().rank : 0) << mine.name;
     }

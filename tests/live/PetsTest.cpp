@@ -315,7 +315,7 @@ TEST_F(Companions, AnotherPlayersPetComesWithHimWalksAsHeTellsAndGoesWithHim) {
     };
     advanceUntil([&] { return hisPet() != nullptr; });
     EXPECT_FALSE(hisPet()->isMainPet());
-    EXPECT_EQ(hisPet()->getMasterName(), "<旁人>");
+    EXPECT_EQ(hisPet()->getMasterName(), "<" + other.name() + ">");
 
     const engine::Vec2 goal = hisPet()->getPosition() + engine::Vec2(120, 0);
     other.send(CS_MAP_PETMOVE{.move_type = MoveType::Move, .path_list = {{toInt(goal.x), toInt(goal.y)}}});

@@ -57,6 +57,6 @@ TEST_F(PlayThrough, AMembersApplicationForAWarehouseItemIsGrantedByTheMasterFrom
     advance(0.5s);
     click("manager/btn_log");
     waitFor("GuildWareHouseLogView");
-    awaitThat("the log's line", [this] { return showsText("member"); });
+    awaitThat("the log's line", [&] { return showsText(member.name()); });
     backToHud();
 }

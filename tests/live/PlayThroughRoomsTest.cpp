@@ -77,7 +77,7 @@ TEST_F(PlayThroughRooms, APlayerOpensARoomInvitesAGuildMateFromItsFreePlaceAndTh
     waitFor("DupMultiHelpView");
     click("guild");
     advance(0.5s);
-    click(fmt::format("playerList/{}/btnInvite", rowNamed("playerList", "nameNode/playerName", "mate")));
+    click(fmt::format("playerList/{}/btnInvite", rowNamed("playerList", "nameNode/playerName", mate.name())));
     awaitThat("the invitation", [&] { return !mate.received<SC_MULTI_INVITE>().empty(); });
     const SC_MULTI_INVITE invitation = mate.received<SC_MULTI_INVITE>().back();
     EXPECT_EQ(std::to_string(invitation.player_id), MainPlayData::get().getPlayerId());
@@ -158,7 +158,7 @@ TEST_F(PlayThroughRooms, InTheExpDungeonAPlayerHelpsTheOtherForTheDaysAwardAndCa
     click("btnAskHelp");
     waitFor("DupExpHelpView");
     awaitThat("the helpers", [this] { return isVisible("pgPlayerList/0"); });
-    click(fmt::format("pgPlayerList/{}/btnHelp", rowNamed("pgPlayerList", "lblName", "mate")));
+    click(fmt::format("pgPlayerList/{}/btnHelp", rowNamed("pgPlayerList", "lblName", mate.name())));
     awaitThat("the call", [&] { return !mate.received<SC_DUP_HELP_APPLY>().empty(); });
     EXPECT_EQ(mate.received<SC_DUP_HELP_APPLY>().back().player_id, ownWireId());
     mate.send(CS_DUP_HELP_AGREE{.player_id = ownWireId(), .answer = 1});

@@ -84,7 +84,7 @@ TEST_F(PlayThroughTeamWindows, ATeamTakesAnApplicantAndATargetPutsHimOutAsksHimB
     waitFor("TeamInviteUI");
     click("nearbyContainer");
     advance(0.5s);
-    click(fmt::format("lvInvite/{}/btn_invite", inviteRowOf("fellow")));
+    click(fmt::format("lvInvite/{}/btn_invite", inviteRowOf(fellow.name())));
     awaitThat("the invitation", [&] { return !fellow.received<SC_TEAM_INVITE>().empty(); });
     fellow.send(CS_TEAM_AGREE_INVITE{.inviter_id = MainPlayData::get().getPlayerId()});
     awaitThat("the member back", [] { return teamModel().getTeamMemberNum() == 2; });

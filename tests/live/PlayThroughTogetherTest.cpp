@@ -114,7 +114,7 @@ TEST_F(PlayThrough, TwoPlayersTalkTeamUpTravelTogetherAndShareAGuild) {
     companion.gm("gold 500");
     companion.send(CS_PLAYER_DONATE{.type = 0, .num = 300});
     awaitThat("the companion's gift", [&] { return guild().getMyGuildInfo().fund == fund + 300 * 10; });
-    awaitThat("the ranking", [this] { return textOf("rankList/0/playerName") == "fellow"; });
+    awaitThat("the ranking", [&] { return textOf("rankList/0/playerName") == companion.name(); });
     EXPECT_EQ(textOf("rankList/0/donateNum"), "300");
     EXPECT_EQ(textOf("rankList/1/donateNum"), "100");
     backToHud();

@@ -284,12 +284,12 @@ TEST_F(SevenDaysCelebratePlay, ARivalLeadsTheFirstDaysBoardAndHisNameOpensHisMen
     click("btnPromtRank");
     advanceUntil([this] { return isOpen<OpenActivityPromtRankContentView>(); });
     OpenActivityController::get().sendRankActivityPanel(1);
-    advanceUntil([&ranks] { return ranks.getRankActivityPanelInfoByType(1).no1_name == "rival"; });
+    advanceUntil([&] { return ranks.getRankActivityPanelInfoByType(1).no1_name == rival.name(); });
     EXPECT_EQ(ranks.getRankActivityPanelInfoByType(1).self_rank, 2);
     advance(0.3s);
     widget<zel::PagedGridView>("pgvListAward").jumpToTop();  // it opens on the target row, which he has reached
     advance(0.3s);
-    EXPECT_TRUE(showsText("rival"));
+    EXPECT_TRUE(showsText(rival.name()));
 
     click("btn_xiangqing");
     advanceUntil([this] { return isOpen<OpenActivityPromtRankListView>(); });
@@ -302,7 +302,7 @@ TEST_F(SevenDaysCelebratePlay, ARivalLeadsTheFirstDaysBoardAndHisNameOpensHisMen
 
     click("pgvListAward/0/labFirstName");
     advanceUntil([this] { return isOpen<FriendOperationView>(); });
-    EXPECT_TRUE(showsText("rival"));
+    EXPECT_TRUE(showsText(rival.name()));
 }
 
 // A client that never asks for the panel of an ended type, and plays on, is paid for where he stood at its end.

@@ -251,7 +251,7 @@ TEST_F(SmithyCompose, EveryWorkOfTheForgeWaitsForItsPageToOpen) {
     constexpr int ARTIFACT = 2270002;
     constexpr int ARTIFACT_SHARD = 2270001;
     RawPlayer player(server, "smith", RawPlayer::Unmade{});
-    player.send(CS_CREATE_PLAYER{.name = "smith", .sex = 1});
+    player.makeCharacter();
     // Short of strengthening and composing (16), conversion (60) and making (70).
     player.gm("level 15");
     server.topic<dev::Players>().set(player.session(), UPDATE_GOLD, 140);

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(SmithyRefusals, AnExchangeWaitsForItsFunctionAndTakesACountOnlyWithinItsTimesAndMaterials) {
     RawPlayer player(server, "trader", RawPlayer::Unmade{});
-    player.send(CS_CREATE_PLAYER{.name = "trader", .sex = 1});
+    player.makeCharacter();
     player.gm("level 15");  // the exchange opens at 20
     player.gm(fmt::format("item {} {}", STONE, STONES_AN_EXCHANGE * 2));
     EXPECT_EQ(player.refusalOf(CS_REQUEST_EXCHANGE{.id = STONE_EXCHANGE, .count = 1}), text::FunctionNotOpen);

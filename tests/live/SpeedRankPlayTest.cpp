@@ -60,7 +60,7 @@ TEST_F(SpeedRankPlay, ARivalClimbsPastTheClientWhoReadsTheListOpensHisMenuAndCla
     riseBehind(rival);
 
     openFromTheHud();
-    advanceUntil([] { return ranks().getNo1Name() == "rival"; });
+    advanceUntil([&] { return ranks().getNo1Name() == rival.name(); });
     EXPECT_EQ(ranks().getSelfRank(), 2);
     EXPECT_EQ(widget<zel::ListView>("lvBrackets").getItemCount(), 3);
     EXPECT_EQ(ranks().getProgress(), ranks().getCurMaxfight() - ranks().getOldMaxfight());
@@ -77,7 +77,7 @@ TEST_F(SpeedRankPlay, ARivalClimbsPastTheClientWhoReadsTheListOpensHisMenuAndCla
     click("lvRank/0");
     click("lvRank/0");
     advanceUntil([this] { return isOpen<FriendOperationView>(); });
-    EXPECT_TRUE(showsText("rival"));
+    EXPECT_TRUE(showsText(rival.name()));
     game().ui().closeAllTopUIWithoutAllwayAlivie();
     step();
 

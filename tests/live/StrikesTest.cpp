@@ -192,7 +192,7 @@ TEST_F(Strikes, ASkillOfTheBarLandsOnlyWhenItIsOfHisJobAndLearnt) {
     EXPECT_TRUE(lands(SLASH, monster));
 
     RawPlayer novice(server, "novice", RawPlayer::Unmade{});
-    novice.send(CS_CREATE_PLAYER{.name = "novice", .sex = 1});
+    novice.makeCharacter();
     novice.gm("map 102");
     advance(0.2s);
     arrive(novice);

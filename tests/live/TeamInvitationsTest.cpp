@@ -82,13 +82,14 @@ TEST_F(TeamInvitations, ANoToTheLaterOfTwoInvitationsAsksTheEarlierAgainAndAYesJ
     RawPlayer second(server, "second");
     advance(1s);
     first.send(CS_TEAM_INVITE{.player_id = self()});
-    advanceUntil([this] { return showsText("【first2】"); });
+    const auto asksFor = [this](const RawPlayer& inviter) { return showsText("【" + inviter.name() + "】"); };
+    advanceUntil([&] { return asksFor(first); });
     advance(3s);
     second.send(CS_TEAM_INVITE{.player_id = self()});
-    advanceUntil([this] { return showsText("【second】"); });
+    advanceUntil([&] { return asksFor(second); });
     const auto refusals = second.received<SC_SYS_ERROR>().size();
     click("btn_cancel");
-    advanceUntil([this] { return showsText("【first2】"); });
+    advanceUntil([&] { return asksFor(first); });
     const std::string count = textOf("countDownTxt");
     const auto digits = count.find_first_of("0123456789");
     ASSERT_NE(digits, std::string::npos) << count;

@@ -78,7 +78,7 @@ TEST_F(TeamPlay, TwoPlayersTeamUpTalkInTheTeamChannelAndHandOverTheLead) {
     advance(1s);
     inviteAndAccept(other);
     EXPECT_TRUE(team().isSelfLeader());
-    EXPECT_EQ(store().getSelfTeamMember(other.id())->name, "second");
+    EXPECT_EQ(store().getSelfTeamMember(other.id())->name, other.name());
 
     other.send(CS_CHAT{.channel = TEAM_CHANNEL, .content = "跟我来"});
     advanceUntil([] { return hasTeamLine("跟我来"); });

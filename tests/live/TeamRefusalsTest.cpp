@@ -102,7 +102,7 @@ TEST_F(TeamRefusals, AYesToOneWhoHasJoinedAnothersTeamSinceHeAskedIsPast) {
 // answered on its question, so one under the level may still say yes.
 TEST_F(TeamRefusals, ThePlayerUnderTheTeamsLevelNeitherFoundsNorSeeksNorInvites) {
     RawPlayer newcomer(server, "second", RawPlayer::Unmade{});
-    newcomer.send(CS_CREATE_PLAYER{.name = "second", .sex = 1});
+    newcomer.makeCharacter();
     advance(1s);
     team().reqCreateTeam(TeamDefine::Free);
     advanceUntil([] { return store().isHasTeam(); });

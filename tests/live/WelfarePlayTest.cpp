@@ -177,7 +177,7 @@ TEST_F(WelfarePlay, TheGiftsServerSellsItOnceAndOnlyForItsPrice) {
 
 TEST_F(WelfarePlay, ThePlanAndTheGiftAreSoldOnlyFromTheLevelOfTheirFunctions) {
     RawPlayer buyer(server, "buyer", RawPlayer::Unmade{});
-    buyer.send(CS_CREATE_PLAYER{.name = "buyer", .sex = 1});
+    buyer.makeCharacter();
     buyer.gm("level 19");
     buyer.gm("gold 3000");
     buyer.gm("hundredgift 7");

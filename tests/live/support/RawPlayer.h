@@ -10,6 +10,7 @@
 
 #include "devserver/server/Server.h"
 #include "devserver/topics/session/Players.h"
+#include "live/support/WorldNames.h"
 #include "platform/base/Guard.h"
 #include "platform/net/Frame.h"
 #include "protocol/AccountProtocol.h"
@@ -24,13 +25,17 @@ class RawPlayer {
 public:
     /// Each packet that the server sends him goes to `overheard`, when given, and is not kept for `received`.
     using Overheard = std::function<void(const ZV::Frame&)>;
+    /// The player of a new character at level 30, under the name the world gives the account.
     RawPlayer(dev::Server& server, const std::string& account, Overheard overheard = {})
+        : RawPlayer(server, account, Named{worldNameFor(server, account)}, std::move(overheard)) {}
+    /// The same under the name given, for what depends on the name itself.
+    struct Named {
+        std::string name;
+    };
+    RawPlayer(dev::Server& server, const std::string& account, const Named& named, Overheard overheard = {})
         : _server(server), _overheard(std::move(overheard)) {
         logIn(account);
-        send(CS_CREATE_PLAYER{.name = account, .sex = 1});
-        // The naming rule refuses a long name, and no character would be made for the account.
-        ensure(static_cast<bool>(session().character),
-               fmt::format("no character for \"{}\": the naming rule refuses the name", account));
+        makeCharacter(named.name);
         send(CS_GM_COMMAND{"level 30"});
     }
     /// The player of an account that has its character already, back on line.
@@ -45,6 +50,13 @@ public:
     /// An account whose character is still to be made, logged in.
     struct Unmade {};
     RawPlayer(dev::Server& server, const std::string& account, Unmade) : _server(server) { logIn(account); }
+    /// Makes the character of an account that has none, at the first level, under the name the world gives it.
+    void makeCharacter(int sex = GameConsts::SEX_MAN) { makeCharacter(worldNameFor(_server, _account, sex), sex); }
+    void makeCharacter(const std::string& name, int sex = GameConsts::SEX_MAN) {
+        send(CS_CREATE_PLAYER{.name = name, .sex = sex});
+        // The naming rule may refuse the name, and no character would be made for the account.
+        ensure(static_cast<bool>(session().character), fmt::format("no character named \"{}\" was made", name));
+    }
     ~RawPlayer() {
         if (const Ptr<dev::Session> session = _session) _server.close(*session);
     }
@@ -93,11 +105,14 @@ public:
     /// As typed into the GM console.
     void gm(const std::string& line) { send(CS_GM_COMMAND{line}); }
     dev::Character& character() const { return *Ptr<dev::Session>(_session)->character; }
+    /// The character's name, as other players read it.
+    const std::string& name() const { return dev::baseData(character()).name; }
     dev::Session& session() const { return *Ptr<dev::Session>(_session); }
     std::int64_t gold() const { return goldOf(character()); }
 
 private:
     void logIn(const std::string& account) {
+        _account = account;
         _session = _server.open({[this](const std::string& bytes) { hear(bytes); }, [] {}});
         send(CS_ACCOUNT_LOGIN{.server_id = 1, .account = account});
     }
@@ -109,6 +124,7 @@ private:
 
     dev::Server& _server;
     Overheard _overheard;
+    std::string _account;
     Weak<dev::Session> _session;
     ZV::FrameReader _reader;
     std::vector<ZV::Frame> _frames;

@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 
 #include "devserver/server/Server.h"
+#include "devserver/topics/session/Players.h"
+#include "live/support/WorldNames.h"
 #include "platform/base/Guard.h"
 #include "platform/net/Frame.h"
 #include "platform/net/Transport.h"
@@ -24,7 +26,7 @@ public:
         _transport->open(LOOPBACK, port);
         waitUntil("the connection", [this] { return read() == ZV::Transport::State::OPEN; });
         send(CS_ACCOUNT_LOGIN{.server_id = 1, .account = account});
-        send(CS_CREATE_PLAYER{.name = account, .sex = 1});
+        send(CS_CREATE_PLAYER{.name = worldNameFor(server, account), .sex = GameConsts::SEX_MAN});
         waitUntil("the character", [this] { return static_cast<bool>(session()); });
     }
     SocketPlayer(const SocketPlayer&) = delete;
@@ -55,6 +57,8 @@ public:
     }
     dev::Character& character() const { return *session()->character; }
     std::string id() const { return character().id(); }
+    /// The character's name, as other players read it.
+    const std::string& name() const { return dev::baseData(character()).name; }
 
 private:
     static constexpr auto LOOPBACK = "127.0.0.1";
