@@ -355,6 +355,24 @@ TEST_F(Shop, ASoldOutMarkLeavesTheNamePriceAndLimitOfItsGoodsInSight) {
         EXPECT_FALSE(mark.intersects(textFrameOf(*soldCell + "/" + text))) << text;
 }
 
+// Goods bought up keep their buy button in sight, greyed as soon as the last one goes, and a press only says why.
+TEST_F(Shop, TheBuyButtonOfGoodsBoughtUpIsGreyedAndAPressSaysSo) {
+    sendSampleShop();
+    MainPlayData::get().gold = 1000;
+    ShopController::get().openEnter(ViewTab::Gold, SKILL_BOOK);
+    step();
+    EXPECT_FALSE(widget("btnBuy").isGrayEnabled()) << "one book is left";
+    receive(SC_SHOP_BUY_INFO{0, {{8, 1}}});
+    step();
+    EXPECT_TRUE(widget("btnBuy").isGrayEnabled()) << "the last book was bought";
+    click("btnBuy");
+    EXPECT_TRUE(sent<CS_SHOP_BUY>().empty());
+    EXPECT_TRUE(showsText(lang(text::ShopCountAtLimit)));
+    ShopController::get().openEnter(ViewTab::Gold, POTION);
+    step();
+    EXPECT_FALSE(widget("btnBuy").isGrayEnabled()) << "the potion has no limit";
+}
+
 TEST_F(Shop, AQuickBuySendsTheItemAndClosesThePopup) {
     sendSampleShop();
     ShopController::get().fastBuyById(POTION, PayType::Gold, true);

@@ -246,6 +246,8 @@ void ShopDetailPanel::show(const ShopGoods& goods, const std::string& buyCaption
     _ui->setVisible(static_cast<bool>(goods));
     _ui.btnBuy->setText(buyCaption);
     if (!goods) return _stepper.reset(MOST_COUNT);
+    // Goods bought up can be bought no more: the button stays in sight, greyed, and a press says why.
+    _ui.btnBuy->setGrayEnabled(goods->isSoldOut());
     _stepper.reset(MOST_COUNT, goods->isLimitBuy() ? std::optional(goods->getLimitRemainderNum()) : std::nullopt);
     _ui.detailIconBg.detailIcon->removeAllChildren();
     PropItem::createItem(_ui.detailIconBg.detailIcon, itemOf(*goods), {.notTips = true});
