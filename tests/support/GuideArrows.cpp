@@ -7,6 +7,10 @@
 #include "platform/ui/Picturebox.h"
 #include "support/NamePlate.h"
 #include "zelgame/guide/view/GuideArrowSurroundings.h"
+#include "zelgame/scene/components/render_objects/TitleRo.h"
+#include "zelgame/scene/model/vo/ObjectVo.h"
+#include "zelgame/scene/scene_objects/FigureUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 
 namespace {
 
@@ -70,6 +74,19 @@ std::vector<std::string> seenUnderGuideBubble(zel::Widget& window) {
 
 bool guideBubbleHidesThePlayer() {
     return isUnder(mainPlayerFigure(), bubbleParts());
+}
+
+std::vector<std::string> platesUnderGuideBubble() {
+    std::vector<std::string> names;
+    const auto view = SceneView::instance();
+    if (!view) return names;
+    for (const auto& [id, object] : view->getAllSo()) {
+        const auto plate = FigureUtil::titleOf(*object);
+        if (plate && plate->isShown() && isUnder(plate->getShownBox(), bubbleParts())) {
+            names.push_back(object->getVo()->getName());
+        }
+    }
+    return names;
 }
 
 bool guideBubbleLiesAcross(zel::Widget& panel) {

@@ -37,6 +37,8 @@ inline bool showsGuideMask() {
 std::vector<std::string> seenUnderGuideBubble(zel::Widget& window);
 /// Whether the current arrow's bubble lies over the main player's figure or the name over his head.
 bool guideBubbleHidesThePlayer();
+/// The names of those on the field whose plates the current arrow's bubble lies over.
+std::vector<std::string> platesUnderGuideBubble();
 /// Whether the current arrow's bubble lies across the edge of a panel, such as a window's frame: neither well inside
 /// it nor outside it.
 bool guideBubbleLiesAcross(zel::Widget& panel);

@@ -122,6 +122,51 @@ TEST(GuideArrowLayout, AnArrowAboveOrBelowItsTargetStopsShortOfItAtBothEndsOfIts
     EXPECT_FLOAT_EQ(low.rest.y, 104 - GuideDefine::GUIDE_ARROWS_LENGTH1 + ARROW);
 }
 
+// The cloud stands at the bubble's foot, at the end near the arrow: below one line of text in a standard bubble, and
+// beside the text in a low one or one of two lines, which keep their text clear of it.
+TEST(GuideArrowLayout, TheTextKeepsClearOfTheCloudAndTheArrowHangsFromTheBubblesEdge) {
+    constexpr float ARROW = 52;
+    constexpr engine::Size CLOUD{44, 26};
+    struct Case {
+        const char* what;
+        float height;
+        float textHeight;
+        bool isShowHead;
+    };
+    for (const auto& [what, height, textHeight, isShowHead] :
+         {Case{"standard, one line", 0, 30, true}, Case{"standard, headless", 0, 30, false},
+          Case{"low, one line", 56, 30, false}, Case{"two lines", 84, 58, false},
+          Case{"two lines with the head", 104, 58, true}}) {
+        SCOPED_TRACE(what);
+        for (const int dir : {Dir::LEFT, Dir::RIGHT, Dir::TOP, Dir::BOTTOM}) {
+            const GuideArrowLayout out = layoutGuideArrow({.dir = dir,
+                                                           .arrowPos = Dir::RIGHT,
+                                                           .target = {100, 40},
+                                                           .textWidth = 132,
+                                                           .textHeight = textHeight,
+                                                           .head = {92, 92},
+                                                           .cloud = CLOUD,
+                                                           .arrow = {ARROW, ARROW},
+                                                           .height = height,
+                                                           .isShowHead = isShowHead});
+            const engine::Rect text{out.label.x - 66, out.label.y - textHeight / 2, 132, textHeight};
+            const engine::Rect cloud{out.cloud.x - CLOUD.width / 2, out.cloud.y - CLOUD.height / 2, CLOUD.width,
+                                     CLOUD.height};
+            EXPECT_FALSE(text.intersects(cloud)) << "dir " << dir;
+            const engine::Rect bubble{-out.bubble.width / 2, -out.bubble.height / 2, out.bubble.width,
+                                      out.bubble.height};
+            EXPECT_EQ(bubble.intersection(text), text) << "dir " << dir;
+            if (dir == Dir::TOP) {
+                EXPECT_NEAR(out.arrow.y + ARROW / 2, -out.bubble.height / 2, 5) << "the arrow hangs from its foot";
+            }
+        }
+    }
+    // A standard bubble of one line is laid out as ever: the text 30 in from the end near the arrow.
+    const GuideArrowLayout standard = layoutGuideArrow(
+        {.dir = Dir::LEFT, .textWidth = 132, .textHeight = 30, .head = {92, 92}, .cloud = CLOUD, .arrow = {52, 52}});
+    EXPECT_FLOAT_EQ(standard.label.x, standard.bubble.width / 2 - 66 - 30);
+}
+
 TEST_F(GuideArrows, AnArrowAboveOrBelowAButtonDrawsNothingOverItAsItBobs) {
     const auto target = guideTargetButton();
     const engine::Rect face = target->getDerivedRect();

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "core/GameHooks.h"
 #include "core/ui/UIUtil.h"
@@ -224,6 +225,7 @@ TEST_F(Trace, TheBountyGuidePointsPastTheCompanionBlockAndTheOthersAtTheTop) {
     fireGlobalEvent(Event::showDoBountyTaskGuide{.flag = false});
     EXPECT_LE(arrowTop(), widget("petNode").getDerivedRect().y) << "the bounty guide under it";
     EXPECT_FALSE(guideBubbleHidesThePlayer());
+    EXPECT_THAT(platesUnderGuideBubble(), testing::IsEmpty()) << "the NPCs round the square keep their names";
     inspect<HudView>("bounty guide");
 }
 

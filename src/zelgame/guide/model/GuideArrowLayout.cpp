@@ -19,6 +19,10 @@ constexpr float HALF_STANDARD = STANDARD_HEIGHT / 2;
 constexpr float ARROW_OVERLAP = 3;
 constexpr float FOOT_MARGIN = 5;
 constexpr float LABEL_INSET = 30;
+/// Where the cloud stands as high as the text, the text keeps this far from it, and this far from the bubble's other
+/// end at least.
+constexpr float CLOUD_GAP = 4;
+constexpr float LEAST_END_MARGIN = 20;
 /// The tip of an arrow above or below its target stops this short of it at the nearest end of its bob, as the tip of
 /// one beside it does at rest.
 constexpr float ARROW_CLEARANCE = 3;
@@ -32,9 +36,11 @@ struct Placement {
     bool bobs = true;
 };
 
-/// The group's point at a distance `length` of the bubble from the target.
+/// The group's point at a distance `length` of the bubble from the target. Above the target the arrow hangs from the
+/// bubble's lower edge, so a bubble lower than the standard one stands lower with it, its arrow where it would be.
 engine::Vec2 groupPoint(const GuideArrowLayoutInput& in, engine::Size bubble, float length) {
     const float w = bubble.width;
+    const float h = bubble.height;
     const float aw = in.arrow.width;
     const float ah = in.arrow.height;
     const float sw = in.target.width;
@@ -45,7 +51,7 @@ engine::Vec2 groupPoint(const GuideArrowLayoutInput& in, engine::Size bubble, fl
         case Dir::RIGHT: return {sw + w / 2 + length + ah, sh * 0.5F};
         case Dir::TOP:
             if (!in.arrowPos) return {};
-            return {atLeftEnd ? sw * 0.5F + w / 2 - aw : sw * 0.5F - w / 2 + aw, STANDARD_HEIGHT - length + ah};
+            return {atLeftEnd ? sw * 0.5F + w / 2 - aw : sw * 0.5F - w / 2 + aw, h / 2 + HALF_STANDARD - length + ah};
         case Dir::BOTTOM:
             if (!in.arrowPos) return {};
             return {atLeftEnd ? sw * 0.5F + w / 2 - aw : sw * 0.5F - w / 2 + aw, -HALF_STANDARD - length};
@@ -66,7 +72,7 @@ Placement placeArrow(const GuideArrowLayoutInput& in, engine::Size bubble) {
         case Dir::RIGHT: return {90, {-w / 2 - ah / 2 + ARROW_OVERLAP, 0}, HeadSide::Right};
         case Dir::TOP:
             if (!in.arrowPos) return {0, {}, HeadSide::None, false};
-            return {0, {endX, -HALF_STANDARD - ah / 2 + FOOT_MARGIN}, farSide};
+            return {0, {endX, -h / 2 - ah / 2 + FOOT_MARGIN}, farSide};
         case Dir::BOTTOM:
             if (!in.arrowPos) return {180, {}, HeadSide::None, false};
             return {180, {endX, h / 2 + ah / 2 - ARROW_OVERLAP}, farSide};
@@ -91,9 +97,21 @@ float standOff(const GuideArrowLayoutInput& in, const GuideArrowLayout& out) {
     }
 }
 
+float heightOf(const GuideArrowLayoutInput& in) {
+    return in.height > 0 ? in.height : STANDARD_HEIGHT;
+}
+
+/// How far in from the bubble's end near the arrow the text ends. The cloud stands at that end, at the bubble's foot:
+/// in a standard bubble it lies below one line of text, in a lower one or beside two lines the text keeps clear of it.
+float labelInset(const GuideArrowLayoutInput& in) {
+    const float cloudTop = -heightOf(in) / 2 + FOOT_MARGIN + in.cloud.height;
+    return cloudTop > -in.textHeight / 2 ? std::max(LABEL_INSET, in.cloud.width + CLOUD_GAP) : LABEL_INSET;
+}
+
 engine::Size bubbleSize(const GuideArrowLayoutInput& in, bool& headVisible) {
-    const float length = in.textWidth + GuideDefine::GUIDE_ARROWS_BG_LENGTH;
-    const float height = in.height > 0 ? in.height : STANDARD_HEIGHT;
+    const float length =
+        std::max(in.textWidth + GuideDefine::GUIDE_ARROWS_BG_LENGTH, in.textWidth + labelInset(in) + LEAST_END_MARGIN);
+    const float height = heightOf(in);
     headVisible = in.isShowHead;
     if (in.isShowHead) return {length + in.head.width, height};
     return {in.width != 0 ? in.width : length, height};
@@ -121,14 +139,15 @@ GuideArrowLayout layoutGuideArrow(const GuideArrowLayoutInput& in) {
 
     out.head.y = -HALF_STANDARD + in.head.height / 2 + FOOT_MARGIN;
     out.cloud.y = -h / 2 + in.cloud.height / 2 + FOOT_MARGIN;
+    const float inset = labelInset(in);
     if (placement.side == HeadSide::Left) {
         out.head.x = -w / 2 + in.head.width / 2;
-        out.label.x = w / 2 - in.textWidth / 2 - LABEL_INSET;
+        out.label.x = w / 2 - in.textWidth / 2 - inset;
         out.cloud.x = w / 2 - in.cloud.width / 2;
         out.cloudMirrored = true;
     } else if (placement.side == HeadSide::Right) {
         out.head.x = w / 2 - in.head.width / 2;
-        out.label.x = -w / 2 + in.textWidth / 2 + LABEL_INSET;
+        out.label.x = -w / 2 + in.textWidth / 2 + inset;
         out.cloud.x = -w / 2 + in.cloud.width / 2;
     }
     return out;

@@ -15,6 +15,8 @@ struct GuideArrowLayoutInput {
     int arrowPos = 0;
     engine::Size target;
     float textWidth = 0;
+    /// The text's height, one line or more: a low bubble or one of two lines keeps its text clear of the cloud.
+    float textHeight = 0;
     engine::Size head;
     engine::Size cloud;
     /// The arrow picture, which points down unrotated.

@@ -13,6 +13,7 @@
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
+#include "zelgame/scene/view/SceneView.h"
 
 namespace GuideArrowSurroundings {
 
@@ -172,17 +173,26 @@ private:
     std::vector<engine::Rect> _holders;
 };
 
-/// The player's own figure and the name over its head, which he looks for on the field.
+void addPlate(const BaseSo& owner, Layer& world) {
+    const auto plate = FigureUtil::titleOf(owner);
+    if (!plate || !plate->isShown()) return;
+    const engine::Rect name = plate->getShownBox();
+    if (!name.isEmpty()) world.sights.push_back({onTheScreen(name)});
+}
+
+/// The player's own figure, and the names over the heads of all who stand on the field, his first: the plates that
+/// show are those the player reads.
 Layer collectWorld() {
     Layer world;
+    const auto view = SceneView::instance();
     const auto player = SceneQueries::getMainPlayerSo();
     const auto ro = player ? player->getRo() : nullptr;
-    if (!ro) return world;
+    if (!view || !ro) return world;
     const engine::Rect figure = ro->getNode()->getNodeToWorldTransform().apply(ro->getCheckRect());
     if (!figure.isEmpty()) world.sights.push_back({onTheScreen(figure)});
-    if (const auto title = FigureUtil::titleOf(*player)) {
-        const engine::Rect name = title->getShownBox();
-        if (!name.isEmpty()) world.sights.push_back({onTheScreen(name)});
+    addPlate(*player, world);
+    for (const auto& [id, object] : view->getAllSo()) {
+        if (object.get() != player.get()) addPlate(*object, world);
     }
     return world;
 }

@@ -282,9 +282,15 @@ std::vector<GuideArrowView::Side> GuideArrowView::sidesToTry(const Shape& shape)
     const auto target = _copy ? _copy.get() : _target.get();
     const auto arrow = _group->getChild<zel::Picturebox>("bg/arrow");
     const float height = heightOf(shape);
-    // The arrow, turned on its side, keeps within the bubble's height.
-    const float most = std::max(0.F, (height - arrow->getPictureSize().width) / 2);
-    const float shift = std::min(most, std::max(0.F, (height - target->getSize().height) / 2));
+    // The arrow, turned on its side, keeps within the bubble's height, its bubble's edge at the target's; further
+    // still, it stands at the bubble's corner as a bubble's tail does, reaching past the bubble's edge by a quarter of
+    // its width, and the bubble past the target's edge by as much.
+    const float arrowWidth = arrow->getPictureSize().width;
+    const auto shiftWith = [&](float overhang) {
+        const float most = std::max(0.F, (height - arrowWidth) / 2 + overhang);
+        return std::min(most, std::max(0.F, (height - target->getSize().height) / 2 + overhang));
+    };
+    const float shifts[] = {shiftWith(0), shiftWith(arrowWidth / 4)};
     std::vector<Side> sides;
     const auto add = [&sides](Side side) {
         const bool isNew = std::ranges::none_of(sides, [&side](const Side& tried) {
@@ -296,7 +302,9 @@ std::vector<GuideArrowView::Side> GuideArrowView::sidesToTry(const Shape& shape)
         // Beside the target the end of the arrow means nothing.
         if (dir == Dir::LEFT || dir == Dir::RIGHT) {
             add({dir, own.pos});
-            if (shift > 0) add({dir, own.pos, -shift}), add({dir, own.pos, shift});
+            for (const float shift : shifts) {
+                if (shift > 0) add({dir, own.pos, -shift}), add({dir, own.pos, shift});
+            }
             return;
         }
         // Above or below, reaching out to either hand of the arrow.
@@ -393,6 +401,8 @@ GuideArrowLayout GuideArrowView::placeAt(Side side) {
                                                 .arrowPos = side.pos,
                                                 .target = target->getSize(),
                                                 .textWidth = label->getTextSize().width,
+                                                .textHeight = label->getTextSize().height,
+
                                                 .head = head->getPictureSize(),
                                                 .cloud = cloud->getPictureSize(),
                                                 .arrow = arrow->getPictureSize(),
