@@ -212,20 +212,24 @@ TEST_F(HudInField, TheRadarLetsTeammatesGoWhenTheyLeaveAndWhenTheTeamIsDismissed
 }
 
 TEST_F(HudInField, NoticesGoByPriorityAndAStrongOnePushesTheCommonOneAside) {
-    notice(6, "first");
-    notice(6, "low", 1);
-    notice(6, "high", 5);
+    constexpr auto FIRST = "答题活动将于17:00开启，敬请参与";
+    constexpr auto LOW = "侠士苏晚晴获得了紫霞长剑";
+    constexpr auto HIGH = "服务器将于今晚23:00维护，请提前下线";
+    constexpr auto WEAK = "青云阁招募帮众，欢迎加入";
+    notice(6, FIRST);
+    notice(6, LOW, 1);
+    notice(6, HIGH, 5);
     notice(8, "<font color='#ffd75e'>[系统]</font> 帮派首领已经出现，各位侠士速去讨伐！");
-    EXPECT_FALSE(showsText("first"));
+    EXPECT_FALSE(showsText(FIRST));
     advance(2s);
     inspect<HudView>("strong-notice");
-    for (const char* text : {"high", "low"}) advanceUntil([&] { return showsText(text); });
-    notice(7, "weak");
+    for (const char* text : {HIGH, LOW}) advanceUntil([&] { return showsText(text); });
+    notice(7, WEAK);
     advance(1.6s);
-    EXPECT_TRUE(showsText("weak"));
+    EXPECT_TRUE(showsText(WEAK));
     inspect<HudView>("weak-notice");
     advance(0.2s);
-    EXPECT_FALSE(showsText("weak"));
+    EXPECT_FALSE(showsText(WEAK));
 }
 
 TEST_F(HudInField, NoticesRunAgainAfterAReturnToLogin) {
