@@ -1,19 +1,30 @@
 // Member entries and team reports for the team's tests: the player is 1001 at (1400, 900) on map 101.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "protocol/TeamProtocol.h"
+#include "zelgame/global/MainPlayData.h"
 
 namespace teamTesting {
 
 inline const std::string SELF = "1001";
 constexpr int OWN_MAP = 101;
 
+/// The player's own entry carries his name, and 2 that of the player whom the world's tests show beside him.
+inline std::string memberName(const std::string& id) {
+    static const std::map<std::string, std::string> NAMES{
+        {"2", "苏晚晴"}, {"3", "柳如烟"}, {"7", "叶孤城"}, {"8", "温如玉"}, {"9", "林听雨"}};
+    if (id == SELF) return MainPlayData::get().playerName;
+    const auto found = NAMES.find(id);
+    return found != NAMES.end() ? found->second : "侠客" + id;
+}
+
 inline TeamMemberEntry member(const std::string& id, int position, std::int64_t joined, int online = 1, int state = 0) {
     return {.id = id,
-            .name = "侠客" + id,
+            .name = memberName(id),
             .level = 30,
             .hp = 500,
             .hp_max = 1000,
