@@ -103,6 +103,7 @@ TEST_F(GirlBox, TheOpenersTestTheServersFlagFirstAndTheUnlockAsksForTheCount) {
 TEST_F(GirlBox, APaidDrawGoesOutOnceUntilItsAnswerItsErrorOrAResume) {
     MainPlayData::get().gold = 100'000;
     receivePanel(0);
+    receive(SC_SUPER_BEAUTY_BOX_TIMES{.lotteryCount = 4, .needLotteryCount = 10});
     BeautyLotteryController::get().openBeautyLotteryView();
     advance(1s);
     ASSERT_TRUE(isOpen<BeautyLotteryView>());
