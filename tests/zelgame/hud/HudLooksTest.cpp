@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/GameHooks.h"
 #include "core/ui/WidgetMarks.h"
 #include "platform/ui/StateContainer.h"
@@ -30,8 +32,12 @@
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropUse.h"
+#include "zelgame/scene/SceneControlEvents.h"
+#include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
+#include "zelgame/scene/scene_objects/FigureUtil.h"
+#include "zelgame/scene/utils/SceneUtil.h"
 #include "zelgame/skill/SkillEvents.h"
 
 namespace {
@@ -321,4 +327,31 @@ TEST_F(HudInField, AWarSkillFliesToItsButtonAndExplainsItselfOnALongPress) {
     advance(0.3s);
     EXPECT_FALSE(showsText("剑光四射"));
     EXPECT_TRUE(sent<CS_BATTLE_SKILL>().empty());
+}
+
+// The mark of following stands beside the player's plate, and where the camera stops at the map's edge and the player
+// stands off the screen's middle, it moves to the middle's other side rather than cover his name.
+TEST_F(HudInField, TheMarkOfFollowingKeepsClearOfThePlayersOwnPlateAtTheMapsEdge) {
+    fireGlobalEvent(Event::MainPlayerActionChanged{.isIng = true, .type = HudDefine::ActionFollowCaptain});
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("follow"));
+    const auto markArea = [this] {
+        return widget("wtEffect").getDerivedRect().united(widget("wtEffect/follow").getDerivedRect());
+    };
+    const auto plate = [] { return FigureUtil::titleOf(hero())->getElements().shownBox(); };
+    const float top = SceneUtil::getMapSize().height;
+    // Along the top of the map from its left corner, at two depths below its edge that bring the plate to the mark's
+    // height.
+    for (const float depth : {330.0F, 360.0F}) {
+        for (float x = 200; x <= 1000; x += 80) {
+            receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(x), static_cast<int>(top - depth), player.id});
+            advance(0.5s);
+            SCOPED_TRACE(fmt::format("at ({}, {})", x, top - depth));
+            ASSERT_FALSE(plate().isEmpty());
+            EXPECT_FALSE(markArea().intersects(plate()));
+        }
+    }
+    receive(SC_MAP_RESETPLAYERPOS{440, static_cast<int>(top - 330), player.id});
+    advance(0.5s);
+    screenshot("following-at-the-maps-edge");
 }

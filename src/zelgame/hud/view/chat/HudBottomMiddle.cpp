@@ -6,10 +6,30 @@
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/scene/SceneControlEvents.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/components/render_objects/TitleRo.h"
+#include "zelgame/scene/scene_objects/FigureUtil.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/tip/TipController.h"
+
+namespace {
+
+/// How often the mark of the player's action looks where his plate stands.
+constexpr double EFFECT_PLACING_SECONDS = 0.2;
+
+/// On the right the mark stands this much lower, under the labels of the second row of activity buttons.
+constexpr float RIGHT_SIDE_DROP = 40;
+
+/// The mark moved across the middle; its button keeps to its left.
+engine::Rect acrossTheMiddle(const engine::Rect& mark, const engine::Rect& area, float middle, bool toRight) {
+    const float drop = toRight ? -RIGHT_SIDE_DROP : RIGHT_SIDE_DROP;
+    return {area.x + 2 * (middle - mark.center().x), area.y + drop, area.width, area.height};
+}
+
+}  // namespace
 
 void HudBottomMiddle::bindAllEvents() {
     bindEvent(_ui.conMsg.bg.shrink, &HudBottomMiddle::toggleExpanded);
@@ -26,6 +46,7 @@ void HudBottomMiddle::addAllGlobalEventHandler() {
 
 void HudBottomMiddle::active() {
     clearView();
+    if (_effectPlacing == 0) _effectPlacing = setTimer(EFFECT_PLACING_SECONDS, [this](double) { placeActionEffect(); });
     if (MapTypeUtil::isInPeakCompetitionSingleCombat()) showChat(false);
     _lines.refreshRedDot();
 }
@@ -71,6 +92,29 @@ void HudBottomMiddle::refreshActionEffect() {
     if (action == HudDefine::ActionNone) return;
     const int effectId = HudDefine::ActionTypeToEffectId.at(static_cast<std::size_t>(action));
     UIUtil::addEffect(_ui.wtEffect, effectId)->setName("MainPlayerAction");
+    placeActionEffect();
+}
+
+void HudBottomMiddle::placeActionEffect() {
+    if (_shownAction == HudDefine::ActionNone) return;
+    const auto player = SceneController::getMainPlayerSo();
+    const auto plate = player ? FigureUtil::titleOf(*player) : nullptr;
+    const engine::Rect own = plate ? plate->getElements().shownBox() : engine::Rect{};
+    const bool onRight =
+        !own.isEmpty() && actionEffectArea(false).intersects(own) && !actionEffectArea(true).intersects(own);
+    if (std::exchange(_isEffectOnRight, onRight) == onRight) return;
+    // The button keeps to the mark's left, which on the right is clear of the activity buttons.
+    const zel::Box& laidOut = _ui.wtEffect->getBox();
+    const float drop = onRight ? -RIGHT_SIDE_DROP : RIGHT_SIDE_DROP;
+    _ui.wtEffect->setAlignment(laidOut.anchor.value_or(zel::Anchor::Top), {-laidOut.offset.x, laidOut.offset.y + drop});
+}
+
+engine::Rect HudBottomMiddle::actionEffectArea(bool onRight) {
+    const engine::Rect mark = _ui.wtEffect->getDerivedRect();
+    const engine::Rect area =
+        _ui.wtEffect.follow->isVisible() ? mark.united(_ui.wtEffect.follow->getDerivedRect()) : mark;
+    if (onRight == _isEffectOnRight) return area;
+    return acrossTheMiddle(mark, area, getRootWidget()->getDerivedRect().center().x, onRight);
 }
 
 void HudBottomMiddle::askToStopFollowing() {

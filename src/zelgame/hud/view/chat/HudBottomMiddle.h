@@ -27,6 +27,11 @@ private:
     void toggleAutoBattle();
     void refreshAutoBattle();
     void refreshActionEffect();
+    /// The mark of the player's action stands left of the screen's middle, beside his plate; where the camera, held
+    /// at a map's edge, has brought his plate under it, it stands as far right of the middle instead.
+    void placeActionEffect();
+    /// Where the mark and its button stand on the screen, on the left or on the right.
+    engine::Rect actionEffectArea(bool onRight);
     void askToStopFollowing();
 
     ChatLines _lines{_ui.conMsg.bg};
@@ -35,4 +40,6 @@ private:
     ExpBar _exp{_ui.expProgress};
     bool _isExpanded = false;
     int _shownAction = HudDefine::ActionNone;
+    bool _isEffectOnRight = false;
+    TimerId _effectPlacing = 0;
 };
