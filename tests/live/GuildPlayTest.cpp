@@ -108,7 +108,7 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
     advanceUntil([this] { return model().getMyGuildJobId() == dev::GuildRules::MASTER; });
     advanceUntil([this] { return model().getMyGuildName() == "风雷堂"; });
     advanceUntil([this] { return !model().applyMyGuildList.empty(); });
-    EXPECT_EQ(model().applyMyGuildList.front().playerName.rfind("散人", 0), 0U) << "bots apply to a player's guild";
+    EXPECT_FALSE(server.playerOf(model().applyMyGuildList.front().playerId)) << "bots apply to a player's guild";
     GuildController::get().sendRefuseGuildApply({model().applyMyGuildList.front().playerId});
     advanceUntil([this] { return model().applyMyGuildList.empty(); });
 

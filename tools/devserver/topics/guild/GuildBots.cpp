@@ -7,6 +7,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Actor.h"
+#include "devserver/topics/world/FolkNames.h"
 #include "platform/base/Random.h"
 
 namespace dev {
@@ -74,7 +75,7 @@ void Guilds::letBotsApply() {
 GuildApplyRecord Guilds::wandererApplication(int level) {
     const int number = ++_lastApplicant;
     return {.player_id = fmt::format("v{}", number),
-            .player_name = fmt::format("散人{}", number),
+            .player_name = folkName(Folk::WANDERER, number, 1 + number % 2),
             .player_fight = Players::fightAtLevel(level),
             .player_level = level,
             .apply_time = _server.wholeNow()};

@@ -8,6 +8,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/FolkNames.h"
 
 namespace dev {
 namespace {
@@ -113,7 +114,7 @@ void Guilds::foundDemoGuild(Session& session) {
     withdrawApplications(self);
     for (int place = 1; place <= DEMO_MEMBERS; ++place) {
         guild.members.push_back({.player_id = fmt::format("b9{}{}", self, place),
-                                 .player_name = fmt::format("帮众{}", place),
+                                 .player_name = folkName(Folk::DEMO_MEMBER, place, 1),
                                  .player_avatar = 1001,
                                  .player_level = 30 + place,
                                  .player_fight = Players::fightAtLevel(30 + place),

@@ -7,6 +7,7 @@
 
 #include "devserver/server/Ranking.h"
 #include "devserver/server/SavedFile.h"
+#include "devserver/topics/world/FolkNames.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "schema/guild.h"
@@ -21,6 +22,8 @@ constexpr std::int64_t HUNDRED_MILLION = 100'000'000;
 /// The sample guild whose master has been away for days, and the one that is full.
 constexpr int AWAY_MASTER_GUILD = 5;
 constexpr int FULL_GUILD = 2;
+/// The sample guilds' members are b501, b502 and on.
+constexpr int FIRST_MEMBER_ID = 500;
 
 const char* const SAMPLE_NAMES[] = {
     "青云阁", "天剑盟", "逍遥宫",   "落霞庄", "听雨楼", "凌霄殿",   "紫竹林", "烟雨门",   "踏雪阁", "揽月台",
@@ -29,11 +32,13 @@ const char* const SAMPLE_NAMES[] = {
 const char* const BULLETINS[] = {"每晚八点帮派首领，不见不散", "", "欢迎各路英雄加入", "活跃玩家优先，三天不上线清退",
                                  "<b>新帮</b>，一起成长"};
 
-GuildMemberRecord botMember(const std::string& id, int rank, Random& random, std::int64_t now) {
-    return {.player_id = id,
-            .player_name = fmt::format("游侠{}", id.substr(1)),
-            .player_avatar = random.chance(0.5) ? 1001 : 2001,
-            .player_sex = random.between(1, 2),
+GuildMemberRecord botMember(int number, int rank, Random& random, std::int64_t now) {
+    const int avatar = random.chance(0.5) ? 1001 : 2001;
+    const int sex = random.between(1, 2);
+    return {.player_id = fmt::format("b{}", FIRST_MEMBER_ID + number),
+            .player_name = folkName(Folk::GUILD_MEMBER, number, sex),
+            .player_avatar = avatar,
+            .player_sex = sex,
             .player_level = random.between(30, 80),
             .player_vip_lv = random.between(0, 6),
             .player_fight = random.between(20'000, 400'000),
@@ -151,7 +156,7 @@ void GuildStore::save() const {
 
 void GuildStore::seed(Random& random, std::int64_t now) {
     if (!_guilds.empty()) return;
-    int botNumber = 500;
+    int botNumber = 0;
     for (int index = 0; index < SAMPLE_GUILDS; ++index) {
         const int level = 10 - index / 3;
         Guild& guild = create(SAMPLE_NAMES[index], std::max(level, 1));
@@ -160,7 +165,7 @@ void GuildStore::seed(Random& random, std::int64_t now) {
         const int size = index + 1 == FULL_GUILD ? guildCap(guild.record.level, false) : random.between(3, 12);
         for (int place = 0; place < size; ++place) {
             const int rank = place == 0 ? 1 : place <= 1 ? 2 : place <= 3 ? 3 : place <= 6 ? 4 : 5;
-            guild.members.push_back(botMember(fmt::format("b{}", ++botNumber), rank, random, now));
+            guild.members.push_back(botMember(++botNumber, rank, random, now));
         }
         // The strongest guilds lie above the hundred-million line.
         if (index < 4) guild.members.front().player_fight = HUNDRED_MILLION + random.between(1, 90'000'000);

@@ -13,6 +13,7 @@
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/BotStanding.h"
+#include "devserver/topics/world/FolkNames.h"
 #include "devserver/topics/world/World.h"
 #include "schema/mount_step.h"
 #include "schema/pet_cfg.h"
@@ -113,7 +114,7 @@ Ranks::Ranked Ranks::generated(int number) {
     const int sex = 1 + number % 2;
     const int dress = 10'000 + 1000 * sex;
     const RankEntry base =
-        entryOf(id, fmt::format("榜上客{}", number), level, number % 7, sex == 2 ? 2001 : 1001, "", 0);
+        entryOf(id, folkName(Folk::RANKED, number, sex), level, number % 7, sex == 2 ? 2001 : 1001, "", 0);
     const auto& petRows = conf(table::pet_cfg).rows();
     Ranked ranked{.fight = with(base, std::int64_t{level} * 900 + number % 97, dress),
                   .level = with(base, level, dress),

@@ -3,6 +3,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/FolkNames.h"
 #include "devserver/web/WebApi.h"
 #include "platform/base/Numbers.h"
 #include "schema/arms_model.h"
@@ -52,7 +53,7 @@ void Bots::addBotOn(int number, int mapId, Vec2 home) {
     const int rides = random.chance(0.5);
     const int fameTitle = random.chance(TITLED_SHARE) ? random.pick(conf(table::suffix_title).rows()).id : 0;
     const int level = random.between(5, 60);
-    const MapPlayerRecord looks{.name = fmt::format("游侠{}", number),
+    const MapPlayerRecord looks{.name = folkName(Folk::BOT, number, sex),
                                 .sex = sex,
                                 .job = sex,
                                 .level = level,
