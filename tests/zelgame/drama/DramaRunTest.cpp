@@ -44,6 +44,9 @@ DramaCommand cmd(std::string act, std::vector<int> params = {}, std::string name
 }
 
 constexpr int SAMPLE_GROUPS = 12;
+/// Two villagers as the sample's story shows them: their portraits and their names among its texts.
+constexpr int ELDER_FACE = 1, ELDER = 45021;
+constexpr int BAI_ZHI_FACE = 4, BAI_ZHI = 45024;
 constexpr int TALK = SAMPLE_GROUPS + 1;
 constexpr int FAILING = SAMPLE_GROUPS + 2;
 constexpr int UNKNOWN = SAMPLE_GROUPS + 3;
@@ -62,7 +65,7 @@ protected:
             "drama",
             {{.no_skip = 0,
               .show_ui = 0,
-              .cmds = {cmd("dialog", {45004, 5, 0, 0, 0, 0}), cmd("dialog", {45005, 0, 0, 7, 0, 0}),
+              .cmds = {cmd("dialog", {45004, BAI_ZHI_FACE, BAI_ZHI, 0, 0, 0}), cmd("dialog", {45005, 0, 0, ELDER_FACE, ELDER, 0}),
                        cmd("continueTask")}},
              {.no_skip = 1,
               .show_ui = 0,
@@ -105,7 +108,7 @@ TEST_F(Stories, AConversationRunsBetweenTheEnteringAndTheLeavingStep) {
     click("wtClickBlock");
     click("wtClickBlock");
     inspect<DramaDialogView>("right");
-    EXPECT_EQ(dialogs().getCurrentDialog()->getRightHeadPicId(), 7);
+    EXPECT_EQ(dialogs().getCurrentDialog()->getRightHeadPicId(), ELDER_FACE);
     // Nobody clicks: the line completes by itself.
     advance(11s);
     EXPECT_FALSE(isOpen<DramaDialogView>());
