@@ -1,8 +1,11 @@
 // The merge rush ranks: their rules by tables, and their three windows fed through the real packets.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "protocol/MergeRankActivityProtocol.h"
 #include "support/InGame.h"
 #include "texts/common.h"
@@ -176,6 +179,18 @@ TEST_F(MergeRankActivity, ATypeNotStartedShowsEmptyBoxesAndAnEndedOneFetchesItsF
     MergeRankActivityController::get().openMergeRankActivityMainView(7);
     advance(std::chrono::seconds(2));
     EXPECT_TRUE(sent<CS_MERGE_RANK_ACTIVITY_RANK>().empty()) << "once a login";
+}
+
+// Both count-downs to a type's start, the top one and the own-place one, go on together while the window stays open.
+TEST_F(MergeRankActivity, TheOwnPlacesWaitForTheStartCountsDownWithTheTopOne) {
+    mergedOn(2);
+    offer({{.type = 8, .start_time = now() + HOUR, .end_time = now() + Time::DAY}});
+    MergeRankActivityController::get().openMergeRankActivityMainView(8);
+    step();
+    receive(panel(8));
+    advance(std::chrono::seconds(90));
+    EXPECT_EQ(widget<zel::RichLabel>("rlOwnStart").getPlainText(), "58分30秒开启冲榜");
+    EXPECT_NE(widget<zel::RichLabel>("rlStartIn").getPlainText().find("58分30秒后开启"), std::string::npos);
 }
 
 // Three awards of a place show whole, beside a claim button and, before the start, over the empty box's place.

@@ -56,6 +56,11 @@ constexpr float CELL_GAP = 4;
 constexpr int CELLS_BESIDE_BOX = 3;
 constexpr int CELLS_OVER_EMPTY_BOX = CELLS_BESIDE_BOX + 1;
 
+/// The own-place area's wait for the start, in the count-down's own format.
+std::string ownStartLine(std::int64_t left) {
+    return "<text align='center'>" + Time::getRemainTime3(static_cast<double>(left)) + "开启冲榜</text>";
+}
+
 float stripWidthOf(int cells) {
     return static_cast<float>(cells) * CELL_STEP - CELL_GAP;
 }
@@ -263,9 +268,7 @@ void MergeRankActivityMainView::drawOwnPlace(const MergeRankPanelRecord& panel, 
     const bool isWaiting = rankModel().getMergeRankActivityOpenState(selectType) == StateNotStarted;
     _ui.scOwn->setState(isWaiting ? WAITING_FACE : RUNNING_FACE);
     if (isWaiting && state) {
-        const std::int64_t left = state->start_time - GameData::get().getServerTime();
-        _ui.scOwn.rlOwnStart->setText("<text align='center'>" + Time::getRemainTime3(static_cast<double>(left)) +
-                                      "开启冲榜</text>");
+        _ui.scOwn.rlOwnStart->setText(ownStartLine(state->start_time - GameData::get().getServerTime()));
         return;
     }
     const std::string place = RankMark::placeText(panel.self_rank);
@@ -286,6 +289,8 @@ void MergeRankActivityMainView::drawCountdown() {
             fmt::format("<font color='#00b011'>{}</font>  ", lang(text::OpensOnDay, config->start_day)) +
             "<font align='center'>" + Time::getRemainTime3(static_cast<double>(state->start_time - now)) +
             "后开启</font>");
+        // The own-place area waits for the same start: its time goes on with the one above, never left standing.
+        _ui.scOwn.rlOwnStart->setText(ownStartLine(state->start_time - now));
         return;
     }
     _ui.scTop->setState(RUNNING_FACE);
