@@ -239,7 +239,7 @@ TEST_F(PeakCompetitionWindows, TheRoyaleTraceJoinsItsCountsAndWarnsAtTheMinuteAn
     inspect<PeakCompetitionPoisonCircleView>();
     ASSERT_TRUE(isOpen<PeakCompetitionForeshowView>()) << "the battle begins";
     inspect<PeakCompetitionForeshowView>();
-    EXPECT_EQ(textOf("conTrace/lblPlayerLeftCnt"), "12&50");
+    EXPECT_EQ(textOf("conTrace/lblPlayerLeftCnt"), "12/50") << "players left of all, as a share";
     EXPECT_EQ(textOf("conTrace/lblLifeLeftCnt"), "2/3");
     EXPECT_FALSE(isOpen<PeakCompetitionWarningView>());
     advance(1s);

@@ -102,8 +102,9 @@ void PeakCompetitionMultiCombatTraceView::drawAll() {
     _endClock.setSecondsLeft(secondsUntil(model().getMultiCombatEndTime()));
 }
 
+// Players left of all who came, read as a share like the lives beside it.
 void PeakCompetitionMultiCombatTraceView::drawPlayersLeft() {
-    _ui.conTrace.lblPlayerLeftCnt->setText(std::to_string(model().getCurrentPlayerCount()) + "&" +
+    _ui.conTrace.lblPlayerLeftCnt->setText(std::to_string(model().getCurrentPlayerCount()) + "/" +
                                            std::to_string(model().getTotalPlayerCount()));
 }
 
