@@ -6,7 +6,7 @@
 
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
-#include "platform/base/Utf8.h"
+#include "live/support/WorldNames.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -27,15 +27,6 @@ class PeopleOfTheWorld : public AgainstServer {
 protected:
     PeopleOfTheWorld() : AgainstServer(Link::Memory, {.bots = BOTS}) {}
 
-    /// Chinese letters only: no Latin, no digits, no blanks.
-    static bool isWorldName(const std::string& name) {
-        constexpr char32_t FIRST_IDEOGRAPH = 0x4E00;
-        constexpr char32_t LAST_IDEOGRAPH = 0x9FFF;
-        const std::u32string letters = Utf8::decode(name);
-        return letters.size() >= 2 && std::ranges::all_of(letters, [](char32_t letter) {
-                   return letter >= FIRST_IDEOGRAPH && letter <= LAST_IDEOGRAPH;
-               });
-    }
     /// Each name is one of the world's, and none is given twice.
     static void expectWorldNames(const std::vector<std::string>& names, const std::string& where) {
         SCOPED_TRACE(where);

@@ -9,6 +9,7 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/AtTerritoryWar.h"
 #include "live/support/RawPlayer.h"
+#include "live/support/WorldNames.h"
 #include "platform/ui/Label.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/MapProtocol.h"
@@ -162,7 +163,11 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     click("btnRank");
     advanceUntil([] { return !war().getSelfRankList().empty(); });
     int towersDown = 0;
-    for (const auto& [rank, record] : war().getSelfRankList()) towersDown += record.destroy_tower;
+    for (const auto& [rank, record] : war().getSelfRankList()) {
+        towersDown += record.destroy_tower;
+        EXPECT_TRUE(isWorldName(record.player_name))
+            << "a fighter of the camp, player or guard: " << record.player_name;
+    }
     EXPECT_GE(towersDown, 1) << "the player's camp, players and bots, brought the tower down";
     EXPECT_EQ(war().getMyRankInfo()->exchange_car, 1);
     EXPECT_FALSE(war().getEnemyRankList().empty()) << "the rival and the bots of the other camp";

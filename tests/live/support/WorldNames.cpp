@@ -7,6 +7,7 @@
 #include "devserver/server/Server.h"
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Guard.h"
+#include "platform/base/Utf8.h"
 
 namespace {
 
@@ -43,6 +44,15 @@ bool isTaken(dev::Server& server, const std::string& name) {
 }
 
 }  // namespace
+
+bool isWorldName(std::string_view name) {
+    constexpr char32_t FIRST_IDEOGRAPH = 0x4E00;
+    constexpr char32_t LAST_IDEOGRAPH = 0x9FFF;
+    const std::u32string letters = Utf8::decode(name);
+    return letters.size() >= 2 && std::ranges::all_of(letters, [](char32_t letter) {
+               return letter >= FIRST_IDEOGRAPH && letter <= LAST_IDEOGRAPH;
+           });
+}
 
 std::string worldNameFor(dev::Server& server, std::string_view account, int sex) {
     const std::size_t first = spreadOf(account) % NAMES;

@@ -15,3 +15,7 @@ class Server;
 /// server holds it already, so that no two characters of one test share a name. The names are none that the creation
 /// screen draws at random, so the client's own character never takes one first.
 std::string worldNameFor(dev::Server& server, std::string_view account, int sex = GameConsts::SEX_MAN);
+
+/// Whether a name that someone goes by is one of this world's: Chinese letters only, two at least, with no Latin
+/// letter, digit or blank among them.
+bool isWorldName(std::string_view name);

@@ -148,10 +148,6 @@ SC_ENTER_TERRITORY_WAR WarField::entryFor(const WarFighter& fighter) const {
     return entry;
 }
 
-std::string WarField::guildOf(int camp) const {
-    return camp == AreaWarConst::One ? "青营" : "赤营";
-}
-
 void WarField::update(double now) {
     if (_copy == 0) return;
     keepPlayersLooks();

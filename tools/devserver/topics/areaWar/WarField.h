@@ -103,7 +103,6 @@ public:
     int campCount(int camp) const;
     /// The camp of the first player who has fought here and whom `picks` accepts.
     std::optional<int> campOfPlayer(const std::function<bool(const std::string& id)>& picks) const;
-    std::string guildOf(int camp) const;
 
     /// For each character that fought: the outcome and what was paid.
     std::map<std::string, SC_TERRITORY_WAR_AWARD_LOG> logs;

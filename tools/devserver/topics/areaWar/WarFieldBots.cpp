@@ -1,9 +1,8 @@
-#include <fmt/format.h>
-
 #include "devserver/server/Server.h"
 #include "devserver/topics/areaWar/WarField.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/FolkNames.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
@@ -25,7 +24,6 @@ constexpr int RELIVE_AFTER_A_MOMENT = 2;
 }  // namespace
 
 void WarField::addBots(int camp) {
-    const std::string guild = guildOf(camp);
     for (int number = 1; number <= BOTS_A_CAMP; ++number) {
         const int sex = number % 2 + 1;
         Actor& bot = world().add({.mapId = MAP,
@@ -37,7 +35,7 @@ void WarField::addBots(int camp) {
                                   .defense = 40,
                                   .speed = BOT_SPEED,
                                   .record = MapPlayerRecord{.camp = camp,
-                                                            .name = fmt::format("{}卫士{}", guild, ++_botNumber),
+                                                            .name = folkName(Folk::WAR_GUARD, ++_botNumber, sex),
                                                             .sex = sex,
                                                             .job = sex,
                                                             .level = BOT_LEVEL,
