@@ -391,9 +391,9 @@ TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
     step();
     EXPECT_EQ(sent<CS_TERRITORY_WAR_PLAYER_RANK>().size(), 1U);
     receive(SC_TERRITORY_WAR_PLAYER_RANK{
-        .self_list = {{.rank = 1, .player_id = "9", .player_name = "甲", .kill = 4, .score = 300},
-                      {.rank = 2, .player_id = SELF, .player_name = "我", .destroy_tower = 2, .score = 200}},
-        .enemy_list = {{.rank = 1, .player_id = "7", .player_name = "乙", .score = 250}}});
+        .self_list = {{.rank = 1, .player_id = "9", .player_name = "林清瑶", .kill = 4, .score = 300},
+                      {.rank = 2, .player_id = SELF, .player_name = "云长风", .destroy_tower = 2, .score = 200}},
+        .enemy_list = {{.rank = 1, .player_id = "7", .player_name = "墨白", .score = 250}}});
     step();
     inspect<AreaWarRankView>();
     EXPECT_EQ(widget("gdRank/0").getDerivedRect().width, widget("mine").getDerivedRect().width)

@@ -168,7 +168,7 @@ TEST_F(DupStageTraces, TheRoomsTraceCountsBossesUpToTheFirstAliveAndSharesTheDam
     inspect<DupMultiTraceView>();
 
     receive(SC_DUP_MULTI_HURTRANK{.max_hp = 10000,
-                                  .rank = {{.name = "侠客甲", .hurt = 500}, {.name = "侠客乙", .hurt = 1500}}});
+                                  .rank = {{.name = "沈孤鸿", .hurt = 500}, {.name = "柳如烟", .hurt = 1500}}});
     click("dupDamage");
     EXPECT_EQ(textOf("player1/damageNum"), "15.00%");
     EXPECT_EQ(textOf("player2/damageNum"), "5.00%");
@@ -242,7 +242,7 @@ TEST_F(DupStageTraces, TheExtraterritorialBossGoesFromItsWavesToTheFinalBossAndI
     receive(SC_BOSS_HP{.hp = 150, .max_hp = 100});
     EXPECT_EQ(textOf("lblHp"), "100%");
     receive(SC_REGION_PLAYER_HURTRANK{.total = 1000,
-                                      .list = {{.player_id = 7, .player_name = "甲", .hurt = 300},
+                                      .list = {{.player_id = 7, .player_name = "林清瑶", .hurt = 300},
                                                {.player_id = 1001, .player_name = "云长风", .hurt = 125}}});
     EXPECT_TRUE(showsText("12.5%"));
     EXPECT_FALSE(isVisible("btnDropAward"));

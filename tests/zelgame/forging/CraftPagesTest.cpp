@@ -25,6 +25,7 @@
 #include "zelgame/forging/view/ForgingMakeLogView.h"
 #include "zelgame/forging/view/ForgingMakeView.h"
 #include "zelgame/forging/view/ForgingView.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/reborn/PetBreakView.h"
 #include "zelgame/tip/view/TipNomoreHintView.h"
@@ -262,8 +263,9 @@ TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {
     click("btnRecord");
     advance(1s);
     EXPECT_EQ(lastSent<CS_REQUEST_DAZAO_LOG>().type, 1);
+    const auto anHourAgo = GameData::get().getServerTime() - 3600;
     receive(SC_REPONSE_DAZAO_LOG{.type = 1,
-                                 .list = {{.name = "我", .time = 1'700'000'000, .num = 1, .item_tid = 36701003}}});
+                                 .list = {{.name = "云长风", .time = anHourAgo, .num = 1, .item_tid = 36701003}}});
     inspect<ForgingMakeLogView>("own");
     clearSent();
     click("pgvTabs/1");
@@ -271,8 +273,8 @@ TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {
     receive(SC_REPONSE_DAZAO_LOG{
         .type = 2,
         .list = {
-            {.name = "<font color='#ff0000'>夜枭</font>", .time = 1'700'000'000, .num = 1, .item_tid_text = "36010001"},
-            {.name = "无名", .time = 1'700'000'000, .num = 1, .item_tid_text = "not a number"}}});
+            {.name = "<font color='#ff0000'>夜枭</font>", .time = anHourAgo, .num = 1, .item_tid_text = "36010001"},
+            {.name = "无名", .time = anHourAgo, .num = 1, .item_tid_text = "not a number"}}});
     takeErrors();
     inspect<ForgingMakeLogView>("server");
     EXPECT_THAT(widget<zel::RichLabel>("pgvList/0/rlab1").getPlainText(),

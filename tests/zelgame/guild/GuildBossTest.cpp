@@ -213,8 +213,8 @@ TEST_F(GuildBossWindows, TheFightPanelShowsSharesTheShieldAndTheOwnLine) {
                                     .max_hp = 100000,
                                     .cur_hp = 57149,
                                     .shield_progress = 60,
-                                    .list = {{.player_id = "a", .player_name = "甲", .hurt = 30000},
-                                             {.player_id = SELF, .player_name = "我", .hurt = 12000}}});
+                                    .list = {{.player_id = "a", .player_name = "林清瑶", .hurt = 30000},
+                                             {.player_id = SELF, .player_name = "云长风", .hurt = 12000}}});
     receive(SC_GUILD_BOSS_BUFF{.total = 1000, .left = 500});
     step();
     EXPECT_EQ(textOf("hurtPro"), "57.1%");

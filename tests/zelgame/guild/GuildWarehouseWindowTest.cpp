@@ -161,8 +161,8 @@ TEST_F(GuildWarehouseWindow, OfficersAnswerOneOrAllAndAnEmptyListRefusesBoth) {
     click("btn_agreeAll");
     EXPECT_TRUE(sent<CS_GUILD_WAREHOUSE_APPLY_AGREE>().empty());
     receive(SC_GUILD_WAREHOUSE_APPLY_LIST{
-        .list = {{.apply_id = 5, .name = "甲", .item_list = {.award = entry(0, BOOK, 1).award}},
-                 {.apply_id = 6, .name = "乙", .reason = "升级", .item_list = {.award = entry(0, STONE, 3).award}}}});
+        .list = {{.apply_id = 5, .name = "林清瑶", .item_list = {.award = entry(0, BOOK, 1).award}},
+                 {.apply_id = 6, .name = "墨白", .reason = "升级", .item_list = {.award = entry(0, STONE, 3).award}}}});
     step();
     EXPECT_EQ(textOf("pgv_applyList/0/labReason"), "无");
     inspect<GuildWareHouseApplyList>();

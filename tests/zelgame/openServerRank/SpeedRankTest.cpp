@@ -1,4 +1,7 @@
 // The speed ranks of the activity cycle: the panel's rules, the main window and its award tip, and the detail lists.
+#include <algorithm>
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "core/ui/WidgetEffects.h"
@@ -82,8 +85,15 @@ protected:
         step();
         return view<OpenServerRankView>();
     }
-    static SpeedRankEntry entry(const std::string& id, int rank, std::int64_t value1, std::string name = "甲") {
+    static SpeedRankEntry entry(const std::string& id, int rank, std::int64_t value1, std::string name) {
         return {.player_id = id, .rank = rank, .vip = 1, .player_name = std::move(name), .value1 = value1, .dress = 0};
+    }
+    /// A row named as a player of the world, one name a place.
+    static SpeedRankEntry entry(const std::string& id, int rank, std::int64_t value1) {
+        static const std::array<const char*, 12> NAMES{"林清瑶", "墨白",   "沈孤鸿", "柳如烟", "叶孤城", "温如玉",
+                                                       "林听雨", "白慕云", "楚天阔", "唐青鸿", "凌霄子", "顾长歌"};
+        const auto place = static_cast<std::size_t>(std::max(rank - 1, 0)) % NAMES.size();
+        return entry(id, rank, value1, NAMES.at(place));
     }
 };
 
