@@ -352,10 +352,17 @@ TEST_F(InTheGuild, TheHomeButtonClosesTheFrameEvenWhenTheEntryIsRefused) {
 
 TEST_F(InTheGuild, TheMembersPageOffersWhatTheRankAllowsAndAcceptsWithinThePlaces) {
     asMaster();
-    receive(SC_GUILD_APPLY_LIST{
-        .applies = {
-            {.player_id = "a1", .player_name = "林清瑶", .player_level = 33, .apply_time = now(), .vip_level = 2},
-            {.player_id = "a2", .player_name = "墨白", .player_level = 41, .apply_time = now()}}});
+    receive(SC_GUILD_APPLY_LIST{.applies = {{.player_id = "a1",
+                                             .player_name = "林清瑶",
+                                             .player_fight = 86500,
+                                             .player_level = 33,
+                                             .apply_time = now(),
+                                             .vip_level = 2},
+                                            {.player_id = "a2",
+                                             .player_name = "墨白",
+                                             .player_fight = 124000,
+                                             .player_level = 41,
+                                             .apply_time = now()}}});
     open<GuildView>();
     click("lvTabs/1");
     inspect<GuildView>("members");
