@@ -25,6 +25,7 @@
 #include "zelgame/forging/view/ForgingMakeLogView.h"
 #include "zelgame/forging/view/ForgingMakeView.h"
 #include "zelgame/forging/view/ForgingView.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/reborn/PetBreakView.h"
@@ -287,7 +288,14 @@ TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {
 
 TEST_F(CraftPages, TheRebornButtonOpensTheCompanionReincarnationOverTheSmithy) {
     openAllFunctions();
-    receive(SC_PET_LIST{{{.id = "a", .tid = 101, .name = "青鸾", .level = 30, .star = 4, .state = 1}}});
+    receive(SC_PET_LIST{{{.id = "a",
+                          .tid = 101,
+                          .name = "青鸾",
+                          .level = 30,
+                          .star = 4,
+                          .state = 1,
+                          .dress = 4100,
+                          .attr_list = {{AttributeConsts::PET_FIGHT, 5000}, {AttributeConsts::UPDATE_ATTACK, 300}}}}});
     ForgingController::get().openForgingMakeView(1, 1);
     advance(1s);
     click("btnReborn");
