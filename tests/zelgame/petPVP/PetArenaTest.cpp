@@ -277,9 +277,24 @@ TEST_F(PetArena, RefreshCountsDownAlsoWhileTheWindowIsClosed) {
 }
 
 TEST_F(PetArena, TheRankingShowsConsecutivePlacesAndTheOwnRowOutsideIt) {
-    std::vector<PetPVPRankRow> rows;
-    for (int rank : {1, 2, 3, 4, 6})
-        rows.push_back({.rank = rank, .player_id = "p" + std::to_string(rank), .name = "玩家"});
+    const std::vector<PetPVPRankRow> rows{
+        {.rank = 1,
+         .player_id = "p1",
+         .name = "林清歌",
+         .level = 62,
+         .fight = 43200,
+         .guild_name = "青云阁",
+         .vip_lv = 3},
+        {.rank = 2, .player_id = "p2", .name = "沈若溪", .level = 58, .fight = 39600, .guild_name = "听雨楼"},
+        {.rank = 3,
+         .player_id = "p3",
+         .name = "宁远舟",
+         .level = 55,
+         .fight = 31800,
+         .guild_name = "青云阁",
+         .vip_lv = 1},
+        {.rank = 4, .player_id = "p4", .name = "苏念瑶", .level = 51, .fight = 27500},
+        {.rank = 6, .player_id = "p6", .name = "江景行", .level = 47, .fight = 22100, .guild_name = "烟雨门"}};
     receive(SC_PET_PVP_RANK_VIEW{rows});
     ASSERT_TRUE(isOpen<PetPVPRankView>());
     inspect<PetPVPRankView>();
