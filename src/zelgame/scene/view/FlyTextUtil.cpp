@@ -49,9 +49,10 @@ constexpr int MAX_BYSTANDER_TEXTS = 80;
 constexpr int MAX_TEXTS_PER_HIT = 6;
 /// Over one target. Beyond it, as when a crowd strikes the player, the numbers could not be read anyway.
 constexpr int MAX_TEXTS_PER_TARGET = 8;
-/// Where the numbers of successive hits on one target start, round the first, so that they do not pile up.
+/// Where the numbers of successive hits on one target start, beside and above the first, so that they do not pile
+/// up and none comes down onto the target's name.
 constexpr std::array<Vec2, MAX_TEXTS_PER_TARGET> LANES{
-    {{0, 0}, {-56, -22}, {56, -22}, {-28, 26}, {28, 26}, {-84, 4}, {84, 4}, {0, -44}}};
+    {{0, 0}, {-56, 22}, {56, 22}, {-28, 48}, {28, 48}, {-84, 8}, {84, 8}, {0, 70}}};
 
 constexpr auto DAMAGE_FONT = "fonts/fly_damage.fnt";
 constexpr auto CRITICAL_FONT = "fonts/fly_critical.fnt";
@@ -63,6 +64,8 @@ constexpr float DIGIT_SPACING = -3;
 constexpr float WORD_FONT_SIZE = 24;
 /// Between the player's plate and the middle of a notice over him, at the notice's largest as it springs up.
 constexpr float NOTICE_PLATE_CLEARANCE = WORD_FONT_SIZE * POP_SCALE / 2 + 4;
+/// Between a target's plate and the middle of a number over it, at the number's largest, at full scale.
+constexpr float HIT_PLATE_CLEARANCE = 34;
 constexpr float WORD_OUTLINE = 2;
 constexpr auto MISS_COLOR = engine::Color::rgb(190, 225, 255);
 constexpr auto SHIELD_COLOR = engine::Color::rgb(255, 230, 130);
@@ -160,6 +163,15 @@ Vec2 startPointOf(const ActorSo& actor) {
     return actor.getPosition() + Vec2(0, height);
 }
 
+/// The start raised above the actor's shown plate by the clearance, so that what flies never covers his name.
+Vec2 clearOfPlate(const ActorSo& actor, Vec2 start, float clearance) {
+    const auto plate = FigureUtil::titleOf(actor);
+    if (!plate || !plate->isShown() || !FlyTexts::get().layer) return start;
+    const float plateTop = FlyTexts::get().layer->convertToNodeSpace({0, plate->getShownBox().top()}).y;
+    start.y = std::max(start.y, plateTop + clearance);
+    return start;
+}
+
 bool isOnPlayersSide(Ptr<const ActorSo> actor) {
     return actor && (actor->isMainPlayerType() || actor->isMainPetType());
 }
@@ -191,18 +203,14 @@ void showHits(const std::string& attackerId, Vec2 from, const std::vector<HitRec
         const bool isOwn = isOwnAttack || isOnPlayersSide(target);
         const Vec2 away = (target->getPosition() - from).normalized();
         const float scale = (isOwn ? 1 : BYSTANDER_SCALE) * (kind == XP_SKILL ? XP_SKILL_SCALE : 1);
-        showHit(hit, *target, {startPointOf(*target), away.x * DRIFT, scale}, font, isOwn);
+        const Vec2 start = clearOfPlate(*target, startPointOf(*target), HIT_PLATE_CLEARANCE * scale);
+        showHit(hit, *target, {start, away.x * DRIFT, scale}, font, isOwn);
     }
 }
 
 /// A notice rises from above the player's plate, so that it never covers his name.
 Vec2 noticeStartOver(const ActorSo& player) {
-    Vec2 start = startPointOf(player) + NOTICE_OFFSET;
-    const auto plate = FigureUtil::titleOf(player);
-    if (!plate || !plate->isShown()) return start;
-    const float plateTop = FlyTexts::get().layer->convertToNodeSpace({0, plate->getShownBox().top()}).y;
-    start.y = std::max(start.y, plateTop + NOTICE_PLATE_CLEARANCE);
-    return start;
+    return clearOfPlate(player, startPointOf(player) + NOTICE_OFFSET, NOTICE_PLATE_CLEARANCE);
 }
 
 void showNotice(std::string words, const engine::Color& color) {

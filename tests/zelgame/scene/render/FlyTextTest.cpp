@@ -7,6 +7,7 @@
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
+#include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/view/FlyTextUtil.h"
 
 namespace {
@@ -83,6 +84,34 @@ TEST_F(FlyTexts, AGainOverThePlayerRisesClearOfHisPlate) {
     const auto& notice = *world().textFlyLayer->getChildren().front();
     for (int look = 0; look < 8 && notice.isVisible(); ++look) {
         EXPECT_FALSE(notice.getWorldBoundingBox().intersects(plate)) << "at look " << look;
+        advance(0.1s);
+    }
+}
+
+// A hit's number starts over its target's plate and rises from there: the name it belongs to stays readable, the
+// player's own as a wolf's, whichever lane a number takes.
+TEST_F(FlyTexts, AHitsNumberNeverCoversItsTargetsName) {
+    giveMainPlayerAGuildLine();
+    ActorSo& wolf = seeMonster("wolf", MEADOW + engine::Vec2(200, 0));
+    advance(0.1s);
+    const engine::Rect ownPlate = mainPlayerPlate();
+    const auto wolfPlate = FigureUtil::titleOf(wolf);
+    ASSERT_FALSE(ownPlate.isEmpty());
+    ASSERT_TRUE(wolfPlate && wolfPlate->isShown());
+    const engine::Rect wolfName = wolfPlate->getShownBox();
+    std::vector<HitRecord> hits;
+    for (int strike = 0; strike < 8; ++strike) hits.push_back(hitRecord("wolf", 1, 100 + strike));
+    FlyTextUtil::createPlayerFlyText(hero().getId(), MEADOW, hits);
+    for (int strike = 0; strike < 8; ++strike)
+        FlyTextUtil::createPlayerFlyText("wolf", MEADOW, {hitRecord(hero().getId(), 1, 10 + strike)});
+    ASSERT_EQ(texts().size(), 16U);
+    for (int look = 0; look < 8; ++look) {
+        for (const auto& number : world().textFlyLayer->getChildren()) {
+            if (!number->isVisible()) continue;
+            const engine::Rect box = number->getWorldBoundingBox();
+            EXPECT_FALSE(box.intersects(ownPlate)) << "at look " << look;
+            EXPECT_FALSE(box.intersects(wolfName)) << "at look " << look;
+        }
         advance(0.1s);
     }
 }
