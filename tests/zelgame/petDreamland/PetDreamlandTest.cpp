@@ -235,11 +235,14 @@ TEST_F(PetDreamland, RankMapsKeepTheirHolesAndTheTopTenStopsAtTheFirst) {
 TEST_F(PetDreamland, TheRankWindowShowsMedalsVipPicturesAndStripesOnEverySecondRow) {
     open<PetDreamlandRankView>();
     EXPECT_TRUE(isVisible("labEmpty")) << "nobody on the list yet";
-    std::vector<DreamlandRankEntry> ranks;
-    for (int rank = 1; rank <= 4; ++rank)
-        ranks.push_back(
-            {.rank = rank, .name = "玩家" + std::to_string(rank), .damage = 1000, .fight = 5000, .vip = rank - 1});
-    receive(SC_DAMAGE_RANK{ranks, {.rank = 2, .name = "我", .vip = 3}, 2});
+    // The player, second on the list, reads his own entry in the row below it.
+    const DreamlandRankEntry own{.rank = 2, .name = "云长风", .damage = 12400, .fight = 12000, .vip = 1};
+    const std::vector<DreamlandRankEntry> ranks{
+        {.rank = 1, .name = "林清歌", .damage = 18600, .fight = 52300},
+        own,
+        {.rank = 3, .name = "沈若溪", .damage = 9800, .fight = 41200, .vip = 2},
+        {.rank = 4, .name = "宁远舟", .damage = 7350, .fight = 38800, .vip = 3}};
+    receive(SC_DAMAGE_RANK{ranks, own, 2});
     EXPECT_FALSE(isVisible("labEmpty"));
     EXPECT_TRUE(isVisible("lvRank/0/mark/medal"));
     EXPECT_FALSE(isVisible("lvRank/3/mark/medal"));
@@ -319,7 +322,7 @@ TEST_F(PetDreamland, WhileItRunsTheRankButtonStandsAboveTheAwardPreview) {
     constexpr int RUNNING = 1;
     receive(SC_ACTIVITY_DATA{.list = {{.id = PlayHallDefine::ActivityIdList::PetDreamland, .state = RUNNING}}});
     receive(SC_PET_DREAMLAND_INFO{.boss_hp = 600, .boss_hp_max = 1000});
-    receive(SC_DAMAGE_RANK{{{.rank = 1, .name = "甲", .damage = 9}}, {.rank = 0, .name = "我"}, 1});
+    receive(SC_DAMAGE_RANK{{{.rank = 1, .name = "林清歌", .damage = 18600, .fight = 52300}}, {.name = "云长风"}, 1});
     // The player goes from the notice that it has begun, which leaves the window alone on the screen.
     advance(0.1s);
     click("btnGo");
