@@ -183,3 +183,15 @@ TEST_F(PlayThrough, AGuideLeftByClosingItsWindowWalksTheStoryOn) {
     EXPECT_FALSE(guide.getGuideState());
     advanceUntil([&] { return isWalking(); });
 }
+
+// As the README's second player, who leaves the quick-use card of the first gift standing: the story goes on by
+// itself all the same.
+TEST_F(PlayThrough, AfterALevelGivenAtTheStartTheStoryGoesOnPastAQuickUseCardLeftStanding) {
+    tapsTheTask = false;
+    usesTheQuickUseCard = false;
+    gm("level 60");
+    playUntil([] {
+        const TaskController& story = TaskController::get();
+        return story.getLastTaskID() == LAST_TASK && story.getMainTaskID() == 0;
+    });
+}

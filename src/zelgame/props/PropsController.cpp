@@ -59,6 +59,11 @@ void PropsController::closePropUse() {
     game().ui().close<PropUse>();
 }
 
+int PropsController::countWindowsOverHud() {
+    const UI& ui = game().ui();
+    return ui.getOpenUICount() - (ui.findView<PropUse>() ? 1 : 0);
+}
+
 void PropsController::onGetWayClick(const GetWayLink& link) {
     const auto row = ConfigManager::getFuncIdByLinkId(link.id);
     if (!row) return;

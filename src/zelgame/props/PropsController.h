@@ -30,6 +30,9 @@ public:
     /// Kind 1 with the id of one of the player's pets, kind 2 with another player's pet.
     void showBeautyHeartTips(int kind, const ViewArg& pet);
     void closePropUse();
+    /// The windows open over the HUD, the quick-use card left out: it stands on the HUD between its buttons and the
+    /// windows, and may wait there for good, so what waits for the windows to go does not wait for it.
+    static int countWindowsOverHud();
 
     /// Follows the link if its function is open, and else tells the player why not.
     void onGetWayClick(const GetWayLink& link);

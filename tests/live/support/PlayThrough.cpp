@@ -209,7 +209,8 @@ void PlayThrough::act() {
     // answer to its book: the server's raise shows the tutorial's next step in it.
     if (game().ui().isOpened("PetViewMaster") && !awaitsRaise()) return game().ui().close("PetViewMaster");
     if (clickIfReachable("btn_relivepoint") || clickIfReachable("btn_sure") || clickIfReachable("btn_ok")) return;
-    if (wearOfferedPiece() || clickIfReachable("btnUse")) return;
+    const bool leavesTheCard = !usesTheQuickUseCard && game().ui().isOpened("PropUse");
+    if (wearOfferedPiece() || (!leavesTheCard && clickIfReachable("btnUse"))) return;
     // Windows that a guide, the task or an unlock opens on the way, and that the player leaves again.
     for (const char* window : {"GuildNotJoinView", "MiniMapView", "ChargeGiftView"}) {
         if (game().ui().isOpened(window) && clickIfReachable("btn_close")) return;

@@ -30,6 +30,8 @@ protected:
     void playUntil(const std::function<bool()>& isDone);
     /// Whether `playUntil` taps the story's task when nothing happens; a player who never does must not be stuck.
     bool tapsTheTask = true;
+    /// Whether `playUntil` presses the quick-use card's button; a player who leaves the card must not be stuck either.
+    bool usesTheQuickUseCard = true;
     /// Every map that the story went through.
     std::set<int> maps;
     /// Every guide step that was current on the way.

@@ -16,6 +16,7 @@
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/props/PropsController.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
@@ -59,8 +60,9 @@ int textOf(Kind kind) {
     return 0;
 }
 
+/// A quick-use card left standing would hold the guides, and the story behind them, for good.
 bool isAnyWindowOpen() {
-    return game().ui().getOpenUICount() > 0;
+    return PropsController::countWindowsOverHud() > 0;
 }
 
 }  // namespace

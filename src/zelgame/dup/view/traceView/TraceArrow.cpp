@@ -7,7 +7,7 @@
 #include "platform/ui/Widget.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
-#include "zelgame/props/view/PropUse.h"
+#include "zelgame/props/PropsController.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ void TraceArrow::add(Ptr<zel::Widget> bottom, Ptr<zel::Widget> side, int anchor)
 
 bool TraceArrow::mayPlace() const {
     const UI& ui = game().ui();
-    // The quick-use card stands on the HUD between its buttons and the windows; it hides no leave button.
-    const int open = ui.getOpenUICount() - (ui.findView<PropUse>() ? 1 : 0);
+    // The quick-use card hides no leave button.
+    const int open = PropsController::countWindowsOverHud();
     const bool exitTips = static_cast<bool>(ui.findView(_exitTips));
     if (_gate == Gate::ExitTipsOnly) return open == 1 && exitTips;
     return open == 0 || (open == 1 && exitTips);
