@@ -21,6 +21,20 @@ constexpr float TOLERATED_TEXT_HEIGHT = 6;
 
 }  // namespace
 
+float evenWrapWidth(float width, const std::function<std::size_t(float)>& linesAt) {
+    const std::size_t lines = linesAt(width);
+    if (lines < 2) return width;
+    // A pixel more or less is not seen.
+    constexpr float CLOSE_ENOUGH = 1;
+    float tooNarrow = 0;
+    float wide = width;
+    while (wide - tooNarrow > CLOSE_ENOUGH) {
+        const float middle = (tooNarrow + wide) / 2;
+        (linesAt(middle) > lines ? tooNarrow : wide) = middle;
+    }
+    return wide;
+}
+
 void readTextStyle(const Attributes& attributes, engine::TextStyle& style) {
     attributes.read("font", style.font);
     attributes.read("fontSize", style.size);
@@ -46,6 +60,7 @@ void Label::applyAttributes(const Attributes& attributes) {
     attributes.readColor("color", _textColor);
     if (ColourValue greyed; attributes.readColor("greyedColor", greyed)) _greyedTextColor = greyed;
     if (attributes.has("wrap")) setWrapEnabled(attributes.flag("wrap"));
+    if (attributes.has("balanced")) setBalanced(attributes.flag("balanced"));
     if (attributes.has("icon")) setIcon(attributes.text("icon"));
     if (Size size; attributes.readPair("iconSize", size)) _iconSize = size;
     refreshLook();
@@ -60,6 +75,7 @@ void Label::copyState(const Widget& source) {
     _icon = label._icon;
     _iconSize = label._iconSize;
     _wraps = label._wraps;
+    _isBalanced = label._isBalanced;
     refreshLook();
 }
 
@@ -133,6 +149,11 @@ void Label::setWrapEnabled(bool wraps) {
     if (!wraps) _node->setWrapWidth(0);
 }
 
+void Label::setBalanced(bool isBalanced) {
+    _isBalanced = isBalanced;
+    requestLayout();
+}
+
 Size Label::getTextSize() {
     updateLayout();
     return _node->getContentSize();
@@ -153,7 +174,12 @@ float Label::getIndent() const {
 }
 
 float Label::wrapWidthIn(float width) const {
-    return _wraps && std::isfinite(width) ? std::max(1.0f, width - getIndent()) : 0;
+    if (!_wraps || !std::isfinite(width)) return 0;
+    const float room = std::max(1.0f, width - getIndent());
+    if (!_isBalanced) return room;
+    return evenWrapWidth(room, [this](float wrapWidth) {
+        return engine::layoutText(getText(), getTextStyle(), wrapWidth).lines.size();
+    });
 }
 
 Size Label::measureContent(float maxWidth) {

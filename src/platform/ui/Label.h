@@ -1,6 +1,8 @@
 // A text in one style, with an optional icon before it.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "platform/engine/text/TextStyle.h"
@@ -17,7 +19,13 @@ enum class TextEffect { None = 0, Shadow = 1, Outline = 2 };
 /// Reads the attributes that shape a text: font, size, weight, outline, shadow and spacing.
 void readTextStyle(const Attributes& attributes, engine::TextStyle& style);
 
-/// It is as large as its text. Given less room, a single line shrinks a little; with `wrap`, it breaks into lines.
+/// The narrowest width up to `width` at which a text breaks into no more lines than at `width`: its lines are then of
+/// even length. `linesAt` counts the lines at a width.
+float evenWrapWidth(float width, const std::function<std::size_t(float)>& linesAt);
+
+/// It is as large as its text. Given less room, a single line shrinks a little; with `wrap`, it breaks into lines;
+/// with `balanced` as well, into lines of even length, as a caption under a cell reads best: no last character is left
+/// alone on a line of its own.
 class Label : public TextWidget {
 public:
     static constexpr std::string_view TYPE = "Label";
@@ -38,6 +46,8 @@ public:
     const engine::TextStyle& getTextStyle() const;
     void setWrapEnabled(bool wraps);
     bool isWrapEnabled() const { return _wraps; }
+    void setBalanced(bool isBalanced);
+    bool isBalanced() const { return _isBalanced; }
     void setTextAlignment(Anchor align) { editBox().align = align; }
     /// Of the text alone, at the label's present width.
     virtual Size getTextSize();
@@ -81,6 +91,7 @@ private:
     std::optional<Size> _iconSize;
     Rect _iconFrame;
     bool _wraps = false;
+    bool _isBalanced = false;
     bool _isDrawnGrey = false;
 };
 

@@ -4,7 +4,9 @@
 
 #include "CelebrationFixture.h"
 #include "core/utils/Time.h"
+#include "platform/engine/text/TextLayout.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/CombSerCelebrateProtocol.h"
@@ -254,6 +256,12 @@ TEST_F(CelebrationWindows, TheMergeWindowOpensOnItsDayWithWholeTenThousandsAndNa
     EXPECT_EQ(view<CombSerCelebrateView>().getSelectedDay(), 5) << "seven days, the first before the merge";
     EXPECT_EQ(textOf("wtDay4/wtPetName/lbpetRewardName"), "星瑶");
     EXPECT_EQ(textOf("wtDay1/lblDayRewardName"), "初级坐骑进阶丹");
+    // Five characters that do not fit one line break three and two, never four and one.
+    auto& longName = widget<zel::Label>("wtDay5/lblDayRewardName");
+    ASSERT_EQ(longName.getText(), "完美强化石");
+    const engine::Size character = engine::measureText("完", longName.getTextStyle());
+    EXPECT_GT(longName.getTextSize().height, character.height);
+    EXPECT_LE(longName.getTextSize().width, 3 * character.width + 1);
     EXPECT_FALSE(isVisible("labTime"));
     EXPECT_EQ(plainTextOf("pgRewards/2/rlTitle"), "累计消费5万元宝  (2万/5万)");
 

@@ -32,7 +32,8 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
         {"Label", "TextWidget", "Label", {
             {"font"}, {"fontSize", Number}, {"bold", Flag}, {"color", Color}, {"outline", Number},
             {"outlineColor", Color}, {"shadow", Pair}, {"shadowColor", Color}, {"wrap", Flag},
-            {"lineSpacing", Number}, {"letterSpacing", Number}, {"icon"}, {"iconSize", Pair}, {"greyedColor", Color}}},
+            {"lineSpacing", Number}, {"letterSpacing", Number}, {"icon"}, {"iconSize", Pair}, {"greyedColor", Color},
+            {"balanced", Flag}}},
         {"BitmapLabel", "TextWidget", "BitmapLabel", {{"font"}, {"letterSpacing", Number}}},
         {"Picturebox", "Widget", "Picturebox", {{"picture"}, {"fit", Choice, "stretch|contain|cover"}}},
         {"StatePicture", "Picturebox", "StatePicture", {{"pictures"}, {"firstState", Integer}, {"state", Integer}}},
@@ -42,7 +43,7 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
         {"RadioButton", "Checkbox", "RadioButton", {{"group"}}},
         {"SpriteWidget", "Widget", "SpriteWidget", {{"file"}, {"loop", Flag}, {"frameDelay", Number}}},
         {"StateContainer", "Widget", "StateContainer", {{"state", Integer}}},
-        {"RichLabel", "Label", "rich/RichLabel", {{"maxPictureHeight", Number}, {"balanced", Flag}}},
+        {"RichLabel", "Label", "rich/RichLabel", {{"maxPictureHeight", Number}}},
         {"EditBox", "Label", "edit/EditBox", {
             {"placeholder"}, {"placeholderColor", Color}, {"caretColor", Color}, {"focusBackground"},
             {"maxLength", Integer}, {"multiline", Flag}, {"password", Flag}, {"readOnly", Flag}, {"capitalize", Flag},

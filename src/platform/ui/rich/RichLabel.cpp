@@ -31,7 +31,6 @@ void RichLabel::showText() {
 void RichLabel::applyAttributes(const Attributes& attributes) {
     Label::applyAttributes(attributes);
     attributes.read("maxPictureHeight", _maxPictureHeight);
-    if (attributes.has("balanced")) _isBalanced = attributes.flag("balanced");
 }
 
 // Layout and drawing.
@@ -42,23 +41,10 @@ RichLayout RichLabel::layOut(float width) const {
         return natural.height > _maxPictureHeight ? natural * (_maxPictureHeight / natural.height) : natural;
     };
     const float wrapWidth = isWrapEnabled() && std::isfinite(width) ? std::max(1.0F, width) : 0;
-    RichLayout layout{_markup, getTextStyle(), pictureSize, wrapWidth};
-    if (!_isBalanced || layout.lineCount() < 2) return layout;
-    // The narrowest wrap width that needs no more lines evens them out; a pixel more or less is not seen.
-    constexpr float CLOSE_ENOUGH = 1;
-    float tooNarrow = 0;
-    float wide = wrapWidth;
-    while (wide - tooNarrow > CLOSE_ENOUGH) {
-        const float middle = (tooNarrow + wide) / 2;
-        RichLayout tried{_markup, getTextStyle(), pictureSize, middle};
-        if (tried.lineCount() > layout.lineCount()) {
-            tooNarrow = middle;
-        } else {
-            wide = middle;
-            layout = std::move(tried);
-        }
-    }
-    return layout;
+    if (!isBalanced()) return RichLayout{_markup, getTextStyle(), pictureSize, wrapWidth};
+    const float evenWidth = evenWrapWidth(
+        wrapWidth, [&](float tried) { return RichLayout{_markup, getTextStyle(), pictureSize, tried}.lineCount(); });
+    return RichLayout{_markup, getTextStyle(), pictureSize, evenWidth};
 }
 
 Size RichLabel::measureContent(float maxWidth) {

@@ -9,8 +9,6 @@
 namespace zel {
 
 /// Pass what a player wrote through `escapeMarkup`. A tap on a link raises "ElementClicked" with the link's value.
-/// With `balanced`, a text that wraps is broken into lines of even length, as a caption under a cell reads best: no
-/// last character is left alone on a line of its own.
 class RichLabel : public Label {
 public:
     static constexpr std::string_view TYPE = "RichLabel";
@@ -63,7 +61,6 @@ private:
     engine::TextStyle _layoutStyle;
     Vec2 _topLeft;
     float _maxPictureHeight = UNBOUNDED;
-    bool _isBalanced = false;
 
     int _visibleCharacters = RichLayout::MOST_CHARACTERS;
     double _secondsPerCharacter = 0;

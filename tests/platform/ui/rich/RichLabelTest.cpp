@@ -35,27 +35,33 @@ TEST_F(RichLabelTest, WrapsAcrossElementsAndIsMeasuredAtOnce) {
     }
 }
 
-TEST_F(RichLabelTest, ABalancedTextWrapsIntoLinesOfEvenLength) {
-    load(R"(<RichLabel name="caption" width="100" fontSize="20" lineSpacing="0" align="center" balanced="true"/>)");
-    const auto caption = find<RichLabel>("caption");
-    caption->setText("一");
-    const engine::Size one = caption->getTextSize();
+// A plain label breaks evenly too, for the names under cells that take no markup.
+TEST_F(RichLabelTest, ABalancedTextWrapsIntoLinesOfEvenLengthInEitherKindOfLabel) {
     // Five characters fill a line.
     const struct {
-        std::string_view text;
+        std::string_view rich;
+        std::string_view plain;
         int lines;
         int widest;
     } cases[] = {
-        {"一二三四五", 1, 5},
-        {"一二三四五六", 2, 3},
-        {"一二三四<font color=#ff0000>五六七</font>", 2, 4},
-        {"一二三四五六七八九十一", 3, 4},
-        {"一二三<br/>四五六七", 2, 4},
+        {"一二三四五", "一二三四五", 1, 5},
+        {"一二三四五六", "一二三四五六", 2, 3},
+        {"一二三四<font color=#ff0000>五六七</font>", "一二三四五六七", 2, 4},
+        {"一二三四五六七八九十一", "一二三四五六七八九十一", 3, 4},
+        {"一二三<br/>四五六七", "一二三\n四五六七", 2, 4},
     };
-    for (const auto& [text, lines, widest] : cases) {
-        caption->setText(text);
-        EXPECT_EQ(caption->getHeight(), one.height * static_cast<float>(lines)) << text;
-        EXPECT_NEAR(caption->getTextSize().width, one.width * static_cast<float>(widest), 1) << text;
+    for (const bool isRich : {true, false}) {
+        load(fmt::format(R"(<{} name="caption" width="100" fontSize="20" lineSpacing="0" align="center" wrap="true"
+                                balanced="true"/>)",
+                         isRich ? "RichLabel" : "Label"));
+        const auto caption = find<Label>("caption");
+        caption->setText("一");
+        const engine::Size one = caption->getTextSize();
+        for (const auto& [rich, plain, lines, widest] : cases) {
+            caption->setText(isRich ? rich : plain);
+            EXPECT_EQ(caption->getHeight(), one.height * static_cast<float>(lines)) << caption->getText();
+            EXPECT_NEAR(caption->getTextSize().width, one.width * static_cast<float>(widest), 1) << caption->getText();
+        }
     }
 }
 
