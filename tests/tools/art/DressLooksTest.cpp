@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <map>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,19 +15,34 @@ namespace {
 class DressLooks : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* file : {"models.art", "character.art"}) {
-            const std::string path = fmt::format("{}/art/{}", VELMIRA_CONTENT_DIR, file);
-            for (art::Recipe& recipe : art::parseRecipes(readFile(path).value(), file))
+        const std::filesystem::path content = VELMIRA_CONTENT_DIR;
+        for (const auto& entry : std::filesystem::directory_iterator(content / "art")) {
+            if (entry.path().extension() != ".art") continue;
+            const std::string file = entry.path().filename().string();
+            for (art::Recipe& recipe : art::parseRecipes(readFile(entry.path().string()).value(), file))
                 recipes.emplace(recipe.name, std::move(recipe));
         }
-        dresses =
-            nlohmann::json::parse(readFile(std::string(VELMIRA_CONTENT_DIR) + "/tables/character/dress.json").value());
+        dresses = table("character/dress.json");
+    }
+
+    static nlohmann::json table(const std::string& file) {
+        return nlohmann::json::parse(readFile(fmt::format("{}/tables/{}", VELMIRA_CONTENT_DIR, file)).value());
     }
 
     const art::Layer& figure(const std::string& name) const {
         const auto found = recipes.find(name);
         if (found == recipes.end()) throw std::runtime_error("no recipe " + name);
         return found->second.layers.front();
+    }
+
+    /// The emoji that a picture is drawn from, or nothing.
+    std::string garmentOf(const std::string& name) const {
+        const auto found = recipes.find(name);
+        if (found == recipes.end()) return "no recipe " + name;
+        for (const art::Layer& layer : found->second.layers) {
+            if (layer.kind() == "icon" || layer.kind() == "emoji") return layer.word(0);
+        }
+        return {};
     }
 
     std::map<std::string, art::Recipe> recipes;
@@ -52,6 +70,35 @@ TEST_F(DressLooks, TheWorldAndTheWindowsDrawADressAlike) {
         EXPECT_EQ(hair.text("style"), showcase.text("style")) << name << ": the hair style";
         EXPECT_EQ(colorOf(hair, "trim"), colorOf(showcase, "trim")) << name << ": the hair's ornament";
     }
+}
+
+// A man's robe is never drawn as a woman's dress, nor the other way round: not on the item's icon, which the bag, the
+// dress window's material and the quick-use card show, nor in the first-charge gift's showcase of the dress.
+TEST_F(DressLooks, ADressIsPicturedAsAGarmentOfItsWearersSex) {
+    const std::map<int, std::string> garments{{1, "🥋"}, {2, "👗"}};
+    std::map<int, int> iconOfItem;
+    for (const auto& file : {"bag/item_data.json", "character/item_data.json"}) {
+        for (const auto& item : table(file)) iconOfItem.emplace(item.at("id"), item.at("icon"));
+    }
+    int checked = 0;
+    for (const auto& dress : dresses) {
+        const std::string& garment = garments.at(dress.at("sex"));
+        for (const int item : dress.value("item_id", std::vector<int>())) {
+            ++checked;
+            EXPECT_EQ(garmentOf(fmt::format("icons/items/{}.png", iconOfItem.at(item))), garment)
+                << dress.at("name").get<std::string>() << " (" << dress.at("id").get<int>() << "): item " << item;
+        }
+    }
+    for (const auto& gift : table("firstpay/first_pay_data.json")) {
+        for (const auto& award : gift.at("award_yb")) {
+            if (!award.contains("sex")) continue;
+            ++checked;
+            const int shown = award.at("item_resId");
+            EXPECT_EQ(garmentOf(fmt::format("effect/{0}/{0}.csprite", shown)), garments.at(award.at("sex")))
+                << "the first-charge showcase of item " << award.at("tid").get<int>();
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
