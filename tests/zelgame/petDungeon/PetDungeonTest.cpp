@@ -4,6 +4,7 @@
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/PetDungeonProtocol.h"
@@ -58,6 +59,25 @@ protected:
                                      {.id = "b", .tid = 102, .name = "紫苏", .level = 28, .star = 2, .dress = 4110}}});
         receive(
             SC_FORMATION_INFO{DUNGEON, 1, {{1, {{.pos = 4, .id = "a", .type = 1}, {.pos = 0, .id = "b", .type = 1}}}}});
+    }
+    /// Five in the line-up and one substitute.
+    void receiveFullFormation() {
+        const struct {
+            int tid;
+            std::string name;
+            int quality, dress, pos, type;
+        } kinds[] = {{101, "青鸾", 1, 4100, 0, 1}, {102, "紫苏", 2, 4110, 2, 1}, {103, "红绫", 3, 4120, 4, 1},
+                     {104, "星瑶", 4, 4130, 6, 1}, {105, "霜华", 5, 4140, 8, 1}, {107, "小白狐", 2, 4160, 1, 2}};
+        SC_PET_LIST pets;
+        std::vector<FormationMember> members;
+        for (const auto& kind : kinds) {
+            const std::string id = std::to_string(kind.tid);
+            pets.pets.push_back(
+                {.id = id, .tid = kind.tid, .name = kind.name, .level = 30, .star = kind.quality, .dress = kind.dress});
+            members.push_back({.pos = kind.pos, .id = id, .type = kind.type});
+        }
+        receive(pets);
+        receive(SC_FORMATION_INFO{DUNGEON, 1, {{1, members}}});
     }
     void fight(int stage, int result, std::vector<PetDungeonFightUp> ups = {}) {
         receive(SC_START_FIGHT{.cur_stage = 0,
@@ -164,6 +184,22 @@ TEST_F(PetDungeon, AWonFightEndsInTheAwardWindowWithItsPowerGain) {
     inspect<PetDungeonGetAwardView>("won");
     click("btnConfirm");
     EXPECT_FALSE(isOpen<PetFightView>());
+}
+
+TEST_F(PetDungeon, TheAwardWindowShowsEveryMemberOfTheLineUpWithoutAScroll) {
+    receiveFullFormation();
+    receiveInfo(2);
+    fight(3, 1);
+    watchToTheEnd();
+    ASSERT_TRUE(isOpen<PetDungeonGetAwardView>());
+    inspect<PetDungeonGetAwardView>("line-up");
+    const auto& list = widget<zel::ListView>("lvPets");
+    ASSERT_EQ(list.getItemCount(), 6);
+    const engine::Rect view = list.getWorldBoundingBox();
+    for (int index = 0; index < list.getItemCount(); ++index) {
+        const engine::Rect row = list.getItem(index)->getWorldBoundingBox();
+        EXPECT_EQ(view.intersection(row), row) << "row " << index << " lies out of the list's view";
+    }
 }
 
 TEST_F(PetDungeon, ABobbingShowcaseStartsFromItsOwnPlaceWheneverItIsDrawnAgain) {
