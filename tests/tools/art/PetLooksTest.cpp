@@ -45,4 +45,26 @@ TEST(PetLooks, EachCompanionsModelIsDrawnFromItsDress) {
     EXPECT_GT(checked, 0);
 }
 
+// Every companion has a name of its own, and those a player gains along the way (by the story, by his level, in the pet
+// dungeon), which the task trace and the pet list show beside the ones he has, a face of its own too.
+TEST(PetLooks, NoTwoCompanionsShareANameNorTwoOfTheRoadAFace) {
+    constexpr int FREE_GIFT = 0;
+    const std::filesystem::path tables = std::filesystem::path(VELMIRA_CONTENT_DIR) / "tables";
+    std::map<std::string, int> names;
+    std::map<int, int> faces;
+    for (const auto& folder : std::filesystem::directory_iterator(tables)) {
+        const auto file = folder.path() / "pet_cfg.json";
+        if (!std::filesystem::exists(file)) continue;
+        for (const auto& pet : nlohmann::json::parse(readFile(file.string()).value())) {
+            const int id = pet.at("id");
+            const auto [named, isNewName] = names.emplace(pet.at("name"), id);
+            EXPECT_TRUE(isNewName) << id << " and " << named->second << " are both " << named->first;
+            if (pet.value("map_condition", FREE_GIFT) == FREE_GIFT) continue;
+            const auto [faced, isNewFace] = faces.emplace(pet.at("head"), id);
+            EXPECT_TRUE(isNewFace) << id << " and " << faced->second << " of the road share the face " << faced->first;
+        }
+    }
+    EXPECT_GT(faces.size(), 10U);
+}
+
 }  // namespace
