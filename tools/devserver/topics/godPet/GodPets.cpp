@@ -1,6 +1,7 @@
 #include "devserver/topics/godPet/GodPets.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "devserver/topics/bag/Bag.h"
@@ -177,8 +178,15 @@ void GodPets::onResume(Session& session) {
 void GodPets::giveKit(Session& session) {
     Pets& pets = _server.topic<Pets>();
     for (const int tid : KIT_PETS) {
-        if (!pets.grant(session, tid)) continue;
-        PetRecord& pet = PetStore::petsOf(session).back();
+        // One of the kind that the player has already is made ready, so that `all` adds no second of the same name.
+        auto& owned = PetStore::petsOf(session);
+        auto ready =
+            std::ranges::find_if(owned, [tid](const PetRecord& pet) { return pet.tid == tid && pet.god_tid == 0; });
+        if (ready == owned.end()) {
+            if (!pets.grant(session, tid)) continue;
+            ready = std::prev(PetStore::petsOf(session).end());
+        }
+        PetRecord& pet = *ready;
         pet.reincarnation_count = std::max(pet.reincarnation_count, KIT_REBIRTHS);
         for (const int talent : KIT_TALENTS) {
             if (talentCount(pet) >= static_cast<int>(KIT_TALENTS.size())) break;
