@@ -124,27 +124,28 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     EXPECT_EQ(afterTheFirst, shown());
 }
 
-// As the README's second player: the GM's level first, then the story, which goes on by itself, also past the level
-// above which the task panel's prompt no longer sets off by itself.
-TEST_F(PlayThrough, AfterALevelGivenAtTheStartTheStoryGoesOnWithoutATapOnTheTask) {
+// As the README's two players: a GM command in the first minutes, then the story, which goes on by itself: after
+// `level 60` also past the level above which the task panel's prompt no longer sets off by itself, after `all` among
+// the cards and guides that a character of every function meets.
+struct GmStart {
+    std::string_view name;
+    std::string command;
+};
+
+class StoryAfterAGmCommand : public PlayThrough, public testing::WithParamInterface<GmStart> {};
+
+TEST_P(StoryAfterAGmCommand, GoesOnWithoutATapOnTheTask) {
     tapsTheTask = false;
-    gm("level 60");
+    gm(GetParam().command);
     playUntil([] {
         const TaskController& story = TaskController::get();
         return story.getLastTaskID() == LAST_TASK && story.getMainTaskID() == 0;
     });
 }
 
-// As the README's first player: the GM's `all` in the first minutes, then the story, which goes on by itself among
-// the cards and guides that a character of every function meets.
-TEST_F(PlayThrough, AfterEveryFunctionGivenAtTheStartTheStoryGoesOnWithoutATapOnTheTask) {
-    tapsTheTask = false;
-    gm("all");
-    playUntil([] {
-        const TaskController& story = TaskController::get();
-        return story.getLastTaskID() == LAST_TASK && story.getMainTaskID() == 0;
-    });
-}
+INSTANTIATE_TEST_SUITE_P(PlayThrough, StoryAfterAGmCommand,
+                         testing::Values(GmStart{"ALevel", "level 60"}, GmStart{"EveryFunction", "all"}),
+                         [](const testing::TestParamInfo<GmStart>& info) { return std::string(info.param.name); });
 
 // A guide that stands the player on the story's road leaves no walk shown under way, and its end walks him on.
 TEST_F(PlayThrough, AGuideThatStopsTheTaskWalkShowsNoWalkUnderWayAndItsEndWalksOn) {
