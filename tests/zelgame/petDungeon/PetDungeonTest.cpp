@@ -1,9 +1,12 @@
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "core/Audio.h"
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/StatePicture.h"
 #include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/DupProtocol.h"
@@ -341,6 +344,31 @@ TEST_F(PetDungeon, TheMissionWindowShowsTheNextMissionOfItsChapter) {
     EXPECT_TRUE(showsText("请先挑战第一章第1关"));
     click("mission1");
     EXPECT_TRUE(isOpen<PetDungeonPrewarView>());
+}
+
+// The missions wind over the map: the trail between each and the next lies clear of their nodes, gold behind the
+// player and grey ahead.
+TEST_F(PetDungeon, TheTrailFromMissionToMissionShowsTheOrderInWhichTheyCome) {
+    constexpr float NODE_RADIUS = 32;
+    receiveFormation();
+    receiveInfo(4);
+    controller().openEnter();
+    advance(1s);
+    const auto centreOf = [&](const std::string& path) { return widget(path).getWorldBoundingBox().center(); };
+    for (int mark = 1; mark <= PetDungeonConst::MissionsOnMap; ++mark) {
+        const std::string trail = fmt::format("trail{}", mark);
+        const engine::Vec2 at = centreOf(trail);
+        const engine::Vec2 from = centreOf(fmt::format("mission{}/imgNode", mark));
+        const engine::Vec2 to =
+            centreOf(mark < PetDungeonConst::MissionsOnMap ? fmt::format("mission{}/imgNode", mark + 1)
+                                                           : std::string("wtShowcase"));
+        EXPECT_LT((at - (from + to) / 2).length(), NODE_RADIUS) << trail << " lies on the way on";
+        for (int node = 1; node <= PetDungeonConst::MissionsOnMap; ++node) {
+            EXPECT_GT((at - centreOf(fmt::format("mission{}/imgNode", node))).length(), NODE_RADIUS)
+                << trail << " lies under mission " << node;
+        }
+        EXPECT_EQ(widget<zel::StatePicture>(trail).getState(), mark < 5 ? 0 : 1) << trail;
+    }
 }
 
 TEST_F(PetDungeon, TheFirstChaptersCompanionShowcaseKeepsItsNameAndPowerOffItsFigure) {

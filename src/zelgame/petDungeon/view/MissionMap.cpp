@@ -1,5 +1,8 @@
 #include "zelgame/petDungeon/view/MissionMap.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "core/managers/ConfigManager.h"
 #include "core/ui/NumberTexts.h"
 #include "core/ui/UIUtil.h"
@@ -22,6 +25,7 @@ constexpr float FIGURE_RAISE = 20;
 /// A companion's figure stands taller than an item's picture: its name and stamp go this much higher, over its
 /// head, and its power this much lower, under its feet.
 constexpr float FIGURE_LABEL_SPREAD = 70;
+constexpr float DEGREES_PER_RADIAN = 180 / std::numbers::pi_v<float>;
 constexpr float BOB_DISTANCE = 10;
 constexpr double BOB_SECONDS = 0.5;
 enum TrailState { TrailPassed = 0, TrailAhead = 1 };
@@ -81,8 +85,14 @@ void MissionMap::drawTrail(int chapter, Ptr<zel::Widget> page) const {
     const int map = mapOfChapter(chapter);
     for (int node = 1; node <= MissionsOnMap; ++node) {
         const int stage = node + (chapter - 1) * MissionNumPerChapter;
+        // The mark lies on the way on from its mission, to the next or to the showcase, and turns along it: the
+        // missions wind over the map, and the trail shows the order in which they come.
+        const engine::Vec2 from = toVec(nth(nth(MissionPos, map), node));
+        const engine::Vec2 to =
+            toVec(node < MissionsOnMap ? nth(nth(MissionPos, map), node + 1) : nth(AwardPetPos, map));
         const auto& mark = nth(cells.trail, node);
-        mark->setPosition(toVec(nth(nth(MissionPos, map), node)) - engine::Vec2{0, 30});
+        mark->setPosition((from + to) / 2);
+        mark->setRotation(-std::atan2(to.y - from.y, to.x - from.x) * DEGREES_PER_RADIAN);
         mark->setState(stage >= next ? TrailAhead : TrailPassed);
     }
 }
