@@ -110,7 +110,8 @@ TEST_F(GoddessWindows, TheMainWindowShowsTheRecordAndTheBoxesByPagesOfThree) {
     inspect<DefendGoddessView>("last");
 }
 
-TEST_F(GoddessWindows, TheGoddesssBubbleStandsBesideHerFigure) {
+// Her bubble beside her, and her name just under her feet.
+TEST_F(GoddessWindows, TheGoddesssBubbleAndNameStandBesideHerFigure) {
     openMain(panel(5, 2));
     ASSERT_TRUE(isVisible("wtDia"));
     const auto& showcase = widget("wtModel").getWidgets();
@@ -123,6 +124,10 @@ TEST_F(GoddessWindows, TheGoddesssBubbleStandsBesideHerFigure) {
     drawn.x += at.x;
     drawn.y += at.y;
     EXPECT_FALSE(widget("wtDia").getDerivedRect().intersects(drawn)) << "the bubble lay over her face";
+    constexpr float CLOSE_UNDER = 40;
+    const engine::Rect name = widget("wtPetName").getDerivedRect();
+    EXPECT_FALSE(name.intersects(drawn)) << "her name lay over her";
+    EXPECT_LT(drawn.y - name.top(), CLOSE_UNDER) << "her name stood apart from her";
 }
 
 TEST_F(GoddessWindows, AClaimedBoxOpensItsRewardsAndALockedOneSendsNothing) {
