@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include <fmt/format.h>
@@ -46,6 +47,22 @@ protected:
         advanceUntil([] { return !game().ui().isOpened<GodPetBreakView>(); });
     }
 };
+
+// `all` gives the roster's companions and then the god kit: the kit readies the orange and the red one of those, and
+// gives no second companion of their names.
+TEST_F(GodPetPlay, AllReadiesTheKitsCompanionsAmongThoseItGaveAndAddsNoSecondOfTheirNames) {
+    constexpr std::array KIT_KINDS{105, 106};
+    gm("all");
+    const auto isReady = [](int tid) {
+        const auto& pets = PetModel::get().getPetInfoList();
+        return std::ranges::any_of(pets, [tid](const auto& entry) {
+            return entry.second->getType() == tid && entry.second->getReincarnationCount() > 0;
+        });
+    };
+    advanceUntil([&] { return std::ranges::all_of(KIT_KINDS, isReady); });
+    advance(std::chrono::seconds(1));
+    for (const int tid : KIT_KINDS) EXPECT_EQ(PetModel::get().getPetCountByTid(tid), 1) << tid;
+}
 
 TEST_F(GodPetPlay, APetIsChosenFromTheHudAndRaisedThroughItsLevelsAndTheGodStates) {
     gm("level 80");

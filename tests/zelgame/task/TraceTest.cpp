@@ -8,6 +8,7 @@
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picturebox.h"
 #include "platform/ui/WidgetManager.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/ListView.h"
@@ -100,6 +101,24 @@ TEST_F(Trace, ACollectedPetIsClaimedInTheManual) {
 
     click("petNode");
     EXPECT_TRUE(isOpen<PetManualMasterView>());
+}
+
+// Each companion that the trace offers next shows a face that none of those gained before it wears.
+TEST_F(Trace, TheNextCompanionOnTheWayIsNotShownWithTheFaceOfOneGainedBefore) {
+    constexpr int TASK_AFTER_THE_FIRST = 20005;
+    receive(SC_TASK_INFO{.accept_tasks = {ring(TASK_AFTER_THE_FIRST, 0, 0)}});
+    std::vector<PetPicRecord> gained;
+    std::vector<std::string> facesBefore;
+    for (const int tid : {101, 102, 103, 119}) {
+        receive(SC_PET_PIC_LIST{.pics = gained});
+        step();
+        ASSERT_TRUE(isVisible("petNode")) << tid;
+        const std::string face = widget<zel::Picturebox>("petNode/girls_icon").getPictureName();
+        for (const std::string& before : facesBefore)
+            EXPECT_NE(face, before) << textOf("petNode/petName") << " wears a face seen before";
+        facesBefore.push_back(face);
+        gained.push_back({.tid = tid});
+    }
 }
 
 // The condition line begins at the row's edge, round which the light of a companion waiting to be claimed runs: the
