@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/Guard.h"
 #include "platform/engine/text/TextNode.h"
 #include "platform/engine/texture/Image.h"
 #include "platform/ui/Button.h"
@@ -62,16 +63,29 @@ const engine::TextNode* textNodeOf(const zel::Label& label) {
 
 }  // namespace
 
-engine::Rect drawnTextFrame(const zel::Label& label) {
-    const engine::TextNode* text = textNodeOf(label);
-    if (!text) return {};
-    const auto size = text->getContentSize();
-    const engine::Vec2 corner = text->convertToWorldSpace({});
-    const engine::Vec2 opposite = text->convertToWorldSpace({size.width, size.height});
+namespace {
+
+engine::Rect inWorld(const engine::Node& node, const engine::Rect& local) {
+    const engine::Vec2 corner = node.convertToWorldSpace(local.origin());
+    const engine::Vec2 opposite = node.convertToWorldSpace({local.right(), local.top()});
     return {corner, engine::Size{opposite.x - corner.x, opposite.y - corner.y}};
 }
 
+}  // namespace
+
+engine::Rect drawnTextFrame(const zel::Label& label) {
+    // A rich label draws its pieces itself, each where its layout put it.
+    if (const auto* rich = dynamic_cast<const zel::RichLabel*>(&label)) {
+        const engine::Rect frame = rich->getContentFrame();
+        return frame.isEmpty() ? frame : inWorld(*rich, frame);
+    }
+    const engine::TextNode* text = textNodeOf(label);
+    if (!text) return {};
+    return inWorld(*text, {{}, text->getContentSize()});
+}
+
 double contrastOf(const zel::Label& label, const engine::Image& screen, Rim rim) {
+    if (dynamic_cast<const zel::RichLabel*>(&label)) fail(label.getPath() + " is a rich label, of no one colour");
     const engine::Rect frame = drawnTextFrame(label);
     if (frame.isEmpty()) return 1;
     const engine::PixelRect part = PictureLook::pixelsOf(frame, screen);

@@ -91,6 +91,12 @@ bool WidgetSearch::showsText(std::string_view part) {
 
 std::optional<std::string> WidgetSearch::findObstacle(zel::Widget& target, engine::Vec2 point) {
     if (!engine::Rect({}, game().getWinSize()).contains(point)) return "it is off the screen";
+    // A list shows only what lies inside it: a row scrolled out of it cannot be touched, whatever lies there.
+    for (auto holder = target.getParentWidget(); holder; holder = holder->getParentWidget()) {
+        if (holder->isClippingEnabled() && !holder->getDerivedRect().contains(point)) {
+            return "it lies outside what " + holder->getPath() + " shows";
+        }
+    }
     for (const auto& hit : game().director().input().nodesAt(point)) {
         // A label may be clicked for the button it lies in, and a cell for the button at its centre.
         const bool isWindowBackground = Ptr<engine::Node>(hit).as<zel::UI>() && hit.get() != &target;

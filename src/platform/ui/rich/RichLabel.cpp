@@ -78,6 +78,14 @@ void RichLabel::makeParts() {
     }
 }
 
+Rect RichLabel::getContentFrame() const {
+    Rect frame;
+    for (const RichPiece& piece : _layout.pieces()) {
+        frame = frame.isEmpty() ? frameOf(piece) : frame.united(frameOf(piece));
+    }
+    return frame;
+}
+
 Rect RichLabel::frameOf(const RichPiece& piece) const {
     return {Vec2(_topLeft.x + piece.box.x, std::round(_topLeft.y - piece.box.top())), piece.box.size()};
 }

@@ -15,6 +15,8 @@ public:
 
     Size getTextSize() override;
     std::string getPlainText() const { return _markup.plainText(); }
+    /// Where its text and pictures are drawn, in its own space, as last laid out; empty when it shows neither.
+    Rect getContentFrame() const;
     const std::vector<std::string>& getLinks() const { return _markup.links; }
     /// In the window, for the link at an index of `getLinks`; nothing when it shows no character.
     std::optional<Vec2> getLinkScreenCenter(int link);
