@@ -105,6 +105,10 @@ public:
     std::optional<std::vector<std::string>> cacheVisibleChild;
 
 protected:
+    /// Hides its frame's title ribbons and close buttons while a popup stands over them, and shows them again after:
+    /// those of the window itself, and those on the panels it has lifted. A window that goes with another may dim
+    /// itself with it.
+    virtual void concealChrome(bool ofTheWindow, bool onThePanels);
     virtual void bindAllEvents() {}
     /// Set-up that needs the bindings in place.
     virtual void onCreate() {}
@@ -219,9 +223,6 @@ private:
     void recordWidgetCount(std::string_view moment) const;
     void fixScreenBorder(bool left);
     void fixFullScreenFrameBorder();
-    /// Hides its frame's title ribbons and close buttons while a popup stands over them, and shows them again after:
-    /// those of the window itself, and those on the panels it has lifted.
-    void concealChrome(bool ofTheWindow, bool onThePanels);
 
     const ViewClass& _class;
     Shared<zel::UI> _root;

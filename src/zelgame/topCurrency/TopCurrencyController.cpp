@@ -57,7 +57,7 @@ void TopCurrencyController::onUpdateState(Ptr<BaseView> changed) {
 
 void TopCurrencyController::layAbove(const BaseView& owner) {
     // Above the window whose money it shows, so that the popups opened over that window cover it.
-    if (const auto bar = game().ui().getOpenedUI<TopCurrencyView>()) bar->layJustAbove(owner);
+    if (const auto bar = game().ui().getOpenedUI<TopCurrencyView>()) bar->layAbove(owner);
 }
 
 void TopCurrencyController::setMask(bool visible) {

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
 #include "platform/ui/Box.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/PagedGridView.h"
@@ -7,6 +9,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/guild.h"
+#include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "support/TextLook.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -26,6 +29,8 @@
 #include "zelgame/guild/view/GuildView.h"
 #include "zelgame/guild/view/GuildWelfareView.h"
 #include "zelgame/guild/view/donate/GuildDonateView.h"
+#include "zelgame/tip/view/rewards/TipCurrencyViews.h"
+#include "zelgame/topCurrency/view/TopCurrencyView.h"
 
 namespace {
 
@@ -82,6 +87,11 @@ TEST_F(GuildWindows, TheNotJoinedWindowListsGuildsAndShowsTheChosenOnesBulletinA
     EXPECT_EQ(lastSent<CS_GUILD_LIST>().page, 1);
     showGuilds(sampleGuilds(12), 2);
     inspect<GuildNotJoinView>("guilds");
+    // The scroll bar runs down the list's right edge, which the rows stop short of.
+    constexpr float SCROLL_BAR_REACH = 6;
+    EXPECT_LE(widget("lvGuild/0").getDerivedRect().right(),
+              widget("lvGuild").getDerivedRect().right() - SCROLL_BAR_REACH)
+        << "the bar ran along the rows' edge";
     ASSERT_TRUE(isVisible("guideNode"));
     const auto hint = widget("guideNode").getDerivedRect();
     EXPECT_EQ(widget("wt3").getDerivedRect().intersection(hint), hint) << "the hint lay across the frame's border";
@@ -236,6 +246,36 @@ TEST_F(InTheGuild, TheInfoPageShowsTheMastersEditsAndTheFundTarget) {
     receive(SC_RENAME{.result = 0});
     step();
     EXPECT_FALSE(isVisible("editboxChangeName/popupbo"));
+}
+
+// The bar lies just above the window whose money it shows, so that the mask of a panel lifted inside that window, drawn
+// with the window, lay under it.
+TEST_F(InTheGuild, ThePanelThatTheWindowLiftsDimsItsCurrencyBarWithIt) {
+    asMaster();
+    open<GuildView>();
+    advance(100ms);
+    const auto bar = game().ui().getOpenedUI<TopCurrencyView>()->getChildByPath("bar");
+    const auto brightness = [&] {
+        const engine::Image screen = game().director().captureFrame();
+        const engine::PixelRect area = PictureLook::pixelsOf(bar->getDerivedRect(), screen);
+        double sum = 0;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                const engine::Pixel& pixel = screen.at(x, y);
+                sum += pixel.r + pixel.g + pixel.b;
+            }
+        }
+        return sum / (area.width * area.height);
+    };
+    const double bright = brightness();
+
+    click("btn_editguildname");
+    EXPECT_LT(brightness(), bright * 0.6) << "the bar stays bright over the rest of the window";
+    tap(findWidget("gold3/btnAdd")->getScreenCenter());
+    EXPECT_FALSE(isOpen<TipHowToBeRich>()) << "the bar takes a touch through the mask";
+
+    click("editboxChangeName/btn_close");
+    EXPECT_NEAR(brightness(), bright, 1);
 }
 
 TEST_F(InTheGuild, TheRenameButtonStandsJustAfterTheNameOnTheSolidPartOfItsBanner) {

@@ -1,5 +1,7 @@
 #include "zelgame/topCurrency/view/TopCurrencyView.h"
 
+#include <algorithm>
+
 #include "core/Timer.h"
 #include "zelgame/bag/BagEvents.h"
 #include "zelgame/charge/ChargeController.h"
@@ -46,6 +48,8 @@ void TopCurrencyView::active(std::optional<bool> bgVisible) {
     showGold(GOLD);
     showGold(BIND_GOLD);
     refreshExtra();
+    _owner.clear();
+    _isOwnerDimmed = false;
     setMask(false);
     setShown(true);
     _ui.bar.background->setVisible(bgVisible.value_or(true));
@@ -74,6 +78,28 @@ void TopCurrencyView::onExtraClicked() {
     const auto& currency = TopCurrencyConst::getCurrency(TopCurrencyController::getModel().getExtraType());
     if (currency.ways) showWaysTo(*currency.ways, _ui.bar.gold[EXTRA].btnAdd);
     if (currency.kind == TopCurrencyConst::ExtraType::SkillExp) game().ui().open("PetXFDecomposeView");
+}
+
+void TopCurrencyView::setMask(bool visible) {
+    _isMaskedForGuide = visible;
+    refreshMask();
+}
+
+void TopCurrencyView::layAbove(const BaseView& owner) {
+    layJustAbove(owner);
+    _owner = owner.getName();
+    game().ui().refreshCoveredChrome();
+}
+
+void TopCurrencyView::concealChrome(bool ofTheWindow, bool onThePanels) {
+    BaseView::concealChrome(ofTheWindow, onThePanels);
+    Ptr<BaseView> owner = game().ui().getOpenedUI(_owner);
+    while (owner && owner->getParent()) owner = owner->getParent();
+    // The pages inside its window lift their panels too.
+    _isOwnerDimmed = owner && std::ranges::any_of(game().ui().getOpenedUIs(), [&](Ptr<BaseView> view) {
+                         return view->isWithin(*owner) && view->hasDimmingPropPanel();
+                     });
+    refreshMask();
 }
 
 void TopCurrencyView::highlight(Slot slot) {

@@ -19,8 +19,11 @@ public:
     Ptr<zel::Widget> getGold3Icon() const { return _ui.bar.gold[EXTRA].icon; }
     void setGoldIconHighLight() { highlight(GOLD); }
     void setBindGoldIconHighLight() { highlight(BIND_GOLD); }
-    void setMask(bool visible) { _ui.bar.mask->setVisible(visible); }
+    /// While a guide's mask lies inside the window under it.
+    void setMask(bool visible);
     void setShown(bool shown) { _ui.bar->setVisible(shown); }
+    /// The window whose money it shows, which it lies just above.
+    void layAbove(const BaseView& owner);
 
 private:
     enum Slot : std::size_t { GOLD, BIND_GOLD, EXTRA };
@@ -32,6 +35,12 @@ private:
     void refreshExtra();
     void onExtraClicked();
     void highlight(Slot slot);
+    /// A panel that its window lifts onto a mask dims the whole window, and so the bar that goes with it.
+    void concealChrome(bool ofTheWindow, bool onThePanels) override;
+    void refreshMask() { _ui.bar.mask->setVisible(_isMaskedForGuide || _isOwnerDimmed); }
 
     std::array<bool, EXTRA> _isRefreshPending{};
+    std::string _owner;
+    bool _isMaskedForGuide = false;
+    bool _isOwnerDimmed = false;
 };
