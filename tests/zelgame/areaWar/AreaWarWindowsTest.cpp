@@ -233,6 +233,13 @@ TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {
     const engine::Rect masterPreview = widget("preview").getDerivedRect();
     EXPECT_FALSE(masterPreview.intersects(widget("btnMaster").getDerivedRect())) << "the preview hides the gift";
     EXPECT_FALSE(masterPreview.intersects(widget("wtArea").getDerivedRect())) << "the preview covers the territory";
+    // As wide as the rewards it holds, with no room left empty beside them.
+    constexpr float TIP_EDGE = 30;
+    float rewardsEnd = 0;
+    for (const auto& reward : widget("preview/awards").getWidgets()) {
+        if (reward->isVisible()) rewardsEnd = std::max(rewardsEnd, reward->getDerivedRect().right());
+    }
+    EXPECT_LE(masterPreview.right() - rewardsEnd, TIP_EDGE);
     inspect<AreaWarWelfareView>("master preview");
     tap({4, 4});
     click("gift2");

@@ -199,11 +199,13 @@ void AreaWarWelfareView::showPreview(const std::vector<RewardRecord>& rewards, P
     AwardCells::show(_ui.preview.awards, rewards);
     // A widget is placed by its centre. The preview hides neither the control it explains nor the rows beside it:
     // level with the control, on the side of the screen with more room, or under it within the window's right edge.
+    // It is as wide as the rewards it holds.
     const engine::Rect control = over->getDerivedRect();
-    const float halfWidth = _ui.preview->getWidth() / 2;
+    const zel::Size size = _ui.preview->measure();
+    const float halfWidth = size.width / 2;
     if (side == PreviewSide::Below) {
         const float right = _ui.btnMaster->getDerivedRect().right();
-        const float centreY = control.y - PREVIEW_GAP - _ui.preview->getHeight() / 2;
+        const float centreY = control.y - PREVIEW_GAP - size.height / 2;
         return showPropPanel(_ui.preview, {.pos = zel::Vec2{std::min(control.center().x, right - halfWidth), centreY}});
     }
     const float reach = control.width / 2 + PREVIEW_GAP + halfWidth;
