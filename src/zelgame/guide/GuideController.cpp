@@ -230,14 +230,16 @@ void GuideController::startGuide(Ptr<zel::Widget> node, int guideId, int step) {
     }
     _waiting->hold(start);
     // It starts once the windows go: the player stands for it meanwhile, as he does for an opening's show.
-    if (node && isHudCovered() && !getGuideState()) {
+    if (node && isInHud(*node) && isHudCovered() && !getGuideState()) {
         stopRunTask();
         _isHeldForAnnounced = true;
     }
 }
 
 bool GuideController::isHeldBack(int guideId, Ptr<zel::Widget> node) const {
-    return MapTypeUtil::isInDup() || (isAnyGuideUnderWay() && guideId != _runningGuide) || (node && isHudCovered());
+    // A step at the HUD waits for the windows over it to go; one at a window's own button is taken in that window.
+    return MapTypeUtil::isInDup() || (isAnyGuideUnderWay() && guideId != _runningGuide) ||
+           (node && isInHud(*node) && isHudCovered());
 }
 
 void GuideController::announceGuide(int guideId) {

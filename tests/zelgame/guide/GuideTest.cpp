@@ -33,12 +33,14 @@
 #include "zelgame/guide/model/GuideModel.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guide/model/constData/GuideStepRecord.h"
+#include "zelgame/guild/view/GuildView.h"
 #include "zelgame/hud/HudDefine.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/hud/view/skills/HudBottomRightView.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/sociality/view/SocialityView.h"
+#include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/trump/view/TrumpView.h"
 
 namespace Id = GuideDefine::GUIDE_ID;
@@ -272,6 +274,17 @@ TEST_F(Guides, AWindowClosedUnderTheStepsArrowEndsItsGuideAndTheNextOneStarts) {
     EXPECT_TRUE(guideArrowPointsAt("guideTarget"));
 }
 
+// A step aimed at a window's own button is taken in that window at once; only one at the HUD waits for the windows over
+// the HUD to go.
+TEST_F(Guides, AGuideStartedAtAFullScreenWindowsButtonPointsAtItAtOnce) {
+    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Nature);
+    advance(1s);
+    guide().startGuide(game().ui().findView<CharacterView>()->getCloseButton(), Id::GUILD_OPEN_GUIDE);
+    advance(0.5s);
+    EXPECT_EQ(shownStep(), (GuideStep{Id::GUILD_OPEN_GUIDE, 1}));
+    EXPECT_TRUE(guideArrowPointsAt("btn_close"));
+}
+
 TEST_F(Guides, GuidesThatStartTogetherRunOneAfterTheOther) {
     // The level at which the arena opens, whose row in the hall the arena's guide goes on to.
     MainPlayData::get().level = ConfigManager::getFunctionOpenCfg(FuncId::PetArena)->open_level;
@@ -486,4 +499,26 @@ TEST_F(GuidesOnTheWay, AGuideThatOpensInADungeonLeavesThePlayerFreeThereAndPoint
     EXPECT_EQ(GuideController::getModel().getDoingGuideStep(), (GuideStep{Id::DUP_PRESSURE, 1}));
     const int towerButton = ConfigManager::getFunctionOpenCfg(FuncId::Dup_Pressure)->btn_id;
     EXPECT_TRUE(guideArrowPointsAt(FuncOpenDefine::FuncBtnInfo(towerButton)->btnName));
+}
+
+// The guild window ends the guild's guide when it opens at the guide's second step. The guide stood the player; he
+// walks the story on once he leaves the window.
+TEST_F(GuidesOnTheWay, TheGuildWindowThatEndsTheGuildGuideWalksTheStoryOnWhenItCloses) {
+    constexpr int MAIN_TASK = 20006;
+    changeMap(FIELD, MEADOW);
+    const TaskContentEntry hunt{
+        .event = TaskTarget::KillMonster, .id = 2002, .map_id = FIELD, .xpos = 3400, .ypos = 2000, .value = 3};
+    receive(SC_TASK_INFO{.accept_tasks = {{.task_id = MAIN_TASK, .content = {hunt}}}});
+    advance(1s);
+    ASSERT_TRUE(hero().isIdleState());
+    GuideController& guide = GuideController::get();
+    guide.setGuideState(true);
+    guide.setCurGuideStep(Id::GUILD_OPEN_GUIDE, 2);
+    open<GuildView>();
+    EXPECT_FALSE(guide.getGuideState());
+    advance(1s);
+    EXPECT_TRUE(hero().isIdleState()) << "the player looks round the window";
+    close<GuildView>();
+    advance(0.5s);
+    EXPECT_TRUE(hero().isMoveState());
 }

@@ -8,9 +8,13 @@ public:
     explicit GuildView(const ViewContext& context) : FrameSmallTabView(context) {}
 
     void active(std::optional<int> tab = {});
+    void deactive() override;
 
 private:
     TabList getTabList() override;
     std::string getViewTitle() override;
     void addAllGlobalEventHandler() override;
+
+    /// Whether its opening ended the guild's guide, which had stood the player for its steps.
+    bool _hasEndedTheGuide = false;
 };
