@@ -8,10 +8,11 @@
 namespace {
 
 constexpr auto FORM_FILE = "ui/fixture_form.ui";
-constexpr auto FORM_LAYOUT = R"(<UI><Column width="400">
+constexpr auto FORM_LAYOUT = R"(<UI><Column width="400" touch="true">
   <EditBox name="edit" width="300" text="old"/>
+  <RichLabel name="rich" text="&lt;font color='#ff0000'&gt;红&lt;/font&gt;字" anchor="left"/>
   <PagedGridView name="rows" columns="1" cell="300 60" width="300" height="200">
-    <Row name="row"><Button name="btn_pick" style="primary" text="pick"/></Row>
+    <Row name="row"><Button name="btn_pick" style="primary" text="pick"/><Label name="caption" text="row"/></Row>
   </PagedGridView>
 </Column></UI>)";
 
@@ -75,4 +76,26 @@ TEST_F(Fixture, AListItemIsScrolledToAndClickedAndTheServerHearsOfIt) {
     EXPECT_FALSE(isVisible("rows/50"));
     EXPECT_EQ(sent<CS_SYS_PING2>().size(), 2U);
     EXPECT_EQ(answered, 2);
+}
+
+TEST_F(Fixture, ARichLabelsTextIsFoundWhereItIsDrawn) {
+    open<FormView>(0);
+    const engine::Rect text = textFrameOf("rich");
+    ASSERT_FALSE(text.isEmpty());
+    const engine::Rect label = widget("rich").getDerivedRect();
+    EXPECT_EQ(label.intersection(text), text);
+    EXPECT_LT(text.width, label.width + 1);
+}
+
+// The first row is scrolled two thirds out of the list: what lies where its middle was is the column that holds the
+// list, which a player touches there.
+TEST_F(Fixture, ARowScrolledOutOfItsListCannotBeClicked) {
+    constexpr float TWO_THIRDS_OF_A_ROW = 40;
+    open<FormView>(50);
+    const auto firstCaption = findWidget("rows/0/caption");
+    ASSERT_TRUE(firstCaption);
+    widget<zel::PagedGridView>("rows").jumpToOffset(TWO_THIRDS_OF_A_ROW);
+    step();
+    ASSERT_TRUE(firstCaption->getDerivedRect().intersects(widget("rows").getDerivedRect())) << "the row still shows";
+    EXPECT_THROW(click(firstCaption), std::exception);
 }

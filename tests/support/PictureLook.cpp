@@ -23,6 +23,19 @@ engine::PixelRect pixelsOf(engine::Rect area, const engine::Image& screen) {
     return {left, top, right - left, bottom - top};
 }
 
+double brightnessOf(engine::Rect area, const engine::Image& screen) {
+    const engine::PixelRect part = pixelsOf(area, screen);
+    if (part.width == 0 || part.height == 0) return 0;
+    double sum = 0;
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        for (int x = part.x; x < part.x + part.width; ++x) {
+            const engine::Pixel& pixel = screen.at(x, y);
+            sum += pixel.r + pixel.g + pixel.b;
+        }
+    }
+    return sum / (static_cast<double>(part.width) * part.height);
+}
+
 namespace {
 
 /// Beneath this a change is the rasteriser's rounding, not a stroke.

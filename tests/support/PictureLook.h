@@ -17,6 +17,10 @@ namespace PictureLook {
 /// The pixels of the screen's picture that an area in design units, from the screen's bottom left, covers.
 engine::PixelRect pixelsOf(engine::Rect area, const engine::Image& screen);
 
+/// The mean of the colour channels' sums over the screen's pixels in the area: 0 for black, 765 for white. A mask that
+/// dims what lies under it by a share brings it down by that share.
+double brightnessOf(engine::Rect area, const engine::Image& screen);
+
 /// How many pixels of the area (in design units from the screen's bottom left) change when the widget, or any node such
 /// as a figure's plate, is hidden: what it draws there over whatever lies behind it. It is shown again afterwards.
 int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect area);

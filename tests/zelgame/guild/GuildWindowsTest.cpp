@@ -256,16 +256,7 @@ TEST_F(InTheGuild, ThePanelThatTheWindowLiftsDimsItsCurrencyBarWithIt) {
     advance(100ms);
     const auto bar = game().ui().getOpenedUI<TopCurrencyView>()->getChildByPath("bar");
     const auto brightness = [&] {
-        const engine::Image screen = game().director().captureFrame();
-        const engine::PixelRect area = PictureLook::pixelsOf(bar->getDerivedRect(), screen);
-        double sum = 0;
-        for (int y = area.y; y < area.y + area.height; ++y) {
-            for (int x = area.x; x < area.x + area.width; ++x) {
-                const engine::Pixel& pixel = screen.at(x, y);
-                sum += pixel.r + pixel.g + pixel.b;
-            }
-        }
-        return sum / (area.width * area.height);
+        return PictureLook::brightnessOf(bar->getDerivedRect(), game().director().captureFrame());
     };
     const double bright = brightness();
 
