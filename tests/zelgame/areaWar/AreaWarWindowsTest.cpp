@@ -1,5 +1,6 @@
 // The territory war's windows with a cycle's worth of territories: what they show and send.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,15 @@
 
 #include "core/GameScene.h"
 #include "core/utils/Utility.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/rich/Markup.h"
 #include "platform/ui/scroll/ScrollView.h"
 #include "protocol/AreaWarProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/NamePlate.h"
+#include "support/PictureLook.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/AreaWarEvents.h"
 #include "zelgame/areaWar/model/AreaWarGifts.h"
@@ -27,6 +31,7 @@
 #include "zelgame/areaWar/view/AreaWarTipsView.h"
 #include "zelgame/areaWar/view/AreaWarTraceView.h"
 #include "zelgame/areaWar/view/AreaWarWelfareView.h"
+#include "zelgame/convoy/ConvoyController.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildFixture.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
@@ -305,6 +310,32 @@ TEST_F(AreaWarWindows, TheWarPanelTheTankExchangeAndTheEndWindowsShowAWar) {
     const engine::Rect sidePanel = view<AreaWarTraceView>().getRootWidget()->getChild("content")->getDerivedRect();
     EXPECT_FALSE(view<AreaWarDefeatView>().getRootWidget()->getChild("panel")->getDerivedRect().intersects(sidePanel))
         << "the war's side panel stays in sight under the result";
+}
+
+// The windows that end a play mode dim the field and the HUD under them, as the escort's result does.
+TEST_F(AreaWarWindows, TheWarsEndWindowsDimWhatLiesUnderThemAsTheEscortsResultDoes) {
+    join();
+    cycle(AreaState::Occupy);
+    // The HUD's buttons down the screen's right edge.
+    const auto brightness = [] {
+        return PictureLook::brightnessOf({{1180, 0}, {100, 720}}, game().director().captureFrame());
+    };
+    const double bright = brightness();
+    const std::vector<std::pair<std::string_view, std::function<void()>>> windows{
+        {"AreaWarSuccessView", [this] { open<AreaWarSuccessView>(30, std::vector<RewardRecord>{}); }},
+        {"AreaWarDefeatView", [this] { open<AreaWarDefeatView>(30, std::vector<RewardRecord>{}); }},
+        {"AreaWarResultView", [this] { open<AreaWarResultView>(1, 3, std::vector<RewardRecord>{}); }},
+        {"ConvoyDefeatView", [] { ConvoyController::get().openDefeatView(2, 40, 0, 3); }},
+    };
+    for (const auto& [name, openWindow] : windows) {
+        SCOPED_TRACE(name);
+        openWindow();
+        step();
+        EXPECT_LT(brightness(), bright * 0.6);
+        game().ui().close(name);
+        step();
+        EXPECT_NEAR(brightness(), bright, 1);
+    }
 }
 
 TEST_F(AreaWarWindows, TheWarPanelShowsAReportedLifeAtMostFull) {
