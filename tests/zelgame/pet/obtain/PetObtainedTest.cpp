@@ -1,3 +1,4 @@
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/WithPets.h"
@@ -15,6 +16,7 @@ class NewPetPopup : public WithPets {
 protected:
     /// A pet of the template 101, as a book of cards gives it.
     void obtain(PetRecord record, int first) {
+        record.attr_list.push_back({AttributeConsts::PET_FIGHT, NEW_PET_FIGHT + FIGHT_PER_LEVEL * record.level});
         receive(SC_PET_INFO{1, record});
         receive(SC_PET_CARD_USE{.tid = record.tid, .pet_id = record.id, .first = first, .intimacy = record.intimacy});
     }
@@ -26,6 +28,7 @@ protected:
             PetRecord strong = pet("own" + std::to_string(i), i == 0 ? FIGHTING : FREE, 3, 30);
             strong.apti = STRONG_APTITUDE + i % STRONG_APTITUDES;
             strong.intimacy = 9000 + i;
+            strong.attr_list = {{AttributeConsts::PET_FIGHT, STRONG_FIGHT + i}};
             roster.push_back(strong);
         }
         receive(SC_PET_LIST{roster});
@@ -44,6 +47,10 @@ protected:
     static constexpr int STRONG_APTITUDE = 16;
     static constexpr int STRONG_APTITUDES = 8;
     static constexpr int WEAK_APTITUDE = 12;
+    /// A new pet's fight as its level gives it, below the roster's.
+    static constexpr int NEW_PET_FIGHT = 600;
+    static constexpr int FIGHT_PER_LEVEL = 40;
+    static constexpr int STRONG_FIGHT = 5000;
 };
 
 TEST_F(NewPetPopup, TheFirstPetIsShownWithItsGiftAndOnlyAKeepButtonThatTouchesOnceFadedIn) {
