@@ -1,3 +1,7 @@
+#include <array>
+#include <cstdlib>
+#include <string>
+
 #include "core/managers/ConfigManager.h"
 #include "platform/ui/Label.h"
 #include "protocol/RankProtocol.h"
@@ -23,9 +27,17 @@ protected:
 
     static RankModel& boards() { return RankController::getModel(); }
 
+    /// The players of the boards, by their place among the ids 501 onwards; others by their id.
+    static std::string nameOf(const std::string& id) {
+        static constexpr std::array NAMES{"林清歌", "沈若溪", "宁远舟", "苏念瑶", "江景行", "顾长歌",
+                                          "叶知秋", "白露凝", "陆听风", "温如玉", "萧临渊", "楚青衣"};
+        constexpr int FIRST_ID = 501;
+        const int at = std::atoi(id.c_str()) - FIRST_ID;
+        return at >= 0 && at < static_cast<int>(NAMES.size()) ? NAMES.at(at) : "侠士" + id;
+    }
     static RankEntry entry(const std::string& id, std::int64_t value) {
         return {.player_id = id,
-                .player_name = "侠士" + id,
+                .player_name = nameOf(id),
                 .player_level = static_cast<int>(value % 100) - 10,
                 .player_vip = 2,
                 .player_avatar = 1001,
