@@ -81,6 +81,13 @@ TEST_F(SettingWindow, OnlyLearnedSkillsCanBeSwitchedForAutoBattle) {
     EXPECT_TRUE(settings().getValue(SettingDefine::AutoTP));
 }
 
+// A push row calls its activity by the name the activity hall and the HUD give it.
+TEST_F(SettingWindow, ThePushListNamesTheQuizAndTheTowerAsTheHallDoes) {
+    open<SettingView>(SettingDefine::TabPush);
+    EXPECT_EQ(textOf("pgvList/0/labName"), "答题");
+    EXPECT_EQ(textOf("pgvList/4/labName"), "通天塔争霸");
+}
+
 TEST_F(SettingWindow, PushAndChatSwitchesReachTheirOwnOptions) {
     open<SettingView>(SettingDefine::TabPush);
     click("pgvList/1/scChoose");
