@@ -19,6 +19,7 @@
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
+#include "zelgame/friend/view/FriendView.h"
 #include "zelgame/friend/view/ReceiveGift.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
@@ -125,6 +126,15 @@ TEST_F(FriendsPlay, AFriendsNewLevelAndGuildReachTheListWhileBothAreOnLine) {
     advanceUntil([&] { return friends().getFriendVoByPlayerId(other.id())->getLevel() == 60; });
     other.gm("guildjoin 1 5");
     advanceUntil([&] { return !friends().getFriendVoByPlayerId(other.id())->guildName.empty(); });
+    FriendController::get().openEnter();
+    advanceUntil([this] { return isOpen<FriendView>(); });
+    click("titleFriend");
+    const std::string row = fmt::format("lvFriend/friend{}/", other.id());
+    advanceUntil([&] { return isVisible(row + "name"); });
+    EXPECT_EQ(textOf(row + "name"), other.name());
+    advance(3s);  // the notices of the request fade
+    inspect<FriendView>("live friend");
+    close<FriendView>();
 
     // Invited from the friends' page, he joins: a second later his row, which counted down, is gone.
     TeamController::get().reqCreateTeam(1);

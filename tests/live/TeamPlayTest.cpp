@@ -21,6 +21,7 @@
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/TeamDefine.h"
 #include "zelgame/team/model/TeamModel.h"
+#include "zelgame/team/view/TeamUI.h"
 
 using namespace std::chrono_literals;
 
@@ -75,10 +76,18 @@ protected:
 
 TEST_F(TeamPlay, TwoPlayersTeamUpTalkInTheTeamChannelAndHandOverTheLead) {
     RawPlayer other(server, "second");
+    other.gm("level 40");  // of the team's levels
     advance(1s);
     inviteAndAccept(other);
     EXPECT_TRUE(team().isSelfLeader());
     EXPECT_EQ(store().getSelfTeamMember(other.id())->name, other.name());
+    arrive(other);
+    team().openTeamUI();
+    advanceUntil([this] { return isOpen<TeamUI>(); });
+    advance(3s);  // the notice of his joining fades
+    EXPECT_TRUE(showsText(other.name())) << "the team window names the member";
+    inspect<TeamUI>("live");
+    close<TeamUI>();
 
     other.send(CS_CHAT{.channel = TEAM_CHANNEL, .content = "跟我来"});
     advanceUntil([] { return hasTeamLine("跟我来"); });
