@@ -1,4 +1,7 @@
 // The players of skill effects, their pools and limits, and the hurts that follow a cast.
+#include <functional>
+#include <map>
+
 #include "core/GameScene.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/animation/AnimationNode.h"
@@ -56,19 +59,51 @@ protected:
                                      [](const auto& node) { return dynamic_cast<engine::ColorLayer*>(node.get()); });
     }
 
-    /// The ids of the effects that show in the two effect layers.
-    static std::multiset<std::int64_t> shownEffects() {
-        std::multiset<std::int64_t> ids;
-        const auto collect = [&ids](const engine::Node& node, const auto& self) -> void {
+    /// Calls `visit` with the id and the node of each effect that shows in the two effect layers.
+    static void forEachShownEffect(const std::function<void(std::int64_t, const engine::Node&)>& visit) {
+        const auto collect = [&visit](const engine::Node& node, const auto& self) -> void {
             if (!node.isVisible()) return;
             if (const auto animation = dynamic_cast<const engine::AnimationNode*>(&node)) {
-                if (const auto data = animation->getCurrentAnimationData()) ids.insert(data->getFrames().at(0).header);
+                if (const auto data = animation->getCurrentAnimationData()) visit(data->getFrames().at(0).header, node);
             }
             for (const auto& child : node.getChildren()) self(*child, self);
         };
         collect(*world().backEffectLayer, collect);
         collect(*world().frontEffectLayer, collect);
+    }
+
+    static std::multiset<std::int64_t> shownEffects() {
+        std::multiset<std::int64_t> ids;
+        forEachShownEffect([&ids](std::int64_t id, const engine::Node&) { ids.insert(id); });
         return ids;
+    }
+
+    /// How an effect looked on the screen at its largest over a cast: its scale against its picture, and its size.
+    struct Drawn {
+        engine::Vec2 scale;
+        engine::Vec2 size;
+    };
+
+    /// Plays a cast to its end.
+    std::map<std::int64_t, Drawn> drawnDuring(int skillId) {
+        std::map<std::int64_t, Drawn> largest;
+        const auto grow = [](engine::Vec2& value, engine::Vec2 seen) {
+            value = {std::max(value.x, seen.x), std::max(value.y, seen.y)};
+        };
+        skills().playSkill(skillId, hero(), {"m1"});
+        while (playing(skillId) > 0) {
+            step();
+            forEachShownEffect([&](std::int64_t id, const engine::Node& node) {
+                const auto& animation = dynamic_cast<const engine::AnimationNode&>(node);
+                if (animation.getFrameNumber() == 0) return;
+                const engine::Affine toScreen = node.getNodeToWorldTransform();
+                const engine::Rect box = toScreen.apply(
+                    animation.getCurrentAnimationData()->getFrames().at(animation.getFrameNumber() - 1).target);
+                grow(largest[id].scale, toScreen.scale());
+                grow(largest[id].size, {box.width, box.height});
+            });
+        }
+        return largest;
     }
 };
 
@@ -89,6 +124,45 @@ TEST_F(SkillViewTest, EveryPlayTypeShowsSomethingEndsAndLeavesNothingBehind) {
             EXPECT_EQ(shownEffects(), before);
             EXPECT_EQ(game().scene().sceneLayer.getOffset(), engine::Vec2());
         }
+    }
+}
+
+TEST_F(SkillViewTest, TheClassSkillsDrawEachEffectAtTheScaleOfItsPlaceInTheSkill) {
+    // The gathering is drawn twice its picture's size; the blows at their own, but where a skill enlarges one.
+    // The rays stretch along their way by as much as the middle ray.
+    struct Cast {
+        int skillId;
+        std::map<std::int64_t, engine::Vec2> scales;
+    };
+    const std::array casts{
+        Cast{SLASH, {{30020, {2, 2}}, {30021, {1, 1}}}},
+        Cast{6, {{30020, {2, 2}}, {30030, {1, 1}}, {30031, {1, 1}}}},
+        Cast{7, {{30020, {2, 2}}, {30040, {1, 1}}, {30041, {1.2F, 1.2F}}}},
+        Cast{12, {{30120, {2, 2}}, {30121, {1, 1}}}},
+        Cast{13, {{30120, {2, 2}}, {30130, {1, 1}}, {30131, {1.1F, 1.1F}}}},
+        Cast{14, {{30120, {2, 2}}, {30140, {1.2F, 1.2F}}}},
+    };
+    for (const auto& [skillId, scales] : casts) {
+        SCOPED_TRACE(skillId);
+        const auto drawn = drawnDuring(skillId);
+        ASSERT_EQ(drawn.size(), scales.size());
+        for (const auto& [effectId, scale] : scales) {
+            EXPECT_NEAR(drawn.at(effectId).scale.x, scale.x, 0.001) << effectId;
+            EXPECT_NEAR(drawn.at(effectId).scale.y, scale.y, 0.001) << effectId;
+        }
+    }
+}
+
+TEST_F(SkillViewTest, TheSwordArrayThrownAheadLooksTheSameWhicheverWayTheCasterFaces) {
+    // It is turned to the caster's way, so a ground ellipse would stand on its edge when he faces sideways.
+    for (const auto& [skillId, array] : {std::pair{6, 30030}, std::pair{13, 30130}}) {
+        SCOPED_TRACE(skillId);
+        hero().setDirState(Directions::Up, true);
+        const engine::Vec2 facingUp = drawnDuring(skillId).at(array).size;
+        hero().setDirState(Directions::Right, true);
+        const engine::Vec2 facingRight = drawnDuring(skillId).at(array).size;
+        EXPECT_NEAR(facingRight.x, facingUp.x, 2);
+        EXPECT_NEAR(facingRight.y, facingUp.y, 2);
     }
 }
 
