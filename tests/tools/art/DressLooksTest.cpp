@@ -73,7 +73,8 @@ TEST_F(DressLooks, TheWorldAndTheWindowsDrawADressAlike) {
 }
 
 // A man's robe is never drawn as a woman's dress, nor the other way round: not on the item's icon, which the bag, the
-// dress window's material and the quick-use card show, nor in the first-charge gift's showcase of the dress.
+// dress window's material and the quick-use card show, nor in the showcases of a new dress and of the first-charge
+// gift.
 TEST_F(DressLooks, ADressIsPicturedAsAGarmentOfItsWearersSex) {
     const std::map<int, std::string> garments{{1, "🥋"}, {2, "👗"}};
     std::map<int, int> iconOfItem;
@@ -98,6 +99,10 @@ TEST_F(DressLooks, ADressIsPicturedAsAGarmentOfItsWearersSex) {
                 << "the first-charge showcase of item " << award.at("tid").get<int>();
         }
     }
+    // The new dress's showcase: its figure by the dress's sex, and the badge beside its name for either.
+    EXPECT_EQ(garmentOf("icons/guide/dressM.png"), garments.at(1));
+    EXPECT_EQ(garmentOf("icons/guide/dressL.png"), garments.at(2));
+    EXPECT_EQ(garmentOf("img_receivedress.png"), "");
     EXPECT_GT(checked, 0);
 }
 
