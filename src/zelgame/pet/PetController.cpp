@@ -88,7 +88,7 @@ void PetController::gameStartCallback() {
 }
 
 void PetController::openEnter() {
-    if (getModel().getPetCount() == 0) return PetTools::showTip("当前无Velmira");
+    if (getModel().getPetCount() == 0) return PetTools::showTip("当前无美人");
     openSubView(PetConst::ViewTab::Attr);
 }
 

@@ -78,6 +78,9 @@ TEST_F(CharacterWindow, EveryTabOpensAndABetterPieceIsWorn) {
     inspect<CharacterView>("attributes");
     click("slotFight");
     inspect<CharacterView>("pet");
+    // The companions go by the game's word for them, not by the game's name.
+    EXPECT_EQ(textOf("labTitle"), "出战美人属性");
+    EXPECT_EQ(textOf("fight"), "美人战斗力 8800");
     click("slot1");
     inspect<CharacterView>("fitted");
     CharacterController::get().openNatureView(1);

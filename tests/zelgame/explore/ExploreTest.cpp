@@ -271,8 +271,8 @@ TEST_F(Explore, AFreeSceneShowsItsPartyAndStartsOnlyWithOne) {
     open<ExplorePopupView>(1);
     click("btnStart");
     EXPECT_TRUE(sent<CS_START_EXPLORE>().empty());
-    EXPECT_TRUE(showsText("冒险Velmira个数为0"));
-    advanceUntil([this] { return !showsText("冒险Velmira个数为0"); });  // the refusal goes before the picture
+    EXPECT_TRUE(showsText("冒险美人个数为0"));
+    advanceUntil([this] { return !showsText("冒险美人个数为0"); });  // the refusal goes before the picture
 
     collect({LEADER, QUALITY_3, QUALITY_4});
     open<ExplorePopupView>(1);

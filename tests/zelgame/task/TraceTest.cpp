@@ -209,7 +209,7 @@ TEST_F(Trace, AStepWhoseWindowRefusesToOpenWaitsUntilThePlayerTapsATask) {
     hidden->setVisible(false);
     guide.doGuide(hidden, Id::PET_LVUP_GUIDE);
     step();
-    EXPECT_TRUE(showsText("当前无Velmira"));
+    EXPECT_TRUE(showsText("当前无美人"));
     EXPECT_TRUE(guide.checkGuideById(Id::PET_LVUP_GUIDE, 1));
     EXPECT_TRUE(guide.isHeldBack(Id::GUILD_OPEN_GUIDE));
 

@@ -119,7 +119,7 @@ void showPetDetails(const layout::NaturePet& panel, const PetInfoVo& pet, bool i
     ui.intimacy->setText(
         fmt::format("亲密度 {}({})", pet.getIntimacy(), AttributeLines::getAttrStr(pet.getIntimacy())));
     for (const auto& label : {ui.petName, ui.level, ui.intimacy}) UIUtil::setNameColorByStep(label, pet.getQuality());
-    ui.fight->setText(isFighting ? fmt::format("Velmira战斗力 {}", pet.getFight())
+    ui.fight->setText(isFighting ? fmt::format("美人战斗力 {}", pet.getFight())
                                  : fmt::format("贴身战斗力 {}", pet.getAddFight()));
     AttributeLines::show(ui.baseLines, petLines(pet, isFighting, {UPDATE_ATTACK, UPDATE_DEFENSE, UPDATE_MAX_HP}));
     AttributeLines::show(ui.lines, petLines(pet, isFighting, petPageAttributes(ui.element->isSelected())));
@@ -161,7 +161,7 @@ void NaturePets::select(int slot) {
 void NaturePets::refreshPanel() {
     const auto pet = petInSlot(_selected);
     const bool isFight = _selected == FightPetIndex;
-    _panel.labTitle->setText(isFight ? "出战Velmira属性" : "贴身后为角色增加属性");
+    _panel.labTitle->setText(isFight ? "出战美人属性" : "贴身后为角色增加属性");
     _panel.msgstate->setState(pet ? 1 : 0);
     _panel.msgstate.none->setText(lang(isFight ? text::NoFightingPetHint : text::NoFittedPetHint));
     _panel.go->setText(lang(pet ? text::GoRaisePet : isFight ? text::GoSendPetToFight : text::GoFitPet));

@@ -242,7 +242,7 @@ void NatureMedals::refreshArtifactBaseInfo() {
     const auto starRow = pets().getMedalStarCfgData(medal->getMedalID(), medal->getStarLv());
     if (!levelRow || !starRow) return page.bottom->setVisible(false);
     page.bottom->setVisible(true);
-    addHeading(BASE_HEADING, "<font color='#f0f0f0'>(对全体Velmira均有加成)</font>");
+    addHeading(BASE_HEADING, "<font color='#f0f0f0'>(对全体美人均有加成)</font>");
     if (isLevelMode) {
         showLevelRows(*medal, starRow->add_rate);
     } else {

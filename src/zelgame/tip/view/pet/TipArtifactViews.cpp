@@ -133,7 +133,7 @@ void TipArtifactView::showAttributes(const PetArtifactVo& medal) {
     const auto& list = _ui.panel.listAttrs;
     list->clearItems();
     const int star = medal.getStarLv();
-    addHeading(0, colored("#f0f0f0", "(对全体Velmira均有加成)"));
+    addHeading(0, colored("#f0f0f0", "(对全体美人均有加成)"));
     const auto level = PetModel::get().getMedalUpgradeCfgData(medal.getMedalID(), medal.getArtifactUpLv());
     const auto stars = PetModel::get().getMedalStarCfgData(medal.getMedalID(), star);
     if (level && stars) {
