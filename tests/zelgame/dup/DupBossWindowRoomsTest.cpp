@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "core/GameMode.h"
@@ -317,9 +319,16 @@ TEST_F(DupMultiResult, ASweepListsWhatItPaidAndNamesItsDungeon) {
 
 class DupMultiInvitations : public DupMultiPage {
 protected:
+    /// A friend named as a player, by his id.
+    static std::string friendName(const std::string& id) {
+        static const std::map<std::string, std::string> NAMES{
+            {"11", "沈孤鸿"}, {"12", "柳如烟"}, {"13", "叶孤城"}, {"14", "温如玉"}, {"2002", "白慕云"}};
+        const auto found = NAMES.find(id);
+        return found != NAMES.end() ? found->second : "侠客" + id;
+    }
     static FriendEntry friendOf(const std::string& id, int level, int online, std::int64_t fight, int vip = 0) {
         return {.friend_id = id,
-                .friend_name = "好友" + id,
+                .friend_name = friendName(id),
                 .friend_lv = level,
                 .is_online = online,
                 .vip = vip,
@@ -350,8 +359,8 @@ TEST_F(DupMultiInvitations, OnlineFriendsOfTheLevelOutsideTheRoomAreListedByFigh
     room({member(SELF, 1, 1), member(MATE, 1)});
     openInvite();
     inspect<DupMultiHelpView>("invite");
-    EXPECT_EQ(textOf("playerList/0/playerName"), "好友14") << "highest fight first";
-    EXPECT_EQ(textOf("playerList/1/playerName"), "好友11");
+    EXPECT_EQ(textOf("playerList/0/playerName"), friendName("14")) << "highest fight first";
+    EXPECT_EQ(textOf("playerList/1/playerName"), friendName("11"));
     EXPECT_FALSE(isVisible("playerList/2")) << "below the level, offline or in the room: not listed";
     click("playerList/0/btnInvite");
     EXPECT_EQ(lastSent<CS_MULTI_INVITE>().player_id, 14);

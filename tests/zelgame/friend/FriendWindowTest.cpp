@@ -101,10 +101,10 @@ TEST_F(FriendWindow, TheReturnKeyPressesTheButtonBesideEachInput) {
 
     FriendController::get().openFriendAddView();
     step();
-    type("input", "游侠21");
+    type("input", "林听雨");
     press(engine::Key::Enter);
     ASSERT_EQ(sent<CS_FRIEND_FIND>().size(), 1U);
-    EXPECT_EQ(lastSent<CS_FRIEND_FIND>().text, "游侠21");
+    EXPECT_EQ(lastSent<CS_FRIEND_FIND>().text, "林听雨");
 }
 
 TEST_F(FriendWindow, APrivateLineLightsTheFriendButtonAndItsSendersRow) {
@@ -238,8 +238,8 @@ TEST_F(FriendWindow, ManyApplicationsMakeRowsOnlyForThoseInViewAndAnAnswerMovesT
 TEST_F(FriendWindow, TheRefreshCooldownResumesAfterTheWindowWasClosed) {
     FriendController::get().openFriendAddView();
     receive(SC_FRIEND_RECOMMEND{
-        .players = {{.player_id = "21", .player_name = "游侠21", .player_lev = 20, .avatar = 1001, .is_online = 1},
-                    {.player_id = "22", .player_name = "游侠22", .player_lev = 25, .avatar = 2001, .is_online = 1}}});
+        .players = {{.player_id = "21", .player_name = "林听雨", .player_lev = 20, .avatar = 1001, .is_online = 1},
+                    {.player_id = "22", .player_name = "唐青鸿", .player_lev = 25, .avatar = 2001, .is_online = 1}}});
     step();
     inspect<AddFriendView>();
     click("btnRefresh");
@@ -256,7 +256,7 @@ TEST_F(FriendWindow, TheRefreshCooldownResumesAfterTheWindowWasClosed) {
 TEST_F(FriendWindow, TheSearchLockCountsOnlyWhileTheWindowShows) {
     FriendController::get().openFriendAddView();
     step();
-    type("input", "游侠21");
+    type("input", "林听雨");
     click("btnSearch");
     click("btnSearch");
     EXPECT_EQ(sent<CS_FRIEND_FIND>().size(), 1U);
