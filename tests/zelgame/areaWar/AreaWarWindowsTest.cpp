@@ -60,7 +60,7 @@ protected:
         list.push_back(area(3, ours, GUILD_ID, "青云阁"));
         list.push_back(area(4, ours, "41", "<b>狂刀</b>"));
         for (int id = 5; id <= 10; ++id)
-            list.push_back(area(id, AreaState::Station, std::to_string(id * 10), "帮派" + std::to_string(id)));
+            list.push_back(area(id, AreaState::Station, std::to_string(id * 10), guild("", id + 10).name));
         list.push_back(area(11, AreaState::Station, "0", ""));
         receive(SC_TERRITORY_WAR_INFO{
             .cheer_guild_id = "0", .territory_list = list, .next_start_time = now() + 3 * 3600, .war_num = 5});
@@ -141,7 +141,7 @@ TEST_F(AreaWarWindows, AfterTheOwnerlessLandsWarItsGuildsMasterReadsWhereTheUnst
     join(GuildDefine::GUILD_POSITION_MAST);
     std::vector<TerritoryRecord> list;
     for (int id = 1; id <= 10; ++id)
-        list.push_back(area(id, AreaState::Fight, std::to_string(id * 10), "帮派" + std::to_string(id)));
+        list.push_back(area(id, AreaState::Fight, std::to_string(id * 10), guild("", id + 10).name));
     list.push_back(area(11, AreaState::Empty, "0", ""));
     receive(SC_TERRITORY_WAR_INFO{
         .cheer_guild_id = "0", .territory_list = list, .next_start_time = now() + 7 * 86400, .war_num = 5});
