@@ -344,3 +344,18 @@ TEST_F(PetGuides, TheRaisingGuideClaimsNoRiseForACompanionAtItsMastersLevel) {
     EXPECT_FALSE(sent<CS_PET_USE_BY_TID>().empty());
     expectTheGuideToClaimNoRise();
 }
+
+// A book whose experience falls short of the companion's next level brings no attributes either: the guide, whose
+// book is still used, does not say that anything rose.
+TEST_F(PetGuides, TheRaisingGuideClaimsNoRiseForABookThatBringsNoLevel) {
+    constexpr int COMPANION_LEVEL = 60;
+    MainPlayData::get().level = COMPANION_LEVEL + 1;
+    openAllFunctions();
+    PetRecord raised = companion("a", FIGHTING);
+    raised.level = COMPANION_LEVEL;
+    receive(SC_PET_LIST{{raised}});
+    stockBag(nth(PetConst::ExpBook, 2), 3);
+    pressTheRaisingGuidesBook();
+    EXPECT_FALSE(sent<CS_PET_USE_BY_TID>().empty());
+    expectTheGuideToClaimNoRise();
+}

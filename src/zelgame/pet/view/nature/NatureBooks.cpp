@@ -51,6 +51,17 @@ std::int64_t bagCount(int tid) {
     return BagController::getModel().getCntByItemTId(tid);
 }
 
+std::int64_t experienceOf(int bookTid) {
+    const auto row = ConfigManager::getItemData(bookTid);
+    return row && !row->effect_param.empty() ? row->effect_param.front() : 0;
+}
+
+/// Whether so many of the book bring the companion to its next level, where its attributes rise. One at its master's
+/// level takes none (the server says why).
+bool reachesNextLevel(const PetInfoVo& pet, int bookTid, std::int64_t count) {
+    return pet.getCanUpLevel() && pet.getExp() + experienceOf(bookTid) * count >= pet.getNeedExp();
+}
+
 }  // namespace
 
 NatureBooks::NatureBooks(PetNatureView& tab) : NaturePart(tab) {
@@ -116,8 +127,7 @@ void NatureBooks::refreshExpBookView() {
         if (!row) continue;
         cell.name->setText(row->name);
         UIUtil::setNameColorByStep(cell.name, std::clamp(row->defaultcolor, 0, 6));
-        const auto gives = row->effect_param.empty() ? 0 : row->effect_param.front();
-        cell.des->setText(fmt::format("+{}{}", gives, lang(text::WordExp)));
+        cell.des->setText(fmt::format("+{}{}", experienceOf(tid), lang(text::WordExp)));
     }
 }
 
@@ -187,9 +197,9 @@ void NatureBooks::useExpBook(const std::string& id, int tid, std::int64_t count)
         return TipController::get().showMsgOnNode(lang(text::PetAtTopLevel));
     }
     sendNetMsg(CS_PET_USE_BY_TID{.pet_id = id, .tid = tid, .count = count});
-    // Only a book that is used raises what the tutorial's next step points at. A companion at its master's level
-    // takes none (the server says why), so the tutorial has no rise to show.
-    if (shown && !shown->getCanUpLevel())
+    // Only a book that brings a level raises what the tutorial's next step points at; without one it has no rise to
+    // show.
+    if (shown && !reachesNextLevel(*shown, tid, count))
         endBookGuide();
     else
         _tab.checkGuide();
