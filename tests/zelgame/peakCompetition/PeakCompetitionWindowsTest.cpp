@@ -470,14 +470,15 @@ TEST_F(PeakCompetitionWindows, TheRankPageAsksForItsAreaAndShowsTheRanking) {
     receive(SC_MELEE1V1_RANK_VIEW{.max_area = 2, .my_area = 1, .my_rank = 2, .my_kill = 4, .my_survive_time = 999999});
     receive(SC_MELEE1V1_REPORT{
         .area = 1,
-        .rank_list = {{.rank = 1, .player_id = "8", .player_name = "甲", .kill_num = 6, .exist_time = 999999},
+        .rank_list = {{.rank = 1, .player_id = "8", .player_name = "林清歌", .kill_num = 6, .exist_time = 999999},
                       {.rank = 2,
                        .player_id = MainPlayData::get().getPlayerId(),
-                       .player_name = "我",
+                       .player_name = MainPlayData::get().playerName,
                        .kill_num = 4,
                        .exist_time = 999999},
-                      {.rank = 4, .player_id = "9", .player_name = "丙", .exist_time = 120}},
-        .survive_list = {{.player_id = "8", .player_name = "甲"}}});
+                      {.rank = 3, .player_id = "10", .player_name = "沈若溪", .kill_num = 2, .exist_time = 300},
+                      {.rank = 4, .player_id = "9", .player_name = "宁远舟", .exist_time = 120}},
+        .survive_list = {{.player_id = "8", .player_name = "林清歌"}}});
     advance(0.1s);
     EXPECT_TRUE(isVisible("conMyRank"));
     EXPECT_EQ(textOf("conMyRank/lblSurviveTime"), "存活到最后");
