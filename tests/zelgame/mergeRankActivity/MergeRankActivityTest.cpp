@@ -12,6 +12,7 @@
 #include "texts/mergeRankActivity.h"
 #include "zelgame/common/FigureCarousel.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/mergeRankActivity/MergeRankActivityController.h"
 #include "zelgame/mergeRankActivity/model/MergeRankActivityModel.h"
@@ -224,15 +225,22 @@ TEST_F(MergeRankActivity, TheRankListShowsVacantPlacesWithTheirNeedAndRefusesATy
     mergedOn(2);
     offer({{.type = 7, .start_time = now() - HOUR, .end_time = now() + Time::DAY},
            {.type = 8, .start_time = now() + HOUR, .end_time = now() + Time::DAY}});
+    // The player holds the second place; the places after it wait for someone who reaches their need.
+    constexpr std::int64_t OWN_VALUE = 700;
     auto ranked = panel(7);
+    ranked.self_rank = 2;
+    ranked.first_value = OWN_VALUE;
     ranked.awards.push_back({.sort = 3, .rank_up = 3, .rank_low = 3, .target_value_min = 500, .state = AwardDeciding});
     receive(ranked);
     clearSent();
     MergeRankActivityController::get().openMergeRankActivityRankListView(7);
     step();
     EXPECT_EQ(lastSent<CS_MERGE_RANK_ACTIVITY_RANK>().type, 7);
-    std::vector<MergeRankEntryRecord> list{{.player_id = "1", .player_name = "甲", .first_value = 900, .vip = 2},
-                                           {.player_id = "2", .player_name = "乙", .first_value = 700}};
+    const MergeRankEntryRecord first{.player_id = "1", .player_name = "林清歌", .first_value = 900, .vip = 2};
+    std::vector<MergeRankEntryRecord> list{first,
+                                           {.player_id = MainPlayData::get().getPlayerId(),
+                                            .player_name = MainPlayData::get().playerName,
+                                            .first_value = OWN_VALUE}};
     for (int place = 3; place <= 5; ++place) list.push_back({.player_id = "0"});
     receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = 7, .list = list});
     inspect<MergeRankActivityRankListView>("with vacant places");
@@ -245,7 +253,9 @@ TEST_F(MergeRankActivity, TheRankListShowsVacantPlacesWithTheirNeedAndRefusesATy
     // Not on the list: the words stand on their own, on no plate made for a number.
     auto unranked = ranked;
     unranked.self_rank = 0;
+    unranked.first_value = 120;
     receive(unranked);
+    list.at(1) = {.player_id = "2", .player_name = "沈若溪", .first_value = OWN_VALUE};
     receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = 7, .list = list});
     inspect<MergeRankActivityRankListView>("not ranked");
     EXPECT_EQ(textOf("myRow/labMyPlace"), lang(text::NotOnRankList));
