@@ -1,5 +1,6 @@
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -339,9 +340,17 @@ TEST_F(FriendWindow, TheMailboxShowsAMailWithItsAttachments) {
 
 // A mail that gathered what a full bag could not take holds many kinds: each has its cell, none is left unseen.
 TEST_F(FriendWindow, EveryAttachmentOfAMailHasItsCell) {
-    constexpr int KINDS = 7;
-    MailRecord mail{.id = "1", .title = "背包已满", .send_time = GameData::get().getServerTime(), .state = 1};
-    for (int kind = 1; kind <= KINDS; ++kind) mail.attach_list.push_back({.tid = 2010001, .num = 700 + kind});
+    // Seven kinds, each with a count of its own to be found by.
+    const std::vector<MailAttachment> kinds{{.tid = 1040001, .num = 12}, {.tid = 1040003, .num = 30},
+                                            {.tid = 2010001, .num = 16}, {.tid = 2050001, .num = 24},
+                                            {.tid = 2250001, .num = 13}, {.tid = 2030001, .num = 25},
+                                            {.tid = 2250002, .num = 15}};
+    const MailRecord mail{.id = "1",
+                          .title = "背包已满",
+                          .content = "少侠的背包已满，未能放下的物品随此信送达，请及时领取。",
+                          .send_time = GameData::get().getServerTime(),
+                          .state = 1,
+                          .attach_list = kinds};
     receive(SC_MAIL_LIST{.mails = {mail}});
     FriendController::get().openEnter();
     step();
@@ -349,9 +358,9 @@ TEST_F(FriendWindow, EveryAttachmentOfAMailHasItsCell) {
     advance(0.2s);
     click("mail1");
     inspect<FriendView>("many attachments");
-    for (int kind = 1; kind <= KINDS; ++kind) {
-        ASSERT_TRUE(isVisible(fmt::format("attachments/{}", kind - 1))) << kind;
-        EXPECT_TRUE(showsText(std::to_string(700 + kind))) << kind;
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+        ASSERT_TRUE(isVisible(fmt::format("attachments/{}", kind))) << kind;
+        EXPECT_TRUE(showsText(std::to_string(kinds.at(kind).num))) << kind;
     }
 }
 
