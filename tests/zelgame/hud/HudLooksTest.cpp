@@ -271,6 +271,23 @@ TEST_F(HudInField, TheQuickUseCardStandsBesideTheSkillsAndAsideWhileTheMenuIsOut
     EXPECT_NO_THROW(click("btnUse"));
 }
 
+// Out, the menu takes the card's place: the switch that folds the menu tells that a card waits behind it.
+TEST_F(HudInField, TheSwitchTellsOfAQuickUseCardThatWaitsBehindTheMenu) {
+    openAllFunctions();
+    click("btnSwitch");
+    advance(0.5s);
+    const auto switchDot = [this] { return WidgetMarks::isRedDocVisible(findWidget("btnSwitch")); };
+    EXPECT_FALSE(switchDot());
+    constexpr int PET_CARD = 11010104;
+    PromptQueue queue{{GetPropNotifiEntry{PropsController::createPropsVo({PET_CARD, 1})}}};
+    open<PropUse>().setNotifiQueue(queue);
+    advance(0.5s);
+    ASSERT_FALSE(isVisible("btnUse")) << "the card stands aside while the menu is out";
+    EXPECT_TRUE(switchDot());
+    close<PropUse>();
+    EXPECT_FALSE(switchDot());
+}
+
 // A result or a confirmation over the screen leaves the card no corner to peek out of: it waits aside till the popup
 // has gone, the last of several.
 TEST_F(HudInField, TheQuickUseCardStandsAsideWhileAPopupWaitsForThePlayer) {

@@ -8,6 +8,7 @@
 #include "zelgame/defendGoddess/view/DefendGoddessResultViews.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudInField.h"
+#include "zelgame/hud/view/HudRunningText.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
@@ -117,3 +118,15 @@ TEST_F(NoticesOverARider, TheActionMarksAndTheMailTagLeaveHisPlateAndTheirNeighb
 }
 
 }  // namespace
+
+// The strip ends short of the quick-use card beside the skills: a notice longer than it is set smaller, not cut.
+TEST_F(HudInField, ALongWeakNoticeShowsWholeInItsStrip) {
+    HudInField::notice(7, "[系统]侠士青竹在首领之战中夺魁，获得紫霞长剑");
+    advance(0.3s);
+    ASSERT_TRUE(isVisible("wtWeak"));
+    const engine::Rect text = textFrameOf("wtWeak/content");
+    const engine::Rect strip = widget("wtWeak/panel").getDerivedRect();
+    EXPECT_GE(text.x, strip.x - 1) << "the strip cuts the notice";
+    EXPECT_LE(text.right(), strip.right() + 1) << "the strip cuts the notice";
+    inspect<HudRunningText>("long weak notice");
+}

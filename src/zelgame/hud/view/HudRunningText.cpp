@@ -1,5 +1,7 @@
 #include "zelgame/hud/view/HudRunningText.h"
 
+#include <algorithm>
+
 #include "core/ui/UIUtil.h"
 #include "platform/engine/action/Action.h"
 #include "zelgame/hud/model/HudModel.h"
@@ -23,6 +25,8 @@ constexpr int STRONG_EFFECT = 70213;
 constexpr float WEAK_START_SCALE = 0.8F;
 constexpr double WEAK_POP_SECONDS = 0.2;
 constexpr double WEAK_HOLD_SECONDS = 1.5;
+/// A notice longer than its strip is set smaller, down to this share of its size, before the strip cuts it.
+constexpr float WEAK_LEAST_TEXT_SHARE = 0.75F;
 
 HudModel& notices() {
     return ModelManager::getModel<HudModel>();
@@ -95,11 +99,21 @@ void HudRunningText::showWeakOneItem() {
     using namespace engine::action;
     const auto text = notices().takeNext(RunningType::Weak);
     if (!text) return stopRuningAction(RunningType::Weak);
-    _ui.wtWeak.panel.content->setText(*text);
+    fitWeakText(*text);
     _ui.wtWeak->setVisible(true);
     _ui.wtWeak->setScale(WEAK_START_SCALE);
     _ui.wtWeak->runAction(sequence(
         {scaleTo(WEAK_POP_SECONDS, 1), delay(WEAK_HOLD_SECONDS), call({this, &HudRunningText::showWeakOneItem})}));
+}
+
+void HudRunningText::fitWeakText(const std::string& text) {
+    const auto& content = _ui.wtWeak.panel.content;
+    if (!_weakTextSize) _weakTextSize = content->getFontSize();
+    content->setFontSize(*_weakTextSize);
+    content->setText(text);
+    const float room = _ui.wtWeak.panel->getBox().maxWidth;
+    const float width = content->measure().width;
+    if (width > room) content->setFontSize(*_weakTextSize * std::max(WEAK_LEAST_TEXT_SHARE, room / width));
 }
 
 void HudRunningText::stopRuningAction(RunningType strip) {

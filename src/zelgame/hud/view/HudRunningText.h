@@ -1,6 +1,7 @@
 // The three strips on which the server's notices cross the screen.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/mvc/BaseView.h"
@@ -28,5 +29,10 @@ private:
     void showOneItem();
     void showStrongOneItem();
     void showWeakOneItem();
+    /// Sets the weak strip's text, smaller when it is longer than the strip.
+    void fitWeakText(const std::string& text);
     void scroll(const layout::HudNoticeStrip& strip, const std::string& text, double pause, Callback<> next);
+
+    /// The weak strip's own size of letters, read once.
+    std::optional<float> _weakTextSize;
 };

@@ -40,6 +40,7 @@
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/props/model/vo/PropsVo.h"
+#include "zelgame/props/view/PropUse.h"
 #include "zelgame/shop/ShopEvents.h"
 #include "zelgame/shop/model/ShopModel.h"
 #include "zelgame/task/TaskEvents.h"
@@ -153,6 +154,7 @@ MenuRedDots::MenuRedDots(const layout::Hudbottomright& ui)
     : HudPart(ui.btns), _ui(ui), _character{ui.btns.btnChar, CHARACTER_CHECKS}, _pets{ui.btns.btnGirl, PET_CHECKS} {
     addGlobalEventHandler<Event::LoadGameSceneComplete>(&MenuRedDots::refreshBtnsRed);
     addGlobalEventHandler(&MenuRedDots::onBagRefresh);
+    addGlobalEventHandler<Event::UIOpen, Event::UIClose>(&MenuRedDots::refreshBtnSwitchRed);
     watchCharacter();
     watchPets();
     watchOthers();
@@ -257,6 +259,9 @@ void MenuRedDots::setMenuShown(bool isShown) {
 }
 
 void MenuRedDots::refreshBtnSwitchRed() {
-    UIUtil::setRedDocVisible(_ui.btnSwitch, !_isMenuShown && ButtonSlots::hasRedDot(_ui.btns), MENU_DOT_OFFSET.x,
-                             MENU_DOT_OFFSET.y);
+    // Out, the menu takes the place of the quick-use card, which waits aside: the switch that folds the menu tells of
+    // it.
+    const bool isCardAside = _isMenuShown && game().ui().isOpened<PropUse>();
+    const bool isMenuRed = !_isMenuShown && ButtonSlots::hasRedDot(_ui.btns);
+    UIUtil::setRedDocVisible(_ui.btnSwitch, isCardAside || isMenuRed, MENU_DOT_OFFSET.x, MENU_DOT_OFFSET.y);
 }
