@@ -284,6 +284,7 @@ TEST_F(HudInField, TheSwitchTellsOfAQuickUseCardThatWaitsBehindTheMenu) {
     advance(0.5s);
     ASSERT_FALSE(isVisible("btnUse")) << "the card stands aside while the menu is out";
     EXPECT_TRUE(switchDot());
+    inspect<HudBottomRightView>("card behind the menu");
     close<PropUse>();
     EXPECT_FALSE(switchDot());
 }
