@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -45,26 +46,51 @@ TEST(PetLooks, EachCompanionsModelIsDrawnFromItsDress) {
     EXPECT_GT(checked, 0);
 }
 
-// Every companion has a name of its own, and those a player gains along the way (by the story, by his level, in the pet
-// dungeon), which the task trace and the pet list show beside the ones he has, a face of its own too.
-TEST(PetLooks, NoTwoCompanionsShareANameNorTwoOfTheRoadAFace) {
-    constexpr int FREE_GIFT = 0;
-    const std::filesystem::path tables = std::filesystem::path(VELMIRA_CONTENT_DIR) / "tables";
-    std::map<std::string, int> names;
-    std::map<int, int> faces;
-    for (const auto& folder : std::filesystem::directory_iterator(tables)) {
+/// Every companion of the sample, by its id.
+std::map<int, nlohmann::json> allCompanions() {
+    std::map<int, nlohmann::json> companions;
+    for (const auto& folder :
+         std::filesystem::directory_iterator(std::filesystem::path(VELMIRA_CONTENT_DIR) / "tables")) {
         const auto file = folder.path() / "pet_cfg.json";
         if (!std::filesystem::exists(file)) continue;
-        for (const auto& pet : nlohmann::json::parse(readFile(file.string()).value())) {
-            const int id = pet.at("id");
-            const auto [named, isNewName] = names.emplace(pet.at("name"), id);
-            EXPECT_TRUE(isNewName) << id << " and " << named->second << " are both " << named->first;
-            if (pet.value("map_condition", FREE_GIFT) == FREE_GIFT) continue;
-            const auto [faced, isNewFace] = faces.emplace(pet.at("head"), id);
-            EXPECT_TRUE(isNewFace) << id << " and " << faced->second << " of the road share the face " << faced->first;
+        for (const auto& pet : nlohmann::json::parse(readFile(file.string()).value()))
+            companions.emplace(pet.at("id"), pet);
+    }
+    return companions;
+}
+
+// Companions stand side by side in the pet list, the manual, a bond's card and the task trace beside those the player
+// has: each has a name and a face of its own.
+TEST(PetLooks, NoTwoCompanionsShareANameOrAFace) {
+    std::map<std::string, int> names;
+    std::map<int, int> faces;
+    for (const auto& [id, pet] : allCompanions()) {
+        const auto [named, isNewName] = names.emplace(pet.at("name"), id);
+        EXPECT_TRUE(isNewName) << id << " and " << named->second << " are both " << named->first;
+        const auto [faced, isNewFace] = faces.emplace(pet.at("head"), id);
+        EXPECT_TRUE(isNewFace) << id << " and " << faced->second << " share the face " << faced->first;
+    }
+    EXPECT_GT(faces.size(), 40U);
+}
+
+// A bond's card is drawn with the faces of the companions of the bond, in their order.
+TEST(PetLooks, ABondsCardShowsTheFacesOfItsCompanions) {
+    const std::filesystem::path content = VELMIRA_CONTENT_DIR;
+    std::map<std::string, std::vector<std::string>> cardFaces;
+    for (const art::Recipe& recipe :
+         art::parseRecipes(readFile((content / "art/fetters.art").string()).value(), "fetters.art")) {
+        for (const art::Layer& layer : recipe.layers) {
+            if (layer.kind() == "model") cardFaces[recipe.name].push_back(layer.word(0));
         }
     }
-    EXPECT_GT(faces.size(), 10U);
+    const auto companions = allCompanions();
+    const auto bonds = nlohmann::json::parse(readFile((content / "tables/fetters/fetters_cfg.json").string()).value());
+    ASSERT_FALSE(bonds.empty());
+    for (const auto& bond : bonds) {
+        std::vector<std::string> faces;
+        for (const int pet : bond.at("pets")) faces.push_back(std::to_string(companions.at(pet).at("head").get<int>()));
+        EXPECT_EQ(cardFaces[bond.at("pic").get<std::string>() + ".png"], faces) << bond.at("name").get<std::string>();
+    }
 }
 
 }  // namespace
