@@ -263,6 +263,8 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
     god.reincarnation_count = 1;
     god.awaken_lv = 24;
     god.dan_used_num = 3;
+    god.apti = 38;
+    god.intimacy = 8600;
     god.view_attrs = {{.type = AttributeConsts::UPDATE_ATTACK, .value = 120}};
     god.skills = {{.id = 5011, .type = NORMAL_XINFA, .pos = 1, .level = 3},
                   {.id = 5021, .type = NORMAL_XINFA, .pos = 4, .level = 5},
