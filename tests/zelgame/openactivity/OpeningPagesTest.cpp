@@ -286,7 +286,10 @@ TEST_F(OpeningPages, TheUnlistedPagesAndTheSkillFeedbackFrameShowAndGo) {
 
     receive(SC_XINFA_FEEDBACK{.todayXFNum = 2,
                               .list = {{.id = 1, .num = 1, .state = CanGet, .awards = {{.tid = 10002, .num = 5}}},
-                                       {.id = 2, .num = 3, .state = CanNotGet}}});
+                                       {.id = 2,
+                                        .num = 3,
+                                        .state = CanNotGet,
+                                        .awards = {{.tid = 10002, .num = 10}, {.tid = 2050001, .num = 2}}}}});
     ASSERT_TRUE(model().isOpenOnXFFB());
     OpenActivityController::get().openXFFeedback();
     step();
