@@ -50,7 +50,8 @@ protected:
     static constexpr engine::Vec2 DOOR{640, 440};
 
     DupTracePanels() {
-        addRows<SceneRow>("scene", {{.id = HALL, .type = MapConsts::MAP_TYPE_DUPLICATE, .resid = 304}});
+        addRows<SceneRow>("scene",
+                          {{.id = HALL, .name = "幽谷秘境", .type = MapConsts::MAP_TYPE_DUPLICATE, .resid = 304}});
         addRows<DupConfigRow>(
             "dup_config", {{.id = SEALED_STORY,
                             .name = "封印秘境",
