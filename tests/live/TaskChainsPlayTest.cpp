@@ -3,6 +3,7 @@
 // the god companion's trial, offered at its function's opening, accepted and done from its window; a ring of the
 // daily gathering and of the guild's loop from their trace rows; the branch tasks from theirs, claimed in their
 // givers' windows.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -40,6 +41,8 @@ protected:
     static constexpr int LOOPS_LEVEL = 12;
     static constexpr int MOST_SECONDS = 300;
     static constexpr int GOD_PET_PAGES = 3;
+    static constexpr int MOST_SWIPES = 5;
+    static constexpr float SWIPE_MARGIN = 10;
 
     TaskChainsPlay() : AgainstServer(Link::Sockets) {}
 
@@ -64,8 +67,21 @@ protected:
         }
         ensure(until(), "the auto-do did not get there");
     }
-    /// The trace's row of a task of that kind, as the player taps it.
-    void tapTraceRow(int type) { click(fmt::format("taskPanel_{}/title", type)); }
+    /// The trace's row of a task of that kind, as the player taps it: swiped up into sight first where the rows above
+    /// it fill the trace.
+    void tapTraceRow(int type) {
+        const std::string title = fmt::format("taskPanel_{}/title", type);
+        const engine::Rect list = findWidget("task_list")->getDerivedRect();
+        const float middle = list.x + list.width / 2;
+        for (int swipe = 0; swipe < MOST_SWIPES; ++swipe) {
+            const float below = list.y + list.height / 2 - widget(title).getDerivedRect().center().y;
+            if (list.contains(widget(title).getDerivedRect().center())) break;
+            const float reach = std::min(below, list.height - 2 * SWIPE_MARGIN);
+            drag({middle, list.y + SWIPE_MARGIN}, {middle, list.y + SWIPE_MARGIN + reach});
+            advance(1s);
+        }
+        click(title);
+    }
     /// From the trace's row to the giver's window, where it is claimed.
     void playBranchTask(int taskId) {
         reach(CAVE_TALE_LEVEL);
