@@ -116,6 +116,7 @@ TEST_F(ModeGuides, TheAdvanceGuideFightsAStageLeavesFromItsResultAndClosesTheLob
     EXPECT_TRUE(guide().checkGuideById(Id::PUSH_DUP, 1));
     inspect<DupPushView>("guide");
     EXPECT_THAT(seenUnderGuideBubble(*view<DupPushView>().getRootWidget()), testing::IsEmpty());
+    EXPECT_FALSE(guideBubbleLiesAcross(*widget("pgvItemList").getParentWidget())) << "the awards' box";
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() != 0; });
     EXPECT_TRUE(guide().checkGuideById(Id::PUSH_DUP, 2));
@@ -247,6 +248,8 @@ TEST_F(ModeGuides, TheBossChallengeGuideFightsTheFirstBossAndEndsOnTheResultsClo
         return isOpen<DupStressSuccessView>() && isVisible("guideBtn") && !game().ui().isOpened("LoadingView");
     });
     inspect<DupStressSuccessView>("guide");
+    // Its side is chosen for the window as it shows once the loading screen has gone.
+    EXPECT_THAT(seenUnderGuideBubble(*view<DupStressSuccessView>().getRootWidget()), testing::IsEmpty());
     tapArrow();
     advance(1s);
     EXPECT_FALSE(isOpen<DupStressSuccessView>());
@@ -361,6 +364,8 @@ TEST_F(ModeGuides, TheBossCaveTaleLeadsThroughTheGuideDungeonsBossAndDropsToTheW
     advanceUntil([this] { return isOpen<BossFamilyView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::BOSS_FAMILY, 1));
     inspect<BossFamilyMainView>("family-guide");
+    // The drops, the stamina line with its buttons and the rule under it stay in sight.
+    EXPECT_THAT(seenUnderGuideBubble(*view<BossFamilyMainView>().getRootWidget()), testing::IsEmpty());
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == GuideDefine::BossFamilyDupId; });
     EXPECT_FALSE(isOpen<BossFamilyMainView>());

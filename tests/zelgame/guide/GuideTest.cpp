@@ -201,6 +201,7 @@ TEST_F(Guides, TheDressGuideLeadsThroughTheDressTabAndTheCharacterWindowClosesIt
     arrows.setVisible(true);
     EXPECT_FALSE(figure.intersects(arrows.getChild("bg")->getDerivedRect()));
     EXPECT_THAT(seenUnderGuideBubble(*view<CharacterView>().getRootWidget()), testing::IsEmpty());
+    EXPECT_FALSE(guideBubbleLiesAcross(*widget("wearState").getParentWidget())) << "the costume's panel";
     // The pointer stands over the wear button and, at either end of its to-and-fro, clear of the fight line.
     engine::Rect pointer = widget("guideBtn/guideArrows/bg")
                                .getDerivedRect()

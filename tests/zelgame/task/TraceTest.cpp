@@ -370,12 +370,16 @@ TEST_F(Trace, TheFlyShoesBubbleBesideTheRoundTaskButtonsLeavesThemAndTheRowsInSi
     step();
     ASSERT_TRUE(isVisible("flyGuideNode/guideArrows"));
     ASSERT_TRUE(isVisible("wtReinTask") && isVisible("godPetTask"));
-    // The arrow points at the boot alone, and the bubble draws over no line of the tasks' rows that the list shows.
+    // The arrow points at the boot alone, the bubble leaves the round buttons and the counts under them whole, and it
+    // draws over no line of the tasks' rows that the list shows.
     const engine::Rect arrow = widget("flyGuideNode/guideArrows/bg/arrow").getDerivedRect();
     for (const char* button : {"btnReinTask", "btnGodPetTask"}) {
         EXPECT_FALSE(arrow.intersects(widget(button).getDerivedRect())) << button;
     }
     zel::Widget& bubble = widget("flyGuideNode/guideArrows");
+    for (const char* round : {"wtReinTask", "godPetTask"}) {
+        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), bubble, widget(round).getDerivedRect()), 0) << round;
+    }
     const engine::Rect list = widget("task_list").getDerivedRect();
     const std::function<void(zel::Widget&)> checkTexts = [&](zel::Widget& holder) {
         for (const auto& child : holder.getWidgets()) {

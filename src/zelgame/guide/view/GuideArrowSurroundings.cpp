@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/ui/UIDefine.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/animation/AnimationData.h"
 #include "platform/engine/animation/AnimationNode.h"
@@ -23,7 +24,9 @@ namespace {
 /// each way, or than an icon.
 constexpr float LARGEST_SHARE = 2;
 constexpr engine::Size ICON_SIZE{120, 120};
-/// A box or panel that holds none of the rest weighs this much of a text.
+/// A line of text, partly hidden, reads as nothing: it weighs this much more than an icon of its size.
+constexpr float TEXT_WEIGHT = 2;
+/// A box or panel that holds none of the rest weighs this much of an icon.
 constexpr float BOX_WEIGHT = 0.25F;
 /// What lies dimmed behind a window's mask weighs this much of what is bright.
 constexpr float DIMMED_WEIGHT = 0.25F;
@@ -35,6 +38,8 @@ constexpr float GROUND_SHARE = 0.5F;
 /// other.
 constexpr float FRAME_WIDTH = 12;
 constexpr float TOUCH_ROOM = 2;
+/// Lying across a frame hides no more than lying over an empty box does.
+constexpr float ACROSS_WEIGHT = BOX_WEIGHT;
 /// The room that a bubble leaves round what it keeps in sight.
 constexpr float SIGHT_ROOM = 4;
 /// A thing at least this much under a panel of a window drawn over its own is out of sight.
@@ -50,6 +55,10 @@ float sharedArea(const engine::Rect& one, const engine::Rect& other) {
 
 engine::Rect grown(const engine::Rect& box, float by) {
     return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+bool encloses(const engine::Rect& outer, const engine::Rect& inner) {
+    return !inner.isEmpty() && outer.intersection(inner) == inner;
 }
 
 bool drawsItself(zel::Widget& widget) {
@@ -89,6 +98,8 @@ struct Layer {
     std::vector<Sight> sights;
     /// The panels it draws, which hide what lies behind them.
     std::vector<engine::Rect> covers;
+    /// The frames of its panels, those that hold the target among them.
+    std::vector<engine::Rect> frames;
     /// Its mask dims what lies behind it.
     bool dims = false;
     bool holdsTarget = false;
@@ -98,6 +109,7 @@ class Collector {
 public:
     explicit Collector(zel::Widget& target)
         : _target(target),
+          _targetBox(target.getDerivedRect()),
           _largest(std::max(target.getSize().width * LARGEST_SHARE, ICON_SIZE.width),
                    std::max(target.getSize().height * LARGEST_SHARE, ICON_SIZE.height)),
           _groundArea(areaOf({engine::Vec2(), zel::WidgetManager::get().getScreenSize()}) * GROUND_SHARE) {}
@@ -110,8 +122,6 @@ public:
         collect(root, layer, std::nullopt);
         return layer;
     }
-
-    std::vector<engine::Rect> takeHolders() { return std::move(_holders); }
 
 private:
     bool isSmall(const engine::Rect& box) const { return box.width <= _largest.width && box.height <= _largest.height; }
@@ -127,8 +137,7 @@ private:
         if (clip) box = box.intersection(*clip);
         if (box.isEmpty() && (clip || widget.isClippingEnabled())) return;
         if (holdsTarget) {
-            if (drawsItself(widget)) layer.covers.push_back(box);
-            if (drawsItself(widget) && areaOf(box) < _groundArea) _holders.push_back(box);
+            if (drawsItself(widget)) layer.covers.push_back(box), layer.frames.push_back(box);
         } else {
             addOwn(widget, box, clip, layer);
         }
@@ -143,16 +152,19 @@ private:
             layer.sights.push_back({box});
         }
         if (const auto label = Ptr<zel::Widget>(&widget).as<zel::Label>()) {
-            if (!label->getText().empty()) layer.sights.push_back({textBoxOf(*label)});
+            if (!label->getText().empty()) layer.sights.push_back({textBoxOf(*label), TEXT_WEIGHT});
         } else if (const auto text = Ptr<zel::Widget>(&widget).as<zel::TextWidget>()) {
-            if (!text->getText().empty()) layer.sights.push_back({box});
+            if (!text->getText().empty()) layer.sights.push_back({box, TEXT_WEIGHT});
         } else {
             addFigure(widget, clip, layer);
         }
         if (!drawsItself(widget)) return;
         if (isSmallOne) return layer.sights.push_back({box});
         layer.covers.push_back(box);
-        if (areaOf(box) < _groundArea) layer.sights.push_back({box, BOX_WEIGHT});
+        // A panel round the target holds it on the screen, as its own would, though the target stands over it.
+        if (areaOf(box) >= _groundArea && !encloses(box, _targetBox)) return;
+        layer.frames.push_back(box);
+        if (!encloses(box, _targetBox)) layer.sights.push_back({box, BOX_WEIGHT});
     }
 
     /// A figure or an effect that a widget holds as pictures of its own, which may reach out of its box.
@@ -168,9 +180,9 @@ private:
     }
 
     zel::Widget& _target;
+    engine::Rect _targetBox;
     engine::Size _largest;
     float _groundArea;
-    std::vector<engine::Rect> _holders;
 };
 
 void addPlate(const BaseSo& owner, Layer& world) {
@@ -205,6 +217,10 @@ bool isHidden(const engine::Rect& box, const std::vector<Layer>& layers, std::si
         }
     }
     return false;
+}
+
+bool isLoadingScreen(const zel::Widget& window) {
+    return window.getOrder() >= UIDefine::UI_ORDER_LOADING && window.getOrder() < UIDefine::UI_ORDER_SYSTEM;
 }
 
 /// The window that holds the target; the last when none does.
@@ -261,8 +277,9 @@ Surroundings surroundingsOf(zel::Widget& target, bool isOverAll) {
     const auto root = zel::WidgetManager::get().getRootWidget();
     for (const auto& child : std::vector(root->getChildren())) {
         const auto window = dynamic_cast<zel::Widget*>(child.get());
-        // Flights and bursts pass over everything for a moment.
-        if (!window || window->getName() == "uiEffectLayer") continue;
+        // Flights and bursts pass over everything for a moment, and a loading screen for a while: the bubble is seen
+        // once they have gone.
+        if (!window || window->getName() == "uiEffectLayer" || isLoadingScreen(*window)) continue;
         if (!window->isVisible() && !target.isDescendantOf(*window)) continue;
         layers.push_back(collector.collectWindow(*window));
     }
@@ -279,8 +296,11 @@ Surroundings surroundingsOf(zel::Widget& target, bool isOverAll) {
             if (isHidden(sight.box, layers, index + 1)) continue;
             around.sights.push_back({grown(sight.box, SIGHT_ROOM), sight.weight * weight});
         }
+        if (index < bright) continue;
+        for (const engine::Rect& frame : layers[index].frames) {
+            if (!isHidden(frame, layers, index + 1)) around.frames.push_back(frame);
+        }
     }
-    around.holders = collector.takeHolders();
     return around;
 }
 
@@ -300,18 +320,18 @@ float coveredWeight(const std::vector<engine::Rect>& parts, const std::vector<Si
     return covered;
 }
 
-float acrossEdges(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& holders) {
+float acrossEdges(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& frames) {
     float across = 0;
-    for (const engine::Rect& holder : holders) {
-        const engine::Rect touching = grown(holder, -TOUCH_ROOM);
-        const engine::Rect within = grown(holder, -FRAME_WIDTH);
+    for (const engine::Rect& frame : frames) {
+        const engine::Rect touching = grown(frame, -TOUCH_ROOM);
+        const engine::Rect within = grown(frame, -FRAME_WIDTH);
         for (const engine::Rect& part : parts) {
             const float inside = sharedArea(part, touching);
             if (inside == 0) continue;
             across += std::min(inside, areaOf(part) - sharedArea(part, within));
         }
     }
-    return across;
+    return across * ACROSS_WEIGHT;
 }
 
 }  // namespace GuideArrowSurroundings

@@ -26,9 +26,9 @@ struct Surroundings {
     /// What the player reads or looks at: lines of text, icons and item cells, buttons, figures, the boxes and panels
     /// that hold none of these, and in the world his own figure with the name over its head.
     std::vector<Sight> sights;
-    /// The panels that hold the target, such as its window's frame: a bubble lies within one or outside it, not
-    /// across its edge.
-    std::vector<engine::Rect> holders;
+    /// The frames of the panels round the target, such as its window's or a box of awards beside it: a bubble lies
+    /// within one or outside it, not across its edge.
+    std::vector<engine::Rect> frames;
 };
 
 /// In design units on the screen. Neither the target, what holds it or what it holds count, nor the backgrounds of
@@ -43,8 +43,8 @@ engine::Rect textBoxOf(zel::Label& label);
 float coveredArea(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& boxes);
 /// The same, each box by its weight.
 float coveredWeight(const std::vector<engine::Rect>& parts, const std::vector<Sight>& sights);
-/// How much of the parts lies on or across the frame of a holder: the smaller of what lies inside it and what lies
-/// outside the frame's inner line.
-float acrossEdges(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& holders);
+/// How much of the parts lies on or across the frame of a panel: the smaller of what lies inside it and what lies
+/// outside the frame's inner line, weighed as an empty box is.
+float acrossEdges(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& frames);
 
 }  // namespace GuideArrowSurroundings

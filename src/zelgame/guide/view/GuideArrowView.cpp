@@ -64,6 +64,18 @@ int oppositeOf(int dir) {
     }
 }
 
+/// Whether the bubble stands beside its target rather than above or below it.
+bool isBeside(int dir) {
+    namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
+    return dir == Dir::LEFT || dir == Dir::RIGHT;
+}
+
+/// The arrow's picture has a halo this share of its width wide on each side of its body.
+constexpr float ARROW_HALO_SHARE = 1.F / 6;
+
+/// The arrow at the very end of a bubble above or below its target stands this far in from that end.
+constexpr float ARROW_END_ROOM = 4;
+
 /// A timer's interval that calls it every frame.
 constexpr double EVERY_FRAME = 0;
 
@@ -300,16 +312,20 @@ std::vector<GuideArrowView::Side> GuideArrowView::sidesToTry(const Shape& shape)
     };
     const auto addSide = [&](int dir, int pos) {
         // Beside the target the end of the arrow means nothing.
-        if (dir == Dir::LEFT || dir == Dir::RIGHT) {
+        if (isBeside(dir)) {
             add({dir, own.pos});
             for (const float shift : shifts) {
                 if (shift > 0) add({dir, own.pos, -shift}), add({dir, own.pos, shift});
             }
             return;
         }
-        // Above or below, reaching out to either hand of the arrow.
-        add({dir, pos == Dir::LEFT ? Dir::LEFT : Dir::RIGHT});
-        add({dir, pos == Dir::LEFT ? Dir::RIGHT : Dir::LEFT});
+        // Above or below, reaching out to either hand of the arrow, and further with the arrow at its very end.
+        const int first = pos == Dir::LEFT ? Dir::LEFT : Dir::RIGHT;
+        const int second = first == Dir::LEFT ? Dir::RIGHT : Dir::LEFT;
+        add({dir, first});
+        add({dir, second});
+        const float toTheEnd = arrowWidth / 2 - ARROW_END_ROOM;
+        for (const int end : {first, second}) add({dir, end, end == Dir::LEFT ? toTheEnd : -toTheEnd});
     };
     // The asked side and its opposite first, then above and below with the arrow at the bubble's right end first,
     // as the guides have it, then beside.
@@ -328,14 +344,22 @@ GuideArrowView::SideFit GuideArrowView::measureSide(Side side, const Shape& shap
     const auto arrow = group->getChildByPath("bg/arrow");
     std::vector<engine::Rect> bubble{swept(*group->getChild("bg"), layout)};
     if (head->isVisible()) bubble.push_back(swept(*head, layout));
-    const std::vector<engine::Rect> pointing =
-        arrow->isVisible() ? std::vector{swept(*arrow, layout)} : std::vector<engine::Rect>{};
+    // The arrow hides what it lies on, too; it seems to point at what its body, inside its halo, lies on.
+    std::vector<engine::Rect> pointing;
+    std::vector<engine::Rect> body;
+    if (arrow->isVisible()) {
+        pointing.push_back(swept(*arrow, layout));
+        const float halo = arrow->getSize().width * ARROW_HALO_SHARE;
+        const engine::Rect& box = pointing.front();
+        body.push_back({box.x + halo, box.y + halo, box.width - 2 * halo, box.height - 2 * halo});
+    }
     return {.side = side,
             .shape = shape,
             .offScreen = bubbleAreaOffScreen(),
-            .misleading = GuideArrowSurroundings::coveredArea(pointing, around.tappables),
+            .misleading = GuideArrowSurroundings::coveredArea(body, around.tappables),
             .covered = GuideArrowSurroundings::coveredWeight(bubble, around.sights) +
-                       GuideArrowSurroundings::acrossEdges(bubble, around.holders)};
+                       GuideArrowSurroundings::coveredWeight(pointing, around.sights) +
+                       GuideArrowSurroundings::acrossEdges(bubble, around.frames)};
 }
 
 engine::Rect GuideArrowView::swept(zel::Widget& part, const GuideArrowLayout& layout) {
@@ -409,9 +433,15 @@ GuideArrowLayout GuideArrowView::placeAt(Side side) {
                                                 .height = _shape.height,
                                                 .width = _shape.twoLines ? 0 : _shape.width,
                                                 .isShowHead = _shape.showsHead});
-    layout.rest.y += side.shift;
-    layout.far.y += side.shift;
-    layout.arrow.y -= side.shift;
+    if (isBeside(side.dir)) {
+        layout.rest.y += side.shift;
+        layout.far.y += side.shift;
+        layout.arrow.y -= side.shift;
+    } else {
+        layout.rest.x += side.shift;
+        layout.far.x += side.shift;
+        layout.arrow.x -= side.shift;
+    }
     const auto bg = group->getChild("bg");
     bg->setSize(layout.bubble);
     bg->setPosition(-layout.bubble.width / 2, -layout.bubble.height / 2);

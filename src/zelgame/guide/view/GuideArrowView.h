@@ -76,7 +76,8 @@ private:
     struct Side {
         int dir = 0;
         int pos = 0;
-        /// Beside the target, the bubble may stand higher (above 0) or lower than its middle, the arrow still at it.
+        /// Beside the target, the bubble may stand higher (above 0) or lower than its middle; above or below it, more
+        /// to its right (above 0) or left, its arrow nearer its end. The arrow stays where it points.
         float shift = 0;
     };
     void updateLayout();
