@@ -1,5 +1,6 @@
 #include "core/GameScene.h"
 #include "core/utils/Lang.h"
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/equip_data.h"
@@ -287,4 +288,25 @@ TEST_F(ItemTips, ATalentShowsItsLevelAndTellsItsClosingHoweverItCloses) {
     service().showPetTalent(std::make_shared<PetSkillVo>(3103, 1));
     service().closeAllTips();
     EXPECT_EQ(closings.size(), 2);
+}
+
+// A list of ways longer than the tip has room for ends on its last whole way, with the rest a scroll away.
+TEST_F(ItemTips, ALongListOfWaysEndsOnAWholeWay) {
+    const std::vector<std::string> names{"美人探险", "帮派挖宝", "元宝商城", "绑元商城", "野外挂机",
+                                         "日常任务", "悬赏任务", "帮派任务", "竞技场"};
+    std::vector<CurrencyWay> ways;
+    for (const std::string& name : names) ways.push_back({.name = name});
+    TipController::get().showHowToBeRich(TipDefine::GoldType::UnFullBindGold, std::move(ways), {640, 360});
+    step();
+    const engine::Rect list = widget("listWays").getDerivedRect();
+    int whole = 0;
+    for (const auto& row : widget<zel::ListView>("listWays").getItems()) {
+        const engine::Rect frame = row->getDerivedRect();
+        if (!frame.intersects(list)) continue;
+        EXPECT_GE(frame.y, list.y - 1) << "a way is cut at the list's end";
+        ++whole;
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_LT(whole, std::ssize(names)) << "all the ways fit; none is cut";
+    inspect<TipHowToBeRich>("many ways");
 }
