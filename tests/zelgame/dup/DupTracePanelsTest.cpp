@@ -117,6 +117,7 @@ TEST_F(DupTracePanels, APassedRunsArrowWaitsForAClearScreenAndFollowsTheSlideOnt
     close<TipDialogView>();
     advance(2s);
     ASSERT_EQ(arrowTarget(), findWidget("btnQuit"));
+    const std::string wayOutWord = textOf("btnQuit");
 
     clickIn<DupStoryTraceView>("btnHide");
     advance(1s);
@@ -129,6 +130,11 @@ TEST_F(DupTracePanels, APassedRunsArrowWaitsForAClearScreenAndFollowsTheSlideOnt
     };
     EXPECT_LE(part("panel/body").right(), 0) << "nothing of the body peeks out beside the tab";
     EXPECT_NEAR(part("panel/btnNode").x, 4, 1) << "where the panel began";
+    EXPECT_EQ(textOf("exitNode"), wayOutWord) << "the tab's way out reads as the panel's own, not a lone 离";
+    const engine::Rect tab = part("panel/btnNode");
+    const engine::Rect wayOut = part("panel/btnNode/exitNode");
+    EXPECT_GE(wayOut.x, tab.x);
+    EXPECT_LE(wayOut.right(), tab.right()) << "and lies in the tag";
 
     DupStoryTraceView& panel = *game().ui().findView<DupStoryTraceView>();
     panel.active();
@@ -240,8 +246,11 @@ TEST_F(DupTracePanels, TheAdvancePanelShowsItsStagesAndRunsAndEndsARunByAskingFo
     EXPECT_FALSE(screen.contains(panel->getChildByPath("buffPro")->getScreenCenter()));
     ASSERT_TRUE(screen.contains(panel->getChildByPath("btnHide")->getScreenCenter()))
         << "the toggle stays in view to bring the panel back";
+    const auto toggleX = [&panel] { return panel->getChildByPath("btnHide")->getDerivedRect().x; };
+    EXPECT_NEAR(toggleX(), 4, 1) << "at the screen's edge where the panel began, not alone out in the field";
     clickIn<DupPushTraceView>("btnHide");
     advance(1s);
+    EXPECT_GE(toggleX(), panel->getChildByPath("panel/conTrace")->getDerivedRect().right()) << "back beside the panel";
     EXPECT_TRUE(screen.contains(panel->getChildByPath("buffPro")->getScreenCenter()));
     EXPECT_TRUE(screen.contains(panel->getChildByPath("btnQuit")->getScreenCenter()));
 }

@@ -29,7 +29,7 @@ public:
         _model = &DupMainController::getModel();
         _traceVo = &_model->getDupTraceVo();
         _dupType = _model->getEnterDupType();
-        _slide->resetHome();
+        resetHome();
         hideButton()->setScale(1, 1);
         _traceShow = true;
         GuideController::get().removeGuideArrow();
@@ -42,7 +42,10 @@ public:
 protected:
     static constexpr float COLLAPSE_MARGIN = 60;
 
-    void onCreate() override { _slide.emplace(panel()); }
+    void onCreate() override {
+        _slide.emplace(panel());
+        if constexpr (hideButtonBesidePanel()) _hideSlide.emplace(hideButton());
+    }
     void bindAllEvents() override {
         this->bindEvent(hideButton(), [this] { shrinkTraceView(); });
         if constexpr (requires { this->_ui.panel.btnQuit; }) {
@@ -60,14 +63,21 @@ protected:
         }
     }
 
-    /// Slides the panel aside by its width and a margin, or back home.
+    /// Slides the panel aside by its width and a margin, or back home. A hide button beside the panel goes with it
+    /// to where the panel began, at the screen's edge, rather than stand alone out in the field.
     void shrinkTraceView() {
         _traceShow = !_traceShow;
         const float offset = panel()->getWidth() + COLLAPSE_MARGIN;
         if (_traceShow) {
             setExpandedPart(true);
+            if (_hideSlide) _hideSlide->slideBack();
             _slide->slideBack({this->whileOpen(), [this] { hideButton()->setScale(1, 1); }});
             return;
+        }
+        if (_hideSlide) {
+            // Measured from home, the first time, so that a click during a move does not shift it.
+            if (!_hideOffset) _hideOffset = hideButton()->getDerivedRect().x - panel()->getDerivedRect().x;
+            _hideSlide->slideOut(*_hideOffset);
         }
         _slide->slideOut(offset, {this->whileOpen(), [this] {
                                       hideButton()->setScale(-1, 1);
@@ -76,7 +86,7 @@ protected:
     }
     void showTraceWithoutAction() {
         _traceShow = true;
-        _slide->resetHome();
+        resetHome();
     }
     void onBtnQuitClicked() {
         const auto vo = _model->getDupVo(_dupType);
@@ -117,9 +127,18 @@ protected:
     int _dupType = 0;
     bool _traceShow = true;
     std::optional<TraceSlide> _slide;
+    std::optional<TraceSlide> _hideSlide;
+    std::optional<float> _hideOffset;
     TraceArrow _arrow{{.textId = text::ClickToContinue}};
 
 private:
+    static constexpr bool hideButtonBesidePanel() {
+        return requires(Layout layout) { layout.btnHide; };
+    }
+    void resetHome() {
+        _slide->resetHome();
+        if (_hideSlide) _hideSlide->resetHome();
+    }
     void setExpandedPart(bool shown) {
         if constexpr (requires { this->_ui.panel.wt1; }) this->_ui.panel.wt1->setVisible(shown);
     }
