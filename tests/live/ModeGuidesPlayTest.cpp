@@ -90,8 +90,17 @@ TEST_F(ModeGuides, TheArenasGuideGoesFromTheHallsDailyRowToAFightAndEndsWhenTheA
     advanceUntil([this] { return isOpen<PetPVPMainView>(); });
     EXPECT_FALSE(isOpen<DailyTabView>()) << "the hall closes behind the arena";
 
-    // The second opponent's card carries the fight step.
+    // The second opponent's card carries the fight step, once it has slid in with its opponent, and keeps it.
     advanceUntil([this] { return isVisible("guideBtn"); });
+    const auto arrow = guide().getCurrentArrow();
+    ASSERT_TRUE(arrow);
+    const auto& targets = PetPVPController::getModel().getTargets();
+    ASSERT_GE(targets.size(), 2U) << "the arrow came before the opponents";
+    EXPECT_EQ(textOf("card2/labName"), targets.at(1).name);
+    ASSERT_TRUE(guideArrowPointsAt("btnFight"));
+    EXPECT_EQ(arrow->getTarget()->getParentWidget()->getName(), "card2");
+    advance(1s);
+    EXPECT_EQ(guide().getCurrentArrow(), arrow) << "the cards slid in again under the arrow";
     inspect<PetPVPMainView>("fight-guide");
     tapArrow();
     EXPECT_TRUE(guide().checkGuideById(Id::PET_FIGHT, 3));

@@ -117,7 +117,8 @@ void PetPVPMainView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::UpdatePetPVPFameReward>(&PetPVPMainView::showFame);
     addGlobalEventHandler<Event::UpdatePetFormation>([this] {
         showFormation();
-        if (!_isSliding.at(SECOND_CARD - 1)) checkGuide();
+        // Until the opponents have slid in, the guide waits for the second card's arrival.
+        if (_secondCardArrived && !_isSliding.at(SECOND_CARD - 1)) checkGuide();
     });
     addGlobalEventHandler<Event::UpdatePetPVPTotalTimes, Event::UpdatePetPVPBuyTimes>(&PetPVPMainView::showTimes);
     addGlobalEventHandler<Event::PetPVPGetFame>(&PetPVPMainView::flyFame);
@@ -135,6 +136,7 @@ void PetPVPMainView::active() {
     PetController::get().sendFormationInfo(PetPVPConst::ArenaFormation);
     PetPVPController::get().sendPetPvpMainView();
     _isSliding.fill(false);
+    _secondCardArrived = false;
 }
 
 void PetPVPMainView::deactive() {
@@ -245,7 +247,9 @@ void PetPVPMainView::slideCard(int index) {
 void PetPVPMainView::onCardArrived(int index) {
     _isSliding.at(index - 1) = false;
     _ui.card.at(index - 1)->setPosition(_homes.at(index - 1));
-    if (index == SECOND_CARD) checkGuide();
+    if (index != SECOND_CARD) return;
+    _secondCardArrived = true;
+    checkGuide();
 }
 
 void PetPVPMainView::checkGuide() {
@@ -260,6 +264,8 @@ void PetPVPMainView::checkGuide() {
             guide.doGuide(_ui.btnFormation, PET_FIGHT, 3, true, {}, this, lang(text::FormationIsEmpty)).get();
         return;
     }
+    // A card without an opponent has nothing to challenge.
+    if (!targetOf(SECOND_CARD)) return;
     const auto button = _ui.card.at(SECOND_CARD - 1).btnFight;
     _guideArrowOn = guide.doGuide(button, PET_FIGHT, 3, true, {}, this).get();
 }

@@ -53,6 +53,8 @@ private:
 
     std::array<engine::Vec2, CARDS> _homes{};
     std::array<bool, CARDS> _isSliding{};
+    /// Whether the second card has slid in since the window opened: until then it shows no opponent of this opening.
+    bool _secondCardArrived = false;
     int _refreshLeft = 0;
     bool _isRewardFilled = false;
     Weak<zel::Widget> _guideArrowOn;
