@@ -66,6 +66,36 @@ UI::Slot& UI::getSlot(std::string_view name) const {
     return *slot;
 }
 
+namespace {
+
+/// Where a window's root is drawn, as the orders from the window of the screen that holds it down to its own: a window
+/// is drawn over those whose place is less, as what it holds is over itself.
+using DrawingPlace = std::vector<int>;
+
+DrawingPlace drawingPlaceOf(const BaseView& view) {
+    DrawingPlace place;
+    for (const BaseView* at = &view; at; at = at->getParent().get()) place.insert(place.begin(), at->getOrder());
+    return place;
+}
+
+/// Keeps the modal windows in the order they are drawn: the mask lies under the last, which a window opened later
+/// under a popup is not.
+void addToModals(std::vector<BaseView*>& modals, BaseView& view) {
+    const DrawingPlace place = drawingPlaceOf(view);
+    const auto above =
+        std::ranges::find_if(modals, [&place](const BaseView* other) { return drawingPlaceOf(*other) > place; });
+    if (above != modals.end()) {
+        modals.insert(above, &view);
+        view.setMaskColor(engine::Color::clear(), false);
+        return;
+    }
+    if (!modals.empty()) modals.back()->setMaskColor(engine::Color::clear(), false);
+    modals.push_back(&view);
+    view.setMaskColor(UIDefine::UI_MASK_COLOR, true);
+}
+
+}  // namespace
+
 // Opening.
 
 UI::Opening::Opening(UI& ui, std::string_view name, Ptr<BaseView> parent) : _ui(ui), _slot(ui.findSlot(name)) {
@@ -171,9 +201,7 @@ void UI::show(std::string_view name) {
     log_info("show UI : {}", name);
     if (getSlot(name).entry().style == UIDefine::MODAL) {
         removeFromModals(*view);
-        if (!_modalViews.empty()) _modalViews.back()->setMaskColor(engine::Color::clear(), false);
-        _modalViews.push_back(view.get());
-        view->setMaskColor(UIDefine::UI_MASK_COLOR, true);
+        addToModals(_modalViews, *view);
     }
     view->notifyShow();
     refreshCoveredChrome();
@@ -197,20 +225,6 @@ void UI::removeFromModals(BaseView& view) {
     view.setMaskColor(engine::Color::clear(), false);
     if (!_modalViews.empty()) _modalViews.back()->setMaskColor(UIDefine::UI_MASK_COLOR, true);
 }
-
-namespace {
-
-/// Where a window's root is drawn, as the orders from the window of the screen that holds it down to its own: a window
-/// is drawn over those whose place is less, as what it holds is over itself.
-using DrawingPlace = std::vector<int>;
-
-DrawingPlace drawingPlaceOf(const BaseView& view) {
-    DrawingPlace place;
-    for (const BaseView* at = &view; at; at = at->getParent().get()) place.insert(place.begin(), at->getOrder());
-    return place;
-}
-
-}  // namespace
 
 void UI::refreshCoveredChrome() {
     // The top mask: a window's own, or that of a panel that a window has lifted over all it holds.

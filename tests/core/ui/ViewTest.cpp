@@ -79,6 +79,7 @@ void defineWindows(ModuleRow& row) {
     for (const auto* name : {"FullA", "FullB"}) row.view<ProbeView>({.style = FULLSCREEN, .hideHud = true}, name);
     row.view<ProbeView>({.style = FULLSCREEN, .noCloseOther = true}, "FullBeside");
     row.view<ProbeView>({.style = PROP, .order = UI_ORDER_TIP, .disableCache = true}, "Tip");
+    row.view<ProbeView>({.style = MODAL, .order = UI_ORDER_TIP}, "ResultPopup");
     row.view<ProbeView>({.order = UI_ORDER_HUD, .allwayAlive = true}, "Hud");
     for (int i = 0; i <= UI::CACHE_LIMIT + 1; ++i) row.view<ProbeView>({}, plainWindow(i));
 }
@@ -223,6 +224,19 @@ TEST_F(Views, APopupThatDimsHidesTheRibbonAndCloseButtonOfWhatLiesUnderItUntilIt
 
     const ProbeView& tip = openNamed("Tip");
     EXPECT_TRUE(showsFrame(a) && showsFrame(tip)) << "a tip that does not dim leaves the frame be";
+}
+
+TEST_F(Views, AWindowOpenedUnderAPopupIsDimmedByItAndHidesItsFrameUntilThePopupGoes) {
+    const ProbeView& popup = openNamed("ResultPopup");
+    const ProbeView& window = openNamed("ModalA");
+    EXPECT_TRUE(isMasked(popup) && !isMasked(window)) << "the mask lies under the popup drawn over the window";
+    EXPECT_TRUE(ui().isTopModal(popup));
+    EXPECT_FALSE(window._ui.dialogTitle->isVisible() || window._ui.btn_close->isVisible());
+    EXPECT_TRUE(popup._ui.dialogTitle->isVisible() && popup._ui.btn_close->isVisible());
+
+    ui().close("ResultPopup");
+    EXPECT_TRUE(isMasked(window) && ui().isTopModal(window));
+    EXPECT_TRUE(window._ui.dialogTitle->isVisible() && window._ui.btn_close->isVisible());
 }
 
 TEST_F(Views, AWidgetLiftedOnADimmingPanelHidesItsWindowsRibbonAndCloseButtonUntilItIsPutBack) {
