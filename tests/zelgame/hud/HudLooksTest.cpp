@@ -30,6 +30,9 @@
 #include "zelgame/hud/view/skills/HudBottomRightView.h"
 #include "zelgame/hud/view/status/HudTopLeftView.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
+#include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
+#include "zelgame/moduleNotifi/ModuleNotificationController.h"
+#include "zelgame/moduleNotifi/view/ModuleNotificationView.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropUse.h"
 #include "zelgame/scene/SceneControlEvents.h"
@@ -229,6 +232,29 @@ TEST_F(HudInField, AFoldersSonsShowOverTheQuickUseCardAndTheCardComesBackAfter) 
     advance(0.3s);
     EXPECT_EQ(view<HudView>().getOrder(), hudOrder) << "the card is over the HUD again";
     EXPECT_NO_THROW(click("btnUse"));
+}
+
+// A long list of improvements scrolls within four rows, so that its window keeps clear of the entry buttons above it.
+TEST_F(HudInField, TheImprovementListKeepsItsCrossClearOfTheEntryButtons) {
+    openAllFunctions();
+    for (const int id : {FuncId::Role_Mount, FuncId::Role_Wing, FuncId::Trump, FuncId::Pet_Equip_Promt,
+                         FuncId::Forge_Strength, FuncId::PetStar, FuncId::Pet_Skill, FuncId::Role_Attr})
+        fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{.funId = id, .show = true});
+    ModuleNotificationController::get().openNotifiView();
+    advance(0.5s);
+    const auto& list = view<ModuleNotificationView>();
+    const Ptr<zel::Widget> rows = list.getChildByPath("pageGridView");
+    EXPECT_LT(rows->getDerivedRect().height, 230) << "four rows, the rest scroll";
+    const Ptr<zel::Widget> parts[] = {rows->getParentWidget(), list.getChildByPath("btnClose")};
+    for (const auto& part : parts) {
+        // A cross a pixel from a button reads as touching it.
+        constexpr float CLEARANCE = 8;
+        engine::Rect room = part->getDerivedRect();
+        room = {room.x - CLEARANCE, room.y - CLEARANCE, room.width + 2 * CLEARANCE, room.height + 2 * CLEARANCE};
+        for (const char* entry : {"btnCZDL", "btnWelfare"})
+            EXPECT_FALSE(room.intersects(widget(entry).getDerivedRect()))
+                << "the list's " << part->getName() << " meets " << entry;
+    }
 }
 
 // The card stands in the gap between the chat's buttons and the skill ring; the unfolded menu takes that place, and
