@@ -124,6 +124,10 @@ TEST_F(Auction, TheDividendAndRecordsPageByLogId) {
     receive(SC_AUCTION_RECORD{0, 0, {line(10), line(9), line(8), line(std::nullopt)}});
     takeErrors();
     EXPECT_TRUE(isOpen<AuctionRecordView>());
+    // Its tabs wear the faces of every other tab in the game, the chosen one filled.
+    const auto face = [this](std::string_view path) { return findWidget(path)->getBackground(); };
+    EXPECT_EQ(face("scTab0/imgSelect"), "tab_selected.png");
+    EXPECT_EQ(face("scTab1/imgNormal"), "tab_normal.png");
     receive(SC_AUCTION_RECORD{0, 1, {line(8), line(7)}});
     EXPECT_EQ(model().getRecord().size(), 4U);
     EXPECT_EQ(model().getLastRecordId(), 6);

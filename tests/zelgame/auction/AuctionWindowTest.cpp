@@ -75,15 +75,22 @@ TEST_F(AuctionWindow, LotCellsShowWhoHoldsAndWhatTheButtonsOffer) {
     inspect<AuctionBounsView>();
 
     receive(SC_AUC_TERRITORY_WAR_PLAYER_RANK{.ranks = {{.rank = 1, .player_name = "苏晚晴", .score = 960},
-                                                       {.rank = 2, .player_name = "江青崖", .score = 720}}});
+                                                       {.rank = 2, .player_name = "江青崖", .score = 720},
+                                                       {.rank = 3, .player_name = "林听雨", .score = 540},
+                                                       {.rank = 4, .player_name = "沈寒舟", .score = 310}}});
     click("btnInfo");
     ASSERT_TRUE(isOpen<BounsRankView>());
     EXPECT_EQ(textOf("dialogTitle"), "分红排名") << "it ranks the dividend, by the territory war's scores";
     // Each value stands under the middle of its column's header.
-    for (const char* column : {"labRank", "labName", "labScore"}) {
+    for (const char* column : {"labName", "labScore"}) {
         const std::string path = std::string("lvRank/1/") + column;
         EXPECT_NEAR(textFrameOf(path).center().x, widget(path).getDerivedRect().center().x, 2) << column;
     }
+    // The first three wear the medals of every other board, the rest their number.
+    EXPECT_TRUE(isVisible("lvRank/0/labRank/medal"));
+    EXPECT_TRUE(isVisible("lvRank/2/labRank/medal"));
+    EXPECT_FALSE(isVisible("lvRank/3/labRank/medal"));
+    EXPECT_EQ(textOf("lvRank/3/labRank/place"), "4");
     inspect<BounsRankView>();
 }
 

@@ -13,6 +13,7 @@
 #include "zelgame/auction/AuctionEvents.h"
 #include "zelgame/auction/model/AuctionModel.h"
 #include "zelgame/auction/view/AuctionLooks.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"
@@ -90,7 +91,7 @@ void BounsRankView::active() {
     list->clearItems();
     for (int position = 1; const TerritoryWarRankRecord& rank : ranks) {
         const auto row = list->addItem<layout::AreaWarAuctionRankTips::WtRow>();
-        row.labRank->setText(std::to_string(rank.rank));
+        RankMark::show(row.labRank, rank.rank);
         row.labName->setText(rank.player_name);
         row.labScore->setText(std::to_string(rank.score));
         row.imgBg->setVisible(position % 2 == 0);
