@@ -194,6 +194,8 @@ TEST_F(PeakCompetitionPlay, AutoFightKillsABuffMonsterOfTheFieldAndItsWarBuffCom
     advanceUntil([] { return SceneModel::get().getScenePlayerPositionData().size() > 1; });
     EXPECT_THAT(SceneModel::get().getScenePlayerPositionData(),
                 testing::Contains(testing::Field(&PlayerPosition::player_id, MainPlayData::get().getPlayerId())));
+    // The map, once the battle's start has been counted.
+    advanceUntil([this] { return !isOpen<PeakCompetitionForeshowView>(); });
     MiniMapController::get().openEnter();
     advance(0.5s);
     inspect<MiniMapView>("royale buff monsters");

@@ -322,6 +322,8 @@ TEST_F(PeakCompetitionWindows, EachWarningTypeShowsItsOwnPanelAloneWithItsNumber
         const char* number;
     };
     enterRoyale(600);
+    // Each banner alone, after the battle's start has been counted.
+    advanceUntil([this] { return !isOpen<PeakCompetitionForeshowView>(); });
     for (const auto& [type, number] :
          {Case{1, "conMinute/lblMinute"}, Case{2, "conSecond/lblSecone"}, Case{3, ""}, Case{4, ""},
           Case{5, "conMultiEndCountDown/lblTime"}, Case{6, "conDeathCountDown/lblTime"}, Case{7, ""},
