@@ -117,6 +117,9 @@ TEST_F(GuildWarehouseWindow, TheAllocationKeepsItsEntryWhenAPageArrivesMeanwhile
     click("memberList/1/btn_add");
     EXPECT_EQ(textOf("memberList/1/label_count"), "2") << "no more than the stones held";
     inspect<GuildWareHouse>("allocation");
+    // Its title stands on the ribbon that every popup's title stands on.
+    EXPECT_EQ(findWidget("distribution/distributionTitle")->getBackground(), "title_bar.png");
+    EXPECT_EQ(textOf("distribution/distributionTitle"), "分配物品");
     receive(SC_GUILD_WAREHOUSE{.page = 1, .max_page = 1, .list = {entry(2, BOOK, 9), entry(3, BOOK, 1, 4)}});
     step();
     click("btn_sure");
