@@ -144,6 +144,15 @@ TEST_F(DiceTreasureHunt, AnEncounterAtTheEndOfAWalkShowsItsPanelAndTheLastGridIt
     EXPECT_TRUE(isVisible("conPanel1/conItem"));
     EXPECT_FALSE(isVisible("conPanel2"));
     inspect<DiceTreasureHuntAwardView>();
+    // The scene stands inside the frame of every popup, not bare over the board.
+    const Ptr<zel::Widget> frame = widget("conPanel1").getParentWidget();
+    EXPECT_EQ(frame->getBackground(), "panel_window.png");
+    const engine::Rect scene = widget("conPanel1/imgBg").getDerivedRect();
+    const engine::Rect outer = frame->getDerivedRect();
+    EXPECT_GT(scene.x, outer.x);
+    EXPECT_LT(scene.right(), outer.right());
+    EXPECT_GT(scene.y, outer.y);
+    EXPECT_LT(scene.top(), outer.top());
     click("conPanel1/btnConfirm");
 
     receiveBoard(24, 1);
