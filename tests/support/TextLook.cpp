@@ -61,6 +61,20 @@ const engine::TextNode* textNodeOf(const zel::Label& label) {
     return nullptr;
 }
 
+/// Whether the label is drawn through the grey effect, its own or one that a widget holding it passes down.
+bool isDrawnGrey(const zel::Label& label) {
+    for (Ptr<const zel::Widget> at = &label; at; at = at->getParentWidget()) {
+        if (at->isGrayEnabled()) return true;
+    }
+    return false;
+}
+
+/// The colour that the grey effect draws in place of one: its weighted sum of the channels, as the shader takes it.
+engine::Color greyed(const engine::Color& color) {
+    const float grey = 0.299F * color.r + 0.587F * color.g + 0.114F * color.b;
+    return {grey, grey, grey, color.a};
+}
+
 }  // namespace
 
 namespace {
@@ -102,6 +116,7 @@ double contrastOf(const zel::Label& label, const engine::Image& screen, Rim rim)
     for (const engine::Node* holder = &node; holder; holder = holder->getParent().get()) {
         text = text * holder->getColor();
     }
+    if (isDrawnGrey(label)) text = greyed(text);
     const double ofText = luminanceOf(text.r, text.g, text.b);
     const double ofBehind = luminanceOf(behind.r / 255.0, behind.g / 255.0, behind.b / 255.0);
     constexpr double FLARE = 0.05;

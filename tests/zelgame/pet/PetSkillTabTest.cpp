@@ -35,6 +35,8 @@ TEST_F(XinfaTab, PutsADepotXinfaOnItsTypesSlotOrTheFirstFreeOne) {
     openTab();
     inspect<PetSkillView>("normal");
     EXPECT_GE(contrastOf("labName"), READABLE_CONTRAST) << "the pet's name, in its quality colour, on the backdrop";
+    EXPECT_GE(contrastOf("normalSlots/slot9/caption"), READABLE_CONTRAST)
+        << "a locked slot's caption, which the slot's grey face must not dim";
 
     // A better one of the same type replaces the worn one in its slot, without asking.
     click("gvDepot/0");

@@ -35,6 +35,13 @@ enum Texts {
     GOD_LOCKED = 35601,
 };
 
+/// Greys the slot's face, not its caption: grey would dim the caption that names what opens the slot.
+void greyFace(const layout::PetXinfaSlot& cell, bool grey) {
+    for (const auto& part : cell->getWidgets()) {
+        if (part != cell.caption.get()) part->setGrayEnabled(grey);
+    }
+}
+
 }  // namespace
 
 std::string XinfaSlots::colourOf(int colour) {
@@ -76,7 +83,7 @@ void XinfaSlots::draw(const PetInfoVo& pet, int slot, int set, int count, bool i
     cell.lock->setVisible(false);
     cell.plus->setVisible(false);
     cell.icon->setVisible(false);
-    shown->setGrayEnabled(false);
+    greyFace(cell, false);
     CommonUI::addEffectOnXF(cell.icon, -1);
     const auto xinfa = pet.getLearnSkillByIndex(slot, set);
     const auto opening = pet.isXFSlotOpen(slot, set);
@@ -84,7 +91,7 @@ void XinfaSlots::draw(const PetInfoVo& pet, int slot, int set, int count, bool i
     if (!opening && !xinfa) {
         shown->setParam("state", std::to_string(static_cast<int>(SlotState::Lock)));
         cell.lock->setVisible(true);
-        shown->setGrayEnabled(true);
+        greyFace(cell, true);
         if (set == PetConst::NormalXF) {
             cell.caption->setText(lang(LOCK_CAPTION, PetConst::ColorStr(requirement)));
             cell.caption->setTextColor(Color::parseStr(colourOf(requirement)));
