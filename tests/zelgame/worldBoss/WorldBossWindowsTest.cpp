@@ -1,8 +1,12 @@
+#include <set>
 #include <string>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "core/GameMode.h"
 #include "core/utils/Lang.h"
+#include "platform/ui/Picturebox.h"
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/WorldBossProtocol.h"
 #include "support/InGame.h"
@@ -73,6 +77,11 @@ TEST_F(WorldBossWindows, TheHallsRowOpensTheBossWindowsPageWhoseWayInGoesOnlyWhi
     EXPECT_EQ(textOf("wtPeriod1/labState"), lang(text::WorldBossRunning));
     EXPECT_EQ(textOf("labHp"), lang(text::WorldBossLife, 50));
     EXPECT_EQ(textOf("labCountdown"), lang(text::WorldBossEndsIn, "29:00"));
+    std::set<std::string> faces;
+    for (const int period : {1, 2, 3}) {
+        faces.insert(widget<zel::Picturebox>(fmt::format("wtPeriod{}/imgHead", period)).getPictureName());
+    }
+    EXPECT_EQ(faces.size(), 3U) << "each period's boss shows a face of its own";
     bossInfo(0, 0);
     step();
     EXPECT_EQ(textOf("wtPeriod1/labState"), lang(text::WorldBossFallen)) << "for the rest of its period";
