@@ -230,9 +230,11 @@ TEST_F(ChatWindow, TheInputTakesFortyCharactersAndAnEmoteThatDoesNotFitIsLeftOut
     chooseTab(1);
     type("inputTxt", std::string(50, 'a'));
     EXPECT_EQ(textOf("inputTxt"), "");
-    type("inputTxt", std::string(38, 'a'));
+    // Thirty-eight characters, which a four-character emote would take past the forty.
+    const std::string nearlyFull = "Meet me at the west gate after the war";
+    type("inputTxt", nearlyFull);
     chat.inputFace("/007");
-    EXPECT_EQ(textOf("inputTxt"), std::string(38, 'a'));
+    EXPECT_EQ(textOf("inputTxt"), nearlyFull);
     click("face");
     advance(0.3s);
     EXPECT_TRUE(isOpen<SocialityLookView>());
