@@ -7,6 +7,7 @@
 #include "protocol/BossFamilyProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "texts/bossFamily.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
@@ -88,6 +89,15 @@ TEST_F(BossFamilyPage, OpensOnTheReachableFloorWithItsFirstSuperBossAndBothPlace
     EXPECT_EQ(page.getSelectedMapId(), 5313);
     EXPECT_FALSE(isVisible("wtSpecialBoss"));
     EXPECT_TRUE(widget("btnGoToPlay").isGrayEnabled()) << "below the floor's level";
+    auto& list = widget<zel::PagedGridView>("pgvBossList");
+    EXPECT_EQ(list.getScrollOffset(), 0) << "the floor's first boss is chosen";
+    EXPECT_TRUE(RowLook::topRowIsWhole(list)) << "the longer list of a floor without super bosses opens at its top";
+    // The chosen row's gold frame glows a few points inward; the portrait stays clear of it, so it does not look cut.
+    constexpr float FRAME_GLOW = 4;
+    const engine::Rect row = widget("pgvBossList/0").getDerivedRect();
+    const engine::Rect head = widget("pgvBossList/0/imgHead").getDerivedRect();
+    EXPECT_GE(row.top() - head.top(), FRAME_GLOW);
+    EXPECT_GE(head.y - row.y, FRAME_GLOW);
     inspect<BossFamilyMainView>("floor two");
 }
 
