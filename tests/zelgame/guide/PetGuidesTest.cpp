@@ -330,32 +330,36 @@ TEST_F(PetGuides, TheRaisingGuideClaimsNoRiseThatItsBookCouldNotBring) {
     expectTheGuideToClaimNoRise();
 }
 
-// A companion at its master's level takes no book: the server answers the request with why, and the guide does not
-// say that anything rose.
-TEST_F(PetGuides, TheRaisingGuideClaimsNoRiseForACompanionAtItsMastersLevel) {
-    constexpr int MASTER_LEVEL = 60;
-    MainPlayData::get().level = MASTER_LEVEL;
+struct UnraisedCompanion {
+    const char* what;
+    int masterLevel;
+    int companionLevel;
+};
+
+class PetGuidesForAnUnraisedCompanion : public PetGuides, public testing::WithParamInterface<UnraisedCompanion> {};
+
+// Where one book brings the companion no level (at its master's level, at its top level, or short of the next), the
+// guide does not lead to the book, which the server would refuse or which would show no rise: it ends once the book
+// panel is open, and nothing is sent.
+TEST_P(PetGuidesForAnUnraisedCompanion, TheRaisingGuideEndsBeforeItsBook) {
+    MainPlayData::get().level = GetParam().masterLevel;
     openAllFunctions();
     PetRecord raised = companion("a", FIGHTING);
-    raised.level = MASTER_LEVEL;
+    raised.level = GetParam().companionLevel;
     receive(SC_PET_LIST{{raised}});
     stockBag(nth(PetConst::ExpBook, 2), 3);
-    pressTheRaisingGuidesBook();
-    EXPECT_FALSE(sent<CS_PET_USE_BY_TID>().empty());
+    handIn(RAISING_TASK);
+    click("guideBtn");
+    advance(1s);
+    click("guideBtn");
+    advance(1s);
+    EXPECT_FALSE(showsText(lang(text::GuideUseExpBook)));
+    EXPECT_TRUE(sent<CS_PET_USE_BY_TID>().empty());
     expectTheGuideToClaimNoRise();
 }
 
-// A book whose experience falls short of the companion's next level brings no attributes either: the guide, whose
-// book is still used, does not say that anything rose.
-TEST_F(PetGuides, TheRaisingGuideClaimsNoRiseForABookThatBringsNoLevel) {
-    constexpr int COMPANION_LEVEL = 60;
-    MainPlayData::get().level = COMPANION_LEVEL + 1;
-    openAllFunctions();
-    PetRecord raised = companion("a", FIGHTING);
-    raised.level = COMPANION_LEVEL;
-    receive(SC_PET_LIST{{raised}});
-    stockBag(nth(PetConst::ExpBook, 2), 3);
-    pressTheRaisingGuidesBook();
-    EXPECT_FALSE(sent<CS_PET_USE_BY_TID>().empty());
-    expectTheGuideToClaimNoRise();
-}
+INSTANTIATE_TEST_SUITE_P(PetGuides, PetGuidesForAnUnraisedCompanion,
+                         testing::Values(UnraisedCompanion{"AtItsMastersLevel", 60, 60},
+                                         UnraisedCompanion{"ShortOfItsNextLevel", 61, 60},
+                                         UnraisedCompanion{"AtItsTopLevel", 301, 300}),
+                         [](const auto& info) { return std::string(info.param.what); });

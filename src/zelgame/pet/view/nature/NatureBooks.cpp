@@ -56,10 +56,16 @@ std::int64_t experienceOf(int bookTid) {
     return row && !row->effect_param.empty() ? row->effect_param.front() : 0;
 }
 
-/// Whether so many of the book bring the companion to its next level, where its attributes rise. One at its master's
-/// level takes none (the server says why).
+/// Whether so many of the book bring the companion to its next level, where its attributes rise. One at its top
+/// level or at its master's takes none (the server says why).
 bool reachesNextLevel(const PetInfoVo& pet, int bookTid, std::int64_t count) {
-    return pet.getCanUpLevel() && pet.getExp() + experienceOf(bookTid) * count >= pet.getNeedExp();
+    return pet.getLevel() < PetConst::Pet_MAX_LV() && pet.getCanUpLevel() &&
+           pet.getExp() + experienceOf(bookTid) * count >= pet.getNeedExp();
+}
+
+/// The book that the levelling tutorial uses, one at a time.
+int guideBook() {
+    return nth(PetConst::ExpBook, 2);
 }
 
 }  // namespace
@@ -207,6 +213,11 @@ void NatureBooks::useExpBook(const std::string& id, int tid, std::int64_t count)
                       {.offset = USED_EFFECT_OFFSET, .once = true, .remove = true});
     if (const auto place = PetConst::ExpBookIndex(tid))
         flyParticle(nth(_ui.levelupneed.book, *place), {0, 0}, 0, BOOK_PARTICLE_SECONDS);
+}
+
+bool NatureBooks::guideBookRaises() const {
+    const auto shown = pet();
+    return shown && reachesNextLevel(*shown, guideBook(), 1);
 }
 
 /// The levelling tutorial's book could not be used: it has nothing true to point at next, and lets the player go.

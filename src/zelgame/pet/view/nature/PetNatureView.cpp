@@ -219,7 +219,12 @@ void PetNatureView::checkGuide() {
         const auto over = guideWidgetOver(master->getRootWidget(), "secondGuide", centre, entry);
         return run(over, PET_LVUP_GUIDE, 5, false, over);
     }
-    if (guide.checkGuideById(PET_LVUP_GUIDE, 2)) return run(nth(_ui.levelupneed.book, 2), PET_LVUP_GUIDE, 3, true);
+    if (guide.checkGuideById(PET_LVUP_GUIDE, 2)) {
+        // The tutorial leads to its book only where one brings the companion a level, the rise its next step shows;
+        // a companion at its top level or its master's, or one that the book leaves short, ends it here.
+        if (!_books->guideBookRaises()) return guide.onGuideOneStepEnd();
+        return run(nth(_ui.levelupneed.book, 2), PET_LVUP_GUIDE, 3, true);
+    }
     if (guide.checkGuideById(PET_LVUP_GUIDE, 3)) {
         _books->hideExpView();
         const auto base = _ui.page.message.lv2->getChild("baseAttribute");
