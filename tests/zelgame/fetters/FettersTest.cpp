@@ -236,6 +236,8 @@ TEST_F(FettersWindows, TrainingRaisesALevelAndABreakAndRefusesWithoutMaterial) {
     trained(1002, 10, 3);
     inspect<FettersUpgradeView>("top");
     click("scPage/wtTop/btnView");
+    advance(3s);  // the refusal's message, long gone when a player looks at the totals
+    EXPECT_FALSE(showsText("升级材料不足"));
     inspect<FettersTotalAttrView>();
     // The totals stand clear of the attributes of the bond that they add up.
     const float panelLeft = widget("scPage").getDerivedRect().x;
