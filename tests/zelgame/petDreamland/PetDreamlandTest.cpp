@@ -61,13 +61,18 @@ protected:
                             .attr_list = {{AttributeConsts::PET_TURNFIGHT, FIRST_FIGHT - n * FIGHT_STEP}}});
         receive(SC_PET_LIST{.pets = pets});
     }
+    /// Each report's pet is the next one, each dealing less than the one before.
+    static constexpr std::int64_t REPORT_DAMAGE = 300;
     static SC_FIGHT_INFO attack(int reports, int won) {
         SC_FIGHT_INFO info{.my_rank = 4, .fight_cd = 0, .award_damage = 0, .damage = 900, .total_damage = 1800};
         for (int n = 1; n <= reports; ++n) {
             info.report_list.push_back(duel({BattleReports::attack(1, 1, 0, {hurt(2, 10)})}, n <= won ? 1 : 2));
-            info.damage_list.push_back(
-                {.enemy_damage = {.type = 2, .dress = 564001, .name = "迷梦梦魇", .damage = 300},
-                 .pet_damage = {{.type = 1, .dress = 4100, .name = nameOf(1), .color = 1, .damage = 300}}});
+            info.damage_list.push_back({.enemy_damage = {.type = 2, .dress = 564001, .name = "迷梦梦魇", .damage = 300},
+                                        .pet_damage = {{.type = 1,
+                                                        .dress = 4100 + (n - 1) * 10,
+                                                        .name = nameOf(n),
+                                                        .color = n,
+                                                        .damage = REPORT_DAMAGE * (reports - n + 1)}}});
         }
         return info;
     }
@@ -121,6 +126,7 @@ TEST_F(PetDreamland, AChainShowsABreakAfterEachReportThenTheStageResult) {
     ASSERT_TRUE(isOpen<PetDreamlandDamageListView>());
     inspect<PetDreamlandDamageListView>();
     EXPECT_EQ(textOf("lvDamage/0/labName"), nameOf(1)) << "each report's pets, the most damage first";
+    EXPECT_EQ(textOf("lvDamage/1/labName"), nameOf(2));
 }
 
 TEST_F(PetDreamland, ABonusHasItsOwnLineAndAnEndWithoutTheLastBlowListsOnlyTheRankAwards) {
