@@ -30,4 +30,28 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
     EXPECT_GT(layers, 0);
 }
 
+// The pictures belong to an eastern fantasy world: no island statues, western castles, dollar bags or office charts,
+// and the Vermilion Bird of the four guardians (totems and holy shields) is a firebird, not a peacock.
+TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
+    const std::set<std::string> foreign{"🗿", "🏰", "💰", "📈", "💵", "💲"};
+    const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
+    const std::filesystem::path art = std::filesystem::path(VELMIRA_CONTENT_DIR) / "art";
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(art)) {
+        if (entry.path().extension() != ".art") continue;
+        const std::string file = entry.path().filename().string();
+        for (const art::Recipe& recipe : art::parseRecipes(readFile(entry.path().string()).value(), file)) {
+            for (const art::Layer& layer : recipe.layers) {
+                if (layer.kind() != "emoji" && layer.kind() != "icon" && layer.kind() != "badge") continue;
+                ++pictures;
+                for (const std::string& word : layer.words()) {
+                    EXPECT_FALSE(foreign.contains(word)) << word << " in " << recipe.name << " of " << file;
+                    EXPECT_FALSE(guardianFiles.contains(file) && word == "🦚") << recipe.name << " of " << file;
+                }
+            }
+        }
+    }
+    EXPECT_GT(pictures, 0);
+}
+
 }  // namespace
