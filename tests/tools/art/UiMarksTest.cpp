@@ -31,7 +31,8 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 }
 
 // The pictures belong to an eastern fantasy world: no island statues, western castles, dollar bags or office charts,
-// and the Vermilion Bird of the four guardians (totems and holy shields) is a firebird, not a peacock.
+// and the Vermilion Bird of the four guardians (totems and holy shields) is its flame: not a peacock, nor the
+// phoenix sequence, which the emoji font lacks and draws as a plain blue bird.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     const std::set<std::string> foreign{"🗿", "🏰", "💰", "📈", "💵", "💲"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
@@ -46,7 +47,8 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
                 ++pictures;
                 for (const std::string& word : layer.words()) {
                     EXPECT_FALSE(foreign.contains(word)) << word << " in " << recipe.name << " of " << file;
-                    EXPECT_FALSE(guardianFiles.contains(file) && word == "🦚") << recipe.name << " of " << file;
+                    EXPECT_FALSE(guardianFiles.contains(file) && (word == "🦚" || word == "🐦‍🔥"))
+                        << recipe.name << " of " << file;
                 }
             }
         }
