@@ -84,7 +84,11 @@ TEST_F(Charge, WithoutAPlatformLoginFastChargeOnlyTells) {
 
 TEST_F(Charge, TheMergeBulletinWaitsForItsTextAndTheMergeActivity) {
     EXPECT_FALSE(ChargeController::get().checkMergeBulletin());
-    receive(SC_MERGE_BULLETIN{"合服啦", "两服合一"});
+    receive(SC_MERGE_BULLETIN{.title = "本服即将与青岚二服合并",
+                              .message = "<font color='#ffd36b'>合并时间：1月8日10:00</font><br/>"
+                                         "合并前一小时起停止登录，请提前下线。<br/>"
+                                         "合服后角色、物品、宠物与帮派均会保留；同名的角色与帮派可免费改名一次。<br/>"
+                                         "合服当天起开启合服庆典、合服充值等活动，敬请期待！"});
     EXPECT_TRUE(ChargeController::get().checkMergeBulletin());
     game().ui().open<MergeBulletinView>();
     step();
