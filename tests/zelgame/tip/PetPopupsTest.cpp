@@ -79,6 +79,12 @@ TEST_F(PetPopups, ASmallTotalStillCountsUp) {
     advance(1s);
     EXPECT_EQ(textOf("petFight/labFight"), "7");
     EXPECT_EQ(textOf("labLevel"), "Lv.12");
+
+    // A pet of that level, as a player sees it.
+    service().showPetLevelUp(gains(2), 4860, 86, 13);
+    advance(1s);
+    EXPECT_EQ(textOf("petFight/labFight"), "4860");
+    EXPECT_EQ(textOf("labLevel"), "Lv.13");
     inspect<TipPetLevelUpView>();
 }
 
