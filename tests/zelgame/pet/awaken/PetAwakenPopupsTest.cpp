@@ -1,4 +1,5 @@
 #include "protocol/PetProtocol.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
@@ -49,13 +50,16 @@ TEST_F(PetAwakenPopups, APetBeyondTheNextStageShowsAFullBarAndTheLastStageHasNoN
 }
 
 TEST_F(PetAwakenPopups, TheStagePopupShowsTheStageLeftAndTheStageReached) {
-    receive(SC_PET_LIST{{awakened(pet("a", FIGHTING), 10)}});
+    PetRecord record = awakened(pet("a", FIGHTING), 10);
+    record.attr_list.push_back({AttributeConsts::PET_FIGHT, 5600});
+    receive(SC_PET_LIST{{record}});
     receive(SC_PET_AWAKEN{.pet_id = "a", .awaken_lv = 10, .awaken_fight = 300});
     game().ui().open<PetAwakenSuccessView>(std::string("a"));
     step();
     inspect<PetAwakenSuccessView>("stage-1");
     EXPECT_EQ(widget<zel::StatePicture>("imgFrom").getState(), 0);
     EXPECT_EQ(widget<zel::StatePicture>("imgTo").getState(), 1);
+    EXPECT_EQ(textOf("labFight"), "5600");
     EXPECT_EQ(textOf("labAwakenFight"), "300");
     EXPECT_TRUE(isVisible("imgUp"));
 }
