@@ -92,9 +92,9 @@ TEST_F(FestivalMallPage, TheDotShowsWhilePointsBuySomethingUntilTheMallIsLookedA
 }
 
 TEST_F(FestivalMallPage, ABuyIsCheckedAgainstGoldOrPointsAndSendsTheMallsRecord) {
-    receive(SC_SEND_SHOP_INFO{
-        .list = {good(1, 0, 80, 0, 2, 0, 8), good(2, 0, 120, 0, 1), good(3, 1, 400, 0, 1), good(4, 1, 200, 1, 1),
-                 good(5, 1, 1200, 0, 1, OUTFIT), good(6, 1, 1800, 0, 1, MOUNT)}});
+    receive(SC_SEND_SHOP_INFO{.list = {good(1, 0, 80, 0, 2, 0, 8), good(2, 0, 120, 0, 1), good(3, 1, 400, 0, 1),
+                                       good(4, 1, 200, 1, 1), good(5, 1, 1200, 0, 1, OUTFIT),
+                                       good(6, 1, 1800, 0, 1, MOUNT)}});
     openMall();
     inspect<NewYearActivityMallView>("list");
     click("pgv2/0/BtnBuy");
