@@ -154,10 +154,13 @@ TEST_F(PetStarPage, AnUnlockedStarGoesOutToItsLevelUpViewAndComesBackWhenItClose
 TEST_F(PetStarPage, AnUnlockOpensThePopupWhichLeadsToTheLevelUpView) {
     openTab({}, {held(1, UNLOCK_STONE, 3)});
     settle();
+    // The chosen star's preview, which the page asked for, comes before the unlock.
+    receive(SC_PREVIEW_STAR_PULSE_FIGHT{.star_id = 1, .fight = 480, .next_fight = 720});
     receive(SC_UPDATE_STAR_PULSE_DATA{{{1, 1}}});
     ASSERT_TRUE(isOpen<PetStarUnlockView>());
     advance(1s);
     inspect<PetStarUnlockView>("star-1");
+    EXPECT_EQ(textOf("labPower"), "480");
     click("btnClose");
     EXPECT_TRUE(isOpen<PetStarDevView>());
 }
