@@ -523,6 +523,11 @@ TEST_F(PeakCompetitionWindows, TheKnockoutPageDrawsTheBracketsWinnersAndItsChamp
     EXPECT_TRUE(isVisible("conPlayer5/imgSemifinalsWin5"));
     EXPECT_FALSE(widget("conPlayer1/imgBg").isGrayEnabled()) << "the champion is still in";
     EXPECT_TRUE(widget("conPlayer5/imgBg").isGrayEnabled()) << "the finalist is out";
+    // The slots are the dark rows of every other list, not white boxes, and their names stay readable on them.
+    EXPECT_EQ(widget<zel::Picturebox>("conPlayer1/imgBg").getPictureName(), "panel_row.png");
+    for (const char* name : {"conPlayer1/lblName", "conPlayer2/lblName", "conPlayer5/lblName"}) {
+        EXPECT_GE(contrastOf(name), READABLE_CONTRAST) << name;
+    }
     inspect<PeakCompetitionRankView>("knockout");
     click("btnArea");
     expectAreasUnderTheirButton();

@@ -29,7 +29,11 @@ namespace Bracket = PeakCompetitionBracket;
 constexpr auto OWN_COLOR = engine::Color::hex(0x006cff);
 constexpr auto SURVIVOR_COLOR = engine::Color::hex(0xebebeb);
 constexpr auto RANK_COLOR = engine::Color::hex(0x7e6426);
-constexpr auto SLOT_COLOR = engine::Color::hex(0x6d4f44);
+// The bracket's slots are dark rows like every other list's, so their names are drawn light.
+constexpr auto SLOT_COLOR = engine::Color::hex(0xe8dcc0);
+constexpr auto OWN_SLOT_COLOR = engine::Color::hex(0x6cc4ff);
+/// The champion stands on a light card.
+constexpr auto CHAMPION_COLOR = engine::Color::hex(0x6d4f44);
 constexpr auto SCHEDULE_LIT = engine::Color::hex(0xeacfaf);
 constexpr auto SCHEDULE_DIM = engine::Color::hex(0x908590);
 
@@ -231,7 +235,7 @@ void PeakCompetitionSingleCombatRankView::drawSlot(int position) {
     const MeleeBracketRecord& entry = record->second;
     const bool isMine = ArenaPlayerMenu::isMainPlayer(entry.player_info.player_id);
     name->setText(entry.player_info.player_name);
-    name->setTextColor(isMine ? OWN_COLOR : SLOT_COLOR);
+    name->setTextColor(isMine ? OWN_SLOT_COLOR : SLOT_COLOR);
     background->setGrayEnabled(model().getSingleCombatRankState().at(position - 1) == 0);
     slot->getChildByPath("imgFinalEightWin" + number)->setVisible(entry.round == Bracket::QUARTER_FINAL_WINNER);
     slot->getChildByPath("imgSemifinalsWin" + number)
@@ -247,7 +251,8 @@ void PeakCompetitionSingleCombatRankView::drawChampion() {
     panel.imgChampionNone->setVisible(!champion);
     if (champion) {
         panel.lblChampion->setText(champion->player_name);
-        panel.lblChampion->setTextColor(ArenaPlayerMenu::isMainPlayer(champion->player_id) ? OWN_COLOR : SLOT_COLOR);
+        panel.lblChampion->setTextColor(ArenaPlayerMenu::isMainPlayer(champion->player_id) ? OWN_COLOR
+                                                                                           : CHAMPION_COLOR);
         bindEvent(panel, [player = playerOf(*champion)] { ArenaPlayerMenu::show(player); });
     }
     const auto first = PeakCompetitionModel::getSingleCombatRankAwardData(1);
