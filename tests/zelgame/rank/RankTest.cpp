@@ -50,7 +50,12 @@ protected:
     /// The first has flown up, beyond the top level, as the leader of a board often has.
     static std::vector<RankEntry> listOf(int count) {
         std::vector<RankEntry> list;
-        for (int place = 1; place <= count; ++place) list.push_back(entry(std::to_string(500 + place), 100 - place));
+        // Fights above the player's own, each place lower than the one before; the last two digits give a level.
+        constexpr std::int64_t TOP_FIGHT = 40'000;
+        constexpr std::int64_t PLACE_STEP = 2'000;
+        for (int place = 1; place <= count; ++place) {
+            list.push_back(entry(std::to_string(500 + place), TOP_FIGHT - place * PLACE_STEP + (100 - place)));
+        }
         list.front().flyup_times = 1;
         list.front().flyup_level = 3;
         return list;
