@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -96,6 +99,10 @@ TEST_F(SettingWindow, PushAndChatSwitchesReachTheirOwnOptions) {
     const float height = textFrameOf("pgvList/0/labTime").height;
     for (const char* row : {"pgvList/1/labTime", "pgvList/2/labTime"})
         EXPECT_NEAR(textFrameOf(row).height, height, 0.5) << textOf(row);
+    // The list opens on whole rows: its last one in view is not cut at the card's foot.
+    auto& list = widget<zel::PagedGridView>("pgvList");
+    const float rowHeight = widget("pgvList/0").getDerivedRect().height;
+    EXPECT_NEAR(std::fmod(list.getViewLength(), rowHeight), 0, 0.5) << list.getViewLength();
     inspect<SettingView>("push");
 
     SettingController::get().openChatSetting();
