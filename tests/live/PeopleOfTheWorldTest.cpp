@@ -14,6 +14,7 @@
 #include "zelgame/rank/model/RankDefine.h"
 #include "zelgame/rank/model/RankModel.h"
 #include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
 using namespace std::chrono_literals;
