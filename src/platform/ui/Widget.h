@@ -267,6 +267,8 @@ protected:
     virtual Size measureContent(float maxWidth);
     /// Places its content, when its size has changed or a layout was requested.
     virtual void arrangeContent();
+    /// The part of the frame that its parent gives it that it takes; all of it, unless it may end short of it.
+    virtual Rect takenPartOf(const Rect& frame) { return frame; }
 
     /// A touch has begun on a widget below this one. On true, the touch is this widget's alone and presses nothing
     /// below.

@@ -84,8 +84,9 @@ void Widget::place(const Rect& frame) {
     arrangeIfDue();
 }
 
-void Widget::takeFrame(const Rect& frame) {
-    _frame = frame;
+void Widget::takeFrame(const Rect& given) {
+    _frame = given;
+    const Rect frame = takenPartOf(given);
     takeSize(frame.size());
     if (_isMovedByCode) return;
     const auto anchor = getAnchorPoint();

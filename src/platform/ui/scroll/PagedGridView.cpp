@@ -9,6 +9,9 @@
 namespace zel {
 namespace {
 
+/// Rounding in a view's length does not cost it a line.
+constexpr float LINE_TOLERANCE = 0.01F;
+
 float spanOf(int count, float length, float gap) {
     return count > 0 ? static_cast<float>(count) * (length + gap) - gap : 0;
 }
@@ -144,6 +147,13 @@ Size PagedGridView::measureInner(float width) {
     const int lines = _itemCount / grid.lanes + (_itemCount % grid.lanes > 0 ? 1 : 0);
     const float cellBreadth = breadthOf(isVertical() ? gridFor({UNBOUNDED, view.height}).cell : grid.cell);
     return sizeOf(spanOf(lines, grid.lineLength, grid.lineGap), spanOf(grid.lanes, cellBreadth, grid.laneGap));
+}
+
+std::optional<float> PagedGridView::endOfWholeItemsWithin(float length, float breadth) {
+    const Grid grid = gridFor(sizeOf(length, breadth));
+    if (grid.pitch() < 1) return std::nullopt;
+    const int lines = toInt(std::floor((length + grid.lineGap) / grid.pitch() + LINE_TOLERANCE));
+    return lines > 0 ? std::optional(spanOf(lines, grid.lineLength, grid.lineGap)) : std::nullopt;
 }
 
 PagedGridView::IndexRange PagedGridView::indexesBetween(const Grid& grid, float from, float to) const {

@@ -187,7 +187,24 @@ Size ScrollView::measureContent(float maxWidth) {
     return sizeOf(whole.value_or(room), breadthOf(inner));
 }
 
-std::optional<float> ScrollView::endOfWholeItemsWithin(float length, float width) {
+void ScrollView::setEndsOnWholeItem(bool ends) {
+    _endsOnWholeItem = ends;
+    requestLayout();
+}
+
+Rect ScrollView::takenPartOf(const Rect& frame) {
+    if (!_endsOnWholeItem || _maxLength) return frame;
+    const Size room = shrunk(Rect(Vec2(), frame.size()), getBox().padding).size();
+    if (lengthOf(measureInner(room.width)) <= lengthOf(room)) return frame;
+    const auto whole = endOfWholeItemsWithin(lengthOf(room), breadthOf(room));
+    if (!whole) return frame;
+    // The view keeps its start, the top or the left, and what lies past its last whole item stays empty.
+    const float unused = lengthOf(room) - *whole;
+    if (!isVertical()) return {frame.x, frame.y, frame.width - unused, frame.height};
+    return {frame.x, frame.y + unused, frame.width, frame.height - unused};
+}
+
+std::optional<float> ScrollView::endOfWholeItemsWithin(float length, float breadth) {
     const Box& inner = _container->getBox();
     if (inner.flow == Flow::Grid) return std::nullopt;
     const float gap = isVertical() ? inner.gap.y : inner.gap.x;
@@ -197,7 +214,7 @@ std::optional<float> ScrollView::endOfWholeItemsWithin(float length, float width
         const Box& box = item->getBox();
         if (box.floats || (!item->isVisible() && !box.keepsSpace)) continue;
         const float margins = isVertical() ? box.margin.top + box.margin.bottom : box.margin.left + box.margin.right;
-        end += lengthOf(item->measure(width)) + margins;
+        end += lengthOf(item->measure(isVertical() ? breadth : UNBOUNDED)) + margins;
         if (end > length) break;
         lastWhole = end;
         end += gap;

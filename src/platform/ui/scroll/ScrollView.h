@@ -35,8 +35,9 @@ public:
     void setScrollBarVisible(bool visible) { _showsScrollBar = visible; }
     /// Makes it as long as its content, up to a limit.
     void fitToContent(float maxLength = UNBOUNDED);
-    /// A list fitted to its content that must stop short of it ends after its last whole item, not across one.
-    void setEndsOnWholeItem(bool ends) { _endsOnWholeItem = ends; }
+    /// A list whose content is longer than its room ends its view after its last whole item, not across one: a fitted
+    /// list is that long, and one with a frame of its own takes that much of it from its start and leaves the rest.
+    void setEndsOnWholeItem(bool ends);
 
     float getScrollOffset();
     /// The offset at the end; 0 when all of the content is in view.
@@ -95,6 +96,10 @@ protected:
     void copyState(const Widget& source) override;
     Size measureContent(float maxWidth) override;
     void arrangeContent() override;
+    Rect takenPartOf(const Rect& frame) override;
+    /// Where the last item that ends within this length of the content ends, the content being so broad; none when
+    /// not even the first does.
+    virtual std::optional<float> endOfWholeItemsWithin(float length, float breadth);
     bool onTouchBeganBelow(const engine::Touch& touch) override;
     bool interceptsTouch(const engine::Touch& touch) override;
     void update(double seconds) override;
@@ -114,8 +119,6 @@ private:
     void reportMovement(bool isJump);
     void endDrag(const engine::Touch& touch);
     Rect getScrollBarFrame() const;
-    /// Where the last item that ends within this length of the content ends; none when not even the first does.
-    std::optional<float> endOfWholeItemsWithin(float length, float width);
 
     Ptr<Widget> _container;
     Scroller _scroller;

@@ -246,6 +246,45 @@ TEST_F(ListsTest, AFittedListThatEndsOnWholeItemsStopsAfterTheLastThatFits) {
     EXPECT_EQ(list->getHeight(), 110);
 }
 
+TEST_F(ListsTest, AFramedListThatEndsOnWholeItemsTakesWhatTheyNeedFromTheTopOfItsFrame) {
+    load(R"(<Column size="100 200"><ListView name="list" height="110" wholeItems="true" gap="5">
+              <Widget name="row" height="30"/></ListView><Widget name="below" height="20"/></Column>)");
+    const auto list = find<ListView>("list");
+    list->setItemCount(2);
+    EXPECT_EQ(list->getHeight(), 110) << "a list shorter than its frame keeps all of it";
+    const float top = list->getDerivedRect().top();
+    const float belowTop = find("below")->getDerivedRect().top();
+
+    list->setItemCount(4);
+    EXPECT_EQ(list->getHeight(), 100) << "three rows and their gaps, not a slice of the fourth";
+    EXPECT_EQ(list->getDerivedRect().top(), top);
+    EXPECT_EQ(find("below")->getDerivedRect().top(), belowTop) << "what follows keeps its place";
+    EXPECT_EQ(list->getScrollLimit(), 35) << "at its end the last row ends with the view";
+    list->jumpToBottom();
+    EXPECT_EQ(list->getItem(3)->getDerivedRect().y, list->getDerivedRect().y);
+
+    list->setItemCount(2);
+    EXPECT_EQ(list->getHeight(), 110);
+}
+
+TEST_F(ListsTest, ASnappedGridThatEndsOnWholeLinesShowsNoBlankPastItsLastLine) {
+    // Lines of 40 at a pitch of 50: two whole ones in a frame of 120.
+    load(R"(<PagedGridView name="grid" size="110 120" columns="2" gap="10" snap="item" wholeItems="true">
+              <Widget name="cell" height="40"/></PagedGridView>)");
+    const auto grid = find<PagedGridView>("grid");
+    grid->reset(9);
+    EXPECT_EQ(grid->getHeight(), 90);
+    EXPECT_EQ(grid->getEndIndex(), 3) << "no cell of the third line is in view";
+
+    director.input().wheelTurned({grid->getScreenCenter(), {0, -20}});
+    advance(1);
+    EXPECT_EQ(grid->getScrollOffset(), 150);
+    const Rect view = grid->getDerivedRect();
+    EXPECT_EQ(grid->getBeginIndex(), 6);
+    EXPECT_EQ(grid->getVisitItem(6)->getDerivedRect().top(), view.top()) << "the top line is whole";
+    EXPECT_EQ(grid->getVisitItem(8)->getDerivedRect().y, view.y) << "the last line ends with the view";
+}
+
 TEST_F(ListsTest, APagedLayoutReportsAreasAsTheyEnterAndLeave) {
     load(R"(<PagedLayout name="areas" size="100 100" gap="0"/>)");
     const auto areas = find<PagedLayout>("areas");
