@@ -15,11 +15,15 @@
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/openactivity/OpenActivityController.h"
+#include "zelgame/openactivity/model/OpenActivityModel.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/model/OperateActivityModel.h"
 #include "zelgame/operateactivity/view/OperateActivityAccPayOrCostView.h"
 #include "zelgame/operateactivity/view/OperateActivityLimitBuyView.h"
 #include "zelgame/operateactivity/view/OperateActivityView.h"
+#include "zelgame/vip/VipController.h"
+#include "zelgame/vip/model/VipModel.h"
 
 namespace {
 
@@ -104,12 +108,27 @@ TEST_F(OperateActivityPlay, TheServerRefusesARowNotReachedAndEveryRequestOfAnEnd
     EXPECT_EQ(firstStatus(TypeAccPay), AwardClaimState::CanGet) << "the row was not taken";
 }
 
-TEST_F(OperateActivityPlay, TheGameMastersOpeningOfAllReachesThePayRebatesClaimsWithoutAPayment) {
-    const int vip = MainPlayData::get().vip;
+// The game master's opening of all pays nothing: the rebate's page, the VIP experience and the opening week's pay of
+// the day all read nothing, and a payment then moves each of them alike.
+TEST_F(OperateActivityPlay, AfterTheOpeningOfAllEveryPayCounterReadsNothingPaidUntilAPaymentMovesThemAlike) {
+    gm("openday 1");
     gm("all");
-    advanceUntil([] { return model().getCurValByType(TypeAccPay) == 300; });
-    EXPECT_EQ(firstStatus(TypeAccPay), AwardClaimState::CanGet);
-    EXPECT_EQ(MainPlayData::get().vip, vip) << "nothing was paid";
+    advance(3s);
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    OperateActivityController::get().openEnter(TypeAccPay);
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<OperateActivityAccPayOrCostView>());
+    EXPECT_TRUE(showsText("累计充值：<font color='#ffd700'>0</font>元宝")) << textOf("rlTotal");
+    EXPECT_EQ(firstStatus(TypeAccPay), AwardClaimState::CanNotGet);
+    EXPECT_EQ(VipController::getModel().getVipExp(), 0);
+    EXPECT_EQ(OpenActivityController::getModel().accPayRebate().getAPRTodayMyPayNum(), 0);
+
+    gm("pay 60");
+    advanceUntil([] { return model().getCurValByType(TypeAccPay) == 60; });
+    advance(0.5s);
+    EXPECT_TRUE(showsText("累计充值：<font color='#ffd700'>60</font>元宝")) << textOf("rlTotal");
+    EXPECT_EQ(VipController::getModel().getVipExp(), 60);
+    EXPECT_EQ(OpenActivityController::getModel().accPayRebate().getAPRTodayMyPayNum(), 60);
 }
 
 // The sale is shown from level 15: below it the server sells nothing of it either, whatever a client asks.

@@ -136,13 +136,12 @@ void OperateActivities::addGmCommands() {
            });
     gm.add("节日", "节日活动：主题（0 通用，1 新春，-1 结束）与显示等级", "festival 1 10",
            [this](Session&, const Gm::Arguments& arguments) { setFestival(arguments.get(0, 1), arguments.get(1, 0)); });
-    // Counts toward the pay rebates without a payment, so that "all" reaches their claims without raising the VIP
-    // level that a payment would.
+    // Counts toward the pay rebates alone, without a payment, for a look at their claims. The opening of all leaves
+    // it out: with nothing paid, the rebate, the VIP experience and the day's pay all read nothing.
     gm.add("充值", "运营活动的累计充值返利记入N元宝（不付款）", "offerpay 300",
            [this](Session& session, const Gm::Arguments& arguments) {
                count(*session.character, &session, TypeAccPay, arguments.get(0, 0));
            });
-    gm.addToAll("offerpay 300");
     gm.add("充值", "重置自己的运营活动、充值返利、投资计划、基金与百倍礼包", "offerreset",
            [this](Session& session, const Gm::Arguments&) {
                reset(session);
