@@ -7,11 +7,13 @@
 
 #include "core/GameHooks.h"
 #include "core/ui/WidgetMarks.h"
+#include "core/utils/Time.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/bars/ProgressBar.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/OperateActivityProtocol.h"
 #include "schema/buff_data.h"
 #include "schema/scene.h"
 #include "support/WidgetSearch.h"
@@ -21,6 +23,7 @@
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/funcOpen/view/FuncOpenTargets.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPetData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/hud/HudController.h"
@@ -33,6 +36,7 @@
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
 #include "zelgame/moduleNotifi/ModuleNotificationController.h"
 #include "zelgame/moduleNotifi/view/ModuleNotificationView.h"
+#include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropUse.h"
 #include "zelgame/scene/SceneControlEvents.h"
@@ -398,4 +402,36 @@ TEST_F(HudInField, TheMarkOfFollowingKeepsClearOfThePlayersOwnPlateAtTheMapsEdge
     receive(SC_MAP_RESETPLAYERPOS{440, static_cast<int>(top - 330), player.id});
     advance(0.5s);
     screenshot("following-at-the-maps-edge");
+}
+
+// With every function open the activity buttons run to three lines, the lowest of them over the place where the mark
+// of a walk goes when the camera, held at the map's edge, brings the player's plate under its usual place: the mark
+// stands under them there, clear of the plate too.
+TEST_F(HudInField, TheMarkOfAWalkAtTheMapsEdgeStandsUnderEveryLineOfActivityButtons) {
+    openAllFunctions();
+    // The pay rebate and the festival add two buttons to the third line beside the welfare's.
+    const std::int64_t now = GameData::get().getServerTime();
+    const auto running = [now](int id, int type) {
+        return OperateActivityRecord{.id = id,
+                                     .activity_type = type,
+                                     .state = OperateActivityDefine::StateOpen,
+                                     .start_time = now - Time::HOUR,
+                                     .end_time = now + Time::DAY,
+                                     .view_params = R"({"theme": 1})"};
+    };
+    receive(SC_ADMIN_ACTIVITY_INFO{.list = {running(3501, OperateActivityDefine::TypeAccPay),
+                                            running(3509, OperateActivityDefine::TypeFestivalDiscount)}});
+    fireGlobalEvent(Event::MainPlayerActionChanged{.isIng = true, .type = HudDefine::ActionAutoPathfinding});
+    advance(1s);
+    ASSERT_TRUE(isVisible("btnOperateActivity") && isVisible("btnSpringFestival") && isVisible("btnWelfare"));
+    const auto mark = [this] { return widget("wtEffect").getDerivedRect(); };
+    const auto plate = [] { return FigureUtil::titleOf(hero())->getElements().shownBox(); };
+    const float top = SceneUtil::getMapSize().height;
+    receive(SC_MAP_RESETPLAYERPOS{440, static_cast<int>(top - 330), player.id});
+    advance(0.5s);
+    ASSERT_GT(mark().center().x, 640) << "the mark moved across the middle";
+    EXPECT_FALSE(mark().intersects(plate()));
+    for (const engine::Rect& button : view<HudTopRightView>().shownButtonFrames())
+        EXPECT_FALSE(mark().intersects(button)) << "it meets the button at " << button.x << ", " << button.y;
+    screenshot("walking-at-the-maps-edge");
 }

@@ -1,10 +1,14 @@
 #include "zelgame/hud/view/chat/HudBottomMiddle.h"
 
+#include <vector>
+
+#include "core/GameMode.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "texts/common.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudEvents.h"
+#include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/render_objects/TitleRo.h"
@@ -20,13 +24,31 @@ namespace {
 /// How often the mark of the player's action looks where his plate stands.
 constexpr double EFFECT_PLACING_SECONDS = 0.2;
 
-/// On the right the mark stands this much lower, under the labels of the second row of activity buttons.
+/// On the right the mark stands at least this much lower, under the labels of the second line of activity buttons,
+/// and lower still under a third line that reaches over it.
 constexpr float RIGHT_SIDE_DROP = 40;
+/// Between the mark and the buttons above it.
+constexpr float BUTTON_CLEARANCE = 6;
 
-/// The mark moved across the middle; its button keeps to its left.
-engine::Rect acrossTheMiddle(const engine::Rect& mark, const engine::Rect& area, float middle, bool toRight) {
-    const float drop = toRight ? -RIGHT_SIDE_DROP : RIGHT_SIDE_DROP;
-    return {area.x + 2 * (middle - mark.center().x), area.y + drop, area.width, area.height};
+/// The mark's area moved across the middle, and this much lower; its button keeps to its left.
+engine::Rect acrossTheMiddle(const engine::Rect& mark, const engine::Rect& area, float middle, float drop) {
+    return {area.x + 2 * (middle - mark.center().x), area.y - drop, area.width, area.height};
+}
+
+/// How much lower than `area` it must stand to leave each of the frames above it.
+float dropUnder(engine::Rect area, const std::vector<engine::Rect>& frames) {
+    float drop = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const engine::Rect& frame : frames) {
+            if (!area.intersects(frame)) continue;
+            const float more = area.y + area.height + BUTTON_CLEARANCE - frame.y;
+            area.y -= more;
+            drop += more;
+            moved = true;
+        }
+    }
+    return drop;
 }
 
 }  // namespace
@@ -100,21 +122,33 @@ void HudBottomMiddle::placeActionEffect() {
     const auto player = SceneController::getMainPlayerSo();
     const auto plate = player ? FigureUtil::titleOf(*player) : nullptr;
     const engine::Rect own = plate ? plate->getElements().shownBox() : engine::Rect{};
-    const bool onRight =
-        !own.isEmpty() && actionEffectArea(false).intersects(own) && !actionEffectArea(true).intersects(own);
-    if (std::exchange(_isEffectOnRight, onRight) == onRight) return;
+    const float rightDrop = rightSideDrop();
+    const bool onRight = !own.isEmpty() && actionEffectArea(false, 0).intersects(own) &&
+                         !actionEffectArea(true, rightDrop).intersects(own);
+    const float drop = onRight ? rightDrop : 0;
+    if (onRight == _isEffectOnRight && drop == _effectDrop) return;
+    _isEffectOnRight = onRight;
+    _effectDrop = drop;
     // The button keeps to the mark's left, which on the right is clear of the activity buttons.
     const zel::Box& laidOut = _ui.wtEffect->getBox();
-    const float drop = onRight ? -RIGHT_SIDE_DROP : RIGHT_SIDE_DROP;
-    _ui.wtEffect->setAlignment(laidOut.anchor.value_or(zel::Anchor::Top), {-laidOut.offset.x, laidOut.offset.y + drop});
+    const float across = onRight ? -laidOut.offset.x : laidOut.offset.x;
+    _ui.wtEffect->setAlignment(laidOut.anchor.value_or(zel::Anchor::Top), {across, laidOut.offset.y - drop});
 }
 
-engine::Rect HudBottomMiddle::actionEffectArea(bool onRight) {
+// The activity buttons run to two or three lines, by what is open: the mark stands under those over it.
+float HudBottomMiddle::rightSideDrop() {
+    const auto topRight = game().ui().getOpenedUI<HudTopRightView>();
+    const std::vector<engine::Rect> frames = topRight ? topRight->shownButtonFrames() : std::vector<engine::Rect>{};
+    return RIGHT_SIDE_DROP + dropUnder(actionEffectArea(true, RIGHT_SIDE_DROP), frames);
+}
+
+engine::Rect HudBottomMiddle::actionEffectArea(bool onRight, float drop) {
     const engine::Rect mark = _ui.wtEffect->getDerivedRect();
     const engine::Rect area =
         _ui.wtEffect.follow->isVisible() ? mark.united(_ui.wtEffect.follow->getDerivedRect()) : mark;
-    if (onRight == _isEffectOnRight) return area;
-    return acrossTheMiddle(mark, area, getRootWidget()->getDerivedRect().center().x, onRight);
+    const float middle = getRootWidget()->getDerivedRect().center().x;
+    if (onRight == _isEffectOnRight) return {area.x, area.y + _effectDrop - drop, area.width, area.height};
+    return onRight ? acrossTheMiddle(mark, area, middle, drop) : acrossTheMiddle(mark, area, middle, -_effectDrop);
 }
 
 void HudBottomMiddle::askToStopFollowing() {

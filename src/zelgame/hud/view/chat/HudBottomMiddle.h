@@ -30,8 +30,10 @@ private:
     /// The mark of the player's action stands left of the screen's middle, beside his plate; where the camera, held
     /// at a map's edge, has brought his plate under it, it stands as far right of the middle instead.
     void placeActionEffect();
-    /// Where the mark and its button stand on the screen, on the left or on the right.
-    engine::Rect actionEffectArea(bool onRight);
+    /// Where the mark and its button stand on the screen: on the left, or on the right this much under its laid-out
+    /// height.
+    engine::Rect actionEffectArea(bool onRight, float drop);
+    float rightSideDrop();
     void askToStopFollowing();
 
     ChatLines _lines{_ui.conMsg.bg};
@@ -41,5 +43,7 @@ private:
     bool _isExpanded = false;
     int _shownAction = HudDefine::ActionNone;
     bool _isEffectOnRight = false;
+    /// How far under its laid-out height the mark stands now.
+    float _effectDrop = 0;
     TimerId _effectPlacing = 0;
 };

@@ -58,6 +58,14 @@ void HudTopRightView::onAllBtnsVisibleUpdate(bool show) {
     hideNoticeView();
 }
 
+std::vector<engine::Rect> HudTopRightView::shownButtonFrames() const {
+    std::vector<engine::Rect> frames;
+    for (const Ptr<zel::Widget>& button : _ui.btns->getWidgets()) {
+        if (button->isVisibleInTree()) frames.push_back(button->getDerivedRect());
+    }
+    return frames;
+}
+
 void HudTopRightView::refreshMap() {
     _radar.reset();
     if (const auto scene = ConfigManager::getScene(MainPlayData::get().mapId)) _radar.emplace(_ui.wt1, *scene);

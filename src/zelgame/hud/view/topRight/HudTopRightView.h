@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/mvc/BaseView.h"
 #include "layout/Hudtopright.h"
@@ -20,6 +21,8 @@ public:
     void hideAllButton() { _buttons.hideAllButton(); }
     void showAllButton() { _buttons.showAllButton(); }
     Ptr<zel::Widget> getFuncBtn(int btnId) override { return ButtonSlots::findButton(_ui.btns, btnId); }
+    /// Where the activity buttons that show stand on the screen, for the HUD's other marks to keep clear of them.
+    std::vector<engine::Rect> shownButtonFrames() const;
 
     void refreshMap();
     Ptr<zel::Widget> getPlayerMark() const { return _ui.wt1.img_bg.img_map.img_pos; }
