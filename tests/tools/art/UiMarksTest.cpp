@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "art/draw/Color.h"
+#include "art/paint/Painter.h"
 #include "art/recipe/Recipe.h"
 #include "platform/base/Files.h"
 
@@ -31,11 +32,12 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
     EXPECT_GT(layers, 0);
 }
 
-// The pictures belong to an eastern fantasy world: no island statues, western castles, dollar bags or office charts,
-// and the Vermilion Bird of the four guardians (totems and holy shields) is its flame: not a peacock, nor the
-// phoenix sequence, which the emoji font lacks and draws as a plain blue bird.
+// The pictures belong to an eastern fantasy world: no island statues, castles of other lands (the guilds, cities and
+// towers are the halls, gates and pagodas of the world's own maps), dollar bags or office charts, and the Vermilion
+// Bird of the four guardians (totems and holy shields) is its flame: not a peacock, nor the phoenix sequence, which
+// the emoji font lacks and draws as a plain blue bird.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "💰", "📈", "💵", "💲"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩", "💰", "📈", "💵", "💲"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const std::filesystem::path art = std::filesystem::path(VELMIRA_CONTENT_DIR) / "art";
     int pictures = 0;
@@ -55,6 +57,22 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
         }
     }
     EXPECT_GT(pictures, 0);
+}
+
+// The hall, the gate and the pagoda that stand for guilds, cities and towers are drawn whole and as large as their
+// place allows: none cut at an edge of its plate, none lost in the middle of it.
+TEST(UiMarks, TheWorldsBuildingsFillTheirPlaceWhole) {
+    constexpr double SIDE = 120;
+    for (const std::string building : {"hall", "gate", "pagoda"}) {
+        const auto recipe = art::parseRecipes("b.png  emoji " + building + " 120x120", "f").front();
+        const art::Box ink = art::paintRecipe(recipe, 0).inkBox();
+        EXPECT_GT(ink.x, 0) << building;
+        EXPECT_GT(ink.y, 0) << building;
+        EXPECT_LT(ink.right(), SIDE) << building;
+        EXPECT_LT(ink.y + ink.h, SIDE) << building;
+        EXPECT_GT(std::max(ink.w, ink.h), SIDE * 0.85) << building;
+        EXPECT_NEAR(ink.x + ink.w / 2, SIDE / 2, SIDE * 0.05) << building;
+    }
 }
 
 // A wing is drawn in the colour of its name: 碧落羽, the jade-blue wing, on the player, in its effect and on its icon.

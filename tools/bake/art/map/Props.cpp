@@ -1,5 +1,6 @@
 // The things that stand on a map.
 #include "art/map/Terrain.h"
+#include "art/paint/Painter.h"
 #include "art/recipe/Named.h"
 
 namespace art {
@@ -176,13 +177,65 @@ void house(Canvas& c, Dice& dice) {
     building(c, 120, rgb(0x4f6f84).mix(rgb(0x3f8070), dice.roll()));
 }
 
-void hall(Canvas& c, Dice&) {
-    constexpr Color TILES = rgb(0x34806c);
-    building(c, 190, TILES);
+void hallRoofedWith(Canvas& c, Color tiles) {
+    building(c, 190, tiles);
     shaded(c.rect({-116, -268, 232, 56}), {-116, -268, 232, 56}, LACQUER);
     c.rect({-40, -244, 80, 26}, 3).outlined(INK, GOLD, 2);
     for (const double x : {-20.0, 0.0, 20.0}) c.star({x, -231}, 7, 3, 4).fill(GOLD);
-    roof(c, 165, -252, 78, TILES);
+    roof(c, 165, -252, 78, tiles);
+}
+
+void hall(Canvas& c, Dice&) {
+    hallRoofedWith(c, rgb(0x34806c));
+}
+
+/// A guild's hall, under the golden tiles that set it apart from the town's halls and from the jade of its plates.
+void guildHall(Canvas& c, Dice&) {
+    hallRoofedWith(c, rgb(0xc8963a));
+}
+
+/// A city gate: a battered brick wall with its battlements and arch, and the gate tower standing on it.
+void gate(Canvas& c, Dice&) {
+    constexpr double FOOT = 230, TOP = 214, HEIGHT = 150, MERLON = 24;
+    constexpr Color BRICK = rgb(0x8c8373);
+    c.polygon({{-FOOT, 0}, {FOOT, 0}, {TOP, -HEIGHT}, {-TOP, -HEIGHT}});
+    shaded(c, {-FOOT, -HEIGHT, 2 * FOOT, HEIGHT}, BRICK);
+    for (double y = -HEIGHT + 22; y < 0; y += 22) c.move({-FOOT * 0.99 - y * 0.1, y}).line({FOOT * 0.99 + y * 0.1, y});
+    c.stroke(BRICK.dark(0.45).alpha(0.5), 1.5);
+    for (double x = -TOP; x + MERLON <= TOP; x += 2 * MERLON) c.rect({x, -HEIGHT - 20, MERLON, 22}, 2);
+    shaded(c, {-TOP, -HEIGHT - 20, 2 * TOP, 22}, BRICK.light(0.1));
+    const auto arch = [&](double half, double spring) -> Canvas& {
+        return c.move({-half, 0}).line({-half, spring}).arc({0, spring}, half, PI, TURN).line({half, 0}).close();
+    };
+    arch(54, -78).fill(STONE.light(0.2));
+    arch(44, -78).fill(Brush::vertical({-44, -122, 88, 122}, {INK, INK.light(0.25)}));
+    const Canvas::Scope scope(c);
+    building(c.translate({0, -HEIGHT - 10}), 104, rgb(0x4f6f84));
+}
+
+/// A pagoda of five storeys, each narrower under its own eaves, crowned by a golden spire.
+void pagoda(Canvas& c, Dice&) {
+    constexpr int STOREYS = 5;
+    constexpr double BASE = 18, STOREY = 70, WIDEST = 100, NARROWING = 14;
+    constexpr Color TILES = rgb(0x34806c);
+    shaded(c.rect({-WIDEST - 22, -BASE, 2 * WIDEST + 44, BASE}, 3), {-WIDEST - 22, -BASE, 2 * WIDEST + 44, BASE},
+           STONE.light(0.15));
+    double top = -BASE;
+    for (int storey = 0; storey < STOREYS; ++storey) {
+        const double half = WIDEST - storey * NARROWING;
+        top -= STOREY;
+        const Box wall{-half, top, 2 * half, STOREY};
+        c.rect(wall).outlined(Brush::vertical(wall, {PARCHMENT.dark(0.5), PARCHMENT}), BARK.dark(0.5), 1.2);
+        for (const double side : {-1.0, 1.0}) c.rect({side * (half - 8) - 6, top, 12, STOREY}, 2);
+        shaded(c, wall, LACQUER);
+        c.rect({-14, top + 24, 28, STOREY - 24}, 3).outlined(rgb(0xf8dc98), BARK, 3);
+        roof(c, half + 40, top + 14, 44, TILES);
+    }
+    const double spire = top - 30;
+    c.move({0, spire}).line({0, spire - 78}).stroke(GOLD.dark(0.3), 7);
+    for (int ring = 0; ring < 3; ++ring) c.ellipse({0, spire - 18 - ring * 16}, 13 - ring * 3, 4);
+    c.outlined(GOLD, GOLD.dark(0.5), 1);
+    c.circle({0, spire - 84}, 9).outlined(GOLD.light(0.3), GOLD.dark(0.5), 1);
 }
 
 void lantern(Canvas& c, Dice&) {
@@ -237,6 +290,27 @@ const PropKind& propNamed(std::string_view name) {
         {"reeds", {reeds, {}, {}}},
     };
     return named(PROPS, name, "step");
+}
+
+bool drawLandmark(Canvas& canvas, std::string_view name, Box box) {
+    struct Landmark {
+        void (*draw)(Canvas&, Dice&);
+        Box extent;  ///< round the foot
+    };
+    static const Names<Landmark> LANDMARKS{
+        {"hall", {guildHall, {-240, -352, 480, 370}}},
+        {"gate", {gate, {-242, -412, 484, 416}}},
+        {"pagoda", {pagoda, {-150, -496, 300, 500}}},
+    };
+    const auto found = LANDMARKS.find(name);
+    if (found == LANDMARKS.end()) return false;
+    const Landmark* landmark = &found->second;
+    const double scale = std::min(box.w / landmark->extent.w, box.h / landmark->extent.h);
+    const Canvas::Scope scope(canvas);
+    canvas.translate(box.center()).scale(scale, scale).translate(landmark->extent.center() * -1);
+    Dice dice(0);
+    landmark->draw(canvas, dice);
+    return true;
 }
 
 }  // namespace art

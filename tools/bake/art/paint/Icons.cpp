@@ -104,11 +104,16 @@ void paintCircle(const Stage& stage) {
         .stroke(parseColor(layer.word(0, "gold")), width);
 }
 
+/// An emoji, or in its place one of the world's buildings.
+void drawSign(Canvas& canvas, std::string_view word, Box box) {
+    if (!drawLandmark(canvas, word, box)) drawEmoji(canvas, word, box);
+}
+
 void drawRaisedEmoji(Canvas& canvas, std::string_view emoji, Box box) {
     constexpr int MARGIN = 6;
     const int side = static_cast<int>(box.side()) + 2 * MARGIN;
     Canvas raised(side, side);
-    drawEmoji(raised, emoji, raised.box().inset(MARGIN));
+    drawSign(raised, emoji, raised.box().inset(MARGIN));
     const Point corner{std::round(box.center().x - side / 2.0), std::round(box.center().y - side / 2.0)};
     canvas.draw(raised.silhouette(BLACK.alpha(0.75), 3), corner + Point{0, 1}).draw(raised, corner);
 }
@@ -224,7 +229,7 @@ void paintStamp(const Stage& stage) {
 Names<Kind> iconKinds() {
     return {
         {"emoji",
-         {[](const Stage& s) { drawEmoji(s.canvas, s.layer.word(0), s.box.inset(s.box.side() * 0.04)); }, {64, 64}}},
+         {[](const Stage& s) { drawSign(s.canvas, s.layer.word(0), s.box.inset(s.box.side() * 0.04)); }, {64, 64}}},
         {"icon", {paintIcon, {76, 76}}},
         {"badge", {paintBadge, {80, 80}}},
         {"symbol", {paintSymbol, {32, 32}}},

@@ -28,6 +28,9 @@ Names<Kind> sceneryKinds();
 Names<Kind> effectKinds();
 Names<Kind> figureKinds();
 void paintWorldMap(const Stage& stage);
+/// Draws one of the world's buildings, as they stand on its maps, fitted into a box: "hall" (a guild's hall), "gate"
+/// (a city's gate) or "pagoda". False when the name is none of them.
+bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
 
 const Kind& kindOf(const Layer& layer);
 Box pictureBox(const Recipe& recipe);
