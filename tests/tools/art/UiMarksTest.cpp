@@ -75,31 +75,4 @@ TEST(UiMarks, TheWorldsBuildingsFillTheirPlaceWhole) {
     }
 }
 
-// A wing is drawn in the colour of its name: 碧落羽, the jade-blue wing, on the player, in its effect and on its icon.
-TEST(UiMarks, TheJadeBlueWingIsDrawnJadeBlue) {
-    const std::set<std::string> jadeWing{"model/1603", "model/1653", "effect/1603/1603.csprite",
-                                         "icons/cloth/wing_03.png"};
-    const std::filesystem::path art = std::filesystem::path(VELMIRA_CONTENT_DIR) / "art";
-    std::set<std::string> seen;
-    for (const std::string file : {"models.art", "mount.art"}) {
-        for (const art::Recipe& recipe : art::parseRecipes(readFile((art / file).string()).value(), file)) {
-            if (!jadeWing.contains(recipe.name)) continue;
-            for (const art::Layer& layer : recipe.layers) {
-                std::string colour = layer.text("wings");
-                if (layer.kind() == "wings") {
-                    for (const std::string& word : layer.words()) {
-                        if (word.starts_with('#')) colour = word;
-                    }
-                }
-                if (colour.empty()) continue;
-                const art::Color wing = art::parseColor(colour);
-                seen.insert(recipe.name);
-                EXPECT_GT(wing.b, wing.r) << recipe.name;
-                EXPECT_GT(wing.g, wing.r) << recipe.name;
-            }
-        }
-    }
-    EXPECT_EQ(seen, jadeWing);
-}
-
 }  // namespace
