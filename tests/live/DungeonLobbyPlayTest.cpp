@@ -254,7 +254,8 @@ TEST_F(DungeonLobbyPlay, AVipDungeonsTraceShowsAsItsRunBeginsAndItsQuitAsksBefor
     for (int tenth = 0; tenth < LONGEST_TENTHS && !isVisible("btnQuit"); ++tenth) advance(0.1s);
     ASSERT_TRUE(isVisible("btnQuit"));
     EXPECT_FALSE(DupMainController::getModel().getDupVo(DupDefine::VipType)->getIsPass());
-    EXPECT_NE(textOf("PassContent01"), "");
+    EXPECT_NE(textOf("PassContent01").find("铜甲力士"), std::string::npos)
+        << textOf("PassContent01") << ": the guard that the vault's card shows";
     click("btnQuit");
     click("btn_sure");
     advanceUntil([] { return isReadyOn(VILLAGE); });

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/GameMode.h"
@@ -8,6 +11,7 @@
 #include "protocol/DupProtocol.h"
 #include "support/GuideArrows.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/BossFamilyEvents.h"
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
@@ -70,6 +74,30 @@ TEST_F(DupBossChallenge, TheBossWindowOpensOnTheChallengesWhichStartAtTheReached
     EXPECT_EQ(page().getCentredDupId(), LEVEL_100);
     click("btnStart");
     EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, LEVEL_100);
+}
+
+// Every card's boss looks a boss: as tall as the others for its card's size, whether a slime or a winged king in the
+// field, and clear of the level line above it.
+TEST_F(DupBossChallenge, TheCardsBossesStandAtOneSizeUnderTheirLevelLine) {
+    constexpr float CARD_HEIGHT = 330, SHORTEST = 80, MOST_UNEVEN = 1.3F;
+    panel(3);
+    openPage();
+    const engine::Rect carousel = widget("dupChapterPage").getDerivedRect();
+    std::vector<float> heights;
+    for (int card = 1; isVisible("dupChapterPage/" + std::to_string(card)); ++card) {
+        const std::string path = "dupChapterPage/" + std::to_string(card);
+        const engine::Rect whole = widget(path).getDerivedRect();
+        if (whole.x < carousel.x || whole.right() > carousel.right()) continue;  // cut by the carousel's edge
+        const float cardScale = widget(path).getDerivedRect().height / CARD_HEIGHT;
+        const engine::Rect boss = PictureLook::drawnArea(game().director(), widget(path + "/monsterNode"));
+        if (!whole.contains(boss.center())) continue;  // a card whose boss is not made yet
+        EXPECT_LE(boss.top(), widget(path + "/labLevelLimit").getDerivedRect().y) << path << ": over its level line";
+        heights.push_back(boss.height / cardScale);
+        EXPECT_GE(heights.back(), SHORTEST) << path;
+    }
+    ASSERT_GE(heights.size(), 2U);
+    const auto [low, high] = std::ranges::minmax(heights);
+    EXPECT_LE(high / low, MOST_UNEVEN);
 }
 
 TEST_F(DupBossChallenge, WithoutChallengesTheStartIsRefusedBeforeAnyLevelCheckAndTheWorldBossTabTurnsThePage) {

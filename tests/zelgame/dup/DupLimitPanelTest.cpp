@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/GameMode.h"
@@ -7,6 +11,7 @@
 #include "protocol/LoopActivityProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/view/dupView/DupLimitView.h"
 #include "zelgame/global/GameData.h"
@@ -83,6 +88,28 @@ TEST_F(DupLimitPanel, AStagesAwardsStandCentredUnderItsCaption) {
     const float left = widget(awards + "1").getDerivedRect().x;
     const float right = widget(awards + std::to_string(last)).getDerivedRect().right();
     EXPECT_NEAR((left + right) / 2, widget("slot1").getDerivedRect().center().x, 1) << last << " awards";
+}
+
+// The bosses of the ladder are demon generals of one rank: each stands as tall as the others in its slot, on either
+// page, whatever the size of its figure in the field.
+TEST_F(DupLimitPanel, TheLaddersBossesStandAtOneSizeOnBothPages) {
+    constexpr float SHORTEST = 100, MOST_UNEVEN = 1.3F;
+    for (const auto& [next, passed, bossSlots] : {std::tuple{FIRST, 0, 3}, std::tuple{0, LAST, 4}}) {
+        panel(next, passed);
+        openPanel();
+        std::vector<float> heights;
+        for (int slot = 1; slot <= bossSlots; ++slot) {
+            const std::string boss = "slot" + std::to_string(slot) + "/bossNode";
+            const engine::Rect drawn = PictureLook::drawnArea(game().director(), widget(boss));
+            ASSERT_FALSE(drawn.isEmpty()) << boss << " of the page with " << next << " next";
+            EXPECT_GE(drawn.height, SHORTEST) << boss << " of the page with " << next << " next";
+            heights.push_back(drawn.height);
+        }
+        const auto [low, high] = std::ranges::minmax(heights);
+        EXPECT_LE(high / low, MOST_UNEVEN) << "the page with " << next << " next";
+        game().ui().close("DupLimitView");
+        advance(0.1s);
+    }
 }
 
 TEST_F(DupLimitPanel, WithEveryStagePassedTheLastIsRepeatedAfterTheQuestionAndTheJumpStays) {

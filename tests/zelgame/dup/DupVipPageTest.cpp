@@ -7,6 +7,7 @@
 #include "platform/ui/Widget.h"
 #include "protocol/DupProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
@@ -38,6 +39,24 @@ protected:
         return widget<zel::StateContainer>(std::string(cellPath) + "/StateContainer_80").getState();
     }
 };
+
+// Each vault is guarded by a boss of its own, the one its run names: a figure that stands tall in its card, under the
+// vault's name and within the card's edges, as a guard of a treasure should; not one of the small fry beside it.
+TEST_F(DupVipPage, EachVaultShowsItsGuardStandingTallUnderItsName) {
+    constexpr float SHORTEST = 150;
+    panel({{BRONZE, Enterable, 20}, {SILVER, Enterable, 60}, {GOLD, Enterable, 120}, {TOP, NotReached, 180}});
+    openPage();
+    for (int cell = 0; cell < 4; ++cell) {
+        const std::string path = "PagedGridView_84/" + std::to_string(cell);
+        const engine::Rect card = widget(path).getDerivedRect();
+        const engine::Rect guard = PictureLook::drawnArea(game().director(), widget(path + "/monster"));
+        ASSERT_FALSE(guard.isEmpty()) << path;
+        EXPECT_GE(guard.height, SHORTEST) << path;
+        EXPECT_LE(guard.top(), widget(path + "/imgBossName").getDerivedRect().y) << path << ": over the vault's name";
+        EXPECT_GE(guard.x, card.x) << path;
+        EXPECT_LE(guard.right(), card.right()) << path;
+    }
+}
 
 TEST_F(DupVipPage, EachCardShowsItsVipLooksAndStateAndOnlyEnterableOrSweepableOnesCallThePlayer) {
     panel({{BRONZE, Sweepable, 20}, {SILVER, Spent, 60}, {GOLD, Enterable, 120}, {TOP, NotReached, 180}});

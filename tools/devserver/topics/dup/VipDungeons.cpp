@@ -26,11 +26,11 @@ int stateOf(DupSaves& saves, const DupConfigRow& row, int vipLevel) {
 class VipKind : public DupKind {
 public:
     void sendTrace(Dungeons& /*dungeons*/, Session& session, const DupRun& run) const override {
-        // The boss is the mission's last monster.
+        // The boss is the mission's first monster, the vault's guard that the lobby's cell shows.
         const auto& monsters = run.row->mission_list.front().mon_list;
         session.send(SC_DUP_VIP_TRACE{.end_time = run.endsAt,
                                       .is_pass = run.passed ? 1 : 0,
-                                      .boss_tid = monsters.empty() ? 0 : monsters.back().key});
+                                      .boss_tid = monsters.empty() ? 0 : monsters.front().key});
     }
 
     /// A dungeon cleared before and not yet run today is swept for its repeat awards, as a run of the day.
