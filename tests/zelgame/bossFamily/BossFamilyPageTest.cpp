@@ -7,6 +7,7 @@
 #include "protocol/BossFamilyProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "texts/bossFamily.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
@@ -173,6 +174,16 @@ TEST_F(BossFamilyPage, TheRampageCountsDownToItsEndAndLeadsTheDropsWithItsOwn) {
     inspect<BossFamilyMainView>("rampage");
     EXPECT_TRUE(showsText(lang(text::DropTipRampage)));
     EXPECT_TRUE(showsText("首领狂暴中，")) << textOf("rlabShowWhenRampage");
+
+    // The rampage's tag sits on its own tab's corner: over neither the tab's name nor the tab above it.
+    const int position = BossFamilyConst::ViewIndex::BossFamily - 1;
+    const std::string tab = "lvTabs/" + std::to_string(position);
+    auto& tag = widget(tab + "/activityTag");
+    ASSERT_TRUE(tag.isVisible());
+    const engine::Rect drawn = PictureLook::drawnArea(game().director(), tag);
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_LT(drawn.top(), widget("lvTabs/" + std::to_string(position - 1)).getDerivedRect().y) << "into the tab above";
+    EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), tag, textFrameOf(tab)), 0) << "over the tab's name";
 }
 
 }  // namespace

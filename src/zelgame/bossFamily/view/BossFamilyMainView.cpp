@@ -24,9 +24,9 @@ namespace {
 constexpr std::string_view SHEET = "ui/plist/worldboss.plist";
 constexpr std::string_view ACTIVITY_TAG = "activityTag";
 constexpr std::string_view ACTIVITY_TAG_PICTURE = "img_rampageTag.png";
-/// The tag's place from the tab's top left corner.
+/// The tag's centre from the tab's top left corner: on the tab's top edge, above its name and short of the tab over it.
 constexpr float TAG_LEFT = 30;
-constexpr float TAG_BELOW_TOP = 4;
+constexpr float TAG_BELOW_TOP = 6;
 constexpr int TAG_ORDER = 10;
 
 bool canChallenge(int dupType) {
