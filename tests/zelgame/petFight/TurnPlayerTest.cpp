@@ -7,10 +7,12 @@
 #include "platform/ui/SpriteWidget.h"
 #include "protocol/PetProtocol.h"
 #include "schema/frame.h"
+#include "support/FighterPlates.h"
 #include "support/InGame.h"
 #include "zelgame/petFight/BattleReports.h"
 #include "zelgame/petFight/PetFightController.h"
 #include "zelgame/petFight/PetFightEvents.h"
+#include "zelgame/petFight/PetFightUtil.h"
 #include "zelgame/petFight/model/PetFightModel.h"
 #include "zelgame/petFight/model/vo/PFBaseVo.h"
 #include "zelgame/petFight/turnPlayer/TurnPlayer.h"
@@ -93,6 +95,26 @@ TEST_F(TurnPlayback, AWalkInStridesAtTwiceItsPaceAndLeavesStillImagesBehind) {
         }
     }
     EXPECT_GT(images, 0);
+}
+
+// A melee attacker strikes from just before its target, and a whole line-up stands about them: every plate keeps
+// apart from the others all through the fight, so that each name stays over its own bar.
+TEST_F(TurnPlayback, EveryPlateStandsApartAllThroughAFightOfMeleeStrikes) {
+    play(skirmish({attack(1, 1, MELEE_SKILL, {hurt(2, 300)}), attack(1, 4, MELEE_SKILL, {hurt(3, 200)}),
+                   attack(2, 6, MELEE_SKILL, {hurt(1, 100)})}));
+    const engine::Vec2 strike = PetFightUtil::getAttackPos(4, PetFightConst::CampType::Defender);
+    bool struck = false;
+    for (int frame = 0; frame < 1200 && ends == 0; ++frame) {
+        const std::string overlap = overlappingPlates(*view<PetFightView>().getFightArea());
+        ASSERT_TRUE(overlap.empty()) << overlap << " at frame " << frame;
+        if (!struck && fighter(1)->getVo()->getPosition() == strike) {
+            struck = true;
+            inspect<PetFightView>("melee");
+        }
+        advance(16ms);
+    }
+    EXPECT_TRUE(struck) << "the striker reached its target";
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(TurnPlayback, AReportWithoutActionsEndsBeforeTheCallReturnsAndOpensNothing) {
