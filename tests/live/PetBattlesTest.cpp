@@ -131,7 +131,7 @@ TEST_F(PetBattles, CriticalStrikesAndMissesComeFromTheFiguresAndTenacityAndHitTa
         return camp;
     };
     const auto enemy = [](std::int64_t tenacity, std::int64_t hit, std::int64_t evade) {
-        dev::SimCamp camp = generated(3, "乙", 40);
+        dev::SimCamp camp = generated(7, "乙", 40);
         for (dev::SimFighter& fighter : camp.members) {
             fighter.tenacity = tenacity;
             fighter.hit = hit;

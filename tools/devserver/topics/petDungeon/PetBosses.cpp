@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/GameConsts.h"
 #include "core/managers/ConfigManager.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
@@ -14,6 +15,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
+#include "devserver/topics/world/FolkNames.h"
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -42,9 +44,7 @@ const char* const ROUND = "petBoss.round";
 const char* const BOSS_DAY = "petBoss.day";
 
 std::string generatedName(int number) {
-    static constexpr std::array FAMILY{"秦", "楚", "燕", "赵", "韩"};
-    static constexpr std::array GIVEN{"惊鸿", "照影", "流云", "听澜", "揽月", "长歌"};
-    return std::string(FAMILY.at(number % FAMILY.size())) + GIVEN.at((number / FAMILY.size()) % GIVEN.size());
+    return folkName(Folk::BOSS_RIVAL, number, number % 2 == 0 ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN);
 }
 
 }  // namespace

@@ -24,6 +24,15 @@ constexpr int SAMPLE_FIRST = 101;
 constexpr int SAMPLE_LAST = 108;
 constexpr int GENERATED_SIZE_LEAST = 3;
 constexpr int GENERATED_SIZE_MOST = 5;
+/// A generated line-up grows with its level, as a player's does: a companion more every so many levels, a star more on
+/// the companions, and a quality more that it may hold.
+constexpr int LEVELS_A_COMPANION = 25;
+constexpr int LEVELS_A_STAR = 15;
+constexpr int LEVELS_A_QUALITY = 15;
+constexpr int QUALITY_LEAST = 2;
+constexpr int QUALITY_MOST = 6;
+constexpr int STAR_LEAST = 1;
+constexpr int STAR_MOST = 6;
 /// The body an awakened pet changes into.
 constexpr int AWAKENED_BODY = 4150;
 constexpr int AWAKENED_BODY_OF_IT = 4170;
@@ -86,6 +95,32 @@ int typicalAptitudeOf(const PetCfgRow& row) {
     return range ? (range->apti_min + range->apti_max) / 2 : 0;
 }
 
+/// The sample companions of a quality or below.
+std::vector<int> kindsUpTo(int quality) {
+    std::vector<int> kinds;
+    for (int tid = SAMPLE_FIRST; tid <= SAMPLE_LAST; ++tid) {
+        const auto row = ConfigManager::getPetCfg(tid);
+        if (row && row->color <= quality) kinds.push_back(tid);
+    }
+    return kinds;
+}
+
+/// As many sample companions as asked for, at most one of each kind as a player's own line-up holds them, of the
+/// qualities up to the highest given, or of the next qualities too where those are too few.
+std::vector<int> sampleKinds(std::mt19937_64& random, int count, int highestQuality) {
+    std::vector<int> kinds = kindsUpTo(highestQuality);
+    for (int quality = highestQuality + 1; std::ssize(kinds) < count && quality <= QUALITY_MOST; ++quality)
+        kinds = kindsUpTo(quality);
+    const int drawn = std::min(count, static_cast<int>(kinds.size()));
+    for (int i = 0; i < drawn; ++i) {
+        const int last = static_cast<int>(kinds.size()) - 1;
+        std::swap(kinds.at(static_cast<std::size_t>(i)),
+                  kinds.at(static_cast<std::size_t>(std::uniform_int_distribution<int>(i, last)(random))));
+    }
+    kinds.resize(static_cast<std::size_t>(drawn));
+    return kinds;
+}
+
 }  // namespace
 
 SimFighter ofPet(Character& owner, const PetRecord& pet, int pos) {
@@ -138,15 +173,18 @@ SimCamp generated(std::int64_t seed, const std::string& name, int level) {
     for (const int pos : formation->pos) {
         if (pos != formation->kernel) places.push_back(pos);
     }
-    const int size = between(GENERATED_SIZE_LEAST, GENERATED_SIZE_MOST);
-    for (int i = 0; i < size && i < static_cast<int>(places.size()); ++i) {
-        const int tid = between(SAMPLE_FIRST, SAMPLE_LAST);
+    const int size = std::min(GENERATED_SIZE_LEAST + level / LEVELS_A_COMPANION, GENERATED_SIZE_MOST);
+    const int lowestStar = std::clamp(STAR_LEAST + level / LEVELS_A_STAR - 1, STAR_LEAST, STAR_MOST - 1);
+    const std::vector<int> kinds = sampleKinds(random, std::min(size, static_cast<int>(places.size())),
+                                               QUALITY_LEAST + level / LEVELS_A_QUALITY);
+    for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {
+        const int tid = kinds.at(static_cast<std::size_t>(i));
         const auto row = ConfigManager::getPetCfg(tid);
         PetRecord pet{.id = "g" + std::to_string(i),
                       .tid = tid,
                       .name = row->name,
                       .level = std::max(level, 1),
-                      .star = between(1, 6),
+                      .star = between(lowestStar, lowestStar + 1),
                       .apti = typicalAptitudeOf(*row),
                       .dress = row->dress};
         const bool onBench = i == size - 1 && size > GENERATED_SIZE_LEAST;

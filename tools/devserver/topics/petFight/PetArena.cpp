@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameConsts.h"
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Time.h"
 #include "devserver/server/Ranking.h"
@@ -20,7 +21,9 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/setting/PlayerSettings.h"
 #include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/world/FolkNames.h"
 #include "schema/pet_pvp.h"
 #include "texts/common.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -60,10 +63,11 @@ const char* const AWARD = "petArena.award";
 const char* const DAY = "petArena.day";
 const std::string ARENA_FILE = "pet_arena.store";
 
-std::string opponentName(int number) {
-    static constexpr std::array FAMILY{"云", "林", "风", "月", "叶", "苏", "白", "沈", "温", "江"};
-    static constexpr std::array GIVEN{"若溪", "清歌", "晚晴", "子墨", "星河", "听雪", "暮烟", "长风", "思远", "初晴"};
-    return std::string(FAMILY.at(number % FAMILY.size())) + GIVEN.at((number / FAMILY.size()) % GIVEN.size());
+/// VIP levels that the generated rivals are spread over.
+constexpr int RIVAL_VIP_LEVELS = 6;
+
+int vipOfRival(int number) {
+    return number % RIVAL_VIP_LEVELS;
 }
 
 }  // namespace
@@ -84,27 +88,35 @@ PetArena::PetArena(Server& server) : Topic(server) {
     addGmCommands();
 }
 
+PetArena::Entry PetArena::rivalOf(int number) {
+    const int sex = number % 2 == 0 ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
+    const std::vector<int> portraits = PlayerSettings::portraitsFor(sex, vipOfRival(number));
+    return {.playerId = "arena" + std::to_string(number),
+            .seed = number,
+            .name = folkName(Folk::ARENA_RIVAL, number, sex),
+            .head = portraits.empty() ? 0 : portraits.at(static_cast<std::size_t>(number / 2) % portraits.size()),
+            .level = std::max(OPPONENT_LOWEST_LEVEL, OPPONENT_TOP_LEVEL - number / OPPONENT_LEVEL_STEP)};
+}
+
 void PetArena::seedLadder() {
     _ladder.clear();
-    for (int number = 1; number <= GENERATED_OPPONENTS; ++number) {
-        const int level = std::max(OPPONENT_LOWEST_LEVEL, OPPONENT_TOP_LEVEL - number / OPPONENT_LEVEL_STEP);
-        _ladder.push_back({.playerId = "arena" + std::to_string(number),
-                           .seed = number,
-                           .name = opponentName(number),
-                           .head = 4100 + (number % 8) * 10,
-                           .level = level});
-    }
+    for (int number = 1; number <= GENERATED_OPPONENTS; ++number) _ladder.push_back(rivalOf(number));
 }
 
 void PetArena::load() {
     SavedFile::load(_server.options().dataFolder, ARENA_FILE, [this](const nlohmann::json& saved) {
         std::vector<Entry> ladder;
         for (const auto& place : saved.at("ladder")) {
-            Entry& entry = ladder.emplace_back(Entry{.playerId = place.at("id"),
-                                                     .name = place.at("name"),
-                                                     .head = place.at("head"),
-                                                     .level = place.at("level")});
-            if (place.contains("seed")) entry.seed = place.at("seed").get<int>();
+            // A generated rival is made again from his number: he keeps his place and takes the name and portrait that
+            // the server gives him now.
+            if (place.contains("seed")) {
+                ladder.push_back(rivalOf(place.at("seed").get<int>()));
+            } else {
+                ladder.push_back({.playerId = place.at("id"),
+                                  .name = place.at("name"),
+                                  .head = place.at("head"),
+                                  .level = place.at("level")});
+            }
         }
         _ladder = std::move(ladder);
     });
@@ -159,6 +171,11 @@ Ptr<Character> PetArena::characterOf(const Entry& entry) const {
     return _server.characters().find(entry.playerId);
 }
 
+int PetArena::vipOf(const Entry& entry) const {
+    if (const auto character = characterOf(entry)) return _server.topic<Recharge>().vipLevel(*character);
+    return vipOfRival(entry.seed.value_or(0));
+}
+
 SimCamp PetArena::campOf(const Entry& entry) {
     if (const auto character = characterOf(entry)) return BattleCamps::ofCharacter(*character, ARENA);
     return BattleCamps::generated(entry.seed.value_or(0), entry.name, entry.level);
@@ -167,12 +184,11 @@ SimCamp PetArena::campOf(const Entry& entry) {
 PetPVPTarget PetArena::targetOf(int rank) {
     const Entry& entry = _ladder.at(static_cast<std::size_t>(rank - 1));
     const SimCamp camp = campOf(entry);
-    const auto character = characterOf(entry);
     PetPVPTarget target{.player_id = entry.playerId,
                         .rank = rank,
                         .name = entry.name,
                         .head = entry.head,
-                        .vip_lv = character ? _server.topic<Recharge>().vipLevel(*character) : rank % 6,
+                        .vip_lv = vipOf(entry),
                         .pet_fight = BattleCamps::fightOf(camp),
                         .formation_id = camp.formation};
     for (const auto* group : {&camp.members, &camp.bench}) {
@@ -383,7 +399,7 @@ void PetArena::onRankView(Session& session, const CS_PET_PVP_RANK_VIEW& request)
                              .level = character ? baseData(*character).level : entry.level,
                              .fight = BattleCamps::fightOf(campOf(entry)),
                              .guild_name = guild ? guild->record.name : "",
-                             .vip_lv = character ? _server.topic<Recharge>().vipLevel(*character) : rank % 6});
+                             .vip_lv = vipOf(entry)});
     }
     session.send(view);
 }

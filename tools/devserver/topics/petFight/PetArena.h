@@ -55,6 +55,8 @@ private:
     void onBuy(Session& session, const CS_PET_PVP_BUY_TIMES&);
     void onNewDay(std::int64_t day);
     void addGmCommands();
+    /// The generated rival of that number: a person of the world, with a portrait that he may wear.
+    static Entry rivalOf(int number);
     void seedLadder();
     void load();
 
@@ -73,6 +75,7 @@ private:
     PetPVPTarget targetOf(int rank);
     SimCamp campOf(const Entry& entry);
     Ptr<Character> characterOf(const Entry& entry) const;
+    int vipOf(const Entry& entry) const;
     void swapIfBetter(int challenger, int target);
     void record(Character& character, PetPVPRecord record);
     std::int64_t fameOfRank(int rank) const;

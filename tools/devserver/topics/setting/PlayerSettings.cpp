@@ -17,6 +17,10 @@ constexpr int CHOOSABLE = 0;
 constexpr int EITHER_SEX = 0;
 enum AdviceKind { SUGGESTION = 1, PROBLEM = 2 };
 enum AdviceResult { ACCEPTED = 0, REFUSED = 1, TOO_SOON = 2 };
+
+bool suits(const AvatarRow& row, int sex) {
+    return row.type == CHOOSABLE && (row.sex == EITHER_SEX || row.sex == sex);
+}
 constexpr auto LAST_ADVICE = "lastAdvice";
 constexpr auto ADVICES = "advices";
 
@@ -27,10 +31,18 @@ PlayerSettings::PlayerSettings(Server& server) : Topic(server) {
     server.on(this, &PlayerSettings::onSubmitAdvice);
 }
 
+std::vector<int> PlayerSettings::portraitsFor(int sex, int vipLevel) {
+    std::vector<int> ids;
+    for (const AvatarRow& row : ConfigManager::getAvatar()) {
+        if (suits(row, sex) && row.vip_level <= vipLevel) ids.push_back(row.id);
+    }
+    return ids;
+}
+
 void PlayerSettings::onUpdateAvatar(Session& session, const CS_UPDATE_AVATAR& request) {
     const auto row = ConfigManager::getAvatar(request.avatar_id);
     const int sex = baseData(session).sex;
-    if (!row || row->type != CHOOSABLE || (row->sex != EITHER_SEX && row->sex != sex)) {
+    if (!row || !suits(*row, sex)) {
         return log_info("{} asked for portrait {}, which is not offered", session.character->id(), request.avatar_id);
     }
     if (_server.topic<Recharge>().vipLevel(*session.character) < row->vip_level) {

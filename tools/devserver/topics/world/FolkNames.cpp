@@ -25,16 +25,22 @@ constexpr std::array WOMEN{
 // clang-format on
 static_assert(MEN.size() == WOMEN.size());
 constexpr std::size_t NAMES = SURNAMES.size() * MEN.size();
-/// Prime to the count of names, so that the numbers walk through all of them, and neighbours share neither part.
-constexpr std::size_t STRIDE = 1001;
-static_assert(std::gcd(STRIDE, NAMES) == 1);
+// Steps prime to the tables' sizes take the names out of the tables' order (the commonest surnames first) and still
+// reach every one.
+constexpr std::size_t SURNAME_STEP = 17;
+constexpr std::size_t GIVEN_STEP = 23;
+static_assert(std::gcd(SURNAME_STEP, SURNAMES.size()) == 1 && std::gcd(GIVEN_STEP, MEN.size()) == 1);
 
 }  // namespace
 
 std::string folkName(Folk kind, int number, int sex) {
-    const std::size_t place = (static_cast<std::size_t>(kind) + static_cast<std::size_t>(number)) * STRIDE % NAMES;
+    // A surname a place and a given name a place and a round: within a run of fewer places than a table has names, each
+    // place takes its own of both, and every place of all the names takes a name of its own.
+    const std::size_t place = (static_cast<std::size_t>(kind) + static_cast<std::size_t>(number)) % NAMES;
+    const std::size_t round = place / SURNAMES.size();
     const auto& given = sex == WOMAN ? WOMEN : MEN;
-    return std::string(SURNAMES.at(place % SURNAMES.size())) + given.at(place / SURNAMES.size());
+    return std::string(SURNAMES.at(place * SURNAME_STEP % SURNAMES.size())) +
+           given.at((place + round) * GIVEN_STEP % given.size());
 }
 
 }  // namespace dev
