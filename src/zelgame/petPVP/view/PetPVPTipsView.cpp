@@ -68,7 +68,7 @@ void PetPVPTipsView::showPets(const PetPVPTarget& target) {
         if (i >= target.pet_list.size()) continue;
         const PetPVPTargetPet& pet = target.pet_list.at(i);
         PetLooks::showPetHead(cell.head, PetLooks::dressHeadIcon(pet.dress), pet.star, TIP_HEAD_SCALE);
-        cell.head.labLevel->setText(std::to_string(pet.level));
+        cell.labLevel->setText(std::to_string(pet.level));
         UIUtil::setStarImgByStep(cell.stars, pet.star);
         cell.labFight->setText(UIUtil::toChangeFightShow(pet.fight));
         const auto row = ConfigManager::getPetCfg(pet.tid);

@@ -1,6 +1,7 @@
 #include "devserver/topics/petFight/PetArena.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,7 @@
 #include "devserver/topics/setting/PlayerSettings.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/FolkNames.h"
+#include "schema/avatar.h"
 #include "schema/pet_pvp.h"
 #include "texts/common.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -63,11 +65,27 @@ const char* const AWARD = "petArena.award";
 const char* const DAY = "petArena.day";
 const std::string ARENA_FILE = "pet_arena.store";
 
-/// VIP levels that the generated rivals are spread over.
+/// The VIP levels that the generated rivals are spread over, by Knuth's multiplicative hash, so that no run shows.
 constexpr int RIVAL_VIP_LEVELS = 6;
+constexpr std::uint32_t VIP_SPREAD = 2654435761U;
+constexpr int VIP_SPREAD_SHIFT = 16;
 
+int sexOfRival(int number) {
+    return number % 2 == 0 ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
+}
+
+/// The portraits of the rival's sex in turn, so that neighbours of one sex wear different ones.
+int portraitOfRival(int number) {
+    const std::vector<int> portraits = PlayerSettings::portraitsFor(sexOfRival(number), std::numeric_limits<int>::max());
+    return portraits.empty() ? 0 : portraits.at(static_cast<std::size_t>(number / 2) % portraits.size());
+}
+
+/// At least the level that his portrait asks for.
 int vipOfRival(int number) {
-    return number % RIVAL_VIP_LEVELS;
+    const auto portrait = ConfigManager::getAvatar(portraitOfRival(number));
+    const auto spread = static_cast<int>((static_cast<std::uint32_t>(number) * VIP_SPREAD >> VIP_SPREAD_SHIFT) %
+                                         RIVAL_VIP_LEVELS);
+    return std::max(spread, portrait ? portrait->vip_level : 0);
 }
 
 }  // namespace
@@ -89,12 +107,10 @@ PetArena::PetArena(Server& server) : Topic(server) {
 }
 
 PetArena::Entry PetArena::rivalOf(int number) {
-    const int sex = number % 2 == 0 ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
-    const std::vector<int> portraits = PlayerSettings::portraitsFor(sex, vipOfRival(number));
     return {.playerId = "arena" + std::to_string(number),
             .seed = number,
-            .name = folkName(Folk::ARENA_RIVAL, number, sex),
-            .head = portraits.empty() ? 0 : portraits.at(static_cast<std::size_t>(number / 2) % portraits.size()),
+            .name = folkName(Folk::ARENA_RIVAL, number, sexOfRival(number)),
+            .head = portraitOfRival(number),
             .level = std::max(OPPONENT_LOWEST_LEVEL, OPPONENT_TOP_LEVEL - number / OPPONENT_LEVEL_STEP)};
 }
 
