@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
-#include <fmt/format.h>
-
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "live/support/WorldNames.h"
@@ -85,7 +85,7 @@ protected:
         gm("level 40");
         for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
         advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::PVP) == 3; });
-        // The best of their kinds, as a player who has raised them: the rivals at the ranking's foot are theirs to beat.
+        // The best of their kinds, as raised by a player who beats the rivals at the ranking's foot.
         for (PetRecord& held : dev::PetStore::petsOf(session())) {
             held.apti = ConfigManager::getPetColorAptiCfg(ConfigManager::getPetCfg(held.tid)->color)->apti_max;
             dev::Pets::grow(held, held.level);

@@ -175,8 +175,8 @@ SimCamp generated(std::int64_t seed, const std::string& name, int level) {
     }
     const int size = std::min(GENERATED_SIZE_LEAST + level / LEVELS_A_COMPANION, GENERATED_SIZE_MOST);
     const int lowestStar = std::clamp(STAR_LEAST + level / LEVELS_A_STAR - 1, STAR_LEAST, STAR_MOST - 1);
-    const std::vector<int> kinds = sampleKinds(random, std::min(size, static_cast<int>(places.size())),
-                                               QUALITY_LEAST + level / LEVELS_A_QUALITY);
+    const std::vector<int> kinds =
+        sampleKinds(random, std::min(size, static_cast<int>(places.size())), QUALITY_LEAST + level / LEVELS_A_QUALITY);
     for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {
         const int tid = kinds.at(static_cast<std::size_t>(i));
         const auto row = ConfigManager::getPetCfg(tid);

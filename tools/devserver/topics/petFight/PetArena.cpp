@@ -76,15 +76,16 @@ int sexOfRival(int number) {
 
 /// The portraits of the rival's sex in turn, so that neighbours of one sex wear different ones.
 int portraitOfRival(int number) {
-    const std::vector<int> portraits = PlayerSettings::portraitsFor(sexOfRival(number), std::numeric_limits<int>::max());
+    const std::vector<int> portraits =
+        PlayerSettings::portraitsFor(sexOfRival(number), std::numeric_limits<int>::max());
     return portraits.empty() ? 0 : portraits.at(static_cast<std::size_t>(number / 2) % portraits.size());
 }
 
 /// At least the level that his portrait asks for.
 int vipOfRival(int number) {
     const auto portrait = ConfigManager::getAvatar(portraitOfRival(number));
-    const auto spread = static_cast<int>((static_cast<std::uint32_t>(number) * VIP_SPREAD >> VIP_SPREAD_SHIFT) %
-                                         RIVAL_VIP_LEVELS);
+    const auto spread =
+        static_cast<int>((static_cast<std::uint32_t>(number) * VIP_SPREAD >> VIP_SPREAD_SHIFT) % RIVAL_VIP_LEVELS);
     return std::max(spread, portrait ? portrait->vip_level : 0);
 }
 
