@@ -1,18 +1,13 @@
 #include <algorithm>
 
-#include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
-#include "devserver/topics/pet/PetStore.h"
-#include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/petFight/PetArena.h"
 #include "devserver/topics/session/Players.h"
-#include "live/support/Playing.h"
+#include "live/support/ArenaLineUp.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/PetPVPProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/SysProtocol.h"
-#include "schema/pet_cfg.h"
-#include "schema/pet_tables.h"
 #include "texts/common.h"
 #include "texts/petPVP.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -35,22 +30,8 @@
 
 namespace {
 
-class PetArenaPlay : public AgainstServer {
+class PetArenaPlay : public WithArenaLineUp {
 protected:
-    void SetUp() override {
-        AgainstServer::SetUp();
-        gm("level 40");
-        gm("gold 10000");
-        for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
-        advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::PVP) == 3; });
-        // The best of their kinds, so that the first challenge of a generated opponent is won whatever was drawn.
-        for (PetRecord& held : dev::PetStore::petsOf(session())) {
-            held.apti = ConfigManager::getPetColorAptiCfg(ConfigManager::getPetCfg(held.tid)->color)->apti_max;
-            dev::Pets::grow(held, held.level);
-            session().send(SC_PET_INFO{0, held});
-        }
-    }
-
     static PetPVPModel& model() { return PetPVPController::getModel(); }
 
     bool resultIsOpen() { return isOpen<PetPVPSuccessView>() || isOpen<PetPVPDefeatView>(); }

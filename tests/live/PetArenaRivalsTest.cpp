@@ -10,22 +10,15 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
-#include "devserver/topics/pet/PetStore.h"
-#include "devserver/topics/pet/Pets.h"
-#include "live/support/Playing.h"
+#include "live/support/ArenaLineUp.h"
 #include "live/support/RawPlayer.h"
 #include "live/support/WorldNames.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Picturebox.h"
 #include "protocol/PetPVPProtocol.h"
-#include "protocol/PetProtocol.h"
 #include "schema/avatar.h"
-#include "schema/pet_cfg.h"
-#include "schema/pet_tables.h"
 #include "support/FighterPlates.h"
 #include "support/PictureLook.h"
-#include "zelgame/pet/model/PetModel.h"
-#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/petPVP/PetPVPController.h"
 #include "zelgame/petPVP/model/PetPVPModel.h"
@@ -78,19 +71,10 @@ void expectBelievableNames(const std::vector<std::string>& names, std::size_t ru
     }
 }
 
-class PetArenaRivals : public AgainstServer {
+class PetArenaRivals : public WithArenaLineUp {
 protected:
     void SetUp() override {
-        AgainstServer::SetUp();
-        gm("level 40");
-        for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
-        advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::PVP) == 3; });
-        // The best of their kinds, as raised by a player who beats the rivals at the ranking's foot.
-        for (PetRecord& held : dev::PetStore::petsOf(session())) {
-            held.apti = ConfigManager::getPetColorAptiCfg(ConfigManager::getPetCfg(held.tid)->color)->apti_max;
-            dev::Pets::grow(held, held.level);
-            session().send(SC_PET_INFO{0, held});
-        }
+        WithArenaLineUp::SetUp();
         TrumpDefine::TurnToFunc(TrumpDefine::WayType::VMJingJi);
         advanceUntil([] { return model().getTargets().size() == CARDS; });
         advance(CARDS_SLIDE);
