@@ -1,3 +1,5 @@
+#include "platform/engine/input/Input.h"
+#include "platform/engine/loop/Director.h"
 #include "support/InGame.h"
 #include "zelgame/gm/GmController.h"
 #include "zelgame/gm/model/GmModel.h"
@@ -35,6 +37,38 @@ TEST_F(InGame, TheGmConsoleGroupsCommandsAndSendsAnExampleOnlyOnSubmit) {
     receive(SC_GM_LIST{{{"角色", "设置等级", "level 50"}}});
     game().doBackLogin();
     EXPECT_TRUE(GmController::getModel().commandIndex2Key.empty()) << "a game master's list is not the next player's";
+}
+
+namespace {
+
+// Typed as on a keyboard, with no click on the box: the text goes wherever the keys go.
+void typeIntoTheFocus(std::string_view text) {
+    engine::Input& input = game().director().input();
+    input.keyChanged({.key = engine::Key{'a'}, .pressed = true, .control = true});
+    input.keyChanged({.key = engine::Key{'a'}, .pressed = false, .control = true});
+    input.textTyped(text);
+}
+
+}  // namespace
+
+// A command picked from the list goes with the return key as with 提交, and after a command sent with it the next
+// one is typed over the last without a click on the box.
+TEST_F(InGame, TheGmConsolesReturnKeySendsAPickedExampleAndTheBoxTakesTheNextCommand) {
+    receive(SC_GM_LIST{{{"角色", "增加元宝", "gold 1000"}, {"角色", "设置等级", "level 50"}}});
+    open<GmView>();
+    click("gvCommands/0");
+    press(engine::Key::Enter);
+    ASSERT_EQ(sent<CS_GM_COMMAND>().size(), 1U) << "the picked example went with the return key";
+    EXPECT_EQ(lastSent<CS_GM_COMMAND>().command, "gold 1000");
+
+    typeIntoTheFocus("warstart");
+    press(engine::Key::Enter);
+    typeIntoTheFocus("warflag 2");
+    press(engine::Key::Enter);
+    ASSERT_EQ(sent<CS_GM_COMMAND>().size(), 3U);
+    EXPECT_EQ(sent<CS_GM_COMMAND>().at(1).command, "Warstart");
+    EXPECT_EQ(lastSent<CS_GM_COMMAND>().command, "Warflag 2");
+    EXPECT_TRUE(game().director().input().isTextInputActive()) << "the box still takes keys";
 }
 
 // The answer to a command comes as a system line of the HUD's chat strip, which the console leaves in sight and in

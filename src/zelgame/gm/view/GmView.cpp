@@ -11,6 +11,7 @@
 void GmView::bindAllEvents() {
     bindEvent(_ui.gvCommands, zel::ItemAdd, &GmView::onItemAdd);
     bindEvent(_ui.btnSubmit, &GmView::onSubmitClicked);
+    bindEvent(_ui.tbText, zel::Submitted, &GmView::onSubmitted);
     bindEvent(_ui.btn_close, &GmView::onClose);
 }
 
@@ -38,6 +39,17 @@ void GmView::onItemAdd(const zel::ItemEvent& event) {
     const GmCommandEntry& command = _cmdList.at(event.index);
     event.item.as<zel::Button>()->setText(command.desc);
     bindEvent(event.item, [this, example = command.eg] { onItemClicked(example); });
+}
+
+// The example stands in the box ready to be changed, so that the return key sends it as the button does.
+void GmView::onItemClicked(const std::string& example) {
+    _ui.tbText->setText(example);
+    _ui.tbText->focus();
+}
+
+// A command sent with the return key leaves the box taking keys, so that the next one is typed at once.
+void GmView::onSubmitted(const zel::TextEvent&) {
+    _ui.tbText->focus();
 }
 
 void GmView::onSubmitClicked() {

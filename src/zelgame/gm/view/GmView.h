@@ -19,8 +19,9 @@ private:
     void loadGmCommands(const std::string& module);
     void onTabClicked(const std::string& module) { loadGmCommands(module); }
     void onItemAdd(const zel::ItemEvent& event);
-    void onItemClicked(const std::string& example) { _ui.tbText->setText(example); }
+    void onItemClicked(const std::string& example);
     void onSubmitClicked();
+    void onSubmitted(const zel::TextEvent& event);
     void onClose() { close(); }
 
     /// A copy, since a new list may arrive while the window is open.
