@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/Image.h"
 #include "platform/ui/Box.h"
@@ -128,6 +130,37 @@ TEST_F(GuildWindows, TheNotJoinedWindowListsGuildsAndShowsTheChosenOnesBulletinA
                                             {.top = FRAME_BORDER, .right = CLEARANCE, .bottom = FRAME_BORDER});
     EXPECT_EQ(inside.intersection(stamp), stamp) << "the stamp ran over the row's frame";
     inspect<GuildNotJoinView>("applied");
+}
+
+// An application taken up (the master agreed, and the player has since left the guild) no longer reads 已申请 on
+// the chosen guild, also when the list opens again at its top with that guild's row out of view.
+TEST_F(GuildWindows, TheChosenGuildOutOfViewReadsWhetherItIsAppliedTo) {
+    constexpr int GUILDS = 31;
+    const std::string last = std::to_string(GUILDS);
+    open<GuildNotJoinView>();
+    showGuilds(guilds(1, GUILDS));
+    widget<zel::PagedGridView>("lvGuild").scrollToChildByIndex(GUILDS - 1, 0);
+    advance(1s);
+    click(fmt::format("lvGuild/{}", GUILDS - 1));
+    click("btn_applyguild");
+    ASSERT_EQ(lastSent<CS_APPLY_GUILD>().guild_id, last);
+    receive(SC_PLAYER_APPLY_LIST{.applies = {{.guild_id = last, .apply_time = now()}}});
+    advance(400ms);
+    ASSERT_EQ(textOf("btn_applyguild/detail"), "已申请");
+
+    // Taken in, the application is withdrawn with all the others.
+    receive(SC_PLAYER_APPLY_LIST{});
+    step();
+    EXPECT_EQ(textOf("btn_applyguild/detail"), "申请加入") << "while the window is open";
+    close<GuildNotJoinView>();
+    receive(SC_PLAYER_APPLY_LIST{.applies = {{.guild_id = last, .apply_time = now()}}});
+    receive(SC_PLAYER_APPLY_LIST{});
+    open<GuildNotJoinView>();
+    showGuilds(guilds(1, GUILDS));
+    EXPECT_EQ(textOf("guildName"), "帮派" + last) << "the chosen guild stays chosen";
+    EXPECT_EQ(textOf("btn_applyguild/detail"), "申请加入") << "opened again at the top";
+    EXPECT_TRUE(widget("btn_applyguild").isEnabled());
+    inspect<GuildNotJoinView>("opened again after an application was taken up");
 }
 
 // Under the column heads a list comes to rest on a whole row at its top, also at its end, whose last row shows whole.

@@ -90,9 +90,13 @@ void GuildNotJoinView::onListChange(const Event::GuildListChange& change) {
     const bool isEmpty = guilds.empty();
     _ui.wt3.blank->setVisible(isEmpty);
     _ui.wt3.rightpanel->setVisible(!isEmpty);
-    if (isEmpty) {
+    // The chosen guild's row may lie out of view, where no drawing of it refreshes the panel; one that has left
+    // the list gives way to the first row.
+    if (isEmpty || !notJoinedModel().getGuildById(_selectedId)) {
         _selectedId = "0";
         _selectedIndex = -1;
+    } else {
+        showSelected();
     }
     if (!_guide.isChecked()) checkGuide();
 }
@@ -143,6 +147,7 @@ void GuildNotJoinView::showSelected() {
 }
 
 void GuildNotJoinView::onApplied(const Event::GuildMyGuildApplyUpdate& update) {
+    showSelected();
     _applyMark.dropCallbacks();
     game().timer().delayCallback(APPLY_MARK_DELAY,
                                  {_applyMark, [this, guildId = update.guildID] { bringApplicationIntoView(guildId); }});
