@@ -1,27 +1,54 @@
 #include <functional>
 
+#include "protocol/ExtraterritorialWarProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/TaskProtocol.h"
 #include "support/InGame.h"
+#include "zelgame/beautyLottery/GirlBoxSupport.h"
 #include "zelgame/beautyLottery/view/BeautyLotteryEnterView.h"
 #include "zelgame/beautyLottery/view/BeautyLotteryView.h"
 #include "zelgame/beautyLottery/view/SuperLotteryView.h"
 #include "zelgame/changeSex/view/ChangeSexView.h"
+#include "zelgame/destinyGiftBox/DestinyBoard.h"
+#include "zelgame/destinyGiftBox/DestinyGiftBoxController.h"
 #include "zelgame/destinyGiftBox/view/NineDayTreasureView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialTaskMainView.h"
+#include "zelgame/fetters/FettersController.h"
 #include "zelgame/fetters/view/FettersUpgradeView.h"
 #include "zelgame/fetters/view/FettersView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/godPet/view/GodPetMainView.h"
+#include "zelgame/petSkillBox/model/constData/PetSkillBoxDefine.h"
 #include "zelgame/petSkillBox/view/PetSkillBoxView.h"
+#include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/tip/view/rewards/TipCurrencyViews.h"
 #include "zelgame/topCurrency/view/TopCurrencyView.h"
 #include "zelgame/vip/view/VipView.h"
 
 using namespace std::chrono_literals;
 
-class CurrencyBar : public InGame {};
+class CurrencyBar : public GirlBoxTest {
+protected:
+    /// A hunt of the field's tasks, under way: the monster, how many, the reward row.
+    static TaskRecord fieldHunt(int taskId, int monster, int count, int rewardIndex) {
+        constexpr int THE_FIELD = 9101;
+        return {.task_id = taskId,
+                .content = {{.event = TaskDefine::Event::KillMonster,
+                             .id = monster,
+                             .map_id = THE_FIELD,
+                             .count = count,
+                             .value = 5,
+                             .index = rewardIndex}}};
+    }
+    /// The four beauties of a bond collected, the first of its effects lit.
+    void collectFourBeauties() {
+        receive(SC_PET_PIC_LIST{{{.tid = 211}, {.tid = 212}, {.tid = 213}, {.tid = 214}}});
+        receive(SC_FETTER_DATA{{{1002, {1}}}});
+    }
+};
 
 TEST_F(CurrencyBar, FollowsTheWindowThatDealsInACurrency) {
     EXPECT_FALSE(isOpen<TopCurrencyView>());
@@ -65,28 +92,64 @@ TEST_F(CurrencyBar, LiesAboveItsWindowAndUnderThePopupsOpenedOverIt) {
     EXPECT_TRUE(isOpen<TipHowToBeRich>()) << "a window opened again takes the bar along";
 }
 
-// The full-screen windows that deal in a currency leave the bar room at their top right.
+// The full-screen windows that deal in a currency leave the bar room at their top right. Each opens as a player
+// finds it, with what the server tells it.
 TEST_F(CurrencyBar, ShowsOverTheFullScreenWindowsThatDealInACurrency) {
     MainPlayData::get().copper = 4321;
     const std::vector<std::pair<std::string_view, std::function<void()>>> windows{
-        {"ExtraterritorialTaskMainView", [this] { open<ExtraterritorialTaskMainView>(true); }},
-        {"FettersView", [this] { open<FettersView>(); }},
-        {"FettersUpgradeView", [this] { open<FettersUpgradeView>(); }},
+        {"ExtraterritorialTaskMainView",
+         [this] {
+             receive(SC_UPDATE_ACTIVE_INFO{.active_value = 90, .received_list = {1}});
+             receive(SC_TASK_INFO{.accept_tasks = {fieldHunt(61001, 930201, 3, 2), fieldHunt(61002, 930202, 1, 3)}});
+             open<ExtraterritorialTaskMainView>(true);
+         }},
+        {"FettersView",
+         [this] {
+             collectFourBeauties();
+             FettersController::get().openFettersView();
+         }},
+        {"FettersUpgradeView", [] { FettersController::get().openFettersUpgrade(); }},
         {"GodPetMainView", [this] { open<GodPetMainView>(std::optional<int>()); }},
         {"NineDayTreasureView",
          [this] {
-             receive(SC_NINE_DAY_TREASURE_PANEL{.end_time = GameData::get().getServerTime() + 3600});
-             open<NineDayTreasureView>();
+             receive(SC_NINE_DAY_TREASURE_PANEL{.entries = DestinyBoard::board(),
+                                                .one_price = 120,
+                                                .ten_price = 1080,
+                                                .end_time = GameData::get().getServerTime() + 3600});
+             DestinyGiftBoxController::get().openNineDayTreasurePanel();
          }},
-        {"PetSkillBoxView", [this] { open<PetSkillBoxView>(); }},
-        {"BeautyLotteryEnterView", [this] { open<BeautyLotteryEnterView>(); }},
-        {"BeautyLotteryView", [this] { open<BeautyLotteryView>(); }},
-        {"SuperLotteryView", [this] { open<SuperLotteryView>(); }},
+        {"BeautyLotteryEnterView",
+         [this] {
+             receive(SC_SUPER_BEAUTY_BOX_TIMES{.lotteryCount = 3, .needLotteryCount = 10});
+             open<BeautyLotteryEnterView>();
+         }},
+        {"BeautyLotteryView",
+         [this] {
+             receivePanel();
+             open<BeautyLotteryView>();
+         }},
+        {"SuperLotteryView",
+         [this] {
+             openSuperBox();
+             open<SuperLotteryView>();
+         }},
+        // Last, where the notice of its super opening, seen once, rises over none of the others.
+        {"PetSkillBoxView",
+         [this] {
+             receive(SC_PET_XINFA_BOX_PANEL{
+                 .boxes = {{.index = 1, .state = 2}, {.index = 2}, {.index = 3}, {.index = 4}, {.index = 5}},
+                 .stone_count = 150,
+                 .guide_index = PetSkillBoxDefine::GUIDE_OVER_IDX});
+             letMessagesPass();
+             open<PetSkillBoxView>();
+         }},
     };
+    // Long enough for the rings and lists that come in one by one.
+    constexpr auto SETTLED = 2s;
     for (const auto& [name, openWindow] : windows) {
         SCOPED_TRACE(name);
         openWindow();
-        advance(100ms);
+        advance(SETTLED);
         EXPECT_TRUE(isOpen<TopCurrencyView>());
         inspect(name, "with-the-bar");
         game().ui().close(name);
