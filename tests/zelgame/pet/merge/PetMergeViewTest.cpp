@@ -24,17 +24,29 @@ using namespace std::chrono_literals;
 class PetMerge : public WithPets {
 protected:
     static PetRecord companion(std::string id, int state, int quality, std::vector<int> talents = {}) {
-        PetRecord record = pet(std::move(id), state, quality, 20);
-        // Each a companion of the sample with its own figure; an id not listed is the first of them.
-        static const std::map<std::string, int> numbers{{"main", 1},  {"spare", 2}, {"best", 3},
-                                                        {"bound", 4}, {"fine", 5},  {"other", 6},
-                                                        {"x", 7},     {"y", 8},     {"z", 2}};
-        const auto& sample = SampleCompanions::companion(numbers.contains(record.id) ? numbers.at(record.id) : 1);
-        record.name = sample.name;
-        record.dress = sample.dress;
-        record.apti = 10;
-        record.intimacy = 6000;
-        record.attr_list = {{AttributeConsts::UPDATE_ATTACK, 100}, {AttributeConsts::PET_FIGHT, 1000}};
+        // Each a companion of the sample with its own figure and a growth of its own: level, aptitude, intimacy and
+        // fight power; an id not listed is the first of them. The fighter leads the others in aptitude and
+        // intimacy, so that only quality and talents make a sub pet's gain.
+        struct Sample {
+            int number;
+            int level;
+            int aptitude;
+            std::int64_t intimacy;
+            std::int64_t fight;
+        };
+        static const std::map<std::string, Sample> samples{
+            {"main", {1, 45, 12, 8600, 5200}},  {"spare", {2, 38, 9, 4200, 3100}}, {"best", {3, 30, 11, 5100, 4300}},
+            {"bound", {4, 48, 13, 7200, 6900}}, {"fine", {5, 52, 14, 9900, 7800}}, {"other", {6, 35, 9, 3000, 2600}},
+            {"x", {7, 26, 8, 2600, 1800}},      {"y", {8, 31, 7, 3900, 2400}},     {"z", {2, 22, 6, 1500, 1200}}};
+        const Sample sample = samples.contains(id) ? samples.at(id) : samples.at("main");
+        PetRecord record = pet(std::move(id), state, quality, sample.level);
+        const auto& look = SampleCompanions::companion(sample.number);
+        record.name = look.name;
+        record.dress = look.dress;
+        record.apti = sample.aptitude;
+        record.intimacy = sample.intimacy;
+        record.attr_list = {{AttributeConsts::UPDATE_ATTACK, sample.fight / 10},
+                            {AttributeConsts::PET_FIGHT, sample.fight}};
         for (const int talent : talents) record.skills.push_back(WithPets::talent(talent));
         return record;
     }
