@@ -76,18 +76,42 @@ protected:
                 {.type = UPDATE_CRITICAL_DAMAGE, .value = 5000}};
     }
 
+    /// The 紫霄 set in its eight places, and two records that are no equipment: an unknown item and a place outside
+    /// 1 to 8.
+    static std::vector<ItemRecord> fightersEquipment() {
+        constexpr int PURPLE_SET = 26000004;
+        constexpr int PER_PLACE = 10000;
+        std::vector<ItemRecord> worn;
+        for (int place = 1; place <= 8; ++place)
+            worn.push_back({.id = 100 + place, .tid = PURPLE_SET + PER_PLACE * place, .pos = place});
+        worn.push_back({.id = 1, .tid = 99999999, .pos = 1});
+        worn.push_back({.id = 2, .tid = 1, .pos = 12});
+        return worn;
+    }
+
+    /// Third-step wings' attributes: attack, defence, life, their fight power and the companions' critical damage.
+    static std::vector<AttrEntry> wingsAttributes() {
+        using namespace AttributeConsts;
+        return {{.type = UPDATE_ATTACK, .value = 820},
+                {.type = UPDATE_DEFENSE, .value = 510},
+                {.type = UPDATE_MAX_HP, .value = 7400},
+                {.type = WINGS_FIGHT, .value = 8600},
+                {.type = UPDATE_CRITICAL_DAMAGE, .value = 1500}};
+    }
+
     /// The four answers of one lookup of the player "77".
-    void answer(int mountStep, int wingStep, std::vector<PetRecord> pets) {
-        receive(SC_RESPONSE_OFFLINE_INFO{
-            .info = {.id = "77",
-                     .name = "远客",
-                     .level = 60,
-                     .fight = 54321,
-                     .dress_id = 11000,
-                     .attr_list = fightersAttributes(),
-                     .eq_item = {{.id = 1, .tid = 99999999, .pos = 1}, {.id = 2, .tid = 1, .pos = 12}}}});
+    void answer(int mountStep, int wingStep, std::vector<PetRecord> pets,
+                std::vector<AttrEntry> wings = wingsAttributes()) {
+        receive(SC_RESPONSE_OFFLINE_INFO{.info = {.id = "77",
+                                                  .name = "宁远舟",
+                                                  .level = 60,
+                                                  .fight = 54321,
+                                                  .dress_id = 11000,
+                                                  .attr_list = fightersAttributes(),
+                                                  .eq_item = fightersEquipment()}});
         receive(SC_PLAYER_RIDE_INFO{.info = {.step = mountStep, .type = 1, .apti_num = 7, .add_apti_num = 4}});
-        receive(SC_PLAYER_WINGS_INFO{.info = {.step = wingStep, .type = 2}});
+        receive(SC_PLAYER_WINGS_INFO{
+            .info = {.step = wingStep, .type = 2, .apti_num = 6, .add_apti_num = 2, .attr_list = std::move(wings)}});
         receive(SC_PLAYER_PET_INFO{.list = std::move(pets)});
         step();
     }
@@ -125,8 +149,15 @@ TEST_F(LookingAtOthers, TheWindowOffersThePagesTheRecordsAllowAndOpensOnTheAsked
     EXPECT_EQ(view<LookOtherView>().getTabData().size(), 3U) << "character, pets and wings";
     EXPECT_TRUE(isOpen<OtherRideAndPlumeView>());
     EXPECT_EQ(view<OtherRideAndPlumeView>().getType(), 2);
-    EXPECT_EQ(textOf("hurtNumber"), "0") << "an attribute that the record lacks shows 0";
+    EXPECT_EQ(textOf("hurtNumber"), "820");
+    EXPECT_EQ(textOf("fight"), "8600");
     inspect<LookOtherView>("wings");
+    LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Plume);
+    std::vector<AttrEntry> withoutAttack = wingsAttributes();
+    withoutAttack.erase(withoutAttack.begin());
+    answer(0, 3, {pet("a", 2, 4, 30, 500)}, withoutAttack);
+    takeWarnings();
+    EXPECT_EQ(textOf("hurtNumber"), "0") << "an attribute that the record lacks shows 0";
 
     LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Ride);
     answer(0, 0, {});
@@ -160,7 +191,7 @@ TEST_F(LookingAtOthers, TheBasePageFillsEachAttributeAndShowsTheHighRowsToAHighV
         MainPlayData::get().level = c.viewerLevel;
         LookOtherController::get().lookOther("77");
         receive(SC_RESPONSE_OFFLINE_INFO{.info = {.id = "77",
-                                                  .name = "远客",
+                                                  .name = "宁远舟",
                                                   .level = 60,
                                                   .charm = 12,
                                                   .dress_id = 11000,
@@ -228,7 +259,7 @@ TEST_F(LookingAtOthers, EachWornPieceShowsItsStrengtheningAndATapShowsThePieceWi
     LookOtherController::get().lookOther("77");
     receive(SC_RESPONSE_OFFLINE_INFO{
         .info = {.id = "77",
-                 .name = "远客",
+                 .name = "宁远舟",
                  .level = 60,
                  .fight = 54321,
                  .dress_id = 11000,
@@ -244,6 +275,7 @@ TEST_F(LookingAtOthers, EachWornPieceShowsItsStrengtheningAndATapShowsThePieceWi
     EXPECT_TRUE(isVisible("equip3/icon"));
     EXPECT_FALSE(isVisible("equip2/icon")) << "an empty position shows no piece";
     EXPECT_EQ(textOf("equip2/caption"), "项链") << "but names the piece that belongs there";
+    EXPECT_FALSE(isVisible("equip1/caption")) << "a worn piece stands in place of the name";
     inspect<LookOtherView>("character with equipment");
     click("equip2");
     EXPECT_FALSE(isVisible("equip2/selectFrame")) << "an empty position takes no tap";

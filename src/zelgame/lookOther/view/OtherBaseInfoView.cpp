@@ -179,6 +179,7 @@ void OtherBaseInfoView::refreshEquipmentView() {
         slot.caption->setText(BagDefine::PlayerEquipType2Name(pos));
         unbindEvent(slot);
         const auto equip = looked().getPlayerEquipOnBodyByPos(pos);
+        slot.caption->setVisible(!equip);
         slot.icon->setVisible(static_cast<bool>(equip));
         slot.icon->destroyAllChildren();
         if (equip) {
