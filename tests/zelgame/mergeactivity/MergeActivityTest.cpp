@@ -41,6 +41,8 @@ namespace Merge = MergeActivityDefine;
 
 constexpr int STONE = 2030001;
 constexpr int PILL = 1040001;
+constexpr int ATTACK_GEM = 35010002;
+constexpr int MOUNT_PILL = 2010002;
 
 MergeActivityModel& model() {
     return MergeActivityController::getModel();
@@ -85,7 +87,13 @@ protected:
                  .original_price = 50,
                  .present_price = 50,
                  .remind_times = 1,
-                 .total_times = 1}};
+                 .total_times = 1},
+                {.id = 4,
+                 .item = {.tid = ATTACK_GEM, .num = 2},
+                 .original_price = 300,
+                 .present_price = 150,
+                 .remind_times = 5,
+                 .total_times = 5}};
     }
     static std::vector<MergeBuyingItemInfo> serverRows() {
         return {{.id = 1,
@@ -95,7 +103,21 @@ protected:
                  .vip_lv = 5,
                  .vip_price = 60,
                  .remind_times = 4,
-                 .total_times = 10}};
+                 .total_times = 10},
+                {.id = 2,
+                 .item = {.tid = MOUNT_PILL, .num = 5},
+                 .original_price = 200,
+                 .present_price = 120,
+                 .vip_lv = 3,
+                 .vip_price = 100,
+                 .remind_times = 37,
+                 .total_times = 50},
+                {.id = 3,
+                 .item = {.tid = ATTACK_GEM, .num = 1},
+                 .original_price = 150,
+                 .present_price = 90,
+                 .remind_times = 12,
+                 .total_times = 20}};
     }
     MergeActivityView& openMerge(std::optional<int> tab = {}) {
         MergeActivityController::get().openEnter(tab);
@@ -205,10 +227,11 @@ TEST_F(MergeActivity, BuyingListsSortSoldOutLastAndShowPricesTagsAndLimits) {
     openMerge(Merge::MergeBuying);
     inspect<MergeActivityView>("buying personal");
     const auto rows = model().getMergeBuyingItemInfoList(Merge::MergeBuyingPersonalType);
-    ASSERT_EQ(rows.size(), 3U);
+    ASSERT_EQ(rows.size(), 4U);
     EXPECT_EQ(rows[0].id, 1);
     EXPECT_EQ(rows[1].id, 3);
-    EXPECT_EQ(rows[2].id, 2) << "sold out";
+    EXPECT_EQ(rows[2].id, 4);
+    EXPECT_EQ(rows[3].id, 2) << "sold out";
     EXPECT_TRUE(showsText("限购：1/3"));
     EXPECT_TRUE(showsText("限购：3/3"));
 
@@ -450,6 +473,8 @@ TEST_F(MergeActivity, ConsumeTargetsSortByStateAndThePageShowsTheCurrentOne) {
     receive(SC_MERGE_CONSUME_DATA{.end_time = endTime(),
                                   .pet_ids = {601, 603},
                                   .rank_awards = {{.min_rank = 1, .max_rank = 1, .award = {{.tid = STONE, .num = 9}}},
+                                                  {.min_rank = 2, .max_rank = 2, .award = {{.tid = STONE, .num = 6}}},
+                                                  {.min_rank = 3, .max_rank = 3, .award = {{.tid = STONE, .num = 4}}},
                                                   {.min_rank = 4, .max_rank = 10, .award = {{.tid = PILL, .num = 1}}}},
                                   .consume_awards = {{.id = 1, .limit = 100, .award = {{.tid = STONE, .num = 1}}},
                                                      {.id = 2, .limit = 500, .award = {{.tid = STONE, .num = 2}}},
@@ -469,6 +494,9 @@ TEST_F(MergeActivity, ConsumeTargetsSortByStateAndThePageShowsTheCurrentOne) {
     EXPECT_TRUE(showsText(lang(text::NotRanked)));
     EXPECT_NE(widget<zel::RichLabel>("lvBands/0/rlTop").getPlainText().find("<b>豪</b>"), std::string::npos)
         << "the top spender's name shows as typed";
+    receive(SC_MERGE_CONSUME_INFO{
+        .top_name = "百里长风云起", .player_rank = 0, .player_consume = 600, .award_id_list = {1}});
+    advance(2500ms);  // the first featured pet has slid in
     inspect<MergeActivityView>("consume rank");
     EXPECT_TRUE(isVisible("lvLinks/1")) << "two links have all three pieces";
     EXPECT_FALSE(isVisible("lvLinks/2"));
