@@ -34,10 +34,15 @@ using namespace DestinyGiftBoxDefine;
 
 using DestinyBoard::board;
 
+/// What a draw of so many gives: the board's prizes from its first position on, the first a treasure told to the
+/// whole server.
 std::vector<DestinyBoxAwardEntry> prizes(int count) {
+    const std::vector<DestinyBoxPanelEntry> cells = board();
     std::vector<DestinyBoxAwardEntry> list;
-    for (int index = 0; index < count; ++index)
-        list.push_back({.item = {.tid = 2050001, .num = 1}, .is_server_log = index == 0});
+    for (int index = 0; index < count; ++index) {
+        const RewardRecord& prize = cells.at(static_cast<std::size_t>(index) % (cells.size() - 1)).extra_award.front();
+        list.push_back({.item = {.tid = prize.tid, .num = prize.num}, .is_server_log = index == 0});
+    }
     return list;
 }
 

@@ -34,9 +34,13 @@ protected:
         widget("touch_area").raise(event, {{}, point, {150, 130}});
     }
 
+    /// The dress that draws 青鸾, the fighting pet of these tests.
+    static constexpr int QINGLUAN_DRESS = 4100;
+
     /// The server sends the fighting pet, which then stands beside the player.
     void bringOutPet(std::int64_t hp = 1500) {
-        const engine::Vec2 spot = MEADOW - engine::Vec2(90, 20);
+        // Beside the player, near enough that it stays there.
+        const engine::Vec2 spot = MEADOW + engine::Vec2(100, 0);
         receive(SC_PET_MAIN_PET_INFO{{.id = "pet",
                                       .pet_tid = 101,
                                       .hp = hp,
@@ -44,6 +48,7 @@ protected:
                                       .pos_x = static_cast<int>(spot.x),
                                       .pos_y = static_cast<int>(spot.y),
                                       .speed = 300,
+                                      .dress = QINGLUAN_DRESS,
                                       .level = 28,
                                       .fight = 3400,
                                       .pet_name = "青鸾",

@@ -97,7 +97,8 @@ TEST_F(HudInField, ABuffWithoutAnIconTakesNoRoomInTheStrip) {
 }
 
 TEST_F(HudInField, AFallenPetCountsDownToItsReturnAndComesBackEarlierWhenHealed) {
-    bringOutPet(0);
+    bringOutPet();
+    actor("pet").getVo()->setHp(0);  // struck down in the field
     EXPECT_EQ(textOf("labCountDown"), "20");
     EXPECT_TRUE(showsText("复活中"));
     advance(3s);
