@@ -1,3 +1,6 @@
+#include <array>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "core/ui/UIUtil.h"
@@ -506,18 +509,22 @@ TEST_F(PeakCompetitionWindows, TheKnockoutPageDrawsTheBracketsWinnersAndItsChamp
     advance(0.1s);
     receive(SC_MELEE1V1_KNOCKOUT_VIEW{.max_area = 1, .my_area = 1, .my_place = 2});
     SC_MELEE1V1_KNOCKOUT_REPORT report{.area = 1, .progress = 3};
-    // Position 1 won it all, 5 reached the final, 3 and 7 won their quarter-finals.
+    // Position 1 won it all, 5, the player, reached the final, 3 and 7 won their quarter-finals.
+    constexpr int OWN_POSITION = 5;
+    const MainPlayData& self = MainPlayData::get();
+    const std::array<std::string, 8> bracket{"林清歌",        "沈若溪", "宁远舟", "苏念瑶",
+                                             self.playerName, "顾长歌", "叶知秋", "陆听风"};
     for (const auto& [position, round] : {std::pair{1, 1}, {2, 8}, {3, 4}, {4, 8}, {5, 2}, {6, 8}, {7, 4}, {8, 8}}) {
-        report.list.push_back(
-            {.index = position,
-             .round = round,
-             .player_info = {.player_id = position == 5 ? MainPlayData::get().getPlayerId() : std::to_string(position),
-                             .player_name = fmt::format("斗士{}", position),
-                             .level = 60}});
+        const bool own = position == OWN_POSITION;
+        report.list.push_back({.index = position,
+                               .round = round,
+                               .player_info = {.player_id = own ? self.getPlayerId() : std::to_string(position),
+                                               .player_name = nth(bracket, position),
+                                               .level = 60}});
     }
     receive(report);
     advance(0.1s);
-    EXPECT_EQ(textOf("conChampion/lblChampion"), "斗士1");
+    EXPECT_EQ(textOf("conChampion/lblChampion"), "林清歌");
     EXPECT_TRUE(isVisible("conPlayer3/imgFinalEightWin3"));
     EXPECT_FALSE(isVisible("conPlayer2/imgFinalEightWin2"));
     EXPECT_TRUE(isVisible("conPlayer5/imgSemifinalsWin5"));
@@ -553,22 +560,48 @@ namespace {
 
 class PeakCompetitionKnockout : public PeakCompetitionWindows {
 protected:
+    static constexpr const char* OPPONENT = "77";
+    static constexpr int OPPONENT_AVATAR = 1002;
+
     void startMatch(std::int64_t ownHp = 80, int countDown = 0) {
         // In the ring, whose map hides the HUD's corners.
         constexpr int RING_MAP = 9303;
         changeMap(RING_MAP, {640, 480});
-        const std::string own = MainPlayData::get().getPlayerId();
-        receive(SC_MELEE1V1_KNOCKOUT_INFO{
-            .fighter_a =
-                {.player_id = "77", .player_name = "对手", .avatar = 1001, .level = 80, .hp = 100, .max_hp = 100},
-            .fighter_b =
-                {.player_id = own, .player_name = "我", .avatar = 1001, .level = 80, .hp = ownHp, .max_hp = 100},
-            .pet_a = {.pet_id = "0", .player_id = "77"},
-            .pet_b = {.pet_id = "p1", .player_id = own, .pet_name = "小白", .level = 40, .hp = 50, .max_hp = 50},
-            .pet_a_join = 0,
-            .pet_b_join = 1,
-            .end_time = now() + 7,
-            .count_down = countDown});
+        const MainPlayData& self = MainPlayData::get();
+        const std::string own = self.getPlayerId();
+        // The opponent stands across the ring.
+        MapPlayerRecord opponent = playerRecord(OPPONENT, {840, 480});
+        opponent.level = 80;
+        opponent.avatar = OPPONENT_AVATAR;
+        see(opponent);
+        receive(SC_MELEE1V1_KNOCKOUT_INFO{.fighter_a = {.player_id = OPPONENT,
+                                                        .player_name = opponent.name.value_or(""),
+                                                        .avatar = OPPONENT_AVATAR,
+                                                        .level = 80,
+                                                        .fight = 20260,
+                                                        .hp = 100,
+                                                        .max_hp = 100},
+                                          .fighter_b = {.player_id = own,
+                                                        .player_name = self.playerName,
+                                                        .avatar = 1001,
+                                                        .level = 80,
+                                                        .fight = self.getFight(),
+                                                        .hp = ownHp,
+                                                        .max_hp = 100},
+                                          .pet_a = {.pet_id = "0", .player_id = OPPONENT},
+                                          .pet_b = {.pet_id = "p1",
+                                                    .player_id = own,
+                                                    .pet_name = "青鸾",
+                                                    .color = 3,
+                                                    .dress = 4100,
+                                                    .fight = 3400,
+                                                    .level = 40,
+                                                    .hp = 50,
+                                                    .max_hp = 50},
+                                          .pet_a_join = 0,
+                                          .pet_b_join = 1,
+                                          .end_time = now() + 7,
+                                          .count_down = countDown});
         advance(0.1s);
     }
     double barOf(const std::string& path) const { return widget<zel::ProgressBar>(path).getValue(); }
@@ -577,7 +610,7 @@ protected:
 TEST_F(PeakCompetitionKnockout, TheMainPlayerStandsLeftAndTheShadowFollowsTheBarAfterAHit) {
     startMatch();
     ASSERT_TRUE(isOpen<PeakCompetitionSingleCombatBattleView>());
-    EXPECT_EQ(textOf("conPlayer1/lblName"), "我");
+    EXPECT_EQ(textOf("conPlayer1/lblName"), MainPlayData::get().playerName);
     EXPECT_FALSE(isVisible("conPet2")) << "the opponent fights without a pet";
     EXPECT_EQ(textOf("lblBattleTime"), "00：06");
     inspect<PeakCompetitionSingleCombatBattleView>();
