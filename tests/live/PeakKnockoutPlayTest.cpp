@@ -71,14 +71,18 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
         const std::int64_t before = opponentHp();
         click("attack_btn");
         advance(0.5s);
-        if (opponentHp() < before) ++blows;
+        if (opponentHp() < before && ++blows == 1) {
+            EXPECT_TRUE(platesStandClearOfThePanels());
+            inspect<PeakCompetitionSingleCombatBattleView>("strike");
+        }
     }
     EXPECT_EQ(blows, BLOWS) << "in " << PRESSES << " presses of the attack key";
-    EXPECT_TRUE(platesStandClearOfThePanels());
-    inspect<PeakCompetitionSingleCombatBattleView>("strike");
-    // What his blows left of the opponent falls.
+    // What his blows left of the opponent falls, and lies in the ring while the player stays there.
     gm("peakwin");
     waitFor<PeakCompetitionSingleCombatSuccessView>();
+    const auto fallen = SceneQueries::getActorSo(opponent());
+    ASSERT_TRUE(fallen) << "the opponent vanished from the ring";
+    EXPECT_TRUE(fallen->isDiedState());
     EXPECT_EQ(model().getSingleCombatResultData().result, 1);
     EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 4);
     inspect<PeakCompetitionSingleCombatSuccessView>("live");

@@ -17,6 +17,7 @@
 #include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
+#include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "schema/peak_competition.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -83,10 +84,12 @@ void PeakKnockout::connectCombat() {
 }
 
 void PeakKnockout::endMatches() {
+    giveBackBotsOfEveryRing();
     _matches.clear();
 }
 
 void PeakKnockout::clear() {
+    giveBackBotsOfEveryRing();
     _brackets.clear();
     _matches.clear();
     _stage = 0;
@@ -127,6 +130,7 @@ void PeakKnockout::onStage(int stage) {
             if (!match.isDecided) decideByHealth(match);
         }
     }
+    giveBackBotsOfEveryRing();
     _stage = stage;
     if (!ruleOf(stage)) return;
     openMatches(stage);
@@ -367,6 +371,10 @@ void PeakKnockout::decide(Match& match, int winnerPosition, bool byKnockOut) {
     winner.round = rule ? rule->winnerRound : STILL_IN;
     loser.isOut = true;
     const int loserPlace = rule ? rule->loserPlace : STILL_IN;
+    std::string player;
+    for (const Slot* slot : {&winner, &loser}) {
+        if (const auto entrant = entrantOf(slot->id); entrant && entrant->isPlayer) player = entrant->id;
+    }
     for (const auto& [slot, result, place] :
          {std::tuple{&winner, WON, winnerPlaceOf(rule)}, std::tuple{&loser, LOST, loserPlace}}) {
         const auto entrant = entrantOf(slot->id);
@@ -374,13 +382,32 @@ void PeakKnockout::decide(Match& match, int winnerPosition, bool byKnockOut) {
         entrant->place = place;
         entrant->status = result == WON && rule ? rule->nextStatus : 0;
         if (entrant->isBot()) {
-            PeakBots::giveBack(_server, *entrant);
+            // The player sees his opponent fall, or stand over him, rather than vanish.
+            if (player.empty()) {
+                PeakBots::giveBack(_server, *entrant);
+            } else {
+                _botsInRings.emplace(player, entrant->id);
+            }
             continue;
         }
         entrant->knockoutResult = {.result = result, .place = place, .knock_out = byKnockOut ? 1 : 0};
         entrant->isKnockoutResultDue = true;
         tellResult(*entrant);
     }
+}
+
+void PeakKnockout::giveBackBotsOf(const std::string& playerId) {
+    const auto [first, last] = _botsInRings.equal_range(playerId);
+    std::vector<std::string> bots;
+    for (auto at = first; at != last; ++at) bots.push_back(at->second);
+    _botsInRings.erase(first, last);
+    for (const std::string& id : bots) {
+        if (const auto entrant = entrantOf(id)) PeakBots::giveBack(_server, *entrant);
+    }
+}
+
+void PeakKnockout::giveBackBotsOfEveryRing() {
+    while (!_botsInRings.empty()) giveBackBotsOf(_botsInRings.begin()->first);
 }
 
 void PeakKnockout::tellResult(PeakEntrant& entrant) {
@@ -434,7 +461,12 @@ void PeakKnockout::knockOutOpponent(Session& session) {
     const int own = positionOf(*match, session.character->id());
     const auto opponent = actorOf(bracket.slots.at((own == match->first ? match->second : match->first) - 1).id);
     const auto player = actorOf(session.character->id());
-    if (opponent && player) _server.topic<Combat>().hurt(*opponent, opponent->hp, *player);
+    if (!opponent || !player) return;
+    // The ring sees him fall, as it sees a blow that fells him.
+    _server.topic<World>().broadcast(
+        opponent->place(),
+        SC_MAP_UPDATE64_ATTR{.actor_id = opponent->id, .attrs = {{.type = AttributeConsts::UPDATE_HP, .value = 0}}});
+    _server.topic<Combat>().hurt(*opponent, opponent->hp, *player);
 }
 
 bool PeakKnockout::isInRing(const Session& session) const {
@@ -450,6 +482,7 @@ bool PeakKnockout::leave(Session& session) {
         decide(*match, own == match->first ? match->second : match->first, false);
     }
     _competition.fromAFight(session);
+    giveBackBotsOf(session.character->id());
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -86,6 +87,9 @@ private:
     /// The seconds of the start's count that are left, by the server's clock.
     int countdownOf(const Match& match) const;
     void decide(Match& match, int winnerPosition, bool byKnockOut);
+    /// The bots of the matches that a player fought, back where they roamed.
+    void giveBackBotsOf(const std::string& playerId);
+    void giveBackBotsOfEveryRing();
     /// The awards of a final place: the loser's of each match, and the champion's.
     void payPlace(PeakEntrant& entrant, int place);
     void decideByFight(Match& match);
@@ -107,6 +111,8 @@ private:
     PeakCompetition& _competition;
     std::vector<Bracket> _brackets;
     std::vector<Match> _matches;
+    /// A bot decided against a player, by his id: it stays in their ring, standing or fallen, until he leaves it.
+    std::multimap<std::string, std::string> _botsInRings;
     int _stage = 0;
 };
 
