@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ChatVoiceUtil.h"
+#include "platform/ui/edit/EditBox.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
@@ -241,6 +242,27 @@ TEST_F(ChatWindow, TheInputTakesFortyCharactersAndAnEmoteThatDoesNotFitIsLeftOut
     inspect<SocialityLookView>("emotes");
     click("rb3");
     inspect<SocialityLookView>("bubbles");
+}
+
+// A sentence longer than the input shows its end, where the caret is, while it is typed and after the input is left
+// for the emotes that are to follow it.
+TEST_F(ChatWindow, ALongSentenceShowsItsEndWhereTheCaretIsAfterTheInputIsLeft) {
+    openChat();
+    chooseTab(1);
+    type("inputTxt", "Meet me at the west gate after the war");
+    auto& box = widget<zel::EditBox>("inputTxt");
+    const auto expectTheEndInSight = [&](std::string_view when) {
+        const engine::Rect text = box.getTextFrame();
+        EXPECT_LT(text.x, 0) << "the start is moved out " << when;
+        EXPECT_LE(text.right(), box.getWidth()) << "the end stays in the box " << when;
+        EXPECT_GT(text.right(), box.getWidth() * 3 / 4) << "the end is drawn " << when;
+    };
+    ASSERT_TRUE(box.hasFocus());
+    expectTheEndInSight("while it is typed");
+    click("face");
+    advance(0.3s);
+    ASSERT_FALSE(box.hasFocus());
+    expectTheEndInSight("once the emotes are opened");
 }
 
 // The window rises above the emotes and gives up the height that the screen leaves it no room for: its tabs, its

@@ -112,13 +112,19 @@ void EditBox::placeText() {
     _placeholder->setPosition(topLeftOf(_placeholder->getContentSize()));
     place();
 
-    const Rect caret = getCaretFrame(_hasFocus ? getShownCaret() : 0);
+    const bool followsCaret = _hasFocus || !_editor.isMultiline();
+    const Rect caret = getCaretFrame(followsCaret ? getShownCaret() : 0);
     _scroll.x += std::max(0.0F, caret.x + CARET_WIDTH - area.right()) - std::max(0.0F, area.x - caret.x);
     _scroll.y += std::max(0.0F, area.y - caret.y) - std::max(0.0F, caret.top() - area.top());
     const float hiddenHeight = _editor.isMultiline() ? size.height - area.height : 0;
     _scroll = {std::max(0.0F, std::min(_scroll.x, size.width + CARET_WIDTH - area.width)),
                std::max(0.0F, std::min(_scroll.y, hiddenHeight))};
     place();
+}
+
+Rect EditBox::getTextFrame() const {
+    const Size size = _text->getContentSize();
+    return {_text->getPositionX(), _text->getPositionY() - size.height, size.width, size.height};
 }
 
 Rect EditBox::getCaretFrame(std::size_t caret) const {

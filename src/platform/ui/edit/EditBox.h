@@ -30,6 +30,9 @@ public:
     void focus();
     void blur();
     bool hasFocus() const { return _hasFocus; }
+    /// Where its text is drawn, in its own space: wider than the box for a long line, moved so that the caret is in
+    /// view. Laid out as of the last frame.
+    Rect getTextFrame() const;
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -77,7 +80,9 @@ private:
     Shared<engine::TextNode> _placeholder;
     Picture _focusBackground;
     ColourValue _caretColor;
-    /// How far the text is moved left and up to keep the caret in view.
+    /// How far the text is moved left and up to keep the caret in view: one line keeps it there with or without the
+    /// focus, so that the end of a long text stays in sight after the box is left; several lines show their top
+    /// without it.
     Vec2 _scroll;
     double _blinkSeconds = 0;
     Connection _touchWatch;
