@@ -1,6 +1,7 @@
 #include "core/ui/UI.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -68,29 +69,50 @@ UI::Slot& UI::getSlot(std::string_view name) const {
 
 namespace {
 
-/// Where a window's root is drawn, as the orders from the window of the screen that holds it down to its own: a window
+/// One step of where a window is drawn: its order, and then its place among what its holder draws, which tells two
+/// windows of one order apart (the one that came or was brought to the front last is drawn over the other).
+struct DrawingStep {
+    int order = 0;
+    std::ptrdiff_t drawn = 0;
+    auto operator<=>(const DrawingStep&) const = default;
+};
+
+/// Where a window's root is drawn, as the steps from the window of the screen that holds it down to its own: a window
 /// is drawn over those whose place is less, as what it holds is over itself.
-using DrawingPlace = std::vector<int>;
+using DrawingPlace = std::vector<DrawingStep>;
+
+std::ptrdiff_t drawnAmongSiblings(const engine::Node& node) {
+    const auto holder = node.getParent();
+    if (!holder) return 0;
+    const auto& siblings = holder->getChildren();
+    return std::ranges::find_if(siblings, [&node](const auto& sibling) { return sibling.get() == &node; }) -
+           siblings.begin();
+}
 
 DrawingPlace drawingPlaceOf(const BaseView& view) {
     DrawingPlace place;
-    for (const BaseView* at = &view; at; at = at->getParent().get()) place.insert(place.begin(), at->getOrder());
+    for (const BaseView* at = &view; at; at = at->getParent().get()) {
+        place.insert(place.begin(), {.order = at->getOrder(), .drawn = drawnAmongSiblings(*at->getRootWidget())});
+    }
     return place;
+}
+
+/// Puts the window into the list of modal ones before the first that is drawn over it; true when it goes last.
+bool insertByDrawingPlace(std::vector<BaseView*>& modals, BaseView& view) {
+    const DrawingPlace place = drawingPlaceOf(view);
+    const auto above =
+        std::ranges::find_if(modals, [&place](const BaseView* other) { return drawingPlaceOf(*other) > place; });
+    const bool isLast = above == modals.end();
+    modals.insert(above, &view);
+    return isLast;
 }
 
 /// Keeps the modal windows in the order they are drawn: the mask lies under the last, which a window opened later
 /// under a popup is not.
 void addToModals(std::vector<BaseView*>& modals, BaseView& view) {
-    const DrawingPlace place = drawingPlaceOf(view);
-    const auto above =
-        std::ranges::find_if(modals, [&place](const BaseView* other) { return drawingPlaceOf(*other) > place; });
-    if (above != modals.end()) {
-        modals.insert(above, &view);
-        view.setMaskColor(engine::Color::clear(), false);
-        return;
-    }
-    if (!modals.empty()) modals.back()->setMaskColor(engine::Color::clear(), false);
-    modals.push_back(&view);
+    BaseView* const top = modals.empty() ? nullptr : modals.back();
+    if (!insertByDrawingPlace(modals, view)) return view.setMaskColor(engine::Color::clear(), false);
+    if (top) top->setMaskColor(engine::Color::clear(), false);
     view.setMaskColor(UIDefine::UI_MASK_COLOR, true);
 }
 
@@ -108,6 +130,7 @@ UI::Opening::Opening(UI& ui, std::string_view name, Ptr<BaseView> parent) : _ui(
     if (_slot->shows()) {
         log_error("ui is opened : {}", name);
         _slot->view->bringToFront();
+        ui.sortModals();
         ui.refreshCoveredChrome();
     } else {
         ui.prepareView(*_slot, parent);
@@ -226,6 +249,17 @@ void UI::removeFromModals(BaseView& view) {
     if (!_modalViews.empty()) _modalViews.back()->setMaskColor(UIDefine::UI_MASK_COLOR, true);
 }
 
+void UI::sortModals() {
+    if (_modalViews.empty()) return;
+    BaseView* const top = _modalViews.back();
+    std::vector<BaseView*> sorted;
+    for (BaseView* view : _modalViews) insertByDrawingPlace(sorted, *view);
+    _modalViews = std::move(sorted);
+    if (_modalViews.back() == top) return;
+    top->setMaskColor(engine::Color::clear(), false);
+    _modalViews.back()->setMaskColor(UIDefine::UI_MASK_COLOR, true);
+}
+
 void UI::refreshCoveredChrome() {
     // The top mask: a window's own, or that of a panel that a window has lifted over all it holds.
     std::optional<DrawingPlace> cover;
@@ -233,7 +267,7 @@ void UI::refreshCoveredChrome() {
         if (!slot->shows()) continue;
         DrawingPlace place = drawingPlaceOf(*slot->view);
         if (slot->view->dimsWhatLiesUnder() && (!cover || place > *cover)) cover = place;
-        place.push_back(UIDefine::UI_ORDER_MAX);
+        place.push_back({.order = UIDefine::UI_ORDER_MAX});
         if (slot->view->hasDimmingPropPanel() && (!cover || place > *cover)) cover = place;
     }
     for (const Slot* slot : _openSlots) {
@@ -241,7 +275,7 @@ void UI::refreshCoveredChrome() {
         const bool isCoverable = cover && slot->shows() && slot->view->getOriginalOrder() >= UIDefine::UI_ORDER_WINDOW;
         DrawingPlace place = drawingPlaceOf(*slot->view);
         const bool isWindowCovered = isCoverable && place < *cover;
-        place.push_back(UIDefine::UI_ORDER_MAX);
+        place.push_back({.order = UIDefine::UI_ORDER_MAX});
         slot->view->concealChrome(isWindowCovered, isCoverable && place < *cover);
     }
 }

@@ -169,6 +169,8 @@ private:
     int takeOrder(Slot& slot);
     void releaseOrder(const Slot& slot);
     void removeFromModals(BaseView& view);
+    /// After a window is brought to the front, which may change what is drawn over what.
+    void sortModals();
 
     std::map<std::string, std::unique_ptr<Slot>, std::less<>> _slots;
     /// From the first opened to the last.

@@ -80,6 +80,8 @@ void defineWindows(ModuleRow& row) {
     row.view<ProbeView>({.style = FULLSCREEN, .noCloseOther = true}, "FullBeside");
     row.view<ProbeView>({.style = PROP, .order = UI_ORDER_TIP, .disableCache = true}, "Tip");
     row.view<ProbeView>({.style = MODAL, .order = UI_ORDER_TIP}, "ResultPopup");
+    // Its first window draws at the order of the second of the plain windows' band.
+    row.view<ProbeView>({.style = MODAL, .order = UI_ORDER_WINDOW + 1}, "ModalOfTheNextBand");
     row.view<ProbeView>({.order = UI_ORDER_HUD, .allwayAlive = true}, "Hud");
     for (int i = 0; i <= UI::CACHE_LIMIT + 1; ++i) row.view<ProbeView>({}, plainWindow(i));
 }
@@ -237,6 +239,34 @@ TEST_F(Views, AWindowOpenedUnderAPopupIsDimmedByItAndHidesItsFrameUntilThePopupG
     ui().close("ResultPopup");
     EXPECT_TRUE(isMasked(window) && ui().isTopModal(window));
     EXPECT_TRUE(window._ui.dialogTitle->isVisible() && window._ui.btn_close->isVisible());
+}
+
+// Of two windows of one order the one that came last is drawn over the other, and opening the first again brings it
+// to the front: the mask and the one ribbon and close button go with what is drawn on top.
+TEST_F(Views, AModalWindowBroughtToTheFrontTakesTheMaskFromOneOfItsOrder) {
+    openNamed("ModalA");
+    const ProbeView& second = openNamed("ModalB");
+    const ProbeView& next = openNamed("ModalOfTheNextBand");
+    ASSERT_EQ(second.getOrder(), next.getOrder());
+    const auto drawnOver = [](const BaseView& upper, const BaseView& lower) {
+        const auto& drawn = upper.getRootWidget()->getParent()->getChildren();
+        const auto placeOf = [&](const BaseView& view) {
+            return std::ranges::find_if(drawn,
+                                        [&](const auto& node) { return node.get() == view.getRootWidget().get(); });
+        };
+        return placeOf(upper) > placeOf(lower);
+    };
+    const auto expectOnTop = [&](const ProbeView& upper, const ProbeView& lower, std::string_view when) {
+        ASSERT_TRUE(drawnOver(upper, lower)) << when;
+        EXPECT_TRUE(ui().isTopModal(upper) && isMasked(upper) && !isMasked(lower)) << when;
+        EXPECT_TRUE(upper._ui.btn_close->isVisible()) << when;
+        EXPECT_FALSE(lower._ui.dialogTitle->isVisible() || lower._ui.btn_close->isVisible()) << when;
+    };
+    expectOnTop(next, second, "as they came");
+    openNamed("ModalB");
+    expectOnTop(second, next, "brought to the front");
+    ui().close("ModalB");
+    EXPECT_TRUE(ui().isTopModal(next) && isMasked(next) && next._ui.btn_close->isVisible());
 }
 
 TEST_F(Views, AWidgetLiftedOnADimmingPanelHidesItsWindowsRibbonAndCloseButtonUntilItIsPutBack) {
