@@ -47,18 +47,6 @@ protected:
 
     static GuideController& guide() { return GuideController::get(); }
 
-    /// Hands the raising task in and follows its guide to the book it points at, and presses that.
-    void pressTheRaisingGuidesBook() {
-        handIn(RAISING_TASK);
-        click("guideBtn");
-        advance(1s);
-        click("guideBtn");
-        advance(1s);
-        ASSERT_TRUE(showsText(lang(text::GuideUseExpBook)));
-        click("guideBtn");
-        advance(1s);
-    }
-
     void expectTheGuideToClaimNoRise() {
         EXPECT_FALSE(showsText(lang(text::GuidePetAttributesUp)));
         EXPECT_FALSE(guide().getGuideState());
@@ -319,35 +307,25 @@ TEST_F(PetGuides, TheStepAtTheTaskPanelWaitsForTheWindowOverItToGo) {
 
 }  // namespace
 
-// Without the book that the raising guide uses, or with a companion at its top level, nothing rises: the guide says
-// no such thing and lets the player go.
-TEST_F(PetGuides, TheRaisingGuideClaimsNoRiseThatItsBookCouldNotBring) {
-    MainPlayData::get().level = 25;
-    openAllFunctions();
-    receive(SC_PET_LIST{{companion("a", FIGHTING)}});
-    pressTheRaisingGuidesBook();
-    EXPECT_TRUE(sent<CS_PET_USE_BY_TID>().empty());
-    expectTheGuideToClaimNoRise();
-}
-
 struct UnraisedCompanion {
     const char* what;
     int masterLevel;
     int companionLevel;
+    int booksHeld = 3;
 };
 
 class PetGuidesForAnUnraisedCompanion : public PetGuides, public testing::WithParamInterface<UnraisedCompanion> {};
 
-// Where one book brings the companion no level (at its master's level, at its top level, or short of the next), the
-// guide does not lead to the book, which the server would refuse or which would show no rise: it ends once the book
-// panel is open, and nothing is sent.
+// Where the bag holds none of the guide's book, or one book brings the companion no level (at its master's level, at
+// its top level, or short of the next), the guide does not lead to the book, whose press would fail or show no rise:
+// it ends once the book panel is open, and nothing is sent.
 TEST_P(PetGuidesForAnUnraisedCompanion, TheRaisingGuideEndsBeforeItsBook) {
     MainPlayData::get().level = GetParam().masterLevel;
     openAllFunctions();
     PetRecord raised = companion("a", FIGHTING);
     raised.level = GetParam().companionLevel;
     receive(SC_PET_LIST{{raised}});
-    stockBag(nth(PetConst::ExpBook, 2), 3);
+    if (GetParam().booksHeld > 0) stockBag(nth(PetConst::ExpBook, 2), GetParam().booksHeld);
     handIn(RAISING_TASK);
     click("guideBtn");
     advance(1s);
@@ -359,7 +337,8 @@ TEST_P(PetGuidesForAnUnraisedCompanion, TheRaisingGuideEndsBeforeItsBook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PetGuides, PetGuidesForAnUnraisedCompanion,
-                         testing::Values(UnraisedCompanion{"AtItsMastersLevel", 60, 60},
+                         testing::Values(UnraisedCompanion{"WithoutTheBook", 25, 10, 0},
+                                         UnraisedCompanion{"AtItsMastersLevel", 60, 60},
                                          UnraisedCompanion{"ShortOfItsNextLevel", 61, 60},
                                          UnraisedCompanion{"AtItsTopLevel", 301, 300}),
                          [](const auto& info) { return std::string(info.param.what); });

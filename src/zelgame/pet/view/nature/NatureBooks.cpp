@@ -217,7 +217,7 @@ void NatureBooks::useExpBook(const std::string& id, int tid, std::int64_t count)
 
 bool NatureBooks::guideBookRaises() const {
     const auto shown = pet();
-    return shown && reachesNextLevel(*shown, guideBook(), 1);
+    return shown && bagCount(guideBook()) > 0 && reachesNextLevel(*shown, guideBook(), 1);
 }
 
 /// The levelling tutorial's book could not be used: it has nothing true to point at next, and lets the player go.

@@ -23,7 +23,7 @@ public:
     /// Without a pet id the bar takes its value at once; with the shown pet's it runs there.
     void refreshExpBar(const std::optional<std::string>& changedPetId = {});
     void useExpBook(const std::string& petId, int tid, std::int64_t count);
-    /// Whether one of the levelling tutorial's books brings the shown pet to its next level.
+    /// Whether the bag holds the levelling tutorial's book, and one of it brings the shown pet to its next level.
     bool guideBookRaises() const;
 
 private:

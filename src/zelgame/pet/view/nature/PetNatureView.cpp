@@ -220,8 +220,9 @@ void PetNatureView::checkGuide() {
         return run(over, PET_LVUP_GUIDE, 5, false, over);
     }
     if (guide.checkGuideById(PET_LVUP_GUIDE, 2)) {
-        // The tutorial leads to its book only where one brings the companion a level, the rise its next step shows;
-        // a companion at its top level or its master's, or one that the book leaves short, ends it here.
+        // The tutorial leads to its book only where the bag holds one and it brings the companion a level, the rise
+        // its next step shows; without the book, or for a companion at its top level or its master's, or one that
+        // the book leaves short, it ends here.
         if (!_books->guideBookRaises()) return guide.onGuideOneStepEnd();
         return run(nth(_ui.levelupneed.book, 2), PET_LVUP_GUIDE, 3, true);
     }
