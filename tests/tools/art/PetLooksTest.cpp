@@ -93,4 +93,81 @@ TEST(PetLooks, ABondsCardShowsTheFacesOfItsCompanions) {
     }
 }
 
+// A companion's card in the bag, the exchange or a merge shop is what it gives: it bears its companion's face, and its
+// name names no other companion.
+TEST(PetLooks, ACompanionsCardBearsItsFaceAndNamesNoOther) {
+    constexpr int CARD_TYPE = 11, CARD_SUBTYPE = 1;
+    const std::filesystem::path content = VELMIRA_CONTENT_DIR;
+    std::map<std::string, std::string> iconFaces;
+    for (const auto& entry : std::filesystem::directory_iterator(content / "art")) {
+        if (entry.path().extension() != ".art") continue;
+        const std::string file = entry.path().filename().string();
+        for (const art::Recipe& recipe : art::parseRecipes(readFile(entry.path().string()).value(), file)) {
+            for (const art::Layer& layer : recipe.layers) {
+                if (layer.kind() == "model" && recipe.name.starts_with("icons/items/"))
+                    iconFaces[recipe.name] = layer.word(0);
+            }
+        }
+    }
+    const auto companions = allCompanions();
+    int cards = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(content / "tables")) {
+        const auto file = folder.path() / "item_data.json";
+        if (!std::filesystem::exists(file)) continue;
+        constexpr bool IGNORE_COMMENTS = true;
+        for (const auto& item :
+             nlohmann::json::parse(readFile(file.string()).value(), nullptr, true, IGNORE_COMMENTS)) {
+            if (item.value("type", 0) != CARD_TYPE || item.value("subtype", 0) != CARD_SUBTYPE) continue;
+            if (!item.contains("effect_param") || !companions.contains(item.at("effect_param").front())) continue;
+            ++cards;
+            const auto& pet = companions.at(item.at("effect_param").front());
+            const std::string name = item.at("name");
+            const auto face = iconFaces.find("icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png");
+            if (face != iconFaces.end()) EXPECT_EQ(face->second, std::to_string(pet.at("dress").get<int>())) << name;
+            for (const auto& [id, other] : companions) {
+                const std::string otherName = other.at("name");
+                if (id != pet.at("id") && name.find(otherName) != std::string::npos)
+                    EXPECT_NE(name.find(pet.at("name").get<std::string>()), std::string::npos)
+                        << name << " gives " << pet.at("name").get<std::string>() << ", not " << otherName;
+            }
+        }
+    }
+    EXPECT_GT(cards, 40);
+}
+
+// The merge shop's list shows each companion it offers by a face that the development server names by a number, as a
+// real server does: each of those faces is the offered companion's own.
+TEST(PetLooks, TheMergeShopsFacesAreThoseOfTheCompanionsItOffers) {
+    const std::filesystem::path content = VELMIRA_CONTENT_DIR;
+    std::map<std::string, std::string> faces;
+    for (const art::Recipe& recipe :
+         art::parseRecipes(readFile((content / "art/mergeactivity.art").string()).value(), "mergeactivity.art")) {
+        for (const art::Layer& layer : recipe.layers) {
+            if (layer.kind() == "model") faces[recipe.name] = layer.word(0);
+        }
+    }
+    std::map<int, int> cardCompanions;
+    for (const auto& folder : std::filesystem::directory_iterator(content / "tables")) {
+        const auto file = folder.path() / "item_data.json";
+        if (!std::filesystem::exists(file)) continue;
+        constexpr bool IGNORE_COMMENTS = true;
+        for (const auto& item :
+             nlohmann::json::parse(readFile(file.string()).value(), nullptr, true, IGNORE_COMMENTS)) {
+            if (item.contains("effect_param") && !item.at("effect_param").empty())
+                cardCompanions.emplace(item.at("id"), item.at("effect_param").front());
+        }
+    }
+    const auto companions = allCompanions();
+    const auto shop = nlohmann::json::parse(
+        readFile((content.parent_path() / "tools/devserver/data/merge_activities.json").string()).value());
+    const auto& offers = shop.at("pets").at("rows");
+    ASSERT_FALSE(offers.empty());
+    for (const auto& offer : offers) {
+        const int card = offer.at("pet_item_tid");
+        const auto& pet = companions.at(cardCompanions.at(card));
+        const std::string face = "img_queen" + offer.at("pet_name_icon").get<std::string>() + ".png";
+        EXPECT_EQ(faces[face], std::to_string(pet.at("dress").get<int>())) << face << " for " << pet.at("name");
+    }
+}
+
 }  // namespace
