@@ -130,9 +130,11 @@ void HudBottomMiddle::placeActionEffect() {
     _isEffectOnRight = onRight;
     _effectDrop = drop;
     // The button keeps to the mark's left, which on the right is clear of the activity buttons.
-    const zel::Box& laidOut = _ui.wtEffect->getBox();
-    const float across = onRight ? -laidOut.offset.x : laidOut.offset.x;
-    _ui.wtEffect->setAlignment(laidOut.anchor.value_or(zel::Anchor::Top), {across, laidOut.offset.y - drop});
+    const zel::Box& box = _ui.wtEffect->getBox();
+    if (!_laidOutOffset) _laidOutOffset = box.offset;
+    const engine::Vec2 laidOut = *_laidOutOffset;
+    _ui.wtEffect->setAlignment(box.anchor.value_or(zel::Anchor::Top),
+                               {onRight ? -laidOut.x : laidOut.x, laidOut.y - drop});
 }
 
 // The activity buttons run to two or three lines, by what is open: the mark stands under those over it.

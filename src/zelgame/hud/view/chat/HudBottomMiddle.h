@@ -1,6 +1,8 @@
 // The chat strip with its buttons, the auto-battle switch, what the player does by itself, and the experience bar.
 #pragma once
 
+#include <optional>
+
 #include "core/mvc/BaseView.h"
 #include "layout/Hudbottommiddle.h"
 #include "zelgame/hud/HudDefine.h"
@@ -45,5 +47,7 @@ private:
     bool _isEffectOnRight = false;
     /// How far under its laid-out height the mark stands now.
     float _effectDrop = 0;
+    /// Where the layout stands the mark, on the left; it is moved from there.
+    std::optional<engine::Vec2> _laidOutOffset;
     TimerId _effectPlacing = 0;
 };
