@@ -208,6 +208,8 @@ void PlayThrough::act() {
     // The pet window that a book's quick use opens is left again, but not while the levelling tutorial waits for the
     // answer to its book: the server's raise shows the tutorial's next step in it.
     if (game().ui().isOpened("PetViewMaster") && !awaitsRaise()) return game().ui().close("PetViewMaster");
+    // Under load a fight can empty the potion pool; its offer to buy more is declined, as the story needs none.
+    if (game().ui().isOpened("BagDrugUseView") && clickIfReachable("btn_cancel")) return;
     if (clickIfReachable("btn_relivepoint") || clickIfReachable("btn_sure") || clickIfReachable("btn_ok")) return;
     const bool leavesTheCard = !usesTheQuickUseCard && game().ui().isOpened("PropUse");
     if (wearOfferedPiece() || (!leavesTheCard && clickIfReachable("btnUse"))) return;
