@@ -73,6 +73,8 @@ void expectBelievableNames(const std::vector<std::string>& names, std::size_t ru
 
 class PetArenaRivals : public WithArenaLineUp {
 protected:
+    PetArenaRivals() : WithArenaLineUp(Link::Sockets) {}
+
     void SetUp() override {
         WithArenaLineUp::SetUp();
         TrumpDefine::TurnToFunc(TrumpDefine::WayType::VMJingJi);

@@ -13,6 +13,8 @@
 
 class WithArenaLineUp : public AgainstServer {
 protected:
+    explicit WithArenaLineUp(Link link = Link::Memory) : AgainstServer(link) {}
+
     void SetUp() override {
         AgainstServer::SetUp();
         gm("level 40");
