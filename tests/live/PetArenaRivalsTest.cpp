@@ -10,13 +10,17 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/ArenaLineUp.h"
 #include "live/support/RawPlayer.h"
 #include "live/support/WorldNames.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Picturebox.h"
+#include "protocol/CharacterProtocol.h"
 #include "protocol/PetPVPProtocol.h"
+#include "protocol/SettingProtocol.h"
 #include "schema/avatar.h"
+#include "schema/function_open.h"
 #include "support/FighterPlates.h"
 #include "support/PictureLook.h"
 #include "zelgame/petFight/view/PetFightView.h"
@@ -36,6 +40,11 @@ namespace {
 constexpr int CARDS = 3;
 /// As many places as a player's cards are drawn from.
 constexpr int NEIGHBOURS = 10;
+constexpr int RENAME_CARD = 2310001;
+/// The row of `function_open` whose level a rename needs.
+constexpr int RENAME_LEVEL_ROW = 122;
+constexpr auto NEW_NAME = "温砚舟";
+constexpr int NEW_PORTRAIT = 1003;
 /// The cards slide out and back in with new rivals.
 constexpr auto CARDS_SLIDE = 1s;
 /// The success window counts from the old rank to the new.
@@ -155,6 +164,23 @@ TEST_F(PetArenaRivals, EveryPlaceIsHeldByARivalWithAPortraitAndALineUpOfDifferen
         EXPECT_GE(target.pet_list.size(), 3U);
     }
     expectBelievableNames(names, NEIGHBOURS, "every place");
+}
+
+// A player who joined the ranking and then took another name and portrait is shown to the others as he is now.
+TEST_F(PetArenaRivals, APlayerWhoTakesAnotherNameAndPortraitIsShownAsHeIsNow) {
+    RawPlayer other(server, "other");
+    other.gm(fmt::format("level {}", ConfigManager::getFunctionOpenCfg(RENAME_LEVEL_ROW)->open_level));
+    other.gm(fmt::format("item {} 1", RENAME_CARD));
+    other.send(CS_PET_PVP_MAIN_VIEW{});
+    const int place = other.received<SC_PET_PVP_MAIN_VIEW>().back().rank;
+    other.send(CS_PLAYER_RENAME{.name = NEW_NAME});
+    other.send(CS_UPDATE_AVATAR{.avatar_id = NEW_PORTRAIT});
+    ASSERT_EQ(dev::baseData(other.character()).name, NEW_NAME);
+
+    PetPVPController::get().sendPetPvpCheckTarget(place);
+    advanceUntil([&] { return isOpen<PetPVPTipsView>(); });
+    EXPECT_EQ(textOf("labName"), NEW_NAME);
+    EXPECT_EQ(widget<zel::Picturebox>("avatar").getPictureName(), fmt::format("{}{}.png", AVATAR_FOLDER, NEW_PORTRAIT));
 }
 
 // The road through one rival: the challenge, its fight watched a while with every plate apart, 跳过, the result, the

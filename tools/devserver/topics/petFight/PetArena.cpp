@@ -188,6 +188,16 @@ Ptr<Character> PetArena::characterOf(const Entry& entry) const {
     return _server.characters().find(entry.playerId);
 }
 
+std::string PetArena::nameOf(const Entry& entry) const {
+    const auto character = characterOf(entry);
+    return character ? baseData(*character).name : entry.name;
+}
+
+int PetArena::headOf(const Entry& entry) const {
+    const auto character = characterOf(entry);
+    return character ? baseData(*character).avatar : entry.head;
+}
+
 int PetArena::vipOf(const Entry& entry) const {
     if (const auto character = characterOf(entry)) return _server.topic<Recharge>().vipLevel(*character);
     return vipOfRival(entry.seed.value_or(0));
@@ -203,8 +213,8 @@ PetPVPTarget PetArena::targetOf(int rank) {
     const SimCamp camp = campOf(entry);
     PetPVPTarget target{.player_id = entry.playerId,
                         .rank = rank,
-                        .name = entry.name,
-                        .head = entry.head,
+                        .name = nameOf(entry),
+                        .head = headOf(entry),
                         .vip_lv = vipOf(entry),
                         .pet_fight = BattleCamps::fightOf(camp),
                         .formation_id = camp.formation};
@@ -330,7 +340,7 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
     record(character, {.report_id = report.id,
                        .time = _server.wholeNow(),
                        .type = CHALLENGED,
-                       .name = target.name,
+                       .name = nameOf(target),
                        .result = won ? 1 : 0,
                        .rank_change = change,
                        .org_rank = own,
@@ -412,7 +422,7 @@ void PetArena::onRankView(Session& session, const CS_PET_PVP_RANK_VIEW& request)
         const auto guild = character ? _server.topic<Guilds>().store().guildOf(character->id()) : nullptr;
         view.rows.push_back({.rank = rank,
                              .player_id = entry.playerId,
-                             .name = entry.name,
+                             .name = nameOf(entry),
                              .level = character ? baseData(*character).level : entry.level,
                              .fight = BattleCamps::fightOf(campOf(entry)),
                              .guild_name = guild ? guild->record.name : "",

@@ -75,6 +75,9 @@ private:
     PetPVPTarget targetOf(int rank);
     SimCamp campOf(const Entry& entry);
     Ptr<Character> characterOf(const Entry& entry) const;
+    /// A character goes by his name and portrait of now, which he may have changed since he joined the ranking.
+    std::string nameOf(const Entry& entry) const;
+    int headOf(const Entry& entry) const;
     int vipOf(const Entry& entry) const;
     void swapIfBetter(int challenger, int target);
     void record(Character& character, PetPVPRecord record);
