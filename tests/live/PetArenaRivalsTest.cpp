@@ -23,6 +23,7 @@
 #include "schema/function_open.h"
 #include "support/FighterPlates.h"
 #include "support/PictureLook.h"
+#include "zelgame/character/view/PlayerRenameView.h"
 #include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/petPVP/PetPVPController.h"
 #include "zelgame/petPVP/model/PetPVPModel.h"
@@ -40,9 +41,8 @@ namespace {
 constexpr int CARDS = 3;
 /// As many places as a player's cards are drawn from.
 constexpr int NEIGHBOURS = 10;
-constexpr int RENAME_CARD = 2310001;
 /// The row of `function_open` whose level a rename needs.
-constexpr int RENAME_LEVEL_ROW = 122;
+constexpr int RENAMING_OPENS = 122;
 constexpr auto NEW_NAME = "温砚舟";
 constexpr int NEW_PORTRAIT = 1003;
 /// The cards slide out and back in with new rivals.
@@ -169,8 +169,8 @@ TEST_F(PetArenaRivals, EveryPlaceIsHeldByARivalWithAPortraitAndALineUpOfDifferen
 // A player who joined the ranking and then took another name and portrait is shown to the others as he is now.
 TEST_F(PetArenaRivals, APlayerWhoTakesAnotherNameAndPortraitIsShownAsHeIsNow) {
     RawPlayer other(server, "other");
-    other.gm(fmt::format("level {}", ConfigManager::getFunctionOpenCfg(RENAME_LEVEL_ROW)->open_level));
-    other.gm(fmt::format("item {} 1", RENAME_CARD));
+    other.gm(fmt::format("level {}", ConfigManager::getFunctionOpenCfg(RENAMING_OPENS)->open_level));
+    other.gm(fmt::format("item {} 1", PlayerRenameView::ChangeNameTid));
     other.send(CS_PET_PVP_MAIN_VIEW{});
     const int place = other.received<SC_PET_PVP_MAIN_VIEW>().back().rank;
     other.send(CS_PLAYER_RENAME{.name = NEW_NAME});
