@@ -338,12 +338,14 @@ TEST_F(GirlBox, TheSuperBoxLogAsksItsOwnPageFirstAndTakesRepliesOfThatType) {
     EXPECT_FALSE(isVisible("pgvList/0")) << "the other page's reply is ignored";
     click("pgvTabs/1");
     EXPECT_EQ(lastSent<CS_SUPER_BEAUTY_BOX_LOGS>().type, 1);
+    const std::int64_t now = GameData::get().getServerTime();
     receive(SC_SUPER_BEAUTY_BOX_LOGS{
         .logType = 1,
-        .logDataList = {
-            {.player_name = "<b>x</b>", .time = GameData::get().getServerTime(), .num = 1, .tid = 2050001}}});
+        .logDataList = {{.player_name = "<b>沈若溪</b>", .time = now, .num = 1, .tid = 2050001},
+                        {.player_name = "宁远舟", .time = now, .num = 1, .tid = 11000106},
+                        {.player_name = "苏念瑶", .time = now, .num = 5, .tid = 2191001}}});
     step();
-    EXPECT_NE(textOf("pgvList/0/rlab1").find("&lt;b&gt;x"), std::string::npos) << "a name shows as it was typed";
+    EXPECT_NE(textOf("pgvList/0/rlab1").find("&lt;b&gt;沈若溪"), std::string::npos) << "a name shows as it was typed";
     inspect<BeautyLotteryLogView>("super box server");
     click("pgvTabs/1");
     EXPECT_EQ(sent<CS_SUPER_BEAUTY_BOX_LOGS>().size(), 2U) << "the chosen page again asks nothing";
@@ -367,7 +369,7 @@ TEST_F(GirlBox, TheGirlBoxLogShowsItsOwnDrawsAndTheServersOnItsTwoTabs) {
     receive(SC_GET_LOTTERY_LOG_RETURN{
         .logType = 1,
         .logDataList = {{.player_name = MainPlayData::get().getPlayerName(), .time = now, .num = 1, .tid = 11000106},
-                        {.player_name = "云游客", .time = now, .num = 2, .tid = 2050001}}});
+                        {.player_name = "江景行", .time = now, .num = 2, .tid = 2050001}}});
     step();
     EXPECT_NE(textOf("pgvList/0/rlab1").find("#1568d8"), std::string::npos) << "the player's own name stands out";
     EXPECT_NE(textOf("pgvList/1/rlab1").find("#9c6737"), std::string::npos);

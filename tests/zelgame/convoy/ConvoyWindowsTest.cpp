@@ -384,11 +384,11 @@ TEST_F(ConvoyWindows, ResultWindowsShowTheirOwnAwardsAndTheWayOn) {
     close<ConvoyDefeatView>();
 
     escortsMade(TIMES_LIMIT);
-    convoy.openDefeatView(2, 40, 0, 2, "<i>Rob</i>");
+    convoy.openDefeatView(2, 40, 0, 2, "<i>萧临渊</i>");
     step();
     inspect<ConvoyDefeatView>("robbed");
     EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), 2);
-    EXPECT_NE(zel::parseMarkup(textOf("labTips")).plainText().find("<i>Rob</i>"), std::string::npos)
+    EXPECT_NE(zel::parseMarkup(textOf("labTips")).plainText().find("<i>萧临渊</i>"), std::string::npos)
         << "the robber's name shows as he wrote it";
     EXPECT_TRUE(isVisible("wtQuit/btnQuit"));
     EXPECT_FALSE(isVisible("wtAgain"));

@@ -29,8 +29,8 @@ TEST_F(DupExpHelp, AskingAPlayerRelabelsHisButtonAndClosingAsksBeforeWithdrawing
     DupViewController::get().showDupExpHelpView();
     step();
     EXPECT_EQ(sent<CS_DUP_HELP_LIST>().size(), 1U);
-    candidates({{.player_id = 5, .player_name = "游侠1", .type = 2, .level = 40, .fight = 9000, .vip_lv = 3},
-                {.player_id = 6, .player_name = "游侠2", .type = 3, .level = 35, .fight = 7000, .vip_lv = 0}});
+    candidates({{.player_id = 5, .player_name = "林清歌", .type = 2, .level = 40, .fight = 9000, .vip_lv = 3},
+                {.player_id = 6, .player_name = "沈若溪", .type = 3, .level = 35, .fight = 7000, .vip_lv = 0}});
     inspect<DupExpHelpView>();
     EXPECT_TRUE(isVisible("pgPlayerList/0/vipNode"));
     EXPECT_FALSE(isVisible("pgPlayerList/1/vipNode"));

@@ -140,12 +140,13 @@ TEST_F(GuildBossWindows, TheLastSuperSummonerFromElsewhereGetsAMenuWithoutGuildA
 
 TEST_F(GuildBossWindows, TheTopStageTheRankingAndTheCountdown) {
     join(1, 3, SELF);
+    receive(SC_GUILD_MMEBER_LIST{.members = {member(SELF, 1), member("m2", 4), member("m3", 5), member("m4", 5)}});
     open<GuildBossView>();
     panel(540005, 0, 0);
     receive(SC_FEED_BOSS_RANK_LIST{.list = {{.player_id = SELF, .value = 123456},
-                                            {.player_id = "m1", .value = 100000},
-                                            {.player_id = "x9", .value = 3},
-                                            {.player_id = "x8", .value = 2}}});
+                                            {.player_id = "m2", .value = 100000},
+                                            {.player_id = "m3", .value = 46800},
+                                            {.player_id = "m4", .value = 12500}}});
     receive(SC_GUILD_BOSS_STATE{.cur_boss_tid = 540005, .next_boss_tid = 540006});
     step();
     EXPECT_EQ(textOf("feedRate"), lang(text::GuildBossAtTop));
@@ -155,9 +156,12 @@ TEST_F(GuildBossWindows, TheTopStageTheRankingAndTheCountdown) {
     EXPECT_EQ(textOf("pgvRank/0/labValue"), lang(text::GuildBossTenThousands, "12"));
     EXPECT_EQ(textOf("pgvRank/1/labValue"), "100000");
     EXPECT_EQ(textOf("pgvRank/3/labRank"), "4");
-    EXPECT_EQ(textOf("pgvRank/2/labName"), "") << "a row whose player is not a member";
+    EXPECT_EQ(textOf("pgvRank/2/labName"), memberName("m3"));
     EXPECT_TRUE(isVisible("rlabTime"));
     inspect<GuildBossView>("top");
+    receive(SC_FEED_BOSS_RANK_LIST{.list = {{.player_id = SELF, .value = 123456}, {.player_id = "x9", .value = 3}}});
+    step();
+    EXPECT_EQ(textOf("pgvRank/1/labName"), "") << "a row whose player is not a member";
 }
 
 TEST_F(GuildBossWindows, TheSuperSummonIsRefusedUntilTheBossIsOver) {

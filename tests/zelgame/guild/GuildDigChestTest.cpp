@@ -47,13 +47,14 @@ TEST(DigChestRulesTest, TheDotsPointAtTheRefreshWhileAFreeOneCanRaiseTheChest) {
 class DigChestWindow : public GuildTest {
 protected:
     static GuildBoxRecord chest(std::int64_t id, int state, std::int64_t readyAt, std::string helper = "0") {
+        std::string helperName = helper == "0" ? "" : memberName(helper);
         return {.box_id = id,
                 .box_tid = 2,
                 .award_id = 1,
                 .award_state = state,
                 .award_time = readyAt,
                 .helper_id = std::move(helper),
-                .helper_name = "援手"};
+                .helper_name = std::move(helperName)};
     }
     SC_PLAYER_BOX record(int quality, std::vector<GuildBoxRecord> chests = {}) const {
         return {.left_free_refresh_times = 0,

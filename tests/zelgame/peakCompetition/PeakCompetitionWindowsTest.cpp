@@ -454,8 +454,8 @@ TEST_F(PeakCompetitionWindows, TheResultShowsTheSurvivalAwardOnlyToTheEightAndCl
 
 TEST_F(PeakCompetitionWindows, EliminationsStackAndLeavingTheRoyaleClosesItsPanels) {
     enterRoyale();
-    receive(SC_MELEE1V1_PROMOTION_KNOCKOUT{.player_name = "甲", .survivor_count = 11});
-    receive(SC_MELEE1V1_PROMOTION_KNOCKOUT{.player_name = "乙", .survivor_count = 10});
+    receive(SC_MELEE1V1_PROMOTION_KNOCKOUT{.player_name = "江景行", .survivor_count = 11});
+    receive(SC_MELEE1V1_PROMOTION_KNOCKOUT{.player_name = "温如玉", .survivor_count = 10});
     advance(0.5s);
     EXPECT_EQ(game().ui().findView<PeakCompetitionEliminationView>()->noticeCount(), 2U);
     inspect<PeakCompetitionEliminationView>();

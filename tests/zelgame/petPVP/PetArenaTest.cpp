@@ -310,11 +310,11 @@ TEST_F(PetArena, TellsEachFightFromThePlayersSide) {
         std::string text;
     };
     const Case cases[] = {
-        {{.time = 0, .type = 2, .name = "甲", .result = 0, .rank_change = 3, .org_rank = 5, .new_rank = 8},
-         "【甲】</font>挑战了您，挑战成功，您的排名降至"},
-        {{.time = 0, .type = 1, .name = "<b>乙", .result = 1, .rank_change = 0, .org_rank = 7, .new_rank = 7},
+        {{.time = 0, .type = 2, .name = "叶知秋", .result = 0, .rank_change = 3, .org_rank = 5, .new_rank = 8},
+         "【叶知秋】</font>挑战了您，挑战成功，您的排名降至"},
+        {{.time = 0, .type = 1, .name = "<b>陆听风", .result = 1, .rank_change = 0, .org_rank = 7, .new_rank = 7},
          "挑战成功，您的排名仍为"},
-        {{.time = 0, .type = 1, .name = "丙", .result = 0, .rank_change = 2, .org_rank = 4, .new_rank = 6},
+        {{.time = 0, .type = 1, .name = "萧临渊", .result = 0, .rank_change = 2, .org_rank = 4, .new_rank = 6},
          "挑战失败，您的排名降至"},
     };
     SC_PET_PVP_RECORD records;
@@ -338,7 +338,7 @@ TEST_F(PetArena, TellsEachFightFromThePlayersSide) {
     receive(SC_LOOK_PET_BATTLE_REPORT{.report = report, .args = {PetFightConst::FightType::PVP}});
     advanceUntil([&] { return isOpen<PetFightReportEndView>(); });
     inspect<PetFightReportEndView>();
-    EXPECT_TRUE(showsText("与甲的战斗回放已结束"));
+    EXPECT_TRUE(showsText("与叶知秋的战斗回放已结束"));
 }
 
 TEST_F(PetArena, TheCounterIsTheFirstFormationThatCountersItAndTheFirstFormationCountersNone) {

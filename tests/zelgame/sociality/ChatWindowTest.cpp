@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -29,12 +31,20 @@ protected:
         openAllFunctions();
     }
 
+    /// The player under his own name, another sender under a name of the world by his id.
+    static std::string nameOf(const std::string& id) {
+        static constexpr std::array NAMES{"林清歌", "沈若溪", "宁远舟", "苏念瑶", "江景行", "顾长歌",
+                                          "叶知秋", "白露凝", "陆听风", "温如玉", "萧临渊", "楚青衣"};
+        if (id == MainPlayData::get().playerId) return MainPlayData::get().playerName;
+        return NAMES.at(static_cast<std::size_t>(std::atoi(id.c_str())) % NAMES.size());
+    }
+
     void line(int channel, const std::string& from, const std::string& text, int bubble = 0, int type = 0,
               int title = 0) {
         receive(SC_CHAT{.message = {.channel = channel,
                                     .type = type,
                                     .from_id = from,
-                                    .from_name = from == MainPlayData::get().playerId ? "我" : "游侠" + from,
+                                    .from_name = nameOf(from),
                                     .from_lvl = 12,
                                     .from_avatar = 1001,
                                     .from_vip = 2,
@@ -326,7 +336,7 @@ TEST_F(ChatWindow, AnotherPlayersHeadOpensHisMenuAndTheOwnOpensNothing) {
 TEST_F(ChatWindow, AHeadsLevelLeavesTheMiddleOfTheFaceInSight) {
     receive(SC_CHAT{.message = {.channel = 2,
                                 .from_id = "91",
-                                .from_name = "游侠91",
+                                .from_name = nameOf("91"),
                                 .from_lvl = 300,
                                 .from_avatar = 1001,
                                 .content = "看我"}});
@@ -451,7 +461,7 @@ TEST_F(ChatWindow, AGuildSystemLineTakesNoTimeRowAndLeavesItToTheNextPlayersLine
     ChatVo said{.channel = ChannelType::GUILD,
                 .content = "集合",
                 .senderId = "81",
-                .senderName = "游侠81",
+                .senderName = nameOf("81"),
                 .senderavatar = 1001};
     said.receiveTime = notice.receiveTime + 10;
     chat.addOneContentMsg(said);
@@ -476,7 +486,7 @@ TEST_F(ChatWindow, APlayersGuildLineLightsTheGuildDotUntilATabIsChosen) {
     chat.addOneContentMsg({.channel = ChannelType::GUILD,
                            .content = "集合",
                            .senderId = "81",
-                           .senderName = "游侠81",
+                           .senderName = nameOf("81"),
                            .senderavatar = 1001});
     EXPECT_TRUE(isVisible("guildRedPot"));
     chooseTab(3);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "TeamTesting.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
@@ -33,11 +35,16 @@ protected:
     engine::Rect figureOf(const std::string& slot) {
         return PictureLook::drawnArea(game().director(), widget(slot + "model1/figure"));
     }
+    /// Names of six characters, the most a name may have, by the leader's id.
+    static std::string longNameOf(std::int64_t id) {
+        static constexpr std::array NAMES{"江湖夜雨十年", "欧阳踏雪寻梅", "上官长风破浪", "司马听风望月"};
+        return NAMES.at(static_cast<std::size_t>(id) % NAMES.size());
+    }
     static TeamHallEntry hallTeam(std::int64_t id, int members, int minLv = 1, int maxLv = 200) {
         return {.id = id,
                 .leader_id = std::to_string(id),
                 // A name of the longest a character may take, beside a VIP mark.
-                .leader_name = "江湖夜雨十" + std::to_string(id),
+                .leader_name = longNameOf(id),
                 .leader_level = 40,
                 .leader_avatar = 1001,
                 .leader_vip = static_cast<int>(id % 3),
@@ -248,8 +255,8 @@ TEST_F(TeamWindows, AnInvitedFriendWaitsFifteenSecondsAndAFriendlessPlayerIsShow
     close<TeamInviteUI>();
 
     receive(SC_FRIEND_LIST{
-        .friends = {{.friend_id = "7", .friend_name = "好友七", .friend_lv = 33, .is_online = 1, .avatar = 1001},
-                    {.friend_id = "8", .friend_name = "好友八", .is_online = 1, .avatar = 1001, .team_id = 5}}});
+        .friends = {{.friend_id = "7", .friend_name = "陆照雪", .friend_lv = 33, .is_online = 1, .avatar = 1001},
+                    {.friend_id = "8", .friend_name = "秦朗月", .is_online = 1, .avatar = 1001, .team_id = 5}}});
     TeamController::get().openTeamInviteUI();
     step();
     inspect<TeamInviteUI>("friends");
@@ -271,14 +278,14 @@ TEST_F(TeamWindows, AnInvitedFriendWaitsFifteenSecondsAndAFriendlessPlayerIsShow
 
 TEST_F(TeamWindows, AnInvitedFriendWhoJoinsLeavesTheListThoughHisFriendRowStillSaysNoTeam) {
     receive(SC_FRIEND_LIST{
-        .friends = {{.friend_id = "7", .friend_name = "好友七", .friend_lv = 33, .is_online = 1, .avatar = 1001}}});
+        .friends = {{.friend_id = "7", .friend_name = "陆照雪", .friend_lv = 33, .is_online = 1, .avatar = 1001}}});
     TeamController::get().openTeamInviteUI();
     step();
     click("lvInvite/0/btn_invite");
     receive(report({member(SELF, 1, 1), member("7", 2, 2)}));
     advance(std::chrono::duration<double>(TeamInviteUI::REBUILD_AFTER_TEAM_CHANGE));
     step();
-    EXPECT_FALSE(showsText("好友七"));
+    EXPECT_FALSE(showsText("陆照雪"));
     EXPECT_TRUE(isVisible("feiendText"));
 }
 

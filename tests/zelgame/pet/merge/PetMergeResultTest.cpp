@@ -1,5 +1,6 @@
 #include "schema/skill.h"
 #include "support/Heard.h"
+#include "support/SampleCompanions.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/WithPets.h"
@@ -14,12 +15,19 @@ using namespace AttributeConsts;
 
 class MergeResult : public WithPets {
 protected:
+    /// The fighter is 青鸾, the pet given up to her 紫苏, each with her own growth.
     static PetRecord companion(std::string id, int state, int quality, std::vector<int> talents = {}) {
-        PetRecord record = pet(std::move(id), state, quality, 20);
-        record.dress = 4100;
-        record.apti = 12;
-        record.intimacy = 6000;
-        record.attr_list = {{UPDATE_ATTACK, 100}, {PET_FIGHT, 1000}};
+        const bool isSpare = id == "spare";
+        const auto& look = SampleCompanions::companion(isSpare ? 2 : 1);
+        PetRecord record = pet(std::move(id), state, quality, isSpare ? 16 : 20);
+        record.name = look.name;
+        record.dress = look.dress;
+        record.apti = isSpare ? 9 : 12;
+        record.intimacy = isSpare ? 3200 : 6000;
+        record.attr_list = {{UPDATE_ATTACK, isSpare ? 70 : 100},
+                            {UPDATE_DEFENSE, isSpare ? 40 : 60},
+                            {UPDATE_MAX_HP, isSpare ? 850 : 1200},
+                            {PET_FIGHT, isSpare ? 720 : 1000}};
         for (const int talent : talents) record.skills.push_back(WithPets::talent(talent));
         return record;
     }
@@ -119,11 +127,27 @@ TEST_F(MergeResult, TheFateListGrowsToAllItsRowsOrShowsItsEmptyNote) {
     receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("spare", FREE, 2)}});
     openMergeOf("spare");
     PetRecord merged = companion("main", FIGHTING, 3);
-    for (const int type :
-         {UPDATE_ATTACK, UPDATE_DEFENSE, UPDATE_MAX_HP, UPDATE_HIT, UPDATE_EVADE, UPDATE_CRITICAL, UPDATE_TENACITY,
-          ICE_ACK, FIRE_ACK, THUNDER_ACK, POISON_ACK, ICE_DEF, FIRE_DEF, THUNDER_DEF, POISON_DEF, UPDATE_DEEPEN_DAMAGE,
-          UPDATE_REDUCE_DAMAGE, UPDATE_CRITICAL_DAMAGE, UPDATE_CRITICAL_REDUCE})
-        merged.fate_attr.push_back({type, 100});
+    // What a well-matched pair brings: much life, less attack and defence, a little of every element and rate.
+    for (const auto& [type, value] : std::initializer_list<std::pair<int, std::int64_t>>{{UPDATE_ATTACK, 180},
+                                                                                         {UPDATE_DEFENSE, 95},
+                                                                                         {UPDATE_MAX_HP, 2400},
+                                                                                         {UPDATE_HIT, 60},
+                                                                                         {UPDATE_EVADE, 45},
+                                                                                         {UPDATE_CRITICAL, 52},
+                                                                                         {UPDATE_TENACITY, 38},
+                                                                                         {ICE_ACK, 30},
+                                                                                         {FIRE_ACK, 34},
+                                                                                         {THUNDER_ACK, 28},
+                                                                                         {POISON_ACK, 26},
+                                                                                         {ICE_DEF, 22},
+                                                                                         {FIRE_DEF, 25},
+                                                                                         {THUNDER_DEF, 20},
+                                                                                         {POISON_DEF, 18},
+                                                                                         {UPDATE_DEEPEN_DAMAGE, 150},
+                                                                                         {UPDATE_REDUCE_DAMAGE, 120},
+                                                                                         {UPDATE_CRITICAL_DAMAGE, 300},
+                                                                                         {UPDATE_CRITICAL_REDUCE, 200}})
+        merged.fate_attr.push_back({type, value});
     receive(SC_PET_MERGE_PREVIEW{merged, {}});
     letFiguresSettle();
     click("btnFate");
