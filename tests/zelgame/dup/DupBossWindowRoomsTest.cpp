@@ -63,7 +63,7 @@ protected:
     void rooms(int dupId) {
         receive(SC_MULTI_ROOMS{.dup_id = dupId,
                                .rooms = {{.room_id = 3,
-                                          .leader_name = "风行者",
+                                          .leader_name = "顾长歌",
                                           .leader_avatar = 1003,
                                           .fight = 9100,
                                           .level = 48,
@@ -71,7 +71,7 @@ protected:
                                           .max_num = 3,
                                           .state = 1},
                                          {.room_id = 4,
-                                          .leader_name = "满员队",
+                                          .leader_name = "秦朗月",
                                           .leader_avatar = 2002,
                                           .fight = 8000,
                                           .level = 44,
@@ -79,7 +79,7 @@ protected:
                                           .max_num = 3,
                                           .state = 1},
                                          {.room_id = 5,
-                                          .leader_name = "战斗中",
+                                          .leader_name = "叶知秋",
                                           .leader_avatar = 1004,
                                           .fight = 7000,
                                           .level = 41,
@@ -338,7 +338,7 @@ protected:
         DupMultiController::get().openHelpView(DupDefine::Invite, FIRE);
         step();
     }
-    void invitation(std::int64_t roomId, std::string name = "邀请者") {
+    void invitation(std::int64_t roomId, std::string name = "陆听风") {
         receive(SC_MULTI_INVITE{.player_id = 55,
                                 .dup_id = FIRE,
                                 .player_name = std::move(name),
@@ -418,7 +418,7 @@ TEST_F(DupMultiInvitations, AnInvitationIsAnsweredOnce) {
 }
 
 TEST_F(DupMultiInvitations, InvitationsOfOneRoomShowOnceAndTheLastAnswerClosesTheWindow) {
-    invitation(31, "<font color='#ff0000'>红名</font>");
+    invitation(31, "<font color='#ff0000'>萧临渊</font>");
     invitation(31);
     invitation(32);
     DupMainController::get().openDupMultiApplyList();
@@ -426,7 +426,7 @@ TEST_F(DupMultiInvitations, InvitationsOfOneRoomShowOnceAndTheLastAnswerClosesTh
     ASSERT_TRUE(isOpen<DupMultiHelpView>());
     EXPECT_FALSE(window().isShowInviteView());
     inspect<DupMultiHelpView>("invitations");
-    EXPECT_EQ(textOf("applyList/0/playerName"), "<font color='#ff0000'>红名</font>") << "a name is shown as typed";
+    EXPECT_EQ(textOf("applyList/0/playerName"), "<font color='#ff0000'>萧临渊</font>") << "a name is shown as typed";
     EXPECT_FALSE(isVisible("applyList/2"));
     EXPECT_EQ(textOf("applyList/0/dupName"), "组队秘境·火");
 

@@ -1,5 +1,6 @@
 // The festival discount shop: the cart's price at its tier, the cart mirrored to the server, the held plus button
 // with one message on release, the delete confirmation that can be silenced, the daily mark, and a purchase.
+#include <array>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,16 +29,20 @@ namespace {
 
 using namespace OperateActivityDefine;
 
-constexpr int SALE_BOOK = 1140001;
-
 NewYearActivityModel& saleModel() {
     return NewYearActivityController::getModel();
+}
+
+/// A festival's goods by their index: the book first, then pills, stones, gems and mount pills.
+int saleGoodOf(int index) {
+    constexpr std::array GOODS{1140001, 2050001, 2030003, 35010002, 2010002, 2060001};
+    return GOODS.at(static_cast<std::size_t>(index - 1) % GOODS.size());
 }
 
 DiscountShopGood good(int index, std::int64_t price, std::int64_t reduced = 0, int most = 0, int bought = 0,
                       std::string tag = {}) {
     return {.index = index,
-            .item_tid = SALE_BOOK,
+            .item_tid = saleGoodOf(index),
             .num = 2,
             .price = price,
             .discount_price = reduced,
@@ -107,8 +112,9 @@ TEST_F(FestivalDiscount, TheServersCartFillsOnlyAnEmptyOneAndGoodsSortSoldOutLas
 }
 
 TEST_F(FestivalDiscount, AHeldPlusStepsEveryFifthOfASecondUpToTheLimitAndTellsTheServerOnceOnRelease) {
-    receive(SC_DISCOUNT_SHOP_INFO{.goods = {good(1, 100, 80, 5, 1, "img_discountTagHot.png")},
-                                  .tiers = {{.count = 3, .discount = 90}}});
+    receive(SC_DISCOUNT_SHOP_INFO{
+        .goods = {good(1, 100, 80, 5, 1, "img_discountTagHot.png"), good(2, 60, 0, 10), good(3, 150, 120, 3)},
+        .tiers = {{.count = 3, .discount = 90}}});
     openShop();
     click("pgv/0/btnAdd");
     EXPECT_EQ(lastSent<CS_DISCOUNT_SHOP_CHOOSE>().num, 1);

@@ -1,5 +1,6 @@
 // The festival exchange: rows held bind-exact against their costs and ordered, the red dot raised by the rows and by
 // arriving items, the page's buttons and the number window.
+#include <array>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,9 +33,14 @@ NewYearActivityModel& model() {
     return NewYearActivityController::getModel();
 }
 
+/// A row of its own awards: the book and a pill first, then pills, stones, gems and mount pills.
 FestivalExchangeRow row(int index, std::vector<RewardRecord> costs, int limit = 0, int done = 0) {
+    const std::array<std::vector<RewardRecord>, 4> awards{{{{.tid = BOOK, .num = 2}, {.tid = PILL, .num = 1}},
+                                                           {{.tid = 2050001, .num = 5}},
+                                                           {{.tid = 2030003, .num = 2}, {.tid = PILL, .num = 2}},
+                                                           {{.tid = 35010002, .num = 1}}}};
     return {.index = index,
-            .awards = {{.tid = BOOK, .num = 2}, {.tid = PILL, .num = 1}},
+            .awards = awards.at(static_cast<std::size_t>(index - 1) % awards.size()),
             .cost_awards = std::move(costs),
             .max_exchange_times = limit,
             .exchange_times = done};

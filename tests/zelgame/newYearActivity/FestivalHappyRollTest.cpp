@@ -44,13 +44,16 @@ FestivalWheel& rollState() {
     return NewYearActivityController::getModel().happyRoll();
 }
 
-/// Sixteen cells: scrolls, with the pill at cell 5 and the kit at cells 3 and 12.
+/// Sixteen cells of a festival's prizes: the pill at cell 5, the kit at cells 3 and 12, scrolls at cells 1, 6 and 10,
+/// and books, stones and gems between them.
 std::vector<RewardRecord> wheelCells() {
-    std::vector<RewardRecord> items(FestivalWheel::CELL_COUNT, RewardRecord{.tid = WHEEL_SCROLL, .num = 2});
-    items.at(4) = {.tid = WHEEL_PILL, .num = 1};
-    items.at(2) = {.tid = WHEEL_KIT, .num = 3};
-    items.at(11) = {.tid = WHEEL_KIT, .num = 1};
-    return items;
+    constexpr int BOOK = 2050001, STONE = 2030003, GEM = 2060001, BOUND_GOLD = 10002;
+    return {{.tid = WHEEL_SCROLL, .num = 2}, {.tid = BOOK, .num = 5},       {.tid = WHEEL_KIT, .num = 3},
+            {.tid = GEM, .num = 3},          {.tid = WHEEL_PILL, .num = 1}, {.tid = WHEEL_SCROLL, .num = 2},
+            {.tid = BOUND_GOLD, .num = 50},  {.tid = STONE, .num = 2},      {.tid = BOOK, .num = 2},
+            {.tid = WHEEL_SCROLL, .num = 5}, {.tid = GEM, .num = 1},        {.tid = WHEEL_KIT, .num = 1},
+            {.tid = STONE, .num = 5},        {.tid = BOOK, .num = 10},      {.tid = BOUND_GOLD, .num = 20},
+            {.tid = GEM, .num = 6}};
 }
 
 SC_HAPPY_ROLL_CFG wheelConfig(int onceType = 0) {

@@ -1,4 +1,5 @@
 // The festival mall: its order, its red dot, buying from the list and from the showcase, and the turning showcase.
+#include <array>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,14 +24,19 @@ namespace {
 using namespace OperateActivityDefine;
 
 constexpr int MALL_RECORD = 43;
-constexpr int MALL_BOOK = 1140001;
 constexpr int OUTFIT = 21010001;
 constexpr int MOUNT = 30010001;
+
+/// A festival's goods by their index: the book first, then pills, stones, gems and mount pills.
+int mallGoodOf(int index) {
+    constexpr std::array GOODS{1140001, 2050001, 2030003, 35010002, 2010002, 2060001};
+    return GOODS.at(static_cast<std::size_t>(index - 1) % GOODS.size());
+}
 
 FestivalShopItem good(int index, int priceType, std::int64_t price, int bought, int limit, int model = 0,
                       int discount = 10) {
     return {.index = index,
-            .item_tid = model ? model : MALL_BOOK,
+            .item_tid = model ? model : mallGoodOf(index),
             .num = 1,
             .price_type = priceType,
             .old_price = price * 2,

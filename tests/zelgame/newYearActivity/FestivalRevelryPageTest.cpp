@@ -1,5 +1,6 @@
 // The revelry tab: its day tabs and the day it opens on, the rows' buttons and award cells, the showcase, the bar of
 // awards with its markers, and the icons that fly to the bar after a granted row.
+#include <array>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -41,17 +42,26 @@ constexpr int SHOWN_OUTFIT = 21010001;
 constexpr int SHOWN_MOUNT = 30010001;
 constexpr int TODAY = 6;
 
+/// A row of the day with so many awards: books, pills, stones, gems and bound gold, each row from its own start.
 RevelryAchieveRow revelryRow(int index, int day, int type, std::int64_t target, std::string connect = {},
                              int awardCount = 1) {
+    const std::array<RewardRecord, 5> prizes{{{.tid = ROW_BOOK, .num = 1},
+                                              {.tid = 2050001, .num = 5},
+                                              {.tid = 2030003, .num = 2},
+                                              {.tid = 2060001, .num = 3},
+                                              {.tid = 10002, .num = 50}}};
+    std::vector<RewardRecord> awards;
+    for (int at = 0; at < awardCount; ++at)
+        awards.push_back(prizes.at(static_cast<std::size_t>(index - 1 + at) % prizes.size()));
     return {.index = index,
             .day = day,
             .type = type,
             .target_value = target,
-            .content = "消费元宝",
+            .content = type == LOGIN_KIND ? "登录游戏" : "消费元宝",
             .btnDesc = "去商城",
             .connect = std::move(connect),
             .getdes = "元宝商城,绑元商城",
-            .awards = std::vector<RewardRecord>(static_cast<std::size_t>(awardCount), {.tid = ROW_BOOK, .num = 1})};
+            .awards = std::move(awards)};
 }
 
 class FestivalRevelryPage : public InGame {

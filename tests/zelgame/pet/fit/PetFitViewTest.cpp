@@ -1,4 +1,5 @@
 #include "support/Heard.h"
+#include "support/SampleCompanions.h"
 #include "texts/pet_fit.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/pet/PetController.h"
@@ -14,9 +15,13 @@ using namespace std::chrono_literals;
 
 class PetFit : public WithPets {
 protected:
+    /// The sample's companions in turn by the ids "a", "b", "c"…, each of her own look and level.
     static PetRecord companion(std::string id, int state = FREE, int slot = 0) {
-        PetRecord record = pet(std::move(id), state, 3, 10, slot);
-        record.dress = 4100;
+        const int number = id.empty() ? 1 : id.front() - 'a' + 1;
+        const auto& look = SampleCompanions::companion(number);
+        PetRecord record = pet(std::move(id), state, 3, 8 + 2 * number, slot);
+        record.name = look.name;
+        record.dress = look.dress;
         record.intimacy = 8500;
         record.attr_list = {{AttributeConsts::UPDATE_ATTACK, 1000},
                             {AttributeConsts::UPDATE_DEFENSE, 400},
@@ -106,7 +111,7 @@ TEST_F(PetFit, AFitPlaysTheShowAndHandsItsMessageBackOnce) {
     advance(250ms);
     inspect<PetViewMaster>("fit-flight");
     advance(2s);
-    EXPECT_EQ(textOf("slot1/labName"), "青鸾");
+    EXPECT_EQ(textOf("slot1/labName"), SampleCompanions::companion(2).name);
 }
 
 TEST_F(PetFit, AFitOfAPetThatIsNotHeldPlaysNoShow) {

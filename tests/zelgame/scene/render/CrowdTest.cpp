@@ -1,14 +1,19 @@
+#include <array>
 #include <random>
 
+#include "platform/base/Numbers.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/render/DrawList.h"
 #include "support/InWorld.h"
+#include "support/SampleCompanions.h"
 
 namespace {
 
 class Crowd : public InWorld {
 protected:
     static constexpr int PLAYERS = 200;
+    static constexpr std::array NAMES{"林清歌", "沈若溪", "宁远舟", "苏念瑶", "江景行", "顾长歌",
+                                      "叶知秋", "白露凝", "陆听风", "温如玉", "萧临渊", "楚青衣"};
     static constexpr int MONSTERS = 100;
 
     Crowd() { startAt(FIELD, MEADOW); }
@@ -24,13 +29,17 @@ protected:
     void gather() {
         for (int number = 0; number < PLAYERS; ++number) {
             MapPlayerRecord other = playerRecord(id("player", number), somewhere());
+            other.name = nth(NAMES, 1 + number % static_cast<int>(NAMES.size()));
             other.weapon = 1300 + roll(6);
             other.ride = 10001 + roll(6);
             other.wing = 10001 + roll(4);
             other.isRide = other.ride_status = 1;
             other.title_id = roll(5);
             MapPetRecord pet = petRecord(id("pet", number), other.id, somewhere());
-            pet.dress = 4100 + 10 * roll(4);
+            const auto& companion = SampleCompanions::companion(1 + roll(4));
+            pet.dress = companion.dress;
+            pet.pet_name = companion.name;
+            pet.player_name = *other.name;
             receive(SC_MAP_SEEPLAYER{other});
             receive(SC_MAP_SEEPET{pet});
         }
