@@ -442,7 +442,8 @@ bool UI::isTopModal(const BaseView& view) const {
 
 bool UI::isAnswerAwaited() const {
     return std::ranges::any_of(_modalViews, [this](const BaseView* view) {
-        return getSlot(view->getName()).entry().order >= UIDefine::UI_ORDER_TIP;
+        const ViewListEntry& entry = getSlot(view->getName()).entry();
+        return entry.order >= UIDefine::UI_ORDER_TIP || entry.awaitsAnswer;
     });
 }
 

@@ -91,8 +91,8 @@ public:
     bool getHasUIOpening() const;
     /// Whether the view is the modal window that takes the mask, above every other modal one.
     bool isTopModal(const BaseView& view) const;
-    /// Whether a modal card, result or confirmation shows (a modal window of the tips' order or above): something
-    /// that waits for the player, which an announcement must not cover.
+    /// Whether a modal card, result or confirmation shows (a modal window of the tips' order or above, or one that
+    /// says it awaits an answer): something that waits for the player, which an announcement must not cover.
     bool isAnswerAwaited() const;
     int getOpenUICount() const;
     int getHideHudOpenUICount() const;

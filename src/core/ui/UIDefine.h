@@ -57,6 +57,9 @@ struct ViewListEntry {
     bool allwayAlive = false;
     /// Plays the open and close sounds whatever its style.
     bool audio = false;
+    /// A result that waits for the player at the windows' order, as the cards and results of the tips' order do:
+    /// an announcement does not cover it.
+    bool awaitsAnswer = false;
     /// Is destroyed after it closes.
     bool disableCache = false;
     bool disableFullScreenMasterCurrencyUI = false;

@@ -24,7 +24,7 @@ void defineAreaWarModule(ModuleRow& row) {
     row.view<AreaWarAwardView>({.style = UIDefine::MODAL});
     row.view<AreaWarCrossServerFightView>({.style = UIDefine::MODAL});
     row.view<AreaWarStrategyView>({.style = UIDefine::MODAL});
-    row.view<AreaWarResultView>({.style = UIDefine::MODAL});
+    row.view<AreaWarResultView>({.style = UIDefine::MODAL, .awaitsAnswer = true});
     // A touch anywhere closes them and leaves the war map; a death in the same moment leaves them open, since only
     // they take the player out.
     row.view<AreaWarSuccessView>({.style = UIDefine::PROP, .allwayAlive = true, .touchClose = true});

@@ -21,7 +21,7 @@ void defineBossFamilyModule(ModuleRow& row) {
     row.view<BossFamilyMainView>({.style = UIDefine::MODAL});
     row.view<BossFamilyView>();
     row.view<BossFamilyRareGetView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP});
-    row.view<BossFamilyResultView>({.style = UIDefine::MODAL});
+    row.view<BossFamilyResultView>({.style = UIDefine::MODAL, .awaitsAnswer = true});
     row.view<BossFamilyFollowView>({.style = UIDefine::MODAL});
     row.view<BossFamilyKillRecord>({.style = UIDefine::MODAL});
     row.view<BossFamilyTotalGift>({.style = UIDefine::MODAL});

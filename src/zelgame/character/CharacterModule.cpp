@@ -29,8 +29,8 @@ void defineCharacterModule(ModuleRow& row) {
     row.view<PetTalentView>();
     row.view<TipSoulAttributeView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP});
     row.view<SoulLevelUpView>({.style = UIDefine::MODAL});
-    row.view<FlyupUpgradeSuccessView>({.style = UIDefine::MODAL, .touchClose = true});
-    row.view<FlyupSuccessView>({.style = UIDefine::MODAL});
+    row.view<FlyupUpgradeSuccessView>({.style = UIDefine::MODAL, .awaitsAnswer = true, .touchClose = true});
+    row.view<FlyupSuccessView>({.style = UIDefine::MODAL, .awaitsAnswer = true});
     row.view<EquipTearDownView>({.style = UIDefine::MODAL});
     row.view<PlayerRenameView>({.style = UIDefine::MODAL});
     row.view<DressStrenView>(StepUpResult::Entry);

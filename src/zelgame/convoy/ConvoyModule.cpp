@@ -16,7 +16,7 @@ void defineConvoyModule(ModuleRow& row) {
         .protocol<ConvoyProtocol>();
     row.view<ConvoyView>({.style = UIDefine::MODAL, .hideHud = true});
     row.view<ConvoyNavView>({.style = UIDefine::MODAL});
-    row.view<ConvoySuccessView>({.style = UIDefine::MODAL});
-    row.view<ConvoyDefeatView>({.style = UIDefine::MODAL});
+    row.view<ConvoySuccessView>({.style = UIDefine::MODAL, .awaitsAnswer = true});
+    row.view<ConvoyDefeatView>({.style = UIDefine::MODAL, .awaitsAnswer = true});
     row.view<ConvoyTraceView>({.order = UIDefine::UI_ORDER_HUD, .preservedForCachelimit = true});
 }

@@ -11,7 +11,7 @@ void defineDestinyGiftBoxModule(ModuleRow& row) {
     row.view<DestinyGiftView>({.style = UIDefine::MODAL});
     row.view<NineDayTreasureView>(
         {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
-    row.view<DestinyGiftSuccessView>({.style = UIDefine::MODAL});
+    row.view<DestinyGiftSuccessView>({.style = UIDefine::MODAL, .awaitsAnswer = true});
     row.view<DestinyGiftBoxRecordView>({.style = UIDefine::MODAL});
     row.view<NineDayTreasureRecordView>({.style = UIDefine::MODAL});
 }

@@ -66,6 +66,8 @@
 void defineDupModule(ModuleRow& row) {
     // In the HUD's trace slot, where windows neither count them nor close them.
     constexpr ViewListEntry TRACE{.order = UIDefine::UI_ORDER_HUD, .preservedForCachelimit = true};
+    // A dungeon's end waits for the player's answer: an announcement waits for it to go.
+    constexpr ViewListEntry RESULT{.style = UIDefine::MODAL, .awaitsAnswer = true};
     row.controller<DupMainController, DupRooms, DupStagePanels, DupSinglePanels, DupExpDungeon, DupFieldDungeons,
                    DupHandedOn>()
         .protocol<DupProtocol>();
@@ -92,13 +94,13 @@ void defineDupModule(ModuleRow& row) {
     row.view<BossWarningView>(NOTICE);
     row.view<DupEndCutDownView>(NOTICE);
     row.view<DupExitTipsView>(NOTICE);
-    row.view<DupSuccessView>({.style = UIDefine::MODAL});
-    row.view<DupFailView>({.style = UIDefine::MODAL});
-    row.view<DupPressureSuccessView>({.style = UIDefine::MODAL});
-    row.view<DupPressureFailView>({.style = UIDefine::MODAL});
+    row.view<DupSuccessView>(RESULT);
+    row.view<DupFailView>(RESULT);
+    row.view<DupPressureSuccessView>(RESULT);
+    row.view<DupPressureFailView>(RESULT);
     row.view<DupPressureFameView>({.style = UIDefine::MODAL});
     row.view<DupPressureRankView>({.style = UIDefine::MODAL});
-    row.view<DupTyroSuccessView>({.style = UIDefine::MODAL});
+    row.view<DupTyroSuccessView>(RESULT);
     row.view<TyroDupDesView>({.style = UIDefine::MODAL});
     row.view<DupView>({.style = UIDefine::MODAL});
     row.view<DupPressureView>();
@@ -108,21 +110,21 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupStressView>({}, "StressDupView");
     row.view<DupMultiPlayerView>();
     row.view<DupMultiHelpView>({.style = UIDefine::MODAL});
-    row.view<DupStressSuccessView>({.style = UIDefine::MODAL});
+    row.view<DupStressSuccessView>(RESULT);
     row.view<DupLimitView>({.style = UIDefine::MODAL});
-    row.view<DupLimitSuccessView>({.style = UIDefine::MODAL});
-    row.view<DupMultiSuccessView>({.style = UIDefine::MODAL});
+    row.view<DupLimitSuccessView>(RESULT);
+    row.view<DupMultiSuccessView>(RESULT);
     row.view<DupExpHelpView>({.style = UIDefine::MODAL});
     row.view<ShieldDupHelpApplyTip>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<DupAgreeExpHelpView>({.style = UIDefine::MODAL});
     row.view<DupAwardView>();
     row.view<DupBossFamilyAwardView>({.style = UIDefine::MODAL});
-    row.view<DupExtraterritorialBossResultView>({.style = UIDefine::MODAL});
+    row.view<DupExtraterritorialBossResultView>(RESULT);
     row.view<DupExtraterritorialBossTipsView>(NOTICE);
     row.view<DupExtraterritorialBossDropAwardView>(
         {.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
     row.view<DupExtraterritorialBossRankAwardView>({.style = UIDefine::MODAL});
-    row.view<DupExpSuccessView>({.style = UIDefine::MODAL});
+    row.view<DupExpSuccessView>(RESULT);
     row.view<DupPushFrameView>({.style = UIDefine::MODAL});
     row.view<DupPushView>();
     row.view<DupPressurePreView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});

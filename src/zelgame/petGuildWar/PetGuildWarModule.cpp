@@ -9,7 +9,7 @@ void definePetGuildWarModule(ModuleRow& row) {
     row.view<PetGuildWarSignUpView>({.style = UIDefine::MODAL});
     row.view<PetGuildWarReportView>({.style = UIDefine::MODAL});
     row.view<PetGuildWarRankView>({.style = UIDefine::MODAL});
-    row.view<PetGuildWarResultView>({.style = UIDefine::MODAL});
+    row.view<PetGuildWarResultView>({.style = UIDefine::MODAL, .awaitsAnswer = true});
     row.view<PetGuildWarAwardView>({.style = UIDefine::MODAL});
     row.view<PetGuildWarLuckyView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
 }

@@ -14,6 +14,6 @@ void definePetSkillBoxModule(ModuleRow& row) {
     row.view<PetSkillStoneShopView>({.style = UIDefine::MODAL});
     row.view<PetSkillGainView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PetSkillPartGainView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
-    row.view<PetSkillBoxSuccessView>({.style = UIDefine::MODAL});
+    row.view<PetSkillBoxSuccessView>({.style = UIDefine::MODAL, .awaitsAnswer = true});
     row.view<PetSkillBoxSettingTipsView>({.style = UIDefine::MODAL});
 }

@@ -13,7 +13,7 @@ void defineTowerPVPModule(ModuleRow& row) {
     // The panel of the HUD's trace slot.
     row.view<TowerPVPTraceView>({.order = UIDefine::UI_ORDER_HUD});
     row.view<TowerPVPRankView>({.style = UIDefine::MODAL});
-    row.view<TowerPVPResultView>({.style = UIDefine::MODAL, .allwayAlive = true});
+    row.view<TowerPVPResultView>({.style = UIDefine::MODAL, .allwayAlive = true, .awaitsAnswer = true});
     row.view<TowerPVPLvAwardList>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
     // The floor and box tips stand with the HUD, under the windows opened while they show (the result's buttons).
     constexpr ViewListEntry SCENE_TIP{.order = UIDefine::UI_ORDER_HUD + 1, .allwayAlive = true};

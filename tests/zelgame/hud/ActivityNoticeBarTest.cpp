@@ -3,10 +3,12 @@
 #include "core/ui/UIUtil.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/StateContainer.h"
+#include "protocol/DupProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "support/PictureLook.h"
+#include "zelgame/dup/view/resultView/DupTyroSuccessView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudInField.h"
@@ -131,6 +133,24 @@ TEST_F(NoticeBar, AStartNoticeWaitsForTheNewCompanionsCardAndOpensOnceItIsKept) 
     advance(1s);
     EXPECT_FALSE(isOpen<PetObtainedSmallView>());
     EXPECT_TRUE(isOpen<ActivityNoticeView>()) << "then the notice comes, once";
+}
+
+// A dungeon's result waits at the windows' order for its answer: the notice that starts meanwhile waits for it too.
+TEST_F(NoticeBar, AStartNoticeWaitsForADungeonsResultAndOpensOnceItIsClosed) {
+    constexpr int STORY_DUNGEON = 201;
+    receive(SC_DUP_REPORT{.dup_id = STORY_DUNGEON,
+                          .pass_time = 80,
+                          .award_list = {{.type = 1, .list = {{.tid = 10006, .num = 3000}}}}});
+    step();
+    ASSERT_TRUE(isOpen<DupTyroSuccessView>());
+    receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::Start, now() - 5, now() + 600)}});
+    advance(4s);
+    EXPECT_FALSE(isOpen<ActivityNoticeView>()) << "the result waits for its answer";
+
+    click("btnClose");
+    advance(1s);
+    EXPECT_FALSE(isOpen<DupTyroSuccessView>());
+    EXPECT_TRUE(isOpen<ActivityNoticeView>()) << "then the notice comes";
 }
 
 TEST_F(NoticeBar, AWaitingStartNoticeIsDroppedWhenItsActivityEnds) {
