@@ -1,13 +1,17 @@
 // The pages of a new server's first seven days against the development server over real sockets: a payment through
 // the stand-in is rebated, signed in and counted for the group buy, each claimed into the bag, and the frame goes at
 // the midnight that ends the seventh day.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "core/GameConsts.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/OpenActivityPayProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/GameData.h"
@@ -222,3 +226,23 @@ TEST_F(OpeningPagesPlay, TheXinfaOfTheDaysBoxesCountForTheSkillFeedbackAndTheNex
 }
 
 }  // namespace
+
+// The seven-day pay page shows its outfit on the player's own figure: a woman is offered, and given, the woman's.
+TEST_F(OpeningPagesPlay, TheSevenDayPayOffersEachPlayerTheOutfitOfHerOwnSex) {
+    static constexpr int OUTFIT_DAY = 3;
+    constexpr int MANS_ROBE = 21010002, WOMANS_ROBE = 21011002;
+    const auto outfitDay = [](const std::vector<openactivity::SevenDaysPayDayAward>& days) {
+        const auto day = std::ranges::find(days, OUTFIT_DAY, &openactivity::SevenDaysPayDayAward::pay_acc_day);
+        return day != days.end() && !day->award.empty() ? day->award.front().tid : 0;
+    };
+    EXPECT_EQ(outfitDay(pages().sevenDaysPay().awardCfg()), MANS_ROBE) << "the man's";
+
+    RawPlayer woman(server, "woman", RawPlayer::Unmade{});
+    woman.makeCharacter(GameConsts::SEX_WOMAN);
+    woman.gm("level 30");
+    woman.gm("openday 1");
+    RawPlayer returning(server, "woman", RawPlayer::Returning{});
+    const auto configs = returning.received<openactivity::SC_7DAYS_PAY_CFG>();
+    ASSERT_FALSE(configs.empty());
+    EXPECT_EQ(outfitDay(configs.back().list), WOMANS_ROBE);
+}

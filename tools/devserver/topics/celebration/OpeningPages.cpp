@@ -16,8 +16,11 @@
 #include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Recharge.h"
+#include "schema/dress.h"
+#include "schema/item_data.h"
 #include "schema/openactivity_pay.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -133,7 +136,7 @@ void OpeningPages::onEntry(Session& session) {
     session.send(groupOf(character));
     session.send(levyOf(character));
     session.send(targetsOf(character));
-    session.send(sevenDaysConfig());
+    session.send(sevenDaysConfig(baseData(character).sex));
     session.send(sevenDaysOf(character));
 }
 
@@ -269,8 +272,21 @@ SC_XINFA_FEEDBACK OpeningPages::skillsOf(Character& character) {
     return packet;
 }
 
-SC_7DAYS_PAY_CFG OpeningPages::sevenDaysConfig() const {
-    return {.list = _sevenDaysPay};
+// An outfit among the days' awards is the one of the player's own sex, which his figure wears on the page.
+SC_7DAYS_PAY_CFG OpeningPages::sevenDaysConfig(int sex) const {
+    SC_7DAYS_PAY_CFG config{.list = _sevenDaysPay};
+    for (SevenDaysPayDayAward& day : config.list) {
+        for (RewardRecord& award : day.award) award.tid = outfitOfSex(award.tid, sex);
+    }
+    return config;
+}
+
+int OpeningPages::outfitOfSex(int itemTid, int sex) {
+    const auto item = ConfigManager::getItemData(itemTid);
+    const auto dress = item && !item->effect_param.empty() ? ConfigManager::getDress(item->effect_param.front()) : nullptr;
+    if (!dress || dress->sex == sex) return itemTid;
+    const auto partner = ConfigManager::getDress(dress->partner);
+    return partner && partner->sex == sex && !partner->item_id.empty() ? partner->item_id.front() : itemTid;
 }
 
 SC_7DAYS_PAY OpeningPages::sevenDaysOf(Character& character) const {
@@ -378,7 +394,7 @@ void OpeningPages::onSkillClaim(Session& session, const CS_XINFA_FEEDBACK_AWARD&
 void OpeningPages::onSevenDaysClaim(Session& session, const CS_7DAYS_PAY& request) {
     if (Progress::refusesClosed(session, FuncId::OpenActivity, CS_7DAYS_PAY::ID)) return;
     Character& character = *session.character;
-    const auto config = sevenDaysConfig();
+    const auto config = sevenDaysConfig(baseData(character).sex);
     const auto award = std::ranges::find(config.list, request.day, &SevenDaysPayDayAward::pay_acc_day);
     const bool paidEnough = static_cast<int>(paidDays(character).size()) >= request.day;
     const bool claimed = character.number(claimKey(SEVEN_DAYS_PAGE, WHOLE_WEEK, request.day)) != 0;

@@ -47,7 +47,9 @@ private:
     openactivity::SC_SEVENDAYS_TARGET targetsOf(Character& character);
     openactivity::SC_XINFA_FEEDBACK skillsOf(Character& character);
     openactivity::SC_7DAYS_PAY sevenDaysOf(Character& character) const;
-    openactivity::SC_7DAYS_PAY_CFG sevenDaysConfig() const;
+    openactivity::SC_7DAYS_PAY_CFG sevenDaysConfig(int sex) const;
+    /// The item of the same outfit for the other sex where an item holds one for it; any other stays.
+    static int outfitOfSex(int itemTid, int sex);
 
     bool grant(Session& session, const PageClaim& claim);
     void onPaid(Character& character, Ptr<Session> session, const PayGoodsRecord& goods);
