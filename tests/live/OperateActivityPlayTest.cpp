@@ -119,6 +119,7 @@ TEST_F(OperateActivityPlay, AfterTheOpeningOfAllEveryPayCounterReadsNothingPaidU
     advance(0.5s);
     ASSERT_TRUE(isOpen<OperateActivityAccPayOrCostView>());
     EXPECT_TRUE(showsText("累计充值：<font color='#ffd700'>0</font>元宝")) << textOf("rlTotal");
+    inspect<OperateActivityAccPayOrCostView>("after the opening of all");
     EXPECT_EQ(firstStatus(TypeAccPay), AwardClaimState::CanNotGet);
     EXPECT_EQ(VipController::getModel().getVipExp(), 0);
     EXPECT_EQ(OpenActivityController::getModel().accPayRebate().getAPRTodayMyPayNum(), 0);
