@@ -41,12 +41,15 @@ void definePeakCompetitionModule(ModuleRow& row) {
     row.view<PeakCompetitionWarningView>({.order = UIDefine::UI_ORDER_TIP, .allwayAlive = true});
     row.view<PeakCompetitionForeshowView>({.order = UIDefine::UI_ORDER_TIP, .allwayAlive = true});
     row.view<PeakCompetitionEliminationView>({.order = UIDefine::UI_ORDER_TIP, .allwayAlive = true});
-    row.view<PeakCompetitionMultiCombatResultView>({.style = UIDefine::MODAL, .allwayAlive = true, .awaitsAnswer = true});
+    row.view<PeakCompetitionMultiCombatResultView>(
+        {.style = UIDefine::MODAL, .allwayAlive = true, .awaitsAnswer = true});
     row.view<PeakCompetitionRebornView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PeakCompetitionBeginCountDownView>({.order = UIDefine::UI_ORDER_TIP});
     row.view<PeakCompetitionBuffListView>();
     row.view<PeakCompetitionSingleCombatBattleView>({.order = UIDefine::UI_ORDER_HUD, .allwayAlive = true});
     row.view<PeakCompetitionSingleCombatKoView>({.order = UIDefine::UI_ORDER_TIP, .allwayAlive = true});
-    row.view<PeakCompetitionSingleCombatSuccessView>({.style = UIDefine::MODAL, .allwayAlive = true, .awaitsAnswer = true});
-    row.view<PeakCompetitionSingleCombatFailView>({.style = UIDefine::MODAL, .allwayAlive = true, .awaitsAnswer = true});
+    row.view<PeakCompetitionSingleCombatSuccessView>(
+        {.style = UIDefine::MODAL, .allwayAlive = true, .awaitsAnswer = true});
+    row.view<PeakCompetitionSingleCombatFailView>(
+        {.style = UIDefine::MODAL, .allwayAlive = true, .awaitsAnswer = true});
 }

@@ -138,9 +138,8 @@ TEST_F(NoticeBar, AStartNoticeWaitsForTheNewCompanionsCardAndOpensOnceItIsKept) 
 // A dungeon's result waits at the windows' order for its answer: the notice that starts meanwhile waits for it too.
 TEST_F(NoticeBar, AStartNoticeWaitsForADungeonsResultAndOpensOnceItIsClosed) {
     constexpr int STORY_DUNGEON = 201;
-    receive(SC_DUP_REPORT{.dup_id = STORY_DUNGEON,
-                          .pass_time = 80,
-                          .award_list = {{.type = 1, .list = {{.tid = 10006, .num = 3000}}}}});
+    receive(SC_DUP_REPORT{
+        .dup_id = STORY_DUNGEON, .pass_time = 80, .award_list = {{.type = 1, .list = {{.tid = 10006, .num = 3000}}}}});
     step();
     ASSERT_TRUE(isOpen<DupTyroSuccessView>());
     receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::Start, now() - 5, now() + 600)}});

@@ -283,7 +283,8 @@ SC_7DAYS_PAY_CFG OpeningPages::sevenDaysConfig(int sex) const {
 
 int OpeningPages::outfitOfSex(int itemTid, int sex) {
     const auto item = ConfigManager::getItemData(itemTid);
-    const auto dress = item && !item->effect_param.empty() ? ConfigManager::getDress(item->effect_param.front()) : nullptr;
+    const auto dress =
+        item && !item->effect_param.empty() ? ConfigManager::getDress(item->effect_param.front()) : nullptr;
     if (!dress || dress->sex == sex) return itemTid;
     const auto partner = ConfigManager::getDress(dress->partner);
     return partner && partner->sex == sex && !partner->item_id.empty() ? partner->item_id.front() : itemTid;
