@@ -7,6 +7,9 @@
 #include "core/utils/Time.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/animation/AnimationData.h"
+#include "platform/engine/animation/AnimationNode.h"
+#include "platform/ui/SpriteWidget.h"
 #include "schema/scene.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudEvents.h"
@@ -58,10 +61,22 @@ void HudTopRightView::onAllBtnsVisibleUpdate(bool show) {
     hideNoticeView();
 }
 
+// A button's light runs beyond its frame, as far as the light's largest picture.
 std::vector<engine::Rect> HudTopRightView::shownButtonFrames() const {
     std::vector<engine::Rect> frames;
     for (const Ptr<zel::Widget>& button : _ui.btns->getWidgets()) {
-        if (button->isVisibleInTree()) frames.push_back(button->getDerivedRect());
+        if (!button->isVisibleInTree()) continue;
+        engine::Rect frame = button->getDerivedRect();
+        for (const Ptr<zel::Widget>& part : button->getWidgets()) {
+            const auto light = part.as<zel::SpriteWidget>();
+            const auto animation =
+                light && light->isVisible() ? light->getAnimation().getCurrentAnimationData() : nullptr;
+            if (!animation) continue;
+            const engine::Rect bounds = animation->getBoundingBox();
+            const engine::Vec2 place = light->getDerivedPosition();
+            frame = frame.united({place.x + bounds.x, place.y + bounds.y, bounds.width, bounds.height});
+        }
+        frames.push_back(frame);
     }
     return frames;
 }
