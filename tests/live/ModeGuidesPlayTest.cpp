@@ -4,9 +4,11 @@
 
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
+#include "core/utils/Lang.h"
 #include "live/support/Playing.h"
 #include "schema/task.h"
 #include "support/GuideArrows.h"
+#include "texts/trump.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
@@ -51,6 +53,8 @@
 #include "zelgame/sociality/view/SocialityView.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
+#include "zelgame/trump/TrumpController.h"
+#include "zelgame/trump/model/TrumpModel.h"
 #include "zelgame/trump/view/TrumpView.h"
 
 namespace {
@@ -196,6 +200,10 @@ TEST_F(ModeGuides, TheTreasureGuideShowsTheWaysThroughAHoleAndGoesOnToTheLevelUp
     // A look, which any tap passes.
     tap({640, 40});
     advanceUntil([] { return guideArrowPointsAt("btnLvUp"); });
+    // The press it leads to raises the new treasure, rather than answer that its experience is short.
+    tapArrow();
+    advanceUntil([] { return TrumpController::getModel().getState().level == 2; });
+    EXPECT_FALSE(showsText(lang(text::TrumpExpShort)));
 }
 
 TEST_F(ModeGuides, TheSmithyGuideStrengthensTheWornWeaponOnceAndTheSmithyClosesItAfterAQuietHalfMinute) {

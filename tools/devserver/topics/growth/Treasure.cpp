@@ -106,10 +106,13 @@ void Treasure::onNewDay(std::int64_t) {
     for (const Ptr<Session>& player : _server.players()) player->send(treasureOf(*player));
 }
 
+// A new treasure holds its first level's experience, so that the level-up its opening guide presses goes through.
 void Treasure::onCreate(Character& character) {
     SC_TRUMP_INFO& treasure = character.kept<SC_TRUMP_INFO>();
+    const auto& first = *conf(table::trump_data).find(FIRST_LEVEL);
     treasure.level = FIRST_LEVEL;
-    treasure.fight = fightOf(*conf(table::trump_data).find(FIRST_LEVEL));
+    treasure.exp = first.exp;
+    treasure.fight = fightOf(first);
     treasure.retrieve_ways.assign(std::begin(MISSED_WAYS), std::end(MISSED_WAYS));
     character.number(TREASURE_DAY) = _server.topic<Days>().today();
 }
