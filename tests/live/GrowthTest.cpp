@@ -497,7 +497,7 @@ TEST_F(GrowingUp, TheTreasureRisesWithItsExperienceAndGivesItsAwardEachDay) {
     tapAndWait("btnDayAward");
     const TrumpModel::State& treasure = TrumpController::getModel().getState();
     EXPECT_EQ(treasure.level, 2);
-    EXPECT_EQ(treasure.exp, 200);
+    EXPECT_EQ(treasure.exp, 300) << "its first level's 100 and the 300 given, less the 100 the rise took";
     EXPECT_TRUE(treasure.isGotWard);
 
     // The day's power and its award start again with the next day.
