@@ -8,8 +8,11 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include "common/TempFolder.h"
 #include "core/managers/ConfigManager.h"
+#include "devserver/server/SavedFile.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/ArenaLineUp.h"
 #include "live/support/RawPlayer.h"
@@ -44,6 +47,7 @@ constexpr int NEIGHBOURS = 10;
 /// The row of `function_open` whose level a rename needs.
 constexpr int RENAMING_OPENS = 122;
 constexpr auto NEW_NAME = "温砚舟";
+constexpr auto ARENA_STORE = "pet_arena.store";
 constexpr int NEW_PORTRAIT = 1003;
 /// The cards slide out and back in with new rivals.
 constexpr auto CARDS_SLIDE = 1s;
@@ -181,6 +185,28 @@ TEST_F(PetArenaRivals, APlayerWhoTakesAnotherNameAndPortraitIsShownAsHeIsNow) {
     advanceUntil([&] { return isOpen<PetPVPTipsView>(); });
     EXPECT_EQ(textOf("labName"), NEW_NAME);
     EXPECT_EQ(widget<zel::Picturebox>("avatar").getPictureName(), fmt::format("{}{}.png", AVATAR_FOLDER, NEW_PORTRAIT));
+}
+
+// A ranking saved before the opponents were named as they are now keeps its places, and each generated opponent on it
+// takes his name and portrait of now; a player's place keeps what was saved of him.
+TEST_F(PetArenaRivals, ARankingSavedWithEarlierNamesKeepsItsPlacesAndTakesTheNamesOfNow) {
+    const TempFolder folder;
+    const nlohmann::json earlier = {{"id", "arena1"}, {"seed", 1}, {"name", "云清歌"}, {"head", 4110}, {"level", 80}};
+    const nlohmann::json player = {{"id", "gone"}, {"name", "韩北辰"}, {"head", 1002}, {"level", 40}};
+    dev::SavedFile::save(folder.path(), ARENA_STORE, {{"ladder", {earlier, player}}});
+    dev::Server restarted(clock, files, {.dataFolder = folder.path()});
+    RawPlayer viewer(restarted, "viewer");
+    viewer.gm("level 40");
+    viewer.send(CS_PET_PVP_RANK_VIEW{.first = 1, .last = 2});
+    const std::vector<PetPVPRankRow> rows = viewer.received<SC_PET_PVP_RANK_VIEW>().back().rows;
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows.at(0).player_id, "arena1");
+    EXPECT_TRUE(isWorldName(rows.at(0).name)) << rows.at(0).name;
+    EXPECT_NE(rows.at(0).name, "云清歌");
+    EXPECT_EQ(rows.at(1).name, "韩北辰");
+    viewer.send(CS_PET_PVP_CHECK_TARGET{1});
+    const int head = viewer.received<SC_PET_PVP_CHECK_TARGET>().back().target.head;
+    EXPECT_NE(playersPortraitIn(fmt::format("{}{}.png", AVATAR_FOLDER, head)), 0) << head;
 }
 
 // The road through one rival: the challenge, its fight watched a while with every plate apart, 跳过, the result, the
