@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +11,7 @@
 #include "protocol/DupProtocol.h"
 #include "schema/dup_config.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/view/dupView/DupExpView.h"
@@ -91,6 +96,33 @@ TEST_F(DupEntryPages, TheLobbyOpensOnTheTowerTabAndClosesWhenThePlayerIsCarriedI
     ASSERT_TRUE(DupMainController::get().openEnter(DupDefine::MultiType));
     step();
     EXPECT_TRUE(isOpen<DupView>());
+}
+
+// The tower's floor guards stand at one size on their plates, whatever their size in the field: no guard a speck
+// beside a giant, on the bottom page or the top one.
+TEST_F(DupEntryPages, TheTowersGuardsStandAtOneSizeOnEitherPage) {
+    constexpr float SHORTEST = 40, MOST_UNEVEN = 1.3F;
+    for (const auto& [next, passed] : {std::pair{FIRST, 0}, std::pair{0, TOP}}) {
+        towerPanel(next, passed);
+        open<DupView>(DupDefine::PressureType);
+        const engine::Rect list = widget("lvTower").getDerivedRect();
+        std::vector<float> heights;
+        for (const int page : {0, 1}) {
+            for (const int cell : {1, 2, 3, 4}) {
+                const std::string stage = fmt::format("lvTower/{}/wtStage{}", page, cell);
+                if (!isVisible(stage) || !list.contains(widget(stage).getDerivedRect().center())) continue;
+                const engine::Rect guard = PictureLook::drawnArea(game().director(), widget(stage + "/wtModel"));
+                if (guard.isEmpty()) continue;  // a page out of sight
+                EXPECT_GE(guard.height, SHORTEST) << stage << " with " << passed << " passed";
+                heights.push_back(guard.height);
+            }
+        }
+        ASSERT_GE(heights.size(), 4U) << passed << " passed";
+        const auto [low, high] = std::ranges::minmax(heights);
+        EXPECT_LE(high / low, MOST_UNEVEN) << passed << " passed";
+        game().ui().close("DupView");
+        step();
+    }
 }
 
 TEST_F(DupEntryPages, AFreshClimberChallengesFloorOneAtMostOnceASecondAndCannotSweep) {
