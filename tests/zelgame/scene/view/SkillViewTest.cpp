@@ -8,6 +8,7 @@
 #include "platform/engine/scene/ColorLayer.h"
 #include "schema/skill.h"
 #include "support/InWorld.h"
+#include "support/NamePlate.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/SceneModel.h"
@@ -82,6 +83,8 @@ protected:
     struct Drawn {
         engine::Vec2 scale;
         engine::Vec2 size;
+        /// All that it covered.
+        engine::Rect area;
     };
 
     /// Plays a cast to its end.
@@ -99,8 +102,10 @@ protected:
                 const engine::Affine toScreen = node.getNodeToWorldTransform();
                 const engine::Rect box = toScreen.apply(
                     animation.getCurrentAnimationData()->getFrames().at(animation.getFrameNumber() - 1).target);
-                grow(largest[id].scale, toScreen.scale());
-                grow(largest[id].size, {box.width, box.height});
+                Drawn& drawn = largest[id];
+                grow(drawn.scale, toScreen.scale());
+                grow(drawn.size, {box.width, box.height});
+                drawn.area = drawn.area.isEmpty() ? box : drawn.area.united(box);
             });
         }
         return largest;
@@ -163,6 +168,26 @@ TEST_F(SkillViewTest, TheSwordArrayThrownAheadLooksTheSameWhicheverWayTheCasterF
         const engine::Vec2 facingRight = drawnDuring(skillId).at(array).size;
         EXPECT_NEAR(facingRight.x, facingUp.x, 2);
         EXPECT_NEAR(facingRight.y, facingUp.y, 2);
+    }
+}
+
+TEST_F(SkillViewTest, TheSwordArrayThrownAheadLeavesTheCasterAndHisNameInSightWhicheverWayHeFaces) {
+    for (const auto& [skillId, array] : {std::pair{6, 30030}, std::pair{13, 30130}}) {
+        for (int way = static_cast<int>(Directions::Up); way <= static_cast<int>(Directions::LeftUp); ++way) {
+            const auto facing = static_cast<Directions>(way);
+            SCOPED_TRACE(fmt::format("skill {} facing {}", skillId, way));
+            hero().setDirState(facing, true);
+            step();
+            const engine::Rect caster = mainPlayerFigure();
+            ASSERT_FALSE(caster.isEmpty() || mainPlayerPlate().isEmpty());
+            EXPECT_FALSE(drawnDuring(skillId).at(array).area.intersects(caster));
+            if (skillId == 6 && facing == Directions::Up) {
+                skills().playSkill(skillId, hero(), {"m1"});
+                advance(650ms);
+                screenshot("sword-array-facing-up");
+                advanceUntil([&] { return playing(skillId) == 0; });
+            }
+        }
     }
 }
 

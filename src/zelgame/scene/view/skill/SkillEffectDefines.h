@@ -58,8 +58,10 @@ struct TurnedEffectDefine {
     float OFFSET_X_2;
     float OFFSET_Y_2;
 };
-constexpr TurnedEffectDefine MALE_SKILL3_DEFINE{0, 20, 0, 110};
-constexpr TurnedEffectDefine FEMALE_SKILL2_DEFINE{0, 20, 0, 110};
+/// The sword array is thrown far enough ahead to lie clear of the caster and the name over his head whichever way he
+/// faces, about where its swords come down.
+constexpr TurnedEffectDefine MALE_SKILL3_DEFINE{0, 20, 0, 225};
+constexpr TurnedEffectDefine FEMALE_SKILL2_DEFINE{0, 20, 0, 225};
 
 /// The last five rays are the mirror images of the first five.
 namespace MALE_SKILL4_DEFINE {
