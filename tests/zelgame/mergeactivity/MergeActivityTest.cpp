@@ -238,6 +238,10 @@ TEST_F(MergeActivity, BuyingListsSortSoldOutLastAndShowPricesTagsAndLimits) {
     click("sc2");
     inspect<MergeActivityView>("buying server");
     EXPECT_TRUE(showsText("VIP5"));
+    // A discount tag hangs in its card's corner clear of the name, however long.
+    ASSERT_TRUE(isVisible("pgvList/1/imgTag"));
+    EXPECT_FALSE(widget("pgvList/1/imgTag").getDerivedRect().intersects(textFrameOf("pgvList/1/labName")))
+        << textOf("pgvList/1/labName");
 }
 
 TEST_F(MergeActivity, ABuyPressSendsOnceAfterItsDelayAndAShortBalanceOffersTheRecharge) {
