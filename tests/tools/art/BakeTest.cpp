@@ -1,3 +1,7 @@
+#include <map>
+#include <sstream>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "art/output/Bakery.h"
@@ -145,6 +149,20 @@ TEST_F(Bake, EachRecipeFileGivesASheetWithInsetsAndAnIndexEntry) {
     EXPECT_EQ(firstError(), "");
     EXPECT_EQ(asset("ui/plist/bag.plist"), "b.png 1 1 20 10 1 2 3 4\n");
     EXPECT_EQ(asset("ui/UIResource.config"), "sheet ui/plist/bag.plist\nb.png\nsheet ui/plist/pet.plist\np.png\n");
+}
+
+// A plate with a character drawn over it scales whole wherever it is drawn larger; the bare plate stretches as a frame.
+TEST_F(Bake, APanelWithMoreDrawnOverItIsNotSliced) {
+    content.write("art/task.art",
+                  "plate.png panel 28x28 radius=6\ntag.png panel 28x28 radius=6 + caption \"域\" cream font=18");
+    EXPECT_EQ(firstError(), "");
+    std::map<std::string, std::string> insets;
+    std::istringstream sheet(asset("ui/plist/task.plist"));
+    for (std::string name, x, y, w, h, left, top, right, bottom;
+         sheet >> name >> x >> y >> w >> h >> left >> top >> right >> bottom;)
+        insets[name] = left + " " + top + " " + right + " " + bottom;
+    EXPECT_EQ(insets["tag.png"], "0 0 0 0");
+    EXPECT_NE(insets["plate.png"], "0 0 0 0");
 }
 
 }  // namespace

@@ -8,16 +8,21 @@
 #include "core/ui/UIUtil.h"
 #include "platform/base/Owner.h"
 #include "platform/base/Preferences.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/TaskProtocol.h"
 #include "support/InWorld.h"
+#include "support/PictureLook.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialDupTicketView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialTaskTraceView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/task/model/TaskDefine.h"
 
 namespace {
 
@@ -29,6 +34,21 @@ constexpr int FIELD_SCENE = 9101;
 constexpr int PANEL_NETHER_TICKET = 34010041;  // dungeon 9001, level 40
 constexpr int FROST_TICKET = 34010031;         // dungeon 9031, level 55
 constexpr int PANEL_BOSS = 10001;
+
+/// How often two neighbours along the rows of the area differ as a stroke's edge does: none over a flat smear.
+int edgesIn(engine::Rect area, const engine::Image& screen) {
+    constexpr int EDGE = 60;
+    const engine::PixelRect part = PictureLook::pixelsOf(area, screen);
+    int edges = 0;
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        for (int x = part.x + 1; x < part.x + part.width; ++x) {
+            const engine::Pixel& one = screen.at(x - 1, y);
+            const engine::Pixel& other = screen.at(x, y);
+            edges += std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > EDGE;
+        }
+    }
+    return edges;
+}
 
 class FieldTracePanel : public InWorld {
 protected:
@@ -61,6 +81,27 @@ TEST_F(FieldTracePanel, TheArrivalShowsTheChosenPageOnceAndTheHuntingSpotsWithou
     EXPECT_EQ(std::vector(names.begin() + 1, names.end()), (std::vector<std::string>{"荒原狼", "赤鳞蜥", "幽影魔"}));
     inspect<ExtraterritorialTaskTraceView>("task");
     EXPECT_EQ(ExtraterritorialWarController::getModel().getEnterWarBehaviorType(), showDup) << "passed once";
+}
+
+// The task's type tag is a small plate with a character on it, drawn larger than it was made: it is scaled whole, so
+// that the character stays legible, not sliced, which stretched its middle into an empty frame.
+TEST_F(FieldTracePanel, AFieldTasksTypeTagShowsItsCharacterAtTheRowsSize) {
+    constexpr int WOLF_HUNT = 61001;
+    receive(SC_TASK_INFO{
+        .accept_tasks = {
+            {.task_id = WOLF_HUNT,
+             .content = {
+                 {.event = TaskTarget::KillMonster, .id = 930201, .map_id = FIELD_SCENE, .value = 5, .index = 2}}}}});
+    arrive(showTask);
+    const auto rows = widget<zel::ListView>("lvTask").getItems();
+    const auto row =
+        std::ranges::find_if(rows, [](const auto& item) { return static_cast<bool>(item->getDirectChild("imgType")); });
+    ASSERT_NE(row, rows.end()) << "the hunt lists its task";
+    const auto tag = (*row)->getDirectChild("imgType");
+    ASSERT_GT(tag->getWidth(), 28) << "the row's tag is larger than its picture";
+    const engine::Rect box = tag->getDerivedRect();
+    const engine::Rect middle{box.x + box.width / 3, box.y + box.height / 3, box.width / 3, box.height / 3};
+    EXPECT_GT(edgesIn(middle, game().director().captureFrame()), 8) << "the strokes of 域 in the tag's middle";
 }
 
 TEST_F(FieldTracePanel, DungeonsWithTicketsComeFirstThenByLevel) {

@@ -169,9 +169,11 @@ Assets makeSheet(const std::string& path, const std::vector<Recipe>& frames) {
         following(frame, [&] {
             const Box box = pictures.emplace_back(paintRecipe(frame, STILL)).box();
             const Layer& first = frame.layers.front();
-            // Each side keeps a middle: a thin line is sliced only along its length.
+            // Each side keeps a middle: a thin line is sliced only along its length. A frame with more drawn over it
+            // (a caption, a mark, a face) is a picture, which slicing would smear across its middle when drawn larger.
+            const bool carriesMore = frame.layers.size() > 1;
             const auto usual = [&](double length) {
-                return std::min(kindOf(first).slice, std::floor((length - 1) / 2));
+                return carriesMore ? 0.0 : std::min(kindOf(first).slice, std::floor((length - 1) / 2));
             };
             const double across = usual(box.w);
             const double down = usual(box.h);
