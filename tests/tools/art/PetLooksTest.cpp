@@ -123,7 +123,12 @@ TEST(PetLooks, ACompanionsCardBearsItsFaceAndNamesNoOther) {
             const auto& pet = companions.at(item.at("effect_param").front());
             const std::string name = item.at("name");
             const auto face = iconFaces.find("icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png");
-            if (face != iconFaces.end()) EXPECT_EQ(face->second, std::to_string(pet.at("dress").get<int>())) << name;
+            if (face != iconFaces.end()) {
+                EXPECT_EQ(face->second, std::to_string(pet.at("dress").get<int>())) << name;
+            } else {
+                EXPECT_EQ(name.find(pet.at("name").get<std::string>()), std::string::npos)
+                    << name << " bears its companion's name but not her face";
+            }
             for (const auto& [id, other] : companions) {
                 const std::string otherName = other.at("name");
                 if (id != pet.at("id") && name.find(otherName) != std::string::npos)
@@ -168,6 +173,40 @@ TEST(PetLooks, TheMergeShopsFacesAreThoseOfTheCompanionsItOffers) {
         const std::string face = "img_queen" + offer.at("pet_name_icon").get<std::string>() + ".png";
         EXPECT_EQ(faces[face], std::to_string(pet.at("dress").get<int>())) << face << " for " << pet.at("name");
     }
+}
+
+// A celebration's day cell pictures its prize: on the days that give a companion, her face, as her card shows it.
+TEST(PetLooks, ACelebrationDayThatGivesACompanionShowsHerFace) {
+    const std::filesystem::path content = VELMIRA_CONTENT_DIR;
+    std::map<std::string, std::vector<std::string>> cellFaces;
+    for (const art::Recipe& recipe : art::parseRecipes(
+             readFile((content / "art/sevenDaysCelebrate.art").string()).value(), "sevenDaysCelebrate.art")) {
+        for (const art::Layer& layer : recipe.layers) {
+            if (layer.kind() == "model") cellFaces[recipe.name].push_back(layer.word(0));
+        }
+    }
+    std::map<int, int> cardCompanions;
+    const auto cards = readFile((content / "tables/sevenDaysCelebrate/item_data.json").string()).value();
+    for (const auto& item : nlohmann::json::parse(cards)) {
+        if (item.contains("effect_param") && !item.at("effect_param").empty())
+            cardCompanions.emplace(item.at("id"), item.at("effect_param").front());
+    }
+    const auto companions = allCompanions();
+    int checked = 0;
+    for (const auto* boxes : {"sevenDaysCelebrate/qtsd_box.json", "combSerCelebrate/merge_qtsd_box.json"}) {
+        for (const auto& day : nlohmann::json::parse(readFile((content / "tables" / boxes).string()).value())) {
+            const auto card = cardCompanions.find(day.at("box_award").front().at("tid"));
+            if (card == cardCompanions.end()) continue;
+            ++checked;
+            const std::vector<std::string> face{std::to_string(companions.at(card->second).at("dress").get<int>())};
+            const int dayOfCycle = day.at("open_days");
+            EXPECT_EQ(cellFaces[fmt::format("img_celebrationDay{}.png", dayOfCycle)], face)
+                << boxes << " day " << dayOfCycle;
+            EXPECT_EQ(cellFaces[fmt::format("img_SMaward{:02}.png", dayOfCycle)], face)
+                << boxes << " day " << dayOfCycle;
+        }
+    }
+    EXPECT_GE(checked, 3);
 }
 
 }  // namespace
