@@ -8,6 +8,7 @@
 #include "protocol/FourDaysCelebrationProtocol.h"
 #include "protocol/LoopActivityProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "support/PictureLook.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationEvents.h"
@@ -196,6 +197,11 @@ TEST_F(FourDaysCelebration, TheWindowShowsTheDaysAwardMissionsAndPetAndPreviewsA
     click("pgvDayTabItemList/2");
     advance(1s);
     inspect<FourDaysCelebrationView>("pet day");
+    const std::string petTab = "pgvDayTabItemList/2";
+    const engine::Rect stars = PictureLook::drawnArea(game().director(), widget(petTab + "/spbStar"));
+    ASSERT_FALSE(stars.isEmpty()) << "the pet's stars show on its day's tab";
+    EXPECT_FALSE(stars.intersects(textFrameOf(petTab + "/sconTab/imgSelect/lblDay")))
+        << "the stars leave 第3天 readable";
     EXPECT_EQ(widget<zel::RichLabel>("pgvMissionItemList/0/rlblTitle").getPlainText(), "第三天  (0/1)");
     EXPECT_TRUE(showsText("轮回碎片x20"));
     click("btnExchange");
