@@ -14,8 +14,10 @@ namespace {
 // The arrows, ticks and crosses of the windows are drawn in the game's own gold and jade, as the theme's are: never
 // the keyboard's square buttons of the emoji font, which look like another program's controls.
 TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
-    const std::set<std::string> keyboardMarks{"⏩", "⏪", "⏫", "⏬", "🔼", "🔽", "◀", "▶", "⬅",
-                                              "➡",  "⬆",  "⬇",  "✅", "❌", "❎", "☑", "✔"};
+    const std::set<std::string> keyboardMarks{"⏩", "⏪", "⏫", "⏬", "🔼", "🔽", "◀", "▶", "⬅", "➡",
+                                              "⬆",  "⬇",  "✅", "❌", "❎", "☑",  "✔", "↩", "↪", "🔙"};
+    // The kinds that draw an emoji: alone, or on a plate.
+    const std::set<std::string> emojiKinds{"emoji", "badge", "icon"};
     const std::filesystem::path art = std::filesystem::path(VELMIRA_CONTENT_DIR) / "art";
     int layers = 0;
     for (const auto& entry : std::filesystem::directory_iterator(art)) {
@@ -23,9 +25,9 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
         const std::string file = entry.path().filename().string();
         for (const art::Recipe& recipe : art::parseRecipes(readFile(entry.path().string()).value(), file)) {
             for (const art::Layer& layer : recipe.layers) {
-                if (layer.kind() != "emoji") continue;
+                if (!emojiKinds.contains(layer.kind())) continue;
                 ++layers;
-                EXPECT_FALSE(keyboardMarks.contains(layer.word(0))) << recipe.name << " in " << file;
+                EXPECT_FALSE(keyboardMarks.contains(layer.word(0, ""))) << recipe.name << " in " << file;
             }
         }
     }
