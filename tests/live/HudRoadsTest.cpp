@@ -312,6 +312,7 @@ TEST_F(HudRoads, TheHudsPanelsLeaveEachOtherInSightAtTheUsualWindowAndTheSmalles
     gm("notice 64");
     advance(0.2s);
     EXPECT_TRUE(wholeOnItsStrip());
+    EXPECT_NE(textOf("wtWeak/panel/content"), textOf("wtStrong/panel/content")) << "two notices, not one twice";
     inspect<HudView>("every-panel");
 }
 

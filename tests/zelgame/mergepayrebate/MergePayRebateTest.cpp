@@ -80,8 +80,8 @@ protected:
         receive(Rebate::SC_CYCLE_DAY_PAY_FEEDBACK_INFO{
             .total = total,
             .rows = {{.id = 3, .day = 1, .pay = 100, .state = Claim::AlreadyGot, .awards = stones(1)},
-                     {.id = 4, .day = 1, .pay = 1000, .state = Claim::CanNotGet, .awards = stones(2)},
-                     {.id = 2, .day = 1, .pay = 2000, .state = Claim::CanNotGet, .awards = stones(2)},
+                     {.id = 4, .day = 1, .pay = 2000, .state = Claim::CanNotGet, .awards = stones(2)},
+                     {.id = 2, .day = 1, .pay = 1000, .state = Claim::CanNotGet, .awards = stones(2)},
                      {.id = 5, .day = 1, .pay = 600, .state = Claim::CanGet, .awards = stones(3)},
                      {.id = 7, .day = 2, .pay = 3000, .state = Claim::CanNotGet, .awards = stones(1)}}});
     }
@@ -132,6 +132,8 @@ TEST_F(MergePayRebate, ADaysRowsShowClaimableThenUnreachedThenClaimedAndAGranted
     click("lvDays/0/btnTab2");
     inspect<MergePayRebateView>("accumulated");
     EXPECT_EQ(textOf("lvList/0/rlDesc"), lang(text::PayTotalReached, 600, 600, 600));
+    EXPECT_EQ(textOf("lvList/1/rlDesc"), lang(text::PayTotalNotReached, 1000, 600, 1000));
+    EXPECT_EQ(textOf("lvList/2/rlDesc"), lang(text::PayTotalNotReached, 2000, 600, 2000));
     click("lvList/0/wt4/btnGet");
     click("lvList/0/wt4/btnGet");
     EXPECT_EQ(lastSent<Rebate::CS_MERGE_ACCPAY_FEEDBACK_AWARD>().id, 5);

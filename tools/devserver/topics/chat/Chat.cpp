@@ -264,8 +264,12 @@ void Chat::addGmCommands() {
                           {}, arguments.get(2, 1), arguments.get(3, 1000));
            });
     gm.add("聊天", "走马灯", "notice 32", [this](Session&, const Gm::Arguments& arguments) {
-        postSystem("<font color='#ff8a5c'>服务器将于今晚维护，请提前下线</font>", arguments.get(0, 32),
-                   arguments.get(1, 1));
+        // The weak strip tells of the field, the others of the server, so that two strips never repeat one notice.
+        constexpr int WEAK_STRIP = 64;
+        const int mask = arguments.get(0, 32);
+        postSystem((mask & WEAK_STRIP) != 0 ? "<font color='#ffd36b'>世界首领即将现身，各位侠士速去讨伐</font>"
+                                            : "<font color='#ff8a5c'>服务器将于今晚维护，请提前下线</font>",
+                   mask, arguments.get(1, 1));
     });
     gm.add("聊天", "以玩家名义的物品消息", "chatitem 2010001",
            [this](Session& session, const Gm::Arguments& arguments) {
