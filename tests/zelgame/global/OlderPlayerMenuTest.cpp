@@ -127,6 +127,14 @@ TEST_F(OlderPlayerMenu, PicturesWithFiveButtonsAndWithEveryKindTheFilterKeeps) {
     close<PlayerMenuUI>();
     openMenu(sample(everyKind()));
     inspect<PlayerMenuUI>("eleven");
+    // The level is a badge on the head's lower corner, clear of the name and the guild.
+    const engine::Rect head = widget("content/infoCon/headIcon").getDerivedRect();
+    const engine::Rect level = widget("content/infoCon/lvTxt").getDerivedRect();
+    EXPECT_EQ(textOf("content/infoCon/lvTxt"), "46");
+    EXPECT_TRUE(level.intersects(head));
+    EXPECT_LT(level.center().x, head.center().x);
+    for (const char* text : {"content/infoCon/nameTxt", "content/infoCon/guildTxt"})
+        EXPECT_FALSE(level.intersects(widget(text).getDerivedRect())) << text;
 }
 
 TEST_F(OlderPlayerMenu, ALaterAnswerRedrawsOnlyTheSamePlayer) {
