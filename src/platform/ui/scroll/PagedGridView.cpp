@@ -149,7 +149,8 @@ Size PagedGridView::measureInner(float width) {
     return sizeOf(spanOf(lines, grid.lineLength, grid.lineGap), spanOf(grid.lanes, cellBreadth, grid.laneGap));
 }
 
-std::optional<float> PagedGridView::endOfWholeItemsWithin(float length, float breadth) {
+std::optional<float> PagedGridView::endOfWholeItemsWithin(float length, float breadth, float /*from*/) {
+    // Its lines are all alike, so wherever it rests on one as many show.
     const Grid grid = gridFor(sizeOf(length, breadth));
     if (grid.pitch() < 1) return std::nullopt;
     const int lines = toInt(std::floor((length + grid.lineGap) / grid.pitch() + LINE_TOLERANCE));

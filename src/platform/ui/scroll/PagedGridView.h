@@ -49,7 +49,7 @@ protected:
     void applyAttributes(const Attributes& attributes) override;
     Size measureInner(float width) override;
     float getItemPitch() override { return gridFor(getContentArea().size()).pitch(); }
-    std::optional<float> endOfWholeItemsWithin(float length, float breadth) override;
+    std::optional<float> endOfWholeItemsWithin(float length, float breadth, float from) override;
     void onViewportChanged() override;
     void onDestroy() override;
 

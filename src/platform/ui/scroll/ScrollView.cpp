@@ -183,7 +183,7 @@ Size ScrollView::measureContent(float maxWidth) {
     if (!_maxLength) return sizeOf(0, breadthOf(inner));
     const float room = *_maxLength - padding;
     if (lengthOf(inner) <= room) return inner;
-    const auto whole = _endsOnWholeItem ? endOfWholeItemsWithin(room, breadthOf(inner)) : std::nullopt;
+    const auto whole = _endsOnWholeItem ? endOfWholeItemsWithin(room, breadthOf(inner), 0) : std::nullopt;
     return sizeOf(whole.value_or(room), breadthOf(inner));
 }
 
@@ -196,7 +196,8 @@ Rect ScrollView::takenPartOf(const Rect& frame) {
     if (!_endsOnWholeItem || _maxLength) return frame;
     const Size room = shrunk(Rect(Vec2(), frame.size()), getBox().padding).size();
     if (lengthOf(measureInner(room.width)) <= lengthOf(room)) return frame;
-    const auto whole = endOfWholeItemsWithin(lengthOf(room), breadthOf(room));
+    const float resting = std::max(0.0F, std::round(_scroller.destination()));
+    const auto whole = endOfWholeItemsWithin(lengthOf(room), breadthOf(room), resting);
     if (!whole) return frame;
     // The view keeps its start, the top or the left, and what lies past its last whole item stays empty.
     const float unused = lengthOf(room) - *whole;
@@ -204,20 +205,33 @@ Rect ScrollView::takenPartOf(const Rect& frame) {
     return {frame.x, frame.y + unused, frame.width, frame.height - unused};
 }
 
-std::optional<float> ScrollView::endOfWholeItemsWithin(float length, float breadth) {
+std::vector<ScrollView::Span> ScrollView::itemSpans(float breadth) {
     const Box& inner = _container->getBox();
-    if (inner.flow == Flow::Grid) return std::nullopt;
     const float gap = isVertical() ? inner.gap.y : inner.gap.x;
     float end = isVertical() ? inner.padding.top : inner.padding.left;
-    std::optional<float> lastWhole;
+    std::vector<Span> spans;
     for (const auto& item : _container->getWidgets()) {
         const Box& box = item->getBox();
         if (box.floats || (!item->isVisible() && !box.keepsSpace)) continue;
+        const float start = spans.empty() ? end : end + gap;
         const float margins = isVertical() ? box.margin.top + box.margin.bottom : box.margin.left + box.margin.right;
-        end += lengthOf(item->measure(isVertical() ? breadth : UNBOUNDED)) + margins;
-        if (end > length) break;
-        lastWhole = end;
-        end += gap;
+        end = start + lengthOf(item->measure(isVertical() ? breadth : UNBOUNDED)) + margins;
+        spans.push_back({start, end});
+    }
+    return spans;
+}
+
+std::optional<float> ScrollView::endOfWholeItemsWithin(float length, float breadth, float from) {
+    if (_container->getBox().flow == Flow::Grid) return std::nullopt;
+    const auto spans = itemSpans(breadth);
+    // Items of differing lengths are counted from the one at the top of the view, where it rests on one.
+    const auto startsThere = [from](const Span& span) { return std::abs(span.start - from) < 1; };
+    if (from > 0 && std::ranges::none_of(spans, startsThere)) from = 0;
+    std::optional<float> lastWhole;
+    for (const Span& span : spans) {
+        if (span.start < from - 1) continue;
+        if (span.end - from > length) break;
+        lastWhole = span.end - from;
     }
     return lastWhole;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/ui/Widget.h"
 #include "platform/ui/scroll/Scroller.h"
@@ -97,9 +98,9 @@ protected:
     Size measureContent(float maxWidth) override;
     void arrangeContent() override;
     Rect takenPartOf(const Rect& frame) override;
-    /// Where the last item that ends within this length of the content ends, the content being so broad; none when
-    /// not even the first does.
-    virtual std::optional<float> endOfWholeItemsWithin(float length, float breadth);
+    /// How far from `from` the last item ends that ends within this length of it, the content being so broad; none
+    /// when not even the first does. `from` is the start of an item, or the top.
+    virtual std::optional<float> endOfWholeItemsWithin(float length, float breadth, float from);
     bool onTouchBeganBelow(const engine::Touch& touch) override;
     bool interceptsTouch(const engine::Touch& touch) override;
     void update(double seconds) override;
@@ -108,6 +109,12 @@ protected:
     void onExit() override;
 
 private:
+    /// Where an item begins and ends along the content.
+    struct Span {
+        float start;
+        float end;
+    };
+
     /// Brakes a glide, and tells whether there was one.
     bool stopsGlide();
     void passFlowToContainer();
@@ -115,6 +122,7 @@ private:
     void placeOverlays();
     float pageLength() const;
     float restingLimit(float limit);
+    std::vector<Span> itemSpans(float breadth);
     float distanceAlong(Vec2 from, Vec2 to) const;
     void reportMovement(bool isJump);
     void endDrag(const engine::Touch& touch);

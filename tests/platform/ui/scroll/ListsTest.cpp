@@ -265,6 +265,15 @@ TEST_F(ListsTest, AFramedListThatEndsOnWholeItemsTakesWhatTheyNeedFromTheTopOfIt
 
     list->setItemCount(2);
     EXPECT_EQ(list->getHeight(), 110);
+
+    // Items of differing lengths end whole below the one that the list is brought to.
+    list->setItemCount(5);
+    list->getItem(1)->setHeight(80);
+    EXPECT_EQ(list->getHeight(), 30) << "the second item would be cut";
+    list->jumpToChildByIndex(1);
+    EXPECT_EQ(list->getHeight(), 80);
+    EXPECT_EQ(list->getItem(1)->getDerivedRect().top(), list->getDerivedRect().top());
+    EXPECT_EQ(list->getItem(1)->getDerivedRect().y, list->getDerivedRect().y);
 }
 
 TEST_F(ListsTest, ASnappedGridThatEndsOnWholeLinesShowsNoBlankPastItsLastLine) {
