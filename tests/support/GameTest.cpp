@@ -311,6 +311,11 @@ void GameTest::tap(engine::Vec2 location) {
     step();
 }
 
+void GameTest::turnWheel(engine::Vec2 location, float notches) {
+    game().director().input().wheelTurned({location, {0, -notches}});
+    step();
+}
+
 void GameTest::drag(engine::Vec2 from, engine::Vec2 to) {
     constexpr int MOVES = 8;
     engine::Input& input = game().director().input();

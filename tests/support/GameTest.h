@@ -124,6 +124,8 @@ protected:
     /// These two are in window space, y up.
     void tap(engine::Vec2 location);
     void drag(engine::Vec2 from, engine::Vec2 to);
+    /// Turns a mouse wheel over the place by so many notches, towards the end of a list where positive.
+    void turnWheel(engine::Vec2 location, float notches);
     /// Down and up again.
     void press(engine::Key key);
 

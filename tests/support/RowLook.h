@@ -7,6 +7,7 @@
 #include "platform/engine/math/Geometry.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/scroll/PagedGridView.h"
+#include "platform/ui/scroll/ScrollView.h"
 
 namespace RowLook {
 
@@ -24,6 +25,20 @@ inline engine::Rect shownSpanOf(const std::vector<Ptr<zel::Widget>>& members) {
 /// Whether a scrolled list's first row in view stands whole under the list's top edge.
 inline bool topRowIsWhole(zel::PagedGridView& list) {
     return std::abs(list.getVisitItem(list.getBeginIndex())->getDerivedRect().top() - list.getDerivedRect().top()) < 1;
+}
+
+/// Whether every row of an upright list that shows lies whole within it, none cut at its top or its foot.
+inline bool showsOnlyWholeRows(zel::ScrollView& list) {
+    constexpr float TOLERANCE = 1;
+    const engine::Rect view = list.getDerivedRect();
+    for (const auto& row : list.getInnerContainer()->getWidgets()) {
+        if (!row->isVisible()) continue;
+        const engine::Rect frame = row->getDerivedRect();
+        const bool shows = frame.top() > view.y + TOLERANCE && frame.y < view.top() - TOLERANCE;
+        const bool isWhole = frame.top() <= view.top() + TOLERANCE && frame.y >= view.y - TOLERANCE;
+        if (shows && !isWhole) return false;
+    }
+    return true;
 }
 
 }  // namespace RowLook

@@ -234,6 +234,14 @@ TEST_F(FriendWindow, ManyApplicationsMakeRowsOnlyForThoseInViewAndAnAnswerMovesT
     advance(1s);
     EXPECT_GT(list.getScrollOffset(), 0);
     EXPECT_TRUE(RowLook::topRowIsWhole(list));
+
+    // A wheel turned past the end leaves the last row at the foot of the view, with no blank room under it.
+    turnWheel(list.getScreenCenter(), APPLICATIONS);
+    advance(1s);
+    const int last = list.getItemCount() - 1;
+    ASSERT_EQ(list.getEndIndex(), last);
+    EXPECT_EQ(list.getVisitItem(last)->getDerivedRect().y, list.getDerivedRect().y);
+    EXPECT_TRUE(RowLook::topRowIsWhole(list));
 }
 
 TEST_F(FriendWindow, TheRefreshCooldownResumesAfterTheWindowWasClosed) {

@@ -181,7 +181,13 @@ TEST_F(GuildWindows, AScrolledGuildListRestsOnWholeRows) {
     auto& list = widget<zel::PagedGridView>("lvGuild");
     ASSERT_EQ(list.getEndIndex(), GUILDS - 1);
     EXPECT_TRUE(topRowIsWhole()) << "at the end";
-    EXPECT_GE(list.getVisitItem(GUILDS - 1)->getDerivedRect().y, list.getDerivedRect().y) << "the last row was cut";
+    EXPECT_EQ(list.getVisitItem(GUILDS - 1)->getDerivedRect().y, list.getDerivedRect().y)
+        << "the last row ends with the view, neither cut nor over blank room";
+    // A wheel turned on past the end leaves it there.
+    turnWheel(list.getScreenCenter(), 3);
+    advance(1s);
+    EXPECT_EQ(list.getVisitItem(GUILDS - 1)->getDerivedRect().y, list.getDerivedRect().y);
+    EXPECT_TRUE(topRowIsWhole());
     inspect<GuildNotJoinView>("scrolled to the end");
 
     // Brought into view by the window, a row comes to rest whole at the top as well.

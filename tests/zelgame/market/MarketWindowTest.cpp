@@ -4,6 +4,7 @@
 #include "protocol/MarketProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "texts/market.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -82,6 +83,8 @@ TEST_F(MarketWindow, CategoriesSubTabsAndFiltersAskTheServerOnceEach) {
     click("tab1");
     EXPECT_TRUE(sent<CS_SALE_SEARCH_TAG>().empty());
     inspect<MarketView>("sub-tabs");
+    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::ListView>("lvTabList")))
+        << "brought to the opened category, the side list ends on the last category that it shows whole";
     click("sub1");
     EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().search_type, 101);
     EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().option_kind, NoOption);
@@ -136,6 +139,7 @@ TEST_F(MarketWindow, TheRebornCategoryCountsReincarnationsAndKeepsColourGrey) {
     click("wtLevel");
     EXPECT_EQ(model().getLevelOptions(RebornEquip), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     inspect<MarketView>("reborn");
+    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::ListView>("lvTabList")));
 }
 
 TEST_F(MarketWindow, SortTitlesTurnOverAndOwnListingsCannotBeBought) {

@@ -1,4 +1,5 @@
 #include "support/Heard.h"
+#include "support/RowLook.h"
 #include "zelgame/common/ListEdgePointers.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/pet/PetEvents.h"
@@ -84,6 +85,8 @@ TEST_F(PetFrame, OpeningAtAPetFarDownScrollsTheListToItsEnd) {
     advance(std::chrono::milliseconds(100));
     EXPECT_TRUE(isVisible("pgvPetList/7/chooseBox"));
     inspect<PetViewMaster>("many");
+    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::PagedGridView>("pgvPetList"))) << "six pets show, all whole";
+    EXPECT_EQ(widget<zel::PagedGridView>("pgvPetList").getBeginIndex(), 3);
 }
 
 TEST(ListEdgePointers, FindTheFirstWantedEntryAboveAndTheLastBelowTheVisiblePart) {

@@ -7,6 +7,7 @@
 #include "protocol/PetProtocol.h"
 #include "schema/pet_pvp.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "texts/petGuildWar.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/petGuildWar/PetGuildWarController.h"
@@ -270,6 +271,7 @@ TEST_F(PetGuildWar, ThePersonalAwardsPutTheLuckyRowBeforeTheLastTableRow) {
     EXPECT_EQ(textOf(fmt::format("lvAward/{}/labRank", rows - 1)), lang(text::WarLuckyRow));
     EXPECT_EQ(textOf(fmt::format("lvAward/{}/labRank", rows)), lang(text::WarTakingPart));
     inspect<PetGuildWarAwardView>("personal");
+    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::ListView>("lvAward")));
     click("tab2");
     EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(),
               static_cast<int>(conf(table::pet_war_guild_award).size()));

@@ -9,6 +9,7 @@
 #include "protocol/OpenActivityProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "schema/rank_activity_cfg.h"
+#include "support/RowLook.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/openactivity/OpenActivityController.h"
 #include "zelgame/openactivity/model/OpenActivityModel.h"
@@ -161,6 +162,8 @@ TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTh
     ASSERT_TRUE(OpenActivityController::get().openPromtRankView(1));
     advance(100ms);
     inspect<OpenActivityPromtRankContentView>("ranked, ended");
+    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::PagedGridView>("pgvListAward")))
+        << "brought to the claimable row, the list shows no row cut";
     EXPECT_TRUE(isVisible("pgvListAward/0/lingqu_zhuangtai")) << "row 1 not reached, nothing claimed above it";
     EXPECT_FALSE(isVisible("pgvListAward/2/lingqu_zhuangtai")) << "below the claimable row";
     EXPECT_TRUE(showsText("第一名：")) << "the escaped name";

@@ -14,6 +14,7 @@
 #include "schema/item_data.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "texts/common.h"
 #include "texts/shop.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -440,6 +441,8 @@ TEST_F(AwakeningShop, RefreshesOneAtATimeAndBuysByCurrency) {
     ASSERT_TRUE(ShopController::get().openPetAwakenShop());
     step();
     inspect<PetAwakingShopView>("free");
+    EXPECT_EQ(widget<zel::PagedGridView>("gdStock").getEndIndex(), 2) << "all three rows of the stock show";
+    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::PagedGridView>("gdStock")));
     EXPECT_FALSE(isVisible("gdStock/2/box2"));
     EXPECT_EQ(widget("gdStock/2/box1").getDerivedRect().x, widget("gdStock/0/box1").getDerivedRect().x)
         << "the last row's goods stand in their columns";

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 #include "protocol/PetProtocol.h"
+#include "support/RowLook.h"
 #include "texts/common.h"
 #include "texts/pet_formation.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -38,6 +39,8 @@ TEST_F(PetFormation, ShowsTheGridTheBenchesAndThePetsInTheirGroups) {
     receiveFullFormation();
     openWindow();
     inspect<PetFormationView>();
+    EXPECT_EQ(widget<zel::PagedGridView>("gdPets").getEndIndex(), 4) << "five pets of eight show, all whole";
+    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::PagedGridView>("gdPets")));
 
     EXPECT_EQ(textOf("btnFormation"), "天罡阵");
     EXPECT_EQ(textOf("labFight"), "4500");
@@ -78,6 +81,7 @@ TEST_F(PetFormation, AFullGridWaitsForACellAndTheOccupantLeaves) {
     EXPECT_TRUE(sent<CS_FORMATION_UPDATE>().empty());
     EXPECT_TRUE(window.isPlacing());
     inspect<PetFormationView>("placing");
+    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::PagedGridView>("gdPets"))) << "brought to the seventh pet";
 
     click("pet1");
     EXPECT_FALSE(window.isPlacing());
