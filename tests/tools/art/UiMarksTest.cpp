@@ -35,11 +35,12 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 }
 
 // The pictures belong to an eastern fantasy world: no island statues, castles of other lands (the guilds, cities and
-// towers are the halls, gates and pagodas of the world's own maps), dollar bags or office charts, and the Vermilion
-// Bird of the four guardians (totems and holy shields) is its flame: not a peacock, nor the phoenix sequence, which
-// the emoji font lacks and draws as a plain blue bird.
+// towers are the halls, gates and pagodas of the world's own maps), dollar bags, paper shopping bags or office charts,
+// and of the four guardians (totems and holy shields) the Vermilion Bird is its flame: not a peacock, nor the phoenix
+// sequence, which the emoji font lacks and draws as a plain blue bird; and the White Tiger is white, not the font's
+// orange tiger.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩", "💰", "📈", "💵", "💲"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩", "💰", "📈", "💵", "💲", "🛍"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const std::filesystem::path art = std::filesystem::path(VELMIRA_CONTENT_DIR) / "art";
     int pictures = 0;
@@ -54,6 +55,8 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
                     EXPECT_FALSE(foreign.contains(word)) << word << " in " << recipe.name << " of " << file;
                     EXPECT_FALSE(guardianFiles.contains(file) && (word == "🦚" || word == "🐦‍🔥"))
                         << recipe.name << " of " << file;
+                    EXPECT_FALSE(guardianFiles.contains(file) && word == "🐅" && !layer.flag("grey"))
+                        << "an orange White Tiger: " << recipe.name << " of " << file;
                 }
             }
         }
