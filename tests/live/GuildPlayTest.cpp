@@ -12,6 +12,7 @@
 #include "protocol/AccountProtocol.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "support/RowLook.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
@@ -352,6 +353,8 @@ TEST_F(GuildPlay, AMemberDonatesGoldAndTokensInOnePressAndSeesTheGainsAndTheAllo
     EXPECT_EQ(own->daily_contribution, 160);
     letMessagesPass();
     inspect<GuildDonateView>("after");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("rankList")))
+        << "the day's ranking ends on a whole row";
     // A second donation adds to the day's contribution, which the territory's gifts are measured by.
     click("btn_donate");
     advanceUntil([] { return MainPlayData::get().getTodayGuildDonate() == 160 + 100; });

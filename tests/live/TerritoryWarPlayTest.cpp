@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "support/RowLook.h"
 #include "texts/areaWar.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/view/AreaWarCheerView.h"
@@ -339,6 +340,7 @@ TEST_F(TerritoryWarPlay, TheCrossServerGroupsShowThePlayersOwnGuildInOrange) {
     advanceUntil([] { return !war().getCrossServerGuilds().empty(); });
     step();
     inspect<AreaWarCrossServerFightView>("live");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvGroup"))) << "the groups end on a whole card";
 
     const std::string own =
         fmt::format("s{}.{}", MainPlayData::get().masterServerId, GuildController::getModel().getMyGuildName());

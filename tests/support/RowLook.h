@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/math/Geometry.h"
@@ -20,6 +21,25 @@ inline engine::Rect shownSpanOf(const std::vector<Ptr<zel::Widget>>& members) {
         span = span.isEmpty() ? frame : span.united(frame);
     }
     return span;
+}
+
+/// Whether every item of a list that shows, along the list's way, lies whole within its view: none cut at its start
+/// (the top or the left) or its end.
+inline bool showsOnlyWholeItems(zel::ScrollView& list) {
+    constexpr float TOLERANCE = 1;
+    const engine::Rect view = list.getDerivedRect();
+    const auto span = [&list](const engine::Rect& frame) {
+        return list.isVertical() ? std::pair{frame.y, frame.top()} : std::pair{frame.x, frame.right()};
+    };
+    const auto [viewStart, viewEnd] = span(view);
+    for (const auto& item : list.getInnerContainer()->getWidgets()) {
+        if (!item->isVisible()) continue;
+        const auto [start, end] = span(item->getDerivedRect());
+        const bool shows = end > viewStart + TOLERANCE && start < viewEnd - TOLERANCE;
+        const bool isWhole = start >= viewStart - TOLERANCE && end <= viewEnd + TOLERANCE;
+        if (shows && !isWhole) return false;
+    }
+    return true;
 }
 
 /// Whether a scrolled list's first row in view stands whole under the list's top edge.

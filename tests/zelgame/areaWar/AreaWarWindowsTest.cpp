@@ -18,6 +18,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "support/NamePlate.h"
 #include "support/PictureLook.h"
+#include "support/RowLook.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/AreaWarEvents.h"
 #include "zelgame/areaWar/model/AreaWarGifts.h"
@@ -76,6 +77,8 @@ TEST_F(AreaWarWindows, TheEntryShowsEachWarAndRefusesToEnterBeforeTheWar) {
     EXPECT_TRUE(showsText("竞争帮派:")) << "the my-guild panel of a stationed guild";
     EXPECT_TRUE(showsText(zel::escapeMarkup("<b>狂刀</b>"))) << "a guild's name is shown as written, not as markup";
     inspect<AreaWarNewView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvWar")))
+        << "the row of wars ends on a whole card";
     click("btnEnter");
     EXPECT_TRUE(sent<CS_ENTER_TERRITORY_WAR>().empty());
     EXPECT_TRUE(showsText("领地战尚未开启"));

@@ -5,6 +5,7 @@
 #include "platform/ui/WidgetManager.h"
 #include "protocol/DupProtocol.h"
 #include "support/InWorld.h"
+#include "support/RowLook.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/subcontroller/DupPressureController.h"
@@ -139,6 +140,7 @@ TEST_F(DupFameTitles, TheNextTitleFirstWithTheFloorsItStillNeedsAndHeldTitlesCan
     step();
     ASSERT_TRUE(isOpen<DupPressureFameView>());
     inspect<DupPressureFameView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvFame")));
     EXPECT_EQ(view<DupPressureFameView>().getTitleList().front(), 2);
     EXPECT_EQ(textOf("labMissing"), "距离【塔中豪杰】还差3层");
     click("lvFame/1");

@@ -14,6 +14,7 @@
 #include "schema/explore_cfg.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
+#include "support/RowLook.h"
 #include "zelgame/common/frames/FrameEvents.h"
 #include "zelgame/explore/ExploreController.h"
 #include "zelgame/explore/ExploreEvents.h"
@@ -281,6 +282,7 @@ TEST_F(Explore, AFreeSceneShowsItsPartyAndStartsOnlyWithOne) {
     EXPECT_EQ(textOf("rbTime1"), "4小时");
     EXPECT_FALSE(isVisible("btnSweep"));
     inspect<ExplorePopupView>("free");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvPets"))) << "the strip ends on a whole head";
     click("rbTime3");
     EXPECT_EQ(lastSent<CS_CHANGE_SUBTYPE_ID>().subtype, 3);
     click("btnStart");

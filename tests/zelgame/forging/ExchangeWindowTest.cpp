@@ -3,6 +3,7 @@
 #include "core/utils/Lang.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ExchangeProtocol.h"
+#include "support/RowLook.h"
 #include "texts/common.h"
 #include "texts/forging.h"
 #include "zelgame/exchange/ExchangeController.h"
@@ -28,6 +29,7 @@ TEST_F(ExchangeWindow, AnExchangeableEntryIsSentAndOneWithoutTimesSaysSo) {
     ASSERT_TRUE(isOpen<ExchangeContentView>());
     EXPECT_FALSE(isVisible("tab1/redPot")) << "opening the page dismisses what could be exchanged";
     inspect<ExchangeView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvList")));
     // Rows of one, two and three materials give their results one column.
     const auto resultAt = [this](int row) {
         return widget("pgvList/" + std::to_string(row) + "/pbGoalItem").getDerivedRect().x;
@@ -41,6 +43,7 @@ TEST_F(ExchangeWindow, AnExchangeableEntryIsSentAndOneWithoutTimesSaysSo) {
     clearSent();
     widget<zel::PagedGridView>("pgvList").jumpToBottom();
     step();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvList"))) << "at the end";
     click("pgvList/3/btnExchange");
     EXPECT_TRUE(sent<CS_REQUEST_EXCHANGE>().empty());
     EXPECT_TRUE(showsText(lang(text::ExchangeNoTimes)));

@@ -502,6 +502,7 @@ TEST_F(MergeActivity, ConsumeTargetsSortByStateAndThePageShowsTheCurrentOne) {
         .top_name = "百里长风云起", .player_rank = 0, .player_consume = 600, .award_id_list = {1}});
     advance(2500ms);  // the first featured pet has slid in
     inspect<MergeActivityView>("consume rank");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvBands"))) << "of four bands, those shown whole";
     EXPECT_TRUE(isVisible("lvLinks/1")) << "two links have all three pieces";
     EXPECT_FALSE(isVisible("lvLinks/2"));
 

@@ -9,6 +9,7 @@
 #include "protocol/LoopActivityProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/PictureLook.h"
+#include "support/RowLook.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationEvents.h"
@@ -170,6 +171,7 @@ TEST_F(FourDaysCelebration, TheWindowShowsTheDaysAwardMissionsAndPetAndPreviewsA
     FourDaysCelebrationController::get().openEnter();
     advance(100ms);
     inspect<FourDaysCelebrationView>("item day");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvMissionItemList")));
     EXPECT_EQ(view<FourDaysCelebrationView>().getSelectedDay(), 1);
     EXPECT_EQ(widget<zel::RichLabel>("pgvMissionItemList/0/rlblTitle").getPlainText(), "累计登录3天  (3/3)")
         << "a count above the need shows the need";
