@@ -6,6 +6,7 @@
 #include "protocol/DupProtocol.h"
 #include "support/InGame.h"
 #include "support/NamePlate.h"
+#include "support/RowLook.h"
 #include "zelgame/dup/subcontroller/DupExtraterritorialBossController.h"
 #include "zelgame/dup/view/resultView/ExtraterritorialBossWindows.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
@@ -64,6 +65,7 @@ TEST_F(DupExtraterritorialWindows, TheRankAwardsGiveEachRankItsAwardsAndLowerRan
     boss().openRankAwardPreviewView(ExtraterritorialWarController::getModel().getBossDifficulty(BOSS_DUNGEON));
     step();
     inspect<DupExtraterritorialBossRankAwardView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::PagedGridView>("lvRank"))) << "no edge of a fifth rank";
     EXPECT_TRUE(isVisible("lvRank/0/imgRank"));
     EXPECT_EQ(textOf("lvRank/3/labRank"), "第4名");
     EXPECT_TRUE(isVisible("lvRank/2/lvGuild"));

@@ -337,6 +337,8 @@ TEST_F(Shop, TheWindowShowsASkillBookAndAMedal) {
     ShopController::get().openEnter(ViewTab::Gold, MEDAL);
     step();
     inspect<ShopView>("medal");
+    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::ListView>("lvMiddle")))
+        << "the medal's attributes end on a whole line";
 }
 
 TEST_F(Shop, ASoldOutMarkLeavesTheNamePriceAndLimitOfItsGoodsInSight) {

@@ -206,23 +206,32 @@ Rect ScrollView::takenPartOf(const Rect& frame) {
 }
 
 std::vector<ScrollView::Span> ScrollView::itemSpans(float breadth) {
+    // In a grid a span is a line of cells, as long as its longest.
     const Box& inner = _container->getBox();
+    const bool isGrid = inner.flow == Flow::Grid;
+    if (isGrid && !isVertical()) return {};
+    const int perLine = isGrid ? std::max(1, inner.columns) : 1;
+    const float across =
+        std::floor((breadth - inner.gap.x * static_cast<float>(perLine - 1)) / static_cast<float>(perLine));
     const float gap = isVertical() ? inner.gap.y : inner.gap.x;
-    float end = isVertical() ? inner.padding.top : inner.padding.left;
+    const float lead = isVertical() ? inner.padding.top : inner.padding.left;
     std::vector<Span> spans;
+    int placed = 0;
     for (const auto& item : _container->getWidgets()) {
         const Box& box = item->getBox();
         if (box.floats || (!item->isVisible() && !box.keepsSpace)) continue;
-        const float start = spans.empty() ? end : end + gap;
         const float margins = isVertical() ? box.margin.top + box.margin.bottom : box.margin.left + box.margin.right;
-        end = start + lengthOf(item->measure(isVertical() ? breadth : UNBOUNDED)) + margins;
-        spans.push_back({start, end});
+        const float length = lengthOf(item->measure(isVertical() ? across : UNBOUNDED)) + margins;
+        if (placed++ % perLine == 0) {
+            const float start = spans.empty() ? lead : spans.back().end + gap;
+            spans.push_back({start, start});
+        }
+        spans.back().end = std::max(spans.back().end, spans.back().start + length);
     }
     return spans;
 }
 
 std::optional<float> ScrollView::endOfWholeItemsWithin(float length, float breadth, float from) {
-    if (_container->getBox().flow == Flow::Grid) return std::nullopt;
     const auto spans = itemSpans(breadth);
     // Items of differing lengths are counted from the one at the top of the view, where it rests on one.
     const auto startsThere = [from](const Span& span) { return std::abs(span.start - from) < 1; };

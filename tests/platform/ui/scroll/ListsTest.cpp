@@ -276,6 +276,15 @@ TEST_F(ListsTest, AFramedListThatEndsOnWholeItemsTakesWhatTheyNeedFromTheTopOfIt
     EXPECT_EQ(list->getItem(1)->getDerivedRect().y, list->getDerivedRect().y);
 }
 
+TEST_F(ListsTest, AGridOfWidgetsThatEndsOnWholeItemsEndsAfterItsLastWholeLine) {
+    load(R"(<ListView name="list" size="100 100" flow="grid" columns="2" gap="10" wholeItems="true">
+              <Widget name="cell" size="40 40"/></ListView>)");
+    const auto list = find<ListView>("list");
+    list->setItemCount(7);
+    EXPECT_EQ(list->getHeight(), 90) << "two lines of cells and the gap between";
+    EXPECT_EQ(list->getScrollLimit(), 100) << "two more lines";
+}
+
 TEST_F(ListsTest, ASnappedGridThatEndsOnWholeLinesShowsNoBlankPastItsLastLine) {
     // Lines of 40 at a pitch of 50: two whole ones in a frame of 120.
     load(R"(<PagedGridView name="grid" size="110 120" columns="2" gap="10" snap="item" wholeItems="true">
