@@ -281,7 +281,7 @@ TEST_F(DupMultiResult, TheLineNamesTheFirstBossOfTheRun) {
     panel(2);
     receive(SC_DUP_MULTI_TRACE{.dup_boss = {{.tid = FIRST_BOSS, .state = 1}, {.tid = SECOND_BOSS, .state = 1}}});
     report({{.type = 1, .list = {{.tid = 10006, .num = 900}}}});
-    EXPECT_EQ(textOf("lblTips"), "成功击败秘境魔头9-1，获得以下奖励");
+    EXPECT_EQ(textOf("lblTips"), "成功击败风谷苔魔，获得以下奖励");
 }
 
 TEST_F(DupMultiResult, WithoutRunsContinueIsGreyAndTheRoomIsLeftAfterTheCount) {

@@ -164,7 +164,7 @@ TEST_F(DupStageTraces, TheRoomsTraceCountsBossesUpToTheFirstAliveAndSharesTheDam
     advance(2s);
     ASSERT_TRUE(isOpen<DupMultiTraceView>());
     EXPECT_EQ(textOf("lblPass"), "通关条件(1/3):");
-    EXPECT_TRUE(showsText("秘境魔头9-2(0/1)"));
+    EXPECT_TRUE(showsText("风谷菇王(0/1)"));
     inspect<DupMultiTraceView>();
 
     receive(SC_DUP_MULTI_HURTRANK{.max_hp = 10000,

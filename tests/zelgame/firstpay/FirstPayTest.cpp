@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include "core/GameConsts.h"
 #include "core/utils/Time.h"
@@ -119,6 +120,10 @@ TEST_F(FirstPay, TheDailyWindowClaimsOnceSomethingIsPaidToday) {
     controller().openEnterDailyPay();
     step();
     inspect<DailyChargeView>("day4");
+    // Each gift says what it is good for: not the day's name, once for every cell.
+    std::set<std::string> captions;
+    for (int cell = 1; cell <= 5; ++cell) captions.insert(textOf(fmt::format("award{}/labDesc", cell)));
+    EXPECT_EQ(captions.size(), 5U);
     MainPlayData::get().daypay = 600;
     fireGlobalEvent(Event::UpdateDayPay{});
     click("charge");
