@@ -221,13 +221,16 @@ TEST_F(PayFeedbackPages, TheDaysPageSortsClaimableDaysFirstAndShowsTheOutfitOrEl
     EXPECT_EQ(sent<CS_NDAYS_PAY_SIGN>().size(), 1U) << "a second tap waits for the page's list";
     EXPECT_EQ(lastSent<CS_NDAYS_PAY_SIGN>().day, 2);
 
-    SC_NDAYS_PAY_DATA withOutfit{.pay_acc_day = 3, .award_state = {1, 0, 0}};
+    SC_NDAYS_PAY_DATA withOutfit{.pay_acc_day = 1, .award_state = {1, 0, 0}};
     withOutfit.award_cfg = {{.cycle_day = 1, .award = {{.tid = BOX, .num = 1}}},
                             {.cycle_day = 2, .award = books(1)},
                             {.cycle_day = 3, .award = {{.tid = OUTFIT, .num = 1}}}};
     receive(withOutfit);
-    advance(100ms);
+    advance(5s);
+    ASSERT_FALSE(showsText("未达到领取条件")) << "the refusal has faded";
     inspect<PayFeedbackView>("days");
+    EXPECT_EQ(textOf("lvList/2/rlTitle"), "累计充值3天<font color='#ff5a4d'>(1/3)</font>")
+        << "the outfit's day is ahead";
     EXPECT_TRUE(isVisible("wtFigure"));
     EXPECT_FALSE(isVisible("imgBox"));
     EXPECT_TRUE(isVisible("imgDressName"));

@@ -52,6 +52,11 @@ protected:
     int stagePanel() const { return widget<zel::StateContainer>("scStage").getState(); }
     void enterRoyale(std::int64_t circleSeconds = 62) {
         changeMap(ROYALE_MAP, ROYALE_POINT);
+        hearRoyale(circleSeconds);
+        advance(0.1s);
+    }
+    /// The battle's state as the server tells it, its circle changing in this many seconds.
+    void hearRoyale(std::int64_t circleSeconds) {
         receive(SC_MELEE1V1_PROMOTION_INFO{.area = 1,
                                            .total_count = 50,
                                            .current_count = 12,
@@ -62,7 +67,6 @@ protected:
                                            .kill_count = 3,
                                            .circle_change_time = now() + circleSeconds,
                                            .end_time = now() + 600});
-        advance(0.1s);
     }
     int warningType() const { return game().ui().findView<PeakCompetitionWarningView>()->getWarningType(); }
     /// The open area list hangs from its button, as wide as it.
@@ -332,6 +336,8 @@ TEST_F(PeakCompetitionWindows, EachWarningTypeShowsItsOwnPanelAloneWithItsNumber
           Case{5, "conMultiEndCountDown/lblTime"}, Case{6, "conDeathCountDown/lblTime"}, Case{7, ""},
           Case{8, "conBeginCountDown/lblTime"}, Case{9, "conSingleEndCountDown/lblTime"}}) {
         SCOPED_TRACE(type);
+        // The circle's warnings count what the trace beside them counts: seven minutes, then seven seconds.
+        hearRoyale(type == 1 ? 7 * 60 + 1 : type == 2 ? 7 + 1 : 600);
         peak().openPeakCompetitionWarningView({.warningType = type, .timeCount = 7, .viewExistTime = 5});
         advance(0.1s);
         for (std::size_t index = 0; index < PANELS.size(); ++index) {
@@ -345,6 +351,10 @@ TEST_F(PeakCompetitionWindows, EachWarningTypeShowsItsOwnPanelAloneWithItsNumber
         if (type == 6) {
             EXPECT_GE(widget("imgBlack").getWidth(), zel::WidgetManager::get().getRootWidget()->getWidth())
                 << "all of it";
+        }
+        if (type <= 2) {
+            EXPECT_THAT(widget<zel::RichLabel>("conTrace/rlblPoisonCircleCondition").getPlainText(),
+                        testing::HasSubstr(type == 1 ? "07:00" : "00:07"));
         }
         inspect<PeakCompetitionWarningView>(fmt::format("type-{}", type));
     }

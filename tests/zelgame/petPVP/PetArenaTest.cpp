@@ -9,6 +9,7 @@
 #include "support/InGame.h"
 #include "support/SampleCompanions.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/PetController.h"
@@ -335,10 +336,13 @@ TEST_F(PetArena, TellsEachFightFromThePlayersSide) {
     EXPECT_EQ(lastSent<CS_LOOK_PET_BATTLE_REPORT>().report_id, REPLAYED);
     PetBattleReport report = duel({attack(1, 1, 0, {hurt(2, 10)})});
     report.id = REPLAYED;
+    report.attack_camp.player_name = MainPlayData::get().playerName;
+    report.defend_camp.player_name = records.records.front().name;
     receive(SC_LOOK_PET_BATTLE_REPORT{.report = report, .args = {PetFightConst::FightType::PVP}});
     advanceUntil([&] { return isOpen<PetFightReportEndView>(); });
     inspect<PetFightReportEndView>();
-    EXPECT_TRUE(showsText("与叶知秋的战斗回放已结束"));
+    EXPECT_TRUE(showsText(MainPlayData::get().playerName + "与叶知秋的战斗回放已结束"));
+    EXPECT_EQ(textOf("wtBattle/topBar/labEnemyName"), "叶知秋") << "the replay's bar names the rival the banner names";
 }
 
 TEST_F(PetArena, TheCounterIsTheFirstFormationThatCountersItAndTheFirstFormationCountersNone) {

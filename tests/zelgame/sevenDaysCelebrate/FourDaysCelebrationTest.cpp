@@ -59,9 +59,11 @@ protected:
                         .ring = 2,
                         .open_days = 3,
                         .type = LEVEL,
-                        .need_value = 1,
-                        .content = "第三天",
+                        .need_value = 35,
+                        .content = "角色等级达到35级",
                         .btnDesc = "前往",
+                        .connect = "40",
+                        .award = {{.tid = 2050001, .num = 6}},
                         .pre_award = {{.tid = 11002209, .num = 1}}});
         rows.push_back({.sort = 7, .round = 1, .ring = 1, .open_days = 1, .type = LEVEL, .need_value = 1});
         rows.push_back({.sort = 8,
@@ -118,6 +120,7 @@ TEST_F(FourDaysCelebration, TheRoundAndRingsRowsAreClaimableFirstAndALaterDaysRo
     std::vector<int> order;
     for (const auto& row : four().getActivityConfig(1)) order.push_back(row.sort);
     EXPECT_EQ(order, (std::vector<int>{4, 2, 3, 5, 1})) << "the login record stays beside the level one";
+    receive(SC_FOUR_DAY_ACHIEVE_LIST{.list = {{.type = LEVEL, .cur_process = 35}}});
     EXPECT_EQ(four().getAchievementState(6), AwardClaimState::CanNotGet) << "day 3 has not come";
     EXPECT_EQ(four().getPetExhangeItemTid(), CYCLE_FRAGMENT);
     EXPECT_EQ(four().getPetAwardIdByDayIdx(3), 5) << "round 2, ring 2";
@@ -194,6 +197,7 @@ TEST_F(FourDaysCelebration, TheWindowShowsTheDaysAwardMissionsAndPetAndPreviewsA
     close<FourDaysCelebrationView>();
     runTheCycle(3);
     receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 2, .tid = CYCLE_FRAGMENT, .count = 19, .pos = 1}}});
+    receive(SC_FOUR_DAY_ACHIEVE_LIST{.list = {{.type = LOGIN, .cur_process = 9}, {.type = LEVEL, .cur_process = 30}}});
     FourDaysCelebrationController::get().openEnter();
     advance(100ms);
     click("pgvDayTabItemList/2");
@@ -204,7 +208,8 @@ TEST_F(FourDaysCelebration, TheWindowShowsTheDaysAwardMissionsAndPetAndPreviewsA
     ASSERT_FALSE(stars.isEmpty()) << "the pet's stars show on its day's tab";
     EXPECT_FALSE(stars.intersects(textFrameOf(petTab + "/sconTab/imgSelect/lblDay")))
         << "the stars leave 第3天 readable";
-    EXPECT_EQ(widget<zel::RichLabel>("pgvMissionItemList/0/rlblTitle").getPlainText(), "第三天  (0/1)");
+    EXPECT_EQ(widget<zel::RichLabel>("pgvMissionItemList/0/rlblTitle").getPlainText(), "角色等级达到35级  (30/35)");
+    EXPECT_TRUE(isVisible("pgvMissionItemList/0/lvAwardItemList/0")) << "the day's task shows what it gives";
     EXPECT_TRUE(showsText("轮回碎片x20"));
     click("btnExchange");
     EXPECT_TRUE(showsText("条件不足，暂时无法领取"));
