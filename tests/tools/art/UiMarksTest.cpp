@@ -38,9 +38,10 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 // towers are the halls, gates and pagodas of the world's own maps), dollar bags, paper shopping bags or office charts,
 // and of the four guardians (totems and holy shields) the Vermilion Bird is its flame: not a peacock, nor the phoenix
 // sequence, which the emoji font lacks and draws as a plain blue bird; and the White Tiger is white, not the font's
-// orange tiger.
+// orange tiger. The elixirs are the world's fruits, not a vegetable of the kitchen, and boots are riding boots, not a
+// hiker's.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩", "💰", "📈", "💵", "💲", "🛍"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩", "💰", "📈", "💵", "💲", "🛍", "🥕", "🥾"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const std::filesystem::path art = std::filesystem::path(VELMIRA_CONTENT_DIR) / "art";
     int pictures = 0;
