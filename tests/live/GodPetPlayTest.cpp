@@ -49,7 +49,7 @@ protected:
 };
 
 // `all` gives the roster's companions and then the god kit: the kit readies the orange and the red one of those, and
-// gives no second companion of their names.
+// gives no second companion of their names, nor of any other.
 TEST_F(GodPetPlay, AllReadiesTheKitsCompanionsAmongThoseItGaveAndAddsNoSecondOfTheirNames) {
     constexpr std::array KIT_KINDS{105, 106};
     gm("all");
@@ -62,6 +62,9 @@ TEST_F(GodPetPlay, AllReadiesTheKitsCompanionsAmongThoseItGaveAndAddsNoSecondOfT
     advanceUntil([&] { return std::ranges::all_of(KIT_KINDS, isReady); });
     advance(std::chrono::seconds(1));
     for (const int tid : KIT_KINDS) EXPECT_EQ(PetModel::get().getPetCountByTid(tid), 1) << tid;
+    // Nor does the roster, nor the companion that `all` gives before it.
+    for (const auto& [id, pet] : PetModel::get().getPetInfoList())
+        EXPECT_EQ(PetModel::get().getPetCountByTid(pet->getType()), 1) << pet->getName();
 }
 
 TEST_F(GodPetPlay, APetIsChosenFromTheHudAndRaisedThroughItsLevelsAndTheGodStates) {

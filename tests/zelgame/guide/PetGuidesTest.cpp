@@ -53,6 +53,21 @@ protected:
         takeWarnings();
     }
 
+    /// The rise that the book brings shows in attack, defence and life: the hole of the step that says so lies over
+    /// that block, not over the special attributes beside it.
+    static void expectTheHoleOverTheBaseAttributes() {
+        const auto arrow = GuideController::get().getCurrentArrow();
+        ASSERT_TRUE(arrow && arrow->getTarget());
+        const auto base = WidgetSearch::findVisible("baseAttribute");
+        ASSERT_TRUE(base);
+        const engine::Rect hole = arrow->getTarget()->getDerivedRect();
+        const engine::Rect block = base->getDerivedRect();
+        EXPECT_NEAR(hole.x, block.x, 1);
+        EXPECT_NEAR(hole.y, block.y, 1);
+        EXPECT_NEAR(hole.width, block.width, 1);
+        EXPECT_NEAR(hole.height, block.height, 1);
+    }
+
     static PetRecord companion(std::string id, int state = FREE, int slot = 0) {
         PetRecord record = pet(std::move(id), state, 3, 10, slot);
         record.dress = 4100;
@@ -212,6 +227,8 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
         EXPECT_EQ(lastSent<CS_PET_USE_BY_TID>().pet_id, given.raised);
         advance(1s);
         EXPECT_TRUE(showsText(lang(text::GuidePetAttributesUp)));
+        expectTheHoleOverTheBaseAttributes();
+        if (given.task == RAISING_TASK) inspect<PetNatureView>("rise-guide");
         click("guideBtn");
         EXPECT_TRUE(guide().checkGuideById(Id::PET_LVUP_GUIDE, 4));
         // The tap went through to the attributes, whose help the player puts away again.

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/StateContainer.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "support/GuideArrows.h"
@@ -188,6 +189,17 @@ TEST_F(PetManual, AnItemPaidLevelIsOfferedOnlyOnceTheItemsAreThere) {
     EXPECT_TRUE(widget(button).isEnabled());
     click(button);
     EXPECT_EQ(lastSent<CS_PIC_GIFT_LVUP>().gift_id, 6104);
+}
+
+// A level paid in skill experience shows what the player holds first, over what it costs, as every other cost does.
+TEST_F(PetManual, ASkillExperienceCostShowsWhatIsHeldOverWhatTheLevelCosts) {
+    receive(SC_PET_PIC_LIST{{collected(101, 6101)}});
+    for (const auto& [held, shown] : {std::pair{0, "0/500"}, std::pair{800, "800/500"}}) {
+        MainPlayData::get().equipSkillExp = held;
+        openAt(101);
+        EXPECT_EQ(widget<zel::RichLabel>(onCard(101, "labExpCost")).getPlainText(), shown);
+        close<PetManualMasterView>();
+    }
 }
 
 // A talent that waits to be activated neither rises nor claims on its card: the card says so and leads to the book.

@@ -85,7 +85,7 @@ Ptr<const PicGiftRow> giftLevelOf(const PetInfoVo& entry) {
 
 void showPrice(Ptr<zel::RichLabel> label, std::int64_t need, std::int64_t have) {
     const std::string colour = need <= have ? "#00de2b" : "#fc1b1b";
-    label->setText(fmt::format("<font color = {}>{}</font>/{}", colour, need, UIUtil::toChangeNumber(have)));
+    label->setText(fmt::format("<font color = {}>{}</font>/{}", colour, UIUtil::toChangeNumber(have), need));
 }
 
 }  // namespace
