@@ -154,6 +154,18 @@ TEST_F(RankActivities, TheRowAboveTheOwnBandTellsTheDistanceWhicheverRowIsDrawnF
     }
 }
 
+// The companions' board counts the levels of all of them together, and its target says so.
+TEST_F(RankActivities, TheCompanionBoardsTargetNamesTheTotalItCounts) {
+    listTheTypes(1);
+    // Its target row, last of the list, is the one that can be claimed, which the list opens on.
+    std::vector<int> states(4, RankActivityRankAwardState::NotDone);
+    states.push_back(RankActivityRankAwardState::CanGet);
+    receive(rankedPanel(RankType::level, 0, states));
+    ASSERT_TRUE(OpenActivityController::get().openPromtRankView(RankType::level));
+    advance(100ms);
+    EXPECT_TRUE(showsText("美人总等级达到"));
+}
+
 TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTheBoard) {
     listTheTypes(2);
     receive(rankedPanel(1, 2,
