@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "core/Audio.h"
 #include "core/CoreEvents.h"
 #include "core/GameHooks.h"
@@ -72,7 +74,7 @@ protected:
               .cmds = {cmd("cameraMove", {10, 10, 1, 0}), cmd("move", {0, 0, 0, 0, 1}, "ghost")}},
              {.no_skip = 1, .show_ui = 1, .cmds = {cmd("jumpAbout"), cmd("bubble", {45004, 500, 1, 0}, "main_player")}},
              {.no_skip = 0, .show_ui = 1, .cmds = {cmd("dialogBlack", {45001, 3, 0})}},
-             {.no_skip = 0, .show_ui = 1, .cmds = {cmd("dialogComic", {2, 45001, 0})}},
+             {.no_skip = 0, .show_ui = 1, .cmds = {cmd("dialogComic", {2, 45001, 0}, "", "comic_02")}},
              {.no_skip = 1, .show_ui = 1, .cmds = {cmd("delay", {3000}), cmd("award", {501})}},
              {.no_skip = 1,
               .show_ui = 0,
@@ -297,7 +299,12 @@ TEST_F(Stories, TheComicPagePopsItsBubblesAndCompletesByItself) {
     EXPECT_GT(widget<zel::Widget>("wt2/wtDialog1").getScale(), 0);
     EXPECT_EQ(widget<zel::Widget>("wt2/wtDialog2").getScale(), 0);
     EXPECT_EQ(textOf("wt2/wtDialog2/lab1"), "");
-    advance(700ms);
+    // Pictured once both bubbles have told their lines over the page's own landscape.
+    advanceUntil([this] {
+        return textOf("wt2/wtDialog2/lab1") == "有个声音，在梦里唤你的名字。" &&
+               !widget<zel::RichLabel>("wt2/wtDialog2/lab1").isTyping();
+    });
+    EXPECT_THAT(widget<zel::Picturebox>("imgPic1").getPictureName(), testing::HasSubstr("comic_02"));
     inspect<DramaComicView>("layout 2");
     advance(4s);
     EXPECT_FALSE(isOpen<DramaComicView>());

@@ -196,8 +196,10 @@ TEST_F(DupTracePanels, TheBountyPanelKeepsItsOwnTenMinutesAndLeavesAtOnceOnceThe
     EXPECT_TRUE(showsText("悬赏巢穴"));
     ASSERT_TRUE(isOpen<DupBountyTraceView>());
     EXPECT_EQ(textOf("second"), "09:59");
+    // Pictured once the HUD's buttons have folded away for the dungeon.
+    advance(1s);
     inspect<DupBountyTraceView>("running");
-    advance(570s);
+    advance(569s);
     EXPECT_TRUE(game().ui().isOpened("DupEndCutDownView")) << "half a minute before the end";
     advance(30s);
     EXPECT_EQ(textOf("second"), "00:00");
