@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,6 +60,17 @@ std::map<int, nlohmann::json> allCompanions() {
     return companions;
 }
 
+/// Calls `visit` with every row of the sample's item tables, in every folder of tables.
+void forEachItem(const std::filesystem::path& content, const std::function<void(const nlohmann::json&)>& visit) {
+    for (const auto& folder : std::filesystem::directory_iterator(content / "tables")) {
+        const auto file = folder.path() / "item_data.json";
+        if (!std::filesystem::exists(file)) continue;
+        constexpr bool IGNORE_COMMENTS = true;
+        for (const auto& item : nlohmann::json::parse(readFile(file.string()).value(), nullptr, true, IGNORE_COMMENTS))
+            visit(item);
+    }
+}
+
 // Companions stand side by side in the pet list, the manual, a bond's card and the task trace beside those the player
 // has: each has a name and a face of its own.
 TEST(PetLooks, NoTwoCompanionsShareANameOrAFace) {
@@ -111,32 +123,26 @@ TEST(PetLooks, ACompanionsCardBearsItsFaceAndNamesNoOther) {
     }
     const auto companions = allCompanions();
     int cards = 0;
-    for (const auto& folder : std::filesystem::directory_iterator(content / "tables")) {
-        const auto file = folder.path() / "item_data.json";
-        if (!std::filesystem::exists(file)) continue;
-        constexpr bool IGNORE_COMMENTS = true;
-        for (const auto& item :
-             nlohmann::json::parse(readFile(file.string()).value(), nullptr, true, IGNORE_COMMENTS)) {
-            if (item.value("type", 0) != CARD_TYPE || item.value("subtype", 0) != CARD_SUBTYPE) continue;
-            if (!item.contains("effect_param") || !companions.contains(item.at("effect_param").front())) continue;
-            ++cards;
-            const auto& pet = companions.at(item.at("effect_param").front());
-            const std::string name = item.at("name");
-            const auto face = iconFaces.find("icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png");
-            if (face != iconFaces.end()) {
-                EXPECT_EQ(face->second, std::to_string(pet.at("dress").get<int>())) << name;
-            } else {
-                EXPECT_EQ(name.find(pet.at("name").get<std::string>()), std::string::npos)
-                    << name << " bears its companion's name but not her face";
-            }
-            for (const auto& [id, other] : companions) {
-                const std::string otherName = other.at("name");
-                if (id != pet.at("id") && name.find(otherName) != std::string::npos)
-                    EXPECT_NE(name.find(pet.at("name").get<std::string>()), std::string::npos)
-                        << name << " gives " << pet.at("name").get<std::string>() << ", not " << otherName;
-            }
+    forEachItem(content, [&](const nlohmann::json& item) {
+        if (item.value("type", 0) != CARD_TYPE || item.value("subtype", 0) != CARD_SUBTYPE) return;
+        if (!item.contains("effect_param") || !companions.contains(item.at("effect_param").front())) return;
+        ++cards;
+        const auto& pet = companions.at(item.at("effect_param").front());
+        const std::string name = item.at("name");
+        const auto face = iconFaces.find("icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png");
+        if (face != iconFaces.end()) {
+            EXPECT_EQ(face->second, std::to_string(pet.at("dress").get<int>())) << name;
+        } else {
+            EXPECT_EQ(name.find(pet.at("name").get<std::string>()), std::string::npos)
+                << name << " bears its companion's name but not her face";
         }
-    }
+        for (const auto& [id, other] : companions) {
+            const std::string otherName = other.at("name");
+            if (id != pet.at("id") && name.find(otherName) != std::string::npos)
+                EXPECT_NE(name.find(pet.at("name").get<std::string>()), std::string::npos)
+                    << name << " gives " << pet.at("name").get<std::string>() << ", not " << otherName;
+        }
+    });
     EXPECT_GT(cards, 40);
 }
 
@@ -152,16 +158,10 @@ TEST(PetLooks, TheMergeShopsFacesAreThoseOfTheCompanionsItOffers) {
         }
     }
     std::map<int, int> cardCompanions;
-    for (const auto& folder : std::filesystem::directory_iterator(content / "tables")) {
-        const auto file = folder.path() / "item_data.json";
-        if (!std::filesystem::exists(file)) continue;
-        constexpr bool IGNORE_COMMENTS = true;
-        for (const auto& item :
-             nlohmann::json::parse(readFile(file.string()).value(), nullptr, true, IGNORE_COMMENTS)) {
-            if (item.contains("effect_param") && !item.at("effect_param").empty())
-                cardCompanions.emplace(item.at("id"), item.at("effect_param").front());
-        }
-    }
+    forEachItem(content, [&](const nlohmann::json& item) {
+        if (item.contains("effect_param") && !item.at("effect_param").empty())
+            cardCompanions.emplace(item.at("id"), item.at("effect_param").front());
+    });
     const auto companions = allCompanions();
     const auto shop = nlohmann::json::parse(
         readFile((content.parent_path() / "tools/devserver/data/merge_activities.json").string()).value());
