@@ -39,9 +39,9 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 // and of the four guardians (totems and holy shields) the Vermilion Bird is its flame: not a peacock, nor the phoenix
 // sequence, which the emoji font lacks and draws as a plain blue bird; and the White Tiger is white, not the font's
 // orange tiger. The elixirs are the world's fruits, not a vegetable of the kitchen, and boots are riding boots, not a
-// hiker's.
+// hiker's. A rename card is no identity card of an office, and no item of the world is a sun with a face.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩", "💰", "📈", "💵", "💲", "🛍", "🥕", "🥾"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩", "💰", "📈", "💵", "💲", "🛍", "🥕", "🥾", "🪪"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const std::filesystem::path art = std::filesystem::path(VELMIRA_CONTENT_DIR) / "art";
     int pictures = 0;
@@ -54,6 +54,8 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
                 ++pictures;
                 for (const std::string& word : layer.words()) {
                     EXPECT_FALSE(foreign.contains(word)) << word << " in " << recipe.name << " of " << file;
+                    EXPECT_FALSE(word == "🌞" && recipe.name.starts_with("icons/items/"))
+                        << recipe.name << " of " << file;
                     EXPECT_FALSE(guardianFiles.contains(file) && (word == "🦚" || word == "🐦‍🔥"))
                         << recipe.name << " of " << file;
                     EXPECT_FALSE(guardianFiles.contains(file) && word == "🐅" && !layer.flag("grey"))
