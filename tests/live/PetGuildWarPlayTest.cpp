@@ -145,6 +145,7 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     advance(5.5s);
     advanceUntil([&] { return isVisible("imgResult"); });
     inspect<PetGuildWarLuckyView>("spinning");
+    EXPECT_FALSE(textOf("labLastLucky").empty()) << "the previous winner's line names one or says there is none";
     close<PetGuildWarLuckyView>();
 
     // Sunday's war takes sign-ups of its own: the hall's card asks for one before its window has been opened again.

@@ -87,9 +87,10 @@ TEST_F(FestivalExchangePage, RowsCountBindExactHoldingsWithinTheirLimitsAndSortB
 
 TEST_F(FestivalExchangePage, OpeningThePageLowersTheDotAndOnlyItemsCompletingARowRaiseItAgain) {
     hold(0, 0);
-    receive(SC_AA_EXCHANGE_INFO{
-        .rows = {row(1, {{.tid = KIT, .num = 2, .bind = 1}}), row(2, {{.tid = KIT, .num = 5}}), row(3, {}, 1)}});
-    EXPECT_TRUE(model().isRedOnExchange()) << "the row without costs can be exchanged";
+    MainPlayData::get().copper = 12000;
+    receive(SC_AA_EXCHANGE_INFO{.rows = {row(1, {{.tid = KIT, .num = 2, .bind = 1}}), row(2, {{.tid = KIT, .num = 5}}),
+                                         row(3, {{.tid = COPPER_TID, .num = 5000}}, 1)}});
+    EXPECT_TRUE(model().isRedOnExchange()) << "the copper row can be exchanged";
     NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalExchange);
     EXPECT_FALSE(model().isRedOnExchange());
     inspect<FestivalExchangeView>();

@@ -123,6 +123,7 @@ TEST_F(PetGuildWar, TheLuckyReelsNamesCycleThroughTheCandidatesAndTheWinner) {
         .lucky_player_id = "w", .lucky_player_name = W, .last_lucky_player_name = "沈听雪", .candidates = {A, B, C}});
     ASSERT_TRUE(isOpen<PetGuildWarLuckyView>());
     inspect<PetGuildWarLuckyView>();
+    EXPECT_EQ(textOf("labLastLucky"), "沈听雪");
     click("btnSpread");
     advance(0.5s);
     inspect<PetGuildWarLuckyView>("awards");
@@ -298,6 +299,13 @@ TEST(LuckyDraw, TheReelSlowsAndStopsWithTheWinnerInItsStopPlace) {
     EXPECT_EQ(reel.cells().front().height, LuckyReel::StopHeight);
     EXPECT_TRUE(reel.cells().front().isSelected);
     EXPECT_EQ(reel.cells().at(2).height, LuckyReel::TopHeight);
+}
+
+// The first draw of a world has no previous winner: the line says so rather than ending bare.
+TEST_F(PetGuildWar, TheFirstDrawSaysThereIsNoPreviousWinner) {
+    receive(SC_PET_WAR_LUCKY_AWARD{.lucky_player_id = "w", .lucky_player_name = "宁远舟", .candidates = {"苏念瑶"}});
+    ASSERT_TRUE(isOpen<PetGuildWarLuckyView>());
+    EXPECT_EQ(textOf("labLastLucky"), "暂无");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "schema/award.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
+#include "texts/common.h"
 #include "texts/petGuildWar.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
@@ -64,7 +65,9 @@ void PetGuildWarLuckyView::active() {
     _reel.reset([](int cell) { return war().getInitCandidate(cell); });
     showReel();
     countDown();
-    _ui.labLastLucky->setText(war().getLastLuckyPlayerName());
+    // The first draw of a world has no previous winner to name.
+    const std::string& last = war().getLastLuckyPlayerName();
+    _ui.labLastLucky->setText(last.empty() ? lang(text::NoneYet) : last);
 }
 
 void PetGuildWarLuckyView::deactive() {
