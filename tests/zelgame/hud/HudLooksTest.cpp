@@ -40,6 +40,7 @@
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropUse.h"
 #include "zelgame/scene/SceneControlEvents.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
@@ -435,4 +436,17 @@ TEST_F(HudInField, TheMarkOfAWalkAtTheMapsEdgeStandsUnderEveryLineOfActivityButt
     for (const engine::Rect& button : view<HudTopRightView>().shownButtonFrames())
         EXPECT_FALSE(mark().intersects(button)) << "it meets the button at " << button.x << ", " << button.y;
     screenshot("walking-at-the-maps-edge");
+}
+
+// A camp's arrow tower in the territory war: its name and life bar stand above the tower, not across its body.
+TEST_F(HudInField, AnArrowTowersNameStandsAboveTheTower) {
+    constexpr int ARROW_TOWER = 930012;
+    seeMonster("tower", hero().getPosition() + engine::Vec2(150, 0), ARROW_TOWER);
+    advance(0.5s);
+    ActorSo& tower = actor("tower");
+    const engine::Rect plate = FigureUtil::titleOf(tower)->getElements().shownBox();
+    const float bodyTop = onScreen(tower.getPosition()).y + tower.getRo()->getCheckRect().top();
+    ASSERT_FALSE(plate.isEmpty());
+    EXPECT_GE(plate.y, bodyTop - 1) << "the plate's foot lies on the tower's body";
+    screenshot("arrow-tower");
 }
