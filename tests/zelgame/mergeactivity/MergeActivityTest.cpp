@@ -558,6 +558,12 @@ TEST_F(MergeActivity, TheConsumePagesFeaturedPetStandsWholeInItsCard) {
     const auto frame = card.getDerivedRect();
     const engine::Rect above{frame.x, frame.top(), frame.width, FIGURE_ROOM_ABOVE};
     EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), widget("wtPets/wtModels"), above), 0);
+    // The long dragon stands clear of the exchange button in the card's corner and of the stars over its name.
+    for (const auto* beside : {"wtPets/btnPet", "wtPets/sbPetStars"})
+        EXPECT_EQ(
+            PictureLook::pixelsDrawnOver(game().director(), widget("wtPets/wtModels"), widget(beside).getDerivedRect()),
+            0)
+            << beside;
 }
 
 TEST_F(MergeActivity, TheConsumeRankingShowsVacantPlacesAndOpensAMenuOnASecondPress) {

@@ -50,7 +50,10 @@ constexpr auto POP_REACHED_COLOUR = "#2fa12f";
 /// Pets that bear this one's place: its exchange or the god pet's own window.
 constexpr int SINGLE_PET = 1;
 /// The pets' card is lower than a figure at the carousel's usual size: a little smaller, it stands whole in it.
-constexpr float PET_FIGURE_SCALE = 0.65F;
+constexpr float PET_FIGURE_SCALE = 0.6F;
+/// The figure comes to rest left of the card's middle, so that a long dragon stays clear of the button in its corner.
+constexpr float PET_ENTER_X = 305;
+constexpr float PET_SLIDE = 150;
 constexpr auto VACANT_PLACE = "0";
 
 MergeActivityModel& consumeModel() {
@@ -150,7 +153,9 @@ void MergeConsumeRankView::refreshPets() {
     _ui.wtPets.imgPetTitle->setVisible(isSingle);
     std::vector<int> models;
     for (const int pet : pets) models.push_back(petModelOf(pet));
-    _pets.start(_ui.wtPets.wtModels, models, {.scale = PET_FIGURE_SCALE}, [this](int index) { showPet(index); });
+    _pets.start(_ui.wtPets.wtModels, models,
+                {.enterX = PET_ENTER_X, .enterBy = -PET_SLIDE, .leaveBy = -2 * PET_SLIDE, .scale = PET_FIGURE_SCALE},
+                [this](int index) { showPet(index); });
     _ui.wtPets.labPetName->setVisible(!pets.empty());
     _ui.wtPets.sbPetStars->setVisible(!pets.empty());
 }
