@@ -176,6 +176,12 @@ TEST_F(PetGuildWar, TheResultWindowShowsAPlayerWithoutAGuildAndKeepsTheTabChosen
 }
 
 TEST_F(PetGuildWar, TheSignUpListSlidesWhollyOntoTheScreenWithItsHideButtonAndOutAgain) {
+    receive(SC_PET_GUILD_WAR_VIEW{.guilds = {{"1", "落霞山庄", 12}, {"2", "归云山庄", 9}, {"3", "听雨楼", 7}},
+                                  .members = {{"a", "苏念瑶", 1, 48200, 5},
+                                              {"b", "江景行", 2, 39650, 0},
+                                              {"c", "宁远舟", 4, 31800, 2},
+                                              {"d", "沈清秋", 5, 27400, 0}},
+                                  .sign = 1});
     open<PetGuildWarSignUpView>();
     const engine::Rect screen{0, 0, 1280, 720};
     EXPECT_FALSE(screen.intersects(widget("sidePanel").getDerivedRect())) << "out of view at the opening";
@@ -191,6 +197,8 @@ TEST_F(PetGuildWar, TheSignUpListSlidesWhollyOntoTheScreenWithItsHideButtonAndOu
     ASSERT_FALSE(firstLine.isEmpty());
     EXPECT_GE(shown.top(), firstLine.top()) << "no line of the page peeks out above the list";
     inspect<PetGuildWarSignUpView>("list");
+    EXPECT_EQ(widget<zel::ListView>("lvMember").getItemCount(), 4);
+    EXPECT_EQ(widget<zel::ListView>("lvGuild").getItemCount(), 3);
     // The panel's own button slides it back out: a handle on the edge it leaves by, not a second close beside the
     // window's own.
     zel::Widget& hide = widget("btnHide");
