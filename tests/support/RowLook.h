@@ -47,18 +47,4 @@ inline bool topRowIsWhole(zel::PagedGridView& list) {
     return std::abs(list.getVisitItem(list.getBeginIndex())->getDerivedRect().top() - list.getDerivedRect().top()) < 1;
 }
 
-/// Whether every row of an upright list that shows lies whole within it, none cut at its top or its foot.
-inline bool showsOnlyWholeRows(zel::ScrollView& list) {
-    constexpr float TOLERANCE = 1;
-    const engine::Rect view = list.getDerivedRect();
-    for (const auto& row : list.getInnerContainer()->getWidgets()) {
-        if (!row->isVisible()) continue;
-        const engine::Rect frame = row->getDerivedRect();
-        const bool shows = frame.top() > view.y + TOLERANCE && frame.y < view.top() - TOLERANCE;
-        const bool isWhole = frame.top() <= view.top() + TOLERANCE && frame.y >= view.y - TOLERANCE;
-        if (shows && !isWhole) return false;
-    }
-    return true;
-}
-
 }  // namespace RowLook

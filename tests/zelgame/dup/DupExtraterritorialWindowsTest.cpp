@@ -65,7 +65,7 @@ TEST_F(DupExtraterritorialWindows, TheRankAwardsGiveEachRankItsAwardsAndLowerRan
     boss().openRankAwardPreviewView(ExtraterritorialWarController::getModel().getBossDifficulty(BOSS_DUNGEON));
     step();
     inspect<DupExtraterritorialBossRankAwardView>();
-    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::PagedGridView>("lvRank"))) << "no edge of a fifth rank";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("lvRank"))) << "no edge of a fifth rank";
     EXPECT_TRUE(isVisible("lvRank/0/imgRank"));
     EXPECT_EQ(textOf("lvRank/3/labRank"), "第4名");
     EXPECT_TRUE(isVisible("lvRank/2/lvGuild"));

@@ -485,7 +485,7 @@ TEST_F(FriendWindow, ThePrivateEmotesStandOnTheInputRowAndLeaveTheWindowWholeOnT
     for (const char* part : {"friendAdd", "friendApply"})
         EXPECT_FALSE(widget(part).getDerivedRect().intersects(panel)) << part << " stays uncovered";
     inspect<FriendChatLookView>();
-    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::ListView>("gb_faceView"))) << "no line of emotes cut";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("gb_faceView"))) << "no line of emotes cut";
     click("gb_faceView/0");
     EXPECT_EQ(textOf("inputText"), "/001");
     tap({1200, 700});

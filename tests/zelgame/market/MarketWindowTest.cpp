@@ -83,7 +83,7 @@ TEST_F(MarketWindow, CategoriesSubTabsAndFiltersAskTheServerOnceEach) {
     click("tab1");
     EXPECT_TRUE(sent<CS_SALE_SEARCH_TAG>().empty());
     inspect<MarketView>("sub-tabs");
-    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::ListView>("lvTabList")))
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvTabList")))
         << "brought to the opened category, the side list ends on the last category that it shows whole";
     click("sub1");
     EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().search_type, 101);
@@ -139,7 +139,7 @@ TEST_F(MarketWindow, TheRebornCategoryCountsReincarnationsAndKeepsColourGrey) {
     click("wtLevel");
     EXPECT_EQ(model().getLevelOptions(RebornEquip), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     inspect<MarketView>("reborn");
-    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::ListView>("lvTabList")));
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvTabList")));
 }
 
 TEST_F(MarketWindow, SortTitlesTurnOverAndOwnListingsCannotBeBought) {

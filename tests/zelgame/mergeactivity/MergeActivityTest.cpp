@@ -459,7 +459,7 @@ TEST_F(MergeActivity, TheTerritoryPageShowsPlacesAndTheClaimAndTheRankWindowTheG
     EXPECT_TRUE(model().isRedOnMergeTerritory());
     openMerge(Merge::MergeTerritory);
     inspect<MergeActivityView>("territory before the war");
-    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::ListView>("lvPlaces"))) << "no place cut by the join award";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvPlaces"))) << "no place cut by the join award";
     EXPECT_EQ(widget<zel::RichLabel>("lvPlaces/0/rlGuild").getPlainText(), "帮会：\n<b>龙门</b>")
         << "a player's name shows as typed, on a line of its own";
     EXPECT_EQ(widget<zel::RichLabel>("lvPlaces/1/rlGuild").getPlainText(), "") << "no guild holds the second place";

@@ -85,7 +85,7 @@ TEST_F(PetFrame, OpeningAtAPetFarDownScrollsTheListToItsEnd) {
     advance(std::chrono::milliseconds(100));
     EXPECT_TRUE(isVisible("pgvPetList/7/chooseBox"));
     inspect<PetViewMaster>("many");
-    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::PagedGridView>("pgvPetList"))) << "six pets show, all whole";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgvPetList"))) << "six pets show, all whole";
     EXPECT_EQ(widget<zel::PagedGridView>("pgvPetList").getBeginIndex(), 3);
 }
 

@@ -280,7 +280,7 @@ TEST_F(PetGuildWar, ThePersonalAwardsPutTheLuckyRowBeforeTheLastTableRow) {
     EXPECT_EQ(textOf(fmt::format("lvAward/{}/labRank", rows - 1)), lang(text::WarLuckyRow));
     EXPECT_EQ(textOf(fmt::format("lvAward/{}/labRank", rows)), lang(text::WarTakingPart));
     inspect<PetGuildWarAwardView>("personal");
-    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::ListView>("lvAward")));
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvAward")));
     click("tab2");
     EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(),
               static_cast<int>(conf(table::pet_war_guild_award).size()));

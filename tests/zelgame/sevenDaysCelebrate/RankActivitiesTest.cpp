@@ -174,7 +174,7 @@ TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTh
     ASSERT_TRUE(OpenActivityController::get().openPromtRankView(1));
     advance(100ms);
     inspect<OpenActivityPromtRankContentView>("ranked, ended");
-    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::PagedGridView>("pgvListAward")))
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgvListAward")))
         << "brought to the claimable row, the list shows no row cut";
     EXPECT_TRUE(isVisible("pgvListAward/0/lingqu_zhuangtai")) << "row 1 not reached, nothing claimed above it";
     EXPECT_FALSE(isVisible("pgvListAward/2/lingqu_zhuangtai")) << "below the claimable row";

@@ -337,7 +337,7 @@ TEST_F(Shop, TheWindowShowsASkillBookAndAMedal) {
     ShopController::get().openEnter(ViewTab::Gold, MEDAL);
     step();
     inspect<ShopView>("medal");
-    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::ListView>("lvMiddle")))
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvMiddle")))
         << "the medal's attributes end on a whole line";
 }
 
@@ -444,7 +444,7 @@ TEST_F(AwakeningShop, RefreshesOneAtATimeAndBuysByCurrency) {
     step();
     inspect<PetAwakingShopView>("free");
     EXPECT_EQ(widget<zel::PagedGridView>("gdStock").getEndIndex(), 2) << "all three rows of the stock show";
-    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::PagedGridView>("gdStock")));
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("gdStock")));
     EXPECT_FALSE(isVisible("gdStock/2/box2"));
     EXPECT_EQ(widget("gdStock/2/box1").getDerivedRect().x, widget("gdStock/0/box1").getDerivedRect().x)
         << "the last row's goods stand in their columns";

@@ -40,7 +40,7 @@ TEST_F(PetFormation, ShowsTheGridTheBenchesAndThePetsInTheirGroups) {
     openWindow();
     inspect<PetFormationView>();
     EXPECT_EQ(widget<zel::PagedGridView>("gdPets").getEndIndex(), 4) << "five pets of eight show, all whole";
-    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::PagedGridView>("gdPets")));
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("gdPets")));
 
     EXPECT_EQ(textOf("btnFormation"), "天罡阵");
     EXPECT_EQ(textOf("labFight"), "4500");
@@ -81,7 +81,7 @@ TEST_F(PetFormation, AFullGridWaitsForACellAndTheOccupantLeaves) {
     EXPECT_TRUE(sent<CS_FORMATION_UPDATE>().empty());
     EXPECT_TRUE(window.isPlacing());
     inspect<PetFormationView>("placing");
-    EXPECT_TRUE(RowLook::showsOnlyWholeRows(widget<zel::PagedGridView>("gdPets"))) << "brought to the seventh pet";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("gdPets"))) << "brought to the seventh pet";
 
     click("pet1");
     EXPECT_FALSE(window.isPlacing());
