@@ -8,6 +8,7 @@
 #include "support/GuideArrows.h"
 #include "support/InGame.h"
 #include "support/SampleCompanions.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
@@ -296,11 +297,29 @@ TEST_F(PetArena, TheRankingShowsConsecutivePlacesAndTheOwnRowOutsideIt) {
          .vip_lv = 1},
         {.rank = 4, .player_id = "p4", .name = "苏念瑶", .level = 51, .fight = 27500},
         {.rank = 6, .player_id = "p6", .name = "江景行", .level = 47, .fight = 22100, .guild_name = "烟雨门"}};
+    // The player's own row tells the power of the line-up he defends the arena with.
+    constexpr std::int64_t LINE_UP_FIGHT = 8650 + 7240;
+    receive(SC_PET_LIST{.pets = {{.id = "a",
+                                  .tid = 101,
+                                  .name = "青鸾",
+                                  .level = 30,
+                                  .star = 3,
+                                  .dress = 4100,
+                                  .attr_list = {{AttributeConsts::PET_TURNFIGHT, 8650}}},
+                                 {.id = "b",
+                                  .tid = 102,
+                                  .name = "霜华",
+                                  .level = 28,
+                                  .star = 3,
+                                  .dress = 4110,
+                                  .attr_list = {{AttributeConsts::PET_TURNFIGHT, 7240}}}}});
+    receive(SC_FORMATION_INFO{ARENA, 1, {{1, {{.pos = 4, .id = "a", .type = 1}, {.pos = 5, .id = "b", .type = 1}}}}});
     receive(SC_PET_PVP_RANK_VIEW{rows});
     ASSERT_TRUE(isOpen<PetPVPRankView>());
     inspect<PetPVPRankView>();
     EXPECT_EQ(model().getRankList().size(), 4U);
     EXPECT_EQ(textOf("myRank/labRank"), "未上榜");
+    EXPECT_EQ(textOf("myRank/labFight"), std::to_string(LINE_UP_FIGHT));
     receive(SC_PET_PVP_RANK_VIEW{{{.rank = 1, .name = "新一"}}});
     EXPECT_EQ(model().getRankData().at(4).rank, 4) << "a later ranking keeps the other rows";
 }
