@@ -79,7 +79,7 @@ void GetPropNotificationController::listen() {
     bus.addEventListener<FunctionMenuShown>(
         &_stay, [this](const FunctionMenuShown& menu) { standAside(Aside::FunctionMenu, menu.show); });
     // A popup that waits for the player (a result, a confirmation) or a full-screen window is not to be shared with
-    // the card, which would peek out from under it.
+    // the card, which would peek out from under it; the HUD's own hiding and showing count too.
     const auto besidePopups = [this] { standAside(Aside::Popup, game().ui().getHasUIOpening()); };
     bus.addEventListener<UIShow>(&_stay, besidePopups);
     bus.addEventListener<UIHide>(&_stay, besidePopups);

@@ -61,6 +61,33 @@ TEST_F(GainPrompts, TheCardStandsAsideWhileAStoryPlays) {
     EXPECT_TRUE(cardShows());
 }
 
+// The card is a part of the HUD: whatever hides the HUD (a story on its way into its dungeon, before it is under
+// way) hides the card with it, until the HUD comes back.
+TEST_F(GainPrompts, TheCardHidesWithTheHud) {
+    const auto cardShows = [] {
+        const auto card = game().ui().findView<PropUse>();
+        return card && card->getRootWidget()->isVisible();
+    };
+    ASSERT_TRUE(game().ui().isOpened("HudView"));
+    gain(1, GIFT);
+    step();
+    ASSERT_TRUE(cardShows());
+    game().ui().hide("HudView");
+    EXPECT_FALSE(cardShows());
+    game().ui().show("HudView");
+    EXPECT_TRUE(cardShows());
+
+    game().ui().hide("HudView");
+    receive(SC_BAG_UPDATE{.bag_kind = 1, .deletions = {{.id = 1, .tid = GIFT, .num = 1}}});
+    advance(100ms);
+    gain(2, GIFT);
+    step();
+    ASSERT_TRUE(isOpen<PropUse>());
+    EXPECT_FALSE(cardShows()) << "a card opened while the HUD is hidden waits hidden";
+    game().ui().show("HudView");
+    EXPECT_TRUE(cardShows());
+}
+
 // A flight within the map and the first recharge's gift windows hide the card; one that a gain opens meanwhile opens
 // hidden, and it shows only when neither is left.
 TEST_F(GainPrompts, TheCardOpensHiddenDuringAFlightOrAGiftWindowAndShowsWhenBothAreOver) {

@@ -18,6 +18,7 @@
 #include "zelgame/equipGem/model/EquipGemModel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/hud/view/HudView.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
 #include "zelgame/moduleNotifi/ModuleNotificationController.h"
 #include "zelgame/moduleNotifi/model/ModuleNotificationModel.h"
@@ -112,7 +113,9 @@ void ItemPrompts::standAside(Aside reason, bool stands) {
 }
 
 bool ItemPrompts::isAside() const {
-    return !_asideFor.empty() || DramaController::get().isInDrama();
+    // The card belongs to the HUD, and hides while the HUD is hidden, whatever hid it.
+    const auto hud = game().ui().findView<HudView>();
+    return !_asideFor.empty() || DramaController::get().isInDrama() || (hud && !hud->isShow());
 }
 
 void ItemPrompts::setVoicesOn(bool areOn) {
