@@ -27,8 +27,8 @@ namespace dev {
 namespace {
 
 constexpr int NEW_PET = 1;
-/// Nine companions of all six qualities, each of its own kind.
-constexpr std::array SAMPLE_ROSTER{101, 102, 103, 104, 105, 106, 107, 108, 109};
+/// Ten companions of all six qualities, each of its own kind.
+constexpr std::array SAMPLE_ROSTER{101, 102, 103, 104, 105, 106, 107, 108, 109, 110};
 /// A band's rate is a share of 1; the draw weighs it in thousandths.
 constexpr double RATE_WEIGHT = 1000;
 /// The manual's tab of the companions that the story hands out.
@@ -94,7 +94,7 @@ Pets::Pets(Server& server) : Topic(server) {
         if (position != 0 && !pet) return _server.topic<Gm>().refuse("没有这一位美人");
         sendOut(session, pet);
     });
-    gm.add("美人", "九位各种品质的美人", "pets", [this](Session& session, const Gm::Arguments&) {
+    gm.add("美人", "十位各种品质的美人，每种一位", "pets", [this](Session& session, const Gm::Arguments&) {
         // One of each kind: those the character holds already are not given twice.
         for (const int tid : SAMPLE_ROSTER) {
             if (!owns(*session.character, tid)) grant(session, tid);
