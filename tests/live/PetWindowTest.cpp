@@ -247,12 +247,17 @@ TEST_F(PetWindow, AWornPiecesTipOpensItsRefiningWhereABookIsFed) {
     advanceUntil([&] { return wornPiece()->getRefineExp() > 0 || wornPiece()->getRefineLevel() > 0; });
 }
 
-TEST_F(PetWindow, TheGmGivesNinePetsOfEveryQualityAndTheFirstIsKeptFromItsPopup) {
+TEST_F(PetWindow, TheGmGivesTenPetsOfEveryQualityEachOfItsOwnKindAndTheFirstIsKeptFromItsPopup) {
     gm("pets");
-    advanceUntil([] { return PetModel::get().getPetCount() == 9; });
+    advanceUntil([] { return PetModel::get().getPetCount() == 10; });
     std::set<int> qualities;
-    for (int index = 1; index <= 9; ++index) qualities.insert(PetModel::get().getPetInfoByIndex(index)->getQuality());
+    std::set<int> kinds;
+    for (int index = 1; index <= 10; ++index) {
+        qualities.insert(PetModel::get().getPetInfoByIndex(index)->getQuality());
+        kinds.insert(PetModel::get().getPetInfoByIndex(index)->getType());
+    }
     EXPECT_EQ(qualities, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(kinds.size(), 10);
     EXPECT_FALSE(game().ui().isOpened("PetObtainedSmallView"));
 }
 
