@@ -138,9 +138,10 @@ TEST(PetLooks, ACompanionsCardBearsItsFaceAndNamesNoOther) {
         }
         for (const auto& [id, other] : companions) {
             const std::string otherName = other.at("name");
-            if (id != pet.at("id") && name.find(otherName) != std::string::npos)
+            if (id != pet.at("id") && name.find(otherName) != std::string::npos) {
                 EXPECT_NE(name.find(pet.at("name").get<std::string>()), std::string::npos)
                     << name << " gives " << pet.at("name").get<std::string>() << ", not " << otherName;
+            }
         }
     });
     EXPECT_GT(cards, 40);
