@@ -25,7 +25,6 @@
 #include "schema/avatar.h"
 #include "schema/function_open.h"
 #include "support/FighterPlates.h"
-#include "support/PictureLook.h"
 #include "zelgame/character/view/PlayerRenameView.h"
 #include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/petPVP/PetPVPController.h"
@@ -121,7 +120,7 @@ TEST_F(PetArenaRivals, TheCardsTheTipsAndTheBoardShowRivalsWhoPassForPlayers) {
         advance(REFRESH_WAIT);
     }
 
-    // The tips of a card list the rival's line-up by name, one companion of each kind, each with its level in sight.
+    // The tips of a card list the rival's line-up by name, one companion of each kind.
     click("card2");
     advanceUntil([&] { return isOpen<PetPVPTipsView>(); });
     inspect<PetPVPTipsView>("rival");
@@ -131,10 +130,6 @@ TEST_F(PetArenaRivals, TheCardsTheTipsAndTheBoardShowRivalsWhoPassForPlayers) {
     for (std::size_t cell = 1; cell <= lineUp; ++cell) {
         const std::string path = "petCell" + std::to_string(cell);
         companions.push_back(textOf(path + "/labName"));
-        EXPECT_GT(PictureLook::pixelsDrawnOver(game().director(), widget(path + "/labLevel"),
-                                               textFrameOf(path + "/labLevel")),
-                  0)
-            << companions.back() << "'s level is hidden";
     }
     EXPECT_GE(companions.size(), 3U);
     EXPECT_EQ(std::set<std::string>(companions.begin(), companions.end()).size(), companions.size())

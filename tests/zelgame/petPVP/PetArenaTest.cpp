@@ -7,6 +7,7 @@
 #include "schema/formation.h"
 #include "support/GuideArrows.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "support/SampleCompanions.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
@@ -100,6 +101,10 @@ TEST_F(PetArena, TheMainWindowShowsTheTargetsRightToLeftAndChallengesTheSecondCa
     ASSERT_TRUE(isOpen<PetPVPTipsView>());
     inspect<PetPVPTipsView>();
     EXPECT_EQ(textOf("labName"), targetName(11));
+    // Each companion's level shows over its head, not under the head's pictures.
+    EXPECT_GT(
+        PictureLook::pixelsDrawnOver(game().director(), widget("petCell1/labLevel"), textFrameOf("petCell1/labLevel")),
+        0);
 }
 
 TEST_F(PetArena, AChallengeWithoutAnArenaPetIsRefused) {
