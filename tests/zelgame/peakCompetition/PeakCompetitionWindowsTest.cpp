@@ -55,18 +55,18 @@ protected:
         hearRoyale(circleSeconds);
         advance(0.1s);
     }
-    /// The battle's state as the server tells it, its circle changing in this many seconds.
-    void hearRoyale(std::int64_t circleSeconds) {
+    /// The battle's state as the server tells it, its circle changing and the battle ending in these many seconds.
+    void hearRoyale(std::int64_t circleSeconds, std::int64_t endSeconds = 600, int livesLeft = 2) {
         receive(SC_MELEE1V1_PROMOTION_INFO{.area = 1,
                                            .total_count = 50,
                                            .current_count = 12,
                                            .target_count = 8,
-                                           .life_left = 2,
+                                           .life_left = livesLeft,
                                            .life_total = 3,
                                            .score_rank = 7,
                                            .kill_count = 3,
                                            .circle_change_time = now() + circleSeconds,
-                                           .end_time = now() + 600});
+                                           .end_time = now() + endSeconds});
     }
     int warningType() const { return game().ui().findView<PeakCompetitionWarningView>()->getWarningType(); }
     /// The open area list hangs from its button, as wide as it.
@@ -312,52 +312,6 @@ TEST_F(PeakCompetitionWindows, ANewWarningReplacesTheShownOneAndLeavingThePoison
     advance(3s);
     EXPECT_EQ(calls, 1) << "a banner without a display time stays three seconds";
     EXPECT_FALSE(isOpen<PeakCompetitionWarningView>());
-}
-
-TEST_F(PeakCompetitionWindows, EachWarningTypeShowsItsOwnPanelAloneWithItsNumber) {
-    constexpr std::array PANELS{"conPoisonCircleChangeWarning/conMinute",
-                                "conPoisonCircleChangeWarning/conSecond",
-                                "conInDrugClicleWarning",
-                                "conPositionExpose",
-                                "conMultiEndCountDown",
-                                "conDeathCountDown",
-                                "conBoxRefresh",
-                                "conBeginCountDown",
-                                "conSingleEndCountDown"};
-    struct Case {
-        int type;
-        const char* number;
-    };
-    enterRoyale(600);
-    // Each banner alone, after the battle's start has been counted.
-    advanceUntil([this] { return !isOpen<PeakCompetitionForeshowView>(); });
-    for (const auto& [type, number] :
-         {Case{1, "conMinute/lblMinute"}, Case{2, "conSecond/lblSecone"}, Case{3, ""}, Case{4, ""},
-          Case{5, "conMultiEndCountDown/lblTime"}, Case{6, "conDeathCountDown/lblTime"}, Case{7, ""},
-          Case{8, "conBeginCountDown/lblTime"}, Case{9, "conSingleEndCountDown/lblTime"}}) {
-        SCOPED_TRACE(type);
-        // The circle's warnings count what the trace beside them counts: seven minutes, then seven seconds.
-        hearRoyale(type == 1 ? 7 * 60 + 1 : type == 2 ? 7 + 1 : 600);
-        peak().openPeakCompetitionWarningView({.warningType = type, .timeCount = 7, .viewExistTime = 5});
-        advance(0.1s);
-        for (std::size_t index = 0; index < PANELS.size(); ++index) {
-            EXPECT_EQ(isVisible(fmt::format("conPanel/{}", PANELS.at(index))), index + 1 == std::size_t(type))
-                << PANELS.at(index);
-        }
-        if (*number != 0) {
-            EXPECT_EQ(textOf(number), type <= 2 ? "7" : "5");
-        }
-        EXPECT_EQ(isVisible("imgBlack"), type == 6) << "the death count-down darkens the screen";
-        if (type == 6) {
-            EXPECT_GE(widget("imgBlack").getWidth(), zel::WidgetManager::get().getRootWidget()->getWidth())
-                << "all of it";
-        }
-        if (type <= 2) {
-            EXPECT_THAT(widget<zel::RichLabel>("conTrace/rlblPoisonCircleCondition").getPlainText(),
-                        testing::HasSubstr(type == 1 ? "07:00" : "00:07"));
-        }
-        inspect<PeakCompetitionWarningView>(fmt::format("type-{}", type));
-    }
 }
 
 // The warnings that may come while the battle's start is counted (the poison's change, the poison itself, the
@@ -677,6 +631,90 @@ TEST_F(PeakCompetitionKnockout, AResultShowsTheLevelFoughtAndItsAwardAndLeavesAf
         if (place == 8) inspect<PeakCompetitionSingleCombatFailView>();
         advance(30s);
         EXPECT_EQ(sent<CS_MELEE_1V1_EXIT>().size(), 1U) << "the window confirms by itself";
+    }
+}
+
+// Each banner alone, over the place and the moment at which its caller raises it, so that the panels beside it count
+// what it says: the circle's minute and ten seconds, the poison, the battle's last ten seconds and a fighter out of
+// lives on the royale's field, the boxes and the match's start on the preparation map, the match's end in the ring.
+TEST_F(PeakCompetitionKnockout, EachWarningTypeShowsItsOwnPanelAloneWithItsNumber) {
+    constexpr std::array PANELS{"conPoisonCircleChangeWarning/conMinute",
+                                "conPoisonCircleChangeWarning/conSecond",
+                                "conInDrugClicleWarning",
+                                "conPositionExpose",
+                                "conMultiEndCountDown",
+                                "conDeathCountDown",
+                                "conBoxRefresh",
+                                "conBeginCountDown",
+                                "conSingleEndCountDown"};
+    enum class Place { ROYALE, PREPARATION, RING };
+    struct Case {
+        PeakWarningRecord record;
+        const char* number;
+        Place place;
+        std::int64_t circleIn, endIn;
+        int livesLeft;
+        const char* traceShows;
+    };
+    const auto warning = [](int type, int timeCount, int existTime) {
+        return PeakWarningRecord{.warningType = type, .timeCount = timeCount, .viewExistTime = existTime};
+    };
+    using enum Place;
+    enterRoyale(600);
+    // After the battle's start has been counted. A circle's count lowers at once as it is told, the battle's with its
+    // next step; the last circle holds until the battle's end.
+    advanceUntil([this] { return !isOpen<PeakCompetitionForeshowView>(); });
+    for (const auto& [record, number, place, circleIn, endIn, livesLeft, traceShows] :
+         {Case{warning(1, 1, 3), "conMinute/lblMinute", ROYALE, 62, 361, 2, "毒圈变化：01:00"},
+          Case{warning(2, 10, 3), "conSecond/lblSecone", ROYALE, 12, 311, 2, "毒圈变化：00:10"},
+          Case{warning(3, 0, 3), "", ROYALE, 120, 250, 2, ""}, Case{warning(4, 0, 3), "", ROYALE, 90, 220, 2, ""},
+          Case{warning(6, 0, 5), "conDeathCountDown/lblTime", ROYALE, 60, 190, 0, ""},
+          Case{warning(5, 0, 10), "conMultiEndCountDown/lblTime", ROYALE, 12, 11, 2, "00:10"},
+          Case{warning(7, 2, 3), "", PREPARATION, 0, 60, 0, ""},
+          Case{warning(8, 0, 5), "conBeginCountDown/lblTime", PREPARATION, 0, 6, 0, "00:05"},
+          Case{warning(9, 0, 5), "conSingleEndCountDown/lblTime", RING, 0, 0, 0, "00：05"}}) {
+        const int type = record.warningType;
+        SCOPED_TRACE(type);
+        if (place == ROYALE) {
+            hearRoyale(circleIn, endIn, livesLeft);
+            advance(1s);  // the trace's next step takes the new times
+            EXPECT_EQ(textOf("conTrace/lblActTime"), Time::getMSByTime(static_cast<double>(endIn - 1)));
+        } else if (place == PREPARATION) {
+            if (!isOpen<PeakCompetitionPrepareTraceView>() && !isOpen<PeakCompetitionStageTraceView>()) {
+                changeMap(PREPARE_MAP, PREPARE_POINT);
+            }
+            // The boxes come in the first stage's waiting; the match's start at a knockout stage's end.
+            receive(SC_MELEE1V1_PREPARE_INFO{
+                .stage = type == 7 ? 1 : 3, .exp = 200, .end_time = now() + endIn, .status = type == 7 ? 0 : 1});
+        } else {
+            startMatch();
+            advance(1s);  // five seconds left of the fight
+        }
+        if (type == 3) fireGlobalEvent(Event::EnterPoisonArea{});
+        peak().openPeakCompetitionWarningView(record);
+        advance(0.1s);
+        for (std::size_t index = 0; index < PANELS.size(); ++index) {
+            EXPECT_EQ(isVisible(fmt::format("conPanel/{}", PANELS.at(index))), index + 1 == std::size_t(type))
+                << PANELS.at(index);
+        }
+        if (*number != 0) {
+            EXPECT_EQ(textOf(number), std::to_string(type <= 2 ? record.timeCount : *record.viewExistTime));
+        }
+        EXPECT_EQ(isVisible("imgBlack"), type == 6) << "the death count-down darkens the screen";
+        if (type == 6) {
+            EXPECT_GE(widget("imgBlack").getWidth(), zel::WidgetManager::get().getRootWidget()->getWidth())
+                << "all of it";
+        }
+        if (*traceShows != 0) {
+            const std::string shown = type <= 2
+                                          ? widget<zel::RichLabel>("conTrace/rlblPoisonCircleCondition").getPlainText()
+                                      : type == 5 ? textOf("conTrace/lblActTime")
+                                      : type == 8 ? textOf("conTrace/lblTime")
+                                                  : textOf("lblBattleTime");
+            EXPECT_EQ(shown, traceShows) << "the count beside the banner";
+        }
+        inspect<PeakCompetitionWarningView>(fmt::format("type-{}", type));
+        if (type == 3) fireGlobalEvent(Event::LeavePoisonArea{});
     }
 }
 
