@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "protocol/OperateActivityProtocol.h"
 #include "schema/buff_data.h"
 #include "schema/scene.h"
+#include "support/NamePlate.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/areaWar/view/AreaWarEndWindows.h"
 #include "zelgame/buffList/view/BuffListView.h"
@@ -47,6 +50,8 @@
 #include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/utils/SceneUtil.h"
 #include "zelgame/skill/SkillEvents.h"
+#include "zelgame/team/TeamDefine.h"
+#include "zelgame/team/TeamTesting.h"
 
 namespace {
 
@@ -404,6 +409,49 @@ TEST_F(HudInField, TheMarkOfFollowingKeepsClearOfThePlayersOwnPlateAtTheMapsEdge
     receive(SC_MAP_RESETPLAYERPOS{440, static_cast<int>(top - 330), player.id});
     advance(0.5s);
     screenshot("following-at-the-maps-edge");
+}
+
+// Following, the player walks a little behind his leader, whose plate then stands anywhere round his own: the mark
+// of following and its button keep clear of both, wherever the leader walks ahead.
+TEST_F(HudInField, TheMarkOfFollowingKeepsClearOfTheLeadersPlateWhereverHeWalksAhead) {
+    using teamTesting::member;
+    const std::string self = MainPlayData::get().playerId;
+    // The second to follow keeps farthest behind.
+    receive(teamTesting::report({member("2", 1, 1), member("3", 2, 2), member(self, 3, 3, 1, TeamDefine::follow)}));
+    receive(SC_TEAM_FOLLOW_STATE{.player_id = self, .state = TeamDefine::follow});
+    giveMainPlayerAGuildLine();
+    MapPlayerRecord leader = playerRecord("2", MEADOW + engine::Vec2(-200, 40));
+    leader.name = "洛承影";
+    see(leader);
+    FigureUtil::titleOf(actor("2"))->updateGuildName("洛承影的帮派", 1);
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("follow"));
+    const auto markArea = [this] {
+        return widget("wtEffect").getDerivedRect().united(widget("wtEffect/follow").getDerivedRect());
+    };
+    const auto plateOf = [](ActorSo& figure) { return FigureUtil::titleOf(figure)->getElements().shownBox(); };
+    const int farthest = TeamDefine::followDistance(2);
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+        for (const int distance : {farthest / 2, farthest}) {
+            const double angle = degrees * std::numbers::pi / 180;
+            const engine::Vec2 ahead =
+                hero().getPosition() + engine::Vec2(std::cos(angle), std::sin(angle)) * static_cast<float>(distance);
+            receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(ahead.x), static_cast<int>(ahead.y), "2"});
+            advance(0.5s);
+            SCOPED_TRACE(fmt::format("{} away at {} degrees", distance, degrees));
+            ASSERT_FALSE(plateOf(actor("2")).isEmpty());
+            EXPECT_FALSE(markArea().intersects(plateOf(hero()))) << "it covers his own plate";
+            EXPECT_FALSE(markArea().intersects(plateOf(actor("2")))) << "it covers the leader's plate";
+            for (const char* beside : {"btnHide/imgArrow", "wtNotice"}) {
+                if (isVisible(beside))
+                    EXPECT_FALSE(markArea().intersects(widget(beside).getDerivedRect())) << "it covers " << beside;
+            }
+        }
+    }
+    receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(hero().getPosition().x) - 190,
+                                  static_cast<int>(hero().getPosition().y) + 30, "2"});
+    advance(0.5s);
+    screenshot("following-beside-the-leader");
 }
 
 // With every function open the activity buttons run to three lines, the lowest of them over the place where the mark

@@ -1,5 +1,8 @@
 #include "zelgame/hud/view/chat/HudBottomMiddle.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "core/GameMode.h"
@@ -17,6 +20,7 @@
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/team/TeamController.h"
+#include "zelgame/team/model/TeamModel.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -30,9 +34,15 @@ constexpr float RIGHT_SIDE_DROP = 40;
 /// Between the mark and the buttons above it.
 constexpr float BUTTON_CLEARANCE = 6;
 
-/// The mark's area moved across the middle, and this much lower; its button keeps to its left.
-engine::Rect acrossTheMiddle(const engine::Rect& mark, const engine::Rect& area, float middle, float drop) {
-    return {area.x + 2 * (middle - mark.center().x), area.y - drop, area.width, area.height};
+/// What a figure's plate covers on the screen; nothing when it has none.
+engine::Rect plateOf(const Ptr<ActorSo>& figure) {
+    const auto plate = figure ? FigureUtil::titleOf(*figure) : nullptr;
+    return plate ? plate->getElements().shownBox() : engine::Rect{};
+}
+
+bool leavesInSight(const engine::Rect& area, std::span<const engine::Rect> plates) {
+    return std::ranges::none_of(
+        plates, [&area](const engine::Rect& plate) { return !plate.isEmpty() && area.intersects(plate); });
 }
 
 /// How much lower than `area` it must stand to leave each of the frames above it.
@@ -119,22 +129,50 @@ void HudBottomMiddle::refreshActionEffect() {
 
 void HudBottomMiddle::placeActionEffect() {
     if (_shownAction == HudDefine::ActionNone) return;
-    const auto player = SceneController::getMainPlayerSo();
-    const auto plate = player ? FigureUtil::titleOf(*player) : nullptr;
-    const engine::Rect own = plate ? plate->getElements().shownBox() : engine::Rect{};
-    const float rightDrop = rightSideDrop();
-    const bool onRight = !own.isEmpty() && actionEffectArea(false, 0).intersects(own) &&
-                         !actionEffectArea(true, rightDrop).intersects(own);
-    const float drop = onRight ? rightDrop : 0;
-    if (onRight == _isEffectOnRight && drop == _effectDrop) return;
-    _isEffectOnRight = onRight;
-    _effectDrop = drop;
-    // The button keeps to the mark's left, which on the right is clear of the activity buttons.
+    const std::vector<engine::Rect> plates = platesToLeaveInSight();
+    const std::array<EffectPlace, 2> places{
+        {{.onRight = false, .drop = 0}, {.onRight = true, .drop = rightSideDrop()}}};
+    const auto leaves = [&](const EffectPlace& place, std::span<const engine::Rect> those) {
+        return leavesInSight(actionEffectArea(place.onRight, place.drop), those);
+    };
+    // The mark keeps its side while it leaves every plate in sight, so that it does not hop as the leader walks
+    // round; otherwise it takes the first side that does, or at least leaves the player's own plate.
+    const auto firstLeaving = [&](std::span<const engine::Rect> those) -> const EffectPlace* {
+        const auto found = std::ranges::find_if(places, [&](const EffectPlace& place) { return leaves(place, those); });
+        return found != places.end() ? &*found : nullptr;
+    };
+    const EffectPlace& present = places[_isEffectOnRight ? 1 : 0];
+    const EffectPlace* chosen = leaves(present, plates) ? &present : firstLeaving(plates);
+    if (!chosen) chosen = firstLeaving(std::span(plates).first(1));
+    if (!chosen) chosen = &present;
+    if (chosen->onRight == _isEffectOnRight && chosen->drop == _effectDrop) return;
+    _isEffectOnRight = chosen->onRight;
+    _effectDrop = chosen->drop;
+    moveActionEffect();
+}
+
+// On the right the mark and its button stand as they do on the left, mirrored across the middle.
+void HudBottomMiddle::moveActionEffect() {
     const zel::Box& box = _ui.wtEffect->getBox();
+    const zel::Box& button = _ui.wtEffect.follow->getBox();
     if (!_laidOutOffset) _laidOutOffset = box.offset;
+    if (!_laidOutButtonOffset) _laidOutButtonOffset = button.offset;
     const engine::Vec2 laidOut = *_laidOutOffset;
-    _ui.wtEffect->setAlignment(box.anchor.value_or(zel::Anchor::Top),
-                               {onRight ? -laidOut.x : laidOut.x, laidOut.y - drop});
+    const engine::Vec2 buttonOffset = *_laidOutButtonOffset;
+    const float side = _isEffectOnRight ? -1 : 1;
+    _ui.wtEffect->setAlignment(box.anchor.value_or(zel::Anchor::Top), {side * laidOut.x, laidOut.y - _effectDrop});
+    _ui.wtEffect.follow->setAlignment(_isEffectOnRight ? zel::Anchor::Right : zel::Anchor::Left,
+                                      {side * buttonOffset.x, buttonOffset.y});
+}
+
+// His own plate first: the one to leave in sight where no place leaves them all.
+std::vector<engine::Rect> HudBottomMiddle::platesToLeaveInSight() const {
+    std::vector<engine::Rect> plates{plateOf(SceneController::getMainPlayerSo())};
+    // Following, the player walks a little behind his leader, whose plate can then stand anywhere round his own.
+    const auto leader =
+        _shownAction == HudDefine::ActionFollowCaptain ? TeamController::get().getModel().getLeader() : nullptr;
+    if (leader) plates.push_back(plateOf(SceneController::getActorSo(leader->id)));
+    return plates;
 }
 
 // The activity buttons run to two or three lines, by what is open: the mark stands under those over it.
@@ -146,11 +184,11 @@ float HudBottomMiddle::rightSideDrop() {
 
 engine::Rect HudBottomMiddle::actionEffectArea(bool onRight, float drop) {
     const engine::Rect mark = _ui.wtEffect->getDerivedRect();
-    const engine::Rect area =
-        _ui.wtEffect.follow->isVisible() ? mark.united(_ui.wtEffect.follow->getDerivedRect()) : mark;
+    engine::Rect area = _ui.wtEffect.follow->isVisible() ? mark.united(_ui.wtEffect.follow->getDerivedRect()) : mark;
+    area.y += _effectDrop - drop;
     const float middle = getRootWidget()->getDerivedRect().center().x;
-    if (onRight == _isEffectOnRight) return {area.x, area.y + _effectDrop - drop, area.width, area.height};
-    return onRight ? acrossTheMiddle(mark, area, middle, drop) : acrossTheMiddle(mark, area, middle, -_effectDrop);
+    if (onRight != _isEffectOnRight) area.x = 2 * middle - area.right();
+    return area;
 }
 
 void HudBottomMiddle::askToStopFollowing() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/mvc/BaseView.h"
 #include "layout/Hudbottommiddle.h"
@@ -29,9 +30,12 @@ private:
     void toggleAutoBattle();
     void refreshAutoBattle();
     void refreshActionEffect();
-    /// The mark of the player's action stands left of the screen's middle, beside his plate; where the camera, held
-    /// at a map's edge, has brought his plate under it, it stands as far right of the middle instead.
+    /// The mark of the player's action stands left of the screen's middle, beside his plate, or as far right of the
+    /// middle where that leaves in sight what it would cover on the left: his plate, which the camera held at a map's
+    /// edge brings under it, or that of the leader whom he follows.
     void placeActionEffect();
+    void moveActionEffect();
+    std::vector<engine::Rect> platesToLeaveInSight() const;
     /// Where the mark and its button stand on the screen: on the left, or on the right this much under its laid-out
     /// height.
     engine::Rect actionEffectArea(bool onRight, float drop);
@@ -44,10 +48,16 @@ private:
     ExpBar _exp{_ui.expProgress};
     bool _isExpanded = false;
     int _shownAction = HudDefine::ActionNone;
+    struct EffectPlace {
+        bool onRight = false;
+        /// Under its laid-out height.
+        float drop = 0;
+    };
     bool _isEffectOnRight = false;
     /// How far under its laid-out height the mark stands now.
     float _effectDrop = 0;
     /// Where the layout stands the mark, on the left; it is moved from there.
     std::optional<engine::Vec2> _laidOutOffset;
+    std::optional<engine::Vec2> _laidOutButtonOffset;
     TimerId _effectPlacing = 0;
 };
