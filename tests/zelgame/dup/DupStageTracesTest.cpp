@@ -132,7 +132,7 @@ TEST_F(DupStageTraces, ARegionStageShowsItsWaveAndItsFirstBossWhenNoGroupIsLeft)
     receive(SC_DUP_REGION_TRACE{.end_time = now() - 10, .stage = 2, .boss = {{.tid = 5502}}});
     ASSERT_TRUE(isOpen<DupPressureTraceView>());
     EXPECT_TRUE(showsText("第2波"));
-    EXPECT_TRUE(showsText("界域领主2(0/1)"));
+    EXPECT_TRUE(showsText("界域赤龙(0/1)"));
     EXPECT_TRUE(showsText("幽冥界域"));
     EXPECT_EQ(textOf("lblTime"), "00:00");
     click("btnQuit");
@@ -145,6 +145,7 @@ TEST_F(DupStageTraces, TheLimitClockCountsTheStageFromItsStartAndThePassResetsTh
     receive(SC_DUP_LIMIT_TRACE{.start_time = now() - 30, .end_time = now() + 570});
     receive(SC_DUP_LIMIT_BUFF_OVERLYING{.count = 3});
     ASSERT_TRUE(isOpen<DupLimitTraceView>());
+    EXPECT_TRUE(showsText("击败血刃魔将(0/1)"));
     EXPECT_TRUE(showsText("鼓舞层数：3"));
     EXPECT_EQ(textOf("lblClock"), "00:00");
     advance(3s);

@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "common/LogCapture.h"
+#include "common/TempFolder.h"
+#include "core/managers/ConfigManager.h"
+#include "core/managers/TableStore.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Process.h"
+#include "schema/dup_config.h"
+#include "schema/monster.h"
+#include "zelgame/dup/DupDefine.h"
+
+namespace {
+
+/// The bosses of the boss trial, the tower and the timed realm, read off the sample's dungeons.
+class DupSampleBosses : public testing::Test {
+protected:
+    /// Each boss's id, with the dungeon type it fights in.
+    std::map<int, int> bossesOfTheStageModes() const {
+        static constexpr std::array MODES{DupDefine::StressType, DupDefine::PressureType, DupDefine::LimitType};
+        std::map<int, int> bosses;
+        for (const DupConfigRow& dungeon : conf(table::dup_config)) {
+            if (std::find(MODES.begin(), MODES.end(), dungeon.type) == MODES.end()) continue;
+            for (const DupMissionRecord& mission : dungeon.mission_list) {
+                for (const DupMonsterEntry& monster : mission.mon_list) bosses.emplace(monster.key, dungeon.type);
+            }
+        }
+        return bosses;
+    }
+
+    /// A name made by counting: a digit, or a stem of the calendar after a dot (首领·甲).
+    static bool isCounted(std::string_view name) {
+        if (std::any_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+        static constexpr std::array<std::string_view, 22> STEMS{"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛",
+                                                                "壬", "癸", "子", "丑", "寅", "卯", "辰", "巳",
+                                                                "午", "未", "申", "酉", "戌", "亥"};
+        return std::any_of(STEMS.begin(), STEMS.end(),
+                           [&](std::string_view stem) { return name.ends_with(std::string("·").append(stem)); });
+    }
+
+    LogCapture log;
+    TempFolder writable;
+    FileSystem files{defaultAssetFolder(), writable.path()};
+    TableStore tables{files};
+};
+
+TEST_F(DupSampleBosses, EachBossOfTheStageModesHasANameAndAFigureOfItsOwn) {
+    const auto bosses = bossesOfTheStageModes();
+    ASSERT_GE(bosses.size(), 30U);
+    std::map<std::string, int> names;
+    std::map<int, int> figures;
+    for (const MonsterRow& monster : conf(table::monster)) {
+        ++names[monster.name];
+        ++figures[monster.res_id];
+    }
+    std::set<int> modesDrawn;
+    for (const auto& [id, mode] : bosses) {
+        const auto monster = conf(table::monster).find(id);
+        ASSERT_TRUE(monster) << id;
+        EXPECT_FALSE(isCounted(monster->name)) << id << " " << monster->name;
+        EXPECT_EQ(names.at(monster->name), 1) << id << " " << monster->name;
+        EXPECT_EQ(figures.at(monster->res_id), 1) << id << " " << monster->name << " is drawn as another monster";
+        modesDrawn.insert(mode);
+    }
+    EXPECT_EQ(modesDrawn.size(), 3U);
+}
+
+}  // namespace
