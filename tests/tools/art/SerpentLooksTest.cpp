@@ -1,54 +1,15 @@
-#include <cstdio>
-#include <filesystem>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "art/recipe/Recipe.h"
+#include "ArtSample.h"
 #include "platform/base/Files.h"
 
 namespace {
 
-const std::filesystem::path CONTENT = VELMIRA_CONTENT_DIR;
-
-/// Every recipe of the art, by the name of what it makes.
-std::map<std::string, art::Recipe> allRecipes() {
-    std::map<std::string, art::Recipe> recipes;
-    for (const auto& entry : std::filesystem::directory_iterator(CONTENT / "art")) {
-        if (entry.path().extension() != ".art") continue;
-        for (art::Recipe& recipe :
-             art::parseRecipes(readFile(entry.path().string()).value(), entry.path().filename().string()))
-            recipes.emplace(recipe.name, std::move(recipe));
-    }
-    return recipes;
-}
-
-/// The rows of one table in every feature's folder.
-std::vector<nlohmann::json> rowsOf(const std::string& table) {
-    std::vector<nlohmann::json> rows;
-    for (const auto& folder : std::filesystem::directory_iterator(CONTENT / "tables")) {
-        const auto file = folder.path() / table;
-        if (!std::filesystem::exists(file)) continue;
-        for (auto& row : nlohmann::json::parse(readFile(file.string()).value(), nullptr, true, true))
-            rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-const art::Layer& figureOf(const std::map<std::string, art::Recipe>& recipes, int model) {
-    return recipes.at("model/" + std::to_string(model)).layers.front();
-}
-
-/// The model that a picture's recipe draws, if it draws one.
-std::string modelDrawnBy(const std::map<std::string, art::Recipe>& recipes, const std::string& picture) {
-    for (const art::Layer& layer : recipes.at(picture).layers)
-        if (layer.kind() == "model") return layer.word(0);
-    return "";
-}
+using namespace artSample;
 
 // A creature that its name calls a snake or a dragon is drawn long, as one: not as a horse, a goat or a girl.
 TEST(SerpentLooks, SnakesAndDragonsAreDrawnAsSerpents) {

@@ -11,13 +11,10 @@
 
 namespace {
 
-// The arrows, ticks and crosses of the windows are drawn in the game's own gold and jade, as the theme's are: never
-// the keyboard's square buttons of the emoji font, which look like another program's controls.
-TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
-    const std::set<std::string> keyboardMarks{"⏩", "⏪", "⏫", "⏬", "🔼", "🔽", "◀", "▶", "⬅", "➡",
-                                              "⬆",  "⬇",  "✅", "❌", "❎", "☑",  "✔", "↩", "↪", "🔙"};
-    // The kinds that draw an emoji: alone, or on a plate.
-    const std::set<std::string> emojiKinds{"emoji", "badge", "icon"};
+/// Calls `look` with every layer of the art that draws an emoji (alone, or on a plate), its recipe and its file, and
+/// answers how many there were.
+template <class Look>
+int forEachEmojiLayer(Look look) {
     const std::filesystem::path art = std::filesystem::path(VELMIRA_CONTENT_DIR) / "art";
     int layers = 0;
     for (const auto& entry : std::filesystem::directory_iterator(art)) {
@@ -25,12 +22,24 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
         const std::string file = entry.path().filename().string();
         for (const art::Recipe& recipe : art::parseRecipes(readFile(entry.path().string()).value(), file)) {
             for (const art::Layer& layer : recipe.layers) {
-                if (!emojiKinds.contains(layer.kind())) continue;
+                if (layer.kind() != "emoji" && layer.kind() != "icon" && layer.kind() != "badge") continue;
                 ++layers;
-                EXPECT_FALSE(keyboardMarks.contains(layer.word(0, ""))) << recipe.name << " in " << file;
+                look(layer, recipe, file);
             }
         }
     }
+    return layers;
+}
+
+// The arrows, ticks and crosses of the windows are drawn in the game's own gold and jade, as the theme's are: never
+// the keyboard's square buttons of the emoji font, which look like another program's controls.
+TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
+    const std::set<std::string> keyboardMarks{"⏩", "⏪", "⏫", "⏬", "🔼", "🔽", "◀", "▶", "⬅", "➡",
+                                              "⬆",  "⬇",  "✅", "❌", "❎", "☑",  "✔", "↩", "↪", "🔙"};
+    const int layers =
+        forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
+            EXPECT_FALSE(keyboardMarks.contains(layer.word(0, ""))) << recipe.name << " in " << file;
+        });
     EXPECT_GT(layers, 0);
 }
 
@@ -43,27 +52,17 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩", "💰", "📈", "💵", "💲", "🛍", "🥕", "🥾", "🪪"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
-    const std::filesystem::path art = std::filesystem::path(VELMIRA_CONTENT_DIR) / "art";
-    int pictures = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(art)) {
-        if (entry.path().extension() != ".art") continue;
-        const std::string file = entry.path().filename().string();
-        for (const art::Recipe& recipe : art::parseRecipes(readFile(entry.path().string()).value(), file)) {
-            for (const art::Layer& layer : recipe.layers) {
-                if (layer.kind() != "emoji" && layer.kind() != "icon" && layer.kind() != "badge") continue;
-                ++pictures;
-                for (const std::string& word : layer.words()) {
-                    EXPECT_FALSE(foreign.contains(word)) << word << " in " << recipe.name << " of " << file;
-                    EXPECT_FALSE(word == "🌞" && recipe.name.starts_with("icons/items/"))
-                        << recipe.name << " of " << file;
-                    EXPECT_FALSE(guardianFiles.contains(file) && (word == "🦚" || word == "🐦‍🔥"))
-                        << recipe.name << " of " << file;
-                    EXPECT_FALSE(guardianFiles.contains(file) && word == "🐅" && !layer.flag("grey"))
-                        << "an orange White Tiger: " << recipe.name << " of " << file;
-                }
+    const int pictures =
+        forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
+            for (const std::string& word : layer.words()) {
+                EXPECT_FALSE(foreign.contains(word)) << word << " in " << recipe.name << " of " << file;
+                EXPECT_FALSE(word == "🌞" && recipe.name.starts_with("icons/items/")) << recipe.name << " of " << file;
+                EXPECT_FALSE(guardianFiles.contains(file) && (word == "🦚" || word == "🐦‍🔥"))
+                    << recipe.name << " of " << file;
+                EXPECT_FALSE(guardianFiles.contains(file) && word == "🐅" && !layer.flag("grey"))
+                    << "an orange White Tiger: " << recipe.name << " of " << file;
             }
-        }
-    }
+        });
     EXPECT_GT(pictures, 0);
 }
 

@@ -83,10 +83,15 @@ void sculptGear(Rig& rig, const Layer& layer, Moment moment) {
 }
 
 const Names<void (*)(Rig&, const Layer&, Moment)> SCULPTORS{
-    {"man", sculptPerson},      {"woman", sculptPerson},
-    {"beast", sculptBeast},     {"slime", sculptSlime},
-    {"serpent", sculptSerpent}, {"weapon", sculptGear},
-    {"wings", sculptGear},      {"shadow", [](Rig& rig, const Layer&, Moment) { rig.castShadow(22, 22); }},
+    {"man", sculptPerson},
+    {"woman", sculptPerson},
+    {"beast", sculptBeast},
+    {"slime", sculptSlime},
+    {"serpent", sculptSerpent},
+    {"cart", sculptCart},
+    {"weapon", sculptGear},
+    {"wings", sculptGear},
+    {"shadow", [](Rig& rig, const Layer&, Moment) { rig.castShadow(22, 22); }},
 };
 
 Rig sculpt(const Layer& layer, int facing, Moment moment) {
@@ -99,8 +104,9 @@ void paintFigure(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
     const bool gear = layer.kind() == "weapon" || layer.kind() == "wings";
     const Clip& clip = named(CLIPS, layer.text("action", "stand"), "action");
-    const int facing = std::clamp(layer.integer("facing", layer.kind() == "beast" || layer.kind() == "serpent" ? 4 : 5),
-                                  1, DRAWN_DIRECTIONS);
+    const int facing = std::clamp(
+        layer.integer("facing", layer.kind() == "beast" || layer.kind() == "serpent" || layer.kind() == "cart" ? 4 : 5),
+        1, DRAWN_DIRECTIONS);
     const Rig rig = sculpt(layer, facing, {clip.action, time});
     if (layer.flag("portrait", gear)) {
         const Box head = sculpt(layer, facing, {}).headBox();

@@ -1,0 +1,66 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ArtSample.h"
+#include "art/paint/Painter.h"
+
+namespace {
+
+using namespace artSample;
+
+/// The smallest box that holds the picture's solid pixels, past the soft shadow under a figure.
+art::Box solidBox(const art::Canvas& canvas) {
+    constexpr std::uint32_t SOLID = 160;
+    const auto pixels = canvas.pixels();
+    int left = canvas.width(), top = canvas.height(), right = 0, bottom = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (pixels[y * canvas.width() + x] >> 24 < SOLID) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    return {1.0 * left, 1.0 * top, 1.0 * (right - left), 1.0 * (bottom - top)};
+}
+
+// The territory war's carts are carts of the world, drawn the same in the field and in the window that exchanges
+// them: the siege cart with its catapult, the armoured cart under its plates. No animal stands in for either, and no
+// bow or shield of the emoji font is drawn over them.
+TEST(WarLooks, TheWarCartsAreCartsInTheFieldAndInTheExchange) {
+    const auto recipes = allRecipes();
+    const auto tanks = rowsOf("territory_war_tank_config.json");
+    ASSERT_FALSE(tanks.empty());
+    for (const auto& tank : tanks) {
+        const int type = tank.at("type");
+        const int model = tank.at("scene_model");
+        const art::Layer& figure = figureOf(recipes, model);
+        EXPECT_EQ(figure.kind(), "cart") << tank.at("name").get<std::string>();
+        EXPECT_EQ(figure.word(0), type == 1 ? "siege" : "armoured") << tank.at("name").get<std::string>();
+        const std::string picture = "img_tank" + std::to_string(type) + ".png";
+        EXPECT_EQ(modelDrawnBy(recipes, picture), std::to_string(model)) << picture;
+        for (const art::Layer& layer : recipes.at(picture).layers)
+            EXPECT_NE(layer.kind(), "emoji") << picture << " draws " << layer.word(0);
+    }
+    EXPECT_EQ(modelDrawnBy(recipes, "jpg/areaHelp04.jpg"), "2080") << "the guide's page on driving a cart";
+}
+
+// A cart's portrait, the head of a player who drives one, shows the whole cart, its pennant and wheels uncut.
+TEST(WarLooks, ACartsPortraitShowsItWhole) {
+    constexpr double SIDE = 120, CLIP = 3;
+    for (const std::string kind : {"siege", "armoured"}) {
+        const auto recipe = art::parseRecipes("c.png  cart " + kind + " brown 120x120 portrait=1", "f").front();
+        const art::Box ink = solidBox(art::paintRecipe(recipe, 0));
+        EXPECT_GT(ink.x, CLIP + 1) << kind;
+        EXPECT_GT(ink.y, CLIP + 1) << kind;
+        EXPECT_LT(ink.right(), SIDE - CLIP - 1) << kind;
+        EXPECT_LT(ink.y + ink.h, SIDE - CLIP - 1) << kind;
+        EXPECT_GT(std::max(ink.w, ink.h), SIDE * 0.6) << kind;
+    }
+}
+
+}  // namespace
