@@ -1,6 +1,7 @@
 // What the guild's tests share: records of a small guild and the packets that make the player one of its members.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,19 +36,28 @@ protected:
                 .guild_job = rank,
                 .online_state = online};
     }
-    /// Guilds and masters of their own names, by rank; the list comes round again after its last.
-    static GuildRecord guild(std::string id, int rank, std::int64_t fight = 1000) {
+    /// Guilds and masters of their own names, by rank, the higher ranked the stronger, larger and older; the names
+    /// and masters come round again after the last, beyond any list a window shows.
+    static GuildRecord guild(std::string id, int rank) {
         static const std::vector<std::string> names{
-            "落霞山庄", "归云山庄", "听雨楼", "飞花谷", "烟雨门", "逍遥宫", "天剑盟", "凌霄殿", "紫竹林", "踏雪阁",
-            "碧水阁",   "苍梧堂",   "惊鸿派", "流云寨", "问心堂", "朱雀楼", "观澜阁", "星河宗", "寒江社", "九天府"};
-        static const std::vector<std::string> masters{"凌霄子", "顾长歌", "陆照雪", "温如玉", "秦朗月",
-                                                      "白慕云", "叶孤城", "柳随风", "楚天阔", "唐青鸿"};
+            "落霞山庄", "归云山庄", "听雨楼", "飞花谷", "烟雨门", "逍遥宫", "天剑盟", "凌霄殿",   "紫竹林",   "踏雪阁",
+            "碧水阁",   "苍梧堂",   "惊鸿派", "流云寨", "问心堂", "朱雀楼", "观澜阁", "星河宗",   "寒江社",   "九天府",
+            "长风镖局", "白鹿书院", "赤焰帮", "玄武堂", "青龙会", "醉仙居", "松风寺", "墨竹轩",   "金陵盟",   "南山会",
+            "揽月台",   "栖霞岭",   "铁衣营", "沧浪亭", "望江楼", "天机阁", "云梦泽", "龙门客栈", "太白剑庐", "孤峰寨"};
+        static const std::vector<std::string> masters{
+            "凌霄子", "顾长歌", "陆照雪", "温如玉", "秦朗月", "白慕云", "叶孤城", "柳随风", "楚天阔", "唐青鸿",
+            "萧逸尘", "燕归迟", "慕容雪", "贺兰辞", "司马青", "上官晴", "夏侯远", "南宫月", "谢流云", "苏慕白",
+            "韩千山", "裴行之", "沈碧落", "杜若衡", "宋知远", "方寒舟", "邵青衣", "陈惊鸿", "何晚晴", "罗千帆",
+            "聂远行", "霍青城", "冷月寒", "孟长庚", "卓千里", "岳千峰", "程雪衣", "易寒川", "云间月", "钟离秋"};
+        constexpr int TOP_LEVEL = 6, RANKS_A_LEVEL = 6;
+        constexpr std::int64_t TOP_FIGHT = 2'486'300, FIGHT_A_RANK = 61'870;
         const auto at = static_cast<std::size_t>(rank - 1);
+        const int level = std::max(1, TOP_LEVEL - (rank - 1) / RANKS_A_LEVEL);
         return {.id = std::move(id),
-                .name = at < names.size() ? names.at(at) : "帮派" + std::to_string(rank),
-                .level = 2,
-                .member_num = 5,
-                .fight = fight,
+                .name = names.at(at % names.size()),
+                .level = level,
+                .member_num = std::max(3, GuildModel::getGuildMaxMemberNum(level) - (rank - 1) % RANKS_A_LEVEL * 2),
+                .fight = std::max<std::int64_t>(TOP_FIGHT - FIGHT_A_RANK * (rank - 1), 9'600),
                 .master_id = "m" + std::to_string(rank),
                 .master_name = masters.at(at % masters.size()),
                 .rank = rank};

@@ -157,7 +157,7 @@ TEST_F(GuildWindows, TheChosenGuildOutOfViewReadsWhetherItIsAppliedTo) {
     receive(SC_PLAYER_APPLY_LIST{});
     open<GuildNotJoinView>();
     showGuilds(guilds(1, GUILDS));
-    EXPECT_EQ(textOf("guildName"), "帮派" + last) << "the chosen guild stays chosen";
+    EXPECT_EQ(textOf("guildName"), guild(last, GUILDS).name) << "the chosen guild stays chosen";
     EXPECT_EQ(textOf("btn_applyguild/detail"), "申请加入") << "opened again at the top";
     EXPECT_TRUE(widget("btn_applyguild").isEnabled());
     inspect<GuildNotJoinView>("opened again after an application was taken up");
@@ -594,7 +594,7 @@ TEST_F(InTheGuild, TheGuildListMarksTheOwnGuildInThePlaceOfItsRank) {
         EXPECT_FALSE(isVisible(own + "Label_ranknum")) << "rank " << row + 1 << " lay under the mark";
     }
     inspect<GuildView>("list");
-    EXPECT_EQ(textOf("lvGuild/0/Label_fight"), "1000");
+    EXPECT_EQ(textOf("lvGuild/0/Label_fight"), "2486300");
 }
 
 TEST_F(InTheGuild, TheWelfareIsClaimedOnceAndThenOnlyCloses) {
