@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/GameMode.h"
@@ -35,6 +36,13 @@ TEST_F(DupExpHelp, AskingAPlayerRelabelsHisButtonAndClosingAsksBeforeWithdrawing
     EXPECT_TRUE(isVisible("pgPlayerList/0/vipNode"));
     EXPECT_FALSE(isVisible("pgPlayerList/1/vipNode"));
     EXPECT_EQ(textOf("pgPlayerList/1/lblRelation"), "陌生人");
+    // A row without a mark keeps its columns under those of a row with one; only the name moves into the gap.
+    const auto left = [this](int row, const std::string& name) {
+        return widget(fmt::format("pgPlayerList/{}/{}", row, name)).getDerivedRect().x;
+    };
+    for (const char* column : {"lblRelation", "lblLv", "lblFight", "btnInfo", "btnHelp"})
+        EXPECT_FLOAT_EQ(left(1, column), left(0, column)) << column;
+    EXPECT_FLOAT_EQ(left(1, "lblName"), left(0, "lblName") - widget("pgPlayerList/0/vipNode").getWidth() / 2);
     click("pgPlayerList/0/btnHelp");
     EXPECT_EQ(lastSent<CS_DUP_HELP_APPLY>().player_id, 5);
     EXPECT_EQ(lastSent<CS_DUP_HELP_APPLY>().midx, 2) << "the wave being fought";

@@ -97,7 +97,10 @@ void DupExpHelpView::onPlayerAdd(const zel::ItemEvent& event) {
     row.lblRelation->setText(relation ? lang(*relation) : std::string());
     row.lblLv->setText(lang(text::LevelN, player->level));
     row.lblFight->setText(player->fight);
-    row.vipNode->setVisible(player->vip_lv > 0);
+    // Without a mark the mark keeps its place, so the columns stay in line, and the name moves into half of it.
+    const bool hasVip = player->vip_lv > 0;
+    row.vipNode->setVisible(hasVip);
+    row.lblName->setOffset({hasVip ? 0.F : -row.vipNode->getWidth() / 2, 0});
     row.vipNode.vipLv->setText(fmt::format("V{}", player->vip_lv));
     row.btnHelp->setText(lang(text::AskForHelp));
     const DupSuccorRecord asked = *player;
