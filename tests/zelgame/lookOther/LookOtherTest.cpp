@@ -152,6 +152,8 @@ TEST_F(LookingAtOthers, TheWindowOffersThePagesTheRecordsAllowAndOpensOnTheAsked
     EXPECT_EQ(textOf("hurtNumber"), "820");
     EXPECT_EQ(textOf("fight"), "8600");
     inspect<LookOtherView>("wings");
+    // The pill is drawn over most of its cell, as on the player's own wings page.
+    EXPECT_GT(widget("btnUseApti/imgIcon").getWidth(), widget("btnUseApti").getWidth() * 0.7F);
     LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Plume);
     std::vector<AttrEntry> withoutAttack = wingsAttributes();
     withoutAttack.erase(withoutAttack.begin());
