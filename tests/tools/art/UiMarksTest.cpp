@@ -48,9 +48,12 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 // and of the four guardians (totems and holy shields) the Vermilion Bird is its flame: not a peacock, nor the phoenix
 // sequence, which the emoji font lacks and draws as a plain blue bird; and the White Tiger is white, not the font's
 // orange tiger. The elixirs are the world's fruits, not a vegetable of the kitchen, and boots are riding boots, not a
-// hiker's. A rename card is no identity card of an office, and no item of the world is a sun with a face.
+// hiker's. A rename card is no identity card of an office, and no item of the world is a sun with a face. Nor is a
+// shop's banner a trolley, a jade pendant a flying disc, an arena a stadium, a race a rocket, a toast champagne, a read
+// letter a letter box, or a call for help a signal board.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩", "💰", "📈", "💵", "💲", "🛍", "🥕", "🥾", "🪪"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍", "🥕",
+                                        "🥾", "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
