@@ -26,6 +26,10 @@ using namespace std::chrono_literals;
 
 class ChatWindow : public InGame {
 protected:
+    /// Thirty-eight characters, wider than the input.
+    static constexpr std::string_view LONG_SENTENCE =
+        "帮战一结束就到西城门外的老槐树下等我，记得带上伤药和干粮，咱们一起去青云阁吧";
+
     void SetUp() override {
         InGame::SetUp();
         openAllFunctions();
@@ -242,10 +246,9 @@ TEST_F(ChatWindow, TheInputTakesFortyCharactersAndAnEmoteThatDoesNotFitIsLeftOut
     type("inputTxt", std::string(50, 'a'));
     EXPECT_EQ(textOf("inputTxt"), "");
     // Thirty-eight characters, which a four-character emote would take past the forty.
-    const std::string nearlyFull = "Meet me at the west gate after the war";
-    type("inputTxt", nearlyFull);
+    type("inputTxt", LONG_SENTENCE);
     chat.inputFace("/007");
-    EXPECT_EQ(textOf("inputTxt"), nearlyFull);
+    EXPECT_EQ(textOf("inputTxt"), LONG_SENTENCE);
     click("face");
     advance(0.3s);
     EXPECT_TRUE(isOpen<SocialityLookView>());
@@ -259,7 +262,7 @@ TEST_F(ChatWindow, TheInputTakesFortyCharactersAndAnEmoteThatDoesNotFitIsLeftOut
 TEST_F(ChatWindow, ALongSentenceShowsItsEndWhereTheCaretIsAfterTheInputIsLeft) {
     openChat();
     chooseTab(1);
-    type("inputTxt", "Meet me at the west gate after the war");
+    type("inputTxt", LONG_SENTENCE);
     auto& box = widget<zel::EditBox>("inputTxt");
     const auto expectTheEndInSight = [&](std::string_view when) {
         const engine::Rect text = box.getTextFrame();
