@@ -50,10 +50,11 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 // orange tiger. The elixirs are the world's fruits, not a vegetable of the kitchen, and boots are riding boots, not a
 // hiker's. A rename card is no identity card of an office, and no item of the world is a sun with a face. Nor is a
 // shop's banner a trolley, a jade pendant a flying disc, an arena a stadium, a race a rocket, a toast champagne, a read
-// letter a letter box, or a call for help a signal board.
+// letter a letter box, or a call for help a signal board. The equipment is the world's own: no soldier's helmet of a
+// modern army, jeans for greaves, a karate suit for a robe or a lady's heeled boot for war boots.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍", "🥕",
-                                        "🥾", "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾", "🪪",
+                                        "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
@@ -69,11 +70,12 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     EXPECT_GT(pictures, 0);
 }
 
-// The hall, the gate and the pagoda that stand for guilds, cities and towers are drawn whole and as large as their
-// place allows: none cut at an edge of its plate, none lost in the middle of it.
-TEST(UiMarks, TheWorldsBuildingsFillTheirPlaceWhole) {
+// The hall, the gate and the pagoda that stand for guilds, cities and towers, and the helm, greaves, robe and war
+// boots of the equipment, are drawn whole and as large as their place allows: none cut at an edge of its plate, none
+// lost in the middle of it.
+TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
     constexpr double SIDE = 120;
-    for (const std::string building : {"hall", "gate", "pagoda"}) {
+    for (const std::string building : {"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots"}) {
         const auto recipe = art::parseRecipes("b.png  emoji " + building + " 120x120", "f").front();
         const art::Box ink = art::paintRecipe(recipe, 0).inkBox();
         EXPECT_GT(ink.x, 0) << building;

@@ -31,6 +31,9 @@ void paintWorldMap(const Stage& stage);
 /// Draws one of the world's buildings, as they stand on its maps, fitted into a box: "hall" (a guild's hall), "gate"
 /// (a city's gate) or "pagoda". False when the name is none of them.
 bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
+/// Draws one of the world's pieces of armour or garments, fitted into a box: "helm", "greaves", "robe" or "warboots".
+/// False when the name is none of them.
+bool drawGarment(Canvas& canvas, std::string_view name, Box box);
 
 const Kind& kindOf(const Layer& layer);
 Box pictureBox(const Recipe& recipe);

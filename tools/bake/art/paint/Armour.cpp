@@ -1,0 +1,165 @@
+// The armour and garments of the world, drawn where the emoji font has only those of another land and time: a helm
+// with its red tassel, plated greaves, a long robe with crossed collar and sash, and plated war boots.
+#include "art/paint/Painter.h"
+
+namespace art {
+namespace {
+
+constexpr Color STEEL = rgb(0xa9b4be);
+constexpr Color BRASS = rgb(0xd9a84a);
+constexpr Color TASSEL = rgb(0xd23a2e);
+constexpr Color LEATHER = rgb(0x5a3a2a);
+constexpr Color ROBE = rgb(0xf1ede2);
+constexpr Color ROBE_TRIM = rgb(0x2f8a72);
+/// Every piece is drawn in a square from -50 to 50, y down.
+constexpr Box SQUARE{-50, -50, 100, 100};
+
+/// Fills the path as a surface lit from the upper left, inside a contour of its own colour's shade.
+void lit(Canvas& c, Box box, Color color, double contour = 2.2) {
+    c.outlined(Brush::linear(box.at(0.15, 0), box.at(0.85, 1), {color.light(0.45), color, color.dark(0.32)}),
+               color.dark(0.72), contour / 2);
+}
+
+void rivet(Canvas& c, Point at, double radius = 2.6) {
+    c.circle(at, radius)
+        .outlined(Brush::radial(at - Point{1, 1}, radius * 1.6, {BRASS.light(0.6), BRASS.dark(0.2)}), BRASS.dark(0.6),
+                  0.5);
+}
+
+/// A domed helm with a brass brow band, flared cheek guards of lames, and a red tassel on its spike.
+void helm(Canvas& c) {
+    c.scale(0.92, 0.92).translate({0, 7});
+    // The dark inside of the helm shows between the cheek guards.
+    c.move({-30, 8}).line({30, 8}).line({22, 40}).line({-22, 40}).close().fill(INK.light(0.12));
+    for (const double side : {-1.0, 1.0}) {
+        c.move({side * 14, 8}).line({side * 39, 8}).curve({side * 45, 24}, {side * 47, 42});
+        c.curve({side * 34, 46}, {side * 20, 42}).curve({side * 18, 26}, {side * 14, 8}).close();
+        lit(c, {side > 0 ? 14.0 : -47.0, 8, 33, 38}, STEEL.dark(0.1));
+        for (const double y : {19.0, 30.0})
+            c.move({side * (16 + (y - 8) * 0.12), y})
+                .line({side * (41 + (y - 8) * 0.2), y})
+                .stroke(STEEL.dark(0.6), 1.6);
+    }
+    c.move({-38, 8}).curve({-40, -36}, {0, -38}).curve({40, -36}, {38, 8}).close();
+    lit(c, {-38, -38, 76, 46}, STEEL);
+    c.move({0, -36}).line({0, 2}).stroke(STEEL.dark(0.45), 2.4);
+    c.move({-30, -20}).curve({-22, -30}, {-10, -32}).stroke(WHITE.alpha(0.55), 3);
+    c.rect({-41, -1, 82, 12}, 4);
+    lit(c, {-41, -1, 82, 12}, BRASS);
+    for (const double x : {-30.0, -17.0, 17.0, 30.0}) rivet(c, {x, 5}, 2.2);
+    c.move({0, -7}).line({8, 5}).line({0, 16}).line({-8, 5}).close();
+    lit(c, {-8, -7, 16, 23}, TASSEL.light(0.1), 1.6);
+    c.move({-5, -37}).line({0, -44}).line({5, -37}).close();
+    lit(c, {-5, -44, 10, 7}, BRASS, 1.6);
+    // The tassel of dyed hair bursts from the spike's cup and falls to one side.
+    c.move({-2, -44}).curve({-14, -52}, {-6, -60}).curve({6, -58}, {14, -50}).curve({26, -44}, {28, -28});
+    c.curve({18, -38}, {10, -40}).curve({4, -42}, {-2, -44}).close();
+    lit(c, {-14, -60, 42, 32}, TASSEL);
+    for (const double bend : {0.0, 5.0, 10.0})
+        c.move({0, -47})
+            .curve({10 + bend, -52 + bend * 0.2}, {18 + bend * 0.7, -36 + bend * 0.3})
+            .stroke(TASSEL.dark(0.4), 1.2);
+    rivet(c, {0, -45}, 3.4);
+}
+
+/// One greave: a knee cop over a shin plate of three lames, held by two leather straps.
+void greave(Canvas& c, double lean) {
+    const Canvas::Scope scope(c);
+    c.rotate(lean);
+    c.move({-15, -28}).line({15, -28}).curve({16, 10}, {11, 44}).line({-11, 44}).curve({-16, 10}, {-15, -28}).close();
+    lit(c, {-16, -28, 32, 72}, STEEL);
+    for (const double y : {-4.0, 20.0})
+        c.move({-14.5 + (y + 28) * 0.03, y}).line({14.5 - (y + 28) * 0.03, y}).stroke(STEEL.dark(0.55), 1.8);
+    c.move({-5, -24}).curve({-7, 10}, {-4, 40}).stroke(WHITE.alpha(0.5), 2.6);
+    for (const double y : {-14.0, 30.0}) {
+        c.rect({-17, y - 3, 34, 7}, 2);
+        lit(c, {-17, y - 3, 34, 7}, LEATHER, 1.4);
+        rivet(c, {0, y + 0.5}, 2.4);
+    }
+    c.ellipse({0, -36}, 17, 13);
+    lit(c, {-17, -49, 34, 26}, STEEL.light(0.1));
+    c.ellipse({0, -36}, 11, 8).stroke(BRASS, 2.4);
+    rivet(c, {0, -36}, 3);
+    c.move({-15, 44}).line({15, 44}).line({12, 49}).line({-12, 49}).close();
+    lit(c, {-15, 44, 30, 5}, BRASS, 1.4);
+}
+
+void greaves(Canvas& c) {
+    for (const auto& [x, lean] : {std::pair{-15.0, -0.12}, {15.0, 0.12}}) {
+        const Canvas::Scope scope(c);
+        greave(c.translate({x, 0}), lean);
+    }
+}
+
+/// A long robe with wide hanging sleeves, its collar crossed right over left, a sash at the waist and a hem to the
+/// feet.
+void robe(Canvas& c) {
+    c.move({-12, -46}).line({12, -46}).curve({34, -44}, {44, -30}).line({50, 14}).curve({44, 20}, {34, 18});
+    c.line({30, 0}).curve({30, 22}, {36, 48}).curve({0, 52}, {-36, 48}).curve({-30, 22}, {-30, 0});
+    c.line({-34, 18}).curve({-44, 20}, {-50, 14}).line({-44, -30}).curve({-34, -44}, {-12, -46}).close();
+    lit(c, {-50, -46, 100, 98}, ROBE);
+    for (const double side : {-1.0, 1.0}) {
+        c.move({side * 30, 0}).curve({side * 31, 8}, {side * 34, 17}).stroke(ROBE.dark(0.4), 1.6);
+        c.move({side * 49.5, 11}).curve({side * 44, 18}, {side * 34.5, 16}).stroke(ROBE_TRIM, 5);
+    }
+    c.move({-36, 46}).curve({0, 50}, {36, 46}).stroke(ROBE_TRIM, 5);
+    // The inner lapel shows at the neck; the outer crosses over it down to the sash.
+    c.move({-2, -46}).line({12, -46}).line({2, -30}).close().fill(INK.light(0.15));
+    c.move({12, -46}).line({2, -30}).stroke(ROBE_TRIM.dark(0.2), 6);
+    c.move({-12, -46}).line({18, -12}).stroke(ROBE_TRIM, 7);
+    c.move({-12, -46}).line({18, -12}).stroke(ROBE_TRIM.light(0.35), 2);
+    c.move({-4, -6}).curve({-7, 20}, {-4, 47}).stroke(ROBE.dark(0.3), 1.6);
+    c.rect({-30, -13, 60, 11}, 3);
+    lit(c, {-30, -13, 60, 11}, BRASS, 1.6);
+    c.move({6, -3}).curve({10, 12}, {6, 26}).line({12, 26}).curve({15, 12}, {11, -3}).close();
+    lit(c, {6, -3, 9, 29}, BRASS.dark(0.1), 1.4);
+    rivet(c, {8.5, -7.5}, 3.2);
+}
+
+/// One war boot seen from its side: a leather shaft behind a steel shin plate, a brass cuff and a toe cap.
+void boot(Canvas& c, Color leather) {
+    c.move({-24, -40}).line({6, -40}).line({8, 14}).curve({24, 18}, {38, 24}).curve({46, 28}, {44, 38});
+    c.line({42, 42}).line({-24, 42}).curve({-28, 0}, {-24, -40}).close();
+    lit(c, {-28, -40, 74, 82}, leather);
+    c.rect({-28, 38, 74, 8}, 3);
+    lit(c, {-28, 38, 74, 8}, leather.dark(0.5), 1.4);
+    c.move({-19, -30}).line({7, -30}).curve({11, 0}, {6, 22}).curve({-6, 28}, {-17, 22}).curve({-21, 0}, {-19, -30});
+    lit(c.close(), {-21, -30, 32, 58}, STEEL);
+    for (const double y : {-12.0, 5.0}) c.move({-19.5, y}).line({8.5, y}).stroke(STEEL.dark(0.55), 1.6);
+    c.move({-11, -24}).curve({-13, 0}, {-9, 18}).stroke(WHITE.alpha(0.5), 2.4);
+    c.move({26, 20}).curve({40, 20}, {45, 32}).curve({44, 40}, {36, 40}).curve({30, 30}, {26, 20}).close();
+    lit(c, {26, 20, 20, 20}, STEEL.light(0.1), 1.4);
+    c.rect({-27, -48, 37, 11}, 3);
+    lit(c, {-27, -48, 37, 11}, BRASS, 1.6);
+    for (const double x : {-18.0, -8.5, 1.0}) rivet(c, {x, -42.5}, 2);
+    rivet(c, {-6, -4}, 2.6);
+}
+
+void warBoots(Canvas& c) {
+    {
+        const Canvas::Scope scope(c);
+        boot(c.translate({-14, -6}).scale(0.84, 0.84), LEATHER.dark(0.4));
+    }
+    const Canvas::Scope scope(c);
+    boot(c.translate({4, 4}).scale(0.92, 0.92), LEATHER);
+}
+
+}  // namespace
+
+bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
+    static const Names<void (*)(Canvas&)> GARMENTS{
+        {"helm", helm},
+        {"greaves", greaves},
+        {"robe", robe},
+        {"warboots", warBoots},
+    };
+    const auto found = GARMENTS.find(name);
+    if (found == GARMENTS.end()) return false;
+    const double scale = box.side() / SQUARE.w;
+    const Canvas::Scope scope(canvas);
+    canvas.translate(box.center()).scale(scale, scale);
+    found->second(canvas);
+    return true;
+}
+
+}  // namespace art
