@@ -19,8 +19,8 @@
 
 namespace {
 
-/// The bosses of the boss trial, the tower and the timed realm, read off the sample's dungeons.
-class DupSampleBosses : public testing::Test {
+/// The sample world's monsters, and the bosses of its boss trial, tower and timed realm.
+class SampleMonsters : public testing::Test {
 protected:
     /// Each boss's id, with the dungeon type it fights in.
     std::map<int, int> bossesOfTheStageModes() const {
@@ -51,7 +51,12 @@ protected:
     TableStore tables{files};
 };
 
-TEST_F(DupSampleBosses, EachBossOfTheStageModesHasANameAndAFigureOfItsOwn) {
+TEST_F(SampleMonsters, NoneIsNamedByCounting) {
+    for (const MonsterRow& monster : conf(table::monster))
+        EXPECT_FALSE(isCounted(monster.name)) << monster.id << " " << monster.name;
+}
+
+TEST_F(SampleMonsters, EachBossOfTheStageModesHasANameAndAFigureOfItsOwn) {
     const auto bosses = bossesOfTheStageModes();
     ASSERT_GE(bosses.size(), 30U);
     std::map<std::string, int> names;
@@ -64,7 +69,6 @@ TEST_F(DupSampleBosses, EachBossOfTheStageModesHasANameAndAFigureOfItsOwn) {
     for (const auto& [id, mode] : bosses) {
         const auto monster = conf(table::monster).find(id);
         ASSERT_TRUE(monster) << id;
-        EXPECT_FALSE(isCounted(monster->name)) << id << " " << monster->name;
         EXPECT_EQ(names.at(monster->name), 1) << id << " " << monster->name;
         EXPECT_EQ(figures.at(monster->res_id), 1) << id << " " << monster->name << " is drawn as another monster";
         modesDrawn.insert(mode);
