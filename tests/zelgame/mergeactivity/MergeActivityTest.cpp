@@ -367,6 +367,7 @@ TEST_F(MergeActivity, PayRowsSortByStateAndAPressGoesByTheStateDrawn) {
 
     openMerge(Merge::MergePay);
     inspect<MergeActivityView>("pay rewards");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvDays"))) << "of five days, those shown whole";
     click("lvDays/0/btnGet");
     EXPECT_EQ(lastSent<CS_MERGE_PAY_AWARD>().day, 3);
     click("lvDays/1/btnAgain");
@@ -422,6 +423,7 @@ TEST_F(MergeActivity, AnInvestPlanOffersUntilBoughtThenClaimsByDayAndVipLevel) {
     EXPECT_FALSE(model().isRedOnMergeInvest());
     openMerge(Merge::MergeInvest);
     inspect<MergeActivityView>("invest offered");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvOffer"))) << "of the plan's days, those shown whole";
     click("btnInvest");
     step();
     EXPECT_TRUE(showsText("888"));

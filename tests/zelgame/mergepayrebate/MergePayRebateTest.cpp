@@ -13,6 +13,7 @@
 #include "protocol/MergeActivityProtocol.h"
 #include "protocol/MergePayRebateProtocol.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "texts/common.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/cyclePayFeedback/CyclePayFeedbackController.h"
@@ -131,6 +132,9 @@ TEST_F(MergePayRebate, ADaysRowsShowClaimableThenUnreachedThenClaimedAndAGranted
     advance(100ms);
     click("lvDays/0/btnTab2");
     inspect<MergePayRebateView>("accumulated");
+    auto& rows = widget<zel::ListView>("lvList");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(rows));
+    EXPECT_GE(rows.getItem(2)->getDerivedRect().y, rows.getDerivedRect().y - 1) << "three rows under the day tabs";
     EXPECT_EQ(textOf("lvList/0/rlDesc"), lang(text::PayTotalReached, 600, 600, 600));
     EXPECT_EQ(textOf("lvList/1/rlDesc"), lang(text::PayTotalNotReached, 1000, 600, 1000));
     EXPECT_EQ(textOf("lvList/2/rlDesc"), lang(text::PayTotalNotReached, 2000, 600, 2000));
@@ -170,6 +174,7 @@ TEST_F(MergePayRebate, TodaysPageReadsAgainstTodaysPayAndKeepsOnlyTheRowsOfTheLa
     EXPECT_EQ(textOf("lvList/1/rlDesc"), lang(text::PayTodayNotReached, 500, 300, 500)) << "a row without a state";
     EXPECT_TRUE(widget<zel::ListView>("lvList/0/lvAwards").isScrollEnabled()) << "seven awards can be dragged";
     inspect<MergePayRebateView>("today");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvList"))) << "of five rows, those shown whole";
     click("lvList/1/wt4/btnGet");
     EXPECT_TRUE(showsText("跳转充值30元")) << "200 gold are missing";
     click("lvList/0/wt4/btnGet");

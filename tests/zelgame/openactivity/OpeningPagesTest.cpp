@@ -8,6 +8,7 @@
 #include "protocol/SysProtocol.h"
 #include "support/Heard.h"
 #include "support/PictureLook.h"
+#include "support/RowLook.h"
 #include "zelgame/openactivity/OpenActivityController.h"
 #include "zelgame/openactivity/OpenActivityEvents.h"
 #include "zelgame/openactivity/model/OpenActivityModel.h"
@@ -191,6 +192,7 @@ TEST_F(OpeningPages, TheSevenDayPayPageListsClaimableDaysFirstAndRefusesADayNotP
     openSevenDaysPay();
     letMessagesPass();
     inspect<OpenActivitySevenDaysPayView>("two days paid");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvList"))) << "of seven days, those shown whole";
     // The showcase's figure in its outfit stands between the outfit's name and its fight power.
     zel::Widget& figure = widget("wtFigure/figure");
     for (const char* beside : {"imgDressName", "wtPower"}) {
@@ -237,6 +239,7 @@ TEST_F(OpeningPages, TheFramesPagesDrawTheirRowsAndTheGroupBuyMovesToATabWithACl
     OpenActivityController::get().openEnter();
     step();
     inspect<OpenActivityAccPayRebateView>("one claimable");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvList"))) << "no third row cut under the banner";
     clearSent();
     click("lvList/1/btnGet");
     EXPECT_TRUE(sent<CS_PAY_FEEDBACK_AWARD>().empty()) << "not reached: the fast pay for what is missing";

@@ -9,6 +9,7 @@
 #include "protocol/ShopProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -163,6 +164,7 @@ TEST_F(OperatePages, TheRebatePageShowsItsRowsAndClaimsOnlyAClaimableRow) {
     ASSERT_TRUE(isOpen<OperateActivityView>());
     advance(100ms);
     inspect<OperateActivityView>("rebate");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgvList"))) << "of five rows, those shown whole";
 
     EXPECT_TRUE(showsText("累计充值：")) << textOf("rlTotal");
     EXPECT_NE(textOf("rlTime").find("1天3小时"), std::string::npos) << textOf("rlTime");

@@ -387,6 +387,8 @@ TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
     controller().openFormationView();
     ASSERT_TRUE(isOpen<PetDreamlandFormationView>());
     inspect<PetDreamlandFormationView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvPositions"))) << "of seven positions, those shown";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvPets"))) << "of eight pets, those shown whole";
     // The fight values stand in one column whether or not a pet wears the formation's tag, which is drawn whole.
     auto& tag = widget<zel::Picturebox>("lvPets/0/imgIn");
     EXPECT_GE(tag.getDerivedRect().height, tag.getPictureSize().height) << "a shrunk tag blurs its letters";
@@ -398,6 +400,7 @@ TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
     EXPECT_EQ(idsOf(lastSent<CS_DREAMLAND_FORMATION_UPDATE>().formation).front(), "p3");
     controller().openAwardView();
     inspect<PetDreamlandAwardView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvAwards"))) << "of the rank bands, those shown";
 }
 
 }  // namespace

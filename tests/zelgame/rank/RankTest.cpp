@@ -9,6 +9,7 @@
 #include "schema/wing_model.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
+#include "support/RowLook.h"
 #include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/rank/RankController.h"
@@ -130,6 +131,7 @@ TEST_F(Leaderboards, TheWindowAsksForABoardWithoutAListAndShowsItWhenItComes) {
     receive(SC_RANK_PLAYER_MODEL_DATA{.player_id = "501", .figure = {.cloth = 11000}});
     advance(0.5s);
     inspect<RankView>("fight");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("lvRank"))) << "no eighth row cut at the foot";
 
     click("lvRank/1");
     EXPECT_EQ(sent<CS_RANK_PLAYER_MODEL_DATA>().back().player_id, "502");

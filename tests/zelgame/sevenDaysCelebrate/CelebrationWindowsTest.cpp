@@ -12,6 +12,7 @@
 #include "protocol/CombSerCelebrateProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SevenDaysCelebrateProtocol.h"
+#include "support/RowLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/combSerCelebrate/CombSerCelebrateController.h"
 #include "zelgame/combSerCelebrate/view/CombSerCelebratePreView.h"
@@ -58,6 +59,7 @@ TEST_F(CelebrationWindows, FromTheHudItOpensOnTheEarliestMarkedDayAndClaimsARow)
     EXPECT_FALSE(SevenDaysCelebrateController::getModel().getRedDotByDay(5));
     openSeven();
     inspect<SevenDaysCelebrateView>("item day");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgRewards"))) << "no edge of a fourth row";
     EXPECT_EQ(selectedDay(), 2) << "days 2 and 4 have claimable rows";
     EXPECT_TRUE(isVisible("wtDay2/imgSelect"));
     EXPECT_FALSE(isVisible("wtDay5/imgSelect"));
