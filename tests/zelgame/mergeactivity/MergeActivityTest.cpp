@@ -423,7 +423,8 @@ TEST_F(MergeActivity, AnInvestPlanOffersUntilBoughtThenClaimsByDayAndVipLevel) {
     EXPECT_FALSE(model().isRedOnMergeInvest());
     openMerge(Merge::MergeInvest);
     inspect<MergeActivityView>("invest offered");
-    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvOffer"))) << "of the plan's days, those shown whole";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvOffer")))
+        << "of the plan's days, those shown whole";
     click("btnInvest");
     step();
     EXPECT_TRUE(showsText("888"));

@@ -164,7 +164,8 @@ TEST_F(OperatePages, TheRebatePageShowsItsRowsAndClaimsOnlyAClaimableRow) {
     ASSERT_TRUE(isOpen<OperateActivityView>());
     advance(100ms);
     inspect<OperateActivityView>("rebate");
-    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgvList"))) << "of five rows, those shown whole";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgvList")))
+        << "of five rows, those shown whole";
 
     EXPECT_TRUE(showsText("累计充值：")) << textOf("rlTotal");
     EXPECT_NE(textOf("rlTime").find("1天3小时"), std::string::npos) << textOf("rlTime");

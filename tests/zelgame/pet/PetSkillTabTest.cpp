@@ -1,8 +1,8 @@
 #include "core/ui/UIUtil.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PlayerProtocol.h"
-#include "support/RowLook.h"
 #include "support/GuideArrows.h"
+#include "support/RowLook.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/PetController.h"
@@ -35,7 +35,8 @@ TEST_F(XinfaTab, PutsADepotXinfaOnItsTypesSlotOrTheFirstFreeOne) {
     receive(SC_PET_SKILL_WAREHOUSE{{{5012, 1, 1}, {5021, 2, 1}}});
     openTab();
     inspect<PetSkillView>("normal");
-    EXPECT_EQ(widget<zel::PagedGridView>("gvDepot").getScrollLimit(), 0) << "twelve cells or fewer show whole, unscrolled";
+    EXPECT_EQ(widget<zel::PagedGridView>("gvDepot").getScrollLimit(), 0)
+        << "twelve cells or fewer show whole, unscrolled";
     EXPECT_GE(contrastOf("labName"), READABLE_CONTRAST) << "the pet's name, in its quality colour, on the backdrop";
     EXPECT_GE(contrastOf("normalSlots/slot9/caption"), READABLE_CONTRAST)
         << "a locked slot's caption, which the slot's grey face must not dim";

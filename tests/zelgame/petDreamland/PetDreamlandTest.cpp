@@ -387,7 +387,8 @@ TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
     controller().openFormationView();
     ASSERT_TRUE(isOpen<PetDreamlandFormationView>());
     inspect<PetDreamlandFormationView>();
-    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvPositions"))) << "of seven positions, those shown";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvPositions")))
+        << "of seven positions, those shown";
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvPets"))) << "of eight pets, those shown whole";
     // The fight values stand in one column whether or not a pet wears the formation's tag, which is drawn whole.
     auto& tag = widget<zel::Picturebox>("lvPets/0/imgIn");
