@@ -543,6 +543,8 @@ TEST_F(Shop, TheRankTabLeadsWithItsEffectAndADiscountCountsDown) {
     step();
     advance(1s);
     inspect<ShopView>("rank_and_discount");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvTabs")))
+        << "brought to its second tab, the column shows it whole at the top and cuts none at the foot";
     EXPECT_EQ(textOf("tab1"), "冲榜");
     EXPECT_TRUE(showsText("5折 剩余1小时29分"));
     EXPECT_TRUE(showsText("(5折)"));

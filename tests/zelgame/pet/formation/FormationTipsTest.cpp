@@ -1,3 +1,5 @@
+#include "platform/ui/scroll/ListView.h"
+#include "support/RowLook.h"
 #include "texts/pet_formation.h"
 #include "zelgame/pet/formation/FormationFixture.h"
 #include "zelgame/pet/model/formation/FormationTips.h"
@@ -34,6 +36,7 @@ TEST_F(FormationTipWindows, TheSkillFightListPutsTheCoreFirstAndTheBenchesLast) 
     PetController::get().openSkillFightView(DUNGEON);
     step();
     inspect<PetSkillFightView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvEntries"))) << "of three entries, those shown";
 }
 
 TEST_F(FormationTipWindows, EachMemberShowsItsOwnRate) {
@@ -41,6 +44,8 @@ TEST_F(FormationTipWindows, EachMemberShowsItsOwnRate) {
     PetController::get().openFormationAttrRateView(DUNGEON);
     step();
     inspect<PetFormationAttrRateView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvRows")));
+    EXPECT_EQ(widget<zel::ListView>("lvRows").getScrollLimit(), 0) << "the four members show whole, unscrolled";
     EXPECT_TRUE(showsText(lang(text::FormationRateParts, "20", "5.5")));
     EXPECT_TRUE(showsText(lang(text::FormationRatePlayerOnly, "20")));
     EXPECT_EQ(textOf("lvRows/0/labRate"), "25.5");
