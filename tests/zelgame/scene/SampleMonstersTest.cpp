@@ -15,22 +15,31 @@
 #include "platform/base/Process.h"
 #include "schema/dup_config.h"
 #include "schema/monster.h"
+#include "schema/pet_dungeon.h"
+#include "schema/worldboss.h"
 #include "zelgame/dup/DupDefine.h"
 
 namespace {
 
-/// The sample world's monsters, and the bosses of its boss trial, tower and timed realm.
+/// The sample world's monsters, and the bosses of the modes that draw them on their own pages.
 class SampleMonsters : public testing::Test {
 protected:
-    /// Each boss's id, with the dungeon type it fights in.
-    std::map<int, int> bossesOfTheStageModes() const {
-        static constexpr std::array MODES{DupDefine::StressType, DupDefine::PressureType, DupDefine::LimitType};
-        std::map<int, int> bosses;
+    /// Each boss's id, with the mode it fights in: the boss trial, the tower, the timed realm and the realm beyond by
+    /// their dungeon types, the world's bosses and the companions' awakening.
+    static std::map<int, std::string> bossesOfTheirOwnModes() {
+        static constexpr std::array DUNGEONS{DupDefine::StressType, DupDefine::PressureType, DupDefine::LimitType,
+                                             DupDefine::ExtraterritorialBoss};
+        std::map<int, std::string> bosses;
         for (const DupConfigRow& dungeon : conf(table::dup_config)) {
-            if (std::find(MODES.begin(), MODES.end(), dungeon.type) == MODES.end()) continue;
+            if (std::find(DUNGEONS.begin(), DUNGEONS.end(), dungeon.type) == DUNGEONS.end()) continue;
             for (const DupMissionRecord& mission : dungeon.mission_list) {
-                for (const DupMonsterEntry& monster : mission.mon_list) bosses.emplace(monster.key, dungeon.type);
+                for (const DupMonsterEntry& monster : mission.mon_list)
+                    bosses.emplace(monster.key, "dungeon type " + std::to_string(dungeon.type));
             }
+        }
+        for (const WorldBossRow& boss : conf(table::worldboss)) bosses.emplace(boss.boss_tid, "world boss");
+        for (const PetAwakeNormalRow& stage : conf(table::pet_awake_normal_config)) {
+            for (const StageEnemy& enemy : stage.formation) bosses.emplace(enemy.id, "awakening");
         }
         return bosses;
     }
@@ -56,24 +65,25 @@ TEST_F(SampleMonsters, NoneIsNamedByCounting) {
         EXPECT_FALSE(isCounted(monster.name)) << monster.id << " " << monster.name;
 }
 
-TEST_F(SampleMonsters, EachBossOfTheStageModesHasANameAndAFigureOfItsOwn) {
-    const auto bosses = bossesOfTheStageModes();
-    ASSERT_GE(bosses.size(), 30U);
+TEST_F(SampleMonsters, EachBossOfTheModesHasANameAndAFigureOfItsOwn) {
+    const auto bosses = bossesOfTheirOwnModes();
     std::map<std::string, int> names;
     std::map<int, int> figures;
     for (const MonsterRow& monster : conf(table::monster)) {
         ++names[monster.name];
         ++figures[monster.res_id];
     }
-    std::set<int> modesDrawn;
+    std::set<std::string> modes;
     for (const auto& [id, mode] : bosses) {
         const auto monster = conf(table::monster).find(id);
         ASSERT_TRUE(monster) << id;
-        EXPECT_EQ(names.at(monster->name), 1) << id << " " << monster->name;
-        EXPECT_EQ(figures.at(monster->res_id), 1) << id << " " << monster->name << " is drawn as another monster";
-        modesDrawn.insert(mode);
+        EXPECT_EQ(names.at(monster->name), 1) << mode << " " << id << " " << monster->name;
+        EXPECT_EQ(figures.at(monster->res_id), 1)
+            << mode << " " << id << " " << monster->name << " is drawn as another monster";
+        modes.insert(mode);
     }
-    EXPECT_EQ(modesDrawn.size(), 3U);
+    EXPECT_EQ(modes.size(), 6U);
+    EXPECT_GE(bosses.size(), 50U);
 }
 
 }  // namespace
