@@ -4,6 +4,7 @@
 #include "core/ui/UI.h"
 #include "platform/ui/Widget.h"
 #include "protocol/DupProtocol.h"
+#include "protocol/TaskProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/view/resultView/DupTyroSuccessView.h"
@@ -55,6 +56,24 @@ TEST_F(DupStoryWindows, WithoutAFeaturedAwardAllStandInOneRowAndAQuietStoryOpens
     step();
     report(QUIET_STORY, {{.type = 1, .list = {{.tid = 10006, .num = 9}}}});
     EXPECT_FALSE(isOpen<DupTyroSuccessView>());
+}
+
+// A story dungeon can be entered again after the story's last chapter: its result then offers no story to go on with,
+// only the way out.
+TEST_F(DupStoryWindows, TheResultOffersToGoOnWithTheStoryOnlyWhileAMainTaskIsLeft) {
+    constexpr int LAST_MAIN_TASK = 20011;
+    const std::vector<DupAwardGroup> awards{{.type = 1, .list = {{.tid = 10006, .num = 9}}}};
+    for (const auto& [held, button] : {std::pair{std::vector<TaskRecord>{{.task_id = LAST_MAIN_TASK}}, "继续剧情"},
+                                       std::pair{std::vector<TaskRecord>{}, "离开副本"}}) {
+        receive(SC_TASK_INFO{.accept_tasks = held});
+        report(STORY, awards);
+        ASSERT_TRUE(isOpen<DupTyroSuccessView>());
+        EXPECT_EQ(textOf("btnClose"), button);
+        if (held.empty()) inspect<DupTyroSuccessView>("after-the-story");
+        click("btnClose");
+        EXPECT_FALSE(isOpen<DupTyroSuccessView>());
+    }
+    EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 2U) << "either way the button takes the player out";
 }
 
 TEST_F(DupStoryWindows, AChapterCardWithARecordWaitsItsThreeSecondsAndRunsItsAction) {

@@ -4,10 +4,13 @@
 
 #include "core/GameHooks.h"
 #include "core/GameMode.h"
+#include "core/utils/Lang.h"
+#include "texts/dupView.h"
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/task/TaskController.h"
 #include "zelgame/task/topics/TaskAutoDo.h"
 
 namespace {
@@ -46,6 +49,9 @@ void DupTyroSuccessView::active() {
     } else {
         AwardCells::showNamedRow(_ui.wt2.wt4.awardNode, rest);
     }
+    // Past the story's last chapter, as a story dungeon entered again is, the button only takes the player out.
+    const bool storyGoesOn = TaskController::get().getMainTaskID() != 0;
+    _ui.wt2.btnClose->setText(lang(storyGoesOn ? text::StoryGoesOn : text::StoryDungeonLeave));
 }
 
 void DupTyroSuccessView::onClose() {
