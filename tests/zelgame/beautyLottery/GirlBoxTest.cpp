@@ -3,6 +3,7 @@
 #include "GirlBoxSupport.h"
 #include "core/base/EventBus.h"
 #include "platform/ui/Picturebox.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/pet_draw.h"
@@ -219,6 +220,8 @@ TEST_F(GirlBox, TheGaugeTellsWhatIsMissingAndActivatesOnceFull) {
     EXPECT_FALSE(isOpen<BeautyLotteryView>());
     ASSERT_TRUE(isOpen<SuperLotteryView>()) << "the end time came before the result";
     inspect<SuperLotteryView>("with re-roll");
+    EXPECT_EQ(widget<zel::PagedGridView>("pgvAwardItemList").getScrollLimit(), 0)
+        << "its three lines of awards show whole, with no scroll bar";
 
     click("btnClose");
     advance(0.5s);

@@ -8,6 +8,7 @@
 #include "protocol/SkillProtocol.h"
 #include "protocol/TrumpProtocol.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "zelgame/changeSex/ChangeSexController.h"
 #include "zelgame/changeSex/model/ChangeSexModel.h"
 #include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
@@ -334,6 +335,7 @@ TEST_F(CharacterWindow, TheTreasureRisesOnlyWithEnoughExperience) {
     receive(SC_TRUMP_INFO{.level = 2, .exp = 240, .fight = 1240, .power = 120, .retrieve_ways = {2}});
     open<TrumpView>();
     inspect<TrumpView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("ways"))) << "no way cut at the panel's foot";
     click("btnLvUp");
     receive(SC_TRUMP_EXP_UPDATE{3, 40});
     click("btnLvUp");

@@ -9,6 +9,7 @@
 #include "schema/time_table.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/petDreamland/view/PetDreamlandView.h"
@@ -60,9 +61,11 @@ TEST_F(HallWindows, TheHallOpensOnTheAskedRowAndAnOpenHallTurnsToTheAskedPage) {
     EXPECT_TRUE(isOpen<TimeTableView>());
     EXPECT_FALSE(isOpen<DailyTabView>());
     inspect<PlayHallView>("timetable");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgvList"))) << "six rows of the day, whole";
 
     PlayHallController::get().openEnter(PlayHallDefine::RiChang, 99);
     EXPECT_EQ(view<DailyTabView>().getSelectedIndex(), 0) << "no row of that kind: the first";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgvList"))) << "from the top, whole rows";
     PlayHallController::get().closeEnter();
     EXPECT_FALSE(isOpen<PlayHallView>());
 }

@@ -1,3 +1,4 @@
+#include "support/RowLook.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/model/PetShowRules.h"
@@ -102,6 +103,7 @@ TEST_F(PetShowTips, TheNormalWindowShowsTheKindsRangesAndTheFirstTwoGains) {
     EXPECT_EQ(textOf("fightBlock/labFight"), "1400");
     EXPECT_TRUE(showsText("(每级提升5.5-7.5)"));
     EXPECT_FALSE(isVisible("labCollect"));
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("scroll"))) << "no band of gains cut at the foot";
     click("btnHelp");
     EXPECT_TRUE(showsText("属性说明"));
 }
