@@ -27,6 +27,41 @@ TEST(SerpentLooks, SnakesAndDragonsAreDrawnAsSerpents) {
     EXPECT_GE(checked, 10);
 }
 
+// A serpent of many heads looks out of its portrait, the head that lists and boss panels show, with all its heads in
+// sight: not turned aside, where they stand one behind another as a fan of necks.
+TEST(SerpentLooks, AManyHeadedSerpentFacesTheViewerInItsPortrait) {
+    const auto recipes = allRecipes();
+    int checked = 0;
+    for (const auto& monster : rowsOf("monster.json")) {
+        if (!monster.contains("headid")) continue;
+        const art::Layer& figure = figureOf(recipes, monster.at("res_id"));
+        if (figure.kind() != "serpent" || figure.integer("heads", 1) == 1) continue;
+        ++checked;
+        const std::string head = "icons/avatar/" + std::to_string(monster.at("headid").get<int>()) + ".png";
+        EXPECT_EQ(modelDrawnBy(recipes, head), std::to_string(monster.at("res_id").get<int>())) << head;
+        for (const art::Layer& layer : recipes.at(head).layers)
+            if (layer.kind() == "model") EXPECT_EQ(layer.integer("facing", 4), 5) << head;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// A dragon's throat and belly are paler than its scales, as the world's dragons are: seen from the front, a throat
+// darker than the scales reads as a bib.
+TEST(SerpentLooks, ADragonsThroatIsPalerThanItsScales) {
+    const auto brightness = [](art::Color c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; };
+    int checked = 0;
+    for (const auto& [name, recipe] : allRecipes()) {
+        const art::Layer& figure = recipe.layers.front();
+        if (!name.starts_with("model/") || figure.kind() != "serpent" || !figure.flag("dragon")) continue;
+        ++checked;
+        const art::Color scales = art::parseColor(figure.word(0, "green"));
+        const art::Color throat =
+            figure.has("belly") ? figure.color("belly", "") : figure.color("trim", "cream").light(0.35);
+        EXPECT_GT(brightness(throat), brightness(scales)) << name;
+    }
+    EXPECT_GE(checked, 5);
+}
+
 // Each dragon god is a figure of its own, and its head, its card's icon and its showcase are drawn from it.
 TEST(SerpentLooks, GodDragonsHaveFiguresOfTheirOwnInEveryPicture) {
     const auto recipes = allRecipes();

@@ -48,19 +48,18 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 // and of the four guardians (totems and holy shields) the Vermilion Bird is its flame: not a peacock, nor the phoenix
 // sequence, which the emoji font lacks and draws as a plain blue bird; and the White Tiger is white, not the font's
 // orange tiger. The elixirs are the world's fruits, not a vegetable of the kitchen, and boots are riding boots, not a
-// hiker's. A rename card is no identity card of an office, and no item of the world is a sun with a face. Nor is a
+// hiker's. A rename card is no identity card of an office, and nothing of the world is a sun with a face. Nor is a
 // shop's banner a trolley, a jade pendant a flying disc, an arena a stadium, a race a rocket, a toast champagne, a read
 // letter a letter box, or a call for help a signal board. The equipment is the world's own: no soldier's helmet of a
 // modern army, jeans for greaves, a karate suit for a robe or a lady's heeled boot for war boots.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾", "🪪",
-                                        "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢"};
+                                        "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢", "🌞"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
             for (const std::string& word : layer.words()) {
                 EXPECT_FALSE(foreign.contains(word)) << word << " in " << recipe.name << " of " << file;
-                EXPECT_FALSE(word == "🌞" && recipe.name.starts_with("icons/items/")) << recipe.name << " of " << file;
                 EXPECT_FALSE(guardianFiles.contains(file) && (word == "🦚" || word == "🐦‍🔥"))
                     << recipe.name << " of " << file;
                 EXPECT_FALSE(guardianFiles.contains(file) && word == "🐅" && !layer.flag("grey"))

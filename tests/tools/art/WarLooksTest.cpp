@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,26 @@ TEST(WarLooks, TheWarCartsAreCartsInTheFieldAndInTheExchange) {
             EXPECT_NE(layer.kind(), "emoji") << picture << " draws " << layer.word(0);
     }
     EXPECT_EQ(modelDrawnBy(recipes, "jpg/areaHelp04.jpg"), "2080") << "the guide's page on driving a cart";
+}
+
+// The war's arrow towers are towers of the world, whatever camp they serve, each camp's in its own colours: no blob
+// with eyes. The scene shows a neutral tower's model, the enemy's one after it and the own camp's two after it.
+TEST(WarLooks, TheArrowTowersAreTowersInTheColoursOfTheirCamp) {
+    constexpr int TOWER = 12;
+    const auto recipes = allRecipes();
+    int checked = 0;
+    for (const auto& monster : rowsOf("monster.json")) {
+        if (monster.value("type", 0) != TOWER) continue;
+        std::set<std::string> roofs;
+        for (const int camp : {0, 1, 2}) {
+            ++checked;
+            const art::Layer& figure = figureOf(recipes, monster.at("res_id").get<int>() + camp);
+            EXPECT_EQ(figure.kind(), "tower") << monster.at("name").get<std::string>() << " of camp " << camp;
+            roofs.insert(figure.text("roof"));
+        }
+        EXPECT_EQ(roofs.size(), 3U) << monster.at("name").get<std::string>();
+    }
+    EXPECT_GE(checked, 3);
 }
 
 // A cart's portrait, the head of a player who drives one, shows the whole cart, its pennant and wheels uncut.

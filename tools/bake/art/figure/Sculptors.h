@@ -58,6 +58,7 @@ void sculptBeast(Rig& rig, const Layer& layer, Moment moment);
 void sculptSlime(Rig& rig, const Layer& layer, Moment moment);
 void sculptSerpent(Rig& rig, const Layer& layer, Moment moment);
 void sculptCart(Rig& rig, const Layer& layer, Moment moment);
+void sculptTower(Rig& rig, const Layer& layer, Moment moment);
 
 /// How a creature without a skeleton of poses lunges, flinches and falls.
 Rig::Stance creatureStance(Moment moment, double height);

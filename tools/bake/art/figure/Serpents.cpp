@@ -76,11 +76,26 @@ void addLegs(const Serpent& s) {
 }
 
 void addDragonCrest(const Serpent& s, Ball head, Vec nose) {
+    // A mane of flame-shaped locks behind the head, which frames the face from the front and trails it from the side.
+    constexpr int LOCKS = 7;
+    for (int i = 0; i < LOCKS; ++i) {
+        const double angle = PI * (-0.05 + 1.1 * i / (LOCKS - 1.0));
+        const Vec out{std::cos(angle), std::sin(angle) * 0.8 - 0.25, 0};
+        const Vec root = head.at + out * (head.radius * 0.7) + Vec{0, 0, -head.radius * 0.55};
+        const double sway = wave(s.moment.t + i * 0.13) * 1.5;
+        s.rig.solid(
+            {{root, head.radius * 0.36}, {root + out * (head.radius * 1.35) + Vec{sway, 0, -head.radius * 0.5}, 0.6}},
+            s.trim.light(0.1), -2);
+    }
     for (const double side : {-1.0, 1.0}) {
+        // Antlers that branch and sweep back and out, so that from the front they stand in a V and not as ears.
         const Vec root = head.at + Vec{side * head.radius * 0.5, head.radius * 0.7, -head.radius * 0.3};
+        const Vec fork = root + Vec{side * head.radius * 0.55, head.radius * 0.75, -head.radius * 0.6};
         s.rig.chain({{root, head.radius * 0.2},
-                     {root + Vec{side * 4, head.radius * 0.9, -head.radius * 0.6}, head.radius * 0.14},
-                     {root + Vec{side * 3, head.radius * 1.5, -head.radius * 1.4}, 0.6}},
+                     {fork, head.radius * 0.14},
+                     {fork + Vec{side * head.radius * 0.5, head.radius * 0.55, -head.radius * 0.9}, 0.6}},
+                    GOLD.light(0.3), 4);
+        s.rig.chain({{fork, head.radius * 0.11}, {fork + Vec{side * head.radius * 0.1, head.radius * 0.6, 0}, 0.5}},
                     GOLD.light(0.3), 4);
         const double sway = wave(s.moment.t + side * 0.2) * 2;
         const Vec lip = nose + Vec{side * head.radius * 0.4, -1, 0};
@@ -142,13 +157,15 @@ void addNecksAndHeads(const Serpent& s, int heads) {
         // The pale throat shows to whoever the creature faces.
         s.rig.patch({{between(fork, head, 0.3) + Vec{0, 0, neck * 0.7}, neck * 0.6},
                      {between(fork, head, 0.85) + Vec{0, 0, neck * 0.6}, neck * 0.5}},
-                    s.trim.light(0.35), {0, 0, 1});
+                    s.layer.has("belly") ? s.layer.color("belly", "") : s.trim.light(0.35), {0, 0, 1});
         addHead(s, {head, headRadius});
         low = {std::min(low.x, head.x), std::min(low.y, head.y), 0};
         high = {std::max(high.x, head.x), std::max(high.y, head.y), 0};
     }
-    const Vec middle = between(low, high, 0.5) + Vec{0, 0, places.front().z};
-    s.rig.setHead({middle, std::max(headRadius * 2.4, (high.x - low.x) * 0.5 + headRadius * 2)});
+    // A portrait of many heads shows them all and the necks that join them, rather than the sky above.
+    const double drop = heads == 1 ? 0 : headRadius * 1.5;
+    const Vec middle = between(low, high, 0.5) + Vec{0, -drop, places.front().z};
+    s.rig.setHead({middle, std::max(headRadius * 2.4, (high.x - low.x) * 0.5 + headRadius * 2.2)});
 }
 
 }  // namespace
