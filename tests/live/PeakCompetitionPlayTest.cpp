@@ -3,6 +3,7 @@
 #include "core/utils/Time.h"
 #include "devserver/topics/schedule/ServerClock.h"
 #include "live/support/AtPeakCompetition.h"
+#include "support/RowLook.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ TEST_F(PeakCompetitionPlay, TwoPlayersAndBotsGoFromTheNoticeThroughThePreparatio
     PeakCompetitionController::get().openPeakCompetitionRankView(1);
     advanceUntil([] { return !model().getMultiCombatRankData().empty(); });
     inspect<PeakCompetitionRankView>("live");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgvRankItemList")));
     EXPECT_FALSE(rival.received<SC_MELEE1V1_PROMOTION_INFO>().empty()) << "the second player fights in the area too";
 }
 

@@ -25,6 +25,7 @@
 #include "schema/avatar.h"
 #include "schema/function_open.h"
 #include "support/FighterPlates.h"
+#include "support/RowLook.h"
 #include "zelgame/character/view/PlayerRenameView.h"
 #include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/petPVP/PetPVPController.h"
@@ -139,6 +140,7 @@ TEST_F(PetArenaRivals, TheCardsTheTipsAndTheBoardShowRivalsWhoPassForPlayers) {
     click("btnRank");
     advanceUntil([&] { return isOpen<PetPVPRankView>() && model().getRankList().size() == 100; });
     inspect<PetPVPRankView>("rivals");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("gdRank"))) << "no rival cut above the own row";
     std::vector<std::string> board;
     for (const PetPVPRankRow& row : model().getRankList()) board.push_back(row.name);
     expectBelievableNames(board, NEIGHBOURS, "the board");

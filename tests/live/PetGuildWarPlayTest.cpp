@@ -10,6 +10,7 @@
 #include "protocol/MailProtocol.h"
 #include "protocol/PetGuildWarProtocol.h"
 #include "schema/pet_pvp.h"
+#include "support/RowLook.h"
 #include "texts/petGuildWar.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -67,6 +68,7 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     advanceUntil([] { return war().getSignGuild().has_value() && !war().getSignGuild()->empty(); });
     EXPECT_NE(textOf("petCell5/labFight"), "0") << "the war formation tells each member's fight";
     inspect<PetGuildWarSignUpView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvGuild"))) << "of the signed guilds, those whole";
     click("btnSignUp");
     advanceUntil([] { return war().getSignState(); });
     advanceUntil([] { return war().getSignMember() && !war().getSignMember()->empty(); });
@@ -96,6 +98,10 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     ASSERT_TRUE(isOpen<PetGuildWarReportView>());
     advanceUntil([] { return war().getAllReport().size() >= 3; });
     inspect<PetGuildWarReportView>();
+    for (const char* board : {"gdPersonal", "gdGuild"}) {
+        EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>(board)))
+            << board << " ends on a whole line";
+    }
     // What the lines give the player's guild contribution comes to his own (the window is open, so he hears them).
     const std::int64_t donated = MainPlayData::get().guildDonate;
     for (int battle = 0; battle < MOST_BATTLES && war().getPersonalReport().empty(); ++battle) {

@@ -15,6 +15,7 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/pet_growth.h"
+#include "support/RowLook.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -243,6 +244,7 @@ TEST_F(PetWindow, AWornPiecesTipOpensItsRefiningWhereABookIsFed) {
     click("gvItems/0");
     letMessagesPass();
     inspect<PetEquipmentRefineView>("book-chosen");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("gvItems"))) << "four whole lines of books";
     click("refine");
     advanceUntil([&] { return wornPiece()->getRefineExp() > 0 || wornPiece()->getRefineLevel() > 0; });
 }
