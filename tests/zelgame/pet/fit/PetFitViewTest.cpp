@@ -4,6 +4,7 @@
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/fit/PetFitMovieView.h"
@@ -112,6 +113,29 @@ TEST_F(PetFit, AFitPlaysTheShowAndHandsItsMessageBackOnce) {
     inspect<PetViewMaster>("fit-flight");
     advance(2s);
     EXPECT_EQ(textOf("slot1/labName"), SampleCompanions::companion(2).name);
+}
+
+// Fitted beside another, a companion adds its own fight to the fit's total: the show counts up that addition, by which
+// the tab's total then rises, and names it a rise, so that it does not read as the total.
+TEST_F(PetFit, TheShowCountsUpWhatTheCompanionAddsAndTheTotalRisesByIt) {
+    receive(SC_PET_LIST{{companion("a", FITTED, 1), companion("b")}});
+    openTab(2);
+    const auto total = [this] { return std::stoll(textOf("labTotalFight")); };
+    const std::int64_t before = total();
+    ASSERT_GT(before, 0);
+    receive(SC_PET_UPDATE_ATTR{"b", 0, {{AttributeConsts::PET_STATE, FITTED}}});
+    receive(SC_PET_COMBI_POS_CHANGE{"b", 2, 1});
+    step();
+    ASSERT_TRUE(isOpen<PetFitMovieView>());
+    advance(4s);
+    const std::int64_t shown = std::stoll(textOf("wtFight/labFight"));
+    EXPECT_EQ(shown, PetModel::get().getPetInfo("b")->getAddFight());
+    EXPECT_EQ(textOf("wtFight/labFightCaption"), "战力提升");
+    inspect<PetFitMovieView>("counted");
+    advanceUntil([] { return !game().ui().isOpened<PetFitMovieView>(); });
+    // The total rolls up to its new value; it rounds once over the sum, the companion's figure over its own share.
+    advance(4s);
+    EXPECT_NEAR(static_cast<double>(total() - before), static_cast<double>(shown), 1);
 }
 
 TEST_F(PetFit, AFitOfAPetThatIsNotHeldPlaysNoShow) {
