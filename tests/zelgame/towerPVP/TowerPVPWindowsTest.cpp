@@ -8,6 +8,7 @@
 #include "protocol/TowerPVPProtocol.h"
 #include "support/InWorld.h"
 #include "support/NamePlate.h"
+#include "support/RowLook.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/FuncOpenModel.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -196,6 +197,7 @@ TEST_F(TowerPVPWindows, TheFloorAwardListMarksTheFloorsReached) {
     advance(0.2s);
     ASSERT_TRUE(isOpen<TowerPVPLvAwardList>());
     inspect<TowerPVPLvAwardList>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgv1"))) << "brought to its end, no floor cut";
 }
 
 }  // namespace

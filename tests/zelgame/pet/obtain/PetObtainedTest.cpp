@@ -1,3 +1,4 @@
+#include "support/RowLook.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
@@ -123,6 +124,8 @@ TEST_F(NewPetPopup, AGiveUpAdviceKeepsTheFirstPreviewAndScrollsOnlyPastFourAward
     EXPECT_TRUE(isVisible("lvAwards/item5"));
     EXPECT_LE(widget("lvAwards/item4").getDerivedRect().right(), widget("lvAwards").getDerivedRect().right())
         << "four awards with their names fit before the strip scrolls";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvAwards")))
+        << "and the fifth's edge does not show";
     EXPECT_EQ(textOf("btnAdvise/lab2"), "放生");
 
     click("btnAdvise");
