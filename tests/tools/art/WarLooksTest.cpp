@@ -7,6 +7,7 @@
 
 #include "ArtSample.h"
 #include "art/paint/Painter.h"
+#include "platform/base/Files.h"
 
 namespace {
 
@@ -68,6 +69,23 @@ TEST(WarLooks, TheArrowTowersAreTowersInTheColoursOfTheirCamp) {
         EXPECT_EQ(roofs.size(), 3U) << monster.at("name").get<std::string>();
     }
     EXPECT_GE(checked, 3);
+}
+
+// Every building of the territory war, the camps' towers and banners and the totem between them, is drawn as what it
+// is, in the field and in the head that shows when it is chosen: no swordsman stands in for a banner or a totem.
+TEST(WarLooks, TheWarsBuildingsAreDrawnAsBuildingsInTheFieldAndTheirHeads) {
+    const std::set<std::string> buildings{"tower", "standard"};
+    const auto recipes = allRecipes();
+    const auto rows = nlohmann::json::parse(readFile((CONTENT / "tables/areaWar/monster.json").string()).value());
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        const std::string name = row.at("name");
+        const int model = row.at("res_id");
+        EXPECT_TRUE(buildings.contains(figureOf(recipes, model).kind())) << name;
+        EXPECT_EQ(modelDrawnBy(recipes, "icons/avatar/" + std::to_string(row.at("headid").get<int>()) + ".png"),
+                  std::to_string(model))
+            << name << "'s head";
+    }
 }
 
 // A cart's portrait, the head of a player who drives one, shows the whole cart, its pennant and wheels uncut.

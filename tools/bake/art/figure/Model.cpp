@@ -83,11 +83,17 @@ void sculptGear(Rig& rig, const Layer& layer, Moment moment) {
 }
 
 const Names<void (*)(Rig&, const Layer&, Moment)> SCULPTORS{
-    {"man", sculptPerson},      {"woman", sculptPerson},
-    {"beast", sculptBeast},     {"slime", sculptSlime},
-    {"serpent", sculptSerpent}, {"cart", sculptCart},
-    {"tower", sculptTower},     {"weapon", sculptGear},
-    {"wings", sculptGear},      {"shadow", [](Rig& rig, const Layer&, Moment) { rig.castShadow(22, 22); }},
+    {"man", sculptPerson},
+    {"woman", sculptPerson},
+    {"beast", sculptBeast},
+    {"slime", sculptSlime},
+    {"serpent", sculptSerpent},
+    {"cart", sculptCart},
+    {"tower", sculptTower},
+    {"standard", sculptStandard},
+    {"weapon", sculptGear},
+    {"wings", sculptGear},
+    {"shadow", [](Rig& rig, const Layer&, Moment) { rig.castShadow(22, 22); }},
 };
 
 Rig sculpt(const Layer& layer, int facing, Moment moment) {

@@ -59,6 +59,7 @@ void sculptSlime(Rig& rig, const Layer& layer, Moment moment);
 void sculptSerpent(Rig& rig, const Layer& layer, Moment moment);
 void sculptCart(Rig& rig, const Layer& layer, Moment moment);
 void sculptTower(Rig& rig, const Layer& layer, Moment moment);
+void sculptStandard(Rig& rig, const Layer& layer, Moment moment);
 
 /// How a creature without a skeleton of poses lunges, flinches and falls.
 Rig::Stance creatureStance(Moment moment, double height);
