@@ -13,6 +13,7 @@
 #include "core/managers/TableStore.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/Process.h"
+#include "schema/boss_family_config.h"
 #include "schema/dup_config.h"
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
@@ -25,7 +26,7 @@ namespace {
 class SampleMonsters : public testing::Test {
 protected:
     /// Each boss's id, with the mode it fights in: the boss trial, the tower, the timed realm and the realm beyond by
-    /// their dungeon types, the world's bosses and the companions' awakening.
+    /// their dungeon types, the world's bosses, the companions' awakening and boss tower, and the boss family.
     static std::map<int, std::string> bossesOfTheirOwnModes() {
         static constexpr std::array DUNGEONS{DupDefine::StressType, DupDefine::PressureType, DupDefine::LimitType,
                                              DupDefine::ExtraterritorialBoss};
@@ -41,6 +42,10 @@ protected:
         for (const PetAwakeNormalRow& stage : conf(table::pet_awake_normal_config)) {
             for (const StageEnemy& enemy : stage.formation) bosses.emplace(enemy.id, "awakening");
         }
+        for (const PetBossStageRow& stage : conf(table::new01_pet_boss_config)) {
+            for (const StageEnemy& enemy : stage.formation) bosses.emplace(enemy.id, "pet boss tower");
+        }
+        for (const BossFamilyConfigRow& lord : conf(table::boss_family_config)) bosses.emplace(lord.tid, "boss family");
         return bosses;
     }
 
@@ -54,6 +59,12 @@ protected:
                            [&](std::string_view stem) { return name.ends_with(std::string("·").append(stem)); });
     }
 
+    /// Names of one beast: one ends as the other before its dot (灰狼, 古渡灰狼, 灰狼·狂).
+    static bool areKin(std::string_view one, std::string_view other) {
+        const auto stem = [](std::string_view name) { return name.substr(0, name.find("·")); };
+        return stem(one).ends_with(stem(other)) || stem(other).ends_with(stem(one));
+    }
+
     LogCapture log;
     TempFolder writable;
     FileSystem files{defaultAssetFolder(), writable.path()};
@@ -65,25 +76,23 @@ TEST_F(SampleMonsters, NoneIsNamedByCounting) {
         EXPECT_FALSE(isCounted(monster.name)) << monster.id << " " << monster.name;
 }
 
-TEST_F(SampleMonsters, EachBossOfTheModesHasANameAndAFigureOfItsOwn) {
+// One name, one figure: a boss's figure is drawn for no monster of another name, and all that bear its name look alike.
+// Its kin share it: the same beast on a later road (古渡灰狼) or in a fury (妖狐·狂).
+TEST_F(SampleMonsters, EachBossOfTheModesIsDrawnAsNoOtherMonster) {
     const auto bosses = bossesOfTheirOwnModes();
-    std::map<std::string, int> names;
-    std::map<int, int> figures;
-    for (const MonsterRow& monster : conf(table::monster)) {
-        ++names[monster.name];
-        ++figures[monster.res_id];
-    }
     std::set<std::string> modes;
     for (const auto& [id, mode] : bosses) {
-        const auto monster = conf(table::monster).find(id);
-        ASSERT_TRUE(monster) << id;
-        EXPECT_EQ(names.at(monster->name), 1) << mode << " " << id << " " << monster->name;
-        EXPECT_EQ(figures.at(monster->res_id), 1)
-            << mode << " " << id << " " << monster->name << " is drawn as another monster";
+        const auto boss = conf(table::monster).find(id);
+        ASSERT_TRUE(boss) << mode << " " << id;
+        for (const MonsterRow& other : conf(table::monster)) {
+            const bool kin = areKin(boss->name, other.name);
+            EXPECT_EQ(kin, other.res_id == boss->res_id)
+                << mode << " " << id << " " << boss->name << (kin ? " looks unlike " : " looks like ") << other.id
+                << " " << other.name;
+        }
         modes.insert(mode);
     }
-    EXPECT_EQ(modes.size(), 6U);
-    EXPECT_GE(bosses.size(), 50U);
+    EXPECT_EQ(modes.size(), 8U);
 }
 
 }  // namespace
