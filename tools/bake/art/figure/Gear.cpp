@@ -1,4 +1,4 @@
-// What several kinds of figure have in common: weapons, wings and eyes.
+// What several kinds of figure have in common: weapons, wings, eyes and blocks.
 #include <utility>
 
 #include "art/figure/Sculptors.h"
@@ -96,6 +96,14 @@ void addWing(Rig& rig, Color color, Vec root, double side, double span, double b
                       length < 1 ? color.light(0.55) : color.light(0.25 * share), length < 1 ? 8 : -2);
         }
     }
+}
+
+std::vector<Ball> block(Vec low, Vec high, double round) {
+    std::vector<Ball> corners;
+    for (const double x : {low.x, high.x})
+        for (const double y : {low.y, high.y})
+            for (const double z : {low.z, high.z}) corners.push_back({{x, y, z}, round});
+    return corners;
 }
 
 void addEyes(Rig& rig, Ball head, double spread, Color color, bool shut) {

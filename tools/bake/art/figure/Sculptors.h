@@ -69,5 +69,7 @@ void addWeapon(Rig& rig, std::string_view kind, Color color, Vec hand, Vec direc
 /// `side` is 1 for the right wing and -1 for the left; `beat` runs from -1 to 1.
 void addWing(Rig& rig, Color color, Vec root, double side, double span, double beat);
 void addEyes(Rig& rig, Ball head, double spread, Color color, bool shut);
+/// A box of rounded corners, from its lowest corner to its highest, for a solid.
+std::vector<Ball> block(Vec low, Vec high, double round = 1.5);
 
 }  // namespace art

@@ -10,14 +10,6 @@ constexpr Color STONE = rgb(0x9a9c94);
 constexpr Color POLE = rgb(0x5a3a24);
 constexpr double BASE_HALF = 20, BASE_HEIGHT = 8;
 
-std::vector<Ball> slab(Vec low, Vec high, double round = 1.5) {
-    std::vector<Ball> corners;
-    for (const double x : {low.x, high.x})
-        for (const double y : {low.y, high.y})
-            for (const double z : {low.z, high.z}) corners.push_back({{x, y, z}, round});
-    return corners;
-}
-
 /// Shaken by a blow, and toppling at its end.
 Rig::Stance standardStance(Moment moment) {
     const double t = moment.t;
@@ -29,7 +21,7 @@ Rig::Stance standardStance(Moment moment) {
 /// A tall banner hanging from a crossbar, in the camp's colour within a gold border, with a round emblem.
 void sculptBanner(Rig& rig, Color cloth, Color trim, Moment moment) {
     constexpr double TOP = 132, BAR = 122, HEM = 50, HALF = 18;
-    rig.solid(slab({-BASE_HALF, 0, -BASE_HALF}, {BASE_HALF, BASE_HEIGHT, BASE_HALF}), STONE);
+    rig.solid(block({-BASE_HALF, 0, -BASE_HALF}, {BASE_HALF, BASE_HEIGHT, BASE_HALF}), STONE);
     for (const Vec brace : {Vec{-1, 0, 0}, Vec{1, 0, 0}, Vec{0, 0, -1}})
         rig.solid({{brace * 16 + Vec{0, BASE_HEIGHT, 0}, 1.6}, {{0, 40, 0}, 1.4}}, POLE, 1);
     rig.solid({{{0, BASE_HEIGHT, 0}, 2.6}, {{0, TOP, 0}, 2}}, POLE, 2);
@@ -61,8 +53,8 @@ void sculptBanner(Rig& rig, Color cloth, Color trim, Moment moment) {
 /// camps' prize.
 void sculptTotem(Rig& rig, Color flame, Color trim, Moment moment) {
     constexpr double TOP = 92;
-    rig.solid(slab({-BASE_HALF - 4, 0, -BASE_HALF - 4}, {BASE_HALF + 4, BASE_HEIGHT, BASE_HALF + 4}), STONE.dark(0.1));
-    rig.solid(slab({-BASE_HALF, BASE_HEIGHT, -BASE_HALF}, {BASE_HALF, BASE_HEIGHT + 5, BASE_HALF}), STONE);
+    rig.solid(block({-BASE_HALF - 4, 0, -BASE_HALF - 4}, {BASE_HALF + 4, BASE_HEIGHT, BASE_HALF + 4}), STONE.dark(0.1));
+    rig.solid(block({-BASE_HALF, BASE_HEIGHT, -BASE_HALF}, {BASE_HALF, BASE_HEIGHT + 5, BASE_HALF}), STONE);
     rig.solid({{{0, BASE_HEIGHT + 5, 0}, 14}, {{0, TOP, 0}, 11}}, STONE.light(0.1), 1);
     for (const double y : {26.0, 56.0, 84.0}) {
         const double girth = std::lerp(14.0, 11.0, (y - BASE_HEIGHT) / (TOP - BASE_HEIGHT)) + 0.6;

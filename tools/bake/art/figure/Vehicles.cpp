@@ -22,15 +22,6 @@ struct Cart {
     double bedTop() const { return WHEEL_RADIUS + 4 + BED_THICKNESS; }
 };
 
-/// A box of rounded corners, from its lowest corner to its highest.
-std::vector<Ball> block(Vec low, Vec high, double round = 1.5) {
-    std::vector<Ball> corners;
-    for (const double x : {low.x, high.x})
-        for (const double y : {low.y, high.y})
-            for (const double z : {low.z, high.z}) corners.push_back({{x, y, z}, round});
-    return corners;
-}
-
 /// A flat round thing standing across the cart's width, such as a wheel, as a ring of balls.
 std::vector<Ball> disc(Vec middle, double radius, double thickness) {
     constexpr int AROUND = 16;
