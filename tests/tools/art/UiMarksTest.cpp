@@ -47,14 +47,15 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 // towers are the halls, gates and pagodas of the world's own maps), dollar bags, paper shopping bags or office charts,
 // and of the four guardians (totems and holy shields) the Vermilion Bird is its flame: not a peacock, nor the phoenix
 // sequence, which the emoji font lacks and draws as a plain blue bird; and the White Tiger is white, not the font's
-// orange tiger. The elixirs are the world's fruits, not a vegetable of the kitchen, and boots are riding boots, not a
-// hiker's. A rename card is no identity card of an office, and nothing of the world is a sun with a face. Nor is a
-// shop's banner a trolley, a jade pendant a flying disc, an arena a stadium, a race a rocket, a toast champagne, a read
-// letter a letter box, or a call for help a signal board. The equipment is the world's own: no soldier's helmet of a
-// modern army, jeans for greaves, a karate suit for a robe or a lady's heeled boot for war boots.
+// orange tiger. The elixirs are the world's fruits, not a vegetable of the kitchen, and no boots are a hiker's. A
+// rename card is no identity card of an office, and nothing of the world is a sun with a face. Nor is a shop's banner a
+// trolley, a jade pendant a flying disc, an arena a stadium, a race a rocket, a toast champagne, a read letter a letter
+// box, or a call for help a signal board. The equipment is the world's own: no soldier's helmet of a modern army, jeans
+// for greaves, a karate suit for a robe or a lady's heeled boot for war boots, and the shoes that fly their wearer are
+// no runner's.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾", "🪪",
-                                        "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢", "🌞"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾", "🪪", "🛒",
+                                        "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢", "🌞", "👟"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
@@ -70,11 +71,11 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
 }
 
 // The hall, the gate and the pagoda that stand for guilds, cities and towers, and the helm, greaves, robe and war
-// boots of the equipment, are drawn whole and as large as their place allows: none cut at an edge of its plate, none
-// lost in the middle of it.
+// boots of the equipment and the flying shoes, are drawn whole and as large as their place allows: none cut at an edge
+// of its plate, none lost in the middle of it.
 TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
     constexpr double SIDE = 120;
-    for (const std::string building : {"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots"}) {
+    for (const std::string building : {"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes"}) {
         const auto recipe = art::parseRecipes("b.png  emoji " + building + " 120x120", "f").front();
         const art::Box ink = art::paintRecipe(recipe, 0).inkBox();
         EXPECT_GT(ink.x, 0) << building;

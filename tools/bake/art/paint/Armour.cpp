@@ -1,5 +1,6 @@
 // The armour and garments of the world, drawn where the emoji font has only those of another land and time: a helm
-// with its red tassel, plated greaves, a long robe with crossed collar and sash, and plated war boots.
+// with its red tassel, plated greaves, a long robe with crossed collar and sash, plated war boots, and the winged
+// shoes that fly their wearer to a place.
 #include "art/paint/Painter.h"
 
 namespace art {
@@ -144,14 +145,38 @@ void warBoots(Canvas& c) {
     boot(c.translate({4, 4}).scale(0.92, 0.92), LEATHER);
 }
 
+/// A cloth shoe of the road, black above a white sole of many layers, with a feather wing at its heel: the shoes that
+/// carry their wearer far in a step.
+void flyingShoe(Canvas& c) {
+    constexpr Color CLOTH = rgb(0x2c2a34);
+    constexpr Color FEATHER = rgb(0xf4f6fa);
+    c.translate({0, 8});
+    // The wing rises from the heel behind the shoe.
+    for (int i = 0; i < 4; ++i) {
+        const double lift = i * 8, reach = 36 - i * 6;
+        c.move({-20, 2}).curve({-26 - reach * 0.3, -14 - lift}, {-24 - reach * 0.55, -28 - lift * 0.9});
+        c.curve({-14 - reach * 0.2, -22 - lift * 0.6}, {-8, -2}).close();
+        lit(c, {-48, -58, 42, 60}, FEATHER.dark(i * 0.06), 1.8);
+    }
+    // A low upper with a rounded, upturned toe.
+    c.move({-30, 12}).curve({-32, -4}, {-20, -6}).curve({-6, 0}, {10, -8}).curve({30, -14}, {44, -8});
+    c.curve({54, -10}, {52, 2}).curve({50, 10}, {46, 12}).close();
+    lit(c, {-32, -14, 86, 26}, CLOTH);
+    c.move({-22, -4}).curve({-8, 2}, {8, -6}).stroke(ROBE_TRIM, 3.6);
+    c.move({18, -8}).curve({30, -10}, {42, -6}).stroke(CLOTH.light(0.35), 2);
+    c.rect({-33, 10, 84, 12}, 5);
+    lit(c, {-33, 10, 84, 12}, ROBE, 1.8);
+    for (const double y : {14.0, 18.0}) c.move({-30, y}).line({48, y}).stroke(ROBE.dark(0.3), 1);
+    // A wisp of cloud under the sole.
+    c.move({-40, 32}).curve({-30, 24}, {-18, 30}).curve({-6, 22}, {8, 30}).curve({22, 24}, {34, 32});
+    c.stroke(WHITE.alpha(0.75), 3.2);
+}
+
 }  // namespace
 
 bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
     static const Names<void (*)(Canvas&)> GARMENTS{
-        {"helm", helm},
-        {"greaves", greaves},
-        {"robe", robe},
-        {"warboots", warBoots},
+        {"helm", helm}, {"greaves", greaves}, {"robe", robe}, {"warboots", warBoots}, {"flyshoes", flyingShoe},
     };
     const auto found = GARMENTS.find(name);
     if (found == GARMENTS.end()) return false;
