@@ -133,8 +133,9 @@ TEST_F(DupStageTraces, ARegionStageShowsItsWaveAndItsFirstBossWhenNoGroupIsLeft)
     ASSERT_TRUE(isOpen<DupPressureTraceView>());
     EXPECT_TRUE(showsText("第2波"));
     EXPECT_TRUE(showsText("界域赤龙(0/1)"));
-    EXPECT_TRUE(showsText("幽冥界域"));
+    EXPECT_TRUE(showsText("幽冥界域·深入")) << "named as at its entrance";
     EXPECT_EQ(textOf("lblTime"), "00:00");
+    inspect<DupPressureTraceView>("region");
     click("btnQuit");
     EXPECT_TRUE(showsText("界域秘境尚未通关"));
 }
