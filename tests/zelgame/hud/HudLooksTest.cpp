@@ -486,15 +486,22 @@ TEST_F(HudInField, TheMarkOfAWalkAtTheMapsEdgeStandsUnderEveryLineOfActivityButt
     screenshot("walking-at-the-maps-edge");
 }
 
-// A camp's arrow tower in the territory war: its name and life bar stand above the tower, not across its body.
-TEST_F(HudInField, AnArrowTowersNameStandsAboveTheTower) {
-    constexpr int ARROW_TOWER = 930012;
-    seeMonster("tower", hero().getPosition() + engine::Vec2(150, 0), ARROW_TOWER);
-    advance(0.5s);
-    ActorSo& tower = actor("tower");
-    const engine::Rect plate = FigureUtil::titleOf(tower)->getElements().shownBox();
-    const float bodyTop = onScreen(tower.getPosition()).y + tower.getRo()->getCheckRect().top();
-    ASSERT_FALSE(plate.isEmpty());
-    EXPECT_GE(plate.y, bodyTop - 1) << "the plate's foot lies on the tower's body";
-    screenshot("arrow-tower");
+// The territory war's buildings, a camp's arrow tower and banner and the totem between them: the name and life bar of
+// each stand above it, not across its body.
+TEST_F(HudInField, AWarBuildingsNameStandsAboveIt) {
+    const struct {
+        const char* id;
+        int tid;
+        engine::Vec2 offset;
+    } buildings[] = {{"tower", 930012, {150, 0}}, {"banner", 930011, {-150, 0}}, {"totem", 930031, {0, -200}}};
+    for (const auto& [id, tid, offset] : buildings) {
+        seeMonster(id, hero().getPosition() + offset, tid);
+        advance(0.5s);
+        ActorSo& building = actor(id);
+        const engine::Rect plate = FigureUtil::titleOf(building)->getElements().shownBox();
+        const float bodyTop = onScreen(building.getPosition()).y + building.getRo()->getCheckRect().top();
+        ASSERT_FALSE(plate.isEmpty()) << id;
+        EXPECT_GE(plate.y, bodyTop - 1) << "the plate's foot lies on the " << id << "'s body";
+    }
+    screenshot("war-buildings");
 }
