@@ -52,10 +52,12 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 // trolley, a jade pendant a flying disc, an arena a stadium, a race a rocket, a toast champagne, a read letter a letter
 // box, or a call for help a signal board. The equipment is the world's own: no soldier's helmet of a modern army, jeans
 // for greaves, a karate suit for a robe or a lady's heeled boot for war boots, and the shoes that fly their wearer are
-// no runner's.
+// no runner's. The robes are the world's, not a kimono; a jade is no eye bead of another land, and insight is a lotus,
+// not an electric bulb.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾", "🪪", "🛒",
-                                        "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢", "🌞", "👟"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕",
+                                        "🥾", "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖",
+                                        "👖", "🥋", "👢", "🌞", "👟", "👘", "🧿", "💡"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
