@@ -51,9 +51,14 @@ protected:
         receive(SC_MULTI_ROOM_INFO{.room_id = 7, .dup_id = dupId, .members = std::move(members)});
         step();
     }
+    /// The player himself, a mate and a third of the room, each by the name he goes by.
+    static std::string memberName(std::int64_t id) {
+        static const std::map<std::int64_t, std::string> NAMES{{SELF, "云长风"}, {MATE, "谢照野"}, {THIRD, "苏念瑶"}};
+        return NAMES.at(id);
+    }
     static DupMultiMember member(std::int64_t id, int ready, int leader = 0) {
         return {.id = id,
-                .name = "秘境客" + std::to_string(id),
+                .name = memberName(id),
                 .avatar = 1002,
                 .fight = 5000 + id,
                 .level = 45,

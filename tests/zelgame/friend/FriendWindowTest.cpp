@@ -376,13 +376,16 @@ TEST_F(FriendWindow, AnOpenedMailsBannerHoldsItsWholeTitleWithinThePage) {
     // The server sets no bound on a title: a short one, one a little too long for a line, and one far too long.
     const std::vector<std::string> titles = {
         "新手指引", "新手指引：跟随指引一路前进到落霞原",
-        "帮派美人战个人排名奖励帮派美人战帮会排名奖励请于七日之内领取完毕以免过期"};
+        "帮派美人战个人排名奖励及帮派排名奖励已发放，请于七日之内领取完毕以免过期"};
+    const std::vector<std::string> bodies = {"少侠，这是系统为你准备的指引，请跟随任务一路前行。",
+                                             "落霞原上青苔团作乱，沿着大路一路向东，便能找到守在桥边的赵护卫。",
+                                             "本周帮派美人战已结束，请前往帮派领取你与帮派的排名奖励。"};
     const std::int64_t sentAt = GameData::get().getServerTime() - 3600;
     SC_MAIL_LIST list;
     for (std::size_t index = 0; index < titles.size(); ++index)
         list.mails.push_back({.id = std::to_string(index + 1),
                               .title = titles[index],
-                              .content = "少侠，这是系统为你准备的指引，请跟随任务一路前行。",
+                              .content = bodies[index],
                               .send_time = sentAt,
                               .state = 1});
     receive(list);

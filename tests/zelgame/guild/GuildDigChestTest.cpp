@@ -191,8 +191,9 @@ TEST_F(DigChestWindow, TheHelpListNamesThePlayersOwnChestsMyselfAndHelpingRemove
     openWith(record(2));
     click("btnGotoHelp");
     receive(SC_BOX_LIST{
-        .list = {{.owner_id = SELF, .owner_name = "我自己", .box_id = 8, .box_tid = 2, .award_id = 1},
-                 {.owner_id = "m9", .owner_name = "帮友", .owner_vip = 2, .box_id = 9, .box_tid = 4, .award_id = 2}}});
+        .list = {
+            {.owner_id = SELF, .owner_name = "我自己", .box_id = 8, .box_tid = 2, .award_id = 1},
+            {.owner_id = "m9", .owner_name = "闻人惊鸿", .owner_vip = 2, .box_id = 9, .box_tid = 4, .award_id = 2}}});
     step();
     inspect<GuildDigChestPopupView>("help");
     EXPECT_EQ(textOf("pgvHelpingList/0/labName"), "本人");

@@ -77,7 +77,7 @@ protected:
                                    .self_target = 20,
                                    .awards = {{.tid = 10002, .num = 50}}}};
         packet.rank_award_list.at(0).awards_3 = {{.tid = 2060001, .num = 2}};
-        packet.rank_award_list.at(0).daily_award = {{.day = 2, .vip = 3, .name = "乙", .title_id = 0}};
+        packet.rank_award_list.at(0).daily_award = {{.day = 2, .vip = 3, .name = "程听松", .title_id = 0}};
         return packet;
     }
     OpenServerRankView& openMain() {
@@ -282,7 +282,7 @@ TEST_F(SpeedRank, TheAwardTipFillsTheDaysWithoutAHolderOnce) {
     const auto data = SpeedRankAwardTips::completeDays(row, 3);
     ASSERT_EQ(data.daily_award.size(), 3U);
     EXPECT_EQ(data.daily_award.at(0).name, "虚位以待");
-    EXPECT_EQ(data.daily_award.at(1).name, "乙");
+    EXPECT_EQ(data.daily_award.at(1).name, "程听松");
     EXPECT_EQ(SpeedRankAwardTips::completeDays(row, 3).daily_award.size(), 3U) << "a second tap adds none";
     EXPECT_EQ(SpeedRankAwardTips::completeDays(row, 400).daily_award.size(), 31U);
     EXPECT_FLOAT_EQ(SpeedRankAwardTips::frameHeight(1), 260);

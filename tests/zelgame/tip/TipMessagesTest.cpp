@@ -10,21 +10,23 @@
 class FloatingMessages : public InGame {};
 
 TEST_F(FloatingMessages, StartOneByOneAndAFloodIsCutOff) {
-    for (int i = 1; i <= 25; ++i) TipController::get().showMsgOnNode(fmt::format("第{}条消息", i));
+    // A flood of pickups, each message told apart by its count.
+    const auto pickup = [](int i) { return fmt::format("获得{}枚铜钱", i); };
+    for (int i = 1; i <= 25; ++i) TipController::get().showMsgOnNode(pickup(i));
     advance(0.3s);
-    EXPECT_TRUE(showsText("第1条"));
-    EXPECT_FALSE(showsText("第2条"));
+    EXPECT_TRUE(showsText(pickup(1)));
+    EXPECT_FALSE(showsText(pickup(2)));
     advance(0.65s);
-    EXPECT_TRUE(showsText("第1条") && showsText("第2条") && showsText("第3条"));
+    EXPECT_TRUE(showsText(pickup(1)) && showsText(pickup(2)) && showsText(pickup(3)));
     inspect<TipView>();
     advance(0.15s);
-    EXPECT_FALSE(showsText("第1条"));
+    EXPECT_FALSE(showsText(pickup(1)));
 
-    advanceUntil([this] { return showsText("第22条"); });
+    advanceUntil([&] { return showsText(pickup(22)); });
     advance(1s);
-    EXPECT_FALSE(showsText("第23条"));
+    EXPECT_FALSE(showsText(pickup(23)));
     advance(1s);
-    EXPECT_FALSE(showsText("条消息"));
+    EXPECT_FALSE(showsText("枚铜钱"));
 }
 
 TEST_F(FloatingMessages, WorkAgainAfterTheirOverlayWasClosedWithMessagesWaiting) {
