@@ -46,20 +46,23 @@ using AreaWarConst::AreaState;
 
 class AreaWarWindows : public GuildTest {
 protected:
+    static constexpr const char* RIVAL = "狂刀门";
+    static constexpr const char* MARKED_RIVAL = "<b>狂刀</b>";
     static TerritoryRecord area(int id, AreaState state, std::string guild, std::string name) {
         return {.territory_id = id,
                 .state = static_cast<int>(state),
                 .guild_id = std::move(guild),
                 .guild_name = std::move(name),
-                .guild_master_name = "掌门",
+                .guild_master_name = "凌霄子",
                 .fight = 1'250'000};
     }
-    /// Five wars: ours on territory 3 against "<b>狂刀</b>" (a name that must show as written), the others stationed.
-    void cycle(AreaState ours) {
+    /// Five wars: ours on territory 3 against the rival (a name that must show as written, markup too), the others
+    /// stationed.
+    void cycle(AreaState ours, const std::string& rival = RIVAL) {
         std::vector<TerritoryRecord> list{area(1, AreaState::Occupy, "31", "天剑盟"),
                                           area(2, AreaState::Empty, "0", "")};
         list.push_back(area(3, ours, GUILD_ID, "青云阁"));
-        list.push_back(area(4, ours, "41", "<b>狂刀</b>"));
+        list.push_back(area(4, ours, "41", rival));
         for (int id = 5; id <= 10; ++id)
             list.push_back(area(id, AreaState::Station, std::to_string(id * 10), guild("", id + 10).name));
         list.push_back(area(11, AreaState::Station, "0", ""));
@@ -70,12 +73,15 @@ protected:
 
 TEST_F(AreaWarWindows, TheEntryShowsEachWarAndRefusesToEnterBeforeTheWar) {
     join(GuildDefine::GUILD_POSITION_MAST);
-    cycle(AreaState::Station);
+    cycle(AreaState::Station, MARKED_RIVAL);
     AreaWarController::get().openEnter();
     step();
     ASSERT_TRUE(isOpen<AreaWarNewView>());
     EXPECT_TRUE(showsText("竞争帮派:")) << "the my-guild panel of a stationed guild";
-    EXPECT_TRUE(showsText(zel::escapeMarkup("<b>狂刀</b>"))) << "a guild's name is shown as written, not as markup";
+    EXPECT_TRUE(showsText(zel::escapeMarkup(MARKED_RIVAL))) << "a guild's name is shown as written, not as markup";
+    cycle(AreaState::Station);
+    step();
+    EXPECT_TRUE(showsText(RIVAL));
     inspect<AreaWarNewView>();
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvWar")))
         << "the row of wars ends on a whole card";
@@ -306,8 +312,13 @@ TEST_F(AreaWarWindows, TheWarPanelTheTankExchangeAndTheEndWindowsShowAWar) {
     inspect<AreaWarSuccessView>();
     advance(4.5s);
     EXPECT_EQ(sent<CS_LEAVE_TERRITORY_WAR>().size(), 1U) << "it leaves one second after showing 0";
+    cycle(AreaState::Fight, MARKED_RIVAL);
     open<AreaWarDefeatView>(10, std::vector<RewardRecord>{});
-    EXPECT_TRUE(showsText(zel::escapeMarkup("<b>狂刀</b>"))) << "the other guild of the pair";
+    EXPECT_TRUE(showsText(zel::escapeMarkup(MARKED_RIVAL))) << "the other guild of the pair, as written";
+    close<AreaWarDefeatView>();
+    cycle(AreaState::Fight);
+    open<AreaWarDefeatView>(10, std::vector<RewardRecord>{});
+    EXPECT_TRUE(showsText(RIVAL));
     inspect<AreaWarDefeatView>();
     ASSERT_TRUE(game().ui().isOpened("AreaWarTraceView"));
     const engine::Rect sidePanel = view<AreaWarTraceView>().getRootWidget()->getChild("content")->getDerivedRect();

@@ -342,14 +342,19 @@ TEST_F(GirlBox, TheSuperBoxLogAsksItsOwnPageFirstAndTakesRepliesOfThatType) {
     click("pgvTabs/1");
     EXPECT_EQ(lastSent<CS_SUPER_BEAUTY_BOX_LOGS>().type, 1);
     const std::int64_t now = GameData::get().getServerTime();
-    receive(SC_SUPER_BEAUTY_BOX_LOGS{
-        .logType = 1,
-        .logDataList = {{.player_name = "<b>沈若溪</b>", .time = now, .num = 1, .tid = 2050001},
-                        {.player_name = "宁远舟", .time = now, .num = 1, .tid = 11000106},
-                        {.player_name = "苏念瑶", .time = now, .num = 5, .tid = 2191001}}});
+    const auto serverLog = [now](const std::string& firstName) {
+        return SC_SUPER_BEAUTY_BOX_LOGS{
+            .logType = 1,
+            .logDataList = {{.player_name = firstName, .time = now, .num = 1, .tid = 2050001},
+                            {.player_name = "宁远舟", .time = now, .num = 1, .tid = 11000106},
+                            {.player_name = "苏念瑶", .time = now, .num = 5, .tid = 2191001}}};
+    };
+    receive(serverLog("沈若溪"));
+    step();
+    inspect<BeautyLotteryLogView>("super box server");
+    receive(serverLog("<b>沈若溪</b>"));
     step();
     EXPECT_NE(textOf("pgvList/0/rlab1").find("&lt;b&gt;沈若溪"), std::string::npos) << "a name shows as it was typed";
-    inspect<BeautyLotteryLogView>("super box server");
     click("pgvTabs/1");
     EXPECT_EQ(sent<CS_SUPER_BEAUTY_BOX_LOGS>().size(), 2U) << "the chosen page again asks nothing";
 }

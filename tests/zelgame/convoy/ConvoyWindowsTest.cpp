@@ -341,12 +341,12 @@ TEST_F(ConvoyWindows, TheTracePanelSlidesAsideAndBack) {
 
 TEST_F(ConvoyWindows, AGuardSeesTheGuardedPlayerAndTheGuardianAward) {
     receive(SC_PLAYER_CONVOY_TIMES_INFO{.protect_times = 1});
-    receive(SC_PLAYER_CONVOY_INFO{.state = 2, .protect_name = "<b>Ann</b>"});
+    receive(SC_PLAYER_CONVOY_INFO{.state = 2, .protect_name = "温知玉"});
     step();
     ASSERT_TRUE(isOpen<ConvoyTraceView>());
     inspect<ConvoyTraceView>("guarding");
     EXPECT_FALSE(isVisible("wtConvoy"));
-    EXPECT_EQ(textOf("labName"), "<b>Ann</b>");
+    EXPECT_EQ(textOf("labName"), "温知玉");
     EXPECT_EQ(textOf("labProtectTimes"), "1/3");
     click("btnCancel");
     EXPECT_EQ(sent<CS_CANCEL_PROTECT>().size(), 1U);
@@ -386,10 +386,13 @@ TEST_F(ConvoyWindows, ResultWindowsShowTheirOwnAwardsAndTheWayOn) {
     escortsMade(TIMES_LIMIT);
     convoy.openDefeatView(2, 40, 0, 2, "<i>萧临渊</i>");
     step();
-    inspect<ConvoyDefeatView>("robbed");
-    EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), 2);
     EXPECT_NE(zel::parseMarkup(textOf("labTips")).plainText().find("<i>萧临渊</i>"), std::string::npos)
         << "the robber's name shows as he wrote it";
+    close<ConvoyDefeatView>();
+    convoy.openDefeatView(2, 40, 0, 2, "萧临渊");
+    step();
+    inspect<ConvoyDefeatView>("robbed");
+    EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), 2);
     EXPECT_TRUE(isVisible("wtQuit/btnQuit"));
     EXPECT_FALSE(isVisible("wtAgain"));
     click("wtQuit/btnQuit");

@@ -309,14 +309,19 @@ TEST_F(RingDraw, TheDestinyRecordAsksTheOwnLogFirstAndTheTreasuresOnItsOtherTab)
     EXPECT_EQ(lastSent<CS_DESTINY_BOX_DRAW_LOG>().log_type, SELF_LOG_TYPE);
     click("pgvTabs/1");
     EXPECT_EQ(lastSent<CS_DESTINY_BOX_DRAW_LOG>().log_type, ALL_SERVER_LOG_TYPE);
-    receive(SC_DESTINY_BOX_DRAW_LOG{.log_type = ALL_SERVER_LOG_TYPE,
-                                    .log_list = {{.player_name = "<i>x</i>",
-                                                  .time = GameData::get().getServerTime(),
-                                                  .item_count = 2,
-                                                  .item_tid = 2050001}}});
+    const auto treasures = [](const std::string& drawer) {
+        return SC_DESTINY_BOX_DRAW_LOG{.log_type = ALL_SERVER_LOG_TYPE,
+                                       .log_list = {{.player_name = drawer,
+                                                     .time = GameData::get().getServerTime(),
+                                                     .item_count = 2,
+                                                     .item_tid = 2050001}}};
+    };
+    receive(treasures("顾长歌"));
     step();
-    EXPECT_NE(textOf("pgvList/0/rlab1").find("&lt;i&gt;x"), std::string::npos);
     inspect<DestinyGiftBoxRecordView>("treasures");
+    receive(treasures("<i>x</i>"));
+    step();
+    EXPECT_NE(textOf("pgvList/0/rlab1").find("&lt;i&gt;x"), std::string::npos) << "a name shows as it was typed";
 }
 
 TEST_F(RingDraw, TheNineDayRecordShowsTheLogOfEachReplyWhicheverTabAsked) {

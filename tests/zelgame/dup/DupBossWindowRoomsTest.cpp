@@ -410,10 +410,11 @@ TEST_F(DupMultiInvitations, AnInviteCountsAgainAfterItsCoolDownAndClosingTheWind
 
 // The row goes a moment after an answer; a second tap meanwhile would ask to join again and be refused (2140).
 TEST_F(DupMultiInvitations, AnInvitationIsAnsweredOnce) {
-    invitation(31);
+    invitation(31, "<font color='#ff0000'>萧临渊</font>");
     invitation(32);
     DupMainController::get().openDupMultiApplyList();
     step();
+    EXPECT_EQ(textOf("applyList/0/playerName"), "<font color='#ff0000'>萧临渊</font>") << "a name is shown as typed";
     panel(3);
     click("applyList/0/btnAgree");
     click("applyList/0/btnAgree");
@@ -423,7 +424,7 @@ TEST_F(DupMultiInvitations, AnInvitationIsAnsweredOnce) {
 }
 
 TEST_F(DupMultiInvitations, InvitationsOfOneRoomShowOnceAndTheLastAnswerClosesTheWindow) {
-    invitation(31, "<font color='#ff0000'>萧临渊</font>");
+    invitation(31, "萧临渊");
     invitation(31);
     invitation(32);
     DupMainController::get().openDupMultiApplyList();
@@ -431,7 +432,7 @@ TEST_F(DupMultiInvitations, InvitationsOfOneRoomShowOnceAndTheLastAnswerClosesTh
     ASSERT_TRUE(isOpen<DupMultiHelpView>());
     EXPECT_FALSE(window().isShowInviteView());
     inspect<DupMultiHelpView>("invitations");
-    EXPECT_EQ(textOf("applyList/0/playerName"), "<font color='#ff0000'>萧临渊</font>") << "a name is shown as typed";
+    EXPECT_EQ(textOf("applyList/0/playerName"), "萧临渊") << "the room's first invitation names it";
     EXPECT_FALSE(isVisible("applyList/2"));
     EXPECT_EQ(textOf("applyList/0/dupName"), "组队秘境·火");
 

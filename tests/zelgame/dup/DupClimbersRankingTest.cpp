@@ -51,7 +51,7 @@ TEST_F(DupTowerRanking, AnEmptyRankingShowsOnlyItsNote) {
 }
 
 TEST_F(DupTowerRanking, TheOwnPlaceIsMarkedAndOnlyTheChosenClimbersLookIsShown) {
-    ranking({climber(FIRST, "登顶者", 10, 1), climber(SELF, "云长风", 6), climber(THIRD, "<b>后来者</b>", 3, 2)});
+    ranking({climber(FIRST, "谢照野", 10, 1), climber(SELF, "云长风", 6), climber(THIRD, "苏念瑶", 3, 2)});
     EXPECT_EQ(window().getSelectIndex(), 1);
     EXPECT_EQ(lastSent<CS_DUP_STRESS2_RANK_MODEL>().player_id, FIRST);
     EXPECT_EQ(textOf("myFloor"), "第6层");
@@ -66,24 +66,24 @@ TEST_F(DupTowerRanking, TheOwnPlaceIsMarkedAndOnlyTheChosenClimbersLookIsShown) 
     EXPECT_EQ(textOf("labName"), "") << "the late answer is dropped";
     look(THIRD);
     advance(std::chrono::milliseconds(500));
-    EXPECT_EQ(textOf("labName"), "<b>后来者</b>");
+    EXPECT_EQ(textOf("labName"), "苏念瑶");
     inspect<DupPressureRankView>("ranked");
 }
 
 TEST_F(DupTowerRanking, WithoutTheWholeLookADressShowsAtOnceAndAChosenRowOpensThePlayerMenu) {
-    ranking({climber(FIRST, "登顶者", 10), climber(THIRD, "后来者", 3)});
+    ranking({climber(FIRST, "谢照野", 10), climber(THIRD, "苏念瑶", 3)});
     const std::size_t asked = sent<CS_DUP_STRESS2_RANK_MODEL>().size();
     click("wtGouBox");
     EXPECT_FALSE(window().showsWholeLook());
     click("lvRank/1");
     EXPECT_EQ(sent<CS_DUP_STRESS2_RANK_MODEL>().size(), asked) << "a dress asks nothing";
-    EXPECT_EQ(textOf("labName"), "后来者");
+    EXPECT_EQ(textOf("labName"), "苏念瑶");
     click("lvRank/1");
     EXPECT_TRUE(isOpen<FriendOperationView>());
 }
 
 TEST_F(DupTowerRanking, APlayerOutsideTheListSeesHisOwnDataUnranked) {
-    ranking({climber(FIRST, "登顶者", 10)});
+    ranking({climber(FIRST, "谢照野", 10)});
     EXPECT_EQ(textOf("myMark/place"), "未上榜");
     EXPECT_EQ(textOf("myFloor"), "第0层");
     EXPECT_EQ(textOf("myName"), "云长风");

@@ -78,11 +78,10 @@ TEST_F(DupExpHelp, TheRefuseTickAsksOnlyWhileHelpsAreLeft) {
 }
 
 TEST_F(DupExpHelp, ARequestOpensTheAnswerWhoseHelpOffersTheDaysAwardForTheWaveHelpedWith) {
-    receive(SC_DUP_HELP_APPLY{.player_id = 9, .player_name = "<b>快来</b>", .level = 30, .dup_id = 6002, .midx = 2});
+    receive(SC_DUP_HELP_APPLY{.player_id = 9, .player_name = "叶知秋", .level = 30, .dup_id = 6002, .midx = 2});
     step();
     ASSERT_TRUE(isOpen<DupAgreeExpHelpView>()) << "opened by the request";
     inspect<DupAgreeExpHelpView>();
-    EXPECT_NE(textOf("playerInfo").find("&lt;b&gt;"), std::string::npos) << "the name shown as text";
     click("btnOk");
     EXPECT_EQ(lastSent<CS_DUP_HELP_AGREE>().player_id, 9);
     EXPECT_EQ(lastSent<CS_DUP_HELP_AGREE>().answer, 1);
@@ -94,8 +93,9 @@ TEST_F(DupExpHelp, ARequestOpensTheAnswerWhoseHelpOffersTheDaysAwardForTheWaveHe
 
     // Once the day's award is taken, a further help offers nothing; an answer the asker no longer needs neither.
     receive(SC_DUP_HELP_INFO{.dup_type = 2, .had_award = 1, .remain_times = 1});
-    receive(SC_DUP_HELP_APPLY{.player_id = 9, .player_name = "游侠", .level = 30, .dup_id = 6002, .midx = 3});
+    receive(SC_DUP_HELP_APPLY{.player_id = 9, .player_name = "<b>叶知秋</b>", .level = 30, .dup_id = 6002, .midx = 3});
     step();
+    EXPECT_NE(textOf("playerInfo").find("&lt;b&gt;"), std::string::npos) << "the name shown as text";
     click("btnOk");
     receive(SC_DUP_HELP_AGREE_SELF{.result = 1});
     receive(SC_DUP_HELP_AGREE_SELF{.result = 2});

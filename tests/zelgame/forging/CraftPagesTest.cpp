@@ -271,13 +271,17 @@ TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {
     clearSent();
     click("pgvTabs/1");
     EXPECT_EQ(lastSent<CS_REQUEST_DAZAO_LOG>().type, 2);
-    receive(SC_REPONSE_DAZAO_LOG{
-        .type = 2,
-        .list = {
-            {.name = "<font color='#ff0000'>夜枭</font>", .time = anHourAgo, .num = 1, .item_tid_text = "36010001"},
-            {.name = "无名", .time = anHourAgo, .num = 1, .item_tid_text = "not a number"}}});
+    const auto serverLog = [anHourAgo](const std::string& maker) {
+        return SC_REPONSE_DAZAO_LOG{
+            .type = 2,
+            .list = {{.name = maker, .time = anHourAgo, .num = 1, .item_tid_text = "36010001"},
+                     {.name = "沈孤鸿", .time = anHourAgo, .num = 1, .item_tid_text = "not a number"}}};
+    };
+    receive(serverLog("夜枭"));
     takeErrors();
     inspect<ForgingMakeLogView>("server");
+    receive(serverLog("<font color='#ff0000'>夜枭</font>"));
+    takeErrors();
     EXPECT_THAT(widget<zel::RichLabel>("pgvList/0/rlab1").getPlainText(),
                 testing::HasSubstr("<font color='#ff0000'>夜枭</font>"))
         << "markup in a name shows as written";

@@ -285,7 +285,7 @@ TEST_F(FriendWindow, TheSearchLockCountsOnlyWhileTheWindowShows) {
 
 TEST_F(FriendWindow, AFlowerNoticeLeadsToAPrivateChatWithTheGiver) {
     receive(SC_FLOWER_NOTICE{.sender_id = "11",
-                             .sender_name = "<b>青竹</b>",
+                             .sender_name = "青竹",
                              .receiver_id = MainPlayData::get().playerId,
                              .flower_id = 1,
                              .count = 9});

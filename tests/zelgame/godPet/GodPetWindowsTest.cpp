@@ -82,7 +82,7 @@ TEST_F(GodPetWindows, APetChosenForOneTemplateLeavesTheOther) {
 }
 
 TEST_F(GodPetWindows, TheFirstLevelOfAChosenPetAsksWithItsNameAsTyped) {
-    receive(SC_PET_LIST{{orange("a", 0, {}, "<font color='red'>阿</font>")}});
+    receive(SC_PET_LIST{{orange("a", 0, {}, "青鸾")}});
     stock({{GOD_SOUL, 10}});
     receive(SC_GOD_PETS{{}});
     model().updateGodPet({.pet_id = "a", .god_tid = CANDLE_DRAGON}, false);
@@ -91,6 +91,9 @@ TEST_F(GodPetWindows, TheFirstLevelOfAChosenPetAsksWithItsNameAsTyped) {
     EXPECT_EQ(panel(), GodPetDevView::UPGRADE_PANEL);
     inspect<GodPetMasterView>("upgrade");
     EXPECT_EQ(lastSent<CS_PREVIEW_GOD_PET>().pet_id, "a");
+    // Renamed with markup while the window stands.
+    receive(SC_PET_LIST{{orange("a", 0, {}, "<font color='red'>阿</font>")}});
+    step();
     click("btnUpgrade");
     EXPECT_TRUE(showsText("<font color='red'>阿</font>")) << "the markup shows as typed";
     EXPECT_TRUE(sent<CS_GOD_PET_SELECT>().empty());

@@ -260,13 +260,18 @@ TEST_F(HudAfterTheFriendLists, AnApplicationWaitingAtLoginShowsOnTheHudAtOnce) {
 }
 
 TEST_F(HudInField, TheStripKeepsTwentyLinesAndAnInvitersMarkupIsPlainText) {
-    for (int line = 1; line <= 21; ++line) say("青衫客", "line " + std::to_string(line));
+    for (int line = 1; line <= 21; ++line) say("青衫客", "落霞原第" + std::to_string(line) + "波青苔团，速来");
     EXPECT_EQ(widget<zel::ListView>("message").getItemCount(), 20);
     fireGlobalEvent(Event::ShowGuildInvite{.invite_name = "<img src='x.png'/>", .guild_name = "<font size='60'>剑"});
     click("btnGuildInvite");
     advance(0.5s);
     EXPECT_TRUE(showsText(zel::escapeMarkup("<img src='x.png'/>")));
     EXPECT_TRUE(showsText(zel::escapeMarkup("<font size='60'>剑")));
+    close<TipDialogView>();
+    fireGlobalEvent(Event::ShowGuildInvite{.invite_name = "林清歌", .guild_name = "青云阁"});
+    click("btnGuildInvite");
+    advance(0.5s);
+    EXPECT_TRUE(showsText("林清歌"));
     inspect<TipDialogView>("guild-invite");
 }
 

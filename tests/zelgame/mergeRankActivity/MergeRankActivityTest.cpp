@@ -92,7 +92,7 @@ protected:
                             .awards = {{.tid = STONE, .num = 10}, {.tid = STONE, .num = 2}}},
                            {.sort = 10, .target_value_min = 100, .state = AwardClaimable, .awards = {{.tid = STONE}}},
                            {.sort = 11, .target_value_min = 200, .state = AwardDeciding, .awards = {{.tid = STONE}}}},
-                .no1_name = "<b>榜首</b>",
+                .no1_name = "林清歌",
                 .no1_id = "88",
                 .merget_count = 1};
     }

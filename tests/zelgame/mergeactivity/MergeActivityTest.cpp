@@ -451,20 +451,25 @@ TEST_F(MergeActivity, AnInvestPlanOffersUntilBoughtThenClaimsByDayAndVipLevel) {
 
 TEST_F(MergeActivity, TheTerritoryPageShowsPlacesAndTheClaimAndTheRankWindowTheGuilds) {
     mergedOn(2);
-    receive(SC_MERGE_TERRITORY_PANEL{.war_time = 0,
-                                     .rank_awards = {{.rank = 1, .rank_award = {{.tid = STONE, .num = 30}}},
-                                                     {.rank = 2, .rank_award = {{.tid = STONE, .num = 20}}},
-                                                     {.rank = 4, .rank_award = {{.tid = STONE, .num = 5}}}},
-                                     .join_awards = {{.tid = PILL, .num = 1}},
-                                     .join_award_state = 1,
-                                     .my_rank = 0,
-                                     .rank_list = {{.rank = 1, .guild_name = "<b>龙门</b>"}}});
+    const auto territoryPanel = [](const std::string& firstGuild) {
+        return SC_MERGE_TERRITORY_PANEL{.war_time = 0,
+                                        .rank_awards = {{.rank = 1, .rank_award = {{.tid = STONE, .num = 30}}},
+                                                        {.rank = 2, .rank_award = {{.tid = STONE, .num = 20}}},
+                                                        {.rank = 4, .rank_award = {{.tid = STONE, .num = 5}}}},
+                                        .join_awards = {{.tid = PILL, .num = 1}},
+                                        .join_award_state = 1,
+                                        .my_rank = 0,
+                                        .rank_list = {{.rank = 1, .guild_name = firstGuild}}};
+    };
+    receive(territoryPanel("<b>龙门</b>"));
     EXPECT_TRUE(model().isRedOnMergeTerritory());
     openMerge(Merge::MergeTerritory);
-    inspect<MergeActivityView>("territory before the war");
-    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvPlaces"))) << "no place cut by the join award";
     EXPECT_EQ(widget<zel::RichLabel>("lvPlaces/0/rlGuild").getPlainText(), "帮会：\n<b>龙门</b>")
         << "a player's name shows as typed, on a line of its own";
+    receive(territoryPanel("龙门镖局"));
+    step();
+    inspect<MergeActivityView>("territory before the war");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvPlaces"))) << "no place cut by the join award";
     EXPECT_EQ(widget<zel::RichLabel>("lvPlaces/1/rlGuild").getPlainText(), "") << "no guild holds the second place";
     click("scJoin/btnGet");
     EXPECT_EQ(sent<CS_MERGE_TERRITORY_AWARD>().size(), 1U);

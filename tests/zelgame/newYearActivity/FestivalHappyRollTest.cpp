@@ -393,6 +393,8 @@ TEST_F(FestivalHappyRoll, TheLogWindowKeepsAnEarlyUpdateAndTheRankWindowNamesThe
     EXPECT_TRUE(showsText("当前第一：&lt;b&gt;榜首")) << "the name shows as it was typed";
     EXPECT_TRUE(showsText("第2-5名"));
     EXPECT_TRUE(showsText("需要的欢乐值:200"));
+    receive(SC_HAPPY_ROLL_RANK{.list = {{.rank = 1, .player_name = "花间酒", .happy_value = 900}}});
+    EXPECT_TRUE(showsText("当前第一：花间酒")) << "a later ranking names the first of now";
     inspect<HappyRollRankAwardView>();
 }
 

@@ -211,8 +211,8 @@ TEST_F(FestivalLotteryPage, TheNinthCardTurnsUpWhatItGaveThoughTheNewDealsPanelC
 }
 
 TEST_F(FestivalLotteryPage, APageOpenedWithNoCardUpDealsAndATurnCutShortByClosingNeverDraws) {
-    receive(SC_SEND_FESTIVAL_DRAW_LOG{.personal = {logRecord(1, 1000, "<b>我</b>")},
-                                      .server = {logRecord(2, 1000, "<font color=red>坏</font>")}});
+    receive(SC_SEND_FESTIVAL_DRAW_LOG{.personal = {logRecord(1, 1000, "云长风")},
+                                      .server = {logRecord(2, 1000, "江景行")}});
     panel(2, {});
     openPage();
     EXPECT_TRUE(view<NewYearActivityLotteryView>().isDealing());
@@ -220,6 +220,9 @@ TEST_F(FestivalLotteryPage, APageOpenedWithNoCardUpDealsAndATurnCutShortByClosin
     inspect<NewYearActivityLotteryView>("mid-deal");
     advance(std::chrono::seconds(1));
     EXPECT_FALSE(view<NewYearActivityLotteryView>().isDealing());
+    receive(SC_SEND_FESTIVAL_DRAW_LOG{.personal = {logRecord(1, 1000, "<b>我</b>")},
+                                      .server = {logRecord(2, 1000, "<font color=red>坏</font>")}});
+    step();
     EXPECT_TRUE(showsText("color=red")) << "a player's markup shows as written";
     EXPECT_EQ(lastSent<CS_SEND_FESTIVAL_DRAW_LOG>(), CS_SEND_FESTIVAL_DRAW_LOG{});
     const auto logs = sent<CS_SEND_FESTIVAL_DRAW_LOG>().size();

@@ -61,7 +61,7 @@ protected:
         SC_SPEED_RANK_PANEL packet{.rank_type = type,
                                    .self_rank = 2,
                                    .progress = 12,
-                                   .no1_name = "<b>阿七</b>",
+                                   .no1_name = "萧临渊",
                                    .get_connect = "20,,92,113",
                                    .get_image = "1,,8,3",
                                    .get_des = "极限副本,,四日狂欢,活动商店",

@@ -390,10 +390,13 @@ TEST_F(PeakCompetitionWindows, AwardRowsStandCentredUnderTheirCentredTitles) {
 
 TEST_F(PeakCompetitionWindows, TheDeathPanelEscapesTheKillersNameAndRevivesWhenItsCountRunsOut) {
     enterRoyale();
-    peak().openPeakCompetitionRebornView(2, "77", "<b>Wolf</b>");
+    peak().openPeakCompetitionRebornView(2, "77", "<b>何瀚</b>");
     advance(0.1s);
     ASSERT_TRUE(isOpen<PeakCompetitionRebornView>());
-    EXPECT_THAT(textOf("rlblKilledDesc"), testing::HasSubstr("&lt;b&gt;Wolf&lt;/b&gt;"));
+    EXPECT_THAT(textOf("rlblKilledDesc"), testing::HasSubstr("&lt;b&gt;何瀚&lt;/b&gt;"));
+    peak().closePeakCompetitionRebornView();
+    peak().openPeakCompetitionRebornView(2, "77", "何瀚");
+    advance(0.1s);
     EXPECT_EQ(textOf("rlblTips"), "9秒后自动复活");
     inspect<PeakCompetitionRebornView>();
     peak().closePeakCompetitionRebornView();

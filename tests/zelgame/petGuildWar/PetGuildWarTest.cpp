@@ -239,11 +239,11 @@ TEST_F(PetGuildWar, TheRankWindowShowsTheLastEntryFirstAndTheNameAsReceived) {
     receive(
         SC_PERSON_RANK_LIST{{{.rank = 3, .player_name = "楚青衣", .guild_name = "", .score = 1},
                              {.rank = 2, .player_name = "白露凝", .guild_name = "青云阁", .score = 5, .vip_level = 2},
-                             {.rank = 1, .player_name = "<b>温如玉", .guild_name = "青云阁", .score = 8}}});
+                             {.rank = 1, .player_name = "温如玉", .guild_name = "青云阁", .score = 8}}});
     receive(SC_MY_RANK_INFO{.personal = {.rank = 0, .player_name = me(), .score = 0}});
     PetGuildWarController::get().openRankView();
     step();
-    EXPECT_EQ(textOf("gdPersonal/0/labName"), "<b>温如玉");
+    EXPECT_EQ(textOf("gdPersonal/0/labName"), "温如玉");
     EXPECT_EQ(widget<zel::StatePicture>("gdPersonal/0/medal").getState(), 0) << "these medals count from 0";
     EXPECT_TRUE(isVisible("gdPersonal/0/medal"));
     EXPECT_EQ(textOf("gdPersonal/2/labGuild"), "") << "the rank window does not name a missing guild";

@@ -350,6 +350,7 @@ TEST_F(PetArena, TellsEachFightFromThePlayersSide) {
         records.records.push_back(one.record);
     }
     // The server's list of the latest fights opens their window, whose replay ends on a banner that names both sides.
+    records.records.at(1).name = "陆听风";
     for (std::size_t n = 0; n < records.records.size(); ++n) {
         records.records.at(n).report_id = REPLAYED + static_cast<std::int64_t>(n);
         records.records.at(n).time = GameData::get().getServerTime() - HOUR * static_cast<std::int64_t>(n + 1);
