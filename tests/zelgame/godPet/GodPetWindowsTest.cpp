@@ -91,9 +91,10 @@ TEST_F(GodPetWindows, TheFirstLevelOfAChosenPetAsksWithItsNameAsTyped) {
     EXPECT_EQ(panel(), GodPetDevView::UPGRADE_PANEL);
     inspect<GodPetMasterView>("upgrade");
     EXPECT_EQ(lastSent<CS_PREVIEW_GOD_PET>().pet_id, "a");
-    // Renamed with markup while the window stands.
+    // Renamed with markup, the companion is asked about by his name as typed.
+    close<GodPetMasterView>();
     receive(SC_PET_LIST{{orange("a", 0, {}, "<font color='red'>阿</font>")}});
-    step();
+    openDev(CANDLE_DRAGON);
     click("btnUpgrade");
     EXPECT_TRUE(showsText("<font color='red'>阿</font>")) << "the markup shows as typed";
     EXPECT_TRUE(sent<CS_GOD_PET_SELECT>().empty());

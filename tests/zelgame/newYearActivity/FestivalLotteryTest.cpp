@@ -220,8 +220,8 @@ TEST_F(FestivalLotteryPage, APageOpenedWithNoCardUpDealsAndATurnCutShortByClosin
     inspect<NewYearActivityLotteryView>("mid-deal");
     advance(std::chrono::seconds(1));
     EXPECT_FALSE(view<NewYearActivityLotteryView>().isDealing());
-    receive(SC_SEND_FESTIVAL_DRAW_LOG{.personal = {logRecord(1, 1000, "<b>我</b>")},
-                                      .server = {logRecord(2, 1000, "<font color=red>坏</font>")}});
+    receive(SC_SEND_FESTIVAL_DRAW_LOG{.personal = {logRecord(3, 2000, "<b>我</b>")},
+                                      .server = {logRecord(4, 2000, "<font color=red>坏</font>")}});
     step();
     EXPECT_TRUE(showsText("color=red")) << "a player's markup shows as written";
     EXPECT_EQ(lastSent<CS_SEND_FESTIVAL_DRAW_LOG>(), CS_SEND_FESTIVAL_DRAW_LOG{});
