@@ -52,10 +52,10 @@ protected:
     std::vector<GuildRecord> sampleGuilds(int count) {
         auto list = guilds(1, count);
         list[0].fight = 123'456'789;
-        list[0].bulletin = "<font color='#ff0000'>招人</font>";
+        list[0].bulletin = "每晚八点帮派首领，速来集合";
         list[1].fight = 100'000'001;
-        list[2].name = "九个字的帮派名称长";
-        list[2].master_name = "七个字的帮主名";
+        list[2].name = "青云之巅剑仙阁主殿";  // a long name, of nine characters
+        list[2].master_name = "欧阳踏雪寻梅客";
         list[2].fight = 99'999'999;
         return list;
     }
@@ -103,6 +103,9 @@ TEST_F(GuildWindows, TheNotJoinedWindowListsGuildsAndShowsTheChosenOnesBulletinA
     const float letters = TextLook::drawnTextFrame(widget<zel::Label>("lvGuild/2/Label_level")).height;
     EXPECT_FLOAT_EQ(TextLook::drawnTextFrame(widget<zel::Label>("lvGuild/2/Label_fight")).height, letters);
     EXPECT_TRUE(isVisible("lvGuild/0/select_box"));
+    auto marked = sampleGuilds(12);
+    marked[0].bulletin = "<font color='#ff0000'>招人</font>";
+    showGuilds(marked, 2);
     EXPECT_EQ(widget<zel::RichLabel>("guildNotice").getPlainText(), "<font color='#ff0000'>招人</font>")
         << "typed markup shows as typed";
 
