@@ -196,6 +196,7 @@ TEST_F(ModeGuides, TheTreasureGuideShowsTheWaysThroughAHoleAndGoesOnToTheLevelUp
     advanceUntil([this] { return isOpen<TrumpView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 1));
     EXPECT_TRUE(isVisible("ways/0/btnGo")) << "the list shows with its rows";
+    EXPECT_TRUE(guideBubbleTextInSight()) << "the currency bar over the window hides none of the bubble's text";
     inspect<TrumpView>("ways-guide");
     // A look, which any tap passes.
     tap({640, 40});

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
+#include "platform/ui/WidgetManager.h"
 #include "support/NamePlate.h"
 #include "zelgame/guide/view/GuideArrowSurroundings.h"
 #include "zelgame/scene/components/render_objects/TitleRo.h"
@@ -16,6 +18,8 @@ namespace {
 
 /// An icon or an item cell is no larger than this each way; a larger picture is a panel.
 constexpr float LARGEST_ICON = 120;
+/// A corner of a text is looked at this far inside its box.
+constexpr float INSIDE_A_CORNER = 3;
 /// A panel's frame is drawn this far inside its edge; a bubble outside it may touch it by a hair.
 constexpr float FRAME_WIDTH = 8;
 constexpr float HAIR = 2;
@@ -96,4 +100,43 @@ bool guideBubbleLiesAcross(zel::Widget& panel) {
         const bool isInside = part.intersection(within) == part;
         return !isInside && part.intersects(shrunk(edge, HAIR));
     });
+}
+
+namespace {
+
+bool drawsAt(zel::Widget& widget, engine::Vec2 point) {
+    if (!widget.isVisible()) return false;
+    const auto label = Ptr<zel::Widget>(&widget).as<zel::Label>();
+    const auto picture = Ptr<zel::Widget>(&widget).as<zel::Picturebox>();
+    const bool draws = !widget.getBackground().empty() || (picture && !picture->getPictureName().empty()) ||
+                       (label && !label->getText().empty());
+    if (draws && widget.getDerivedRect().contains(point)) return true;
+    return std::ranges::any_of(std::vector(widget.getWidgets()),
+                               [point](const Ptr<zel::Widget>& child) { return drawsAt(*child, point); });
+}
+
+/// Whether a window drawn after the one that holds the widget draws anything at that point.
+bool drawnOver(zel::Widget& widget, engine::Vec2 point) {
+    const auto root = zel::WidgetManager::get().getRootWidget();
+    bool isAfter = false;
+    for (const auto& child : std::vector(root->getChildren())) {
+        const auto window = dynamic_cast<zel::Widget*>(child.get());
+        if (!window) continue;
+        if (isAfter && drawsAt(*window, point)) return true;
+        if (widget.isDescendantOf(*window)) isAfter = true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool guideBubbleTextInSight() {
+    const auto arrow = GuideController::get().getCurrentArrow();
+    const auto pointer = arrow ? arrow->getPointer() : nullptr;
+    if (!pointer) return false;
+    const auto label = pointer->getChild<zel::Label>("content");
+    const engine::Rect text = shrunk(GuideArrowSurroundings::textBoxOf(*label), INSIDE_A_CORNER);
+    const engine::Vec2 corners[] = {
+        {text.x, text.y}, {text.right(), text.y}, {text.x, text.top()}, {text.right(), text.top()}};
+    return std::ranges::none_of(corners, [&label](engine::Vec2 corner) { return drawnOver(*label, corner); });
 }

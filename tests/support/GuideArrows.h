@@ -42,3 +42,5 @@ std::vector<std::string> platesUnderGuideBubble();
 /// Whether the current arrow's bubble lies across the edge of a panel, such as a window's frame: neither well inside
 /// it nor outside it.
 bool guideBubbleLiesAcross(zel::Widget& panel);
+/// Whether the whole of the current arrow's text is in sight: no other window is drawn over any corner of it.
+bool guideBubbleTextInSight();

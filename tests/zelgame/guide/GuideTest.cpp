@@ -411,6 +411,8 @@ TEST_F(Guides, TheTreasureGuideShowsTheWaysOfExperienceThroughAHoleAndThenPoints
     EXPECT_TRUE(isVisible("ways/0/btnGo"));
     auto& bubble = widget("arrowHead");
     EXPECT_EQ(WidgetSearch::findObstacle(bubble, bubble.getScreenCenter()), std::nullopt);
+    // Its text whole, not under the currency bar that stands over the window.
+    EXPECT_TRUE(guideBubbleTextInSight());
     inspect<TrumpView>("ways-guide");
 
     // A look: a tap anywhere passes it.

@@ -100,8 +100,13 @@ struct Layer {
     std::vector<engine::Rect> covers;
     /// The frames of its panels, those that hold the target among them.
     std::vector<engine::Rect> frames;
+    /// All that it draws, small or large.
+    std::vector<engine::Rect> drawn;
     /// Its mask dims what lies behind it.
     bool dims = false;
+    /// A window of its own or one's chrome, as the currency bar over a window, rather than a tip or a popup that
+    /// passes or waits for an answer.
+    bool stands = false;
     bool holdsTarget = false;
 };
 
@@ -119,6 +124,7 @@ public:
         const auto ui = Ptr<zel::Widget>(&root).as<zel::UI>();
         layer.dims = ui && ui->isMaskEnabled() && ui->getMaskColor().a > 0;
         layer.holdsTarget = _target.isDescendantOf(root);
+        layer.stands = isStandingWindow(root);
         collect(root, layer, std::nullopt);
         return layer;
     }
@@ -159,6 +165,7 @@ private:
             addFigure(widget, clip, layer);
         }
         if (!drawsItself(widget)) return;
+        layer.drawn.push_back(box);
         if (isSmallOne) return layer.sights.push_back({box});
         layer.covers.push_back(box);
         // A panel round the target holds it on the screen, as its own would, though the target stands over it.
@@ -270,6 +277,10 @@ engine::Rect textBoxOf(zel::Label& label) {
     return {whole.x + (whole.width - width) * alongX, whole.y + (whole.height - height) * alongY, width, height};
 }
 
+bool isStandingWindow(const zel::Widget& window) {
+    return window.getOrder() < UIDefine::UI_ORDER_TIP;
+}
+
 Surroundings surroundingsOf(zel::Widget& target, bool isOverAll) {
     Collector collector(target);
     // The world lies under every window; the windows follow in the order in which they are drawn.
@@ -288,7 +299,12 @@ Surroundings surroundingsOf(zel::Widget& target, bool isOverAll) {
     Surroundings around;
     for (std::size_t index = 0; index < layers.size(); ++index) {
         float weight = index < bright ? DIMMED_WEIGHT : 1;
-        if (index > targets && !isOverAll) weight = OVER_WEIGHT;
+        if (index > targets && !isOverAll) {
+            weight = OVER_WEIGHT;
+            if (layers[index].stands) {
+                around.over.insert(around.over.end(), layers[index].drawn.begin(), layers[index].drawn.end());
+            }
+        }
         for (const engine::Rect& box : layers[index].tappables) {
             if (!isHidden(box, layers, index + 1)) around.tappables.push_back(box);
         }

@@ -29,12 +29,17 @@ struct Surroundings {
     /// The frames of the panels round the target, such as its window's or a box of awards beside it: a bubble lies
     /// within one or outside it, not across its edge.
     std::vector<engine::Rect> frames;
+    /// What the windows that stand over the bubble draw, such as the currency bar over its window: a bubble under them
+    /// is out of sight there. Tips and popups pass or wait for an answer first.
+    std::vector<engine::Rect> over;
 };
 
 /// In design units on the screen. Neither the target, what holds it or what it holds count, nor the backgrounds of
-/// whole windows, nor what another window's panel hides. A bubble that is not drawn over all the windows (as on the
-/// guide's mask) hides under those drawn over the target's own.
+/// whole windows, nor what another window's panel hides. A bubble that is not drawn over all the windows (as on a
+/// mask over the whole screen) hides under those drawn over the target's own.
 Surroundings surroundingsOf(zel::Widget& target, bool isOverAll);
+/// A window of its own or one's chrome, rather than a tip or a popup.
+bool isStandingWindow(const zel::Widget& window);
 
 /// Where a label's text stands in its box, which is often wider than the text.
 engine::Rect textBoxOf(zel::Label& label);

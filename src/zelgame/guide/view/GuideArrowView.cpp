@@ -7,8 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "core/CoreEvents.h"
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
+#include "core/mvc/BaseView.h"
 #include "platform/engine/action/Action.h"
 #include "platform/engine/scene/ClippingNode.h"
 #include "platform/engine/text/TextLayout.h"
@@ -75,6 +77,9 @@ constexpr float ARROW_HALO_SHARE = 1.F / 6;
 
 /// The arrow at the very end of a bubble above or below its target stands this far in from that end.
 constexpr float ARROW_END_ROOM = 4;
+
+/// The windows that open with the bubble's own, such as the currency bar over it, open within this time.
+constexpr double WINDOWS_COME_IN_SECONDS = 0.5;
 
 /// A timer's interval that calls it every frame.
 constexpr double EVERY_FRAME = 0;
@@ -209,6 +214,21 @@ void GuideArrowView::createArrow() {
 
     if (_options.isAuto && !_countdown) _countdown = game().timer().setTimer(1, {*this, [this] { refreshCD(); }});
     if (!_settleCheck) _settleCheck = game().timer().setTimer(EVERY_FRAME, {*this, [this] { followCarrier(); }});
+    followWindowsComingIn();
+}
+
+void GuideArrowView::followWindowsComingIn() {
+    // Laid out with the next frame, where it stands over the windows that it came with.
+    EventBus::get().addEventListener<Event::UIOpen>(this, [this](const Event::UIOpen& opened) {
+        if (!GuideArrowSurroundings::isStandingWindow(*opened.view->getRootWidget())) return;
+        game().timer().delayCallback(0, {*this, [this] {
+                                             if (!_group) return;
+                                             _isSideChosen = false;
+                                             updateLayout();
+                                         }});
+    });
+    game().timer().delayCallback(WINDOWS_COME_IN_SECONDS,
+                                 {*this, [this] { EventBus::get().removeEventListener<Event::UIOpen>(this); }});
 }
 
 std::string GuideArrowView::labelText() const {
@@ -247,9 +267,8 @@ void GuideArrowView::chooseSide() {
     // buttons of the HUD, the player's own figure on the field), stands higher or lower beside it, else goes to the
     // other side of the target, else above or below it; where none of them is clear, it tries them again with its
     // text on two lines, then without the guide's head, then low. Where still none is, it takes the one on the screen
-    // that covers the least, else the one that leaves the least of it off the screen.
-    const GuideArrowSurroundings::Surroundings around =
-        GuideArrowSurroundings::surroundingsOf(*_target, _copy.get() != nullptr);
+    // that covers the least, else the one that leaves the least of it off the screen or under another window.
+    const GuideArrowSurroundings::Surroundings around = GuideArrowSurroundings::surroundingsOf(*_target, isOverAll());
     std::optional<SideFit> best;
     for (const Shape& shape : shapesToTry()) {
         for (const Side& side : sidesToTry(shape)) {
@@ -355,7 +374,7 @@ GuideArrowView::SideFit GuideArrowView::measureSide(Side side, const Shape& shap
     }
     return {.side = side,
             .shape = shape,
-            .offScreen = bubbleAreaOffScreen(),
+            .outOfSight = bubbleAreaOffScreen() + GuideArrowSurroundings::coveredArea(bubble, around.over),
             .misleading = GuideArrowSurroundings::coveredArea(body, around.tappables),
             .covered = GuideArrowSurroundings::coveredWeight(bubble, around.sights) +
                        GuideArrowSurroundings::coveredWeight(pointing, around.sights) +
@@ -405,6 +424,11 @@ void GuideArrowView::choose(const SideFit& fit) {
     _options.arrowPos = fit.side.pos;
     _shift = fit.side.shift;
     _shape = fit.shape;
+}
+
+bool GuideArrowView::isOverAll() const {
+    const auto mask = _mask.get();
+    return _copy && mask && mask->getParentWidget() == zel::WidgetManager::get().getRootWidget();
 }
 
 float GuideArrowView::bubbleAreaOffScreen() const {

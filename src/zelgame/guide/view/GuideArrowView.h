@@ -85,6 +85,8 @@ private:
     /// Chooses the side again while the widget that carries the bubble still moves, as in a window that slides or
     /// grows in: a side fits or not where it comes to rest.
     void followCarrier();
+    /// Chooses the side again when a window opens just after the bubble's own, as a bar that stands over it does.
+    void followWindowsComingIn();
     /// Puts the copy where its target now stands.
     void followTarget();
     static void placeOver(zel::Widget& copy, const engine::Rect& place);
@@ -96,18 +98,18 @@ private:
         float height = 0;
         float width = 0;
     };
-    /// How the bubble sits on a side: whole on the screen first, then with its arrow over nothing else that can be
-    /// tapped (it would seem to point there), then over as little as may be of what the player reads and looks at, and
-    /// across the edges of as few panels that hold the target.
+    /// How the bubble sits on a side: whole on the screen and under no other window first, then with its arrow over
+    /// nothing else that can be tapped (it would seem to point there), then over as little as may be of what the player
+    /// reads and looks at, and across the edges of as few panels that hold the target.
     struct SideFit {
         Side side;
         Shape shape;
-        float offScreen = 0;
+        float outOfSight = 0;
         float misleading = 0;
         float covered = 0;
-        bool isClear() const { return offScreen == 0 && misleading == 0 && covered == 0; }
+        bool isClear() const { return outOfSight == 0 && misleading == 0 && covered == 0; }
         bool operator<(const SideFit& other) const {
-            if (offScreen != other.offScreen) return offScreen < other.offScreen;
+            if (outOfSight != other.outOfSight) return outOfSight < other.outOfSight;
             return misleading != other.misleading ? misleading < other.misleading : covered < other.covered;
         }
     };
@@ -117,6 +119,9 @@ private:
     engine::Rect swept(zel::Widget& part, const GuideArrowLayout& layout);
     /// With the guide's head, when it shows.
     float bubbleAreaOffScreen() const;
+    /// Whether the bubble is drawn over every window, on a mask over the whole screen; on one inside its window, the
+    /// windows drawn over that one hide it.
+    bool isOverAll() const;
     GuideArrowLayout placeAt(Side side);
     /// The sides to try, the asked one first, each beside the target also raised and lowered to the target's edges,
     /// and above and below it reaching out to either hand.
