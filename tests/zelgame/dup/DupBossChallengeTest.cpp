@@ -29,6 +29,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Room between a companion's assist award and the run's awards under it, so that it does not read as one of them.
+constexpr float ASSIST_AWARD_APART = 8;
+
 // The sample's boss challenges, by boss level: 1001 (33), 1009 (60), 1002 (70), 1010 (80), 1003 (90), 1011 (100) and
 // on to level 190. The player is at level 30.
 class DupBossChallenge : public InGame {
@@ -142,6 +145,10 @@ TEST_F(DupBossChallengeResult, ACompanionsAssistStandsAboveAndNoChallengesLeftGr
     advance(2s);  // the stars fill
     inspect<DupStressSuccessView>("assist");
     EXPECT_TRUE(isVisible("wtPetAssist"));
+    EXPECT_GE(widget("wtPetAssist/imgIcon").getDerivedRect().y -
+                  widget("wtPetAssist/pgAwardList/award1").getDerivedRect().top(),
+              ASSIST_AWARD_APART)
+        << "the assist award stands apart from the awards below it";
     EXPECT_FALSE(isVisible("awardNode"));
     EXPECT_FALSE(widget("btnFight").isEnabled());
     click("btnFight");

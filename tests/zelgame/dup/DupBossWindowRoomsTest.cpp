@@ -22,6 +22,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Room between a companion's assist award and the run's awards under it, so that it does not read as one of them.
+constexpr float ASSIST_APART = 8;
+
 // The sample's multi-player dungeons in the table's order, with their levels: 4009 (30), 4001 (35), 4002 (40),
 // 4010 (45), 4011 (50). The player is 1001.
 class DupMultiPage : public InGame {
@@ -294,6 +297,10 @@ TEST_F(DupMultiResult, WithoutRunsContinueIsGreyAndTheRoomIsLeftAfterTheCount) {
     report({{.type = 1, .list = {{.tid = 10006, .num = 900}}}, {.type = 3, .list = {{.tid = 10012, .num = 50}}}});
     inspect<DupMultiSuccessView>("assist");
     EXPECT_TRUE(isVisible("wtPetAssist"));
+    EXPECT_GE(widget("wtPetAssist/imgIcon").getDerivedRect().y -
+                  widget("wtPetAssist/pgAwardList/award1").getDerivedRect().top(),
+              ASSIST_APART)
+        << "the assist award stands apart from the awards below it";
     EXPECT_FALSE(isVisible("wt3"));
     click("btnContinue");
     EXPECT_TRUE(showsText("今日挑战次数已用完"));
