@@ -51,11 +51,16 @@ protected:
     }
     std::vector<GuildRecord> sampleGuilds(int count) {
         auto list = guilds(1, count);
-        list[0].fight = 123'456'789;
         list[0].bulletin = "每晚八点帮派首领，速来集合";
-        list[1].fight = 100'000'001;
         list[2].name = "青云之巅剑仙阁主殿";  // a long name, of nine characters
         list[2].master_name = "欧阳踏雪寻梅客";
+        return list;
+    }
+    /// The first three guilds at fights that are written short, and one just below, which is written out in full.
+    std::vector<GuildRecord> guildsOfGreatFight(int count) {
+        auto list = sampleGuilds(count);
+        list[0].fight = 123'456'789;
+        list[1].fight = 100'000'001;
         list[2].fight = 99'999'999;
         return list;
     }
@@ -97,12 +102,13 @@ TEST_F(GuildWindows, TheNotJoinedWindowListsGuildsAndShowsTheChosenOnesBulletinA
     ASSERT_TRUE(isVisible("guideNode"));
     const auto hint = widget("guideNode").getDerivedRect();
     EXPECT_EQ(widget("wt3").getDerivedRect().intersection(hint), hint) << "the hint lay across the frame's border";
+    EXPECT_TRUE(isVisible("lvGuild/0/select_box"));
+    showGuilds(guildsOfGreatFight(12), 2);
     EXPECT_EQ(textOf("lvGuild/0/Label_fight"), "1.2亿");
     EXPECT_EQ(textOf("lvGuild/1/Label_fight"), "1亿");
     // A fight written out in full, up to nine digits, keeps the row's size of letters.
     const float letters = TextLook::drawnTextFrame(widget<zel::Label>("lvGuild/2/Label_level")).height;
     EXPECT_FLOAT_EQ(TextLook::drawnTextFrame(widget<zel::Label>("lvGuild/2/Label_fight")).height, letters);
-    EXPECT_TRUE(isVisible("lvGuild/0/select_box"));
     auto marked = sampleGuilds(12);
     marked[0].bulletin = "<font color='#ff0000'>招人</font>";
     showGuilds(marked, 2);

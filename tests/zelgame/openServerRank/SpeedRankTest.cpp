@@ -317,12 +317,14 @@ TEST_F(SpeedRank, ChangingMapClosesTheWindowAndItStartsAgainAtTheFirstCompanion)
 }
 
 TEST_F(SpeedRank, AGuildListSelectsNobodyUntilTappedAndOffersNoMenuForAVacantPlace) {
-    receive(SC_FRIEND_LIST{.friends = {{.friend_id = "8", .friend_name = "乙"}}});
+    receive(SC_FRIEND_LIST{.friends = {{.friend_id = "8", .friend_name = "沈孤鸿"}}});
     open<GuildRankDetailsView>();
     EXPECT_EQ(lastSent<CS_SPEED_RANK>().rank_type, 7);
-    auto listed = entry("8", 1, 12, "帮派乙");
+    auto listed = entry("8", 1, 12, "沈孤鸿");
     listed.target_value = 10;
+    listed.value2 = 754;  // twelve waves held in 12:34
     auto vacant = entry("0", 2, 0, "");
+    vacant.vip = 0;
     receive(SC_SPEED_RANK{.rank_type = 7, .page = 1, .list = {listed, vacant}});
     advance(200ms);
     inspect<GuildRankDetailsView>("guild list");

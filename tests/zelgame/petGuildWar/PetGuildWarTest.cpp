@@ -156,16 +156,21 @@ TEST_F(PetGuildWar, TheResultWindowShowsAPlayerWithoutAGuildAndKeepsTheTabChosen
     EXPECT_EQ(widget<zel::StatePicture>("myMember/imgJob").getState(), 5);
 
     // The server sends the last place first.
-    receive(SC_GUILD_RANK_LIST{{{.rank = 3, .guild_name = "", .score = 4},
-                                {.rank = 2, .guild_name = "归云山庄", .score = 26},
-                                {.rank = 1, .guild_name = "落霞山庄", .score = 58}}});
+    const auto ranking = [](std::string third) {
+        return SC_GUILD_RANK_LIST{{{.rank = 3, .guild_name = std::move(third), .score = 4},
+                                   {.rank = 2, .guild_name = "归云山庄", .score = 26},
+                                   {.rank = 1, .guild_name = "落霞山庄", .score = 58}}};
+    };
+    receive(ranking("听雨楼"));
     click("tab2");
     EXPECT_FALSE(isVisible("noGuildPanel"));
     EXPECT_FALSE(isVisible("memberPanel"));
     EXPECT_EQ(textOf("gdGuild/0/labName"), "落霞山庄") << "the last entry comes first";
-    EXPECT_EQ(textOf("gdGuild/2/labName"), "未加入帮会") << "an empty name by the rule";
+    EXPECT_EQ(textOf("myGuild/labName"), "未加入帮会") << "the player's own, without a guild, by the rule";
     EXPECT_TRUE(isVisible("gdGuild/1/imgBg")) << "place 2 has the stripe";
     inspect<PetGuildWarResultView>("guilds");
+    receive(ranking(""));
+    EXPECT_EQ(textOf("gdGuild/2/labName"), "未加入帮会") << "an empty name by the rule";
 
     close<PetGuildWarResultView>();
     PetGuildWarController::get().openResultView();
