@@ -90,6 +90,40 @@ TEST_F(AreaWarWindows, TheEntryShowsEachWarAndRefusesToEnterBeforeTheWar) {
     EXPECT_TRUE(showsText("领地战尚未开启"));
 }
 
+// The row of wars shows its whole cards in the middle of its room and points to the cards beyond them on either side.
+TEST_F(AreaWarWindows, TheRowOfWarsPointsToTheCardsBeyondItsWholeOnes) {
+    join(GuildDefine::GUILD_POSITION_MAST);
+    cycle(AreaState::Station);
+    AreaWarController::get().openEnter();
+    advance(1s);
+    auto& wars = widget<zel::ScrollView>("lvWar");
+    const engine::Rect room = wars.getParentWidget()->getDerivedRect();
+    // The brightness of the middle of the room on either side of the cards, where a gold sign stands or the panel.
+    const auto sides = [&] {
+        const engine::Image screen = game().director().captureFrame();
+        const engine::Rect cards = wars.getDerivedRect();
+        const float side = cards.x - room.x;
+        const auto middleOf = [&](float x) {
+            return PictureLook::brightnessOf({x - 12, cards.center().y - 12, 24, 24}, screen);
+        };
+        return std::pair{middleOf(cards.x - side / 2), middleOf(cards.right() + side / 2)};
+    };
+    ASSERT_EQ(wars.getScrollOffset(), 0) << "back at the start after the opening's run to the end";
+    EXPECT_NEAR(wars.getDerivedRect().center().x, room.center().x, 1) << "the whole cards stand in the middle";
+    constexpr double SIGN = 80;
+    const auto [panel, towardsTheEnd] = sides();
+    EXPECT_GT(towardsTheEnd, panel + SIGN) << "at the start only the way to the end is shown";
+    wars.jumpToOffset(wars.getScrollLimit() / 2);
+    step();
+    EXPECT_GT(sides().first, panel + SIGN) << "between, both ways";
+    EXPECT_GT(sides().second, panel + SIGN);
+    wars.jumpToBottom();
+    step();
+    const auto [towardsTheStart, pastTheEnd] = sides();
+    EXPECT_GT(towardsTheStart, panel + SIGN) << "at the end only the way back";
+    EXPECT_NEAR(pastTheEnd, panel, 1);
+}
+
 // The panel of the player's guild is as tall as what it says: its lines fill most of it, in its middle.
 TEST_F(AreaWarWindows, TheGuildPanelsLinesFillItInItsMiddle) {
     join(GuildDefine::GUILD_POSITION_MAST);
@@ -177,6 +211,7 @@ TEST_F(AreaWarWindows, CheeringAsksFirstAndHidesEveryCheerButtonAfterwards) {
     AreaWarController::get().openCheerView();
     advance(1s);  // the list rolls back to its first pair when the window opens
     inspect<AreaWarCheerView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvPair"))) << "no sliver of a fifth pair";
     click("lvPair/pair/side2/btnCheer");
     click("btn_sure");
     // Another side before the answer: the war takes one cheer.
@@ -453,6 +488,8 @@ TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
     AreaWarController::get().openAwardView();
     step();
     inspect<AreaWarAwardView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvArea")))
+        << "five territories whole, no sixth cut";
     // Each column's cells stand centred under its title.
     constexpr float TOLERANCE = 4;
     for (const auto& [title, column] :

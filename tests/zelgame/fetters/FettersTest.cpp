@@ -9,6 +9,7 @@
 #include "protocol/PropsProtocol.h"
 #include "schema/fetters.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/fetters/FettersController.h"
 #include "zelgame/fetters/FettersEvents.h"
@@ -184,6 +185,7 @@ TEST_F(FettersWindows, OpensAtTheFirstBondWithSomethingToDoAndCardsOpenAndClose)
     EXPECT_TRUE(isVisible("detailsItem2"));
     EXPECT_EQ(widget<zel::StateContainer>("detailsItem2/wtPets/scPets").getState(), 2) << "four places";
     inspect<FettersView>("open");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvCards"))) << "the open card and the next whole";
     click("detailsItem2/scLower/btnActive");
     EXPECT_EQ(lastSent<CS_FETTER_ACTIVE>().fetters_id, 1002);
 
@@ -199,6 +201,7 @@ TEST_F(FettersWindows, OpensAtTheFirstBondWithSomethingToDoAndCardsOpenAndClose)
     EXPECT_EQ(bonds.getSelectIndex(), 0);
     letMessagesPass();
     inspect<FettersView>("closed");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvCards"))) << "four whole cards at the end";
 }
 
 TEST_F(FettersWindows, AMissingPetOffersItsWaysBesideTheTouch) {

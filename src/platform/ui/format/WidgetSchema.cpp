@@ -50,7 +50,7 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
             {"submit"}}},
         {"ScrollView", "Widget", "scroll/ScrollView", {
             {"direction", Choice, "horizontal|vertical"}, {"snap", Choice, "none|item|page"}, {"scroll", Flag},
-            {"bounce", Flag}, {"scrollBar", Flag}, {"scrollBarPicture"}, {"fit", Flag}, {"maxLength", Number}, {"wholeItems", Flag}}},
+            {"bounce", Flag}, {"scrollBar", Flag}, {"scrollBarPicture"}, {"moreSignPicture"}, {"fit", Flag}, {"maxLength", Number}, {"wholeItems", Flag}}},
         {"ListView", "ScrollView", "scroll/ListView", {}, true},
         {"PagedGridView", "ScrollView", "scroll/PagedGridView", {{"cell", Pair}, {"rows", Integer}}, true},
         {"PagedLayout", "ScrollView", "scroll/PagedLayout", {}, true},

@@ -7,6 +7,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/render/DrawState.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/ui/Arrangement.h"
 #include "platform/ui/format/Attributes.h"
 
@@ -140,6 +141,7 @@ void ScrollView::applyAttributes(const Attributes& attributes) {
     attributes.read("wholeItems", _endsOnWholeItem);
     if (attributes.has("bounce")) _scroller.setBounces(attributes.flag("bounce"));
     if (attributes.has("scrollBarPicture")) _scrollBar = Picture(attributes.text("scrollBarPicture"));
+    if (attributes.has("moreSignPicture")) _moreSign = Picture(attributes.text("moreSignPicture"));
     setDirection(_direction);
 }
 
@@ -160,6 +162,7 @@ void ScrollView::copyState(const Widget& source) {
     _isScrollEnabled = view._isScrollEnabled;
     _showsScrollBar = view._showsScrollBar;
     _endsOnWholeItem = view._endsOnWholeItem;
+    _moreSign = view._moreSign;
     setDirection(view._direction);
 }
 
@@ -193,16 +196,19 @@ void ScrollView::setEndsOnWholeItem(bool ends) {
 }
 
 Rect ScrollView::takenPartOf(const Rect& frame) {
+    _sideRoom = 0;
     if (!_endsOnWholeItem || _maxLength) return frame;
     const Size room = shrunk(Rect(Vec2(), frame.size()), getBox().padding).size();
     if (lengthOf(measureInner(room.width)) <= lengthOf(room)) return frame;
     const float resting = std::max(0.0F, std::round(_scroller.destination()));
     const auto whole = endOfWholeItemsWithin(lengthOf(room), breadthOf(room), resting);
     if (!whole) return frame;
-    // The view keeps its start, the top or the left, and what lies past its last whole item stays empty.
     const float unused = lengthOf(room) - *whole;
-    if (!isVertical()) return {frame.x, frame.y, frame.width - unused, frame.height};
-    return {frame.x, frame.y + unused, frame.width, frame.height - unused};
+    // An upright view keeps its top, and what lies below its last whole item stays empty. A sideways one stands in
+    // the middle of its frame, the room on either side left for the signs of more.
+    if (isVertical()) return {frame.x, frame.y + unused, frame.width, frame.height - unused};
+    _sideRoom = std::floor(unused / 2);
+    return {frame.x + _sideRoom, frame.y, frame.width - unused, frame.height};
 }
 
 std::vector<ScrollView::Span> ScrollView::itemSpans(float breadth) {
@@ -398,9 +404,27 @@ Rect ScrollView::getScrollBarFrame() const {
 void ScrollView::drawTree(engine::Renderer& renderer, const engine::DrawState& own,
                           const engine::DrawState& forChildren) {
     Widget::drawTree(renderer, own, forChildren);
+    if (_moreSign && _sideRoom >= _moreSign.size().width) {
+        // The signs stand beside the view, outside the clip of its content, which is given back after them.
+        renderer.popClip();
+        drawMoreSigns(renderer, own);
+        renderer.pushClip(own.transform.apply(getLocalBounds()));
+    }
     if (!_showsScrollBar || isPaged() || _scroller.limit() <= 0) return;
     const float alpha = std::lerp(SCROLL_BAR_RESTING_ALPHA, 1.0F, _scrollBarSeconds / SCROLL_BAR_FADE_SECONDS);
     _scrollBar.draw(renderer, own.tinted(ColourValue::white().withAlpha(alpha)), getScrollBarFrame());
+}
+
+void ScrollView::drawMoreSigns(engine::Renderer& renderer, const engine::DrawState& own) {
+    // It points right; towards the start it is drawn mirrored.
+    const Size sign = _moreSign.size();
+    const float offset = _scroller.offset();
+    const Rect centred(Vec2(-sign.width / 2, (getContentSize().height - sign.height) / 2), sign);
+    const float besideEnd = getContentSize().width + (_sideRoom + 1) / 2;
+    if (offset < _scroller.limit() - 1) _moreSign.draw(renderer, own, {centred.origin() + Vec2(besideEnd, 0), sign});
+    if (offset < 1) return;
+    const auto mirrored = engine::Affine::translation({-_sideRoom / 2, 0}) * engine::Affine::scaling(-1, 1);
+    _moreSign.draw(renderer, own.transformed(mirrored), centred);
 }
 
 }  // namespace zel

@@ -127,6 +127,8 @@ private:
     void reportMovement(bool isJump);
     void endDrag(const engine::Touch& touch);
     Rect getScrollBarFrame() const;
+    /// A sideways list that ends on whole items points, in the room beside them, to where more of it lies.
+    void drawMoreSigns(engine::Renderer& renderer, const engine::DrawState& own);
 
     Ptr<Widget> _container;
     Scroller _scroller;
@@ -142,6 +144,9 @@ private:
     bool _isScrollEnabled = true;
     bool _showsScrollBar = true;
     bool _endsOnWholeItem = false;
+    /// Left on either side of a sideways list that ends on whole items.
+    float _sideRoom = 0;
+    Picture _moreSign;
 };
 
 }  // namespace zel

@@ -303,6 +303,23 @@ TEST_F(ListsTest, ASnappedGridThatEndsOnWholeLinesShowsNoBlankPastItsLastLine) {
     EXPECT_EQ(grid->getVisitItem(8)->getDerivedRect().y, view.y) << "the last line ends with the view";
 }
 
+TEST_F(ListsTest, ASidewaysListThatEndsOnWholeItemsStandsThemInTheMiddleOfItsFrame) {
+    // Items of 100 at a pitch of 110: two whole ones in a frame of 300, and 45 left on either side.
+    load(R"(<Row size="300 60"><ListView name="list" direction="horizontal" width="300" wholeItems="true" gap="10">
+              <Widget name="card" width="100"/></ListView></Row>)");
+    const auto list = find<ListView>("list");
+    const Rect frame = find("list")->getParentWidget()->getDerivedRect();
+    list->setItemCount(2);
+    EXPECT_EQ(list->getDerivedRect(), frame) << "what fits keeps the whole frame";
+
+    list->setItemCount(4);
+    EXPECT_EQ(list->getWidth(), 210) << "two cards and their gap, not a slice of the third";
+    EXPECT_EQ(list->getDerivedRect().x - frame.x, 45);
+    EXPECT_EQ(frame.right() - list->getDerivedRect().right(), 45);
+    list->jumpToBottom();
+    EXPECT_EQ(list->getItem(3)->getDerivedRect().right(), list->getDerivedRect().right()) << "the last ends whole";
+}
+
 TEST_F(ListsTest, APagedLayoutReportsAreasAsTheyEnterAndLeave) {
     load(R"(<PagedLayout name="areas" size="100 100" gap="0"/>)");
     const auto areas = find<PagedLayout>("areas");
