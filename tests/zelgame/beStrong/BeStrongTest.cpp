@@ -1,4 +1,5 @@
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "zelgame/beStrong/view/BeStrongView.h"
 
 TEST(FightAdvice, RatesWhatIsHeldAgainstWhatIsRecommended) {
@@ -20,6 +21,8 @@ TEST(FightAdvice, RatesWhatIsHeldAgainstWhatIsRecommended) {
 TEST_F(InGame, TheStrongerPanelExpandsOneRowAndClosesOnTheWayToASource) {
     open<BeStrongView>();
     inspect<BeStrongView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvAdvice")))
+        << "the groups below are scrolled to";
     EXPECT_EQ(textOf("channel2/title"), "装备强化");
     click("bar1");
     EXPECT_FALSE(isVisible("channel1"));

@@ -7,6 +7,7 @@
 #include "protocol/SysProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/pet_draw.h"
+#include "support/RowLook.h"
 #include "texts/beautyLottery.h"
 #include "texts/common.h"
 #include "zelgame/beautyLottery/BeautyLotteryEvents.h"
@@ -246,6 +247,8 @@ TEST_F(GirlBox, TheEntranceShowsTheLockedAndCountingSuperBoxAndTheResultItsCardA
     EXPECT_TRUE(isVisible("conProgress"));
     EXPECT_EQ(textOf("lblLotteryPercent"), "3/10");
     inspect<BeautyLotteryEnterView>("counting");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvPetItemList")))
+        << "three whole lines of girls";
     close<BeautyLotteryEnterView>();
     receive(SC_MODULE_OPEN_LIST{.func_ids = {131}});
     BeautyLotteryController::get().openEnter();

@@ -100,6 +100,8 @@ TEST_F(BossFamilyPage, OpensOnTheReachableFloorWithItsFirstSuperBossAndBothPlace
     EXPECT_GE(row.top() - head.top(), FRAME_GLOW);
     EXPECT_GE(head.y - row.y, FRAME_GLOW);
     inspect<BossFamilyMainView>("floor two");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvBossList")))
+        << "six whole bosses, the rest below";
 }
 
 struct LevelAndSelection {

@@ -197,6 +197,7 @@ TEST_F(Exam, TheRankListShowsAtLeastThreeRows) {
     const auto leftOf = [this](const std::string& path) { return widget(path).getDerivedRect().x; };
     EXPECT_NEAR(leftOf("lvLuckyAward"), leftOf("pgvRankAwards/0/wtItems"), 2);
     inspect<ExamRanklistView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvRankAwards"))) << "four whole bands";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/item_trade.h"
+#include "support/RowLook.h"
 #include "texts/common.h"
 #include "texts/forging.h"
 #include "zelgame/forging/ForgingController.h"
@@ -51,6 +52,7 @@ TEST_F(CraftPages, ComposeOpensOnTheRecipeAskedForAndStartsAtTheMostCompositions
     EXPECT_EQ(page<ComposeView>().count(), 3);
     EXPECT_EQ(textOf("lab5"), "3000");
     inspect<ForgingView>("compose");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvType")));
     clearSent();
     click("btnCompose");
     advance(1s);
@@ -257,6 +259,8 @@ TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {
     EXPECT_EQ(page<ForgingMakeView>().selectedPiece(), 36701003);
     EXPECT_TRUE(showsText("战力可达")) << "the floating fight value says what it is";
     inspect<ForgingView>("make");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvList")))
+        << "the pieces below their group are scrolled to";
     EXPECT_GE(contrastOf("pgvList/1/labName"), READABLE_CONTRAST) << "a red piece's name on its row, under its group";
     click("btnMake");
     EXPECT_EQ(lastSent<CS_REQUEST_DAZAO>().tid, 36701003);

@@ -4,6 +4,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "texts/lotteryBox.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -108,6 +109,9 @@ TEST_F(BondBox, ASkippedDrawSendsOnceAndPresentsTheServersSlot) {
     EXPECT_EQ(model().getTreasureItem().front().getIndex(), 1) << "slots in index order";
     EXPECT_FALSE(view<LotteryBoxView>().isSkipping()) << "every opening starts with the light";
     inspect<LotteryBoxView>("free draw");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvList")));
+    EXPECT_EQ(widget<zel::ScrollView>("pgvList").getScrollLimit(), 0)
+        << "the twelve prizes fill the box, with nothing to scroll";
     click("wtSkip");
     click("btnFreeDraw");
     click("btnFreeDraw");

@@ -9,6 +9,7 @@
 #include "protocol/OperateActivityProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -94,6 +95,7 @@ TEST_F(FestivalExchangePage, OpeningThePageLowersTheDotAndOnlyItemsCompletingARo
     NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalExchange);
     EXPECT_FALSE(model().isRedOnExchange());
     inspect<FestivalExchangeView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgv"))) << "the third trade is scrolled to";
     close<FestivalActivityView>();
     receive(SC_BAG_UPDATE{.bag_kind = 1, .updates = {{.id = 3, .tid = KIT, .count = 3, .pos = 3}}});
     EXPECT_FALSE(model().isRedOnExchange()) << "three unbound kits complete no row";

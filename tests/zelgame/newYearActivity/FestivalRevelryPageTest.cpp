@@ -17,6 +17,7 @@
 #include "protocol/NewYearActivityProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "zelgame/common/BarFlight.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -147,6 +148,7 @@ TEST_F(FestivalRevelryPage, EachRowsButtonDoesWhatItsStateAndLinksSay) {
                revelryRow(3, TODAY, SPENT_KIND, 200, "x", 4), revelryRow(4, TODAY, SPENT_KIND, 300, "1")});
     openPage();
     inspect<FestivalRevelryView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lv"))) << "three whole days of pay";
     EXPECT_EQ(widget<zel::StateContainer>("lv/0/wtBtn").getState(), 1) << "the claimable row first";
     EXPECT_TRUE(widget<zel::ListView>("lv/1/lvAwards").isScrollEnabled()) << "five awards can be dragged";
     EXPECT_FALSE(widget<zel::ListView>("lv/2/lvAwards").isScrollEnabled()) << "four cannot";
