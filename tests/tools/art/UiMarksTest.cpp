@@ -51,13 +51,13 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 // rename card is no identity card of an office, and nothing of the world is a sun with a face. Nor is a shop's banner a
 // trolley, a jade pendant a flying disc, an arena a stadium, a race a rocket, a toast champagne, a read letter a letter
 // box, or a call for help a signal board. The equipment is the world's own: no soldier's helmet of a modern army, jeans
-// for greaves, a karate suit for a robe or a lady's heeled boot for war boots, and the shoes that fly their wearer are
-// no runner's. The robes are the world's, not a kimono; a jade is no eye bead of another land, and insight is a lotus,
-// not an electric bulb.
+// for greaves, a karate suit for a robe, a lady's heeled boot for war boots or winter gloves for bracers; and the shoes
+// that fly their wearer are no runner's. The robes are the world's, not a kimono; a jade is no eye bead of another
+// land, and insight is a lotus, not an electric bulb.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕",
                                         "🥾", "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖",
-                                        "👖", "🥋", "👢", "🌞", "👟", "👘", "🧿", "💡"};
+                                        "👖", "🥋", "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
@@ -72,12 +72,13 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     EXPECT_GT(pictures, 0);
 }
 
-// The hall, the gate and the pagoda that stand for guilds, cities and towers, and the helm, greaves, robe and war
-// boots of the equipment and the flying shoes, are drawn whole and as large as their place allows: none cut at an edge
-// of its plate, none lost in the middle of it.
+// The hall, the gate and the pagoda that stand for guilds, cities and towers, and the helm, greaves, robe, war boots
+// and bracers of the equipment and the flying shoes, are drawn whole and as large as their place allows: none cut at an
+// edge of its plate, none lost in the middle of it.
 TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
     constexpr double SIDE = 120;
-    for (const std::string building : {"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes"}) {
+    for (const std::string building :
+         {"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes", "bracers"}) {
         const auto recipe = art::parseRecipes("b.png  emoji " + building + " 120x120", "f").front();
         const art::Box ink = art::paintRecipe(recipe, 0).inkBox();
         EXPECT_GT(ink.x, 0) << building;

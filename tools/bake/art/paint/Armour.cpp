@@ -1,6 +1,6 @@
 // The armour and garments of the world, drawn where the emoji font has only those of another land and time: a helm
-// with its red tassel, plated greaves, a long robe with crossed collar and sash, plated war boots, and the winged
-// shoes that fly their wearer to a place.
+// with its red tassel, plated greaves, a long robe with crossed collar and sash, plated war boots, bracers, and the
+// winged shoes that fly their wearer to a place.
 #include "art/paint/Painter.h"
 
 namespace art {
@@ -145,6 +145,37 @@ void warBoots(Canvas& c) {
     boot(c.translate({4, 4}).scale(0.92, 0.92), LEATHER);
 }
 
+/// One bracer: a steel plate shaped to the forearm, wide at the elbow and narrow at the wrist, over a leather sleeve,
+/// with brass edges and two straps.
+void bracer(Canvas& c, double lean) {
+    const Canvas::Scope scope(c);
+    c.rotate(lean);
+    c.move({-17, -34}).line({17, -34}).curve({16, 6}, {11, 34}).line({-11, 34}).curve({-16, 6}, {-17, -34}).close();
+    lit(c, {-17, -34, 34, 68}, LEATHER);
+    c.move({-13, -30}).line({13, -30}).curve({12, 4}, {8, 28}).line({-8, 28}).curve({-12, 4}, {-13, -30}).close();
+    lit(c, {-13, -30, 26, 58}, STEEL);
+    c.move({-5, -26}).curve({-7, 0}, {-3, 22}).stroke(WHITE.alpha(0.5), 2.6);
+    c.rect({-18, -38, 36, 8}, 3);
+    lit(c, {-18, -38, 36, 8}, BRASS, 1.4);
+    c.rect({-12, 31, 24, 7}, 3);
+    lit(c, {-12, 31, 24, 7}, BRASS, 1.4);
+    for (const double y : {-12.0, 12.0}) {
+        const double half = 16 - (y + 34) * 0.08;
+        c.rect({-half, y - 2.5, 2 * half, 6}, 2);
+        lit(c, {-half, y - 2.5, 2 * half, 6}, LEATHER.dark(0.2), 1.2);
+        rivet(c, {0, y + 0.5}, 2.4);
+    }
+}
+
+/// A pair of bracers laid across each other.
+void bracers(Canvas& c) {
+    c.scale(1.07, 1.07);
+    for (const auto& [x, lean] : {std::pair{-10.0, -0.55}, {10.0, 0.55}}) {
+        const Canvas::Scope scope(c);
+        bracer(c.translate({x, 0}), lean);
+    }
+}
+
 /// A cloth shoe of the road, black above a white sole of many layers, with a feather wing at its heel: the shoes that
 /// carry their wearer far in a step.
 void flyingShoe(Canvas& c) {
@@ -176,7 +207,8 @@ void flyingShoe(Canvas& c) {
 
 bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
     static const Names<void (*)(Canvas&)> GARMENTS{
-        {"helm", helm}, {"greaves", greaves}, {"robe", robe}, {"warboots", warBoots}, {"flyshoes", flyingShoe},
+        {"helm", helm},         {"greaves", greaves},     {"robe", robe},
+        {"warboots", warBoots}, {"flyshoes", flyingShoe}, {"bracers", bracers},
     };
     const auto found = GARMENTS.find(name);
     if (found == GARMENTS.end()) return false;
