@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 #include <linebreak.h>
 
@@ -47,6 +48,41 @@ void keepMarksWhole(std::u32string_view characters, std::vector<LineBreak>& brea
                       breaks.begin() + static_cast<std::ptrdiff_t>(close), LineBreak::Forbidden);
             break;
         }
+    }
+}
+
+/// Punctuation and blanks, which the reader does not count as a line's words.
+bool isMarkOrBlank(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> MARKS[] = {
+        {U' ', U'/'},           {U':', U'@'},           {U'[', U'`'},           {U'{', U'~'},
+        {U'\u2000', U'\u206F'}, {U'\u3000', U'\u303F'}, {U'\uFF01', U'\uFF0F'}, {U'\uFF1A', U'\uFF20'},
+        {U'\uFF3B', U'\uFF40'}, {U'\uFF5B', U'\uFF65'},
+    };
+    return std::ranges::any_of(
+        MARKS, [character](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
+/// A paragraph never ends on a line of one character and its marks, or of marks alone ("去……" under a full line): the
+/// break before them gives way to the one before that, which brings a second character down beside it.
+void keepLastCharacterWithItsLine(std::u32string_view characters, std::vector<LineBreak>& breaks) {
+    std::size_t end = characters.size();
+    while (end > 0) {
+        std::size_t last = end - 1;
+        if (characters[last] == U'\n') {
+            end = last;
+            continue;
+        }
+        std::size_t start = last;
+        while (start > 0 && characters[start - 1] != U'\n') --start;
+        int words = isMarkOrBlank(characters[last]) ? 0 : 1;
+        for (std::size_t index = last; index-- > start;) {
+            if (breaks[index] == LineBreak::Allowed) {
+                if (words <= 1) breaks[index] = LineBreak::Forbidden;
+                break;
+            }
+            if (!isMarkOrBlank(characters[index]) && ++words > 1) break;
+        }
+        end = start;
     }
 }
 
@@ -136,6 +172,7 @@ std::vector<LineBreak> findLineBreaks(std::u32string_view characters) {
         if (characters[i] == U'\n') breaks[i] = LineBreak::Required;
     }
     keepMarksWhole(characters, breaks);
+    keepLastCharacterWithItsLine(characters, breaks);
     return breaks;
 }
 

@@ -43,7 +43,12 @@ TEST_F(Text, WrapsWhereReadersExpectIt) {
     const Case cases[] = {
         {"", 60, {""}},
         {"灵伴仙途", 80, {"灵伴仙途"}},
-        {"灵伴仙途", 79, {"灵伴仙", "途"}},
+        {"灵伴仙途", 79, {"灵伴", "仙途"}},
+        // A paragraph's last line holds two characters at least, its marks beside them.
+        {"青岚山下的晨雾，还没有散去……", 260, {"青岚山下的晨雾，还没有", "散去……"}},
+        {"灵伴仙途。\n灵伴仙途。", 80, {"灵伴", "仙途。\n", "灵伴", "仙途。"}},
+        {"灵伴仙途仙", 80, {"灵伴仙", "途仙"}},
+        {"one two a", 80, {"one ", "two a"}},
         {"灵伴仙。途", 60, {"灵伴", "仙。途"}},
         {"灵伴《仙途", 60, {"灵伴", "《仙途"}},
         {"one two   three", 80, {"one two   ", "three"}},
@@ -55,7 +60,7 @@ TEST_F(Text, WrapsWhereReadersExpectIt) {
         {"灵伴仙(可接)", 100, {"灵伴仙", "(可接)"}},
         {"灵伴仙（可领取）", 110, {"灵伴仙", "（可领取）"}},
         {"采集(0/20)(可接)", 130, {"采集(0/20)", "(可接)"}},
-        {"(灵伴仙途灵伴仙)", 80, {"(灵伴仙", "途灵伴", "仙)"}},
+        {"(灵伴仙途灵伴仙)", 80, {"(灵伴仙", "途灵", "伴仙)"}},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(linesOf(layoutText(text, style, width)), lines) << text;
 }
@@ -68,8 +73,8 @@ TEST_F(Text, SpacingLiesOnlyBetweenCharactersAndLines) {
 }
 
 TEST_F(Text, CaretsAndPointsFindEachOther) {
-    const auto layout = layoutText("灵伴仙途\n好", style, 60);
-    EXPECT_THAT(layout.x, ElementsAre(0, 20, 40, 0, 20, 0, 20));
+    const auto layout = layoutText("灵伴仙途\n好", style, 60);  // 灵伴 / 仙途 / 好
+    EXPECT_THAT(layout.x, ElementsAre(0, 20, 0, 20, 40, 0, 20));
     EXPECT_EQ(layout.lineOf(3), 1U);
     EXPECT_EQ(layout.lineOf(6), 2U);
     EXPECT_EQ(layout.caretAt(0, 29), 1U);
