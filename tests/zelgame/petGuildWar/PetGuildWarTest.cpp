@@ -8,8 +8,11 @@
 #include "schema/pet_pvp.h"
 #include "support/InGame.h"
 #include "support/RowLook.h"
+#include "support/SampleCompanions.h"
 #include "texts/petGuildWar.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petGuildWar/PetGuildWarController.h"
 #include "zelgame/petGuildWar/model/PetGuildWarModel.h"
 #include "zelgame/petGuildWar/view/LuckyReel.h"
@@ -181,13 +184,41 @@ TEST_F(PetGuildWar, TheResultWindowShowsAPlayerWithoutAGuildAndKeepsTheTabChosen
 }
 
 TEST_F(PetGuildWar, TheSignUpListSlidesWhollyOntoTheScreenWithItsHideButtonAndOutAgain) {
+    // The player has signed up with a line-up of two, which the guild's list counts beside the others; the war
+    // gives each member's fight, and the stronger lends her own share to the line-up's bonus.
+    constexpr std::int64_t FIRST_FIGHT = 13860;
+    constexpr std::int64_t SECOND_FIGHT = 9100;
+    constexpr std::int64_t OWN_RATE = 550;
+    MainPlayData::get().fightPetAttrRate = 2000;
+    SC_PET_LIST pets;
+    for (const auto& [id, number, fight] : {std::tuple{"p1", 1, FIRST_FIGHT}, std::tuple{"p2", 4, SECOND_FIGHT}}) {
+        const auto& companion = SampleCompanions::companion(number);
+        pets.pets.push_back(
+            {.id = id,
+             .tid = 101,
+             .name = companion.name,
+             .level = 50,
+             .star = 3,
+             .dress = companion.dress,
+             .attr_list = {{AttributeConsts::PET_TURNFIGHT, fight},
+                           {AttributeConsts::FIGHT_PET_ATTR_RATE_2, fight == FIRST_FIGHT ? OWN_RATE : 0}}});
+    }
+    receive(pets);
+    receive(SC_FORMATION_INFO{PetConst::FormationType::GuildWar,
+                              1,
+                              {{1,
+                                {{.pos = 4, .id = "p1", .type = 1, .fight = FIRST_FIGHT},
+                                 {.pos = 6, .id = "p2", .type = 1, .fight = SECOND_FIGHT}}}}});
+    const std::int64_t lineUp = FIRST_FIGHT + SECOND_FIGHT;
     receive(SC_PET_GUILD_WAR_VIEW{.guilds = {{"1", "落霞山庄", 12}, {"2", "归云山庄", 9}, {"3", "听雨楼", 7}},
                                   .members = {{"a", "苏念瑶", 1, 48200, 5},
                                               {"b", "江景行", 2, 39650, 0},
                                               {"c", "宁远舟", 4, 31800, 2},
-                                              {"d", "沈清秋", 5, 27400, 0}},
+                                              {MainPlayData::get().getPlayerId(), me(), 5, lineUp, 0}},
                                   .sign = 1});
     open<PetGuildWarSignUpView>();
+    EXPECT_EQ(textOf("labTotalFight"), std::to_string(lineUp)) << "the line-up's value, as the list gives it";
+    EXPECT_EQ(textOf("labAttrRate"), "25.5");
     const engine::Rect screen{0, 0, 1280, 720};
     EXPECT_FALSE(screen.intersects(widget("sidePanel").getDerivedRect())) << "out of view at the opening";
 

@@ -32,7 +32,13 @@ protected:
     void openTab(int petIndex, std::vector<SavvyRecord> records, int level = 15) {
         MainPlayData::get().level = level;
         openAllFunctions();
-        receive(SC_PET_LIST{{pet("a", FIGHTING, 3, 10), pet("b", FITTED, 4, 20, 2), pet("c", FREE, 2, 5)}});
+        // The fitted companion lends a share of her attributes, as her slot's savvy gives it.
+        PetRecord fitted = pet("b", FITTED, 4, 20, 2);
+        fitted.intimacy = 320;
+        fitted.attr_list = {{AttributeConsts::UPDATE_ATTACK, 2400},
+                            {AttributeConsts::UPDATE_DEFENSE, 1200},
+                            {AttributeConsts::UPDATE_MAX_HP, 36000}};
+        receive(SC_PET_LIST{{pet("a", FIGHTING, 3, 10), fitted, pet("c", FREE, 2, 5)}});
         receive(SC_PET_SAVVY{std::move(records)});
         PetController::get().openPetAptitudeView(petIndex);
         step();
@@ -47,6 +53,7 @@ TEST_F(PetSavvyPage, OpeningAsksForEverySlotAndStartsOnTheChosenPetsSlot) {
     ASSERT_TRUE(page());
     EXPECT_EQ(page()->getSelectedPos(), 2);
     inspect<PetViewMaster>("savvy");
+    EXPECT_NE(textOf("labTotal"), "0") << "the fitted companion's share counts in the total";
     EXPECT_EQ(textOf("petCell_2/labSavvy"), "悟性提升320");
     EXPECT_EQ(textOf("labTitle"), lang(text::SavvySlotTitle, 2));
     EXPECT_EQ(textOf("labIntimacy"), "320");
