@@ -125,7 +125,7 @@ TEST_F(AuctionPlay, TheRecordsTheDividendAndItsRankingShowWhatTheServerKeeps) {
     click("btnInfo");
     advance(1s);
     EXPECT_TRUE(isOpen<BounsRankView>());
-    inspect<BounsRankView>();
+    inspect<BounsRankView>("live");
     AuctionController::get().requsetPreview(1, true);
     advance(1s);
     EXPECT_TRUE(isOpen<AuctionPreviewView>());

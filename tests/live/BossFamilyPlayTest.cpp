@@ -50,13 +50,14 @@ protected:
     /// The boss as the client's scene has it; empty while it is out of view.
     static Ptr<BaseSo> bossInView(int tid) { return SceneController::getMonsterSoByConfigId(tid); }
 
-    void enterFirstFloor() {
+    /// One road pictures the window on its way in.
+    void enterFirstFloor(bool pictured = false) {
         gm("level 45");
         gm("bosstimes 3");
         advanceUntil([] { return MainPlayData::get().level == 45; });
         BossFamilyController::get().openEnter(BossFamilyConst::ViewIndex::BossFamily);
         advanceUntil([] { return game().ui().isOpened<BossFamilyView>(); });
-        inspect<BossFamilyView>("live");
+        if (pictured) inspect<BossFamilyView>("live");
         click("btnGoToPlay");
         advanceUntil([] { return MapTypeUtil::isInBossFamily() && SceneController::getMainPlayerSo(); });
         advanceUntil([] { return model().getBossList().size() == 18U; });
@@ -85,7 +86,7 @@ protected:
 };
 
 TEST_F(BossFamilyPlay, AnotherPlayersStrikeMakesHimTheOwnerWhomTheGrabAttacksAndAKillPaysTheOwner) {
-    enterFirstFloor();
+    enterFirstFloor(true);
     EXPECT_EQ(MainPlayData::get().mapId, FIRST_FLOOR);
     RawPlayer rival(server, "rival");
     const std::string bossId = rivalTakesTheNearBoss(rival);

@@ -69,8 +69,8 @@ protected:
         advanceUntil([mapId] { return isReadyOn(mapId); });
     }
 
-    /// From the hall's way to the escort NPC, through refreshes, to the start.
-    void startGoddessEscort() {
+    /// From the hall's way to the escort NPC, through refreshes, to the start; one road pictures the window.
+    void startGoddessEscort(bool pictured = false) {
         gm("level 40");
         gm(fmt::format("item {} 60", ESCORT_REFRESH_ITEM));
         advanceUntil([] {
@@ -79,7 +79,7 @@ protected:
         });
         ConvoyController::get().goToFindBeginNpc();
         advanceUntil([] { return game().ui().isOpened<ConvoyView>(); });
-        inspect<ConvoyView>("live");
+        if (pictured) inspect<ConvoyView>("live");
         for (int refresh = 0; refresh < MOST_REFRESHES && model().getConvoyLevel() < GODDESS; ++refresh) {
             click("btnImprove");
             advance(0.3s);
@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(EscortPlay, AnEscortIsRaisedStartedDeliveredOnceGuardedAndRobbedByAnotherPlayer) {
-    startGoddessEscort();
+    startGoddessEscort(true);
     advance(1s);  // the screen comes back as the escort window closes
     inspect<ConvoyTraceView>("live");
 

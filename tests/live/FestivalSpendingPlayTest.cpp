@@ -2,6 +2,7 @@
 // lucky wheel's single and ten-rolls. A double tap sends one request; a connection cut after a request and resumed
 // sends nothing again, leaves the prize in the bag once if the server drew, and the page usable.
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -74,7 +75,11 @@ public:
         NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalHappyRoll);
         advanceUntil([this] { return isOpen<FestivalHappyRollView>(); });
         advance(0.5s);
-        inspect<FestivalHappyRollView>("live");
+    }
+    /// The wheel as the player first finds it, pictured by this road alone (the others reach it alike).
+    void openWheelPictured() {
+        openWheel();
+        if (!std::exchange(_wheelPictured, true)) inspect<FestivalHappyRollView>("live");
     }
     void openWheelSkipping() {
         openWheel();
@@ -109,6 +114,9 @@ public:
         advanceUntil([this] { return isInGame() && GameData::get().isOnLine(); });
         advance(3s);
     }
+
+private:
+    bool _wheelPictured = false;
 };
 
 /// A control that spends: how its page is reached, its press, what the server counts of it, what one press adds to
@@ -125,7 +133,7 @@ struct SpendingCase {
 const SpendingCase SPENDING[] = {
     {"Card", &FestivalSpending::openCards, &FestivalSpending::pressCard, &FestivalSpending::cardDraws, 1,
      &FestivalSpending::turned},
-    {"WheelOnce", &FestivalSpending::openWheel, &FestivalSpending::rollOnce, &FestivalSpending::wheelRolls, 1,
+    {"WheelOnce", &FestivalSpending::openWheelPictured, &FestivalSpending::rollOnce, &FestivalSpending::wheelRolls, 1,
      &FestivalSpending::spun},
     {"WheelTen", &FestivalSpending::openWheel, &FestivalSpending::rollTen, &FestivalSpending::wheelRolls, 10,
      &FestivalSpending::spun},

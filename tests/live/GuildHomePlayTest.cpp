@@ -77,7 +77,7 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     GuildController::get().sendGuildEntermap();
     advanceUntil([] { return MapTypeUtil::isInGuildHome(); });
     advanceUntil([] { return game().ui().isOpened<GuildTask>() && !game().ui().isOpened("LoadingView"); });
-    inspect<GuildTask>("home");
+    inspect<GuildTask>("home-live");
 
     gm("clockto 19 31");
     advanceUntil([] { return PlayHallController::getModel().checkIsActivityIng(GUILD_BOSS_ACTIVITY); });

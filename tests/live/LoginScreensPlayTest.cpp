@@ -33,7 +33,7 @@ TEST_F(LoginScreens, TheNewBulletinsOpenByThemselvesOnTheirFirstTabOnceThePlatfo
     advanceUntil([] { return game().ui().isOpened("LoginNoticeView"); });
     advance(1s);
     EXPECT_TRUE(showsText("欢迎来到 Velmira"));
-    inspect("LoginNoticeView");
+    inspect("LoginNoticeView", "live");
     click("pgvTabItemList/1");
     EXPECT_TRUE(showsText("新手指南"));
     EXPECT_FALSE(showsText("欢迎来到 Velmira"));

@@ -82,7 +82,7 @@ TEST_F(PetWindow, APetIsLevelledEquippedRaisedAndRenamedFromItsAttributeTab) {
     advanceUntil([&] { return shownPet()->getFight() != fightBefore; });
     const auto talent = shownPet()->getSkillByIndex(1);
     EXPECT_EQ(shownPet()->getFight() - fightBefore, talent->getFight() - talent->getPreFight());
-    inspect<PetNatureView>("talent");
+    inspect<PetNatureView>("talent-live");
 
     click("artifactLeft");
     advanceUntil([] {

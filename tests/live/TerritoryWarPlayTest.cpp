@@ -108,7 +108,7 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     confirm();
     advanceUntil([] { return AreaWarController::get().isCheered(); });
     EXPECT_EQ(war().getCheerGuild(), war().getArea(2).guild_id);
-    inspect<AreaWarCheerView>("cheered");
+    inspect<AreaWarCheerView>("cheered-live");
     close<AreaWarCheerView>();
 
     gm("wardonate 500");  // the first gift's mark of the day's donation

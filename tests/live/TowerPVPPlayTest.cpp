@@ -50,8 +50,8 @@ protected:
         advance(0.5s);
     }
 
-    /// From the hall's notice of the start to the first floor.
-    void climbIn() {
+    /// From the hall's notice of the start to the first floor; one road pictures the entrance on its way.
+    void climbIn(bool pictured = false) {
         gm("level 45");
         gm("clockto 18 59");
         advance(1s);
@@ -60,7 +60,7 @@ protected:
         advanceUntil([] { return game().ui().isOpened<ActivityNoticeView>(); });
         click("btnGo");
         advanceUntil([] { return game().ui().isOpened<TowerPVPEnterView>(); });
-        inspect<TowerPVPEnterView>("live");
+        if (pictured) inspect<TowerPVPEnterView>("live");
         click("btnEnroll");
         waitForFloor(1);
     }
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(TowerPVPPlay, APlayerClimbsDropsAFloorReadsTheRankingAndGetsHisResultAtTheEnd) {
     RawPlayer rival(server, "rival");
-    climbIn();
+    climbIn(true);
     rival.send(CS_PVPPT_ENTER{});
     ASSERT_FALSE(rival.received<SC_PVPPT_ERRCODE>().empty());
     EXPECT_EQ(rival.received<SC_PVPPT_ERRCODE>().back().text_id, text::LevelTooLow)

@@ -360,7 +360,7 @@ TEST_F(ConvoyWindows, TheSuccessWindowTellsTheEscortsLeftOnceWithSomeLeftOrNone)
         step();
         auto& success = view<ConvoySuccessView>();
         EXPECT_EQ(labelsShowing(*success.getRootWidget(), told), 1) << made << " made";
-        inspect<ConvoySuccessView>(made == TIMES_LIMIT ? "noneLeft" : "");
+        inspect<ConvoySuccessView>(made == TIMES_LIMIT ? "noneLeft" : "someLeft");
         close<ConvoySuccessView>();
     }
 }

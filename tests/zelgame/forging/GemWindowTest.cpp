@@ -64,7 +64,7 @@ TEST_F(GemWindow, TheRightPanelFollowsTheSlotAndTheHole) {
     window().choosePosition(2);
     EXPECT_TRUE(isVisible("attrList"));
     EXPECT_EQ(textOf("attribute/fight"), std::to_string(460 * 5 + 160 * 5));
-    inspect<CharacterView>("attributes");
+    inspect<CharacterView>("gem attributes");
     window().choosePosition(4);
     EXPECT_TRUE(showsText(lang(text::GemNothingWorn)));
     inspect<CharacterView>("nothing-worn");

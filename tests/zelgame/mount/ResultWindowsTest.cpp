@@ -49,7 +49,7 @@ TEST_F(ResultWindows, TheMountWindowHostsBothPages) {
     report(WING, 2);
     MountController::get().openEnter();
     step();
-    inspect<MountView>();
+    inspect<MountView>("both pages");
     EXPECT_TRUE(showsText("坐骑进阶"));
 }
 
@@ -90,7 +90,7 @@ TEST_F(ResultWindows, ADressListsOnlyWhatRose) {
     receive(SC_DRESS_LIST{.dresses = {{11000, 0, 3}}});
     receive(SC_DRESS_STREN{.dress_id = 11000});
     ASSERT_TRUE(isOpen<DressStrenView>());
-    inspect<DressStrenView>();
+    inspect<DressStrenView>("rises");
     EXPECT_EQ(textOf("addPowerNum"), "1000");
     EXPECT_TRUE(showsText("3%"));
     EXPECT_EQ(percentText(200), "2%");

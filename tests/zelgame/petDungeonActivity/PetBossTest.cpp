@@ -109,7 +109,7 @@ TEST_F(PetBoss, TheWindowPagesByFiveAndMarksTheCurrentStage) {
     advance(0.5s);
     EXPECT_EQ(view<PetBossView>().getCurrentPage(), 2);
     EXPECT_TRUE(isOpen<DupPressurePreView>()) << "the page's fifth stage shows its awards";
-    inspect<PetBossView>();
+    inspect<PetBossView>("fifth stage's awards");
     const engine::Rect preview = widget("panel").getDerivedRect();
     for (const char* neighbour : {"pvStages/1/slot3/labStage", "pvStages/1/slot4/labStage"})
         EXPECT_FALSE(preview.intersects(textFrameOf(neighbour))) << "the preview covers the title of " << neighbour;

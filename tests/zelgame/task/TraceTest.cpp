@@ -73,7 +73,7 @@ TEST_F(Trace, TheGuidePanelShowsTheChapterAndDoesTheMainTask) {
     const_cast<ChapterRow&>(*ConfigManager::getChapterConfig(20003)).percent = 9800;
     receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0)}});
     open<HudGuideTaskView>();
-    inspect<HudGuideTaskView>();
+    inspect<HudGuideTaskView>("chapter");
     EXPECT_EQ(textOf("percent"), "98%");
     EXPECT_TRUE(showsText("第一章"));
     EXPECT_FALSE(isVisible("task_list"));

@@ -84,7 +84,7 @@ TEST_F(XinfaTips, AWornXinfaCanBeRaisedAgainAndAgainAndTakenOffOnce) {
     MainPlayData::get().nimbus = 123456;
     showWorn(wearer(3), 3);
     advance(200ms);
-    inspect<TipHudView>("worn");
+    inspect<TipHudView>("worn xinfa");
     EXPECT_TRUE(showsText("12.3万"));
     EXPECT_FALSE(isVisible("chkAutoBuy"));
     click("btn2");
