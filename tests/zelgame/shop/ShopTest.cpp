@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 #include <string>
 
@@ -430,8 +431,12 @@ protected:
             .free_left = freeLeft, .free_total = 3, .refresh_gold = 50, .goods = std::move(goods)});
     }
 
+    /// The goods of one card, by its id one of the shop's wares: the awakening's feather, bell, diadem and key, a
+    /// forging stone, a wing elixir and a soul stone.
     static AwakenGoodsRecord stockGoods(int id, int priceType, std::int64_t price, int status = 0) {
-        return {.id = id, .item_id = STONE, .price_type = priceType, .price = price, .num = 2, .status = status};
+        static constexpr std::array WARES{12010001, 12010002, 12010003, 2400001, 2030001, 2020003, STONE};
+        const int item = WARES.at(static_cast<std::size_t>(id - 1) % WARES.size());
+        return {.id = id, .item_id = item, .price_type = priceType, .price = price, .num = 2, .status = status};
     }
 };
 
