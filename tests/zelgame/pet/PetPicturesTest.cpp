@@ -5,9 +5,12 @@
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/BitmapLabel.h"
 #include "platform/ui/Label.h"
+#include "protocol/PetProtocol.h"
 #include "support/Heard.h"
 #include "support/PictureLook.h"
 #include "support/TextLook.h"
+#include "zelgame/holyShield/HolyShieldController.h"
+#include "zelgame/holyShield/model/HolyShieldModel.h"
 #include "zelgame/holyShield/view/HolyShieldView.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
@@ -53,30 +56,30 @@ private:
 
 TEST_F(PetPictures, TheLevelUpEffectFloatsOverTheWindowThatAskedForIt) {
     using namespace AttributeConsts;
-    const LevelUpGains gains{.attrs = {{UPDATE_ATTACK, 120}, {UPDATE_DEFENSE, 60}, {UPDATE_MAX_HP, 1500}},
-                             .fits = {{.pos = 2, .type = UPDATE_DEEPEN_DAMAGE, .value = 1500}},
-                             .level = "5"};
-    control().playLvupEffect(gains);
-    EXPECT_FALSE(effectNode(1));
+    control().playLvupEffect({.attrs = {{UPDATE_ATTACK, 120}}});
+    EXPECT_FALSE(effectNode(1)) << "the star's window is not open";
 
+    // The shield window plays its own level-up over the shield that rose.
+    receive(SC_AEGIS_PANEL{{{.id = 1, .level = 5}}});
     open<HolyShieldView>();
-    control().playLvupEffect(gains, "HolyShieldView");
-    advance(1200ms);
+    receive(SC_AEGIS_UPGRADE{.id = 1, .level = 6});
+    advance(800ms);
     inspect<HolyShieldView>("levelup");
     // Its ground hides the window's lines that it stands over, so that the two never read as one.
+    const auto firstLine = widget("wtUpgrade/wtCurrent/lvAttr").getWidgets().front();
     for (const char* line : {"labAttributeName", "labVaule"}) {
-        auto& label = widget<zel::Label>(line);
+        auto& label = *firstLine->getChild<zel::Label>(line);
         const engine::Rect text = TextLook::drawnTextFrame(label);
         EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), label, text), 0) << line << " shows through";
     }
-    EXPECT_EQ(effectNode(1)->getChild<zel::BitmapLabel>("blab3")->getText(), "+1500");
-    EXPECT_EQ(effectNode(1)->getChild<zel::BitmapLabel>("blabTxt")->getText(),
-              getAttrDes(UPDATE_DEEPEN_DAMAGE) + "+15%");
+    const auto firstGain = HolyShieldController::getModel().getLastLevelGains(1).front();
+    EXPECT_EQ(effectNode(1)->getChild<zel::BitmapLabel>("blab1")->getText(), fmt::format("+{}", firstGain.value))
+        << "what the sixth level added";
 
-    control().playLvupEffect({.attrs = {{HOLY_ATTACK, 30}}}, "HolyShieldView");
-    advance(700ms);
+    receive(SC_AEGIS_UPGRADE{.id = 1, .level = 7});
+    advance(500ms);
     inspect<HolyShieldView>("second-levelup");
-    EXPECT_EQ(effectNode(2)->getChild<zel::Label>("attrImg1")->getText(), getAttrDes(HOLY_ATTACK));
+    ASSERT_TRUE(effectNode(2));
     EXPECT_GT(effectNode(1)->getPosition().y, effectNode(2)->getPosition().y);
     EXPECT_EQ(effectNode(1)->getOpacity(), 0);  // the older one has given way
     advance(3s);

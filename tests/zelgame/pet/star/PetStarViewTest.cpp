@@ -2,13 +2,17 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
+#include "core/GameScene.h"
 #include "core/ui/UIUtil.h"
 #include "platform/engine/animation/CSpriteManager.h"
+#include "platform/ui/BitmapLabel.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/StarPulseProtocol.h"
 #include "texts/common.h"
 #include "texts/pet_star.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/view/PetViewMaster.h"
@@ -241,6 +245,27 @@ TEST_F(PetStarPage, TheLevelUpViewsLockedSlotsTellTheirOpeningAndAnEmptySlotLead
     EXPECT_FALSE(isOpen<PetStarDevView>());
     ASSERT_TRUE(isOpen<PetViewMaster>());
     EXPECT_EQ(view<PetViewMaster>().getChosenTab(), PetConst::ViewTab::Combine);
+}
+
+// A star's level-up floats over its window: what the star gives, and what it gives the companion fitted in a slot.
+TEST_F(PetStarPage, AStarsLevelUpShowsItsGainsAndTheSlotsGainOverItsWindow) {
+    openTab({{1, 12}});
+    game().ui().open<PetStarDevView>(1);
+    receive(SC_UPDATE_STAR_PULSE_DATA{{{1, 13}}});
+    advance(1200ms);
+    inspect<PetStarDevView>("levelup");
+    const auto panel = game().scene().uiEffectLayer->getChild("playLvupEffectNode1");
+    ASSERT_TRUE(panel);
+    const LevelUpGains gains = PetController::get().getPlayLvupEffectData({1, 13});
+    ASSERT_FALSE(gains.attrs.empty());
+    EXPECT_EQ(panel->getChild<zel::BitmapLabel>("blab1")->getText(), fmt::format("+{}", gains.attrs.front().value));
+    ASSERT_FALSE(gains.fits.empty());
+    EXPECT_EQ(panel->getChild<zel::BitmapLabel>("blabPos")->getText(), std::to_string(gains.fits.front().pos));
+    EXPECT_THAT(panel->getChild<zel::BitmapLabel>("blabTxt")->getText(),
+                testing::StartsWith(AttributeConsts::getAttrDes(gains.fits.front().type)));
+    for (const std::string& warning : takeWarnings())
+        EXPECT_EQ(warning.find("lacks"), std::string::npos)
+            << "a letter of the gains is not in their font: " << warning;
 }
 
 TEST_F(PetStarPage, TheLevelUpViewLoadsItsLevelUpAnimationsInTheBackground) {
