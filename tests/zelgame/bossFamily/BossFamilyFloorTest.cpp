@@ -7,6 +7,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InWorld.h"
+#include "support/RowLook.h"
 #include "texts/bossFamily.h"
 #include "texts/common.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
@@ -200,6 +201,7 @@ TEST_F(BossFloor, TheTracePanelListsTheReportedBossesLivingFirstAndSlidesAside) 
     EXPECT_EQ(panel.shownBosses(), (std::vector<int>{FIRST + 1, FIRST + 7, FIRST}))
         << "a boss without a record is left out";
     inspect<BossFamilyTraceView>("floor");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvBoss"))) << "the boss below is scrolled to";
     const auto bodyLeft = [this] { return widget<zel::Widget>("wt4").getDerivedPosition().x; };
     const float shownAt = bodyLeft();
     panel.hide();

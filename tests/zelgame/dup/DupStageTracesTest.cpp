@@ -4,6 +4,7 @@
 #include "protocol/DupProtocol.h"
 #include "support/GuideArrows.h"
 #include "support/InWorld.h"
+#include "support/RowLook.h"
 #include "texts/common.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
@@ -196,6 +197,7 @@ TEST_F(DupStageTraces, TheGuideDungeonShowsItsBossesHealthAndReturnAndLeavesFree
     EXPECT_TRUE(showsText("33.3%"));
     EXPECT_TRUE(showsText("00:01:0"));
     inspect<DupBossFamilyTraceView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("bossList"))) << "both bosses whole";
     receive(SC_BSFAMILY_HP{.cur_hp = 1, .max_hp = 0});
     advance(1s);
     EXPECT_TRUE(showsText("0.0%"));

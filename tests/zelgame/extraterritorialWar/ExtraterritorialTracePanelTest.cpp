@@ -16,6 +16,7 @@
 #include "protocol/TaskProtocol.h"
 #include "support/InWorld.h"
 #include "support/PictureLook.h"
+#include "support/RowLook.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialDupTicketView.h"
@@ -80,6 +81,7 @@ TEST_F(FieldTracePanel, TheArrivalShowsTheChosenPageOnceAndTheHuntingSpotsWithou
     ASSERT_EQ(names.size(), 4U) << "the monster row and three hunting spots";
     EXPECT_EQ(std::vector(names.begin() + 1, names.end()), (std::vector<std::string>{"荒原狼", "赤鳞蜥", "幽影魔"}));
     inspect<ExtraterritorialTaskTraceView>("task");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvTask"))) << "four whole monsters";
     EXPECT_EQ(ExtraterritorialWarController::getModel().getEnterWarBehaviorType(), showDup) << "passed once";
 }
 
@@ -111,6 +113,8 @@ TEST_F(FieldTracePanel, DungeonsWithTicketsComeFirstThenByLevel) {
     arrive();
     EXPECT_EQ(panel().getShowType(), showDup);
     inspect<ExtraterritorialTaskTraceView>("dup");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvDup")))
+        << "the boss and the dungeons that fit whole";
     const auto names = namesOn("lvDup");
     EXPECT_EQ(names, (std::vector<std::string>{"域外首领", "幽冥界域", "寒霜界域", "烈焰界域", "灵域"}))
         << "the boss, 9001 (40) and 9031 (55) with tickets, then 9011 (45) and 9021 (50), whose group's ticket is "

@@ -14,6 +14,7 @@
 #include "support/Heard.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
+#include "support/RowLook.h"
 #include "support/TextLook.h"
 #include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/global/GameData.h"
@@ -398,8 +399,9 @@ TEST_F(SpeedRank, ACompanionRowOffersAChallengeWithinReachAtTheSameProgress) {
     for (int rank = 1; rank <= 12; ++rank) list.push_back(entry(std::to_string(100 + rank), rank, 30));
     list.at(11).player_id = own;
     receive(SC_SPEED_RANK{.rank_type = 5, .page = 1, .self_rank = 12, .self_value1 = 30, .list = list});
-    advance(200ms);
+    advance(700ms);  // the list has come to rest on the row five places above the player's
     inspect<GirlRankDetailsView>("player selected");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvRank"))) << "no sliver of a row below";
     EXPECT_EQ(view<GirlRankDetailsView>().selected(), 11);
     click("lvRank/2/btnChange");
     EXPECT_EQ(lastSent<CS_PET_BOSS_CHALLENGE_PLAYER>().rank, 3);
