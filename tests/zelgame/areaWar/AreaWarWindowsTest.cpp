@@ -276,6 +276,7 @@ TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {
     EXPECT_FALSE(preview.intersects(gift3)) << "the preview hides the gift";
     EXPECT_FALSE(preview.intersects(widget("labDonate").getDerivedRect())) << "the preview covers the donation";
     EXPECT_FALSE(preview.intersects(widget("wtArea").getDerivedRect())) << "the preview covers the territory's line";
+    advance(2.5s);  // the chest's bounce under the finger has settled, and its message has risen away
     inspect<AreaWarWelfareView>("preview");
     tap({4, 4});  // away from the preview of its rewards
     click("btnMaster");
@@ -289,6 +290,7 @@ TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {
         if (reward->isVisible()) rewardsEnd = std::max(rewardsEnd, reward->getDerivedRect().right());
     }
     EXPECT_LE(masterPreview.right() - rewardsEnd, TIP_EDGE);
+    advance(2.5s);
     inspect<AreaWarWelfareView>("master preview");
     tap({4, 4});
     click("gift2");

@@ -207,6 +207,8 @@ TEST_F(GirlBox, TheGaugeTellsWhatIsMissingAndActivatesOnceFull) {
     click("btnSuperLottery");
     EXPECT_TRUE(showsText(lang(text::SuperBoxDrawsMissing, 7)));
     EXPECT_TRUE(sent<CS_SUPER_BEAUTY_BOX_OPEN>().empty());
+    advance(3s);  // the seven draws it asks for take longer than its message stays
+    EXPECT_FALSE(showsText(lang(text::SuperBoxDrawsMissing, 7)));
     receive(SC_SUPER_BEAUTY_BOX_TIMES{.lotteryCount = 10, .needLotteryCount = 10});
     receivePanel(0);
     advance(1.1s);

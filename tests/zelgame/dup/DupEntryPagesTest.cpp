@@ -204,8 +204,11 @@ TEST_F(DupEntryPages, ACellShowsItsFloorsAwardBesideItAndOnTheLeftInTheScreensRi
     click("lvTower/1/wtStage3");
     ASSERT_TRUE(isOpen<DupPressurePreView>());
     inspect<DupPressurePreView>();
-    EXPECT_FALSE(widget("panel").getDerivedRect().intersects(widget("lvTower/1/wtStage4/imgBase").getDerivedRect()))
+    const engine::Rect shown = widget("panel").getDerivedRect();
+    EXPECT_FALSE(shown.intersects(widget("lvTower/1/wtStage4/imgBase").getDerivedRect()))
         << "the next floor's recommended power stays in sight";
+    EXPECT_FALSE(shown.intersects(widget("lvTower/1/wtStage2/labFloor").getDerivedRect()))
+        << "the floor below keeps its name whole";
     EXPECT_EQ(textOf("labTitle"), "首通奖励");
     // A touch beside it closes it.
     tap({1200, 40});

@@ -247,8 +247,6 @@ TEST_F(MergeRankActivity, TheRankListShowsVacantPlacesWithTheirNeedAndRefusesATy
     EXPECT_TRUE(showsText(lang(text::MergeRankVacant)));
     EXPECT_TRUE(showsText(lang(text::MergeRankVacantNeed, 500))) << "place 3 has a row of its own";
     EXPECT_TRUE(showsText(lang(text::MergeRankVacantNeed, 300))) << "place 5 lies in the row of 4 to 10";
-    click("lvTabs/1");
-    EXPECT_TRUE(showsText(lang(text::OpensOnDay, 1)));
 
     // Not on the list: the words stand on their own, on no plate made for a number.
     auto unranked = ranked;
@@ -265,6 +263,9 @@ TEST_F(MergeRankActivity, TheRankListShowsVacantPlacesWithTheirNeedAndRefusesATy
         EXPECT_GE(words.x, box.x);
         EXPECT_LE(words.right(), box.right()) << "the words overrun the plate";
     }
+    // Taken after the pictures, whose rows its message would cross.
+    click("lvTabs/1");
+    EXPECT_TRUE(showsText(lang(text::OpensOnDay, 1)));
 }
 
 TEST_F(MergeRankActivity, TheRankListShowsNoRowsOfAnotherTypeWhileTheChosenTypesListIsAskedFor) {

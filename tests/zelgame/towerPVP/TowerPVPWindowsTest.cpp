@@ -192,7 +192,8 @@ TEST_F(TowerPVPWindows, TheResultLeavesOutAndLogsAnAwardOfAnUnknownItem) {
 
 TEST_F(TowerPVPWindows, TheFloorAwardListMarksTheFloorsReached) {
     enterTower(3);
-    receive(SC_PVPPT_PERSON_INFO{.limit_num = 3, .score = 0, .cur_floor = 3, .self_max_floor = 5});
+    // Still working towards the first score award, so that no award flies to the bag over the list.
+    receive(SC_PVPPT_PERSON_INFO{.limit_num = 3, .score = 0, .award_state = 1, .cur_floor = 3, .self_max_floor = 5});
     TowerPVPController::get().openLvAwardListUI();
     advance(0.2s);
     ASSERT_TRUE(isOpen<TowerPVPLvAwardList>());

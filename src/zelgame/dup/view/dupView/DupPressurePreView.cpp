@@ -12,7 +12,7 @@ namespace {
 constexpr float TOP_ROOM = 40;
 constexpr float BOTTOM_ROOM = 10;
 constexpr float ARROW_GAP = 15;
-constexpr float PREVIEW_CELL = 60;
+constexpr float PREVIEW_CELL = 54;
 }  // namespace
 
 void DupPressurePreView::onCreate() {
