@@ -133,6 +133,8 @@ TEST_F(GoddessCopy, AFightWithoutAStageLeavesTheCopyAfterItsCountdown) {
     step();
     ASSERT_TRUE(isOpen<GoddessEndTipView>());
     inspect<GoddessEndTipView>("leaving");
+    EXPECT_TRUE(isVisible("imgStart")) << "an officer may start the next fight meanwhile";
+    EXPECT_TRUE(showsText("未再开启守护将离开")) << "and the count-down says that it waits for that";
     advance(std::chrono::seconds(2));
     const auto arrow = GuideController::get().getCurrentArrow();
     ASSERT_TRUE(arrow && arrow->getPointer()) << "the trace panel points at its way out over the count-down";

@@ -90,10 +90,20 @@ TEST_F(GuildWarehouseWindow, AMemberAppliesWithEnoughContributionAndAReason) {
     receive(SC_GUILD_MMEBER_LIST{.members = {member(SELF, 5, 1, 1000), member("m1", 1)}});
     step();
     EXPECT_FALSE(isVisible("labCantApply"));
-    model().wareHouseApplyTimes = 0;
+    ASSERT_EQ(model().wareHouseApplyTimes, 0);
+    EXPECT_EQ(textOf("member/labApplyTimes"), "今日剩余申请次数：0");
+    EXPECT_TRUE(widget("member/btn_use").isGrayEnabled()) << "no applications left today";
+    inspect<GuildWareHouse>("member-no-application-left");
     click("member/btn_use");
-    EXPECT_FALSE(isOpen<GuildWareHouseApply>()) << "no applications left today";
-    model().wareHouseApplyTimes = 2;
+    EXPECT_FALSE(isOpen<GuildWareHouseApply>());
+    EXPECT_TRUE(showsText("今日申请次数已用完")) << "a tap on the greyed button says why";
+
+    // A new day gives the member his applications again.
+    close<GuildWareHouse>();
+    game().ui().close("TipView");
+    receive(SC_PLAYER_GUILD{.guild_id = GUILD_ID, .job = 5, .warehouse_apply_times = 2});
+    openWith({entry(7, BOOK, 3)});
+    EXPECT_FALSE(widget("member/btn_use").isGrayEnabled());
     click("member/btn_use");
     click("btn_add");
     type("txt_reason", "打造装备");

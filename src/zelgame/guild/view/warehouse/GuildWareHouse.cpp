@@ -92,8 +92,11 @@ bool GuildWareHouse::isOfficer() const {
     return WarehouseRules::hasOfficerControls(warehouseModel().getMyGuildJobId());
 }
 
+// With no application left the member's button is greyed; a tap still says why.
 void GuildWareHouse::refreshApplyTimes() {
-    _ui.member.labApplyTimes->setText(lang(text::WarehouseApplicationsLeft, warehouseModel().wareHouseApplyTimes));
+    const int left = warehouseModel().wareHouseApplyTimes;
+    _ui.member.labApplyTimes->setText(lang(text::WarehouseApplicationsLeft, left));
+    _ui.member.btn_use->setGrayEnabled(left <= 0);
 }
 
 void GuildWareHouse::refreshApplyDot() {
