@@ -19,6 +19,7 @@
 #include "zelgame/dup/view/tipsView/DupEndCutDownView.h"
 #include "zelgame/dup/view/tipsView/DupExitTipsView.h"
 #include "zelgame/dup/view/tipsView/DupTimedNotice.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 
@@ -228,11 +229,17 @@ TEST_F(DupResultWindows, TheGuideDungeonsResultListsWhatItsReportPaid) {
 TEST_F(DupResultWindows, AnAdvanceResultCountsItsSecondsAndContinuesOnlyWhileRunsAreLeft) {
     enter(ADVANCE);
     advance(seconds(3));
+    // The run's last stage passed, as its trace beside the result counts it.
+    receive(SC_DUP_PUSH_TRACE{.count = 10,
+                              .total = 10,
+                              .award_list = {{.tid = GEM, .num = 1}},
+                              .end_time = GameData::get().getServerTime() + 40});
     receive(SC_DUP_PUSH_PANEL{.remain_times = 0, .total_times = 3});
     receive(SC_DUP_RESULT_AWARD{
         .dup_id = ADVANCE, .next_dup_id = ADVANCE, .award_list = {{.type = 1, .list = {{.tid = GEM, .num = 1}}}}});
     ASSERT_TRUE(isOpen<DupSuccessView>());
     inspect<DupSuccessView>("advance");
+    EXPECT_EQ(textOf("buffPro"), "10/10");
     EXPECT_EQ(textOf("lblTime"), "(10秒)");
     EXPECT_TRUE(widget("btnContinue").isGrayEnabled());
     click("btnContinue");

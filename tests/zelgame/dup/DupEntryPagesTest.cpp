@@ -240,7 +240,7 @@ TEST_F(DupEntryPages, TheAdvancePageStandsOverTheLobbyAndStartsOnlyWhileRunsAreL
         << "the awards' caption stands over the start of their row";
     EXPECT_TRUE(widget("btnStart").isGrayEnabled());
     click("btnStart");
-    EXPECT_TRUE(showsText("今日进阶秘境挑战次数已用完"));
+    EXPECT_TRUE(showsText("今日百花宫挑战次数已用完"));
     EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
 
     receive(SC_DUP_PUSH_PANEL{.remain_times = 2, .total_times = 2});

@@ -108,7 +108,10 @@ TEST_F(DupExpPages, WithoutRunsOrTimeTheChallengeIsGreyAndRefusedButTimeAloneKee
 
 class DupExpResult : public DupExpPages {
 protected:
+    static constexpr int KILLS = 36;
+    /// The run's last trace, then its sum: the kills that earned the experience, and the time.
     void report(int passTime) {
+        receive(SC_DUP_EXP_TRACE{.midx = 3, .exp = 5400, .kill_mons = KILLS});
         receive(SC_DUP_EXP_REPORT{.dup_id = MIDDLE, .pass_time = passTime, .total_exp = 5400, .buff_exp = 600});
     }
 };
@@ -121,6 +124,7 @@ TEST_F(DupExpResult, TheRunsSumShowsItsTimesAndStartsTheSameDungeonAgain) {
     inspect<DupExpSuccessView>();
     EXPECT_EQ(textOf("labNormal"), "5400");
     EXPECT_EQ(textOf("labAdditional"), "600");
+    EXPECT_EQ(textOf("blabKill"), std::to_string(KILLS)) << "the kills that earned it";
     EXPECT_TRUE(showsText("本次用时：1分15秒"));
     EXPECT_TRUE(showsText("剩余时间：0分0秒"));
     EXPECT_TRUE(showsText("剩余次数：1"));
