@@ -5,6 +5,7 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "support/RowLook.h"
 #include "zelgame/character/view/growth/PetTalentView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/pet/model/PetGiftCfg.h"
@@ -52,6 +53,8 @@ TEST_F(TalentBook, ACollectedTalentIsActivatedAndThenRaisedWithItsItems) {
     EXPECT_TRUE(showsText("已升至2级"));
     advance(3s);
     inspect<PetTalentView>();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("plTalents")))
+        << "the epic and legend books whole";
 }
 
 TEST_F(TalentBook, ItOpensAtTheWaitingTalentAndAnAwardCountsDownUntilItCanBeFetched) {

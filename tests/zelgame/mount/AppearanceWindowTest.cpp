@@ -4,6 +4,7 @@
 #include "platform/engine/animation/AnimationNode.h"
 #include "protocol/ChangeAppearanceProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "support/RowLook.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
 #include "zelgame/changeAppearance/view/ChangeAppearanceLvUpView.h"
 #include "zelgame/changeAppearance/view/ChangeAppearanceMasterView.h"
@@ -48,6 +49,7 @@ TEST_F(AppearanceWindow, TheStepListLocksStepsNotReachedAndOffersToAdvance) {
     EXPECT_FALSE(page().isActList());
     EXPECT_EQ(page().selectedIndex(), 2);
     inspect<ChangeAppearanceMasterView>("step list");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("dressList"))) << "brought to the chosen step";
     EXPECT_TRUE(showsText("已获得该形象"));
     EXPECT_FALSE(isVisible("strenState")) << "a step reached offers no action";
     click("btnRight");
@@ -110,6 +112,7 @@ const engine::AnimationNode* firstAnimationIn(const engine::Node& node) {
 TEST_F(AppearanceWindow, TheWeaponTabShowsItsShowLevels) {
     openAt(3);
     inspect<ChangeAppearanceMasterView>("weapons");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("dressList"))) << "six whole looks";
     EXPECT_TRUE(showsText("武器属性"));
     EXPECT_TRUE(showsText("伤害加深"));
     EXPECT_FALSE(showsText(",伤害加深")) << "no comma stands before a name that has no prefix";
