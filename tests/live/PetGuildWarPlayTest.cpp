@@ -147,7 +147,7 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     };
     EXPECT_EQ(mailed("帮派美人战个人排名奖励"),
               bandOf(conf(table::pet_war_person_award), war().getMyPersonalRank()->rank));
-    EXPECT_EQ(mailed("帮派美人战帮会排名奖励"), bandOf(conf(table::pet_war_guild_award), war().getMyGuildRank()->rank));
+    EXPECT_EQ(mailed("帮派美人战帮派排名奖励"), bandOf(conf(table::pet_war_guild_award), war().getMyGuildRank()->rank));
     advance(5.5s);
     advanceUntil([&] { return isVisible("imgResult"); });
     inspect<PetGuildWarLuckyView>("spinning");

@@ -464,7 +464,7 @@ TEST_F(MergeActivity, TheTerritoryPageShowsPlacesAndTheClaimAndTheRankWindowTheG
     receive(territoryPanel("<b>龙门</b>"));
     EXPECT_TRUE(model().isRedOnMergeTerritory());
     openMerge(Merge::MergeTerritory);
-    EXPECT_EQ(widget<zel::RichLabel>("lvPlaces/0/rlGuild").getPlainText(), "帮会：\n<b>龙门</b>")
+    EXPECT_EQ(widget<zel::RichLabel>("lvPlaces/0/rlGuild").getPlainText(), "帮派：\n<b>龙门</b>")
         << "a player's name shows as typed, on a line of its own";
     receive(territoryPanel("龙门镖局"));
     step();

@@ -96,7 +96,7 @@ void MergeStandings::load() {
 
 void MergeStandings::addGmCommands() {
     auto& gm = _server.topic<Gm>();
-    gm.add("合服", "自己的帮会成为领地争霸第N名（0取消）", "mergeguild 1",
+    gm.add("合服", "自己的帮派成为领地争霸第N名（0取消）", "mergeguild 1",
            [this](Session& session, const Gm::Arguments& arguments) {
                const auto guild = _server.topic<Guilds>().store().guildOf(session.character->id());
                const int place = arguments.get(0, 1);
@@ -105,7 +105,7 @@ void MergeStandings::addGmCommands() {
                if (guild && place > 0) _guildPlaces[place] = guild->record.name;
                tellEveryone();
            });
-    gm.add("合服", "领地争霸第N名给一个机器人帮会（0清空名次）", "mergebotguild 2",
+    gm.add("合服", "领地争霸第N名给一个机器人帮派（0清空名次）", "mergebotguild 2",
            [this](Session&, const Gm::Arguments& arguments) {
                const int place = arguments.get(0, 2);
                if (place <= 0) {
@@ -282,7 +282,7 @@ void MergeStandings::payGuildPlaces() {
         for (const GuildMemberRecord& member : guild.members) {
             if (const auto character = _server.characters().find(member.player_id)) {
                 mailOnce(*character, PLACE_PAID_KEY, "合服领地争霸奖励",
-                         fmt::format("你的帮会在合服领地争霸中名列第{}名，奖励请查收。", place->first),
+                         fmt::format("你的帮派在合服领地争霸中名列第{}名，奖励请查收。", place->first),
                          award->rank_award);
             }
         }

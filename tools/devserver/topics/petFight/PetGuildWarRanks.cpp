@@ -83,8 +83,8 @@ void PetGuildWar::payRankAwards() {
         const int guild = guildPlaces.at(fighter.guildName);
         mailTo(fighter.playerId, "帮派美人战个人排名奖励", fmt::format("你在帮派美人战中名列第{}名，奖励请查收。", own),
                bandAwards(conf(table::pet_war_person_award), own));
-        mailTo(fighter.playerId, "帮派美人战帮会排名奖励",
-               fmt::format("你的帮会在帮派美人战中名列第{}名，奖励请查收。", guild),
+        mailTo(fighter.playerId, "帮派美人战帮派排名奖励",
+               fmt::format("你的帮派在帮派美人战中名列第{}名，奖励请查收。", guild),
                bandAwards(conf(table::pet_war_guild_award), guild));
     }
 }
