@@ -8,6 +8,7 @@
 #include "zelgame/guild/model/dig/DigChestRules.h"
 #include "zelgame/guild/view/dig/GuildDigChestPopups.h"
 #include "zelgame/guild/view/dig/GuildDigChestView.h"
+#include "zelgame/vip/VipDefine.h"
 
 namespace {
 
@@ -197,6 +198,9 @@ TEST_F(DigChestWindow, TheHelpListNamesThePlayersOwnChestsMyselfAndHelpingRemove
     step();
     inspect<GuildDigChestPopupView>("help");
     EXPECT_EQ(textOf("pgvHelpingList/0/labName"), "本人");
+    EXPECT_FALSE(isVisible("pgvHelpingList/0/simgVip"));
+    EXPECT_EQ(widget<zel::Picturebox>("pgvHelpingList/1/simgVip").getPictureName(), VipDefine::VipIcons(2))
+        << "the owner's own VIP level";
     click("pgvHelpingList/1/btnHelp");
     const auto help = lastSent<CS_HELP_BOX>();
     EXPECT_EQ(help.owner_id, "m9");

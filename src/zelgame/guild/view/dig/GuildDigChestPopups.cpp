@@ -20,6 +20,7 @@
 #include "zelgame/guild/view/dig/GuildDigChestView.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"
+#include "zelgame/vip/VipDefine.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ constexpr engine::Vec2 PREVIEW_BACKGROUND_OFFSET{-6, -40};
 
 GuildModel& popupModel() {
     return GuildController::getModel();
+}
+
+/// A VIP's badge of his own level; none for a player without one.
+void showVipMark(Ptr<zel::Picturebox> mark, int level) {
+    mark->setVisible(level > 0);
+    if (level > 0) mark->setPictureName(VipDefine::VipIcons(level));
 }
 
 std::string nameOrMyself(const std::string& playerId, const std::string& name) {
@@ -120,7 +127,7 @@ void GuildDigChestPopupView::onHelpingRowAdd(const zel::ItemEvent& event) {
     const GuildHelpingBoxRecord& box = _helping[static_cast<std::size_t>(event.index)];
     row.bg->setVisible(event.index % 2 == 0);
     row.labName->setText(nameOrMyself(box.owner_id, box.owner_name));
-    row.simgVip->setVisible(box.owner_vip > 0);
+    showVipMark(row.simgVip, box.owner_vip);
     row.simg1->setState(frameState(box.box_tid));
     showAward(row.targetAward, box.box_tid, box.award_id, Share::HalfOwner);
     row.targetBox->setPictureName(chestIcon(box.box_tid));
@@ -192,8 +199,8 @@ void GuildDigChestPopupView::onHelpedRowAdd(const zel::ItemEvent& event) {
     row.itemBg->setVisible(event.index % 2 == 0);
     row.labChestOwner->setText(nameOrMyself(help.owner_id, help.owner_name));
     row.labHelperName->setText(nameOrMyself(help.helper_id, help.helper_name));
-    row.simgVip->setVisible(help.owner_vip > 0);
-    row.simgVip2->setVisible(help.helper_vip > 0);
+    showVipMark(row.simgVip, help.owner_vip);
+    showVipMark(row.simgVip2, help.helper_vip);
     row.helpBox->setPictureName(chestIcon(help.box_tid));
     row.simg2->setState(frameState(help.box_tid));
     showAward(row.helpAward, help.box_tid, help.award_id, Share::Helper);
