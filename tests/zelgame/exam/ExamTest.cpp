@@ -126,6 +126,20 @@ TEST_F(Exam, TheQuestionWindowAnswersByTheZoneThePlayerStandsIn) {
     EXPECT_TRUE(isVisible("wtChoice2/imgCheck"));
     EXPECT_TRUE(isVisible("wtLuckyaward"));
     EXPECT_EQ(textOf("zhengque/addScore"), "+12");
+    // The lucky mark stands inside the parchment, clear of its corner ornament and of the right answer's check.
+    constexpr float ORNAMENT = 32;
+    const engine::Rect panel = widget("panel").getDerivedRect();
+    const engine::Rect corner{panel.right() - ORNAMENT, panel.top() - ORNAMENT, ORNAMENT, ORNAMENT};
+    const engine::Rect caption = textFrameOf("wtLuckyaward/labLucky");
+    engine::Rect cell = widget("wtLuckyaward/imgBox").getDerivedRect();
+    for (const auto& drawn : widget("wtLuckyaward/imgBox").getWidgets()) cell = cell.united(drawn->getDerivedRect());
+    EXPECT_FALSE(caption.intersects(cell)) << "the item hides its caption";
+    for (const engine::Rect mark : {caption, cell}) {
+        EXPECT_EQ(panel.intersection(mark), mark) << "inside the parchment";
+        EXPECT_FALSE(mark.intersects(corner));
+        EXPECT_FALSE(mark.intersects(widget("wtChoice2/imgCheck").getDerivedRect()));
+    }
+    advance(2.5s);  // the messages of the walk between the zones have risen away
     inspect<ExamView>("judged");
     choicesRead("the right one and the plain one");
     const std::size_t before = choices().size();
