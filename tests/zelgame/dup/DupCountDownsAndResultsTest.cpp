@@ -4,6 +4,7 @@
 
 #include "core/GameMode.h"
 #include "protocol/DupProtocol.h"
+#include "protocol/TaskProtocol.h"
 #include "schema/dup_config.h"
 #include "schema/scene.h"
 #include "support/InWorld.h"
@@ -22,6 +23,8 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskDefine.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ protected:
                           {{.id = SHRINE, .type = MapConsts::MapType::MAP_TYPE_DUPLICATE, .resid = SMALL_MAP}});
         addRows<DupConfigRow>(
             "dup_config",
-            {{.id = BOUNTY, .name = "悬赏", .type = DupDefine::BountyType, .mission_list = {{.map_id = SHRINE}}},
+            {{.id = BOUNTY, .name = "悬赏巢穴", .type = DupDefine::BountyType, .mission_list = {{.map_id = SHRINE}}},
              {.id = STORY, .name = "剧情", .type = DupDefine::TyroType, .mission_list = {{.map_id = SHRINE}}},
              {.id = ADVANCE, .name = "百花宫", .type = DupDefine::PushType, .mission_list = {{.map_id = SHRINE}}},
              {.id = GUIDE,
@@ -66,8 +69,17 @@ protected:
 };
 
 TEST_F(DupResultWindows, TheBeginCountDownShowsThreeToZeroThenStartsTheRunAndTheServersCountOnlyCloses) {
-    enter(BOUNTY);
+    // Entered for the bounty task that names it, as the task's auto-do enters it: the trace shows the run's goal.
+    constexpr int BOUNTY_TASK = 50001, BOUNTY_AWARD = 150002;
+    receive(SC_TASK_INFO{
+        .accept_tasks = {
+            {.task_id = BOUNTY_TASK,
+             .content = {{.event = TaskTarget::BountyCommon, .id = BOUNTY, .index = 1, .award_id = BOUNTY_AWARD}}}}});
+    TaskController::get().setEnterDupTaskId(BOUNTY_TASK);
+    enter(BOUNTY, CAVE_MIDDLE);
     ASSERT_TRUE(isOpen<DupBeginCutDownView>());
+    EXPECT_TRUE(showsText("击败悬赏巢穴(0/1)"));
+    EXPECT_FALSE(widget("conTrace").getDerivedRect().intersects(mainPlayerPlate())) << "the trace hides his name";
     inspect<DupBeginCutDownView>();
     EXPECT_EQ(textOf("labTime"), "3");
     advance(seconds(2));
