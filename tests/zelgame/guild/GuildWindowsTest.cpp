@@ -247,16 +247,20 @@ TEST_F(GuildWindows, TheNextPageIsAskedForOnceEveryTwoSeconds) {
 
 class InTheGuild : public GuildWindows {
 protected:
+    /// The player's own guild, of which he is the master, under a name.
+    static SC_GUILD_INFO ownGuild(std::string name) {
+        return {.name = std::move(name),
+                .level = 3,
+                .rank = 2,
+                .member_num = 2,
+                .master_id = SELF,
+                .master_name = "云长风",
+                .bulletin = "每晚八点帮派首领",
+                .fund = 1200};
+    }
     void asMaster() {
         join(1, 3, SELF);
-        receive(SC_GUILD_INFO{.name = "青云阁",
-                              .level = 3,
-                              .rank = 2,
-                              .member_num = 2,
-                              .master_id = SELF,
-                              .master_name = "云长风",
-                              .bulletin = "每晚八点帮派首领",
-                              .fund = 1200});
+        receive(ownGuild("青云阁"));
         GuildMemberRecord away = member("p2", 5, 0, 300);
         away.offline_time = now() + 100;
         receive(SC_GUILD_MMEBER_LIST{.members = {member(SELF, 1, 1, 5000), away}});
@@ -324,7 +328,7 @@ TEST_F(InTheGuild, TheRenameButtonStandsJustAfterTheNameOnTheSolidPartOfItsBanne
     asMaster();
     open<GuildView>();
     for (const auto& [name, look] : {std::pair{"青云阁", "short name"}, std::pair{"天下第一帮派", "longest name"}}) {
-        receive(SC_GUILD_INFO{.name = name, .level = 3, .master_id = SELF, .master_name = "云长风"});
+        receive(ownGuild(name));
         inspect<GuildView>(look);
         const engine::Rect banner = widget("nameBanner").getDerivedRect();
         const engine::Rect button = widget("btn_editguildname").getDerivedRect();
