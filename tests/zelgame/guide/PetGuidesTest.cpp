@@ -1,4 +1,6 @@
 // The companions' guides, from their starts to the closing steps of their windows.
+#include <gmock/gmock.h>
+
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
 #include "protocol/TaskProtocol.h"
@@ -228,6 +230,11 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
         advance(1s);
         EXPECT_TRUE(showsText(lang(text::GuidePetAttributesUp)));
         expectTheHoleOverTheBaseAttributes();
+        // The first companion's bubble stands between the shield card's names and values, clear of the special
+        // attributes' tabs and zeros below.
+        if (given.task == RAISING_TASK) {
+            EXPECT_THAT(seenUnderGuideBubble(*view<PetViewMaster>().getRootWidget()), testing::IsEmpty());
+        }
         if (given.task == RAISING_TASK) inspect<PetNatureView>("rise-guide");
         click("guideBtn");
         EXPECT_TRUE(guide().checkGuideById(Id::PET_LVUP_GUIDE, 4));

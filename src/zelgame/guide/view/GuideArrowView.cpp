@@ -1,6 +1,7 @@
 #include "zelgame/guide/view/GuideArrowView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -74,6 +75,43 @@ bool isBeside(int dir) {
 
 /// The arrow's picture has a halo this share of its width wide on each side of its body.
 constexpr float ARROW_HALO_SHARE = 1.F / 6;
+
+/// Where the arrow's tip stands: the middle of the end of its picture that it points with.
+engine::Vec2 tipOf(zel::Widget& arrow, const GuideArrowLayout& layout) {
+    const engine::Rect box = arrow.getDerivedRect();
+    const engine::Vec2 middle = box.center();
+    switch (static_cast<int>(layout.arrowRotation)) {
+        case 90: return {box.x, middle.y};
+        case 180: return {middle.x, box.top()};
+        case 270: return {box.right(), middle.y};
+        default: return {middle.x, box.y};
+    }
+}
+
+/// Whether the box reaches past the arrow's body on both its hands by the body's width: the arrow lies well inside
+/// it, as inside a card of lines beside its target, rather than across a button.
+bool holdsWithRoom(const engine::Rect& box, const engine::Rect& body, const GuideArrowLayout& layout) {
+    const bool pointsAcross = static_cast<int>(layout.arrowRotation) % 180 != 0;
+    if (pointsAcross) return box.y <= body.y - body.height && box.top() >= body.top() + body.height;
+    return box.x <= body.x - body.width && box.right() >= body.right() + body.width;
+}
+
+/// What the arrow's body lies on of what takes taps: it seems to point there. An arrow well inside a panel that takes
+/// taps points past it, unless its tip rests on it.
+float misleadingArea(const engine::Rect& body, engine::Vec2 tip, const GuideArrowLayout& layout,
+                     const std::vector<engine::Rect>& tappables) {
+    float area = 0;
+    for (const engine::Rect& box : tappables) {
+        if (holdsWithRoom(box, body, layout) && !box.contains(tip)) continue;
+        const engine::Rect shared = box.intersection(body);
+        if (!shared.isEmpty()) area += shared.width * shared.height;
+    }
+    return area;
+}
+
+/// Where a bubble above or below its target may stand along its arrow, by the share of the way from the arrow at its
+/// one end to the arrow at its other.
+constexpr float ALONG_SHARES[] = {0.25F, 0.5F};
 
 /// The arrow at the very end of a bubble above or below its target stands this far in from that end.
 constexpr float ARROW_END_ROOM = 4;
@@ -266,8 +304,9 @@ void GuideArrowView::chooseSide() {
     // beside its target in a row of goods, the button of the next card, the line of text above it, the task rows and
     // buttons of the HUD, the player's own figure on the field), stands higher or lower beside it, else goes to the
     // other side of the target, else above or below it; where none of them is clear, it tries them again with its
-    // text on two lines, then without the guide's head, then low. Where still none is, it takes the one on the screen
-    // that covers the least, else the one that leaves the least of it off the screen or under another window.
+    // text on two lines, then without the guide's head, then low. Where still none is, it takes, of those and of the
+    // bubbles above and below that stand further along their arrows, the one on the screen that covers the least,
+    // else the one that leaves the least of it off the screen or under another window.
     const GuideArrowSurroundings::Surroundings around = GuideArrowSurroundings::surroundingsOf(*_target, isOverAll());
     std::optional<SideFit> best;
     for (const Shape& shape : shapesToTry()) {
@@ -275,6 +314,13 @@ void GuideArrowView::chooseSide() {
             const SideFit fit = measureSide(side, shape, around);
             if (fit.isClear()) return choose(fit);
             if (!best || fit < *best) best = fit;
+        }
+    }
+    // Above or below, a bubble may still stand along its arrow, the arrow between its ends.
+    for (const Shape& shape : shapesToTry()) {
+        for (const Side& side : sidesAlong(shape)) {
+            const SideFit fit = measureSide(side, shape, around);
+            if (fit < *best) best = fit;
         }
     }
     choose(*best);
@@ -354,6 +400,23 @@ std::vector<GuideArrowView::Side> GuideArrowView::sidesToTry(const Shape& shape)
     return sides;
 }
 
+std::vector<GuideArrowView::Side> GuideArrowView::sidesAlong(const Shape& shape) {
+    namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
+    _shape = shape;
+    const float width = placeAt({Dir::TOP, Dir::RIGHT}).bubble.width;
+    const float arrowWidth = _group->getChild<zel::Picturebox>("bg/arrow")->getPictureSize().width;
+    // From its place at one end towards the other, which the other end's place holds.
+    const float way = std::max(0.F, width - 2 * arrowWidth);
+    std::vector<Side> sides;
+    for (const int dir : {Dir::TOP, Dir::BOTTOM}) {
+        for (const float share : ALONG_SHARES) {
+            sides.push_back({dir, Dir::RIGHT, share * way});
+            sides.push_back({dir, Dir::LEFT, -share * way});
+        }
+    }
+    return sides;
+}
+
 GuideArrowView::SideFit GuideArrowView::measureSide(Side side, const Shape& shape,
                                                     const GuideArrowSurroundings::Surroundings& around) {
     _shape = shape;
@@ -375,7 +438,8 @@ GuideArrowView::SideFit GuideArrowView::measureSide(Side side, const Shape& shap
     return {.side = side,
             .shape = shape,
             .outOfSight = bubbleAreaOffScreen() + GuideArrowSurroundings::coveredArea(bubble, around.over),
-            .misleading = GuideArrowSurroundings::coveredArea(body, around.tappables),
+            .misleading =
+                body.empty() ? 0 : misleadingArea(body.front(), nearestTip(*arrow, layout), layout, around.tappables),
             .covered = GuideArrowSurroundings::coveredWeight(bubble, around.sights) +
                        GuideArrowSurroundings::coveredWeight(pointing, around.sights) +
                        GuideArrowSurroundings::acrossEdges(bubble, around.frames)};
@@ -388,6 +452,17 @@ engine::Rect GuideArrowView::swept(zel::Widget& part, const GuideArrowLayout& la
     const engine::Rect atFar = part.getDerivedRect();
     group->setPosition(layout.rest);
     return atRest.united(atFar);
+}
+
+engine::Vec2 GuideArrowView::nearestTip(zel::Widget& arrow, const GuideArrowLayout& layout) {
+    const auto group = _group.get();
+    const engine::Vec2 atRest = tipOf(arrow, layout);
+    group->setPosition(layout.far);
+    const engine::Vec2 atFar = tipOf(arrow, layout);
+    group->setPosition(layout.rest);
+    const engine::Vec2 aim = (_copy ? _copy.get() : _target.get())->getDerivedRect().center();
+    const auto distance = [&aim](engine::Vec2 point) { return std::hypot(point.x - aim.x, point.y - aim.y); };
+    return distance(atRest) <= distance(atFar) ? atRest : atFar;
 }
 
 void GuideArrowView::followCarrier() {

@@ -117,6 +117,8 @@ private:
     void choose(const SideFit& fit);
     /// Where a part of the pointer lies on the screen over the whole of the bob, once placed by that layout.
     engine::Rect swept(zel::Widget& part, const GuideArrowLayout& layout);
+    /// Where the arrow's tip stands at the end of its bob nearest to the target, once placed by that layout.
+    engine::Vec2 nearestTip(zel::Widget& arrow, const GuideArrowLayout& layout);
     /// With the guide's head, when it shows.
     float bubbleAreaOffScreen() const;
     /// Whether the bubble is drawn over every window, on a mask over the whole screen; on one inside its window, the
@@ -126,6 +128,8 @@ private:
     /// The sides to try, the asked one first, each beside the target also raised and lowered to the target's edges,
     /// and above and below it reaching out to either hand.
     std::vector<Side> sidesToTry(const Shape& shape) const;
+    /// Above and below the target, the bubble further along its arrow, which stands between its ends.
+    std::vector<Side> sidesAlong(const Shape& shape);
     /// The asked shape first, then narrower, lower or plainer ones.
     std::vector<Shape> shapesToTry();
     float heightOf(const Shape& shape) const;
