@@ -554,10 +554,18 @@ TEST_F(InTheGuild, AMasterLongAwayCanBeImpeachedAndTheVoteCountsDown) {
     click("startKick/btn_sure");
     EXPECT_TRUE(sent<CS_GUILD_IMPEACH>().empty()) << "without 200 bound gold";
 
-    receive(SC_GUILD_IMPEACH_INFO{.responded = 1, .total = 4, .end_time = now() + 3});
-    receive(SC_GUILD_IMPEACH_STATE{.state = 1, .initiator_id = SELF});
+    // An elder started the vote a day before its end; the player has yet to give his.
+    GuildMemberRecord initiator = member("p3", 3, 1, 2600);
+    initiator.player_fight = 48'300;
+    receive(SC_GUILD_MEMBER_UPDATE{.member = initiator});
+    receive(SC_GUILD_IMPEACH_INFO{.responded = 1, .total = 4, .end_time = now() + 86'399});
+    receive(SC_GUILD_IMPEACH_STATE{.state = 1, .initiator_id = "p3"});
     dropFloatingMessages();
     inspect<GuildKickMasterView>("vote");
+    EXPECT_EQ(textOf("remainingTime"), "23:59:59");
+    // Its last seconds.
+    receive(SC_GUILD_IMPEACH_INFO{.responded = 1, .total = 4, .end_time = now() + 3});
+    receive(SC_GUILD_IMPEACH_STATE{.state = 1, .initiator_id = "p3"});
     EXPECT_EQ(textOf("remainingTime"), "00:00:03");
     advance(4s);
     EXPECT_EQ(textOf("remainingTime"), "已过期");
