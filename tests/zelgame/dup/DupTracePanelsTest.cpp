@@ -162,11 +162,11 @@ TEST_F(DupTracePanels, TheVipPanelWaitsForItsTraceCountsToNothingAndReadsTheBoss
     EXPECT_EQ(textOf("second"), "00:00") << "a time already past";
     EXPECT_TRUE(showsText("火焰团(0/1)"));
     EXPECT_FALSE(isVisible("PassContent02"));
-    inspect<DupVipTraceView>("fighting");
 
     receive(SC_DUP_VIP_TRACE{.end_time = now() + 125, .is_pass = 0, .boss_tid = FIRE_SLIME});
     step();
     EXPECT_EQ(textOf("second"), "02:05");
+    inspect<DupVipTraceView>("fighting");  // with its time running, as a fight has it
     receive(SC_DUP_PASS_PROMPT{});
     step();
     EXPECT_TRUE(showsText("(1/1)"));

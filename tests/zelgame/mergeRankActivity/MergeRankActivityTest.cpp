@@ -77,7 +77,7 @@ protected:
     static SC_MERGE_RANK_ACTIVITY_PANEL panel(int type, int state = AwardClaimable) {
         return {.type = type,
                 .self_rank = 5,
-                .first_value = 120,
+                .first_value = 450,  // enough for places 4 to 10, and the first target but not the second
                 .awards = {{.sort = 1,
                             .rank_up = 1,
                             .rank_low = 1,
@@ -91,7 +91,7 @@ protected:
                             .state = state,
                             .awards = {{.tid = STONE, .num = 10}, {.tid = STONE, .num = 2}}},
                            {.sort = 10, .target_value_min = 100, .state = AwardClaimable, .awards = {{.tid = STONE}}},
-                           {.sort = 11, .target_value_min = 200, .state = AwardDeciding, .awards = {{.tid = STONE}}}},
+                           {.sort = 11, .target_value_min = 500, .state = AwardDeciding, .awards = {{.tid = STONE}}}},
                 .no1_name = "林清歌",
                 .no1_id = "88",
                 .merget_count = 1};

@@ -68,8 +68,14 @@ protected:
                                      .can_fight = canFight});
     }
     void receiveArenaFormation() {
-        receive(SC_PET_LIST{.pets = {{.id = "a", .tid = 101, .name = "青鸾", .level = 30, .star = 3, .dress = 4100}}});
-        receive(SC_FORMATION_INFO{ARENA, 1, {{1, {{.pos = 4, .id = "a", .type = 1}}}}});
+        receive(SC_PET_LIST{.pets = {{.id = "a",
+                                      .tid = 101,
+                                      .name = "青鸾",
+                                      .level = 30,
+                                      .star = 3,
+                                      .dress = 4100,
+                                      .attr_list = {{AttributeConsts::PET_TURNFIGHT, 8650}}}}});
+        receive(SC_FORMATION_INFO{ARENA, 1, {{1, {{.pos = 4, .id = "a", .type = 1, .fight = 8650}}}}});
     }
     void fightReply(PetBattleReport report, std::int64_t cdLeft = 0) {
         receive(SC_PET_PVP_FIGHT_TARGET{.report = std::move(report),

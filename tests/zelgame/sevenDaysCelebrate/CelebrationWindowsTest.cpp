@@ -19,6 +19,7 @@
 #include "zelgame/combSerCelebrate/view/CombSerCelebrateView.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/view/GuideArrowView.h"
 #include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
@@ -127,6 +128,10 @@ TEST_F(CelebrationWindows, ALaterDayOpensItsPreviewAndLeavesTheSelectionAlone) {
 TEST_F(CelebrationWindows, APetDayShowsItsExchangeGreyUntilTheFragmentsSufficeAndAStampOnceTaken) {
     onOpeningDay(4);
     holdFragments(9);
+    // Four days signed in, the player's own level, and companions short of the day's sum.
+    receive(SC_QTSD_ACHIEVE_LIST{.list = {{.type = LOGIN, .cur_process = 4},
+                                          {.type = LEVEL, .cur_process = MainPlayData::get().level},
+                                          {.type = PET_LEVELS, .cur_process = 42}}});
     openSeven({.day = 4});
     advance(100ms);
     inspect<SevenDaysCelebrateView>("pet day");

@@ -46,7 +46,7 @@ protected:
     }
     static SC_RANK_ACTIVITY_PANEL rankedPanel(int type, int selfRank, std::vector<int> states) {
         SC_RANK_ACTIVITY_PANEL panel{
-            .type = type, .self_rank = selfRank, .first_value = 123456, .no1_name = "顾长歌", .no1_id = "7"};
+            .type = type, .self_rank = selfRank, .first_value = 126, .no1_name = "顾长歌", .no1_id = "7"};
         const std::array<std::array<int, 2>, 4> bands{{{1, 1}, {2, 3}, {4, 10}, {11, 20}}};
         for (int sort = 1; sort <= static_cast<int>(states.size()); ++sort) {
             const auto band = bands.at(std::min(sort, 4) - 1);

@@ -22,15 +22,21 @@ inline std::string memberName(const std::string& id) {
     return found != NAMES.end() ? found->second : "侠客" + id;
 }
 
+/// The women among them wear the women's look of the same dress.
+inline bool isWoman(const std::string& id) {
+    return id == "2" || id == "3" || id == "9";
+}
+
 inline TeamMemberEntry member(const std::string& id, int position, std::int64_t joined, int online = 1, int state = 0) {
+    const bool woman = isWoman(id);
     return {.id = id,
             .name = memberName(id),
             .level = 30,
             .hp = 500,
             .hp_max = 1000,
-            .avatar_id = 1001,
-            .dress_id = 11000,
-            .sex = 1,
+            .avatar_id = woman ? 2001 : 1001,
+            .dress_id = woman ? 12000 : 11000,
+            .sex = woman ? 2 : 1,
             .position = position,
             .is_online = online,
             .state = state,

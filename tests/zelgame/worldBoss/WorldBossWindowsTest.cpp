@@ -29,6 +29,8 @@ constexpr int MORNING = PlayHallDefine::ActivityIdList::WorldBoss1;
 constexpr int MORNING_BOSS = 570110;
 constexpr int RUNNING = PlayHallDefine::ActivityNoticeState::Start;
 constexpr int MESSAGE_FRAMES = 128;
+/// The running period's seconds left, which the boss shares: it leaves when its period ends.
+constexpr std::int64_t PERIOD_LEFT = 1740;
 
 class WorldBossWindows : public InGame {
 protected:
@@ -38,7 +40,7 @@ protected:
     void morningRuns() {
         const std::int64_t now = GameData::get().getServerTime();
         receive(SC_ACTIVITY_DATA{
-            .list = {{.id = MORNING, .state = RUNNING, .start_time = now - 60, .end_time = now + 1740}}});
+            .list = {{.id = MORNING, .state = RUNNING, .start_time = now - 60, .end_time = now + PERIOD_LEFT}}});
         step();
         if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();
     }
@@ -93,12 +95,12 @@ TEST_F(WorldBossWindows, TheHallsRowOpensTheBossWindowsPageWhoseWayInGoesOnlyWhi
 
 TEST_F(WorldBossWindows, TheBossMapsPanelShowsTheBossesLifeTheDeathsAndTheWayOut) {
     morningRuns();
-    bossInfo(301, 1, 2, GameData::get().getServerTime() + 600);
+    bossInfo(301, 1, 2, GameData::get().getServerTime() + PERIOD_LEFT);
     open<WorldBossTraceView>();
     inspect<WorldBossTraceView>("fighting");
     EXPECT_EQ(textOf("labHp"), "31%") << "a boss with life left never reads lower than it is";
     EXPECT_EQ(textOf("labDeaths"), lang(text::WorldBossDeaths, 2));
-    EXPECT_EQ(textOf("labTimeLeft"), lang(text::WorldBossEndsIn, "10:00"));
+    EXPECT_EQ(textOf("labTimeLeft"), lang(text::WorldBossEndsIn, "29:00")) << "as the activity's notice counts";
     EXPECT_EQ(WorldBossController::getModel().getDieCount(), 2) << "the revival's window counts them too";
 
     bossInfo(0, 0, 2, GameData::get().getServerTime() + 500);
