@@ -53,11 +53,12 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 // box, or a call for help a signal board. The equipment is the world's own: no soldier's helmet of a modern army, jeans
 // for greaves, a karate suit for a robe, a lady's heeled boot for war boots or winter gloves for bracers; and the shoes
 // that fly their wearer are no runner's. The robes are the world's, not a kimono; a jade is no eye bead of another
-// land, and insight is a lotus, not an electric bulb.
+// land, and insight is a lotus, not an electric bulb. The pills are fruits too, not a chemist's capsule, and no goal or
+// aim is a pub's dart board.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕",
-                                        "🥾", "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖",
-                                        "👖", "🥋", "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾",
+                                        "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋",
+                                        "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
