@@ -412,7 +412,9 @@ TEST_F(SpeedRank, AFightPowerListRedrawsBothFightPowerWindows) {
     open<FightPowerRiseRankView>();
     open<NewFightPowerRiseRankView>();
     EXPECT_EQ(lastSent<CS_SPEED_RANK>().rank_type, 10);
-    receive(SC_SPEED_RANK{.rank_type = 10, .page = 1, .list = {entry("9", 1, 3000)}});
+    auto first = entry("9", 1, 3000);
+    first.target_value = 2000;  // the rise that the first place asks for
+    receive(SC_SPEED_RANK{.rank_type = 10, .page = 1, .list = {first}});
     advance(200ms);
     EXPECT_EQ(view<FightPowerRiseRankView>().info().rank_player_list.size(), 1U);
     EXPECT_EQ(view<NewFightPowerRiseRankView>().info().rank_player_list.size(), 1U);
