@@ -41,8 +41,8 @@ protected:
         InGame::SetUp();
         openAllFunctions();
         receive(SC_FRIEND_LIST{.friends = {friendEntry("11", "青竹", 1), friendEntry("12", "白鹤", 0)},
-                               .blacks = {{.black_id = "13", .black_name = "恶客", .black_lv = 40, .avatar = 2001}},
-                               .applies = {friendEntry("14", "新人", 1)},
+                               .blacks = {{.black_id = "13", .black_name = "厉千秋", .black_lv = 40, .avatar = 2001}},
+                               .applies = {friendEntry("14", "江映雪", 1)},
                                .links = {{.link_id = "11", .name = "青竹", .lv = 33, .is_online = 1, .link_time = 1}}});
     }
 
@@ -192,7 +192,7 @@ TEST_F(FriendWindow, AVoiceThatCameUnseenKeepsItsRedDotThroughTheReplayUntilItIs
 }
 
 TEST_F(FriendWindow, AChatWithABlacklistedPlayerShowsTheNoticeOnly) {
-    FriendController::get().openChatView({.friendId = "13", .friendName = "恶客"});
+    FriendController::get().openChatView({.friendId = "13", .friendName = "厉千秋"});
     advance(1s);
     EXPECT_TRUE(showsText("对方在你的黑名单中，无法私聊"));
 }
