@@ -229,6 +229,12 @@ TEST_F(PetManual, TheGiftGuideRaisesItsKindThroughACopyAndAnIdlePlayerIsPointedA
     ASSERT_TRUE(isOpen<PetManualView>());
     ASSERT_TRUE(guide.getCurrentArrow());
     EXPECT_EQ(guide.getCurrentArrow()->getTarget()->getName(), "guideNode");
+    // The guide's button stands on the card's own, not as a second one beside it.
+    const auto guided = guide.getCurrentArrow()->getTarget()->getDerivedRect();
+    const auto own = widget(onCard(GuideDefine::GuidePetLatenId, "wtUpgradeBtn")).getDerivedRect();
+    EXPECT_NEAR(guided.center().x, own.center().x, 1);
+    EXPECT_NEAR(guided.center().y, own.center().y, 1);
+    inspect<PetManualView>("gift guide");
     click("guideBtn");
     EXPECT_EQ(lastSent<CS_PIC_GIFT_LVUP>().tid, GuideDefine::GuidePetLatenId);
     EXPECT_TRUE(guide.checkGuideById(PET_TALENT, 2));

@@ -192,7 +192,7 @@ void PetManualView::checkGuide() {
         const auto copy = pattern.scState.wtUpgradeBtnWithItem->clone();
         copy->setName(GUIDE_BUTTON_COPY);
         getRootWidget()->addChild(copy);
-        copy->setPosition(GUIDE_BUTTON_PLACE);
+        placeOverGuidedLevelUp(copy);
         copy->setVisible(true);
         guide.doGuide(copy, PET_TALENT, 2, false, {}, this);
     } else if (guide.checkGuideById(PET_SKILL_EXP, 2)) {
@@ -203,6 +203,22 @@ void PetManualView::checkGuide() {
         copy->setVisible(true);
         guide.doGuide(copy, PET_SKILL_EXP, 3, false, {}, this);
     }
+}
+
+void PetManualView::placeOverGuidedLevelUp(Ptr<zel::Widget> copy) const {
+    // Over the level-up button that the guided kind's card shows, so that the guide raises no second button beside
+    // it; at the page's place for it while that card or its button is not shown.
+    copy->setPosition(GUIDE_BUTTON_PLACE);
+    const auto position = positionOf(GuideDefine::GuidePetLatenId);
+    const auto card = position ? _ui.pgvPetList->getVisitItem(*position - 1) : nullptr;
+    if (!card) return;
+    const auto& panel = Card{card}.wtCard.scState;
+    const auto shown = static_cast<CardPanel>(panel->getState());
+    if (shown != CardPanel::PaidInSkillExp && shown != CardPanel::PaidInItems) return;
+    const auto button = shown == CardPanel::PaidInItems ? panel.wtUpgradeBtnWithItem->getDerivedRect()
+                                                        : panel.wtUpgradeBtn->getDerivedRect();
+    copy->setAnchorPoint(0.5F, 0.5F);
+    copy->setDerivedPosition(button.center());
 }
 
 void PetManualView::placeOverCollectedGift(Ptr<zel::Widget> copy) const {

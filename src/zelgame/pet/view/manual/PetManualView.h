@@ -54,6 +54,7 @@ private:
     void onTaskOrLevel();
     void checkGuide();
     /// Places the guide's copy of a gift over the gift of the companion being collected.
+    void placeOverGuidedLevelUp(Ptr<zel::Widget> copy) const;
     void placeOverCollectedGift(Ptr<zel::Widget> copy) const;
 
     // A card, in PetManualCards.cpp.
