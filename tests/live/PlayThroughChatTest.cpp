@@ -226,7 +226,7 @@ TEST_F(PlayThroughChat, AnEmojiShowsInItsOwnColoursInTheInputAndInTheLinesOfBoth
     awaitThat("the emoji at the other end", [&fellow] { return fellowHeard(fellow, "我的心💙", WORLD_CHANNEL); });
 
     advance(PAUSE_BETWEEN_LINES);
-    fellow.send(CS_CHAT{.channel = WORLD_CHANNEL, .content = "他的心💙🇨🇳👍🏽"});
+    fellow.send(CS_CHAT{.channel = WORLD_CHANNEL, .content = "他的心💙👍"});
     awaitThat("his line", [] { return worldHolds("他的心💙"); });
     advance(0.5s);
     for (const auto* part : {"我的心", "他的心"}) {
@@ -237,6 +237,13 @@ TEST_F(PlayThroughChat, AnEmojiShowsInItsOwnColoursInTheInputAndInTheLinesOfBoth
         }
     }
     inspect<SocialityView>("emoji in the lines");
+
+    // A flag or a skin tone from another player's keyboard, which the emoji font draws only in parts, comes whole.
+    advance(PAUSE_BETWEEN_LINES);
+    fellow.send(CS_CHAT{.channel = WORLD_CHANNEL, .content = "旗🇨🇳👍🏽"});
+    awaitThat("his flag", [] { return worldHolds("旗🇨🇳👍🏽"); });
+    advance(0.5s);
+    EXPECT_TRUE(shownLine(*game().ui().getOpenedUI("SocialityView"), "旗🇨🇳👍🏽"));
 }
 
 // Each shows a pet off from its window: the world hears it with a link that opens the pet in the lookup. A pet of
