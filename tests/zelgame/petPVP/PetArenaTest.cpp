@@ -340,10 +340,11 @@ TEST_F(PetArena, TellsEachFightFromThePlayersSide) {
         PetPVPRecord record;
         std::string text;
     };
+    // The latest first, each taking up the rank that the one before it left: 4 to 6, kept at 6, 6 to 8.
     const Case cases[] = {
-        {{.time = 0, .type = 2, .name = "叶知秋", .result = 0, .rank_change = 3, .org_rank = 5, .new_rank = 8},
+        {{.time = 0, .type = 2, .name = "叶知秋", .result = 0, .rank_change = 2, .org_rank = 6, .new_rank = 8},
          "【叶知秋】</font>挑战了您，挑战成功，您的排名降至"},
-        {{.time = 0, .type = 1, .name = "<b>陆听风", .result = 1, .rank_change = 0, .org_rank = 7, .new_rank = 7},
+        {{.time = 0, .type = 1, .name = "<b>陆听风", .result = 1, .rank_change = 0, .org_rank = 6, .new_rank = 6},
          "挑战成功，您的排名仍为"},
         {{.time = 0, .type = 1, .name = "萧临渊", .result = 0, .rank_change = 2, .org_rank = 4, .new_rank = 6},
          "挑战失败，您的排名降至"},

@@ -203,10 +203,10 @@ TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTh
     click("btn_xiangqing");
     EXPECT_EQ(lastSent<CS_RANK_ACTIVITY_RANK>().type, 4);
     receive(SC_RANK_ACTIVITY_RANK{.type = 4,
-                                  .list = {{.player_name = "林清歌", .first_value = 9, .vip = 2},
-                                           {.player_name = "沈若溪", .first_value = 8},
-                                           {.player_name = "宁远舟", .first_value = 7},
-                                           {.player_name = "苏念瑶", .first_value = 6}}});
+                                  .list = {{.player_name = "林清歌", .first_value = 9800, .vip = 2},
+                                           {.player_name = "沈若溪", .first_value = 8600},
+                                           {.player_name = "宁远舟", .first_value = 7200},
+                                           {.player_name = "苏念瑶", .first_value = 5400}}});
     advance(100ms);
     inspect<OpenActivityPromtRankListView>();
     EXPECT_EQ(textOf("pgvRank/3/scRank/labRank"), "4");
