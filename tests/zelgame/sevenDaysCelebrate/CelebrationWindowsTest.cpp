@@ -255,7 +255,7 @@ TEST_F(CelebrationWindows, TheMergeWindowOpensOnItsDayWithWholeTenThousandsAndNa
     setServerTime(at(13, 12));
     receive(SC_MERGE_KH_ACHIEVE_LIST{.merge_count = 1,
                                      .list = {{.type = LOGIN, .cur_process = 4},
-                                              {.type = LEVEL, .cur_process = 25},
+                                              {.type = LEVEL, .cur_process = MainPlayData::get().level},
                                               {.type = SPENDING, .cur_process = 25000}}});
     open<CombSerCelebrateView>();
     advance(100ms);
