@@ -174,7 +174,8 @@ TEST_F(ChatWindow, ABusyMixedTabShowsEveryKindOfRow) {
     // A title keeps its picture's shape.
     line(2, "82", "一起打怪吗", 5, 0, 3);
     line(6, "83", "", 0, 1);
-    SocialityController::get().simulationSendMsg(ChannelType::SYSTEM, "<font color='#ffd36b'>系统公告</font>", 16);
+    SocialityController::get().simulationSendMsg(ChannelType::SYSTEM,
+                                                 "<font color='#ffd36b'>世界首领即将在落霞原现身</font>", 16);
     openChat();
     advance(0.5s);
     inspect<SocialityView>("mixed");
