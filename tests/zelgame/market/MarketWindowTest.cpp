@@ -157,6 +157,20 @@ TEST_F(MarketWindow, SortTitlesTurnOverAndOwnListingsCannotBeBought) {
     EXPECT_TRUE(sent<CS_SALE_BUY>().empty());
 }
 
+TEST_F(MarketWindow, AListingBeyondTheGoldHeldIsRefusedWithoutAQuestion) {
+    openMarket();
+    receive(SC_SALE_ITEMLIST{0, 0, 0, 1, 1, {good(3, PET_BEAD, 4, 2500)}});
+    step();
+    MainPlayData::get().gold = 2499;
+    click("pgvGoods/0/btnBuy");
+    EXPECT_TRUE(showsText(lang(text::MarketGoldShort)));
+    EXPECT_FALSE(game().ui().isOpened("TipDialogView"));
+    MainPlayData::get().gold = 2500;
+    click("pgvGoods/0/btnBuy");
+    EXPECT_TRUE(game().ui().isOpened("TipDialogView")) << "the whole price held is asked about";
+    EXPECT_TRUE(sent<CS_SALE_BUY>().empty());
+}
+
 TEST_F(MarketWindow, TheNameSearchDropsSpacesAndCountsCharacters) {
     openMarket();
     type("ebInput", "   ");

@@ -182,6 +182,8 @@ void MarketView::onGoodAdd(const zel::ItemEvent& event) {
 void MarketView::onBuyClicked(const MarketGoodRecord& good) {
     SettingController::get().operationLockView(SettingDefine::SafetyLockType::Market, [this, good] {
         if (good.seller_id == MainPlayData::get().playerId) return tell(lang(text::MarketOwnListing));
+        // A question whose yes could only be refused is not asked.
+        if (MainPlayData::get().gold < good.total_money) return tell(lang(text::MarketGoldShort));
         const Item item = MarketCells::itemOf(good);
         const std::string question =
             lang(text::BuyItemAsk, good.total_money, MarketCells::nameMarkup(*item), good.item_num);
