@@ -222,7 +222,7 @@ TEST_F(PetControl, AStarRisesWithItsMaterialAndItsGainsFloatForAWhile) {
     EXPECT_TRUE(control().checkStarUpgrade());
 
     LevelUpEffect effect;
-    effect.play(control().getPlayLvupEffectData({1, 2}));
+    effect.play(control().getPlayLvupEffectData({1, 10}));
     advance(2s);
     const auto& layer = game().scene().uiEffectLayer;
     EXPECT_EQ(layer->getChild<zel::BitmapLabel>("playLvupEffectNode1/blab3")->getText(), "+150");

@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/pet/model/topics/StarPulseRules.h"
 
 namespace {
 
@@ -144,10 +145,17 @@ void addAttrLines(zel::Widget& node, const std::vector<AttrEntry>& attrs) {
 void addFitLine(zel::Widget& node, const FitGain& gain) {
     const auto holder = node.createChild<zel::Picturebox>("otherNode");
     addPlayOnce(*holder, LINE_EFFECT, LINE_ORDER, FIT_EFFECT_PLACE);
-    const auto caption = addCaption(node, "combiImg", "img_typehaotieshenwei.png");
-    fadeInAt(caption, FIT_LINE_PLACE, FIT_LINE_FADE);
-    const Vec2 slotPlace = FIT_LINE_PLACE - Vec2{caption->getWidth() / 2 + FIT_SLOT_GAP, 0};
-    fadeInAt(addNumber(node, "blabPos", FIT_SLOT_LOOK, std::to_string(gain.pos)), slotPlace, FIT_LINE_FADE);
+    if (gain.pos == StarPulseRules::EVERY_SLOT) {
+        // No number can say "every slot": a caption of its own ends where the slot's caption would, before the text.
+        const auto caption = addCaption(node, "combiImg", "img_typequanbufushenwei.png");
+        const float right = FIT_LINE_PLACE.x + FIT_TEXT_GAP.x - FIT_SLOT_GAP;
+        fadeInAt(caption, {right - caption->getWidth() / 2, FIT_LINE_PLACE.y}, FIT_LINE_FADE);
+    } else {
+        const auto caption = addCaption(node, "combiImg", "img_typehaotieshenwei.png");
+        fadeInAt(caption, FIT_LINE_PLACE, FIT_LINE_FADE);
+        const Vec2 slotPlace = FIT_LINE_PLACE - Vec2{caption->getWidth() / 2 + FIT_SLOT_GAP, 0};
+        fadeInAt(addNumber(node, "blabPos", FIT_SLOT_LOOK, std::to_string(gain.pos)), slotPlace, FIT_LINE_FADE);
+    }
     const auto amount =
         AttributeConsts::PercentShowAttr(gain.type) ? fmt::format("{}%", gain.value / 100) : std::to_string(gain.value);
     const auto text = AttributeConsts::getAttrDes(gain.type) + "+" + amount;

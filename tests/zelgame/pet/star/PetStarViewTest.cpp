@@ -8,6 +8,7 @@
 #include "core/ui/UIUtil.h"
 #include "platform/engine/animation/CSpriteManager.h"
 #include "platform/ui/BitmapLabel.h"
+#include "platform/ui/Picturebox.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/StarPulseProtocol.h"
 #include "texts/common.h"
@@ -221,6 +222,14 @@ TEST_F(PetStarPage, AStarAtItsLimitShowsOneColumnAndTheLastStepNext) {
     EXPECT_EQ(textOf("labNextBonus").substr(0, lang(text::LevelN, 60).size()), lang(text::LevelN, 60));
 }
 
+// A bonus of slot 0 goes to every fit slot, and the window says so rather than naming a slot 0.
+TEST_F(PetStarPage, TheNextBonusOfEverySlotNamesThemAll) {
+    openTab({{1, 42}});
+    game().ui().open<PetStarDevView>(1);
+    advance(1s);
+    EXPECT_EQ(textOf("labNextBonus"), lang(text::LevelN, 50) + " 全部贴身位 防御 +150");
+}
+
 TEST_F(PetStarPage, TheLevelUpViewsLockedSlotsTellTheirOpeningAndAnEmptySlotLeadsToFitting) {
     // Slots open at levels 1, 15, 30, 45 and 60; the sixth at 80 or with enough skills.
     MainPlayData::get().level = 20;
@@ -248,21 +257,23 @@ TEST_F(PetStarPage, TheLevelUpViewsLockedSlotsTellTheirOpeningAndAnEmptySlotLead
 }
 
 // A star's level-up floats over its window: what the star gives, and what it gives the companion fitted in a slot.
+// At a tenth level the sample's aptitude for every slot rises by a whole percent, which the fit line says as such.
 TEST_F(PetStarPage, AStarsLevelUpShowsItsGainsAndTheSlotsGainOverItsWindow) {
-    openTab({{1, 12}});
+    openTab({{1, 19}});
     game().ui().open<PetStarDevView>(1);
-    receive(SC_UPDATE_STAR_PULSE_DATA{{{1, 13}}});
+    receive(SC_UPDATE_STAR_PULSE_DATA{{{1, 20}}});
     advance(1200ms);
     inspect<PetStarDevView>("levelup");
     const auto panel = game().scene().uiEffectLayer->getChild("playLvupEffectNode1");
     ASSERT_TRUE(panel);
-    const LevelUpGains gains = PetController::get().getPlayLvupEffectData({1, 13});
+    const LevelUpGains gains = PetController::get().getPlayLvupEffectData({1, 20});
     ASSERT_FALSE(gains.attrs.empty());
     EXPECT_EQ(panel->getChild<zel::BitmapLabel>("blab1")->getText(), fmt::format("+{}", gains.attrs.front().value));
-    ASSERT_FALSE(gains.fits.empty());
-    EXPECT_EQ(panel->getChild<zel::BitmapLabel>("blabPos")->getText(), std::to_string(gains.fits.front().pos));
-    EXPECT_THAT(panel->getChild<zel::BitmapLabel>("blabTxt")->getText(),
-                testing::StartsWith(AttributeConsts::getAttrDes(gains.fits.front().type)));
+    EXPECT_EQ(panel->getChild<zel::Picturebox>("combiImg")->getPictureName(), "img_typequanbufushenwei.png");
+    EXPECT_FALSE(panel->getChild("blabPos")) << "no slot number stands before every slot's caption";
+    EXPECT_EQ(panel->getChild<zel::BitmapLabel>("blabTxt")->getText(), "资质+1%");
+    const engine::Rect caption = panel->getChild("combiImg")->getDerivedRect();
+    EXPECT_LT(caption.right(), panel->getChild("blabTxt")->getDerivedRect().x) << "the caption runs into its text";
     for (const std::string& warning : takeWarnings())
         EXPECT_EQ(warning.find("lacks"), std::string::npos)
             << "a letter of the gains is not in their font: " << warning;

@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "core/utils/Lang.h"
 #include "protocol/ProtocolType.h"
+#include "texts/pet_star.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/vo/PetStarVo.h"
 
@@ -60,6 +62,10 @@ std::optional<int> getUpgradeRedDotStar(const PetStarVo& stars) {
     return std::nullopt;
 }
 
+std::string slotName(int combiPos) {
+    return combiPos == EVERY_SLOT ? lang(text::StarStepAllSlots) : lang(text::StarStepSlot, combiPos);
+}
+
 std::string attrText(int type, std::int64_t value) {
     const std::string name = AttributeConsts::getAttrDes(type);
     if (AttributeConsts::PercentShowAttr(type) && type != AttributeConsts::PET_APTITUDE) {
@@ -91,7 +97,7 @@ Overview buildOverview(const PetStarVo& stars) {
         if (!row) continue;
         for (const AttrEntry& attr : row->battle_attr) addSpread(overview.battle, attr.type, attr.value);
         for (const StarPulseFitAttr& attr : row->combi_attr) {
-            if (attr.combi_pos == 0) {
+            if (attr.combi_pos == EVERY_SLOT) {
                 for (auto& slot : overview.slots) addSpread(slot, attr.attr_type, attr.attr_value);
             } else if (attr.combi_pos >= 1 && attr.combi_pos <= STEPS) {
                 addSpread(overview.slots.at(attr.combi_pos - 1), attr.attr_type, attr.attr_value);

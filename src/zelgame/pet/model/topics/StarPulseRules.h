@@ -43,6 +43,10 @@ bool isBelowLimit(const PetStarVo& stars, int starId);
 /// The first unlocked star below its limit in the order of the ids; the one that carries the upgrade red dot while a
 /// level-up is affordable.
 std::optional<int> getUpgradeRedDotStar(const PetStarVo& stars);
+/// The fit position of a bonus that goes to every fit slot.
+constexpr int EVERY_SLOT = 0;
+/// "3号贴身位", or "全部贴身位" for a bonus of every slot.
+std::string slotName(int combiPos);
 /// "name +5%" for a percent type (in ten-thousandths), "name +12" for any other.
 std::string attrText(int type, std::int64_t value);
 

@@ -248,9 +248,8 @@ void PetStarDevView::updateNextAddAttr() {
     const int last = std::max(limit() / STAR_STEP_LEVELS, 1);
     const int step = std::min((level() + STAR_STEP_LEVELS) / STAR_STEP_LEVELS, last);
     const auto bonus = stepBonus(data(), _starId, step);
-    _ui.bg.right.labNextBonus->setText(bonus ? fmt::format("{} {}号贴身位 {}",
-                                                           lang(text::LevelN, step * STAR_STEP_LEVELS),
-                                                           bonus->combi_pos, bonusText(bonus))
+    _ui.bg.right.labNextBonus->setText(bonus ? fmt::format("{} {} {}", lang(text::LevelN, step * STAR_STEP_LEVELS),
+                                                           StarPulseRules::slotName(bonus->combi_pos), bonusText(bonus))
                                              : std::string());
 }
 

@@ -244,12 +244,8 @@ void PetStarAttrAddView::refreshView() {
         line.imgMark->setState(i <= reached ? REACHED : AHEAD);
         const auto row = stars.getStarCfg(_starId, i * POPUP_STEP_LEVELS);
         const auto bonus = row && !row->combi_attr.empty() ? &row->combi_attr.back() : nullptr;
-        // A bonus of slot 0 goes to every fit slot.
-        const auto slots = [](int slot) {
-            return slot == 0 ? lang(text::StarStepAllSlots) : lang(text::StarStepSlot, slot);
-        };
         line.labText->setText(bonus ? lang(i <= reached ? text::StarStepReached : text::StarStepAhead,
-                                           slots(bonus->combi_pos),
+                                           StarPulseRules::slotName(bonus->combi_pos),
                                            StarPulseRules::attrText(bonus->attr_type, bonus->attr_value))
                                     : std::string());
     }
