@@ -43,6 +43,38 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
     EXPECT_GT(layers, 0);
 }
 
+// The emoji font draws its signs of faith and fortune, its media controls and its ideograph tags as a coloured key of
+// a keyboard with a white sign on it, which reads as a phone's keyboard, not as the world: the world's disc of light
+// and dark, a spell's star, the arrows of a rebirth or an exchange, a pause and a full store are drawn as its own.
+TEST(UiMarks, SignsAreDrawnNotTakenFromTheEmojiFontsColouredKeys) {
+    const std::set<std::string> keys{"☯",  "☸",  "✡",  "🔯", "🕉", "☮",  "☦",  "☪",  "✝",  "⚛",  "🛐", "♈", "♉",
+                                     "♊", "♋", "♌", "♍", "♎", "♏", "♐", "♑", "♒", "♓", "⛎", "🔄", "🔃",
+                                     "🔁", "🔂", "🔀", "⏸",  "⏯",  "⏹",  "⏺",  "⏏",  "🆗", "🆕", "🆙", "🆒", "🆓",
+                                     "🆖", "🔢", "🔠", "ℹ",  "🈵", "🈶", "🈚", "🈸", "🈺", "🈷", "🉐", "🈹", "🈲",
+                                     "🉑", "🈴", "🈳", "🈁", "🈂", "🈯", "💟", "🔟", "#️⃣"};
+    const int layers =
+        forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
+            EXPECT_FALSE(keys.contains(layer.word(0, "")))
+                << layer.word(0, "") << " in " << recipe.name << " of " << file;
+        });
+    EXPECT_GT(layers, 0);
+}
+
+// The drawn signs stand whole inside their place, centred on it, and fill most of it.
+TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
+    constexpr double SIDE = 120;
+    for (const std::string sign : {"taiji", "hexagram", "cycle", "pause", "full"}) {
+        const auto recipe = art::parseRecipes("s.png  emoji " + sign + " 120x120", "f").front();
+        const art::Box ink = art::paintRecipe(recipe, 0).inkBox();
+        EXPECT_GT(ink.x, 0) << sign;
+        EXPECT_GT(ink.y, 0) << sign;
+        EXPECT_LT(ink.right(), SIDE) << sign;
+        EXPECT_LT(ink.y + ink.h, SIDE) << sign;
+        EXPECT_GT(std::max(ink.w, ink.h), SIDE * 0.7) << sign;
+        EXPECT_NEAR(ink.x + ink.w / 2, SIDE / 2, SIDE * 0.05) << sign;
+    }
+}
+
 // The pictures belong to an eastern fantasy world: no island statues, castles of other lands (the guilds, cities and
 // towers are the halls, gates and pagodas of the world's own maps), dollar bags, paper shopping bags or office charts,
 // and of the four guardians (totems and holy shields) the Vermilion Bird is its flame: not a peacock, nor the phoenix

@@ -7,19 +7,10 @@ namespace art {
 namespace {
 
 constexpr Color STEEL = rgb(0xa9b4be);
-constexpr Color BRASS = rgb(0xd9a84a);
 constexpr Color TASSEL = rgb(0xd23a2e);
 constexpr Color LEATHER = rgb(0x5a3a2a);
 constexpr Color ROBE = rgb(0xf1ede2);
 constexpr Color ROBE_TRIM = rgb(0x2f8a72);
-/// Every piece is drawn in a square from -50 to 50, y down.
-constexpr Box SQUARE{-50, -50, 100, 100};
-
-/// Fills the path as a surface lit from the upper left, inside a contour of its own colour's shade.
-void lit(Canvas& c, Box box, Color color, double contour = 2.2) {
-    c.outlined(Brush::linear(box.at(0.15, 0), box.at(0.85, 1), {color.light(0.45), color, color.dark(0.32)}),
-               color.dark(0.72), contour / 2);
-}
 
 void rivet(Canvas& c, Point at, double radius = 2.6) {
     c.circle(at, radius)
@@ -206,17 +197,11 @@ void flyingShoe(Canvas& c) {
 }  // namespace
 
 bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
-    static const Names<void (*)(Canvas&)> GARMENTS{
+    static const Names<SquarePicture> GARMENTS{
         {"helm", helm},         {"greaves", greaves},     {"robe", robe},
         {"warboots", warBoots}, {"flyshoes", flyingShoe}, {"bracers", bracers},
     };
-    const auto found = GARMENTS.find(name);
-    if (found == GARMENTS.end()) return false;
-    const double scale = box.side() / SQUARE.w;
-    const Canvas::Scope scope(canvas);
-    canvas.translate(box.center()).scale(scale, scale);
-    found->second(canvas);
-    return true;
+    return drawFitted(GARMENTS, name, canvas, box);
 }
 
 }  // namespace art

@@ -90,6 +90,22 @@ Brush metal(Box box, Color color) {
     return Brush::vertical(box, {color.light(0.6), color, color.dark(0.3), color.light(0.1)});
 }
 
+bool drawFitted(const Names<SquarePicture>& pictures, std::string_view name, Canvas& canvas, Box box) {
+    constexpr double SIDE = 100;
+    const auto found = pictures.find(name);
+    if (found == pictures.end()) return false;
+    const double scale = box.side() / SIDE;
+    const Canvas::Scope scope(canvas);
+    canvas.translate(box.center()).scale(scale, scale);
+    found->second(canvas);
+    return true;
+}
+
+void lit(Canvas& canvas, Box box, Color color, double contour) {
+    canvas.outlined(Brush::linear(box.at(0.15, 0), box.at(0.85, 1), {color.light(0.45), color, color.dark(0.32)}),
+                    color.dark(0.72), contour / 2);
+}
+
 void drawDisc(Canvas& canvas, Box box, Color color, Color rim) {
     const Point center = box.center();
     const double radius = box.side() / 2 - 1.5;

@@ -31,15 +31,27 @@ void paintWorldMap(const Stage& stage);
 /// Draws one of the world's buildings, as they stand on its maps, fitted into a box: "hall" (a guild's hall), "gate"
 /// (a city's gate) or "pagoda". False when the name is none of them.
 bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
-/// Draws one of the world's pieces of armour or garments, fitted into a box: "helm", "greaves", "robe" or "warboots".
-/// False when the name is none of them.
+/// Draws one of the world's pieces of armour or garments, fitted into a box: "helm", "greaves", "robe", "warboots",
+/// "bracers" or "flyshoes". False when the name is none of them.
 bool drawGarment(Canvas& canvas, std::string_view name, Box box);
+/// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "hexagram" (a spell's
+/// six-pointed star), "cycle" (two arrows chasing round a ring), "pause" (two bars) or "full" (the sign for a full
+/// store). False when the name is none of them.
+bool drawEmblem(Canvas& canvas, std::string_view name, Box box);
 
 const Kind& kindOf(const Layer& layer);
 Box pictureBox(const Recipe& recipe);
 /// Draws all layers at one moment, the whole turned clockwise by an angle. The first layer decides the size.
 Canvas paintRecipe(const Recipe& recipe, double time, double angle = 0);
 
+/// The metal of fittings, trims and studs.
+constexpr Color BRASS = rgb(0xd9a84a);
+/// A picture drawn in a square from -50 to 50, y down.
+using SquarePicture = void (*)(Canvas&);
+/// Draws the picture of a name, fitted into a box. False when the name is none of the pictures'.
+bool drawFitted(const Names<SquarePicture>& pictures, std::string_view name, Canvas& canvas, Box box);
+/// Fills the path as a surface lit from the upper left, inside a contour of its own colour's shade.
+void lit(Canvas& canvas, Box box, Color color, double contour = 2.2);
 /// Polished metal, lit from above.
 Brush metal(Box box, Color color);
 /// A round enamel plate in a metal rim.

@@ -1,0 +1,109 @@
+// The signs of the world, drawn where the emoji font has only a coloured key of a keyboard with a white sign on it:
+// the disc of light and dark, a spell's six-pointed star, two arrows chasing round a ring, two pause bars, and the
+// sign for a full store.
+#include "art/draw/Lettering.h"
+#include "art/paint/Painter.h"
+
+namespace art {
+namespace {
+
+constexpr Color IVORY = rgb(0xf4efe1);
+constexpr double TAIJI_RADIUS = 42;
+
+/// The dark edge under a line of the given width, stroked before the line itself.
+void underLine(Canvas& c, double width) {
+    c.stroke(INK.dark(0.3).alpha(0.85), width + 3.2);
+}
+
+/// The disc of light and dark: two fish of ivory and ink curled round each other, each with an eye of the other's
+/// colour, in a brass rim.
+void taiji(Canvas& c) {
+    constexpr double R = TAIJI_RADIUS, HALF = R / 2;
+    const Box disc = around({}, R);
+    c.circle({}, R + 4);
+    lit(c, around({}, R + 4), BRASS, 1.8);
+    c.circle({}, R).fill(Brush::linear(disc.at(0.2, 0), disc.at(0.8, 1), {INK.light(0.3), INK, INK.dark(0.4)}));
+    const Brush ivory = Brush::linear(disc.at(0.2, 0), disc.at(0.8, 1), {WHITE, IVORY, IVORY.dark(0.18)});
+    c.arc({}, R, -PI / 2, PI / 2).close().fill(ivory);
+    c.circle({0, HALF}, HALF).fill(ivory);
+    c.circle({0, -HALF}, HALF).fill(Brush::linear(disc.at(0.5, 0), disc.at(0.5, 0.5), {INK.light(0.3), INK}));
+    c.circle({0, -HALF}, R * 0.14).fill(IVORY);
+    c.circle({0, HALF}, R * 0.14).fill(INK);
+    c.circle({}, R).stroke(INK.dark(0.5), 1.4);
+    c.arc({}, R - 5, -2.7, -1.9).stroke(WHITE.alpha(0.45), 2.6);
+}
+
+/// Two triangles of gold lines crossed into a six-pointed star inside a ring, as a spell's array is laid on the
+/// ground.
+void addTwoTriangles(Canvas& c, double radius) {
+    for (const double turn : {-PI / 2, PI / 2}) {
+        for (int i = 0; i < 3; ++i) {
+            const Point at = polar(turn + i * TURN / 3, radius);
+            i == 0 ? c.move(at) : c.line(at);
+        }
+        c.close();
+    }
+}
+
+void hexagram(Canvas& c) {
+    constexpr double POINT = 38, RING = 44, LINE = 5.5, RING_LINE = 4, STUD = 4.6;
+    const Brush gold = Brush::linear({-40, -44}, {40, 44}, {BRASS.light(0.55), BRASS, BRASS.dark(0.3)});
+    addTwoTriangles(c, POINT);
+    underLine(c, LINE);
+    addTwoTriangles(c, POINT);
+    c.stroke(gold, LINE);
+    c.circle({}, RING);
+    underLine(c, RING_LINE);
+    c.circle({}, RING).stroke(gold, RING_LINE);
+    for (int i = 0; i < 6; ++i) {
+        const Point at = polar(-PI / 2 + i * TURN / 6, RING);
+        c.circle(at, STUD);
+        lit(c, around(at, STUD), IVORY, 1.4);
+    }
+}
+
+/// One arrow bent clockwise round the ring from an angle through a sweep, its head at the end.
+void curvedArrow(Canvas& c, double from, double sweep) {
+    constexpr double RING = 31, BAND = 12, HEAD = 16, HEAD_REACH = 0.5;
+    const double to = from + sweep;
+    c.arc({}, RING, from, to);
+    underLine(c, BAND - 1);
+    c.arc({}, RING, from, to);
+    c.stroke(Brush::linear({-40, -40}, {40, 40}, {BRASS.light(0.45), BRASS, BRASS.dark(0.32)}), BAND);
+    const Point tip = polar(to + HEAD_REACH, RING), outer = polar(to, RING + HEAD), inner = polar(to, RING - HEAD);
+    c.polygon({outer, tip, inner});
+    lit(c, {-50, -50, 100, 100}, BRASS, 2.4);
+}
+
+/// Two arrows chasing each other round a ring: a turn of the wheel, a thing exchanged or born again.
+void cycle(Canvas& c) {
+    constexpr double START = -PI + 0.2, GAP = 0.4, SWEEP = PI - GAP - 0.5;
+    curvedArrow(c, START, SWEEP);
+    curvedArrow(c, START + PI, SWEEP);
+}
+
+/// Two upright bars: what runs by itself is held.
+void pause(Canvas& c) {
+    for (const double x : {-17.0, 17.0}) {
+        const Box bar{x - 10, -40, 20, 80};
+        c.rect(bar, 6);
+        lit(c, bar, IVORY, 2.4);
+        c.move({x - 4, -32}).line({x - 4, 30}).stroke(WHITE.alpha(0.6), 3);
+    }
+}
+
+/// The sign 满 in ivory letters: the store is full.
+void full(Canvas& c) {
+    drawLettering(c, "满", {0, -2}, 86, IVORY, rgb(0x5a0e0a));
+}
+
+}  // namespace
+
+bool drawEmblem(Canvas& canvas, std::string_view name, Box box) {
+    static const Names<SquarePicture> EMBLEMS{
+        {"taiji", taiji}, {"hexagram", hexagram}, {"cycle", cycle}, {"pause", pause}, {"full", full},
+    };
+    return drawFitted(EMBLEMS, name, canvas, box);
+}
+
+}  // namespace art
