@@ -3,10 +3,12 @@
 
 #include "core/GameScene.h"
 #include "platform/ui/BitmapLabel.h"
+#include "platform/ui/Picturebox.h"
 #include "protocol/PetSavvyProtocol.h"
 #include "protocol/StarPulseProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/Heard.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/moduleNotifi/ModuleNotificationController.h"
 #include "zelgame/moduleNotifi/model/ModuleNotificationModel.h"
 #include "zelgame/pet/PetController.h"
@@ -229,6 +231,31 @@ TEST_F(PetControl, AStarRisesWithItsMaterialAndItsGainsFloatForAWhile) {
     EXPECT_TRUE(layer->getChild("blabTxt"));
     advance(1s);
     EXPECT_FALSE(layer->getChild("playLvupEffectNode1"));
+}
+
+// A bonus of one slot is told by its number before the slot's caption; a percent one in whole percents.
+TEST_F(PetControl, TheFitLineNamesTheSlotByItsNumberAndAPercentInWholePercents) {
+    using namespace AttributeConsts;
+    const struct {
+        FitGain fit;
+        std::string slot;
+        std::string text;
+    } lines[] = {
+        {{3, ATTACK_RATE, 1500}, "3", getAttrDes(ATTACK_RATE) + "+15%"},
+        {{2, UPDATE_DEFENSE, 80}, "2", getAttrDes(UPDATE_DEFENSE) + "+80"},
+    };
+    LevelUpEffect effect;
+    int shown = 0;
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.text);
+        effect.play({.attrs = {{UPDATE_ATTACK, 10}}, .fits = {line.fit}, .level = "10"});
+        advance(1100ms);
+        const auto node = game().scene().uiEffectLayer->getChild(fmt::format("playLvupEffectNode{}", ++shown));
+        ASSERT_TRUE(node);
+        EXPECT_EQ(node->getChild<zel::Picturebox>("combiImg")->getPictureName(), "img_typehaotieshenwei.png");
+        EXPECT_EQ(node->getChild<zel::BitmapLabel>("blabPos")->getText(), line.slot);
+        EXPECT_EQ(node->getChild<zel::BitmapLabel>("blabTxt")->getText(), line.text);
+    }
 }
 
 // Each rise costs what the next level takes, which the player has not seen yet: a second tap before the answer

@@ -227,6 +227,7 @@ TEST_F(PetStarPage, TheNextBonusOfEverySlotNamesThemAll) {
     openTab({{1, 42}});
     game().ui().open<PetStarDevView>(1);
     advance(1s);
+    inspect<PetStarDevView>("level-42");
     EXPECT_EQ(textOf("labNextBonus"), lang(text::LevelN, 50) + " 全部贴身位 防御 +150");
 }
 
