@@ -203,6 +203,24 @@ TEST_F(GuildPlay, TheDemoGuildsMembersAndApplicantsFightAsTheirLevelsDo) {
     }
 }
 
+// The guilds that the console founds bear names of the world, each its own, not their masters' names.
+TEST_F(GuildPlay, TheConsolesGuildsBearNamesOfTheWorldEachItsOwn) {
+    gm("guildmaster");
+    advanceUntil([this] { return model().getHasGuild(); });
+    SecondClient other(server, "other");
+    other.send(CS_GM_COMMAND{"guildmaster"});
+    const auto own = store().guildOf(MainPlayData::get().getPlayerId());
+    const auto theirs = store().guildOf(other.id());
+    ASSERT_TRUE(own && theirs);
+    EXPECT_NE(own->record.name, theirs->record.name);
+    for (const std::string& name : {own->record.name, theirs->record.name})
+        EXPECT_EQ(name.find("的帮派"), std::string::npos) << name;
+    advanceUntil([this, &own] { return model().getMyGuildName() == own->record.name; });
+    openGuild();
+    advanceUntil([] { return game().ui().isOpened<GuildView>(); });
+    EXPECT_TRUE(showsText(own->record.name));
+}
+
 // Eight hours east of Greenwich the server's midnight comes while it is still the same day at Greenwich.
 TEST_F(GuildPlay, TheDailyWelfareComesBackAtTheServersMidnightInAnyTimeZone) {
     const TimeZone zone("CST-8");

@@ -423,7 +423,7 @@ TEST_F(HudInField, TheMarkOfFollowingKeepsClearOfTheLeadersPlateWhereverHeWalksA
     MapPlayerRecord leader = playerRecord("2", MEADOW + engine::Vec2(-200, 40));
     leader.name = "洛承影";
     see(leader);
-    FigureUtil::titleOf(actor("2"))->updateGuildName("洛承影的帮派", 1);
+    FigureUtil::titleOf(actor("2"))->updateGuildName("白鹿书院", 1);
     advance(0.5s);
     ASSERT_TRUE(isVisible("follow"));
     const auto markArea = [this] {

@@ -19,6 +19,8 @@ constexpr int DEMO_MEMBERS = 6;
 constexpr int DEMO_APPLICANTS = 3;
 constexpr int DEMO_APPLICANT_LEVEL = 35;
 constexpr int GM_APPLICANT_LEVEL = 40;
+/// Names of the world for the guilds that the GM founds, apart from the sample guilds' names.
+constexpr const char* DEMO_NAMES[] = {"清风寨", "明月楼", "云梦泽", "剑心阁", "栖凤台", "望江楼", "沧浪亭", "铁衣营"};
 // What the console says instead of that a command was carried out.
 constexpr const char* NO_GUILD = "你还没有帮派";
 constexpr const char* NO_SUCH_SAMPLE = "没有第{}个示例帮派";
@@ -28,6 +30,13 @@ void leaveQuietly(GuildStore& store, const std::string& playerId, const Guild* s
     const auto earlier = store.guildOf(playerId);
     if (!earlier || earlier.get() == staying) return;
     std::erase_if(earlier->members, [&playerId](const auto& member) { return member.player_id == playerId; });
+}
+
+/// The first name of the world that no guild bears, or the founder's own once all are taken.
+std::string demoGuildName(const GuildStore& store, const std::string& founder) {
+    for (const char* name : DEMO_NAMES)
+        if (!store.isNameTaken(name)) return name;
+    return fmt::format("{}的帮派", founder);
 }
 
 }  // namespace
@@ -108,7 +117,7 @@ void Guilds::joinSampleGuild(Session& session, int number, int rank) {
 void Guilds::foundDemoGuild(Session& session) {
     const std::string& self = session.character->id();
     leaveQuietly(_store, self);
-    Guild& guild = _store.create(fmt::format("{}的帮派", baseData(session).name), DEMO_LEVEL);
+    Guild& guild = _store.create(demoGuildName(_store, baseData(session).name), DEMO_LEVEL);
     guild.members.push_back(memberRecordOf(session));
     guild.members.back().guild_job = GuildRules::MASTER;
     withdrawApplications(self);
