@@ -39,8 +39,11 @@ TEST(SerpentLooks, AManyHeadedSerpentFacesTheViewerInItsPortrait) {
         ++checked;
         const std::string head = "icons/avatar/" + std::to_string(monster.at("headid").get<int>()) + ".png";
         EXPECT_EQ(modelDrawnBy(recipes, head), std::to_string(monster.at("res_id").get<int>())) << head;
-        for (const art::Layer& layer : recipes.at(head).layers)
-            if (layer.kind() == "model") EXPECT_EQ(layer.integer("facing", 4), 5) << head;
+        for (const art::Layer& layer : recipes.at(head).layers) {
+            if (layer.kind() == "model") {
+                EXPECT_EQ(layer.integer("facing", 4), 5) << head;
+            }
+        }
     }
     EXPECT_GT(checked, 0);
 }

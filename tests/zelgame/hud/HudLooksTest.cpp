@@ -443,8 +443,9 @@ TEST_F(HudInField, TheMarkOfFollowingKeepsClearOfTheLeadersPlateWhereverHeWalksA
             EXPECT_FALSE(markArea().intersects(plateOf(hero()))) << "it covers his own plate";
             EXPECT_FALSE(markArea().intersects(plateOf(actor("2")))) << "it covers the leader's plate";
             for (const char* beside : {"btnHide/imgArrow", "wtNotice"}) {
-                if (isVisible(beside))
+                if (isVisible(beside)) {
                     EXPECT_FALSE(markArea().intersects(widget(beside).getDerivedRect())) << "it covers " << beside;
+                }
             }
         }
     }

@@ -206,6 +206,7 @@ void PetManualView::checkGuide() {
 }
 
 void PetManualView::placeOverGuidedLevelUp(Ptr<zel::Widget> copy) const {
+    using ManualRules::CardPanel;
     // Over the level-up button that the guided kind's card shows, so that the guide raises no second button beside
     // it; at the page's place for it while that card or its button is not shown.
     copy->setPosition(GUIDE_BUTTON_PLACE);
