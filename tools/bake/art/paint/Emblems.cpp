@@ -92,9 +92,19 @@ void pause(Canvas& c) {
     }
 }
 
-/// The sign 满 in ivory letters: the store is full.
+/// The sign 满 in ivory on a soft shadow, without the heavy rim of a caption, so that its many strokes stay apart
+/// even on the smallest tag: the store is full.
 void full(Canvas& c) {
-    drawLettering(c, "满", {0, -2}, 86, IVORY, rgb(0x5a0e0a));
+    constexpr double SIZE = 88, SHADOW = 4, BOLD = 3.5;
+    // Stroked as well as filled, for a weight the thin face of the font lacks.
+    const auto letter = [&](Point at, const Brush& brush) {
+        addText(c, "满", at, SIZE);
+        c.stroke(brush, BOLD);
+        addText(c, "满", at, SIZE);
+        c.fill(brush);
+    };
+    letter({0, SHADOW}, rgb(0x3a0806).alpha(0.7));
+    letter({}, Brush::vertical(around({}, SIZE / 2), {WHITE, IVORY, IVORY.dark(0.12)}));
 }
 
 }  // namespace
