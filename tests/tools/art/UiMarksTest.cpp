@@ -111,7 +111,7 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
 TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
     constexpr double SIDE = 120;
     for (const std::string building :
-         {"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes", "bracers"}) {
+         {"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes", "bracers", "phoenix"}) {
         const auto recipe = art::parseRecipes("b.png  emoji " + building + " 120x120", "f").front();
         const art::Box ink = art::paintRecipe(recipe, 0).inkBox();
         EXPECT_GT(ink.x, 0) << building;
@@ -121,6 +121,19 @@ TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
         EXPECT_GT(std::max(ink.w, ink.h), SIDE * 0.85) << building;
         EXPECT_NEAR(ink.x + ink.w / 2, SIDE / 2, SIDE * 0.05) << building;
     }
+}
+
+// One picture stands for one thing: the phoenix's gift and the phoenix wings wear the drawn phoenix, and the eagle
+// is left to the eagle eye alone.
+TEST(UiMarks, ThePhoenixHasAPictureOfItsOwn) {
+    std::set<std::string> eagles;
+    std::set<std::string> phoenixes;
+    forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string&) {
+        if (layer.word(0, "") == "🦅") eagles.insert(recipe.name);
+        if (layer.word(0, "") == "phoenix") phoenixes.insert(recipe.name);
+    });
+    EXPECT_EQ(phoenixes, (std::set<std::string>{"icons/skills/6604.png", "icons/items/30020001.png"}));
+    EXPECT_EQ(eagles, (std::set<std::string>{"icons/skills/5040.png", "icons/items/5040.png"}));
 }
 
 }  // namespace

@@ -104,9 +104,10 @@ void paintCircle(const Stage& stage) {
         .stroke(parseColor(layer.word(0, "gold")), width);
 }
 
-/// An emoji, or in its place one of the world's buildings, pieces of armour, garments or signs.
+/// An emoji, or in its place one of the world's buildings, pieces of armour, garments, signs or creatures.
 void drawSign(Canvas& canvas, std::string_view word, Box box) {
-    if (!drawLandmark(canvas, word, box) && !drawGarment(canvas, word, box) && !drawEmblem(canvas, word, box))
+    if (!drawLandmark(canvas, word, box) && !drawGarment(canvas, word, box) && !drawEmblem(canvas, word, box) &&
+        !drawCreature(canvas, word, box))
         drawEmoji(canvas, word, box);
 }
 

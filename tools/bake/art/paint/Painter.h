@@ -38,6 +38,8 @@ bool drawGarment(Canvas& canvas, std::string_view name, Box box);
 /// six-pointed star), "cycle" (two arrows chasing round a ring), "pause" (two bars) or "full" (the sign for a full
 /// store). False when the name is none of them.
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box);
+/// Draws one of the creatures of legend, fitted into a box: "phoenix". False when the name is none of them.
+bool drawCreature(Canvas& canvas, std::string_view name, Box box);
 
 const Kind& kindOf(const Layer& layer);
 Box pictureBox(const Recipe& recipe);
