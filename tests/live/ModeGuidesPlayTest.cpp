@@ -8,6 +8,7 @@
 #include "live/support/Playing.h"
 #include "schema/task.h"
 #include "support/GuideArrows.h"
+#include "texts/pet.h"
 #include "texts/trump.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -89,6 +90,8 @@ TEST_F(ModeGuides, TheArenasGuideGoesFromTheHallsDailyRowToAFightAndEndsWhenTheA
     tapArrow();
     advanceUntil([this] { return isOpen<DailyTabView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::PET_FIGHT, 1));
+    // The word that the companions were kept has risen away from the rows it crosses.
+    advanceUntil([this] { return !showsText(lang(text::PetKept)); });
     inspect<PlayHallView>("arena-guide");
     tapArrow();
     advanceUntil([this] { return isOpen<PetPVPMainView>(); });
