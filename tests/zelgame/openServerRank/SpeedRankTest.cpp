@@ -408,6 +408,45 @@ TEST_F(SpeedRank, ACompanionRowOffersAChallengeWithinReachAtTheSameProgress) {
     EXPECT_FALSE(isOpen<GirlRankDetailsView>());
 }
 
+namespace {
+
+/// The rows that a list shows whole, top to bottom, by position.
+std::vector<int> rowsInView(zel::ListView& list) {
+    constexpr float TOLERANCE = 1;
+    const engine::Rect view = list.getDerivedRect();
+    std::vector<int> shown;
+    for (int at = 0; at < list.getItemCount(); ++at) {
+        const engine::Rect row = list.getItem(at)->getDerivedRect();
+        if (row.y >= view.y - TOLERANCE && row.top() <= view.top() + TOLERANCE) shown.push_back(at);
+    }
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(SpeedRank, AListOpensWithThePlayersRowFivePlacesBelowTheTopAndInView) {
+    const std::string own = MainPlayData::get().getPlayerId();
+    constexpr int PLACES = 20;
+    struct Case {
+        int place;
+        int topPlace;
+    };
+    for (const Case& each : {Case{1, 1}, Case{6, 1}, Case{12, 7}, Case{PLACES, PLACES - 5}}) {
+        open<GirlRankDetailsView>();
+        std::vector<SpeedRankEntry> list;
+        for (int rank = 1; rank <= PLACES; ++rank) list.push_back(entry(std::to_string(100 + rank), rank, 30));
+        list.at(static_cast<std::size_t>(each.place - 1)).player_id = own;
+        receive(SC_SPEED_RANK{.rank_type = 5, .page = 1, .self_rank = each.place, .self_value1 = 30, .list = list});
+        advance(700ms);
+        const std::vector<int> shown = rowsInView(widget<zel::ListView>("lvRank"));
+        ASSERT_FALSE(shown.empty()) << each.place;
+        EXPECT_EQ(shown.front() + 1, each.topPlace) << "the place at the top with the player at " << each.place;
+        EXPECT_TRUE(std::ranges::find(shown, each.place - 1) != shown.end())
+            << "the player's own row at " << each.place;
+        close<GirlRankDetailsView>();
+    }
+}
+
 TEST_F(SpeedRank, AFightPowerListRedrawsBothFightPowerWindows) {
     open<FightPowerRiseRankView>();
     open<NewFightPowerRiseRankView>();

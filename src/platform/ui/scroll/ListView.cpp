@@ -1,6 +1,7 @@
 #include "platform/ui/scroll/ListView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/Numbers.h"
 
@@ -62,6 +63,20 @@ void ListView::jumpToShowChildByIndex(int index) {
     if (!item) return;
     jumpToOffset(offsetShowing(startOf(*item), lengthOf(item->getSize())));
     updateLayout();
+}
+
+void ListView::scrollToChildAtStartByIndex(int index, double seconds) {
+    updateLayout();
+    if (const auto item = getItem(index)) scrollToOffset(startOf(*item), seconds);
+}
+
+int ListView::getWholeItemsInView() {
+    constexpr float TOLERANCE = 0.5F;
+    const auto first = getItem(0);
+    if (!first) return 0;
+    const float gap = isVertical() ? getBox().gap.y : getBox().gap.x;
+    const float pitch = lengthOf(first->getSize()) + gap;
+    return pitch > 0 ? static_cast<int>(std::floor((getViewLength() + gap + TOLERANCE) / pitch)) : 0;
 }
 
 float ListView::startOf(Widget& item) {

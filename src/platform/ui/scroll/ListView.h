@@ -41,6 +41,10 @@ public:
     void scrollToChildByIndex(int index, double seconds);
     /// The same at once, laid out before it returns.
     void jumpToShowChildByIndex(int index);
+    /// Brings the item to the start of the view in that time, as far as the content allows.
+    void scrollToChildAtStartByIndex(int index, double seconds);
+    /// How many items of the first item's length the view holds whole.
+    int getWholeItemsInView();
 
 private:
     float startOf(Widget& item);

@@ -1,5 +1,7 @@
 #include "zelgame/openServerRank/view/SpeedRankDetailsView.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/ui/IconPaths.h"
@@ -181,7 +183,11 @@ void SpeedRankDetailsView::onList(const SpeedRankListInfo& info) {
 void SpeedRankDetailsView::settle() {
     onSettled();
     if (!_selected || *_selected < _member.scrollReach) return;
-    _list.lvRank->scrollToChildByIndex(*_selected - _member.scrollReach, SCROLL_SECONDS);
+    // The row that far above the player's comes to the top; in a view too short for the reach the player's own row
+    // would end just below it, so it rests on the last line instead.
+    const auto& list = _list.lvRank;
+    const int keepsOwnRowInView = *_selected - (list->getWholeItemsInView() - 1);
+    list->scrollToChildAtStartByIndex(std::max(*_selected - _member.scrollReach, keepsOwnRowInView), SCROLL_SECONDS);
 }
 
 void SpeedRankDetailsView::drawRow(int position) {
