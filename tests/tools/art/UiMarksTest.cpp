@@ -44,9 +44,10 @@ TEST(UiMarks, ArrowsTicksAndCrossesAreDrawnNotTakenFromTheKeyboardEmoji) {
 }
 
 // The emoji font draws its signs of faith and fortune, its media controls and its ideograph tags as a coloured key of
-// a keyboard with a white sign on it, which reads as a phone's keyboard, not as the world: the world's disc of light
-// and dark, a spell's star, the arrows of a rebirth or an exchange, a pause and a full store are drawn as its own.
-TEST(UiMarks, SignsAreDrawnNotTakenFromTheEmojiFontsColouredKeys) {
+// a keyboard with a white sign on it, which reads as a phone's keyboard, not as the world; and its skies and fireworks
+// as a square photograph that covers the plate it stands on. The world's disc of light and dark, a spell's star, the
+// arrows of a rebirth or an exchange, a pause, a full store, fireworks and a shooting star are drawn as its own.
+TEST(UiMarks, SignsAreDrawnNotTakenFromTheEmojiFontsKeysAndPhotoTiles) {
     const std::set<std::string> keys{"☯",  "☸",  "✡",  "🔯", "🕉", "☮",  "☦",  "☪",  "✝",  "⚛",  "🛐", "♈", "♉",
                                      "♊", "♋", "♌", "♍", "♎", "♏", "♐", "♑", "♒", "♓", "⛎", "🔄", "🔃",
                                      "🔁", "🔂", "🔀", "⏸",  "⏯",  "⏹",  "⏺",  "⏏",  "🆗", "🆕", "🆙", "🆒", "🆓",
@@ -63,7 +64,7 @@ TEST(UiMarks, SignsAreDrawnNotTakenFromTheEmojiFontsColouredKeys) {
 // The drawn signs stand whole inside their place, centred on it, and fill most of it.
 TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
     constexpr double SIDE = 120;
-    for (const std::string sign : {"taiji", "hexagram", "cycle", "pause", "full"}) {
+    for (const std::string sign : {"taiji", "hexagram", "cycle", "pause", "full", "fireworks", "shootingstar"}) {
         const auto recipe = art::parseRecipes("s.png  emoji " + sign + " 120x120", "f").front();
         const art::Box ink = art::paintRecipe(recipe, 0).inkBox();
         EXPECT_GT(ink.x, 0) << sign;

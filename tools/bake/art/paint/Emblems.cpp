@@ -1,6 +1,6 @@
-// The signs of the world, drawn where the emoji font has only a coloured key of a keyboard with a white sign on it:
-// the disc of light and dark, a spell's six-pointed star, two arrows chasing round a ring, two pause bars, and the
-// sign for a full store.
+// The signs of the world, drawn where the emoji font has only a coloured key of a keyboard with a white sign on it, or
+// a square photograph of a night sky: the disc of light and dark, a spell's six-pointed star, two arrows chasing round
+// a ring, two pause bars, the sign for a full store, fireworks and a shooting star.
 #include "art/draw/Lettering.h"
 #include "art/paint/Painter.h"
 
@@ -107,11 +107,43 @@ void full(Canvas& c) {
     letter({}, Brush::vertical(around({}, SIZE / 2), {WHITE, IVORY, IVORY.dark(0.12)}));
 }
 
+/// One burst of a firework: rays of sparks from a bright heart, each ray fading to a glowing tip.
+void burst(Canvas& c, Point at, double radius, Color color, int rays) {
+    c.glow(at, radius * 1.1, color.alpha(0.35));
+    for (int i = 0; i < rays; ++i) {
+        const double angle = i * TURN / rays;
+        const Point from = at + polar(angle, radius * 0.22), to = at + polar(angle, radius);
+        c.move(from).line(to).stroke(INK.alpha(0.45), 5.4);
+        c.move(from).line(to).stroke(Brush::linear(from, to, {color.light(0.6), color}), 3.2);
+        c.circle(to, 3.2).outlined(color.light(0.5), INK.alpha(0.6), 0.8);
+    }
+    c.circle(at, radius * 0.14).fill(Brush::radial(at, radius * 0.14, {WHITE, color.light(0.5)}));
+}
+
+/// Three bursts of fireworks in gold, sky blue and jade over the rising trail of a fourth.
+void fireworks(Canvas& c) {
+    c.move({8, 48}).curve({4, 30}, {10, 14}).stroke(Brush::linear({8, 48}, {10, 14}, {BRASS.alpha(0), BRASS}), 2.4);
+    burst(c, {-14, -12}, 32, rgb(0xf2c14e), 14);
+    burst(c, {26, -24}, 21, rgb(0x8fd0ff), 11);
+    burst(c, {24, 22}, 18, rgb(0x6fe0b8), 9);
+}
+
+/// A gold star flying down the sky on a fading trail.
+void shootingStar(Canvas& c) {
+    constexpr Point HEAD{18, -18};
+    c.move({-46, 40}).line(HEAD + Point{-8, -10}).line(HEAD + Point{10, 8}).close();
+    c.fill(Brush::linear({-46, 40}, HEAD, {BRASS.alpha(0), IVORY.alpha(0.55), IVORY.alpha(0.9)}));
+    c.glow(HEAD, 30, rgb(0xfff0a0).alpha(0.55));
+    c.star(HEAD, 28, 12, 5, 0.3);
+    lit(c, around(HEAD, 28), rgb(0xf2c14e), 2.4);
+}
+
 }  // namespace
 
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> EMBLEMS{
-        {"taiji", taiji}, {"hexagram", hexagram}, {"cycle", cycle}, {"pause", pause}, {"full", full},
+        {"taiji", taiji},         {"hexagram", hexagram},         {"cycle", cycle}, {"pause", pause}, {"full", full},
+        {"fireworks", fireworks}, {"shootingstar", shootingStar},
     };
     return drawFitted(EMBLEMS, name, canvas, box);
 }

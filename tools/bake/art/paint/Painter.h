@@ -35,8 +35,8 @@ bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
 /// "bracers" or "flyshoes". False when the name is none of them.
 bool drawGarment(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "hexagram" (a spell's
-/// six-pointed star), "cycle" (two arrows chasing round a ring), "pause" (two bars) or "full" (the sign for a full
-/// store). False when the name is none of them.
+/// six-pointed star), "cycle" (two arrows chasing round a ring), "pause" (two bars), "full" (the sign for a full
+/// store), "fireworks" or "shootingstar". False when the name is none of them.
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the creatures of legend, fitted into a box: "phoenix". False when the name is none of them.
 bool drawCreature(Canvas& canvas, std::string_view name, Box box);
