@@ -130,13 +130,16 @@ TEST_F(DupStageTraces, ATowerFloorShowsItsFirstClearAwardUntilWonAndItsClockStop
 
 TEST_F(DupStageTraces, ARegionStageShowsItsWaveAndItsFirstBossWhenNoGroupIsLeft) {
     enter(9002, 2205);
-    receive(SC_DUP_REGION_TRACE{.end_time = now() - 10, .stage = 2, .boss = {{.tid = 5502}}});
+    receive(SC_DUP_REGION_TRACE{.end_time = now() + 600, .stage = 2, .boss = {{.tid = 5502}}});
     ASSERT_TRUE(isOpen<DupPressureTraceView>());
     EXPECT_TRUE(showsText("第2波"));
     EXPECT_TRUE(showsText("界域赤龙(0/1)"));
     EXPECT_TRUE(showsText("幽冥界域·深入")) << "named as at its entrance";
-    EXPECT_EQ(textOf("lblTime"), "00:00");
+    EXPECT_EQ(textOf("lblTime"), "10:00");
     inspect<DupPressureTraceView>("region");
+    // A stage whose time has run out stands at nought.
+    receive(SC_DUP_REGION_TRACE{.end_time = now() - 10, .stage = 2, .boss = {{.tid = 5502}}});
+    EXPECT_EQ(textOf("lblTime"), "00:00");
     click("btnQuit");
     EXPECT_TRUE(showsText("界域秘境尚未通关"));
 }
