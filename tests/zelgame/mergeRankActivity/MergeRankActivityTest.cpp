@@ -7,6 +7,7 @@
 #include "core/utils/Time.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/MergeRankActivityProtocol.h"
+#include "schema/merge_rank_activity_cfg.h"
 #include "support/InGame.h"
 #include "texts/common.h"
 #include "texts/mergeRankActivity.h"
@@ -25,6 +26,8 @@ namespace {
 using namespace MergeRankActivityDefine;
 constexpr int STONE = 2030001;
 constexpr std::int64_t HOUR = Time::HOUR;
+/// A type of the fifth merge day.
+constexpr int LATER = 10;
 
 MergeRankActivityModel& model() {
     return MergeRankActivityController::getModel();
@@ -70,8 +73,15 @@ protected:
     void mergedOn(int day) {
         GameData::get().mergeTime = Time::getZeroTime(now()) - std::int64_t{day - 1} * Time::DAY + 1;
     }
-    void offer(std::vector<MergeRankStateRecord> states) {
-        receive(SC_MERGE_RANK_ACTIVITY_TYPE_LIST{.types = {8, 7}});
+    /// The merge as long ago as makes `type`, a type of a later merge day, open `in` seconds from now at the start of
+    /// its day, as the server opens it; its state, lasting a day.
+    MergeRankStateRecord opensLater(int type, std::int64_t in) {
+        const int startDay = MergeRankActivityModel::getTypeConfig(type)->start_day;
+        GameData::get().mergeTime = now() + in - std::int64_t{startDay - 1} * Time::DAY;
+        return {.type = type, .start_time = now() + in, .end_time = now() + in + Time::DAY};
+    }
+    void offer(std::vector<MergeRankStateRecord> states, std::vector<int> types = {8, 7}) {
+        receive(SC_MERGE_RANK_ACTIVITY_TYPE_LIST{.types = std::move(types)});
         receive(SC_MERGE_RANK_ACTIVITY_STATE{.list = std::move(states)});
     }
     static SC_MERGE_RANK_ACTIVITY_PANEL panel(int type, int state = AwardClaimable) {
@@ -158,14 +168,15 @@ TEST_F(MergeRankActivity, TheMainWindowShowsTheChosenTypesPlacesTargetAndClaims)
 }
 
 TEST_F(MergeRankActivity, ATypeNotStartedShowsEmptyBoxesAndAnEndedOneFetchesItsFinalListOnce) {
-    mergedOn(2);
-    offer({{.type = 7, .start_time = now() - 3 * Time::DAY, .end_time = now() - 10},
-           {.type = 8, .start_time = now() + 2 * HOUR, .end_time = now() + Time::DAY}});
-    MergeRankActivityController::get().openMergeRankActivityMainView(8);
+    const auto waiting = opensLater(LATER, 2 * HOUR);
+    offer({{.type = 7, .start_time = now() - 3 * Time::DAY, .end_time = now() - 10}, waiting}, {7, LATER});
+    MergeRankActivityController::get().openMergeRankActivityMainView(LATER);
     step();
-    receive(panel(8));
+    receive(panel(LATER));
     letPrizeSlideIn();
     inspect<MergeRankActivityMainView>("before the start");
+    // Today is the fourth day of the merge; the type opens with the fifth.
+    EXPECT_TRUE(widget<zel::RichLabel>("rlStartIn").getPlainText().starts_with(lang(text::OpensOnDay, 5)));
     EXPECT_FALSE(isVisible("lvPlaces/1/btnGet")) << "nothing is claimed before the start";
 
     clearSent();
@@ -184,11 +195,10 @@ TEST_F(MergeRankActivity, ATypeNotStartedShowsEmptyBoxesAndAnEndedOneFetchesItsF
 
 // Both count-downs to a type's start, the top one and the own-place one, go on together while the window stays open.
 TEST_F(MergeRankActivity, TheOwnPlacesWaitForTheStartCountsDownWithTheTopOne) {
-    mergedOn(2);
-    offer({{.type = 8, .start_time = now() + HOUR, .end_time = now() + Time::DAY}});
-    MergeRankActivityController::get().openMergeRankActivityMainView(8);
+    offer({opensLater(LATER, HOUR)}, {LATER});
+    MergeRankActivityController::get().openMergeRankActivityMainView(LATER);
     step();
-    receive(panel(8));
+    receive(panel(LATER));
     advance(std::chrono::seconds(90));
     EXPECT_EQ(widget<zel::RichLabel>("rlOwnStart").getPlainText(), "58分30秒开启冲榜");
     EXPECT_NE(widget<zel::RichLabel>("rlStartIn").getPlainText().find("58分30秒后开启"), std::string::npos);
@@ -196,10 +206,9 @@ TEST_F(MergeRankActivity, TheOwnPlacesWaitForTheStartCountsDownWithTheTopOne) {
 
 // Three awards of a place show whole, beside a claim button and, before the start, over the empty box's place.
 TEST_F(MergeRankActivity, EveryAwardOfAPlaceRowShowsWhole) {
-    mergedOn(2);
-    offer({{.type = 7, .start_time = now() - HOUR, .end_time = now() + Time::DAY},
-           {.type = 8, .start_time = now() + HOUR, .end_time = now() + Time::DAY}});
-    for (const int type : {7, 8}) {
+    const auto waiting = opensLater(LATER, HOUR);
+    offer({{.type = 7, .start_time = now() - HOUR, .end_time = now() + Time::DAY}, waiting}, {7, LATER});
+    for (const int type : {7, LATER}) {
         MergeRankActivityController::get().openMergeRankActivityMainView(type);
         step();
         auto place = panel(type);
