@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -29,6 +30,22 @@ int forEachEmojiLayer(Look look) {
         }
     }
     return layers;
+}
+
+/// Expects each drawn picture, painted alone in a square place, to stand whole inside it, centred, its longer side
+/// filling at least `fill` of the place.
+void expectWholeAndCentred(std::initializer_list<const char*> pictures, double fill) {
+    constexpr double SIDE = 120;
+    for (const std::string picture : pictures) {
+        const auto recipe = art::parseRecipes("p.png  emoji " + picture + " 120x120", "f").front();
+        const art::Box ink = art::paintRecipe(recipe, 0).inkBox();
+        EXPECT_GT(ink.x, 0) << picture;
+        EXPECT_GT(ink.y, 0) << picture;
+        EXPECT_LT(ink.right(), SIDE) << picture;
+        EXPECT_LT(ink.y + ink.h, SIDE) << picture;
+        EXPECT_GT(std::max(ink.w, ink.h), SIDE * fill) << picture;
+        EXPECT_NEAR(ink.x + ink.w / 2, SIDE / 2, SIDE * 0.05) << picture;
+    }
 }
 
 // The arrows, ticks and crosses of the windows are drawn in the game's own gold and jade, as the theme's are: never
@@ -63,17 +80,7 @@ TEST(UiMarks, SignsAreDrawnNotTakenFromTheEmojiFontsKeysAndPhotoTiles) {
 
 // The drawn signs stand whole inside their place, centred on it, and fill most of it.
 TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
-    constexpr double SIDE = 120;
-    for (const std::string sign : {"taiji", "hexagram", "cycle", "pause", "full", "fireworks", "shootingstar"}) {
-        const auto recipe = art::parseRecipes("s.png  emoji " + sign + " 120x120", "f").front();
-        const art::Box ink = art::paintRecipe(recipe, 0).inkBox();
-        EXPECT_GT(ink.x, 0) << sign;
-        EXPECT_GT(ink.y, 0) << sign;
-        EXPECT_LT(ink.right(), SIDE) << sign;
-        EXPECT_LT(ink.y + ink.h, SIDE) << sign;
-        EXPECT_GT(std::max(ink.w, ink.h), SIDE * 0.7) << sign;
-        EXPECT_NEAR(ink.x + ink.w / 2, SIDE / 2, SIDE * 0.05) << sign;
-    }
+    expectWholeAndCentred({"taiji", "hexagram", "cycle", "pause", "full", "fireworks", "shootingstar"}, 0.7);
 }
 
 // The pictures belong to an eastern fantasy world: no island statues, castles of other lands (the guilds, cities and
@@ -110,18 +117,8 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
 // and bracers of the equipment and the flying shoes, are drawn whole and as large as their place allows: none cut at an
 // edge of its plate, none lost in the middle of it.
 TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
-    constexpr double SIDE = 120;
-    for (const std::string building :
-         {"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes", "bracers", "phoenix"}) {
-        const auto recipe = art::parseRecipes("b.png  emoji " + building + " 120x120", "f").front();
-        const art::Box ink = art::paintRecipe(recipe, 0).inkBox();
-        EXPECT_GT(ink.x, 0) << building;
-        EXPECT_GT(ink.y, 0) << building;
-        EXPECT_LT(ink.right(), SIDE) << building;
-        EXPECT_LT(ink.y + ink.h, SIDE) << building;
-        EXPECT_GT(std::max(ink.w, ink.h), SIDE * 0.85) << building;
-        EXPECT_NEAR(ink.x + ink.w / 2, SIDE / 2, SIDE * 0.05) << building;
-    }
+    expectWholeAndCentred(
+        {"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes", "bracers", "phoenix"}, 0.85);
 }
 
 // One picture stands for one thing: the phoenix's gift and the phoenix wings wear the drawn phoenix, and the eagle
