@@ -6,6 +6,7 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "live/support/PlayThrough.h"
+#include "platform/ui/UI.h"
 #include "support/Heard.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
@@ -14,12 +15,14 @@
 #include "zelgame/drama/DramaEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/GuideModel.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudDefine.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/task/TaskController.h"
 
@@ -195,4 +198,29 @@ TEST_F(PlayThrough, AfterALevelGivenAtTheStartTheStoryGoesOnPastAQuickUseCardLef
         const TaskController& story = TaskController::get();
         return story.getLastTaskID() == LAST_TASK && story.getMainTaskID() == 0;
     });
+}
+
+// The companion guide that the wolves' task opens with holds the screen under its mask and the story's walk, even
+// through a long pause in which the idle player fights what is near; its button's tap leads on to the wolves.
+TEST_F(PlayThrough, TheCompanionGuideHoldsTheWolvesTaskUntilItsButtonIsTapped) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    constexpr int WOLVES_TASK = 20007;
+    const auto isRaised = [this] {
+        const GuideStep doing = GuideController::getModel().getDoingGuideStep();
+        return doing.guideId == Id::PET_LVUP_GUIDE && doing.guideIndex == 1 && isVisible("guideBtn");
+    };
+    playUntil(isRaised);
+    ASSERT_EQ(taskController().getMainTaskID(), WOLVES_TASK);
+    const auto mask = findWidget("guideBtn")->getParentWidget().as<zel::UI>();
+    EXPECT_EQ(mask->getName(), "GuideLayer");
+    EXPECT_TRUE(mask->isMaskEnabled()) << "the held screen is dimmed round the button";
+
+    TaskController::gotoTaskTarget(WOLVES_TASK);
+    advance(2min + 10s);
+    EXPECT_FALSE(SceneController::getMainPlayerSo()->getIsAutoFindingState());
+    EXPECT_TRUE(OnHookController::get().getIsAutoBattle()) << "the idle player fights what is near";
+    EXPECT_TRUE(isRaised());
+
+    click("guideBtn");
+    playUntil([] { return TaskController::get().getLastTaskID() == WOLVES_TASK; });
 }
