@@ -50,6 +50,14 @@ protected:
     static std::int64_t now() { return GameData::get().getServerTime(); }
     static PeakCompetitionController& peak() { return PeakCompetitionController::get(); }
     int stagePanel() const { return widget<zel::StateContainer>("scStage").getState(); }
+    /// The clocks moved on to a later time of today, so that the counts and the clock on the screen tell one time.
+    void clockAt(std::chrono::seconds ofDay) {
+        constexpr auto LAST_STEPS = 2500ms;  // played, so that the clock on the screen reads the new time
+        const std::int64_t to = Time::getZeroTime(now()) + ofDay.count();
+        ASSERT_GE(to, now());
+        clock.advance(static_cast<double>(to - now()));
+        advance(LAST_STEPS);
+    }
     void enterRoyale(std::int64_t circleSeconds = 62) {
         changeMap(ROYALE_MAP, ROYALE_POINT);
         hearRoyale(circleSeconds);
@@ -94,24 +102,31 @@ protected:
 };
 
 TEST_F(PeakCompetitionWindows, TheEntryWindowShowsTheStagePanelAndTheEnterButtonByStageAndJoinFlag) {
+    // The competition opens at 21:00 with five minutes of preparation; the battle royale and the first rounds follow.
+    constexpr std::chrono::seconds OPENS = 21h, ROYALE = OPENS + 5min;
     struct Case {
         int stage, canJoin;
-        std::int64_t secondsLeft;
+        std::chrono::seconds secondsLeft, countsTo;
         int panel;
         const char* button;
         bool redDot;
     };
-    for (const auto& [stage, canJoin, secondsLeft, panel, button, redDot] :
-         {Case{0, 1, 4000, 2, "进入", false}, Case{0, 1, 1000, 3, "进入", false}, Case{1, 1, 300, 0, "进入", true},
-          Case{3, 1, 300, 4, "进入", true}, Case{4, 0, 300, 5, "前往", false}, Case{2, 1, 300, 1, "前往", false}}) {
+    for (const auto& [stage, canJoin, secondsLeft, countsTo, panel, button, redDot] :
+         {Case{0, 1, 4000s, OPENS, 2, "进入", false}, Case{0, 1, 1000s, OPENS, 3, "进入", false},
+          Case{1, 1, 300s, ROYALE, 0, "进入", true}, Case{2, 1, 300s, ROYALE + 8min, 1, "前往", false},
+          Case{3, 1, 60s, ROYALE + 10min, 4, "进入", true}, Case{4, 0, 120s, ROYALE + 13min, 5, "前往", false}}) {
         SCOPED_TRACE(stage);
-        const std::int64_t at = now() + secondsLeft;
+        clockAt(countsTo - secondsLeft);
+        const auto seen = std::chrono::hh_mm_ss(countsTo - secondsLeft);
+        const std::int64_t at = now() + secondsLeft.count();
         receive(SC_MELEE1V1_VIEW{.stage = stage, .can_join = canJoin, .end_time = at, .next_start_time = at});
         game().ui().close("ActivityNoticeView");
         peak().openEnter();
         advance(0.1s);
         ASSERT_TRUE(isOpen<PeakCompetitionEnterView>());
         EXPECT_EQ(stagePanel(), panel);
+        EXPECT_TRUE(showsText(fmt::format("{}:{:02}", seen.hours().count(), seen.minutes().count())))
+            << "the screen's clock";
         EXPECT_EQ(textOf("btnEnter/lblName"), button);
         EXPECT_GE(contrastOf("btnEnter/lblName"), READABLE_CONTRAST) << "its caption on the gold face";
         EXPECT_EQ(UIUtil::isRedDocVisible(findWidget("btnEnter")), redDot);
