@@ -371,6 +371,25 @@ TEST_F(InTheGuild, TheFundLineReadsTheFundOverTheNextLevelsNeed) {
     EXPECT_EQ(textOf("guildMoney"), "82487/已满级");
 }
 
+// A medal is earned by giving: members who gave nothing today show their place as a number, even among the first three.
+TEST_F(InTheGuild, TodaysDonationBoardGivesNoMedalToMembersWhoGaveNothing) {
+    asMaster();
+    GuildMemberRecord giver = member("p2", 5);
+    giver.daily_contribution = 300;
+    receive(SC_GUILD_MEMBER_UPDATE{.member = giver});
+    receive(SC_GUILD_MEMBER_UPDATE{.member = member("p3", 5)});
+    GuildController::get().openGuildDonateView(false);
+    step();
+    EXPECT_TRUE(isVisible("rankList/0/rankIcon"));
+    for (const int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        const std::string at = "rankList/" + std::to_string(row) + "/";
+        EXPECT_FALSE(isVisible(at + "rankIcon"));
+        EXPECT_TRUE(isVisible(at + "rankNum"));
+        EXPECT_EQ(textOf(at + "rankNum"), std::to_string(row + 1));
+    }
+}
+
 // A player with nothing to give is told what he lacks, not asked for an amount he could not enter.
 TEST_F(InTheGuild, ADonationWithoutGoldSaysSoAndTokensGivenUpToTheAllowanceLeaveTheBox) {
     asMaster();

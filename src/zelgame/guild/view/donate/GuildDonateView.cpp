@@ -194,9 +194,16 @@ void GuildDonateView::onRankRowAdd(const zel::ItemEvent& event) {
     const layout::GuildDonate::Panel::RankItem row{event.item};
     const GuildMemberVo& member = _ranking[static_cast<std::size_t>(event.index)];
     const int place = event.index + 1;
+    const std::int64_t given = contributionOf(member, _rankBy);
     RankMark::show(row.rankIcon, row.rankNum, place, 0);
+    if (given <= 0) {
+        // A medal is earned by giving: a member who gave nothing keeps his place as a plain number.
+        row.rankIcon->setVisible(false);
+        row.rankNum->setVisible(true);
+        row.rankNum->setText(RankMark::placeText(place));
+    }
     row.playerName->setText(member.playerName);
-    row.donateNum->setText(contributionOf(member, _rankBy));
+    row.donateNum->setText(given);
     row.itemBg->setVisible(place % 2 == 0);
     const bool isOwn = member.playerId == MainPlayData::get().getPlayerId();
     for (const Ptr<zel::Label> label : {row.rankNum.get(), row.playerName.get(), row.donateNum.get()})
