@@ -243,6 +243,7 @@ TEST_F(MarketWindow, TheSaleWindowListsAndShowsTheOwnListings) {
     EXPECT_EQ(textOf("labMinPrice"), "12.4");
     click("btnMax");
     EXPECT_EQ(textOf("ebNum"), "3");
+    EXPECT_EQ(textOf("wtTipsItem/lblCnt"), "3") << "the panel's cell counts the stacks that the listing may take";
     inspect<MarketSaleView>("reference");
     // The pad opens over neither the other box nor the prices that its typing changes.
     for (const auto& [box, other] : {std::pair{"ebTotal", "wtCount"}, std::pair{"ebNum", "wtTotal"}}) {

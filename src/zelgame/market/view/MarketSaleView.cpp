@@ -146,11 +146,15 @@ void MarketSaleView::fillPanel(const Item& item) {
     const auto& panel = _ui.wtSaleTips;
     panel->setVisible(true);
     MarketCells::showName(panel.labName, *item, NameColors::Bag);
-    MarketCells::showItem(panel.wtTipsItem, item);
+    // A listing may take from every unbound stack of the item, so the cell counts them all, as the count box does.
+    const std::int64_t sellable = BagController::getModel().getNoBindCntByItemTId(item->getTid());
+    auto offered = std::make_shared<PropsVo>(*item);
+    offered->cnt = sellable;
+    MarketCells::showItem(panel.wtTipsItem, offered);
     const auto row = conf(table::item_data).find(item->getTid());
     panel.labDesc->setText(row ? row->usecon : std::string());
     panel.scChoose->setState(NO_REFERENCE);
-    _boxes = MarketSaleBoxes(BagController::getModel().getNoBindCntByItemTId(item->getTid()));
+    _boxes = MarketSaleBoxes(sellable);
     _isRewriting = true;
     panel.labOnePrice->setText("1.0");
     panel.wtCount.ebNum->setText("1");
