@@ -222,7 +222,7 @@ TEST_F(PetManual, ATalentThatWaitsForActivationLeadsToTheTalentBook) {
 TEST_F(PetManual, TheGiftGuideRaisesItsKindThroughACopyAndAnIdlePlayerIsPointedAtTheWayOut) {
     using namespace GuideDefine::GUIDE_ID;
     GuideController& guide = GuideController::get();
-    receive(SC_PET_PIC_LIST{{collected(GuideDefine::GuidePetLatenId, 6102)}});
+    receive(SC_PET_PIC_LIST{{collected(GuideDefine::GuidePetLatenId, 6101)}});
     MainPlayData::get().equipSkillExp = 5000;
     guide.doGuide(nullptr, PET_TALENT, 1);
     advance(500ms);
@@ -235,6 +235,7 @@ TEST_F(PetManual, TheGiftGuideRaisesItsKindThroughACopyAndAnIdlePlayerIsPointedA
     EXPECT_NEAR(guided.center().x, own.center().x, 1);
     EXPECT_NEAR(guided.center().y, own.center().y, 1);
     inspect<PetManualView>("gift guide");
+    EXPECT_TRUE(showsText("每日可领取10绑元。")) << "the card carries its own kind's gift";
     click("guideBtn");
     EXPECT_EQ(lastSent<CS_PIC_GIFT_LVUP>().tid, GuideDefine::GuidePetLatenId);
     EXPECT_TRUE(guide.checkGuideById(PET_TALENT, 2));
