@@ -67,6 +67,19 @@ TEST_F(PetFit, TheSlotsShowTheirStatesAndAFreePetGoesToTheFirstOpenOne) {
     EXPECT_FALSE(widget("btnstate").isTouchEnabled());
 }
 
+// The frame of the chosen slot holds all that the slot shows: the rebirth tag and the fight stay inside it.
+TEST_F(PetFit, TheChosenSlotsFrameHoldsItsRebirthTagAndItsFight) {
+    PetRecord reborn = companion("b", FITTED, 1);
+    reborn.reincarnation_count = 1;
+    receive(SC_PET_LIST{{companion("a", FIGHTING), reborn}});
+    openTab(2);
+    inspect<PetViewMaster>("chosen slot");
+    ASSERT_TRUE(isVisible("slot1/imgHighlight"));
+    const auto frame = widget("slot1/imgHighlight").getDerivedRect();
+    EXPECT_EQ(frame.united(widget("slot1/imgRebirth").getDerivedRect()), frame) << "the rebirth tag";
+    EXPECT_EQ(frame.united(textFrameOf("slot1/labFight")), frame) << "the fight";
+}
+
 TEST_F(PetFit, TheFightingPetAsksFirstAndAFittedOneLeavesAtOnce) {
     receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b", FITTED, 1)}});
     openTab(1);
