@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +135,21 @@ TEST(UiMarks, ThePhoenixHasAPictureOfItsOwn) {
     });
     EXPECT_EQ(phoenixes, (std::set<std::string>{"icons/skills/6604.png", "icons/items/30020001.png"}));
     EXPECT_EQ(eagles, (std::set<std::string>{"icons/skills/5040.png", "icons/items/5040.png"}));
+}
+
+// The diamond is the gold of the currency bar: the things to gather on the field are each drawn as what they are, an
+// ore vein not as a heap of gold, nor a summoning stone as the same ore.
+TEST(UiMarks, TheThingsToGatherEachHaveAPictureOfTheirOwnAndNoneIsTheGold) {
+    std::map<std::string, std::vector<std::string>> gathered;
+    forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string&) {
+        if (recipe.name.starts_with("effect/602")) gathered[recipe.name].push_back(layer.word(0, ""));
+    });
+    std::set<std::vector<std::string>> looks;
+    for (const auto& [name, pictures] : gathered) {
+        EXPECT_EQ(std::ranges::count(pictures, "💎"), 0) << name;
+        EXPECT_TRUE(looks.insert(pictures).second) << name << " looks like another thing to gather";
+    }
+    EXPECT_TRUE(gathered.contains("effect/60207/60207.csprite")) << "the summoning stone";
 }
 
 }  // namespace
