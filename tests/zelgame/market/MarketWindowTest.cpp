@@ -222,6 +222,20 @@ TEST_F(MarketWindow, ItsPopupsCoverTheMarketsRibbonAndCloseButton) {
     }
 }
 
+// A bag fuller than the grid's room opens on whole lines of cells, no last line cut by the frame.
+TEST_F(MarketWindow, TheSaleWindowsBagGridShowsNoCutLine) {
+    constexpr int STACKS = 40;
+    std::vector<ItemRecord> stacks;
+    for (int at = 1; at <= STACKS; ++at) stacks.push_back({.id = 100 + at, .tid = LISTED_STONE, .count = 1, .pos = at});
+    receive(SC_BAG_UPDATE{1, stacks});
+    openMarket();
+    click("btnSale");
+    ASSERT_TRUE(isOpen<MarketSaleView>());
+    step();
+    inspect<MarketSaleView>("full bag");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgv2")));
+}
+
 TEST_F(MarketWindow, TheSaleWindowListsAndShowsTheOwnListings) {
     receive(SC_BAG_UPDATE{1,
                           {{.id = 11, .tid = LISTED_STONE, .count = 2, .pos = 1},
