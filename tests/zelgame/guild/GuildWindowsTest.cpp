@@ -452,6 +452,27 @@ TEST_F(InTheGuild, TheHomeButtonClosesTheFrameEvenWhenTheEntryIsRefused) {
     EXPECT_EQ(sent<CS_GUILD_ENTERMAP>().size(), 1U);
 }
 
+// Six applicants, as many as a small guild sees at once, all show whole without a scroll.
+TEST_F(InTheGuild, TheApplicationListShowsSixApplicantsWholeWithoutAScroll) {
+    asMaster();
+    const std::vector<std::string> names{"林清瑶", "墨白", "苏晚晴", "顾北辰", "叶知秋", "陆归鸿"};
+    std::vector<GuildApplyRecord> applies;
+    for (std::size_t at = 0; at < names.size(); ++at)
+        applies.push_back({.player_id = "a" + std::to_string(at),
+                           .player_name = names[at],
+                           .player_fight = 124000,
+                           .player_level = 41,
+                           .apply_time = now()});
+    receive(SC_GUILD_APPLY_LIST{.applies = applies});
+    open<GuildView>();
+    click("lvTabs/1");
+    click("btn_applylist");
+    inspect<GuildView>("six applications");
+    auto& list = widget<zel::PagedGridView>("lvApply");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(list));
+    EXPECT_EQ(list.getRemainingLength(), 0) << "the sixth applicant waits below the list's view";
+}
+
 TEST_F(InTheGuild, TheMembersPageOffersWhatTheRankAllowsAndAcceptsWithinThePlaces) {
     asMaster();
     receive(SC_GUILD_APPLY_LIST{.applies = {{.player_id = "a1",
