@@ -26,8 +26,8 @@ namespace {
 using namespace MergeRankActivityDefine;
 constexpr int STONE = 2030001;
 constexpr std::int64_t HOUR = Time::HOUR;
-/// A type of the fifth merge day.
-constexpr int LATER = 10;
+/// A type of the fifth merge day, whose conditions are the longest texts of the sample.
+constexpr int LATER = 9;
 
 MergeRankActivityModel& model() {
     return MergeRankActivityController::getModel();
