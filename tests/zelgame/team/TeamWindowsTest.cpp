@@ -8,6 +8,7 @@
 #include "support/InGame.h"
 #include "support/InWorld.h"
 #include "support/PictureLook.h"
+#include "support/RowLook.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudDefine.h"
 #include "zelgame/task/trace/HudTaskView.h"
@@ -125,6 +126,18 @@ TEST_F(TeamWindows, ADissolvedTeamClosesItsWindow) {
     receive(SC_TEAM_DISMISS{});
     step();
     EXPECT_FALSE(isOpen<TeamUI>());
+}
+
+// More teams than the hall has room for open on whole rows: no sliver of the next one under the last.
+TEST_F(TeamWindows, TheHallShowsOnlyWholeRowsOfAFullList) {
+    TeamController::get().openTeamHallUI();
+    step();
+    std::vector<TeamHallEntry> teams;
+    for (int team = 1; team <= 8; ++team) teams.push_back(hallTeam(team, 1));
+    receive(SC_TEAM_LIST{.page = 1, .total_page = 1, .mission = 0, .list = teams});
+    step();
+    inspect<TeamFramUI>("full hall");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("lvTeams")));
 }
 
 TEST_F(TeamWindows, TheHallListsTeamsKeepsItsApplicationMarksAndRefreshesItself) {
