@@ -216,8 +216,10 @@ TEST_F(PlayThrough, TheCompanionGuideHoldsTheWolvesTaskUntilItsButtonIsTapped) {
     EXPECT_TRUE(mask->isMaskEnabled()) << "the held screen is dimmed round the button";
 
     TaskController::gotoTaskTarget(WOLVES_TASK);
+    advance(1s);
+    EXPECT_FALSE(SceneController::getMainPlayerSo()->getIsAutoFindingState()) << "the story's walk is held";
+    // Later the idle fight walks to what is near, which is no walk of the story's.
     advance(2min + 10s);
-    EXPECT_FALSE(SceneController::getMainPlayerSo()->getIsAutoFindingState());
     EXPECT_TRUE(OnHookController::get().getIsAutoBattle()) << "the idle player fights what is near";
     EXPECT_TRUE(isRaised());
 
