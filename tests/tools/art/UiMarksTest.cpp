@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "ArtSample.h"
 #include "art/draw/Color.h"
 #include "art/paint/Painter.h"
 #include "art/recipe/Recipe.h"
@@ -150,6 +152,39 @@ TEST(UiMarks, TheThingsToGatherEachHaveAPictureOfTheirOwnAndNoneIsTheGold) {
         EXPECT_TRUE(looks.insert(pictures).second) << name << " looks like another thing to gather";
     }
     EXPECT_TRUE(gathered.contains("effect/60207/60207.csprite")) << "the summoning stone";
+}
+
+/// The picture that an item's icon shows on its plate.
+std::string iconPicture(const std::map<std::string, art::Recipe>& recipes, const nlohmann::json& item) {
+    const auto& layers = recipes.at("icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png").layers;
+    const bool bare = layers.front().word(0, "") == "none" && layers.size() > 1;
+    return bare ? layers.at(1).kind() + " " + layers.at(1).word(0, "") : layers.front().word(0, "");
+}
+
+std::map<int, nlohmann::json> itemsById() {
+    std::map<int, nlohmann::json> items;
+    for (auto& item : artSample::rowsOf("item_data.json")) items.emplace(item.at("id").get<int>(), std::move(item));
+    return items;
+}
+
+// A companion dungeon's chapter shows the item it awards as a bobbing picture over its map: the item's own picture,
+// the one its cell and tip show, never the gold's or another thing's.
+TEST(UiMarks, AChaptersShowcaseIsThePictureOfTheItemItAwards) {
+    const auto recipes = artSample::allRecipes();
+    const auto items = itemsById();
+    int showcases = 0;
+    for (const auto& stage : artSample::rowsOf("pet_dungeon_config.json")) {
+        const int effect = stage.value("award_show_model", 0);
+        // A companion's card is shown as the companion's figure.
+        if (stage.value("award_show", 0) == 0 || effect == 0 || stage.value("award_show_fight", 0) != 0) continue;
+        ++showcases;
+        const std::string picture = iconPicture(recipes, items.at(stage.at("award_show")));
+        std::vector<std::string> drawn;
+        for (const art::Layer& layer : recipes.at(fmt::format("effect/{0}/{0}.csprite", effect)).layers)
+            if (layer.kind() == "emoji") drawn.push_back(layer.word(0));
+        EXPECT_EQ(drawn, std::vector{picture}) << "stage " << stage.at("id");
+    }
+    EXPECT_GE(showcases, 2);
 }
 
 }  // namespace
