@@ -3,6 +3,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "support/PictureLook.h"
 #include "texts/common.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/view/CharacterView.h"
@@ -199,7 +200,53 @@ TEST_F(MountPage, PillsOpenAtTheirStep) {
 
 namespace {
 
-class MountPageLooks : public MountPage {};
+class MountPageLooks : public MountPage {
+protected:
+    /// The pixels of the figures that lie under a step plate that shows: in the box that each drawn plate covers,
+    /// those that a figure draws.
+    int figurePixelsUnderShownPlates() {
+        engine::Director& director = game().director();
+        int covered = 0;
+        for (const Ptr<zel::Widget>& holder : widget("figureArea").getWidgets()) {
+            const auto plate = holder->getChild("stepPlate");
+            if (!plate) continue;
+            const engine::Rect drawn = PictureLook::drawnArea(director, *plate);
+            if (drawn.isEmpty()) continue;
+            for (const Ptr<zel::Widget>& figure : widget("showBody").getWidgets())
+                covered += PictureLook::pixelsDrawnOver(director, *figure, drawn);
+        }
+        return covered;
+    }
+};
+
+// While the next step's figure is previewed the current one slides aside, across the corner where its step plate
+// stands: no plate that shows lies on a figure, the mount's or the wings', and the plate is back when the preview goes.
+TEST_F(MountPageLooks, NoStepPlateLiesOnAFigureWhileTheNextStepIsPreviewed) {
+    struct Page {
+        int type, step, material, gain, tab;
+    };
+    for (const auto& [type, step, material, gain, tab] :
+         {Page{WING, 6, 2020002, 10, CharacterDefine::ViewIndex::Wing},
+          Page{MOUNT, 4, MOUNT_STONE, 5, CharacterDefine::ViewIndex::Mount}}) {
+        SCOPED_TRACE(type == WING ? "wings" : "mount");
+        report(type, step);
+        close<TipConsumeView>();
+        hold(material, 40);
+        answerAttempts(type, gain);
+        openMount(tab);
+        ASSERT_FALSE(PictureLook::drawnArea(game().director(), widget("stepPlate")).isEmpty());
+        EXPECT_EQ(figurePixelsUnderShownPlates(), 0) << "the standing figure keeps clear of its plate";
+        click("grow");
+        advance(1.1s);
+        ASSERT_TRUE(isVisible("nextArrow")) << "the preview is up";
+        EXPECT_EQ(figurePixelsUnderShownPlates(), 0);
+        advance(3s);
+        ASSERT_FALSE(isVisible("nextArrow"));
+        EXPECT_FALSE(PictureLook::drawnArea(game().director(), widget("stepPlate")).isEmpty()) << "the plate is back";
+        EXPECT_EQ(figurePixelsUnderShownPlates(), 0);
+        close<CharacterView>();
+    }
+}
 
 TEST_F(MountPageLooks, TheWingTabPreviewsTheNextStepAfterAGainAndTheLastStepShowsNoCosts) {
     report(WING, 6, 10, now() + 7200);

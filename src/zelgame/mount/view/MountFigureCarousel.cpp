@@ -172,7 +172,12 @@ void MountFigureCarousel::showDoubleBody() {
                                     fadeTo(Define::FIGURE_SLIDE_TIME, FADED_FIGURE_OPACITY)}));
     }
     showNextName(current + 1);
-    _page.ui().figureArea.nameNode->runAction(fadeTo(Define::FIGURE_SLIDE_TIME, Define::DoubleMountOpacity));
+    const auto& name = _page.ui().figureArea.nameNode;
+    name->runAction(fadeTo(Define::FIGURE_SLIDE_TIME, Define::DoubleMountOpacity));
+    // The current figure slides over its step's plate, which would lie muddled on it: while the preview is up both
+    // figures go by their names alone, as the next one does.
+    name.stepPlate->stopAllActions();
+    name.stepPlate->runAction(fadeOut(Define::FIGURE_SLIDE_TIME));
     for (const auto& node :
          {Ptr<zel::Widget>(_next.node()), Ptr<zel::Widget>(_nextName), Ptr<zel::Widget>(_nextArrow)}) {
         if (!node) continue;
@@ -243,7 +248,7 @@ void MountFigureCarousel::hideDoubleBody() {
         figure->runAction(
             spawn({fadeIn(Define::FIGURE_SLIDE_TIME), moveTo(Define::FIGURE_SLIDE_TIME, _current.home())}));
     }
-    _page.ui().figureArea.nameNode->runAction(fadeIn(Define::FIGURE_SLIDE_TIME));
+    showNameWhole(Define::FIGURE_SLIDE_TIME);
     const int current = MountController::get().getConsumeStep(kind());
     updateFigureState(current);
     _page.attributes().updateAttr(current);
@@ -253,8 +258,7 @@ void MountFigureCarousel::clearDoubleBody() {
     stopHideTimer();
     _next.release();
     _current.settle();
-    _page.ui().figureArea.nameNode->stopAllActions();
-    _page.ui().figureArea.nameNode->runAction(fadeIn(NAME_FADE_BACK));
+    showNameWhole(NAME_FADE_BACK);
     for (const auto& node : {Ptr<zel::Widget>(_nextName), Ptr<zel::Widget>(_nextArrow)}) {
         if (node) node->destroy();
     }
@@ -269,6 +273,16 @@ void MountFigureCarousel::release() {
     isRunAction = false;
     showStand = true;
     _swipe.clear();
-    _page.ui().figureArea.nameNode->stopAllActions();
-    _page.ui().figureArea.nameNode->setAlpha(1);
+    showNameWhole(0);
+}
+
+void MountFigureCarousel::showNameWhole(double seconds) {
+    const auto& name = _page.ui().figureArea.nameNode;
+    for (const Ptr<zel::Widget> node : {Ptr<zel::Widget>(name), Ptr<zel::Widget>(name.stepPlate)}) {
+        node->stopAllActions();
+        if (seconds > 0)
+            node->runAction(fadeIn(seconds));
+        else
+            node->setAlpha(1);
+    }
 }

@@ -43,6 +43,8 @@ private:
     void onHideTick();
     void stopHideTimer();
     void showNextName(int step);
+    /// The name and its step plate back to their whole opacity, over so many seconds; at once for 0.
+    void showNameWhole(double seconds);
     int kind() const;
 
     MountContent& _page;
