@@ -99,11 +99,11 @@ TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
 // for greaves, a karate suit for a robe, a lady's heeled boot for war boots or winter gloves for bracers; and the shoes
 // that fly their wearer are no runner's. The robes are the world's, not a kimono; a jade is no eye bead of another
 // land, and insight is a lotus, not an electric bulb. The pills are fruits too, not a chemist's capsule, and no goal or
-// aim is a pub's dart board.
+// aim is a pub's dart board. Its money is the cash coin with a square hole, not a coin with a temple of another land.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾",
                                         "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋",
-                                        "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯"};
+                                        "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯", "🪙"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
@@ -118,12 +118,13 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     EXPECT_GT(pictures, 0);
 }
 
-// The hall, the gate and the pagoda that stand for guilds, cities and towers, and the helm, greaves, robe, war boots
-// and bracers of the equipment and the flying shoes, are drawn whole and as large as their place allows: none cut at an
-// edge of its plate, none lost in the middle of it.
+// The hall, the gate and the pagoda that stand for guilds, cities and towers, the helm, greaves, robe, war boots and
+// bracers of the equipment and the flying shoes, and the world's coin, purse, token, jade and crystal are drawn whole
+// and as large as their place allows: none cut at an edge of its plate, none lost in the middle of it.
 TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
-    expectWholeAndCentred(
-        {"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes", "bracers", "phoenix"}, 0.85);
+    expectWholeAndCentred({"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes", "bracers",
+                           "phoenix", "coin", "purse", "token", "jade", "crystal"},
+                          0.85);
 }
 
 // One picture stands for one thing: the phoenix's gift and the phoenix wings wear the drawn phoenix, and the eagle
@@ -185,6 +186,42 @@ TEST(UiMarks, AChaptersShowcaseIsThePictureOfTheItemItAwards) {
         EXPECT_EQ(drawn, std::vector{picture}) << "stage " << stage.at("id");
     }
     EXPECT_GE(showcases, 2);
+}
+
+/// The picture of a one-layer recipe.
+std::string pictureOf(const std::map<std::string, art::Recipe>& recipes, const std::string& name) {
+    return recipes.at(name).layers.front().word(0);
+}
+
+// The gold and the copper of the currency bar wear marks of their own: no material, token or purse in the bag looks
+// like the money itself, nor does the skill box's spirit jade, which is paid for with the gold.
+TEST(UiMarks, TheGoldAndTheCopperLendTheirMarksToNothingElse) {
+    const auto recipes = artSample::allRecipes();
+    const std::string gold = pictureOf(recipes, "img_money.png");
+    const std::string copper = pictureOf(recipes, "img_money01.png");
+    for (const auto& [id, item] : itemsById()) {
+        if (item.at("itemkind") == "货币") continue;
+        const std::string picture = iconPicture(recipes, item);
+        EXPECT_NE(picture, gold) << item.at("name").get<std::string>() << " looks like the gold";
+        EXPECT_NE(picture, copper) << item.at("name").get<std::string>() << " looks like the copper";
+    }
+    EXPECT_EQ(iconPicture(recipes, itemsById().at(10001)), gold);
+    EXPECT_EQ(iconPicture(recipes, itemsById().at(10012)), copper);
+}
+
+// The spirit jade is one picture wherever it shows: the items of its name, the skill box's price and stock, the
+// stone shop's offers and the companion skill named after it.
+TEST(UiMarks, TheSpiritJadeLooksTheSameWhereverItShows) {
+    const auto recipes = artSample::allRecipes();
+    std::set<std::string> pictures;
+    for (const auto& [id, item] : itemsById())
+        if (item.at("name") == "灵玉") pictures.insert(iconPicture(recipes, item));
+    for (const std::string name : {"zhuwen_lingyu.png", "img_stoneOffer1.png", "img_stoneOffer2.png",
+                                   "img_stoneOffer3.png", "img_stoneLogo.png", "icons/skills/6504.png"}) {
+        const auto& layers = recipes.at(name).layers;
+        pictures.insert(layers.back().word(0));
+    }
+    EXPECT_EQ(pictures, std::set<std::string>{"jade"});
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ bool drawGarment(Canvas& canvas, std::string_view name, Box box);
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the creatures of legend, fitted into a box: "phoenix". False when the name is none of them.
 bool drawCreature(Canvas& canvas, std::string_view name, Box box);
+/// Draws one of the world's moneys and treasures, fitted into a box: "coin" (the cash coin with its square hole),
+/// "purse" (a purse of coins), "token" (a tablet of command), "jade" (a disc of spirit jade) or "crystal" (a cluster of
+/// spirit crystal). False when the name is none of them.
+bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 
 const Kind& kindOf(const Layer& layer);
 Box pictureBox(const Recipe& recipe);

@@ -1,0 +1,155 @@
+// The money and treasures of the world, drawn where the emoji font has only those of another land: the cash coin with
+// its square hole, a purse of coins, a guild's token of command, a disc of spirit jade and a cluster of spirit
+// crystal.
+#include "art/draw/Lettering.h"
+#include "art/paint/Painter.h"
+
+namespace art {
+namespace {
+
+constexpr Color COIN = rgb(0xe3a83e);
+constexpr Color CLOTH = rgb(0xa8382c);
+constexpr Color CORD = rgb(0xf0c64a);
+constexpr Color TOKEN_FACE = rgb(0x7a1c1c);
+constexpr Color TASSEL_RED = rgb(0xd23a2e);
+constexpr Color JADE_STONE = rgb(0x58c08c);
+constexpr Color CRYSTAL = rgb(0x8fd8f0);
+
+/// Adds a square, wound against the shapes around it so that it cuts a hole through them.
+void addSquareHole(Canvas& c, double half) {
+    c.polygon({{-half, -half}, {-half, half}, {half, half}, {half, -half}});
+}
+
+/// Adds a circle wound against the shapes around it, so that it cuts a round hole through them.
+void addRoundHole(Canvas& c, double radius) {
+    c.move({radius, 0}).arc({}, radius, TURN, 0).close();
+}
+
+/// The cash coin: a round coin of bright bronze with a raised rim, a square hole in a raised square, and the four
+/// strokes of its legend round the hole.
+void coin(Canvas& c) {
+    constexpr double RIM = 46, FIELD = 37, HOLE = 11, SQUARE = 17;
+    c.circle({}, RIM);
+    addSquareHole(c, HOLE);
+    lit(c, around({}, RIM), COIN, 2.4);
+    c.circle({}, FIELD).stroke(COIN.dark(0.45), 2.6);
+    c.circle({}, FIELD - 2).stroke(COIN.light(0.4).alpha(0.7), 1.4);
+    c.rect(around({}, SQUARE)).stroke(COIN.dark(0.45), 2.6);
+    c.rect(around({}, SQUARE + 2)).stroke(COIN.light(0.4).alpha(0.7), 1.2);
+    // The legend, worn too smooth to read: one blocky sign above, below and to each side of the hole.
+    for (int i = 0; i < 4; ++i) {
+        const Canvas::Scope scope(c);
+        c.rotate(i * PI / 2).translate({0, -27});
+        c.rect({-7, -5, 14, 3}).rect({-1.5, -5, 3, 11}).rect({-6, 3, 12, 3});
+        c.fill(COIN.dark(0.4));
+    }
+    c.arc({}, RIM - 4, -2.7, -1.5).stroke(WHITE.alpha(0.6), 3);
+}
+
+/// A purse of red cloth gathered at its neck by a golden cord, a cash coin in front of it.
+void purse(Canvas& c) {
+    c.move({-14, -18}).curve({-46, -4}, {-48, 42}, {0, 46}).curve({48, 42}, {46, -4}, {14, -18}).close();
+    lit(c, {-48, -18, 96, 64}, CLOTH);
+    c.move({-22, 0}).curve({-30, 18}, {-20, 36}).stroke(CLOTH.dark(0.45), 1.8);
+    c.move({6, -10}).curve({2, 10}, {6, 30}).stroke(CLOTH.dark(0.45), 1.8);
+    c.move({-26, -4}).curve({-32, 10}, {-28, 22}).stroke(WHITE.alpha(0.35), 3);
+    // The gathered cloth above the cord flares into a ruffle.
+    c.move({-14, -18}).line({-26, -40}).curve({-14, -34}, {-6, -44}).curve({2, -36}, {10, -44});
+    c.curve({16, -34}, {26, -40}).line({14, -18}).close();
+    lit(c, {-26, -44, 52, 26}, CLOTH.light(0.12), 1.8);
+    c.move({-17, -20}).curve({0, -14}, {17, -20}).stroke(CORD.dark(0.5), 6.4);
+    c.move({-17, -20}).curve({0, -14}, {17, -20}).stroke(CORD, 4);
+    c.move({-2, -17}).curve({-10, -4}, {-14, 6}).stroke(CORD.dark(0.2), 3);
+    c.circle({-2, -17}, 4.6);
+    lit(c, around({-2, -17}, 4.6), CORD, 1.4);
+    const Canvas::Scope scope(c);
+    coin(c.translate({20, 24}).scale(0.5, 0.5));
+}
+
+/// A token of command: an upright tablet of brass with an arched head, a red face bearing the sign 令, and a red
+/// tassel hanging from its foot.
+void token(Canvas& c) {
+    constexpr double HALF = 29, TOP = -44, BOTTOM = 36, BORDER = 6, LETTER = 44;
+    const auto tablet = [&](double inset) {
+        const double half = HALF - inset, top = TOP + inset, bottom = BOTTOM - inset;
+        c.move({-half, bottom}).line({-half, top + 16}).curve({-half, top + 2}, {-10, top}, {0, top});
+        c.curve({10, top}, {half, top + 2}, {half, top + 16}).line({half, bottom}).close();
+    };
+    c.move({0, BOTTOM}).line({-7, 52}).line({7, 52}).close();
+    lit(c, {-7, BOTTOM, 14, 16}, TASSEL_RED, 1.4);
+    c.rect({-5, BOTTOM - 1, 10, 6}, 2);
+    lit(c, {-5, BOTTOM - 1, 10, 6}, BRASS, 1.2);
+    tablet(0);
+    lit(c, {-HALF, TOP, 2 * HALF, BOTTOM - TOP}, BRASS, 2.2);
+    tablet(BORDER);
+    c.fill(Brush::vertical({-HALF, TOP, 2 * HALF, BOTTOM - TOP}, {TOKEN_FACE.light(0.15), TOKEN_FACE.dark(0.3)}));
+    c.circle({0, TOP + 12}, 3.4).fill(INK);
+    const Brush gold = Brush::vertical(around({0, 6}, LETTER / 2), {BRASS.light(0.6), BRASS, BRASS.dark(0.2)});
+    addText(c, "令", {0, 8}, LETTER);
+    c.stroke(INK.alpha(0.6), 4);
+    addText(c, "令", {0, 8}, LETTER);
+    c.stroke(gold, 1.6);
+    addText(c, "令", {0, 8}, LETTER);
+    c.fill(gold);
+    c.move({-HALF + 3, TOP + 18}).line({-HALF + 3, BOTTOM - 4}).stroke(WHITE.alpha(0.4), 2);
+}
+
+/// A disc of spirit jade with a round hole in its middle, a carved ring and a grain of raised dots, glowing green
+/// through.
+void jade(Canvas& c) {
+    constexpr double OUTER = 46, INNER = 13, RING = 30;
+    c.glow({}, OUTER + 4, JADE_STONE.light(0.3).alpha(0.5));
+    c.circle({}, OUTER);
+    addRoundHole(c, INNER);
+    c.outlined(Brush::radial({-14, -16}, OUTER * 1.5,
+                             {JADE_STONE.light(0.55), JADE_STONE, JADE_STONE.dark(0.35), JADE_STONE.dark(0.55)}),
+               JADE_STONE.dark(0.7), 1.2);
+    c.circle({}, RING).stroke(JADE_STONE.dark(0.45), 2);
+    c.circle({}, RING + 1.6).stroke(JADE_STONE.light(0.5).alpha(0.6), 1);
+    c.circle({}, INNER + 3).stroke(JADE_STONE.dark(0.45), 1.6);
+    for (int i = 0; i < 12; ++i) {
+        const double angle = i * TURN / 12;
+        for (const double radius : {i % 2 ? 22.0 : 20.0, 38.0}) {
+            const Point at = polar(angle + (radius > RING ? PI / 12 : 0), radius);
+            c.circle(at, 2.6).fill(JADE_STONE.dark(0.35));
+            c.circle(at - Point{0.8, 0.8}, 1.4).fill(JADE_STONE.light(0.6));
+        }
+    }
+    c.arc({}, OUTER - 5, -2.7, -1.6).stroke(WHITE.alpha(0.6), 3.2);
+}
+
+/// One long crystal: a six-sided prism standing from the rock, cut to a point, its lit face and its dark face.
+void prism(Canvas& c, Point foot, double length, double lean, double width) {
+    const Canvas::Scope scope(c);
+    c.translate(foot).rotate(lean);
+    const double half = width / 2, shoulder = -length + width * 0.9;
+    c.polygon({{-half, 0}, {-half, shoulder}, {0, -length}, {half, shoulder}, {half, 0}});
+    c.outlined(Brush::horizontal({-half, -length, width, length}, {CRYSTAL.light(0.55), CRYSTAL, CRYSTAL.dark(0.4)}),
+               CRYSTAL.dark(0.7), 0.9);
+    c.polygon({{-half * 0.15, 0}, {-half * 0.15, shoulder}, {0, -length}, {half * 0.35, shoulder}, {half * 0.35, 0}});
+    c.fill(WHITE.alpha(0.35));
+}
+
+/// A cluster of spirit crystals rising from a dark rock, glowing from within.
+void crystal(Canvas& c) {
+    c.glow({0, -6}, 46, CRYSTAL.alpha(0.55));
+    prism(c, {-20, 30}, 48, -0.55, 16);
+    prism(c, {20, 30}, 52, 0.5, 17);
+    prism(c, {-6, 32}, 62, -0.14, 20);
+    prism(c, {10, 32}, 74, 0.12, 22);
+    c.move({-40, 32}).curve({-36, 22}, {-18, 20}).curve({0, 24}, {20, 18}).curve({36, 20}, {42, 34});
+    c.curve({20, 44}, {-20, 44}).close();
+    lit(c, {-42, 18, 84, 26}, rgb(0x5a5266), 1.8);
+    c.star({-26, -30}, 8, 1.6, 4).fill(WHITE.alpha(0.9));
+}
+
+}  // namespace
+
+bool drawTreasure(Canvas& canvas, std::string_view name, Box box) {
+    static const Names<SquarePicture> TREASURES{
+        {"coin", coin}, {"purse", purse}, {"token", token}, {"jade", jade}, {"crystal", crystal},
+    };
+    return drawFitted(TREASURES, name, canvas, box);
+}
+
+}  // namespace art
