@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -222,6 +223,32 @@ TEST(UiMarks, TheSpiritJadeLooksTheSameWhereverItShows) {
         pictures.insert(layers.back().word(0));
     }
     EXPECT_EQ(pictures, std::set<std::string>{"jade"});
+}
+
+// The shoes that fly their wearer read as winged at the size of a task's button: their wing of light feathers above
+// the shoe stands out larger than the dark cloth of the shoe, not as a tuft at its heel.
+TEST(UiMarks, TheFlyingShoesWingReadsAtTheSizeOfATasksButton) {
+    constexpr int SIDE = 40;
+    constexpr std::uint32_t SOLID = 160;
+    const auto recipe = art::parseRecipes(fmt::format("p.png  emoji flyshoes {0}x{0}", SIDE), "f").front();
+    const art::Canvas picture = art::paintRecipe(recipe, 0);
+    const art::Box ink = picture.inkBox();
+    int wing = 0;
+    int cloth = 0;
+    const auto pixels = picture.pixels();
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            const std::uint32_t pixel = pixels[y * SIDE + x];
+            const std::uint32_t alpha = pixel >> 24;
+            if (alpha < SOLID) continue;
+            // The pixels are premultiplied: a channel over the alpha is the colour itself.
+            const auto channel = [&](int shift) { return ((pixel >> shift) & 0xff) / static_cast<double>(alpha); };
+            const double luma = 0.3 * channel(16) + 0.59 * channel(8) + 0.11 * channel(0);
+            if (luma > 0.6 && y < ink.y + ink.h / 2) ++wing;
+            if (luma < 0.3) ++cloth;
+        }
+    }
+    EXPECT_GT(wing, cloth * 1.2) << "the wing's light pixels above the shoe against the shoe's dark ones";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The armour and garments of the world, drawn where the emoji font has only those of another land and time: a helm
 // with its red tassel, plated greaves, a long robe with crossed collar and sash, plated war boots, bracers, and the
 // winged shoes that fly their wearer to a place.
+#include <cmath>
+
 #include "art/paint/Painter.h"
 
 namespace art {
@@ -167,19 +169,46 @@ void bracers(Canvas& c) {
     }
 }
 
-/// A cloth shoe of the road, black above a white sole of many layers, with a feather wing at its heel: the shoes that
-/// carry their wearer far in a step.
+/// One long feather of a wing, from its root along an angle, its tip bent back, in a dark contour that keeps it apart
+/// from the next even on the smallest plate.
+void feather(Canvas& c, Point root, double angle, double length, double width, Color color) {
+    const Canvas::Scope scope(c);
+    c.translate(root).rotate(angle);
+    c.move({0, -width * 0.35})
+        .curve({length * 0.35, -width * 0.75}, {length * 0.8, -width * 0.7}, {length, width * 0.1});
+    c.curve({length * 0.8, width * 0.6}, {length * 0.35, width * 0.65}, {0, width * 0.35}).close();
+    c.outlined(Brush::linear({0, -width}, {0, width}, {color.light(0.5), color, color.dark(0.22)}), INK.alpha(0.9),
+               1.3);
+    c.move({3, 0}).curve({length * 0.5, -width * 0.05}, {length * 0.9, width * 0.08}).stroke(BRASS.dark(0.15), 1.4);
+}
+
+/// A wing raised from the heel, its leading edge rising along a golden arm and its long feathers trailing back, the
+/// highest the longest, as a bird's wing is spread.
+void heelWing(Canvas& c, Point shoulder) {
+    constexpr Color FEATHER = rgb(0xfbf7ec);
+    constexpr double DEGREE = PI / 180;
+    constexpr int COUNT = 5;
+    const Point wrist = shoulder + Point{10, -46};
+    const auto along = [&](double t) {
+        return Point{shoulder.x + (wrist.x - shoulder.x) * t - 6 * std::sin(t * PI),
+                     shoulder.y + (wrist.y - shoulder.y) * t};
+    };
+    for (int i = 0; i < COUNT; ++i) {
+        const double t = 1.0 * i / (COUNT - 1);
+        feather(c, along(t * 0.9), (-178 + 62 * t) * DEGREE, 28 + 24 * t, 14, FEATHER);
+    }
+    c.move(shoulder + Point{6, 4});
+    for (int i = 0; i <= 8; ++i) c.line(along(i / 8.0) + Point{5, 0});
+    for (int i = 8; i >= 0; --i) c.line(along(i / 8.0) + Point{-5 - 4 * std::sin(i / 8.0 * PI), 2});
+    c.close().outlined(Brush::linear(wrist, shoulder, {BRASS.light(0.55), BRASS, BRASS.dark(0.25)}), INK.alpha(0.9),
+                       1.3);
+}
+
+/// A cloth shoe of the road, black above a white sole of many layers, with a wing at its heel: the shoes that carry
+/// their wearer far in a step.
 void flyingShoe(Canvas& c) {
     constexpr Color CLOTH = rgb(0x2c2a34);
-    constexpr Color FEATHER = rgb(0xf4f6fa);
-    c.translate({0, 8});
-    // The wing rises from the heel behind the shoe.
-    for (int i = 0; i < 4; ++i) {
-        const double lift = i * 8, reach = 36 - i * 6;
-        c.move({-20, 2}).curve({-26 - reach * 0.3, -14 - lift}, {-24 - reach * 0.55, -28 - lift * 0.9});
-        c.curve({-14 - reach * 0.2, -22 - lift * 0.6}, {-8, -2}).close();
-        lit(c, {-48, -58, 42, 60}, FEATHER.dark(i * 0.06), 1.8);
-    }
+    c.translate({2, 26}).scale(0.8, 0.8);
     // A low upper with a rounded, upturned toe.
     c.move({-30, 12}).curve({-32, -4}, {-20, -6}).curve({-6, 0}, {10, -8}).curve({30, -14}, {44, -8});
     c.curve({54, -10}, {52, 2}).curve({50, 10}, {46, 12}).close();
@@ -189,9 +218,7 @@ void flyingShoe(Canvas& c) {
     c.rect({-33, 10, 84, 12}, 5);
     lit(c, {-33, 10, 84, 12}, ROBE, 1.8);
     for (const double y : {14.0, 18.0}) c.move({-30, y}).line({48, y}).stroke(ROBE.dark(0.3), 1);
-    // A wisp of cloud under the sole.
-    c.move({-40, 32}).curve({-30, 24}, {-18, 30}).curve({-6, 22}, {8, 30}).curve({22, 24}, {34, 32});
-    c.stroke(WHITE.alpha(0.75), 3.2);
+    heelWing(c, {-20, -4});
 }
 
 }  // namespace
