@@ -50,6 +50,7 @@ void Box::read(const Attributes& attributes) {
     attributes.readPair("offset", offset);
     readEdges(attributes, "margin", margin);
     attributes.read("keepSpace", keepsSpace);
+    attributes.read("keepWithNext", keepsWithNext);
 
     attributes.readChoice("flow", FLOW_CHOICES, flow);
     readEdges(attributes, "padding", padding);

@@ -62,6 +62,8 @@ struct Box {
     bool floats = true;
     /// Holds its place in a row, column or grid while hidden.
     bool keepsSpace = false;
+    /// Belongs with what follows it, as a heading does: a view that ends on whole lines does not end after it.
+    bool keepsWithNext = false;
 
     // Its children, or its text.
     Flow flow = Flow::Stack;

@@ -217,6 +217,21 @@ void Label::draw(engine::Renderer& renderer, const engine::DrawState& state) {
     getShownIcon().draw(renderer, state, _iconFrame);
 }
 
+void Label::addWholeParts(std::vector<WholePart>& parts, const engine::Affine& toSpace) {
+    addWholePartsOfChildren(parts, toSpace);
+    const engine::TextLayout& layout = _node->getLayout();
+    if (drawsFace() || getBox().keepsWithNext || layout.lines.size() < 2) {
+        return addWholePart(parts, toSpace, getLocalBounds());
+    }
+    if (getShownIcon()) addWholePart(parts, toSpace, _iconFrame);
+    const Rect text = _node->getBoundingBox();
+    const float scale = _node->getScaleY();
+    for (std::size_t line = 0; line < layout.lines.size(); ++line) {
+        const float top = text.top() - static_cast<float>(line) * layout.linePitch * scale;
+        addWholePart(parts, toSpace, {text.x, top - layout.lineHeight * scale, text.width, layout.lineHeight * scale});
+    }
+}
+
 void Label::findFaults(std::vector<std::string>& faults) {
     TextWidget::findFaults(faults);
     getShownIcon().findFaults(faults);

@@ -56,6 +56,8 @@ public:
     const std::string& getIcon() const { return _icon.name(); }
 
     void findFaults(std::vector<std::string>& faults) override;
+    /// Each of its lines, where it has more than one and no face.
+    void addWholeParts(std::vector<WholePart>& parts, const engine::Affine& toSpace) override;
 
 protected:
     virtual const Picture& getShownIcon() const { return _icon; }

@@ -32,6 +32,13 @@ struct LayoutState {
     bool visible = true;
 };
 
+/// A stretch of what a widget shows that a view ending across it would cut in two: a line of text, a picture, a face.
+struct WholePart {
+    Rect frame;
+    /// It belongs with what follows it, as a heading does.
+    bool keepsWithNext = false;
+};
+
 /// Anchored at its centre. Layout is lazy: it happens before a frame is drawn or a size or position is asked for.
 /// A widget that code or an action has moved stays where it was put until `resetAlignment`.
 class Widget : public engine::Node {
@@ -250,6 +257,9 @@ public:
     const Attributes& getAttributes() const;
     /// Adds a sentence for each fault that a player would see, such as a missing picture.
     virtual void findFaults(std::vector<std::string>& faults);
+    /// Adds the parts of what it shows, as last laid out, that a view ending across it would cut, each in the space
+    /// that `toSpace` maps its own into: its lines of text and its pictures, and all of it where it draws a face.
+    virtual void addWholeParts(std::vector<WholePart>& parts, const engine::Affine& toSpace);
 
 protected:
     /// Reads those that are present and leaves the rest as it is. An override calls the base first.
@@ -279,6 +289,12 @@ protected:
     /// Just before "Clicked".
     virtual void onClick() {}
     virtual const Picture& getShownBackground() const { return _background; }
+    /// A background of its own, a picture or a colour.
+    bool drawsFace() const { return getShownBackground() || _backgroundColor.a > 0; }
+    /// Those of its shown children; false when none shows.
+    bool addWholePartsOfChildren(std::vector<WholePart>& parts, const engine::Affine& toSpace);
+    /// A stretch of its own space, unless it is empty.
+    void addWholePart(std::vector<WholePart>& parts, const engine::Affine& toSpace, const Rect& frame) const;
     bool isTouchChosen() const { return _isTouchChosen; }
     template <class Payload>
     bool isSubscribed(EventType<Payload> type) const {

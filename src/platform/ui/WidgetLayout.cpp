@@ -239,6 +239,26 @@ engine::ActionId Widget::runAction(engine::Action action, int tag) {
     return Node::runAction(std::move(action), tag);
 }
 
+void Widget::addWholeParts(std::vector<WholePart>& parts, const engine::Affine& toSpace) {
+    const bool showsChildren = addWholePartsOfChildren(parts, toSpace);
+    // A heading is seen whole with its face; a plain container is no more than what it holds.
+    if (drawsFace() || _box.keepsWithNext || !showsChildren) addWholePart(parts, toSpace, getLocalBounds());
+}
+
+bool Widget::addWholePartsOfChildren(std::vector<WholePart>& parts, const engine::Affine& toSpace) {
+    bool showsChildren = false;
+    for (const auto& child : _widgets) {
+        if (!child->isVisible()) continue;
+        child->addWholeParts(parts, toSpace * child->getNodeToParentTransform());
+        showsChildren = true;
+    }
+    return showsChildren;
+}
+
+void Widget::addWholePart(std::vector<WholePart>& parts, const engine::Affine& toSpace, const Rect& frame) const {
+    if (!frame.isEmpty()) parts.push_back({toSpace.apply(frame), _box.keepsWithNext});
+}
+
 void Widget::findFaults(std::vector<std::string>& faults) {
     _background.findFaults(faults);
     if (_box.flow == Flow::Stack || isClippingEnabled()) return;

@@ -1,8 +1,11 @@
+#include "core/GameMode.h"
 #include "platform/base/Preferences.h"
+#include "platform/ui/scroll/ScrollView.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -53,6 +56,17 @@ protected:
         const ItemList shown = BagModel::get().getItemByTab(BagModel::BAG, BagDefine::BagTab::ALL);
         const auto found = std::ranges::find(shown, tid, [](const Item& item) { return item->itemTid; });
         click("gd_bag/" + std::to_string(found - shown.begin()));
+    }
+    /// How much of what a scrolled pane holds would show just below its bottom edge, were it not clipped: a line or a
+    /// picture that the edge cuts across.
+    int drawnPastTheBottom(zel::ScrollView& pane) {
+        constexpr float EDGE = 3;
+        const engine::Rect view = pane.getDerivedRect();
+        pane.setClippingEnabled(false);
+        const int drawn = PictureLook::pixelsDrawnOver(game().director(), *pane.getInnerContainer(),
+                                                       {view.x, view.y - EDGE, view.width, EDGE});
+        pane.setClippingEnabled(true);
+        return drawn;
     }
     bool comesToShow(std::string_view text) {
         advance(0.5s);
@@ -235,6 +249,24 @@ TEST_F(BagWindow, APetCardWhoseTalentHasNoDescriptionShowsTheTalentByItsName) {
     openWith({{.tid = CARD_OF_A_BOND_PET}});
     select(CARD_OF_A_BOND_PET);
     EXPECT_TRUE(comesToShow("玄冰之赐"));
+}
+
+TEST_F(BagWindow, TheDetailPaneEndsOnAWholeLineWhereverItRests) {
+    // A companion card is longer than the pane: its talent and its skill lie below the attributes.
+    openWith({{.tid = PET_CARD}});
+    select(PET_CARD);
+    auto& pane = widget<zel::ScrollView>("detail/scroll");
+    EXPECT_EQ(drawnPastTheBottom(pane), 0) << "a line or the talent's icon cut across at the bottom";
+    EXPECT_FALSE(pane.getDerivedRect().intersects(widget("wtTransfer").getDerivedRect()))
+        << "the talent's heading left at the bottom without the talent";
+
+    turnWheel(pane.getScreenCenter(), 1);
+    advance(1s);
+    inspect<BagView>("card-scrolled");
+    EXPECT_EQ(drawnPastTheBottom(pane), 0);
+    const engine::Rect view = pane.getDerivedRect();
+    const engine::Rect talent = textFrameOf("wtTransfer/des");
+    EXPECT_TRUE(view.contains(talent.origin()) && view.contains({talent.right(), talent.top()}));
 }
 
 TEST_F(BagWindow, TheQuickUseCardSkipsTwinCardsAndHandsAnUnansweredOfferOn) {

@@ -16,7 +16,7 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
         {"Widget", "", "Widget", {
             {"width", Number}, {"height", Number}, {"size", Pair}, {"minWidth", Number}, {"minHeight", Number},
             {"maxWidth", Number}, {"grow", Number}, {"fill", Choice, FILL_CHOICES}, {"anchor", Choice, ANCHOR_CHOICES}, {"offset", Pair},
-            {"pos", Pair}, {"pivot", Pair}, {"margin", Edges}, {"float", Flag}, {"keepSpace", Flag},
+            {"pos", Pair}, {"pivot", Pair}, {"margin", Edges}, {"float", Flag}, {"keepSpace", Flag}, {"keepWithNext", Flag},
             {"flow", Choice, FLOW_CHOICES}, {"padding", Edges}, {"gap", Pair}, {"columns", Integer},
             {"align", Choice, ANCHOR_CHOICES}, {"justify", Choice, JUSTIFY_CHOICES},
             {"visible", Flag}, {"alpha", Number}, {"tint", Color}, {"gray", Flag}, {"scale", Pair},
@@ -50,7 +50,8 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
             {"submit"}}},
         {"ScrollView", "Widget", "scroll/ScrollView", {
             {"direction", Choice, "horizontal|vertical"}, {"snap", Choice, "none|item|page"}, {"scroll", Flag},
-            {"bounce", Flag}, {"scrollBar", Flag}, {"scrollBarPicture"}, {"moreSignPicture"}, {"fit", Flag}, {"maxLength", Number}, {"wholeItems", Flag}}},
+            {"bounce", Flag}, {"scrollBar", Flag}, {"scrollBarPicture"}, {"moreSignPicture"}, {"fit", Flag}, {"maxLength", Number}, {"wholeItems", Flag},
+            {"wholeLines", Flag}}},
         {"ListView", "ScrollView", "scroll/ListView", {}, true},
         {"PagedGridView", "ScrollView", "scroll/PagedGridView", {{"cell", Pair}, {"rows", Integer}}, true},
         {"PagedLayout", "ScrollView", "scroll/PagedLayout", {}, true},

@@ -86,6 +86,12 @@ Rect RichLabel::getContentFrame() const {
     return frame;
 }
 
+void RichLabel::addWholeParts(std::vector<WholePart>& parts, const engine::Affine& toSpace) {
+    addWholePartsOfChildren(parts, toSpace);
+    if (drawsFace() || getBox().keepsWithNext) return addWholePart(parts, toSpace, getLocalBounds());
+    for (const RichPiece& piece : _layout.pieces()) addWholePart(parts, toSpace, frameOf(piece));
+}
+
 Rect RichLabel::frameOf(const RichPiece& piece) const {
     return {Vec2(_topLeft.x + piece.box.x, std::round(_topLeft.y - piece.box.top())), piece.box.size()};
 }

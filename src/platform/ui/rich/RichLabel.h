@@ -34,6 +34,8 @@ public:
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void findFaults(std::vector<std::string>& faults) override;
+    /// Each stretch of text and each picture, as each lies in one line.
+    void addWholeParts(std::vector<WholePart>& parts, const engine::Affine& toSpace) override;
 
 protected:
     void showText() override;

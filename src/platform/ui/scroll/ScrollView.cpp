@@ -25,6 +25,46 @@ constexpr float SCROLL_BAR_RESTING_ALPHA = 0.35F;
 constexpr float SCROLL_BAR_FADE_SECONDS = 0.8F;
 /// Rounding in a list's lengths does not cost it a step of its own.
 constexpr float STEP_TOLERANCE = 0.01F;
+/// Parts that overlap by no more than this are not cut by a line between them.
+constexpr float PART_TOLERANCE = 1;
+
+/// Where a part of the content begins and ends along it, from its start.
+struct PartSpan {
+    float start;
+    float end;
+    bool keepsWithNext;
+};
+
+/// A part that belongs with what follows it takes in the part that begins next after it.
+void joinToWhatFollows(std::vector<PartSpan>& parts) {
+    std::ranges::sort(parts, {}, &PartSpan::start);
+    for (PartSpan& part : parts) {
+        if (!part.keepsWithNext) continue;
+        const auto next = std::ranges::find_if(
+            parts, [&part](const PartSpan& other) { return other.start >= part.end - PART_TOLERANCE; });
+        if (next != parts.end()) part.end = std::max(part.end, next->end);
+    }
+}
+
+/// How far from `from` the view ends at the latest, within `length`, on a line that cuts no part; none when no part
+/// ends whole within it.
+std::optional<float> endBetweenParts(std::vector<PartSpan> parts, float from, float length) {
+    joinToWhatFollows(parts);
+    const auto cuts = [&parts](float line) {
+        return std::ranges::any_of(parts, [line](const PartSpan& part) {
+            return part.start < line - PART_TOLERANCE && part.end > line + PART_TOLERANCE;
+        });
+    };
+    std::optional<float> latest;
+    for (const PartSpan& part : parts) {
+        const float end = part.end - from;
+        if (end <= PART_TOLERANCE || end > length + PART_TOLERANCE || (latest && end <= *latest) || cuts(part.end)) {
+            continue;
+        }
+        latest = std::min(end, length);
+    }
+    return latest;
+}
 
 }  // namespace
 
@@ -139,6 +179,7 @@ void ScrollView::applyAttributes(const Attributes& attributes) {
     attributes.read("scroll", _isScrollEnabled);
     attributes.read("scrollBar", _showsScrollBar);
     attributes.read("wholeItems", _endsOnWholeItem);
+    attributes.read("wholeLines", _endsOnWholeLine);
     if (attributes.has("bounce")) _scroller.setBounces(attributes.flag("bounce"));
     if (attributes.has("scrollBarPicture")) _scrollBar = Picture(attributes.text("scrollBarPicture"));
     if (attributes.has("moreSignPicture")) _moreSign = Picture(attributes.text("moreSignPicture"));
@@ -162,6 +203,7 @@ void ScrollView::copyState(const Widget& source) {
     _isScrollEnabled = view._isScrollEnabled;
     _showsScrollBar = view._showsScrollBar;
     _endsOnWholeItem = view._endsOnWholeItem;
+    _endsOnWholeLine = view._endsOnWholeLine;
     _moreSign = view._moreSign;
     setDirection(view._direction);
 }
@@ -195,13 +237,19 @@ void ScrollView::setEndsOnWholeItem(bool ends) {
     requestLayout();
 }
 
+void ScrollView::setEndsOnWholeLine(bool ends) {
+    _endsOnWholeLine = ends;
+    requestLayout();
+}
+
 Rect ScrollView::takenPartOf(const Rect& frame) {
     _sideRoom = 0;
-    if (!_endsOnWholeItem || _maxLength) return frame;
+    if (!(_endsOnWholeItem || _endsOnWholeLine) || _maxLength) return frame;
     const Size room = shrunk(Rect(Vec2(), frame.size()), getBox().padding).size();
     if (lengthOf(measureInner(room.width)) <= lengthOf(room)) return frame;
     const float resting = std::max(0.0F, std::round(_scroller.destination()));
-    const auto whole = endOfWholeItemsWithin(lengthOf(room), breadthOf(room), resting);
+    const auto whole = _endsOnWholeLine ? endOfWholeLinesWithin(room, resting)
+                                        : endOfWholeItemsWithin(lengthOf(room), breadthOf(room), resting);
     if (!whole) return frame;
     const float unused = lengthOf(room) - *whole;
     // An upright view keeps its top, and what lies below its last whole item stays empty. A sideways one stands in
@@ -249,6 +297,27 @@ std::optional<float> ScrollView::endOfWholeItemsWithin(float length, float bread
         lastWhole = span.end - from;
     }
     return lastWhole;
+}
+
+std::optional<float> ScrollView::endOfWholeLinesWithin(Size room, float from) {
+    // The content is laid out as it will be shown: the view's length changes nothing of it.
+    const float length = lengthOf(measureInner(room.width));
+    _container->place({Vec2(), sizeOf(length, breadthOf(room))});
+    std::vector<WholePart> parts;
+    for (const auto& item : _container->getWidgets()) {
+        if (item->isVisible()) item->addWholeParts(parts, item->getNodeToParentTransform());
+    }
+    std::vector<PartSpan> spans;
+    for (const WholePart& part : parts) {
+        const Rect& frame = part.frame;
+        spans.push_back(isVertical() ? PartSpan{length - frame.top(), length - frame.y, part.keepsWithNext}
+                                     : PartSpan{frame.x, frame.right(), part.keepsWithNext});
+    }
+    return endBetweenParts(std::move(spans), from, lengthOf(room));
+}
+
+void ScrollView::addWholeParts(std::vector<WholePart>& parts, const engine::Affine& toSpace) {
+    addWholePart(parts, toSpace, getLocalBounds());
 }
 
 void ScrollView::arrangeContent() {
@@ -376,7 +445,10 @@ void ScrollView::update(double seconds) {
     _scrollBarSeconds =
         isJump ? std::max(0.0F, _scrollBarSeconds - static_cast<float>(seconds)) : SCROLL_BAR_FADE_SECONDS;
     if (_scroller.offset() != _reportedOffset) reportMovement(isJump);
-    if (hasEnded) raise(AutoScrollEnded);
+    if (!hasEnded) return;
+    // Where it rests another line may be the last whole one.
+    if (_endsOnWholeLine) requestLayout();
+    raise(AutoScrollEnded);
 }
 
 void ScrollView::reportMovement(bool isJump) {

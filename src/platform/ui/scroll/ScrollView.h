@@ -39,6 +39,9 @@ public:
     /// A list whose content is longer than its room ends its view after its last whole item, not across one: a fitted
     /// list is that long, and one with a frame of its own takes that much of it from its start and leaves the rest.
     void setEndsOnWholeItem(bool ends);
+    /// A view of one document, such as a page of texts under headings, ends likewise after its last whole line: no
+    /// line of text or picture is cut across, and no heading is left at the bottom without what follows it.
+    void setEndsOnWholeLine(bool ends);
 
     float getScrollOffset();
     /// The offset at the end; 0 when all of the content is in view.
@@ -67,6 +70,8 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
     bool onWheel(const engine::Wheel& wheel) override;
     void findFaults(std::vector<std::string>& faults) override;
+    /// All of it: it clips what it holds.
+    void addWholeParts(std::vector<WholePart>& parts, const engine::Affine& toSpace) override;
 
 protected:
     /// The size of all of the content when the view is so wide.
@@ -123,6 +128,8 @@ private:
     float pageLength() const;
     float restingLimit(float limit);
     std::vector<Span> itemSpans(float breadth);
+    /// As `endOfWholeItemsWithin`, for the lines of what it holds, laid out at the room's breadth.
+    std::optional<float> endOfWholeLinesWithin(Size room, float from);
     float distanceAlong(Vec2 from, Vec2 to) const;
     void reportMovement(bool isJump);
     void endDrag(const engine::Touch& touch);
@@ -144,6 +151,7 @@ private:
     bool _isScrollEnabled = true;
     bool _showsScrollBar = true;
     bool _endsOnWholeItem = false;
+    bool _endsOnWholeLine = false;
     /// Left on either side of a sideways list that ends on whole items.
     float _sideRoom = 0;
     Picture _moreSign;

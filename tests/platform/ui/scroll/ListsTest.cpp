@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/engine/text/TextLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetTest.h"
 #include "platform/ui/scroll/ListView.h"
@@ -318,6 +319,50 @@ TEST_F(ListsTest, ASidewaysListThatEndsOnWholeItemsStandsThemInTheMiddleOfItsFra
     EXPECT_EQ(frame.right() - list->getDerivedRect().right(), 45);
     list->jumpToBottom();
     EXPECT_EQ(list->getItem(3)->getDerivedRect().right(), list->getDerivedRect().right()) << "the last ends whole";
+}
+
+TEST_F(ListsTest, APageThatEndsOnWholeLinesCutsNothingAcrossAndLeavesNoHeadingLast) {
+    // From the top, 10 apart: a row of a 20 and a 30 high part, a heading of 20 at 40, a block of 40 at 70, and a
+    // last block of 30 at 120. The frame is 100 high.
+    load(R"(<ScrollView name="page" size="200 100" wholeLines="true"><Column gap="10">
+              <Row><Widget size="50 20"/><Widget name="tall" size="50 30"/></Row>
+              <Widget name="heading" size="100 20" keepWithNext="true"/>
+              <Widget size="100 40"/><Widget size="100 30"/></Column></ScrollView>)");
+    const auto page = find<ScrollView>("page");
+    EXPECT_EQ(page->getHeight(), 30) << "the heading goes below with the block that it leads, which would be cut";
+    EXPECT_EQ(page->getScrollLimit(), 120);
+
+    find("heading")->editBox().keepsWithNext = false;
+    EXPECT_EQ(page->getHeight(), 60) << "a plain part may end the page";
+
+    page->jumpToOffset(40);
+    EXPECT_EQ(page->getHeight(), 70) << "counted from where it rests: the heading and the block";
+    page->jumpToTop();
+    find("tall")->setHeight(150);
+    EXPECT_EQ(page->getHeight(), 100) << "not after the shorter part of the row, across the taller one";
+}
+
+TEST_F(ListsTest, APageThatEndsOnWholeLinesLooksAgainWhereAScrollComesToRest) {
+    load(R"(<ScrollView name="page" size="200 100" wholeLines="true" gap="10">
+              <Widget size="100 40"/><Widget size="100 60"/><Widget size="100 60"/></ScrollView>)");
+    const auto page = find<ScrollView>("page");
+    EXPECT_EQ(page->getHeight(), 40);
+    page->scrollToOffset(50, 0.2);
+    advance(1);
+    EXPECT_EQ(page->getHeight(), 60) << "the second part whole, the third not begun";
+    EXPECT_EQ(page->getScrollOffset(), 50);
+}
+
+TEST_F(ListsTest, APageThatEndsOnWholeLinesEndsBetweenTheLinesOfAText) {
+    load(R"(<ScrollView name="page" size="200 100" wholeLines="true">
+              <Label name="text" wrap="true" fill="width" align="top-left"/></ScrollView>)");
+    const auto text = find<Label>("text");
+    text->setText("一\n二\n三\n四\n五\n六\n七\n八");
+    const engine::TextLayout lines = engine::layoutText("一\n二", text->getTextStyle());
+    const int wholeLines = static_cast<int>((100 - lines.lineHeight) / lines.linePitch) + 1;
+    const auto page = find<ScrollView>("page");
+    EXPECT_NEAR(page->getHeight(), static_cast<float>(wholeLines - 1) * lines.linePitch + lines.lineHeight, 1);
+    EXPECT_GT(page->getScrollLimit(), 0);
 }
 
 TEST_F(ListsTest, APagedLayoutReportsAreasAsTheyEnterAndLeave) {
