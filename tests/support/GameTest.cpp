@@ -282,6 +282,11 @@ double GameTest::contrastOf(std::string_view path) {
     return TextLook::contrastOf(*Ptr(&visibleWidget(path)).as<zel::Label>(), game().director().captureFrame());
 }
 
+double GameTest::leastContrastOf(std::string_view path) {
+    return TextLook::leastContrastOf(*Ptr(&visibleWidget(path)).as<zel::Label>(),
+                                     [] { return game().director().captureFrame(); });
+}
+
 bool GameTest::showsText(std::string_view part) const {
     return WidgetSearch::showsText(part);
 }

@@ -109,6 +109,8 @@ protected:
     engine::Rect textFrameOf(std::string_view path) const;
     /// How well a label's text stands out from what is drawn behind it: 1 not at all, 21 black on white.
     double contrastOf(std::string_view path);
+    /// How well a label's text stands out from each part of what lies behind it, as over a picture: the least.
+    double leastContrastOf(std::string_view path);
     /// The least contrast at which a text of the game's sizes reads without effort.
     static constexpr double READABLE_CONTRAST = 3;
     /// Below it a text can hardly be read: every label of a window that a test inspects must reach it.

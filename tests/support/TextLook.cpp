@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include <fmt/core.h>
@@ -98,6 +99,40 @@ engine::Rect drawnTextFrame(const zel::Label& label) {
     return inWorld(*text, {{}, text->getContentSize()});
 }
 
+namespace {
+
+double luminanceOf(const engine::Pixel& pixel) {
+    return luminanceOf(pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0);
+}
+
+double ratioOf(double one, double other) {
+    constexpr double FLARE = 0.05;
+    return (std::max(one, other) + FLARE) / (std::min(one, other) + FLARE);
+}
+
+/// The luminance of the colour drawn, which a palette, a greyed face or a state of the widget may have changed, under
+/// the tint that the node and those that hold it pass on.
+double drawnLuminanceOf(const zel::Label& label) {
+    const engine::TextNode& node = *textNodeOf(label);
+    engine::Color text = node.getTextColor();
+    for (const engine::Node* holder = &node; holder; holder = holder->getParent().get()) {
+        text = text * holder->getColor();
+    }
+    if (isDrawnGrey(label)) text = greyed(text);
+    return luminanceOf(text.r, text.g, text.b);
+}
+
+/// The contrast against a ground, where an outlined text stands out by its rim whatever lies behind it.
+double againstGround(const zel::Label& label, double ofGround, Rim rim) {
+    const double ofText = drawnLuminanceOf(label);
+    const auto& style = textNodeOf(label)->getStyle();
+    if (style.outlineSize <= 0 || rim == Rim::Ignored) return ratioOf(ofText, ofGround);
+    const engine::Color outline = style.outlineColor;
+    return std::max(ratioOf(ofText, ofGround), ratioOf(ofText, luminanceOf(outline.r, outline.g, outline.b)));
+}
+
+}  // namespace
+
 double contrastOf(const zel::Label& label, const engine::Image& screen, Rim rim) {
     if (dynamic_cast<const zel::RichLabel*>(&label)) fail(label.getPath() + " is a rich label, of no one colour");
     const engine::Rect frame = drawnTextFrame(label);
@@ -108,26 +143,43 @@ double contrastOf(const zel::Label& label, const engine::Image& screen, Rim rim)
     // below the text, the ground is what lies beside the text.
     constexpr int BAND = 4;
     const int along = label.getBackground().empty() ? BAND : 0;
-    const engine::Pixel behind = commonestAround(screen, part, BAND, along);
-    // The colour drawn, which a palette, a greyed face or a state of the widget may have changed, under the tint that
-    // the node and those that hold it pass on.
-    const engine::TextNode& node = *textNodeOf(label);
-    engine::Color text = node.getTextColor();
-    for (const engine::Node* holder = &node; holder; holder = holder->getParent().get()) {
-        text = text * holder->getColor();
+    return againstGround(label, luminanceOf(commonestAround(screen, part, BAND, along)), rim);
+}
+
+double leastContrastOf(zel::Label& label, const std::function<engine::Image()>& drawScreen) {
+    if (dynamic_cast<const zel::RichLabel*>(&label)) fail(label.getPath() + " is a rich label, of no one colour");
+    const engine::Rect frame = drawnTextFrame(label);
+    if (frame.isEmpty()) return 1;
+    // The text alone is hidden, so that nothing moves round it.
+    auto& text = const_cast<engine::TextNode&>(*textNodeOf(label));
+    text.setVisible(false);
+    const engine::Image ground = drawScreen();
+    text.setVisible(true);
+    const engine::PixelRect part = PictureLook::pixelsOf(frame, ground);
+    // Colours to a few bits a channel, each with its count and luminance.
+    constexpr int DROPPED_BITS = 3;
+    std::map<int, std::pair<int, double>> shares;
+    for (int y = std::max(0, part.y); y < std::min(ground.height, part.y + part.height); ++y) {
+        for (int x = std::max(0, part.x); x < std::min(ground.width, part.x + part.width); ++x) {
+            const engine::Pixel& pixel = ground.at(x, y);
+            auto& [count, luminance] =
+                shares[(pixel.r >> DROPPED_BITS) << 16 | (pixel.g >> DROPPED_BITS) << 8 | pixel.b >> DROPPED_BITS];
+            ++count;
+            luminance = luminanceOf(pixel);
+        }
     }
-    if (isDrawnGrey(label)) text = greyed(text);
-    const double ofText = luminanceOf(text.r, text.g, text.b);
-    const double ofBehind = luminanceOf(behind.r / 255.0, behind.g / 255.0, behind.b / 255.0);
-    constexpr double FLARE = 0.05;
-    const auto ratio = [](double one, double other) {
-        return (std::max(one, other) + FLARE) / (std::min(one, other) + FLARE);
-    };
-    // An outlined text stands out by its rim, whatever lies behind it.
-    const auto& style = node.getStyle();
-    if (style.outlineSize <= 0 || rim == Rim::Ignored) return ratio(ofText, ofBehind);
-    const engine::Color outline = style.outlineColor;
-    return std::max(ratio(ofText, ofBehind), ratio(ofText, luminanceOf(outline.r, outline.g, outline.b)));
+    if (shares.empty()) return 1;
+    // A colour of less than this share of the frame is a speck of the picture, on which no stroke is lost; the
+    // commonest counts whatever its share.
+    constexpr double GOOD_SHARE = 0.1;
+    const int commonest =
+        std::ranges::max_element(shares, {}, [](const auto& entry) { return entry.second.first; })->second.first;
+    const double least = std::min<double>(commonest, GOOD_SHARE * part.width * part.height);
+    double worst = std::numeric_limits<double>::infinity();
+    for (const auto& [key, share] : shares) {
+        if (share.first >= least) worst = std::min(worst, againstGround(label, share.second, Rim::Counts));
+    }
+    return worst;
 }
 
 namespace {

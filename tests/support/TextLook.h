@@ -1,6 +1,7 @@
 // Measures a label's text as it is drawn: where it lies and how well it stands out from what lies behind it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ enum class Rim { Counts, Ignored };
 /// black on white. Read text wants about 3 or more. An outlined text counts its colour against its outline's too,
 /// unless the rim is ignored.
 double contrastOf(const zel::Label& label, const engine::Image& screen, Rim rim = Rim::Counts);
+/// The least contrast of the label's text against each colour that covers a good share of the ground behind it:
+/// a text laid across a picture, such as a caption over hills and mist, must read over each part of it. `drawScreen`
+/// draws the screen as it is now; it is called once with the label's text hidden. An outline counts as above.
+double leastContrastOf(zel::Label& label, const std::function<engine::Image()>& drawScreen);
 /// Each label under the widget whose text stands out from what lies behind it by less than `least`, as a line that
 /// names it. It leaves out what this measure cannot judge: captions of buttons and boxes (measured on their faces by
 /// the tests of those styles), rich labels (no one colour), labels that move or fade, and those that a list or any

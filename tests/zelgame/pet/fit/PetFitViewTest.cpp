@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "support/Heard.h"
 #include "support/SampleCompanions.h"
 #include "texts/pet_fit.h"
@@ -80,6 +82,21 @@ TEST_F(PetFit, TheChosenSlotsFrameHoldsItsRebirthTagAndItsFight) {
     EXPECT_EQ(frame.united(textFrameOf("slot1/labFight")), frame) << "the fight";
 }
 
+// A fitted companion's level stands on her portrait, inside the ring round it, not across the ring's edge.
+TEST_F(PetFit, AFittedCompanionsLevelStandsInsideHerRing) {
+    constexpr float RING_INNER_RADIUS = 52;  // the ring's picture is 110 across, drawn 3 wide
+    receive(SC_PET_LIST{{companion("a", FITTED, 1), companion("b")}});
+    openTab(2);
+    ASSERT_EQ(textOf("slot1/labLevel"), "10");
+    const engine::Vec2 centre = widget("slot1/imgState").getDerivedRect().center();
+    const engine::Rect level = textFrameOf("slot1/labLevel");
+    for (const engine::Vec2 corner : {level.origin(), engine::Vec2{level.right(), level.y},
+                                      engine::Vec2{level.x, level.top()}, engine::Vec2{level.right(), level.top()}}) {
+        EXPECT_LE(std::hypot(corner.x - centre.x, corner.y - centre.y), RING_INNER_RADIUS)
+            << "a corner of the level at " << corner.x << ", " << corner.y;
+    }
+}
+
 TEST_F(PetFit, TheFightingPetAsksFirstAndAFittedOneLeavesAtOnce) {
     receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b", FITTED, 1)}});
     openTab(1);
@@ -144,6 +161,9 @@ TEST_F(PetFit, TheShowCountsUpWhatTheCompanionAddsAndTheTotalRisesByIt) {
     const std::int64_t shown = std::stoll(textOf("wtFight/labFight"));
     EXPECT_EQ(shown, PetModel::get().getPetInfo("b")->getAddFight());
     EXPECT_EQ(textOf("wtFight/labFightCaption"), "战力提升");
+    for (const char* text : {"wtFight/labFightCaption", "wtFight/labFight"}) {
+        EXPECT_GE(leastContrastOf(text), READABLE_CONTRAST) << text << ", over the show's hills and mist";
+    }
     inspect<PetFitMovieView>("counted");
     advanceUntil([] { return !game().ui().isOpened<PetFitMovieView>(); });
     // The total rolls up to its new value; it rounds once over the sum, the companion's figure over its own share.
