@@ -86,7 +86,8 @@ TEST(UiMarks, SignsAreDrawnNotTakenFromTheEmojiFontsKeysAndPhotoTiles) {
 
 // The drawn signs stand whole inside their place, centred on it, and fill most of it.
 TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
-    expectWholeAndCentred({"taiji", "hexagram", "cycle", "pause", "full", "fireworks", "shootingstar"}, 0.7);
+    expectWholeAndCentred({"taiji", "hexagram", "cycle", "pause", "full", "fireworks", "shootingstar", "autofight"},
+                          0.7);
 }
 
 // The pictures belong to an eastern fantasy world: no island statues, castles of other lands (the guilds, cities and
@@ -99,12 +100,13 @@ TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
 // box, or a call for help a signal board. The equipment is the world's own: no soldier's helmet of a modern army, jeans
 // for greaves, a karate suit for a robe, a lady's heeled boot for war boots or winter gloves for bracers; and the shoes
 // that fly their wearer are no runner's. The robes are the world's, not a kimono; a jade is no eye bead of another
-// land, and insight is a lotus, not an electric bulb. The pills are fruits too, not a chemist's capsule, and no goal or
-// aim is a pub's dart board. Its money is the cash coin with a square hole, not a coin with a temple of another land.
+// land, and insight is a lotus, not an electric bulb. The pills are fruits too, not a chemist's capsule, no goal or
+// aim is a pub's dart board, and no fighter of the world, nor its fight that goes on by itself, is a masked fencer of a
+// modern sport. Its money is the cash coin with a square hole, not a coin with a temple of another land.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾",
                                         "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋",
-                                        "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯", "🪙"};
+                                        "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {

@@ -1,6 +1,6 @@
 // The signs of the world, drawn where the emoji font has only a coloured key of a keyboard with a white sign on it, or
 // a square photograph of a night sky: the disc of light and dark, a spell's six-pointed star, two arrows chasing round
-// a ring, two pause bars, the sign for a full store, fireworks and a shooting star.
+// a ring, two pause bars, the sign for a full store, fireworks, a shooting star and a sword in a ring of arrows.
 #include "art/draw/Lettering.h"
 #include "art/paint/Painter.h"
 
@@ -9,6 +9,8 @@ namespace {
 
 constexpr Color IVORY = rgb(0xf4efe1);
 constexpr double TAIJI_RADIUS = 42;
+/// How far past its sweep the head of a curved arrow reaches, in radians.
+constexpr double ARROW_HEAD_REACH = 0.5;
 
 /// The dark edge under a line of the given width, stroked before the line itself.
 void underLine(Canvas& c, double width) {
@@ -64,7 +66,7 @@ void hexagram(Canvas& c) {
 
 /// One arrow bent clockwise round the ring from an angle through a sweep, its head at the end.
 void curvedArrow(Canvas& c, double from, double sweep) {
-    constexpr double RING = 31, BAND = 12, HEAD = 16, HEAD_REACH = 0.5;
+    constexpr double RING = 31, BAND = 12, HEAD = 16, HEAD_REACH = ARROW_HEAD_REACH;
     const double to = from + sweep;
     c.arc({}, RING, from, to);
     underLine(c, BAND - 1);
@@ -80,6 +82,45 @@ void cycle(Canvas& c) {
     constexpr double START = -PI + 0.2, GAP = 0.4, SWEEP = PI - GAP - 0.5;
     curvedArrow(c, START, SWEEP);
     curvedArrow(c, START + PI, SWEEP);
+}
+
+/// A straight sword of the world along the x axis, its point at `reach`: a steel blade with a ridge, a brass guard, a
+/// wrapped grip and a round pommel.
+void jian(Canvas& c, double reach) {
+    constexpr double BLADE = 6, GUARD_AT = -10, GRIP_END = -30, POMMEL = 5;
+    constexpr Color STEEL = rgb(0xc9d3dc), GRIP = rgb(0x7a2f24);
+    c.polygon({{GUARD_AT, -BLADE}, {reach - 9, -BLADE}, {reach, 0}, {reach - 9, BLADE}, {GUARD_AT, BLADE}});
+    underLine(c, 1);
+    c.polygon({{GUARD_AT, -BLADE}, {reach - 9, -BLADE}, {reach, 0}, {reach - 9, BLADE}, {GUARD_AT, BLADE}});
+    lit(c, {GUARD_AT, -BLADE, reach - GUARD_AT, 2 * BLADE}, STEEL, 1.6);
+    c.move({GUARD_AT + 2, 0}).line({reach - 6, 0}).stroke(WHITE.alpha(0.7), 1.4);
+    c.rect({GRIP_END, -4, GUARD_AT - GRIP_END, 8}, 2.5);
+    lit(c, {GRIP_END, -4, GUARD_AT - GRIP_END, 8}, GRIP, 1.4);
+    for (double x = GRIP_END + 4; x < GUARD_AT; x += 4.5)
+        c.move({x, -3.6}).line({x - 2, 3.6}).stroke(GRIP.dark(0.4), 1.2);
+    const Box guard{GUARD_AT - 4, -13, 6, 26};
+    c.rect(guard, 2);
+    lit(c, guard, BRASS, 1.6);
+    c.circle({GRIP_END - POMMEL + 1, 0}, POMMEL);
+    lit(c, around({GRIP_END - POMMEL + 1, 0}, POMMEL), BRASS, 1.4);
+}
+
+/// A sword inside two arrows chasing round a ring: the fight that goes on by itself. The arrows leave their gaps on
+/// the sword's line, so that the blade and its hilt cross the ring in the open.
+void autoFight(Canvas& c) {
+    constexpr double START = -PI + 0.2, GAP = 0.8, SWEEP = PI - GAP - ARROW_HEAD_REACH, SWORD = -PI / 4;
+    // The first arrow's head reaches past its sweep; the gap lies between its tip and the second arrow's start.
+    constexpr double gapMiddle = START + (SWEEP + ARROW_HEAD_REACH + PI) / 2;
+    {
+        const Canvas::Scope turned(c);
+        c.rotate(SWORD - gapMiddle);
+        curvedArrow(c, START, SWEEP);
+        curvedArrow(c, START + PI, SWEEP);
+    }
+    const Canvas::Scope turned(c);
+    c.rotate(SWORD);
+    c.translate({4, 0});
+    jian(c, 48);
 }
 
 /// Two upright bars: what runs by itself is held.
@@ -142,8 +183,14 @@ void shootingStar(Canvas& c) {
 
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> EMBLEMS{
-        {"taiji", taiji},         {"hexagram", hexagram},         {"cycle", cycle}, {"pause", pause}, {"full", full},
-        {"fireworks", fireworks}, {"shootingstar", shootingStar},
+        {"taiji", taiji},
+        {"hexagram", hexagram},
+        {"cycle", cycle},
+        {"pause", pause},
+        {"full", full},
+        {"fireworks", fireworks},
+        {"shootingstar", shootingStar},
+        {"autofight", autoFight},
     };
     return drawFitted(EMBLEMS, name, canvas, box);
 }
