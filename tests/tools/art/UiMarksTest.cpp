@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "ArtSample.h"
@@ -128,6 +129,36 @@ TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
     expectWholeAndCentred({"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes", "bracers",
                            "phoenix", "coin", "purse", "token", "jade", "crystal"},
                           0.85);
+}
+
+// A pill (an item named 丹) is one of the world's elixirs: a fruit, a lotus, the alchemist's gourd or pills in a dish,
+// never a chemist's test tube or flask; and the mount page's pill buttons show the very pills they use.
+TEST(UiMarks, NoPillIsAChemistsGlass) {
+    const std::set<std::string> glass{"🧪", "⚗️", "⚗", "🧫", "🥼"};
+    const auto recipes = artSample::allRecipes();
+    const auto wordsOf = [&](const std::string& picture) { return recipes.at(picture).layers.front().words(); };
+    int pills = 0;
+    for (const nlohmann::json& row : artSample::rowsOf("item_data.json")) {
+        const std::string name = row.value("name", "");
+        const auto recipe = recipes.find(fmt::format("icons/items/{}.png", row.value("icon", 0)));
+        if (!name.ends_with("丹") || recipe == recipes.end()) continue;
+        ++pills;
+        for (const art::Layer& layer : recipe->second.layers) {
+            for (const std::string& word : layer.words()) EXPECT_FALSE(glass.contains(word)) << word << " for " << name;
+        }
+    }
+    EXPECT_GT(pills, 20);
+    for (const auto& [button, item] : {std::pair{"img_horsegrow.png", 2110001},
+                                       {"img_horsequality.png", 2120001},
+                                       {"img_wingsgrow.png", 2130001},
+                                       {"img_wingsquality.png", 2140001}}) {
+        EXPECT_EQ(wordsOf(button), wordsOf(fmt::format("icons/items/{}.png", item))) << button;
+    }
+}
+
+// The elixirs stand whole in their place and fill most of it.
+TEST(UiMarks, TheElixirsStandWholeInTheirPlace) {
+    expectWholeAndCentred({"gourd", "pill", "pills"}, 0.75);
 }
 
 // One picture stands for one thing: the phoenix's gift and the phoenix wings wear the drawn phoenix, and the eagle

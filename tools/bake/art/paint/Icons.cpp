@@ -104,10 +104,11 @@ void paintCircle(const Stage& stage) {
         .stroke(parseColor(layer.word(0, "gold")), width);
 }
 
-/// An emoji, or in its place one of the world's buildings, pieces of armour, garments, signs, creatures or treasures.
+/// An emoji, or in its place one of the world's buildings, pieces of armour, garments, signs, creatures, treasures or
+/// elixirs.
 void drawSign(Canvas& canvas, std::string_view word, Box box) {
     if (!drawLandmark(canvas, word, box) && !drawGarment(canvas, word, box) && !drawEmblem(canvas, word, box) &&
-        !drawCreature(canvas, word, box) && !drawTreasure(canvas, word, box))
+        !drawCreature(canvas, word, box) && !drawTreasure(canvas, word, box) && !drawElixir(canvas, word, box))
         drawEmoji(canvas, word, box);
 }
 

@@ -44,6 +44,9 @@ bool drawCreature(Canvas& canvas, std::string_view name, Box box);
 /// "purse" (a purse of coins), "token" (a tablet of command), "jade" (a disc of spirit jade) or "crystal" (a cluster of
 /// spirit crystal). False when the name is none of them.
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
+/// Draws one of the world's elixirs, fitted into a box: "gourd" (the alchemist's gourd of pills), "pill" (one in a
+/// dish) or "pills" (three). False when the name is none of them.
+bool drawElixir(Canvas& canvas, std::string_view name, Box box);
 
 const Kind& kindOf(const Layer& layer);
 Box pictureBox(const Recipe& recipe);

@@ -1,0 +1,106 @@
+// The elixirs of the world, drawn where the emoji font has only a chemist's test tube or flask: the alchemist's gourd,
+// a calabash stoppered with wood and tied with a red cord, with the golden pills it keeps spilt at its foot; and pills
+// of cinnabar, one or a heap of three, glowing in a porcelain dish.
+#include "art/paint/Painter.h"
+
+namespace art {
+namespace {
+
+constexpr Color CALABASH = rgb(0xdca04a);
+constexpr Color STOPPER_WOOD = rgb(0x7a4a2a);
+constexpr Color RED_CORD = rgb(0xc8302c);
+constexpr Color PILL = rgb(0xf2c23c);
+constexpr Color LEAF = rgb(0x4f9a3a);
+constexpr Color CINNABAR = rgb(0xe0462a);
+constexpr Color PORCELAIN = rgb(0xf3efe4);
+constexpr Color GLAZE_BLUE = rgb(0x3a68b0);
+
+/// A round pill with its shine and a soft light about it.
+void pill(Canvas& c, Point at, double radius, Color color = PILL) {
+    c.glow(at, radius * 2.2, color.light(0.4).alpha(0.55));
+    c.circle(at, radius);
+    lit(c, around(at, radius), color, 1.4);
+    c.circle(at - Point{radius * 0.35, radius * 0.35}, radius * 0.3).fill(WHITE.alpha(0.85));
+}
+
+/// A small leaf on the stem, pointing up and to the right.
+void leaf(Canvas& c, Point root) {
+    c.move(root).curve({root.x + 1, root.y - 6}, {root.x + 10, root.y - 7});
+    c.curve({root.x + 9, root.y - 1}, root).close();
+    lit(c, {root.x, root.y - 7, 10, 7}, LEAF, 1.2);
+}
+
+/// The gourd, leaning to the left as one hangs from a belt, two pills at its foot.
+void gourd(Canvas& c) {
+    c.translate({-9, 2}).scale(0.9, 0.9);
+    {
+        const Canvas::Scope scope(c);
+        c.translate({-6, 1}).rotate(-0.2);
+        c.move({0, -46}).curve({1, -50}, {4, -51}).stroke(STOPPER_WOOD.dark(0.2), 2.2);
+        leaf(c, {3, -50});
+        // The two bulbs in one outline, a slender neck over the small one and a narrow waist between.
+        c.move({-5, -40}).curve({-5, -32}, {-14, -29}, {-14, -19}).curve({-14, -11}, {-8, -9}, {-8, -5});
+        c.curve({-33, 2}, {-36, 42}, {0, 46}).curve({36, 42}, {33, 2}, {8, -5});
+        c.curve({8, -9}, {14, -11}, {14, -19}).curve({14, -29}, {5, -32}, {5, -40}).close();
+        lit(c, {-36, -40, 72, 86}, CALABASH, 2.4);
+        for (const double x : {-12.0, 12.0})
+            c.move({x * 0.4, 2}).curve({x * 1.6, 18}, {x * 0.6, 42}).stroke(CALABASH.dark(0.3), 1.1);
+        c.move({-23, 10}).curve({-29, 22}, {-20, 35}).stroke(WHITE.alpha(0.5), 3.2);
+        c.move({-9, -26}).curve({-11, -21}, {-9, -15}).stroke(WHITE.alpha(0.45), 2.2);
+        // The wooden stopper in the neck.
+        c.rect({-6, -47, 12, 9}, 3);
+        lit(c, {-6, -47, 12, 9}, STOPPER_WOOD, 1.4);
+        // A thin cord knotted at the waist, its two ends hanging.
+        c.move({-8, -6}).curve({0, -3}, {8, -6}).stroke(RED_CORD, 2.2);
+        c.circle({6, -5}, 2.6).fill(RED_CORD.dark(0.15));
+        c.move({6, -4}).curve({9, 4}, {7, 12}).stroke(RED_CORD, 1.8);
+        c.move({7, -4}).curve({13, 2}, {14, 9}).stroke(RED_CORD, 1.8);
+    }
+    pill(c, {31, 41}, 6.5);
+    pill(c, {41, 31}, 5);
+}
+
+/// A shallow porcelain dish seen from a little above, a blue band under its rim; what lies in it is drawn after.
+void dish(Canvas& c) {
+    c.move({-44, 12}).curve({-40, 36}, {40, 36}, {44, 12}).close();
+    lit(c, {-44, 12, 88, 24}, PORCELAIN.dark(0.08), 2);
+    c.move({-40, 20}).curve({-30, 30}, {30, 30}, {40, 20}).stroke(GLAZE_BLUE, 2.2);
+    c.rect({-16, 32, 32, 7}, 3);
+    lit(c, {-16, 32, 32, 7}, PORCELAIN.dark(0.15), 1.6);
+    c.ellipse({0, 12}, 44, 12);
+    lit(c, {-44, 0, 88, 24}, PORCELAIN, 2);
+    c.ellipse({0, 13}, 36, 8).fill(PORCELAIN.dark(0.12));
+}
+
+/// Two glints of the power in a pill, above it on either side.
+void glints(Canvas& c, Point left, Point right) {
+    c.star(left, 7, 1.8, 4).fill(WHITE.alpha(0.9));
+    c.star(right, 5, 1.4, 4).fill(PILL.light(0.5));
+}
+
+/// One large pill in its dish.
+void onePill(Canvas& c) {
+    c.translate({0, -4});
+    dish(c);
+    pill(c, {0, -4}, 17, CINNABAR);
+    glints(c, {-26, -24}, {24, -30});
+}
+
+/// A heap of three pills in a dish: two below, one resting on them.
+void threePills(Canvas& c) {
+    c.translate({0, -2});
+    dish(c);
+    pill(c, {-13, 2}, 13, CINNABAR);
+    pill(c, {13, 2}, 13, CINNABAR);
+    pill(c, {0, -17}, 13, CINNABAR);
+    glints(c, {-28, -26}, {26, -34});
+}
+
+}  // namespace
+
+bool drawElixir(Canvas& canvas, std::string_view name, Box box) {
+    static const Names<SquarePicture> ELIXIRS{{"gourd", gourd}, {"pill", onePill}, {"pills", threePills}};
+    return drawFitted(ELIXIRS, name, canvas, box);
+}
+
+}  // namespace art
