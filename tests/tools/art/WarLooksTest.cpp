@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ArtSample.h"
+#include "art/figure/Sculptors.h"
 #include "art/paint/Painter.h"
 #include "platform/base/Files.h"
 
@@ -100,6 +101,29 @@ TEST(WarLooks, ACartsPortraitShowsItWhole) {
         EXPECT_LT(ink.y + ink.h, SIDE - CLIP - 1) << kind;
         EXPECT_GT(std::max(ink.w, ink.h), SIDE * 0.6) << kind;
     }
+}
+
+/// A stone block with a dark slit on its right-hand side, drawn from a direction.
+art::Canvas slittedBlock(int facing, bool slit) {
+    art::Rig rig(facing);
+    rig.solid(art::block({-18, 0, -18}, {18, 60, 18}), art::rgb(0x9a9c94));
+    if (slit) rig.patch({{{18.4, 24, 0}, 1.4}, {{18.4, 36, 0}, 1.4}}, art::INK, {1, 0, 0});
+    art::Canvas canvas(100, 100);
+    canvas.translate({50, 90});
+    rig.draw(canvas, art::Piece::ALL);
+    return canvas;
+}
+
+// The slits in the sides of an arrow tower, and whatever else is laid on a side, show only where that side can be
+// seen: from the front or the back, a side is seen edge-on, and its slits would stand as dark strips down the
+// tower's edges.
+TEST(WarLooks, ATowersSideSlitsLeaveNoStripDownItsEdgesFromTheFront) {
+    const auto same = [](const art::Canvas& a, const art::Canvas& b) {
+        return std::ranges::equal(a.pixels(), b.pixels());
+    };
+    for (const int edgeOn : {1, 5})
+        EXPECT_TRUE(same(slittedBlock(edgeOn, true), slittedBlock(edgeOn, false))) << edgeOn;
+    for (const int seen : {3, 4}) EXPECT_FALSE(same(slittedBlock(seen, true), slittedBlock(seen, false))) << seen;
 }
 
 }  // namespace

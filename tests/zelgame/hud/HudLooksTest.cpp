@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -495,6 +496,7 @@ TEST_F(HudInField, AWarBuildingsNameStandsAboveIt) {
         int tid;
         engine::Vec2 offset;
     } buildings[] = {{"tower", 930012, {150, 0}}, {"banner", 930011, {-150, 0}}, {"totem", 930031, {0, -200}}};
+    std::map<std::string, float> heights;
     for (const auto& [id, tid, offset] : buildings) {
         seeMonster(id, hero().getPosition() + offset, tid);
         advance(0.5s);
@@ -503,6 +505,9 @@ TEST_F(HudInField, AWarBuildingsNameStandsAboveIt) {
         const float bodyTop = onScreen(building.getPosition()).y + building.getRo()->getCheckRect().top();
         ASSERT_FALSE(plate.isEmpty()) << id;
         EXPECT_GE(plate.y, bodyTop - 1) << "the plate's foot lies on the " << id << "'s body";
+        heights[id] = building.getRo()->getCheckRect().height;
     }
+    // The camp's great banner, whose fall ends the war, towers over the arrow towers that guard it.
+    EXPECT_GE(heights["banner"], heights["tower"]);
     screenshot("war-buildings");
 }

@@ -7,6 +7,9 @@ namespace {
 
 /// How far up the screen a step away from the viewer moves a point.
 constexpr double GROUND_TILT = 0.4;
+/// How squarely a patch must face the viewer to show: one seen more nearly edge-on would be squeezed into a dark strip
+/// along its solid's outline, like the slits of a tower's sides seen from its front.
+constexpr double EDGE_ON = 0.12;
 /// A little towards the viewer of the true directions, which shows more of the face.
 constexpr std::array<double, 5> YAW_DEGREES{0, 48, 106, 142, 180};
 
@@ -87,8 +90,9 @@ void Rig::chain(const std::vector<Ball>& balls, Color color, double nearer) {
 }
 
 void Rig::patch(const std::vector<Ball>& balls, Color color, Vec outward, bool contour) {
+    const bool allRound = outward.x == 0 && outward.y == 0 && outward.z == 0;
     const Vec normal = orient(outward.unit());
-    if (normal.y * GROUND_TILT - normal.z < -0.02) return;
+    if (!allRound && normal.y * GROUND_TILT - normal.z < EDGE_ON) return;
     _shapes.push_back({{outlineOf(balls)}, color, _shapes.back().depth, piece, contour});
 }
 
