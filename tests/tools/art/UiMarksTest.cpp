@@ -243,6 +243,25 @@ TEST(UiMarks, TheGoldAndTheCopperLendTheirMarksToNothingElse) {
     EXPECT_EQ(iconPicture(recipes, itemsById().at(10012)), copper);
 }
 
+// A chest is drawn as a chest or a gift: none of the treasure chests that awards hand out wears the picture of a
+// material, so that a chest in an award row is not taken for the ore beside it.
+TEST(UiMarks, NoChestLooksLikeAMaterial) {
+    const auto recipes = artSample::allRecipes();
+    const auto items = itemsById();
+    std::map<std::string, std::string> materials;
+    for (const auto& [id, item] : items)
+        if (item.at("itemkind") == "材料") materials.emplace(iconPicture(recipes, item), item.at("name"));
+    int chests = 0;
+    for (const auto& [id, item] : items) {
+        if (item.at("itemkind") != "宝箱") continue;
+        ++chests;
+        const auto material = materials.find(iconPicture(recipes, item));
+        EXPECT_EQ(material, materials.end())
+            << item.at("name").get<std::string>() << " looks like " << material->second;
+    }
+    EXPECT_GE(chests, 3);
+}
+
 // The spirit jade is one picture wherever it shows: the items of its name, the skill box's price and stock, the
 // stone shop's offers and the companion skill named after it.
 TEST(UiMarks, TheSpiritJadeLooksTheSameWhereverItShows) {
