@@ -132,9 +132,10 @@ TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
 }
 
 // A pill (an item named 丹) is one of the world's elixirs: a fruit, a lotus, the alchemist's gourd or pills in a dish,
-// never a chemist's test tube or flask; and the mount page's pill buttons show the very pills they use.
-TEST(UiMarks, NoPillIsAChemistsGlass) {
-    const std::set<std::string> glass{"🧪", "⚗️", "⚗", "🧫", "🥼"};
+// never a chemist's test tube or flask, nor the cup of the enlightenment tea; and the mount page's pill buttons show
+// the very pills they use.
+TEST(UiMarks, NoPillIsAChemistsGlassOrACupOfTea) {
+    const std::set<std::string> glass{"🧪", "⚗️", "⚗", "🧫", "🍵"};
     const auto recipes = artSample::allRecipes();
     const auto wordsOf = [&](const std::string& picture) { return recipes.at(picture).layers.front().words(); };
     int pills = 0;
@@ -158,7 +159,7 @@ TEST(UiMarks, NoPillIsAChemistsGlass) {
 
 // The elixirs stand whole in their place and fill most of it.
 TEST(UiMarks, TheElixirsStandWholeInTheirPlace) {
-    expectWholeAndCentred({"gourd", "pill", "pills"}, 0.75);
+    expectWholeAndCentred({"gourd", "pill", "pills", "sprout"}, 0.75);
 }
 
 // One picture stands for one thing: the phoenix's gift and the phoenix wings wear the drawn phoenix, and the eagle

@@ -1,6 +1,7 @@
-// The elixirs of the world, drawn where the emoji font has only a chemist's test tube or flask: the alchemist's gourd,
-// a calabash stoppered with wood and tied with a red cord, with the golden pills it keeps spilt at its foot; and pills
-// of cinnabar, one or a heap of three, glowing in a porcelain dish.
+// The elixirs of the world, drawn where the emoji font has only a chemist's test tube or flask, or a cup of tea: the
+// alchemist's gourd, a calabash stoppered with wood and tied with a red cord, with the golden pills it keeps spilt at
+// its foot; pills of cinnabar, one or a heap of three, glowing in a porcelain dish; and the jade pill of growth with a
+// young shoot.
 #include "art/paint/Painter.h"
 
 namespace art {
@@ -14,6 +15,7 @@ constexpr Color LEAF = rgb(0x4f9a3a);
 constexpr Color CINNABAR = rgb(0xe0462a);
 constexpr Color PORCELAIN = rgb(0xf3efe4);
 constexpr Color GLAZE_BLUE = rgb(0x3a68b0);
+constexpr Color SPROUT_JADE = rgb(0x3fb08a);
 
 /// A round pill with its shine and a soft light about it.
 void pill(Canvas& c, Point at, double radius, Color color = PILL) {
@@ -96,10 +98,30 @@ void threePills(Canvas& c) {
     glints(c, {-28, -26}, {26, -34});
 }
 
+/// A pill of growth: a large jade pill with a young shoot of two leaves rising from its top.
+void sproutingPill(Canvas& c) {
+    constexpr Point CENTRE{0, 9};
+    constexpr double RADIUS = 29;
+    c.glow(CENTRE, RADIUS * 1.3, PILL.light(0.3).alpha(0.5));
+    c.move({0, CENTRE.y - RADIUS + 2}).curve({-2, -26}, {1, -34}).stroke(LEAF.dark(0.35), 3.4);
+    for (const double side : {-1.0, 1.0}) {
+        const Point root{side * 0.5, -30};
+        c.move(root).curve({side * 4, -46}, {side * 24, -44}).curve({side * 20, -30}, root).close();
+        lit(c, {side > 0 ? 0.0 : -24.0, -46, 24, 16}, LEAF.light(side > 0 ? 0.1 : 0), 1.4);
+        c.move(root).curve({side * 10, -38}, {side * 20, -43}).stroke(LEAF.dark(0.4), 1);
+    }
+    c.circle(CENTRE, RADIUS);
+    lit(c, around(CENTRE, RADIUS), SPROUT_JADE, 2.2);
+    c.arc(CENTRE, RADIUS - 7, -2.7, -1.7).stroke(WHITE.alpha(0.6), 4);
+    c.circle(CENTRE - Point{11, 11}, 4).fill(WHITE.alpha(0.85));
+    glints(c, {-34, -22}, {34, -14});
+}
+
 }  // namespace
 
 bool drawElixir(Canvas& canvas, std::string_view name, Box box) {
-    static const Names<SquarePicture> ELIXIRS{{"gourd", gourd}, {"pill", onePill}, {"pills", threePills}};
+    static const Names<SquarePicture> ELIXIRS{
+        {"gourd", gourd}, {"pill", onePill}, {"pills", threePills}, {"sprout", sproutingPill}};
     return drawFitted(ELIXIRS, name, canvas, box);
 }
 

@@ -45,7 +45,7 @@ bool drawCreature(Canvas& canvas, std::string_view name, Box box);
 /// spirit crystal). False when the name is none of them.
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's elixirs, fitted into a box: "gourd" (the alchemist's gourd of pills), "pill" (one in a
-/// dish) or "pills" (three). False when the name is none of them.
+/// dish), "pills" (three) or "sprout" (the pill of growth). False when the name is none of them.
 bool drawElixir(Canvas& canvas, std::string_view name, Box box);
 
 const Kind& kindOf(const Layer& layer);
