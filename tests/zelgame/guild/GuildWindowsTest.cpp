@@ -207,6 +207,27 @@ TEST_F(GuildWindows, AScrolledGuildListRestsOnWholeRows) {
     EXPECT_TRUE(topRowIsWhole()) << "after a row was brought into view";
 }
 
+// An application lands on a guild far from the rows in view, as a quick apply does: the list brings the row five
+// places above it to its top, so that the guild's own row is seen marked below it.
+TEST_F(GuildWindows, AnApplicationOutOfViewIsBroughtInWithFiveRowsAboveIt) {
+    constexpr int GUILDS = 31;
+    open<GuildNotJoinView>();
+    showGuilds(guilds(1, GUILDS));
+    auto& list = widget<zel::PagedGridView>("lvGuild");
+    const auto appliedTo = [&](int position) {
+        receive(SC_PLAYER_APPLY_LIST{.applies = {{.guild_id = std::to_string(position), .apply_time = now()}}});
+        advance(1s);
+        const Ptr<zel::Widget> row = list.getVisitItem(position - 1);
+        return row && row->getChild("imgApplied")->isVisible() &&
+               list.getDerivedRect().intersection(row->getDerivedRect()) == row->getDerivedRect();
+    };
+    for (const int position : {20, 8}) {
+        EXPECT_TRUE(appliedTo(position)) << "the row of guild " << position << " is not seen marked";
+        if (position == 20) inspect<GuildNotJoinView>("applied far below");
+        EXPECT_EQ(list.getBeginIndex(), position - 6);
+    }
+}
+
 TEST_F(GuildWindows, WithoutGuildsTheBlankLeadsToFoundingOne) {
     open<GuildNotJoinView>();
     showGuilds({});

@@ -116,6 +116,11 @@ void PagedGridView::scrollToChildByIndex(int index, double seconds) {
     scrollToOffset(offsetShowing(grid.startOf(index), grid.lineLength), seconds);
 }
 
+void PagedGridView::scrollChildToStart(int index, double seconds) {
+    updateLayout();
+    scrollToOffset(gridFor(getContentArea().size()).startOf(index), seconds);
+}
+
 // Geometry.
 
 PagedGridView::Grid PagedGridView::gridFor(Size view) const {

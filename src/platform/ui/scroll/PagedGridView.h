@@ -44,6 +44,8 @@ public:
     void jumpToChildByIndex(int index);
     /// Moves no further than it takes to show the item.
     void scrollToChildByIndex(int index, double seconds);
+    /// Brings the item to the start of the view over a time, as far as the content allows.
+    void scrollChildToStart(int index, double seconds);
 
 protected:
     void applyAttributes(const Attributes& attributes) override;

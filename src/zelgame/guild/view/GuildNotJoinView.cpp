@@ -24,7 +24,8 @@ using NotJoinedRow = layout::GuildNojoin::Wt3::Listitem;
 
 /// A fresh application further below the first visible row than this is scrolled to first.
 constexpr int FAR_BELOW = 9;
-/// The list is scrolled so that the row this far above the applied one shows.
+/// The list is scrolled so that the row this far above the applied one stands at its top, and the applied row below it
+/// shows.
 constexpr int ROWS_ABOVE = 5;
 constexpr double SCROLL_SECONDS = 0.4;
 constexpr double MARK_AFTER_SCROLL = 0.1;
@@ -164,13 +165,13 @@ void GuildNotJoinView::bringApplicationIntoView(const std::string& guildId) {
     auto& list = *_ui.wt3.lvGuild;
     if (position > first + FAR_BELOW) {
         if (position <= count - FAR_BELOW) {
-            list.scrollToChildByIndex(position - ROWS_ABOVE - 1, SCROLL_SECONDS);
+            list.scrollChildToStart(position - ROWS_ABOVE - 1, SCROLL_SECONDS);
         } else {
             list.jumpToBottom();
         }
     } else if (position <= first) {
         if (position > ROWS_ABOVE) {
-            list.scrollToChildByIndex(position - ROWS_ABOVE - 1, SCROLL_SECONDS);
+            list.scrollChildToStart(position - ROWS_ABOVE - 1, SCROLL_SECONDS);
         } else {
             list.jumpToTop();
         }
