@@ -244,6 +244,14 @@ TEST_F(MountPageLooks, NoStepPlateLiesOnAFigureWhileTheNextStepIsPreviewed) {
         ASSERT_FALSE(isVisible("nextArrow"));
         EXPECT_FALSE(PictureLook::drawnArea(game().director(), widget("stepPlate")).isEmpty()) << "the plate is back";
         EXPECT_EQ(figurePixelsUnderShownPlates(), 0);
+        click("grow");
+        advance(1.1s);
+        report(type, step + 1);
+        close<ConsumeLvUpView>();
+        advance(0.2s);
+        EXPECT_FALSE(PictureLook::drawnArea(game().director(), widget("stepPlate")).isEmpty())
+            << "a step gained takes the preview down at once, the plate back with it";
+        EXPECT_EQ(figurePixelsUnderShownPlates(), 0);
         close<CharacterView>();
     }
 }
