@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <regex>
 #include <set>
 #include <string>
@@ -5,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ArtSample.h"
+#include "art/paint/Painter.h"
 #include "platform/base/Files.h"
 
 namespace {
@@ -87,6 +90,25 @@ TEST(SerpentLooks, GodDragonsHaveFiguresOfTheirOwnInEveryPicture) {
             << name << "'s card";
     }
     EXPECT_EQ(looks.size(), 2U) << "the two dragon gods look alike";
+}
+
+// A dragon that faces the viewer shows a dragon's face: jaws hung open on a red mouth with white fangs under its
+// snout, not the small closed face of a deer under antlers. Drawn here in colours that no mouth or fang shares.
+TEST(SerpentLooks, ADragonFacingTheViewerShowsItsOpenJawsAndFangs) {
+    const auto recipe = art::parseRecipes(
+        "p.png  serpent #30a040 trim=#3050c0 belly=#a0c8f0 eyes=yellow dragon=1 200x200 facing=5 portrait=1", "f");
+    const art::Canvas face = art::paintRecipe(recipe.front(), 0);
+    int mouth = 0;
+    int fangs = 0;
+    for (const std::uint32_t pixel : face.pixels()) {
+        const int alpha = static_cast<int>(pixel >> 24), red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff,
+                  blue = pixel & 0xff;
+        if (alpha < 250) continue;
+        if (red > green + 60 && red > blue + 60) ++mouth;
+        if (std::min({red, green, blue}) > 200) ++fangs;
+    }
+    EXPECT_GT(mouth, 75) << "pixels of the open mouth";
+    EXPECT_GT(fangs, 60) << "pixels of the fangs";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ constexpr double NECK_HEIGHT = 46;
 /// How far apart the heads of a many-headed creature stand.
 constexpr double HEAD_GAP = 11;
 constexpr Color TONGUE = rgb(0xc8303c);
+constexpr int WHISKER_STEPS = 6;
 
 struct Serpent {
     Rig& rig;
@@ -97,19 +98,55 @@ void addDragonCrest(const Serpent& s, Ball head, Vec nose) {
                     GOLD.light(0.3), 4);
         s.rig.chain({{fork, head.radius * 0.11}, {fork + Vec{side * head.radius * 0.1, head.radius * 0.6, 0}, 0.5}},
                     GOLD.light(0.3), 4);
+        // Long whiskers that flow out from the lip and down, as a moustache from the front and a trail from the side.
         const double sway = wave(s.moment.t + side * 0.2) * 2;
         const Vec lip = nose + Vec{side * head.radius * 0.4, -1, 0};
-        s.rig.chain({{lip, 1.2}, {lip + Vec{side * 10, -2 + sway, 1}, 0.9}, {lip + Vec{side * 17, -8 + sway, -4}, 0.5}},
-                    s.trim.light(0.2));
+        std::vector<Ball> whisker;
+        for (int k = 0; k <= WHISKER_STEPS; ++k) {
+            const double t = 1.0 * k / WHISKER_STEPS;
+            whisker.push_back(
+                {lip + Vec{side * 25 * t, (-14 + 6 * t) * t + sway * t, 8 * std::sin(PI * t * 0.8)}, 0.9 - 0.5 * t});
+        }
+        s.rig.chain(whisker, GOLD.light(0.3), 7);
+        // A heavy brow over each eye, which frowns from the front.
+        const Vec brow = head.at + Vec{side * head.radius * 0.18, head.radius * 0.5, head.radius * 0.85};
+        s.rig.chain({{brow, head.radius * 0.13},
+                     {brow + Vec{side * head.radius * 0.5, head.radius * 0.2, -head.radius * 0.3}, head.radius * 0.09}},
+                    s.trim, 7);
     }
+}
+
+/// A dragon's long muzzle: a pale nose with flared nostrils, and under it a jaw hung open on a red mouth with two
+/// fangs, so that its face reads as a dragon's from the front as well as from the side.
+void addDragonMuzzle(const Serpent& s, Ball head, Vec nose) {
+    const double r = head.radius;
+    const Vec jaw = nose + Vec{0, -r * 0.8, -r * 0.1};
+    s.rig.solid({{head.at + Vec{0, -r * 0.45, r * 0.2}, r * 0.5}, {jaw, r * 0.4}}, s.scales.dark(0.08), 5);
+    s.rig.patch({{nose + Vec{0, -r * 0.4, r * 0.14}, r * 0.36}, {jaw + Vec{0, r * 0.14, r * 0.16}, r * 0.28}},
+                rgb(0x8a1c24), {0, 0, 1}, true);
+    for (const double side : {-1.0, 1.0})
+        s.rig.patch({{nose + Vec{side * r * 0.24, -r * 0.3, r * 0.34}, r * 0.09},
+                     {nose + Vec{side * r * 0.21, -r * 0.62, r * 0.3}, r * 0.035}},
+                    WHITE, {0, 0, 1}, true);
+    // The bridge of the nose runs from between the brows to a broad pad whose nostrils flare at its top.
+    s.rig.solid({{head.at + Vec{0, r * 0.4, r * 0.85}, r * 0.2}, {nose + Vec{0, r * 0.08, r * 0.1}, r * 0.4}},
+                s.scales.light(0.22), 7);
+    for (const double side : {-1.0, 1.0})
+        s.rig.patch({{nose + Vec{side * r * 0.24, r * 0.12, r * 0.42}, r * 0.11},
+                     {nose + Vec{side * r * 0.3, r * 0.2, r * 0.36}, r * 0.06}},
+                    s.trim.dark(0.35), {0, 0.3, 1});
 }
 
 void addHead(const Serpent& s, Ball head) {
     const Vec nose = head.at + Vec{0, -head.radius * 0.2, head.radius * (s.dragon ? 1.3 : 1.05)};
     s.rig.solid({{head.at, head.radius}, {nose, head.radius * (s.dragon ? 0.55 : 0.6)}}, s.scales.light(0.08), 6);
-    s.rig.patch({{nose + Vec{-head.radius * 0.3, -head.radius * 0.3, head.radius * 0.1}, head.radius * 0.12},
-                 {nose + Vec{head.radius * 0.3, -head.radius * 0.3, head.radius * 0.1}, head.radius * 0.12}},
-                INK.alpha(0.7), {0, -0.2, 1});
+    if (s.dragon) {
+        addDragonMuzzle(s, head, nose);
+    } else {
+        s.rig.patch({{nose + Vec{-head.radius * 0.3, -head.radius * 0.3, head.radius * 0.1}, head.radius * 0.12},
+                     {nose + Vec{head.radius * 0.3, -head.radius * 0.3, head.radius * 0.1}, head.radius * 0.12}},
+                    INK.alpha(0.7), {0, -0.2, 1});
+    }
     addEyes(s.rig, {head.at + Vec{0, head.radius * 0.15, 0}, head.radius * 1.05}, 0.75, s.layer.color("eyes", "yellow"),
             suffers(s.moment));
     if (s.layer.has("flame")) {
