@@ -8,6 +8,7 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/DupProtocol.h"
 #include "schema/dup_config.h"
 #include "support/InGame.h"
@@ -77,10 +78,41 @@ TEST(TowerPages, FloorsFallOnPagesFromTheTopAndTheJumpStaysOnTheList) {
     struct Case {
         int pages, floor, page;
     };
-    // Floors 1 to 5 would jump one past the bottom page.
+    // The list opens on the floor's own page.
     for (const auto [pages, floor, page] :
-         {Case{2, 1, 1}, Case{2, 5, 1}, Case{2, 6, 1}, Case{4, 13, 2}, Case{4, 20, 1}}) {
+         {Case{2, 1, 1}, Case{2, 5, 1}, Case{2, 6, 0}, Case{2, 10, 0}, Case{4, 13, 1}, Case{4, 20, 0}}) {
         EXPECT_EQ(TowerPages::jumpPage(pages, floor), page) << pages << " pages, floor " << floor;
+    }
+}
+
+// Whether the player climbs the upper floors or has topped the tower, the tower opens on the page of the floor it
+// selects, marked, not on the floors below it, and the chest's frame leaves the floor under it readable. Pages count
+// from 0 at the top: 6 to 10, then 1 to 5.
+TEST_F(DupEntryPages, TheTowerOpensOnThePageOfItsSelectedFloor) {
+    struct Case {
+        int next, passed, page;
+        std::string_view cell, label, floor;
+    };
+    for (const auto& [next, passed, page, cell, label, floor] :
+         {Case{7007, 7006, 0, "wtStage2", "labFloor", "第7层"},
+          Case{0, TOP, 0, "wtChest", "wtFloor/labFloor", "第10层"},
+          Case{FIRST, 0, 1, "wtStage1", "labFloor", "第1层"}}) {
+        towerPanel(next, passed);
+        ASSERT_TRUE(DupMainController::get().openEnter(DupDefine::PressureType));
+        step();
+        auto& pages = dynamic_cast<zel::PagedGridView&>(widget("lvTower"));
+        EXPECT_EQ(pages.getBeginIndex(), page) << "after " << passed;
+        EXPECT_EQ(pages.getEndIndex(), page) << "after " << passed;
+        const std::string shown = fmt::format("lvTower/{}/{}", page, cell);
+        EXPECT_EQ(textOf(shown + "/" + std::string(label)), floor);
+        EXPECT_TRUE(isVisible(shown + "/imgSelect")) << shown;
+        const auto pageCell = [page](std::string_view path) { return fmt::format("lvTower/{}/{}", page, path); };
+        EXPECT_FALSE(widget(pageCell("wtChest"))
+                         .getDerivedRect()
+                         .intersects(widget(pageCell("wtStage4/labFloor")).getDerivedRect()))
+            << "the chest's frame over the fourth floor's label";
+        game().ui().close("DupView");
+        step();
     }
 }
 
@@ -151,6 +183,7 @@ TEST_F(DupEntryPages, PassedFloorsBelowTheNextAreSweptAndAFinishedTowerSelectsIt
     towerPanel(FIRST, 7004);
     open<DupView>(DupDefine::PressureType);
     inspect<DupPressureView>("bottom");
+
     EXPECT_TRUE(isEnabled("btnSweep"));
     EXPECT_TRUE(isVisible("btnSweep/redPot"));
     EXPECT_FALSE(isVisible("btnFight/redPot"));

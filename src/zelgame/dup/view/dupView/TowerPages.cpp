@@ -21,5 +21,5 @@ int TowerPages::chestFloor(int pages, int page) {
 }
 
 int TowerPages::jumpPage(int pages, int floorIndex) {
-    return std::clamp(pages - pagesUpTo(floorIndex) + 1, 0, std::max(pages - 1, 0));
+    return std::clamp(pages - pagesUpTo(floorIndex), 0, std::max(pages - 1, 0));
 }

@@ -11,7 +11,8 @@ int pageCount(int floors);
 /// The floor of a page's boss cell, 1 to 4 from the bottom.
 int bossFloor(int pages, int page, int cell);
 int chestFloor(int pages, int page);
-/// The page the list jumps to for a floor: the page above the floor's own, but never past the bottom page.
+/// The page the list opens on for a floor: the floor's own, which the jump brings to the start of the view, within
+/// the list.
 int jumpPage(int pages, int floorIndex);
 
 }  // namespace TowerPages
