@@ -368,6 +368,9 @@ TEST_F(MergeActivity, PayRowsSortByStateAndAPressGoesByTheStateDrawn) {
     openMerge(Merge::MergePay);
     inspect<MergeActivityView>("pay rewards");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvDays"))) << "of five days, those shown whole";
+    const Ptr<zel::Widget> page = widget("lvDays").getParentWidget();
+    EXPECT_NEAR(widget("lvDays").getDerivedRect().y, page->getDerivedRect().y, 1)
+        << "the whole rows fill the page down to its foot";
     click("lvDays/0/btnGet");
     EXPECT_EQ(lastSent<CS_MERGE_PAY_AWARD>().day, 3);
     click("lvDays/1/btnAgain");
@@ -425,6 +428,9 @@ TEST_F(MergeActivity, AnInvestPlanOffersUntilBoughtThenClaimsByDayAndVipLevel) {
     inspect<MergeActivityView>("invest offered");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvOffer")))
         << "of the plan's days, those shown whole";
+    constexpr float COLUMN_GAP = 8;
+    EXPECT_NEAR(widget("lvOffer").getDerivedRect().y - widget("btnInvest").getDerivedRect().top(), COLUMN_GAP, 1)
+        << "the whole rows fill the room down to the button";
     click("btnInvest");
     step();
     EXPECT_TRUE(showsText("888"));
