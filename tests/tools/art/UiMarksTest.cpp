@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -302,6 +303,41 @@ TEST(UiMarks, TheFlyingShoesWingReadsAtTheSizeOfATasksButton) {
         }
     }
     EXPECT_GT(wing, cloth * 1.2) << "the wing's light pixels above the shoe against the shoe's dark ones";
+}
+
+/// How much lighter, from 0 to 1, the face of a picture is than the plate under it: the badge is painted with and
+/// without its picture, and of the pixels that differ, the lighter half is the picture's face (the darker its shadow).
+double lightnessAbovePlate(const std::string& badge, const std::string& picture) {
+    const auto paint = [&](const std::string& shown) {
+        return art::paintRecipe(art::parseRecipes("p.png  badge " + shown + " " + badge, "f").front(), 0);
+    };
+    const art::Canvas with = paint(picture), without = paint("none");
+    const auto luma = [](std::uint32_t pixel) {
+        const double alpha = std::max(1U, pixel >> 24);
+        return (0.3 * ((pixel >> 16) & 0xff) + 0.59 * ((pixel >> 8) & 0xff) + 0.11 * (pixel & 0xff)) / alpha;
+    };
+    std::vector<double> lighter;
+    for (std::size_t i = 0; i < with.pixels().size(); ++i)
+        if (with.pixels()[i] != without.pixels()[i])
+            lighter.push_back(luma(with.pixels()[i]) - luma(without.pixels()[i]));
+    if (lighter.empty()) return 0;
+    std::ranges::sort(lighter, std::greater{});
+    lighter.resize(lighter.size() / 2);
+    double sum = 0;
+    for (const double step : lighter) sum += step;
+    return sum / std::max<std::size_t>(1, lighter.size());
+}
+
+// The arrows of an exchange or a rebirth stand out from the enamel of their badge, orange or purple, at the size the
+// formation's cells show them: not brass on orange, a shade apart.
+TEST(UiMarks, TheArrowsOfAnExchangeStandOutFromTheirBadge) {
+    int checked = 0;
+    forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string&) {
+        if (layer.kind() != "badge" || layer.word(0, "") != "cycle") return;
+        ++checked;
+        EXPECT_GT(lightnessAbovePlate(layer.word(1) + " 40x40", "cycle"), 0.08) << recipe.name;
+    });
+    EXPECT_GE(checked, 2);
 }
 
 }  // namespace

@@ -90,6 +90,18 @@ TEST_F(PetFormation, AFullGridWaitsForACellAndTheOccupantLeaves) {
                             FieldsAre(6, "d", ON_GRID), FieldsAre(8, "e", ON_GRID), FieldsAre(1, "f", ON_BENCH)));
 }
 
+TEST_F(PetFormation, AStrongerCompanionTappedOnAFullGridMarksTheMemberItWouldReplace) {
+    receivePets(7);
+    receiveFormation(1,
+                     {{4, "b", ON_GRID}, {0, "c", ON_GRID}, {2, "d", ON_GRID}, {6, "e", ON_GRID}, {8, "f", ON_GRID}});
+    openWindow();
+    EXPECT_EQ(textOf("gdPets/5/labName"), "青鸾") << "the strongest, off the grid";
+    tapListed(5);
+    EXPECT_TRUE(isVisible("pet9/imgExchangeTag")) << "the weakest member, on position 8";
+    EXPECT_FALSE(isVisible("pet1/imgExchangeTag"));
+    inspect<PetFormationView>("replacing");
+}
+
 TEST_F(PetFormation, AMemberTappedOnTheGridMovesSwapsOrStays) {
     receivePets(3);
     receiveFormation(1, {{4, "a", ON_GRID}, {0, "b", ON_GRID}});

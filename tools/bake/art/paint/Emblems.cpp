@@ -71,10 +71,12 @@ void curvedArrow(Canvas& c, double from, double sweep) {
     c.arc({}, RING, from, to);
     underLine(c, BAND - 1);
     c.arc({}, RING, from, to);
-    c.stroke(Brush::linear({-40, -40}, {40, 40}, {BRASS.light(0.45), BRASS, BRASS.dark(0.32)}), BAND);
+    c.stroke(Brush::linear({-40, -40}, {40, 40}, {WHITE, IVORY, IVORY.dark(0.22)}), BAND);
     const Point tip = polar(to + HEAD_REACH, RING), outer = polar(to, RING + HEAD), inner = polar(to, RING - HEAD);
     c.polygon({outer, tip, inner});
-    lit(c, {-50, -50, 100, 100}, BRASS, 2.4);
+    underLine(c, 0);
+    c.polygon({outer, tip, inner});
+    lit(c, {-50, -50, 100, 100}, IVORY, 1.2);
 }
 
 /// Two arrows chasing each other round a ring: a turn of the wheel, a thing exchanged or born again.

@@ -148,7 +148,8 @@ void paintBadge(const Stage& stage) {
     const auto label = layer.text("label");
     const Box disc = label.empty() ? box : around(box.at(0.5, 0.44), box.side() * 0.44);
     drawDisc(canvas, disc, parseColor(layer.word(1, "jade")), layer.color("trim", "gold"));
-    drawRaisedEmoji(canvas, layer.word(0), disc.inset(disc.side() * 0.19));
+    // As on an icon's plate, "none" leaves the disc for a picture of another kind above it.
+    if (layer.word(0) != "none") drawRaisedEmoji(canvas, layer.word(0), disc.inset(disc.side() * 0.19));
     if (!label.empty()) {
         drawLettering(canvas, label, box.at(0.5, 0.83), fittedSize(label, box.h * 0.24, box.w), rgb(0xf7dc8c),
                       rgb(0x2a1a0c));
