@@ -241,6 +241,30 @@ TEST_F(GirlBox, TheGaugeTellsWhatIsMissingAndActivatesOnceFull) {
     EXPECT_TRUE(isOpen<BeautyLotteryView>()) << "entered from the girl box, it leads back";
 }
 
+// A tap told of seven draws missing; the count that filled the gauge came a moment later, and a second tap opened the
+// box: what was said of the draws missing goes, and only the opening is told.
+TEST_F(GirlBox, ACountThatCameLateTakesBackWhatWasSaidOfTheDrawsMissing) {
+    receivePanel(0);
+    receive(SC_SUPER_BEAUTY_BOX_TIMES{.lotteryCount = 3, .needLotteryCount = 10});
+    BeautyLotteryController::get().openBeautyLotteryView();
+    advance(1s);
+    click("btnSuperLottery");
+    advance(0.2s);
+    ASSERT_TRUE(showsText(lang(text::SuperBoxDrawsMissing, 7)));
+    receive(SC_SUPER_BEAUTY_BOX_TIMES{.lotteryCount = 10, .needLotteryCount = 10});
+    advance(0.2s);
+    click("btnSuperLottery");
+    ASSERT_EQ(sent<CS_SUPER_BEAUTY_BOX_OPEN>().size(), 1U);
+    receive(SC_SUPER_BEAUTY_BOX_OVER_TIME{.overTime = GameData::get().getServerTime() + 600});
+    receiveSuperPanel();
+    receive(SC_SUPER_BEAUTY_BOX_OPEN{.result = 0});
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<SuperLotteryView>());
+    inspect<SuperLotteryView>("after a late count");
+    EXPECT_TRUE(showsText(lang(text::SuperBoxActivated)));
+    EXPECT_FALSE(showsText(lang(text::SuperBoxDrawsMissing, 7)));
+}
+
 TEST_F(GirlBox, TheEntranceShowsTheLockedAndCountingSuperBoxAndTheResultItsCardAndGoldLooks) {
     receivePanel(0);
     receive(SC_SUPER_BEAUTY_BOX_TIMES{.lotteryCount = 3, .needLotteryCount = 10});

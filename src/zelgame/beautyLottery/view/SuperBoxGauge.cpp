@@ -96,12 +96,28 @@ void SuperBoxGauge::refreshGauge() {
     light->setPosition(bar->getPosition().x, bottom + height * static_cast<float>(percent / 100) + LIGHT_RISE);
     light->setScaleX(static_cast<float>(chordScale(percent)));
     UIUtil::setRedDocVisible(_ui.btnSuperLottery, !isActive && isFull && _isActive.has_value());
+    withdrawStaleMessage(isActive || isFull ? std::string() : missingMessage(count, needed));
+}
+
+std::string SuperBoxGauge::missingMessage(int count, int needed) {
+    return lang(text::SuperBoxDrawsMissing, needed - count);
+}
+
+void SuperBoxGauge::withdrawStaleMessage(const std::string& holding) {
+    if (_toldMissing.empty() || _toldMissing == holding) return;
+    TipController::get().withdrawMsg(std::exchange(_toldMissing, {}));
 }
 
 void SuperBoxGauge::onPressed(bool isButton) {
     if (_isActive == false) {
         const auto [count, needed] = gaugeModel().getBeautyLotteryVo()->getLotteryCount();
-        if (count < needed) return TipController::get().showMsgOnNode(lang(text::SuperBoxDrawsMissing, needed - count));
+        if (count < needed) {
+            withdrawStaleMessage(missingMessage(count, needed));
+            _toldMissing = missingMessage(count, needed);
+            return TipController::get().showMsgOnNode(_toldMissing);
+        }
+        // A count that came late makes what was said of the draws missing untrue.
+        withdrawStaleMessage({});
         if (isButton) BeautyLotteryController::get().requestActivateSuperLottery();
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "layout/BeautyLotteryView.h"
@@ -40,8 +41,11 @@ public:
     void stop();
 
 private:
+    static std::string missingMessage(int count, int needed);
     void startCountdown();
     void removeDots();
+    /// Takes back the message of the draws missing unless it still holds: the box may have filled or opened since.
+    void withdrawStaleMessage(const std::string& holding);
 
     const layout::BeautyLotteryView& _ui;
     bool _isFunctionOpen = false;
@@ -49,4 +53,6 @@ private:
     CountedCountdown _countdown;
     Owner _dotFlights;
     std::vector<Weak<zel::Widget>> _dots;
+    /// The draws missing, as last told, while that message may still show.
+    std::string _toldMissing;
 };

@@ -27,6 +27,10 @@ void TipMessages::showRickLabel(const std::string& text) {
     openUnlessOpen<TipView>()->addWord(text);
 }
 
+void TipMessages::withdrawMsg(const std::string& text) {
+    if (const auto tips = game().ui().findView<TipView>()) tips->withdrawWord(text);
+}
+
 void TipMessages::showBottomRight(std::int64_t value, TipDefine::BottomRightType kind) {
     openUnlessOpen<TipBottomLeftView>()->addSpecialTip(value, kind);
 }

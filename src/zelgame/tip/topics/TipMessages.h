@@ -22,6 +22,8 @@ public:
     void showGetMsgByCount(const std::string& text, std::optional<int> itemTid, std::optional<std::int64_t> count);
     /// At once, outside the queue.
     void showRickLabel(const std::string& text);
+    /// Takes back a message of this text that waits or still shows, once what it says no longer holds.
+    void withdrawMsg(const std::string& text);
 
     void showBottomRight(std::int64_t value, TipDefine::BottomRightType kind);
 

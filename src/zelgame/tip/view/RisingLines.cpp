@@ -31,21 +31,25 @@ RisingLines::RisingLines(Ptr<zel::Widget> pattern, float riseDistance, float pus
     pattern->setVisible(false);
 }
 
-void RisingLines::enqueue(Filler fill) {
+void RisingLines::enqueue(Filler fill, std::string key) {
     if (_waiting.size() >= MOST_WAITING_LINES) return;
-    _waiting.push_back(std::move(fill));
+    _waiting.push_back({std::move(fill), std::move(key)});
     startNext();
 }
 
 void RisingLines::startNext() {
     if (_isStartTaken || _waiting.empty()) return;
     _isStartTaken = true;
-    const Filler fill = std::move(_waiting.front());
+    Waiting next = std::move(_waiting.front());
     _waiting.pop_front();
-    start(fill);
+    start(next.fill, std::move(next.key));
 }
 
 void RisingLines::start(const Filler& fill) {
+    start(fill, {});
+}
+
+void RisingLines::start(const Filler& fill, std::string key) {
     using namespace engine::action;
     // First, so that a line that cannot be filled does not stop the queue.
     const auto freeStart = [this] {
@@ -58,7 +62,7 @@ void RisingLines::start(const Filler& fill) {
     const Shared<zel::Widget> widget = _pattern->clone();
     _pattern->getParent()->addChild(widget);
     std::erase_if(_lines, [](const Line& line) { return !line.widget; });
-    _lines.push_back({widget.get()});
+    _lines.push_back({widget.get(), State::Rising, std::move(key)});
     widget->setVisible(true);
     widget->setAlpha(0);
     fill(widget);
@@ -100,5 +104,13 @@ void RisingLines::clear() {
     _isStartTaken = false;
     for (const Line& line : std::exchange(_lines, {})) {
         if (line.widget) line.widget->removeSelf();
+    }
+}
+
+void RisingLines::withdraw(const std::string& key) {
+    if (key.empty()) return;
+    std::erase_if(_waiting, [&key](const Waiting& waiting) { return waiting.key == key; });
+    for (const Line& line : _lines) {
+        if (line.key == key && line.widget) line.widget->removeSelf();
     }
 }

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Owner.h"
@@ -17,11 +18,13 @@ public:
     /// The pattern is hidden; its copies start where it lies.
     RisingLines(Ptr<zel::Widget> pattern, float riseDistance, float pushDistance);
 
-    /// Dropped when too many are waiting.
-    void enqueue(Filler fill);
+    /// Dropped when too many are waiting. A line with a key can be withdrawn by it.
+    void enqueue(Filler fill, std::string key = {});
     /// At once, whatever is waiting.
     void start(const Filler& fill);
     void clear();
+    /// The lines of this key, waiting or shown, go at once: what they said no longer holds.
+    void withdraw(const std::string& key);
     /// Nothing waits and every line has faded.
     bool isIdle() const;
 
@@ -31,16 +34,22 @@ private:
     struct Line {
         Weak<zel::Widget> widget;
         State state = State::Rising;
+        std::string key;
+    };
+    struct Waiting {
+        Filler fill;
+        std::string key;
     };
 
     void startNext();
+    void start(const Filler& fill, std::string key);
     void thinOut();
     engine::Action changeState(Ptr<zel::Widget> widget, State state);
 
     Weak<zel::Widget> _pattern;
     float _riseDistance;
     float _pushDistance;
-    std::deque<Filler> _waiting;
+    std::deque<Waiting> _waiting;
     std::vector<Line> _lines;
     bool _isStartTaken = false;
 };

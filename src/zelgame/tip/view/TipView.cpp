@@ -43,23 +43,26 @@ std::string TipView::colouredItemName(const std::string& name, int quality) {
 }
 
 void TipView::addWordTip(const std::string& text) {
-    _lines.enqueue(plainLine(text));
+    _lines.enqueue(plainLine(text), text);
 }
 
 void TipView::addWordAndPropTip(const std::string& text, std::optional<int> itemTid) {
     if (!itemTid) return addWordTip(text);
-    _lines.enqueue([text, tid = *itemTid](Ptr<zel::Widget> widget) {
-        const NoticeLine line = makeItemLine(widget, text);
-        line.itemIcon->setVisible(true);
-        PropItem::createItem(line.itemIcon, PropsController::get().createPropsVo({.itemTid = tid}), {.notTips = true});
-    });
+    _lines.enqueue(
+        [text, tid = *itemTid](Ptr<zel::Widget> widget) {
+            const NoticeLine line = makeItemLine(widget, text);
+            line.itemIcon->setVisible(true);
+            PropItem::createItem(line.itemIcon, PropsController::get().createPropsVo({.itemTid = tid}),
+                                 {.notTips = true});
+        },
+        text);
 }
 
 void TipView::addWordAndCount(const std::string& text, std::optional<int> itemTid, std::optional<std::int64_t> count) {
     if (!itemTid || !count) return addWordAndPropTip(text, itemTid);
     const auto item = confById(table::item_data, *itemTid);
     const std::string markup = fmt::format("{}{}*{}", text, colouredItemName(item->name, item->defaultcolor), *count);
-    _lines.enqueue([markup](Ptr<zel::Widget> widget) { makeItemLine(widget, markup); });
+    _lines.enqueue([markup](Ptr<zel::Widget> widget) { makeItemLine(widget, markup); }, text);
 }
 
 void TipView::addWord(const std::string& text) {

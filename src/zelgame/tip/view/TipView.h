@@ -24,6 +24,8 @@ public:
     void addWordAndCount(const std::string& text, std::optional<int> itemTid, std::optional<std::int64_t> count);
     /// Outside the queue.
     void addWord(const std::string& text);
+    /// The queued messages of this text go, waiting or shown.
+    void withdrawWord(const std::string& text) { _lines.withdraw(text); }
     /// No message waits or shows.
     bool isQuiet() const { return _lines.isIdle(); }
 
