@@ -435,9 +435,13 @@ TEST_F(PeakCompetitionWindows, TheResultShowsTheSurvivalAwardOnlyToTheEightAndCl
 }
 
 TEST_F(PeakCompetitionWindows, EliminationsStackAndLeavingTheRoyaleClosesItsPanels) {
-    enterRoyale();
-    receive(SC_MELEE1V1_PROMOTION_KNOCKOUT{.player_name = "江景行", .survivor_count = 11});
-    receive(SC_MELEE1V1_PROMOTION_KNOCKOUT{.player_name = "温如玉", .survivor_count = 10});
+    // Well into the battle, the start's count gone and the circle far from changing; the last notice's count is the
+    // trace's (12 left).
+    constexpr std::int64_t CIRCLE_CHANGES_IN = 300;
+    enterRoyale(CIRCLE_CHANGES_IN);
+    advanceUntil([this] { return !isOpen<PeakCompetitionForeshowView>(); });
+    receive(SC_MELEE1V1_PROMOTION_KNOCKOUT{.player_name = "江景行", .survivor_count = 13});
+    receive(SC_MELEE1V1_PROMOTION_KNOCKOUT{.player_name = "温如玉", .survivor_count = 12});
     advance(0.5s);
     EXPECT_EQ(game().ui().findView<PeakCompetitionEliminationView>()->noticeCount(), 2U);
     inspect<PeakCompetitionEliminationView>();

@@ -13,6 +13,7 @@
 #include "protocol/PetDungeonProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "support/InGame.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -439,9 +440,15 @@ TEST_F(PetDungeon, ThePreBattleWindowWarnsOfAnEnemyThatCountersTheFormationAndNa
 
 TEST_F(PetDungeon, ThePreBattleWindowOffersABetterLineupBeforeFighting) {
     receiveFormation();
-    receive(SC_PET_LIST{.pets = {{.id = "a", .tid = 101, .name = "青鸾", .level = 30, .star = 3, .dress = 4100},
-                                 {.id = "b", .tid = 102, .name = "紫苏", .level = 28, .star = 2, .dress = 4110},
-                                 {.id = "c", .tid = 103, .name = "红绫", .level = 40, .star = 3, .dress = 4120}}});
+    // Each with the battle power that the line-up shows; the third, left out, is the strongest.
+    const auto power = [](std::int64_t value) {
+        return std::vector<AttrUpdateEntry>{{.type = AttributeConsts::PET_TURNFIGHT, .value = value}};
+    };
+    receive(SC_PET_LIST{
+        .pets = {
+            {.id = "a", .tid = 101, .name = "青鸾", .level = 30, .star = 3, .dress = 4100, .attr_list = power(3240)},
+            {.id = "b", .tid = 102, .name = "紫苏", .level = 28, .star = 2, .dress = 4110, .attr_list = power(2650)},
+            {.id = "c", .tid = 103, .name = "红绫", .level = 40, .star = 3, .dress = 4120, .attr_list = power(4780)}}});
     controller().openPrewarView(DUNGEON);
     inspect<PetDungeonPrewarView>();
     click("btnChallenge");

@@ -313,10 +313,11 @@ TEST_F(PetGuildWar, ThePersonalAwardsPutTheLuckyRowBeforeTheLastTableRow) {
     step();
     const auto rows = conf(table::pet_war_person_award).size();
     EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), static_cast<int>(rows) + 1);
-    EXPECT_EQ(textOf(fmt::format("lvAward/{}/labRank", rows - 1)), lang(text::WarLuckyRow));
-    EXPECT_EQ(textOf(fmt::format("lvAward/{}/labRank", rows)), lang(text::WarTakingPart));
+    // As it opens, before the look at its last rows scrolls the list to them.
     inspect<PetGuildWarAwardView>("personal");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvAward")));
+    EXPECT_EQ(textOf(fmt::format("lvAward/{}/labRank", rows - 1)), lang(text::WarLuckyRow));
+    EXPECT_EQ(textOf(fmt::format("lvAward/{}/labRank", rows)), lang(text::WarTakingPart));
     click("tab2");
     EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(),
               static_cast<int>(conf(table::pet_war_guild_award).size()));

@@ -149,7 +149,9 @@ TEST_F(Leaderboards, TheOwnRowIsBlueAndAGuildAndATitleStandInTheirRows) {
     list[1].player_name = "江湖夜雨十年";
     list[1].guild_name = "青云门";
     list[1].suffix_title_id = 3;
-    list[3] = entry(MainPlayData::get().getPlayerId(), 96);
+    // The player's own row at the fourth place, with a fight between the third's and the fifth's.
+    const std::int64_t ownFight = list[3].rank_value;
+    list[3] = entry(MainPlayData::get().getPlayerId(), ownFight);
     list[3].player_name = MainPlayData::get().playerName;
     receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = list});
     open<RankView>();
@@ -161,7 +163,7 @@ TEST_F(Leaderboards, TheOwnRowIsBlueAndAGuildAndATitleStandInTheirRows) {
         EXPECT_EQ(widget<zel::Label>(fmt::format("lvRank/3/{}", part)).getTextColor(), engine::Color::hex(0x006cff));
         EXPECT_EQ(widget<zel::Label>(fmt::format("lvRank/2/{}", part)).getTextColor(), engine::Color::hex(0x6b483b));
     }
-    EXPECT_EQ(textOf("myValue"), "96") << "the own row takes the list's value";
+    EXPECT_EQ(textOf("myValue"), std::to_string(ownFight)) << "the own row takes the list's value";
     // A title of four characters after the longest name: its letters are hardly smaller than the name's, in the
     // name's column.
     const float nameSize = widget<zel::Label>("lvRank/1/name").getFontSize();
@@ -175,11 +177,14 @@ TEST_F(Leaderboards, TheOwnRowIsBlueAndAGuildAndATitleStandInTheirRows) {
 }
 
 TEST_F(Leaderboards, EachBoardShowsItsColumnsAndAnEmptyOneIsNotAskedAgain) {
+    constexpr int TOP_STEP = 10;
     answerFigures();
     for (int board = RankDefine::Level; board <= RankDefine::Wing; ++board) {
         auto list = listOf(6);
         if (board >= RankDefine::Mount) {
-            for (auto& row : list) row.rank_value = 1 + row.rank_value % 13;
+            // Steps as the mount and wing boards rank them, highest first.
+            int step = TOP_STEP;
+            for (auto& row : list) row.rank_value = step--;
         }
         if (board == RankDefine::Girl) {
             // Each row's companion is a pet of the sample, so that the showcase draws the leader's.

@@ -1,8 +1,10 @@
+#include "protocol/WorldBossProtocol.h"
 #include "support/InMeadow.h"
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/drama/model/DramaModel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/relive/view/ReliveView.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/setting/model/SettingModel.h"
@@ -79,8 +81,17 @@ TEST_F(Relive, WithoutAPotionRevivingHereTakesGold) {
 }
 
 TEST_F(Relive, AWaitLocksBothButtons) {
+    constexpr int DEATHS_BEFORE = 2;
     turnFieldInto(BattleConsts::MAP_TYPE_BOSS);
+    // The deaths on the boss's map in this period, as the server counts them.
+    receive(SC_WORLD_BOSS_INFO{.activity_id = PlayHallDefine::ActivityIdList::WorldBoss1,
+                               .boss_tid = 570110,
+                               .is_live = 1,
+                               .hp = 600,
+                               .max_hp = 1000,
+                               .die_count = DEATHS_BEFORE});
     die(5);
+    EXPECT_EQ(textOf("wtDeath/labDeathAccount"), std::to_string(DEATHS_BEFORE));
     inspect<ReliveView>("waiting");
     for (const char* button : {"btn_relivepoint", "btn_relivenow"}) {
         EXPECT_FALSE(widget(button).isEnabled()) << button;

@@ -71,6 +71,7 @@ TEST_F(WorldBossWindows, TheHallsRowOpensTheBossWindowsPageWhoseWayInGoesOnlyWhi
     click("btnGo");
     EXPECT_TRUE(told(text::ActivityNotStarted));
     EXPECT_TRUE(sent<CS_ENTER_WORLD_BOSS>().empty());
+    advanceUntil([this] { return !showsText(lang(text::ActivityNotStarted)); });
 
     morningRuns();
     bossInfo(500);
