@@ -200,6 +200,8 @@ TEST_F(ModeGuides, TheTreasureGuideShowsTheWaysThroughAHoleAndGoesOnToTheLevelUp
     EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 1));
     EXPECT_TRUE(isVisible("ways/0/btnGo")) << "the list shows with its rows";
     EXPECT_TRUE(guideBubbleTextInSight()) << "the currency bar over the window hides none of the bubble's text";
+    EXPECT_THAT(seenUnderGuideBubble(*view<TrumpView>().getRootWidget()), testing::Not(testing::Contains("法宝")))
+        << "the window's title stays whole";
     inspect<TrumpView>("ways-guide-live");
     // A look, which any tap passes.
     tap({640, 40});

@@ -11,6 +11,7 @@
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/WidgetManager.h"
+#include "platform/ui/format/Attributes.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
@@ -26,6 +27,8 @@ constexpr float LARGEST_SHARE = 2;
 constexpr engine::Size ICON_SIZE{120, 120};
 /// A line of text, partly hidden, reads as nothing: it weighs this much more than an icon of its size.
 constexpr float TEXT_WEIGHT = 2;
+/// A window's title names it and is read first: partly hidden, it weighs twice a line of text.
+constexpr float TITLE_WEIGHT = 2 * TEXT_WEIGHT;
 /// A box or panel that holds none of the rest weighs this much of an icon.
 constexpr float BOX_WEIGHT = 0.25F;
 /// What lies dimmed behind a window's mask weighs this much of what is bright.
@@ -59,6 +62,11 @@ engine::Rect grown(const engine::Rect& box, float by) {
 
 bool encloses(const engine::Rect& outer, const engine::Rect& inner) {
     return !inner.isEmpty() && outer.intersection(inner) == inner;
+}
+
+/// A window's title is of its chrome, as its close button is.
+float weightOfText(zel::Label& label) {
+    return label.getAttributes().flag("chrome") ? TITLE_WEIGHT : TEXT_WEIGHT;
 }
 
 bool drawsItself(zel::Widget& widget) {
@@ -158,7 +166,7 @@ private:
             layer.sights.push_back({box});
         }
         if (const auto label = Ptr<zel::Widget>(&widget).as<zel::Label>()) {
-            if (!label->getText().empty()) layer.sights.push_back({textBoxOf(*label), TEXT_WEIGHT});
+            if (!label->getText().empty()) layer.sights.push_back({textBoxOf(*label), weightOfText(*label)});
         } else if (const auto text = Ptr<zel::Widget>(&widget).as<zel::TextWidget>()) {
             if (!text->getText().empty()) layer.sights.push_back({box, TEXT_WEIGHT});
         } else {

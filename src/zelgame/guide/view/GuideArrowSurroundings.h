@@ -13,8 +13,8 @@ class Widget;
 
 namespace GuideArrowSurroundings {
 
-/// A thing to leave in sight, and how much hiding it weighs: a line of text or an icon counts whole, an empty box
-/// less, and what lies dimmed behind another window's mask less again.
+/// A thing to leave in sight, and how much hiding it weighs: a window's title more than a line of text, a line of text
+/// or an icon whole, an empty box less, and what lies dimmed behind another window's mask less again.
 struct Sight {
     engine::Rect box;
     float weight = 1;
