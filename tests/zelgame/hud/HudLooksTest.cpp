@@ -495,7 +495,11 @@ TEST_F(HudInField, AWarBuildingsNameStandsAboveIt) {
         const char* id;
         int tid;
         engine::Vec2 offset;
-    } buildings[] = {{"tower", 930012, {150, 0}}, {"banner", 930011, {-150, 0}}, {"totem", 930031, {0, -200}}};
+    } buildings[] = {{"tower", 930012, {150, 0}}, {"banner", 930011, {-150, 0}}, {"totem", 930031, {-300, -150}}};
+    const auto bodyOf = [](ActorSo& actor) {
+        const engine::Rect body = actor.getRo()->getCheckRect();
+        return engine::Rect{onScreen(actor.getPosition()) + body.origin(), body.size()};
+    };
     std::map<std::string, float> heights;
     for (const auto& [id, tid, offset] : buildings) {
         seeMonster(id, hero().getPosition() + offset, tid);
@@ -505,6 +509,7 @@ TEST_F(HudInField, AWarBuildingsNameStandsAboveIt) {
         const float bodyTop = onScreen(building.getPosition()).y + building.getRo()->getCheckRect().top();
         ASSERT_FALSE(plate.isEmpty()) << id;
         EXPECT_GE(plate.y, bodyTop - 1) << "the plate's foot lies on the " << id << "'s body";
+        EXPECT_FALSE(plate.intersects(bodyOf(hero()))) << "the " << id << "'s plate lies over the player";
         heights[id] = building.getRo()->getCheckRect().height;
     }
     // The camp's great banner, whose fall ends the war, towers over the arrow towers that guard it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/WidgetEffects.h"
+#include "platform/base/Numbers.h"
 #include "platform/ui/bars/StarBar.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/FriendProtocol.h"
@@ -395,16 +396,25 @@ TEST_F(SpeedRank, ACompanionRowOffersAChallengeWithinReachAtTheSameProgress) {
     EXPECT_FALSE(SpeedRankChallenge::isOffered(entry("a", 3, 30), own, 0, 30)) << "not ranked";
 
     open<GirlRankDetailsView>();
+    // The floors climbed fall with the place; the player stands twelfth, on floor 30 with three others above him.
+    constexpr std::array<int, 12> FLOORS{41, 38, 36, 35, 33, 33, 32, 31, 30, 30, 30, 30};
+    constexpr std::array<int, 12> VIPS{6, 5, 5, 4, 3, 3, 2, 0, 2, 1, 0, 0};
     std::vector<SpeedRankEntry> list;
-    for (int rank = 1; rank <= 12; ++rank) list.push_back(entry(std::to_string(100 + rank), rank, 30));
+    for (int rank = 1; rank <= 12; ++rank) {
+        list.push_back(entry(std::to_string(100 + rank), rank, nth(FLOORS, rank)));
+        list.back().vip = nth(VIPS, rank);
+    }
     list.at(11).player_id = own;
+    list.at(11).player_name = MainPlayData::get().getPlayerName();
+    list.at(11).vip = MainPlayData::get().vip;
     receive(SC_SPEED_RANK{.rank_type = 5, .page = 1, .self_rank = 12, .self_value1 = 30, .list = list});
     advance(700ms);  // the list has come to rest on the row five places above the player's
     inspect<GirlRankDetailsView>("player selected");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvRank"))) << "no sliver of a row below";
     EXPECT_EQ(view<GirlRankDetailsView>().selected(), 11);
-    click("lvRank/2/btnChange");
-    EXPECT_EQ(lastSent<CS_PET_BOSS_CHALLENGE_PLAYER>().rank, 3);
+    EXPECT_FALSE(isVisible("lvRank/7/btnChange")) << "a floor above the player's";
+    click("lvRank/9/btnChange");
+    EXPECT_EQ(lastSent<CS_PET_BOSS_CHALLENGE_PLAYER>().rank, 10);
     EXPECT_FALSE(isOpen<GirlRankDetailsView>());
 }
 
