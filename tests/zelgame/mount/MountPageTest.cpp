@@ -202,6 +202,11 @@ namespace {
 
 class MountPageLooks : public MountPage {
 protected:
+    /// A page of a kind at a step, with the material it grows by, the blessing an attempt gains and the tab it is on.
+    struct Page {
+        int type, step, material, gain, tab;
+    };
+
     /// The pixels of the figures that lie under a step plate that shows: in the box that each drawn plate covers,
     /// those that a figure draws.
     int figurePixelsUnderShownPlates() {
@@ -222,9 +227,6 @@ protected:
 // While the next step's figure is previewed the current one slides aside, across the corner where its step plate
 // stands: no plate that shows lies on a figure, the mount's or the wings', and the plate is back when the preview goes.
 TEST_F(MountPageLooks, NoStepPlateLiesOnAFigureWhileTheNextStepIsPreviewed) {
-    struct Page {
-        int type, step, material, gain, tab;
-    };
     for (const auto& [type, step, material, gain, tab] :
          {Page{WING, 6, 2020002, 10, CharacterDefine::ViewIndex::Wing},
           Page{MOUNT, 4, MOUNT_STONE, 5, CharacterDefine::ViewIndex::Mount}}) {
@@ -252,6 +254,41 @@ TEST_F(MountPageLooks, NoStepPlateLiesOnAFigureWhileTheNextStepIsPreviewed) {
         EXPECT_FALSE(PictureLook::drawnArea(game().director(), widget("stepPlate")).isEmpty())
             << "a step gained takes the preview down at once, the plate back with it";
         EXPECT_EQ(figurePixelsUnderShownPlates(), 0);
+        close<CharacterView>();
+    }
+}
+
+// The next step's name comes in with its figure and stands over the middle of it, whole inside the figure area, at the
+// height of the current name.
+TEST_F(MountPageLooks, TheNextStepsNameStandsOverTheMiddleOfItsFigure) {
+    constexpr float NEAR_THE_MIDDLE = 16;
+    for (const auto& [type, step, material, gain, tab] :
+         {Page{WING, 6, 2020002, 10, CharacterDefine::ViewIndex::Wing},
+          Page{MOUNT, 4, MOUNT_STONE, 5, CharacterDefine::ViewIndex::Mount}}) {
+        SCOPED_TRACE(type == WING ? "wings" : "mount");
+        report(type, step);
+        close<TipConsumeView>();
+        hold(material, 40);
+        answerAttempts(type, gain);
+        openMount(tab);
+        click("grow");
+        advance(1.1s);
+        ASSERT_TRUE(isVisible("nextArrow")) << "the preview is up";
+        engine::Director& director = game().director();
+        const engine::Rect area = widget("figureArea").getDerivedRect();
+        const engine::Rect current = PictureLook::drawnArea(director, widget("nameNode"));
+        std::vector<engine::Rect> names;
+        for (const Ptr<zel::Widget>& holder : widget("figureArea").getWidgets()) {
+            if (holder->getName() == "nameNode") names.push_back(PictureLook::drawnArea(director, *holder));
+        }
+        ASSERT_EQ(names.size(), 2u);
+        const engine::Rect next = names.back();
+        // The next figure stands half the preview's spread to the right of the area's middle.
+        const float figureMiddle = area.x + area.width / 2 + MountDefine::DoubleMountOffset / 2;
+        EXPECT_NEAR(next.x + next.width / 2, figureMiddle, NEAR_THE_MIDDLE);
+        EXPECT_GE(next.x, area.x);
+        EXPECT_LE(next.x + next.width, area.x + area.width) << "whole inside the area";
+        EXPECT_NEAR(next.y, current.y, 4) << "at the height of the current name";
         close<CharacterView>();
     }
 }

@@ -200,11 +200,11 @@ void MountFigureCarousel::showNextName(int step) {
         area->addChild(copy);
         _nextName = Ptr<zel::Widget>(copy);
     }
-    // The next name stands in the other upper corner, over its own figure's side as the current name is over its
-    // side, and comes in with its figure. A wing fills the area's height, so a step plate there would stand on the
-    // figure; the state line under the figures already names the step that unlocks it.
+    // The next name stands a whole area's width to the right of the current one and comes in with its figure, which
+    // brings it over the middle of that figure. A wing fills the area's height, so a step plate there would stand on
+    // the figure; the state line under the figures already names the step that unlocks it.
     const auto name = Ptr<zel::Widget>(_nextName);
-    name->setPosition(across - at.x + HALF_PREVIEW_DISTANCE, at.y);
+    name->setPosition(at.x + across, at.y);
     const auto look = MountController::getModelData(kind(), step);
     if (look) name->getChild<zel::Picturebox>("mountName")->setPictureName("icons/mounts/" + look->artName + ".png");
     name->getChild<zel::Widget>("stepPlate")->setVisible(false);
