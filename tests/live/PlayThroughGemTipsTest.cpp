@@ -49,6 +49,8 @@ TEST_F(PlayThrough, AGemIsRaisedAndTakenOffThroughItsTipAndAReachedWeaponLookIsP
     // Two more of its level raise it, from the tip of the hole.
     click("wt1");
     waitFor("EquipGemLevupTips");
+    // The inlay's 宝石已镶嵌 passes first: it would stand over the tip's values in the picture.
+    letMessagesPass();
     inspect("EquipGemLevupTips", "live");
     click("panel/right");
     awaitThat("the gem raised", [] { return gemInTheSwordsFirstHole() == TIPS_ATTACK_GEM_2; });
@@ -68,6 +70,7 @@ TEST_F(PlayThrough, AGemIsRaisedAndTakenOffThroughItsTipAndAReachedWeaponLookIsP
                                          {"btnCollection", "EquipGemAchieveTips"}}) {
         click(button);
         waitFor(window);
+        letMessagesPass();
         inspect(window, "live");
         click("btn_close");
         advance(0.5s);
