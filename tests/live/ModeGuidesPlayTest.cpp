@@ -345,6 +345,8 @@ TEST_F(ModeGuides, TheExplorationGuideStartsTheFirstTripAndEndsOnThePopupsClose)
     standBelow(EXPLORE_LEVEL);
     for (const char* pet : {"pet 101", "pet 102", "pet 104"}) gm(pet);
     advanceUntil([] { return PetModel::get().getPetCount() == 3; });
+    // The companions' 美人已收入你的队伍 passes before the guide's windows are pictured.
+    letMessagesPass();
 
     gm(fmt::format("level {}", EXPLORE_LEVEL));
     tapArrow();
