@@ -245,23 +245,31 @@ TEST(UiMarks, TheGoldAndTheCopperLendTheirMarksToNothingElse) {
     EXPECT_EQ(iconPicture(recipes, itemsById().at(10012)), copper);
 }
 
-// A chest is drawn as a chest or a gift: none of the treasure chests that awards hand out wears the picture of a
-// material, so that a chest in an award row is not taken for the ore beside it.
-TEST(UiMarks, NoChestLooksLikeAMaterial) {
+/// A token of entry or command, by its name: 令, or 令· and its rank.
+bool isToken(const std::string& name) {
+    return name.ends_with("令") || name.ends_with("令牌") || name.find("令·") != std::string::npos;
+}
+
+// A chest is drawn as a chest or a gift, and a token of entry as a token: none of them wears the picture of an ore,
+// a book or another material that is no token, so that a chest in an award row or a dungeon's ticket is not taken
+// for the ore beside it.
+TEST(UiMarks, NoChestOrTokenLooksLikeAMaterial) {
     const auto recipes = artSample::allRecipes();
     const auto items = itemsById();
     std::map<std::string, std::string> materials;
-    for (const auto& [id, item] : items)
-        if (item.at("itemkind") == "材料") materials.emplace(iconPicture(recipes, item), item.at("name"));
-    int chests = 0;
     for (const auto& [id, item] : items) {
-        if (item.at("itemkind") != "宝箱") continue;
-        ++chests;
-        const auto material = materials.find(iconPicture(recipes, item));
-        EXPECT_EQ(material, materials.end())
-            << item.at("name").get<std::string>() << " looks like " << material->second;
+        if (item.at("itemkind") == "材料" && !isToken(item.at("name")))
+            materials.emplace(iconPicture(recipes, item), item.at("name"));
     }
-    EXPECT_GE(chests, 3);
+    int checked = 0;
+    for (const auto& [id, item] : items) {
+        const std::string name = item.at("name");
+        if (item.at("itemkind") != "宝箱" && !(isToken(name) && item.at("itemkind") != "材料")) continue;
+        ++checked;
+        const auto material = materials.find(iconPicture(recipes, item));
+        EXPECT_TRUE(material == materials.end()) << name << " looks like " << material->second;
+    }
+    EXPECT_GE(checked, 10);
 }
 
 // The spirit jade is one picture wherever it shows: the items of its name, the skill box's price and stock, the
