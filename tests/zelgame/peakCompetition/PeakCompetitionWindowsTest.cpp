@@ -21,6 +21,7 @@
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/hud/view/status/HudTopCenterView.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
 #include "zelgame/peakCompetition/model/constData/PeakCompetitionDefine.h"
@@ -734,6 +735,18 @@ TEST_F(PeakCompetitionKnockout, EachWarningTypeShowsItsOwnPanelAloneWithItsNumbe
                                       : type == 8 ? textOf("conTrace/lblTime")
                                                   : textOf("lblBattleTime");
             EXPECT_EQ(shown, traceShows) << "the count beside the banner";
+        }
+        // The chosen target's health stays in sight, as do the fighters' corners in the ring.
+        const engine::Rect banner = widget("conPanel").getDerivedRect();
+        const auto hud = game().ui().getOpenedUI<HudTopCenterView>();
+        if (const auto target = hud ? hud->shownTargetPanel() : nullptr) {
+            EXPECT_FALSE(banner.intersects(target->getDerivedRect())) << "the banner over the target's panel";
+        } else {
+            EXPECT_NE(place, RING) << "a fight's warnings come with the opponent chosen";
+        }
+        if (place == RING) {
+            for (const char* corner : {"conPlayer1", "conPlayer2"})
+                EXPECT_FALSE(banner.intersects(widget(corner).getDerivedRect())) << corner;
         }
         inspect<PeakCompetitionWarningView>(fmt::format("type-{}", type));
         if (type == 3) fireGlobalEvent(Event::LeavePoisonArea{});

@@ -88,6 +88,11 @@ void HudTopCenterView::onShow() {
     _panel.btnGrabBoss->setVisible(false);
 }
 
+Ptr<zel::Widget> HudTopCenterView::shownTargetPanel() const {
+    const auto panel = _panel.get();
+    return panel->isVisibleInTree() ? panel : nullptr;
+}
+
 void HudTopCenterView::refreshGrabBossBtn() {
     _panel.btnGrabBoss->setVisible(BossFamilyController::get().isGrabBossBtn());
 }

@@ -11,6 +11,8 @@ public:
     using View::View;
 
     void deactive() override { _following.dropCallbacks(); }
+    /// The panel of the target while the screen shows it, at the top's middle.
+    Ptr<zel::Widget> shownTargetPanel() const;
 
 private:
     void bindAllEvents() override;

@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "core/GameMode.h"
 #include "platform/engine/action/Action.h"
+#include "zelgame/hud/view/status/HudTopCenterView.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
@@ -25,11 +27,34 @@ enum Type {
 
 constexpr int DEFAULT_SECONDS = 3;
 constexpr double BLINK_HALF = 0.5;
+/// Between the target's panel and a banner moved beside it.
+constexpr float BESIDE_THE_TARGET = 8;
 
 }  // namespace
 
 void PeakCompetitionWarningView::onCreate() {
     _ui.imgBlack->setParam("scale_disabled", "1");
+    enableUpdate(true);
+}
+
+void PeakCompetitionWarningView::onUpdate(double /*seconds*/) {
+    keepClearOfTheTarget();
+}
+
+// The banner stands at the top's middle, where the HUD shows the chosen target, whose health is what a fighter
+// watches as a knockout's last seconds are counted: while the target shows, the banner moves right, beside it.
+void PeakCompetitionWarningView::keepClearOfTheTarget() {
+    const auto panel = _ui.conPanel.get();
+    const float shifted = panel->getBox().offset.x;
+    engine::Rect laidOut = panel->getDerivedRect();
+    laidOut.x -= shifted;
+    float shift = 0;
+    const auto hud = game().ui().getOpenedUI<HudTopCenterView>();
+    if (const auto target = hud ? hud->shownTargetPanel() : nullptr) {
+        const engine::Rect beside = target->getDerivedRect();
+        if (laidOut.intersects(beside)) shift = beside.right() + BESIDE_THE_TARGET - laidOut.x;
+    }
+    if (shift != shifted) panel->setOffset({shift, panel->getBox().offset.y});
 }
 
 void PeakCompetitionWarningView::addAllGlobalEventHandler() {

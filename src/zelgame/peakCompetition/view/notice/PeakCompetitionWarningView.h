@@ -19,10 +19,12 @@ public:
 
 private:
     void onCreate() override;
+    void onUpdate(double seconds) override;
     void addAllGlobalEventHandler() override;
     void show(const PeakWarningRecord& record);
     void stopAll();
     Ptr<zel::Label> timeLabel() const;
+    void keepClearOfTheTarget();
     void end();
 
     PeakWarningRecord _record;
