@@ -225,6 +225,9 @@ TEST_F(FettersWindows, TrainingRaisesALevelAndABreakAndRefusesWithoutMaterial) {
     EXPECT_EQ(textOf("scPage/wtUpgrade/wtCost/costCount"), "2/5");
     click("scPage/wtUpgrade/btnUpgrade");
     EXPECT_TRUE(sent<CS_FETTER_TRAIN_UPGRADE>().empty());
+    EXPECT_TRUE(showsText("升级材料不足"));
+    // The refusal is gone by the time the materials come: the pictures below show none of it.
+    letMessagesPass();
     stock({{MATERIAL, 5}});
     inspect<FettersUpgradeView>("upgrade");
     click("scPage/wtUpgrade/btnUpgrade");

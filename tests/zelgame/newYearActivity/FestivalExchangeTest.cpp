@@ -105,13 +105,13 @@ TEST_F(FestivalExchangePage, OpeningThePageLowersTheDotAndOnlyItemsCompletingARo
 
 // A currency cost is the player's whole amount of it, which may run to many digits under its picture.
 TEST_F(FestivalExchangePage, ACostInCopperCountsThePlayersCopperAndItsCountFitsUnderItsPicture) {
-    constexpr std::int64_t COPPER = 12345678;
+    constexpr std::int64_t COPPER = 23871460;
     hold(0, 3);
     MainPlayData::get().copper = COPPER;
     receive(SC_AA_EXCHANGE_INFO{.rows = {row(1, {{.tid = KIT, .num = 1}, {.tid = COPPER_TID, .num = 5000}}, 3)}});
     EXPECT_EQ(ordered(), (std::vector<std::pair<int, int>>{{1, 3}}));
     NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalExchange);
-    EXPECT_TRUE(showsText("12345678/5000"));
+    EXPECT_TRUE(showsText("23871460/5000"));
     inspect<FestivalExchangeView>("a copper cost");
 }
 
