@@ -200,27 +200,33 @@ TEST_F(Items, EveryTemplateHasACellThatCanBeFilledAgain) {
     EXPECT_FALSE(isVisible("award2"));
 }
 
-TEST_F(Items, ALongCountStaysInItsCellAndClearOfTheBindLockWhereThereIsRoom) {
+TEST_F(Items, ALongCountStaysInItsCellAndClearOfTheBindLock) {
     const auto root = open<ExampleView>().getRootWidget();
     root->destroyAllChildren();
     const auto row = root->createChild("row", "Row");
     struct Case {
         float side;
         int count;
-        bool besideTheLock;
+        bool lockAtTheFoot;
+        bool clearOfTheLock = true;
     };
-    // In the smallest cells a count of four figures cannot also leave the lock free; it still stays in its cell.
-    for (const auto [side, count, besideTheLock] : {Case{40, 6000, false}, Case{44, 1500, false}, Case{64, 5000, true},
-                                                    Case{64, 12'999, true}, Case{88, 5000, true}, Case{88, 3, true}}) {
+    // Where a count of four figures cannot stand beside the lock, the lock takes the upper corner; only the smallest
+    // cell is too low for both, and there the count still stays in its cell.
+    for (const auto [side, count, lockAtTheFoot, clearOfTheLock] :
+         {Case{40, 6000, false, false}, Case{44, 1500, false}, Case{54, 9000, false}, Case{54, 2, true},
+          Case{64, 5000, true}, Case{64, 12'999, true}, Case{88, 5000, true}, Case{88, 3, true}}) {
         AwardCells::show(row, std::vector<RewardRecord>{{RUBY, count, 1}}, {.size = side});
         step();
         const engine::Rect cell = widget("award1").getDerivedRect();
+        const engine::Rect lock = widget("award1/imgLock").getDerivedRect();
         const engine::Rect words = textFrameOf("award1/lblCnt");
         EXPECT_GE(words.x, cell.x) << side << " " << count;
         EXPECT_LE(words.right(), cell.right()) << side << " " << count;
-        if (besideTheLock) {
-            EXPECT_FALSE(words.intersects(widget("award1/imgLock").getDerivedRect())) << side << " " << count;
+        if (clearOfTheLock) {
+            EXPECT_FALSE(words.intersects(lock)) << side << " " << count;
         }
+        EXPECT_EQ(lock.center().y < cell.center().y, lockAtTheFoot) << side << " " << count;
+        EXPECT_EQ(cell.united(lock), cell) << side << " " << count;
     }
 }
 

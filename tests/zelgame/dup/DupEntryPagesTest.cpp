@@ -243,6 +243,9 @@ TEST_F(DupEntryPages, ACellShowsItsFloorsAwardBesideItAndOnTheLeftInTheScreensRi
     EXPECT_FALSE(shown.intersects(widget("lvTower/1/wtStage2/labFloor").getDerivedRect()))
         << "the floor below keeps its name whole";
     EXPECT_EQ(textOf("labTitle"), "首通奖励");
+    ASSERT_EQ(textOf("lvItems/award1/lblCnt"), "9000");
+    EXPECT_FALSE(textFrameOf("lvItems/award1/lblCnt").intersects(widget("lvItems/award1/imgLock").getDerivedRect()))
+        << "a count of four figures keeps clear of the bind lock";
     // A touch beside it closes it.
     tap({1200, 40});
     EXPECT_FALSE(isOpen<DupPressurePreView>());

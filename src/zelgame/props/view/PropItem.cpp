@@ -50,15 +50,17 @@ Ptr<zel::Widget> findOrMakeCell(zel::Widget& parent, const PropItemOptions& opti
     return cell;
 }
 
-/// The count shrinks to its room at the foot of a cell this wide: beside the bind lock where it can still be read
-/// there, and over the lock only in a cell too small for both.
+/// The count shrinks to its room at the foot of a cell this wide, beside the bind lock where it can still be read
+/// there. In a cell too small for both, the lock stands in the upper left corner and leaves the foot to the count.
 void placeCount(float cellWidth, const layout::PropItemCell::LayerContent& ui) {
     zel::Label& count = *ui.lblCnt;
     const float beside = ui.imgLock->getBox().margin.left + ui.imgLock->getSize().width + COUNT_BESIDE_LOCK_GAP;
     const float room = cellWidth - count.getBox().margin.right - beside;
-    const bool fitsBeside = count.getTextSize().width * SMALLEST_TEXT_SCALE <= room;
+    const bool fitsBeside = !count.isVisible() || count.getTextSize().width * SMALLEST_TEXT_SCALE <= room;
     const float left = ui.imgLock->isVisible() && fitsBeside ? beside : count.getBox().margin.right;
     if (count.getBox().margin.left != left) count.editBox().margin.left = left;
+    const zel::Anchor lockCorner = fitsBeside ? zel::Anchor::BottomLeft : zel::Anchor::TopLeft;
+    if (ui.imgLock->getAlignment() != lockCorner) ui.imgLock->setAlignment(lockCorner);
 }
 
 bool hasQualityBackground(const PropsVo& item) {
