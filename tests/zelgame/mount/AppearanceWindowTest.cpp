@@ -164,28 +164,36 @@ TEST_F(AppearanceWindow, ActivationUsesTheItemFromTheBag) {
 
 namespace {
 
-// A wing is two mirrored halves round its middle, with stars twinkling about them: on the stage, which is narrower than
-// the mount page's, every star stays inside it and clear of the figure's name, whichever the stars lit at the moment.
-TEST_F(AppearanceWindow, AWingsStarsStayOnTheStageAndOffItsName) {
+// A wing is two mirrored halves round its middle and a weapon stands aslant, with stars twinkling about them: on the
+// stage, which is narrower than the mount page's, every star stays inside it and off the figure's name and its step
+// plate, whichever the stars lit at the moment.
+TEST_F(AppearanceWindow, AFiguresStarsStayOnTheStageAndOffItsNameAndStep) {
     constexpr int MOMENTS = 12;
     constexpr auto FRAME = 0.14s;
     report(WING, 12);
     receive(SC_SEND_ACT_FIGURE_INFO{{{WING, 10011, 1, 0}}});
-    for (const auto& [modelId, wing] :
-         {std::pair{10005, "青羽's fifth step"}, {10010, "九天羽"}, {10011, "凤凰天翼"}}) {
-        SCOPED_TRACE(wing);
-        openAt(WING, modelId);
+    struct Figure {
+        int kind;
+        std::optional<int> modelId;
+        const char* name;
+    };
+    for (const auto& [kind, modelId, name] : {Figure{WING, 10005, "青羽's fifth step"}, Figure{WING, 10010, "九天羽"},
+                                              Figure{WING, 10011, "凤凰天翼"}, Figure{3, {}, "青锋剑"}}) {
+        SCOPED_TRACE(name);
+        openAt(kind, modelId);
         advance(2s);
         engine::Director& director = game().director();
         const engine::Rect stage = widget("Model").getDerivedRect();
-        const engine::Rect name = widget("mountName").getDerivedRect();
         const Ptr<zel::Widget> figure = widget("Model").getChild("figure");
         ASSERT_TRUE(figure);
         for (int moment = 0; moment < MOMENTS; ++moment) {
             const engine::Rect drawn = PictureLook::drawnArea(director, *figure);
             EXPECT_GT(drawn.x, stage.x) << "cut at the stage's left edge, moment " << moment;
             EXPECT_LT(drawn.x + drawn.width, stage.x + stage.width) << "cut at its right edge, moment " << moment;
-            EXPECT_EQ(PictureLook::pixelsDrawnOver(director, *figure, name), 0) << "on the name, moment " << moment;
+            for (const char* over : {"mountName", "imgClassBg"}) {
+                EXPECT_EQ(PictureLook::pixelsDrawnOver(director, *figure, widget(over).getDerivedRect()), 0)
+                    << "on " << over << ", moment " << moment;
+            }
             advance(FRAME);
         }
         close<ChangeAppearanceMasterView>();
