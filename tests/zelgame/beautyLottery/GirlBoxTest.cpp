@@ -399,6 +399,9 @@ TEST_F(GirlBox, TheGirlBoxLogShowsItsOwnDrawsAndTheServersOnItsTwoTabs) {
         .logDataList = {{.time = now, .num = 1, .tid = 11000106}, {.time = now, .num = 5, .tid = 2050001}}});
     step();
     EXPECT_TRUE(isVisible("pgvList/1/rlab1"));
+    // Its tabs look as every window's column of tabs does: the chosen one gold.
+    EXPECT_EQ(widget("pgvTabs/0/conItem/imgSelect").getBackground(), "tab_side_selected.png");
+    EXPECT_EQ(widget("pgvTabs/1/conItem/imgNormal").getBackground(), "tab_side_normal.png");
     inspect<BeautyLotteryLogView>("girl box own");
     click("pgvTabs/1");
     EXPECT_EQ(lastSent<CS_GET_LOTTERY_LOG>().type, 1);
