@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -409,6 +410,33 @@ TEST_F(InTheGuild, TodaysDonationBoardGivesNoMedalToMembersWhoGaveNothing) {
         EXPECT_TRUE(isVisible(at + "rankNum"));
         EXPECT_EQ(textOf(at + "rankNum"), std::to_string(row + 1));
     }
+}
+
+// A board longer than its frame scrolls with its bar beside the rows, and the column heads stand over their columns.
+TEST_F(InTheGuild, TheDonationBoardsBarRunsBesideItsRows) {
+    constexpr std::array GIVERS{"凌霄子", "萧临渊", "林听雨", "沈若溪", "江景行", "宁远舟",
+                                "顾长歌", "苏慕白", "温如玉", "秦朗月", "叶孤城"};
+    constexpr float SCROLL_BAR_REACH = 6;
+    asMaster();
+    for (int place = 0; const char* name : GIVERS) {
+        GuildMemberRecord giver = member("p" + std::to_string(++place), 5);
+        giver.player_name = name;
+        giver.daily_contribution = static_cast<std::int64_t>(GIVERS.size() - place) * 10;
+        receive(SC_GUILD_MEMBER_UPDATE{.member = giver});
+    }
+    GuildController::get().openGuildDonateView(false);
+    step();
+    inspect<GuildDonateView>("board");
+    auto& board = widget<zel::PagedGridView>("rankList");
+    ASSERT_GT(board.getScrollLimit(), 0);
+    const float barEdge = board.getDerivedRect().right() - SCROLL_BAR_REACH;
+    for (const auto& [index, row] : board.getVisitItems()) {
+        EXPECT_LE(row->getDerivedRect().right(), barEdge) << "the bar ran over row " << index;
+    }
+    // The heads are the row above the board: rank, name and donation.
+    const auto heads = board.getParentWidget()->getParentWidget()->getWidgets().front()->getWidgets();
+    EXPECT_NEAR(heads.at(2)->getDerivedRect().center().x, widget("rankList/0/donateNum").getDerivedRect().center().x, 1)
+        << "the donations stand under their head";
 }
 
 // A player with nothing to give is told what he lacks, not asked for an amount he could not enter.
