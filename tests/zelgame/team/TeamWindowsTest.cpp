@@ -330,6 +330,26 @@ TEST_F(TeamTrace, ShowsItsThreeLooks) {
     EXPECT_EQ(lastSent<CS_TEAM_CONCENTRATE>().kind, 1);
 }
 
+// The trace's team page, closed while its player is in a dungeon, is filled anew when it comes back: a member who
+// left meanwhile is not shown following still, nor counted on the tab.
+TEST_F(TeamTrace, BackFromADungeonItShowsTheTeamAsItIsNow) {
+    receive(report({member(SELF, 1, 1), member("2", 2, 2, 1, TeamDefine::follow)}));
+    open<HudTaskView>().changePanel(HudTaskView::TEAM_PAGE);
+    step();
+    ASSERT_EQ(textOf("scTeam/img2/teamNum"), "(2/3)");
+    ASSERT_EQ(textOf("team2/name"), memberName("2"));
+    ASSERT_FALSE(isVisible("team2/addTeamMember"));
+
+    close<HudTaskView>();
+    receive(SC_TEAM_DELETE{.player_id = "2", .leader_id = SELF});
+    open<HudTaskView>().changePanel(HudTaskView::TEAM_PAGE);
+    step();
+    EXPECT_EQ(textOf("scTeam/img2/teamNum"), "(1/3)");
+    EXPECT_TRUE(isVisible("team2/addTeamMember")) << "the place he left is offered again";
+    EXPECT_FALSE(isVisible("team2/name"));
+    inspect<HudTaskView>("team-after-a-dungeon");
+}
+
 /// The player leads "2", who follows him in view, and "3", who is offline.
 class TeamMarks : public InWorld {
 protected:

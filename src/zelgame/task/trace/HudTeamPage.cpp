@@ -95,6 +95,8 @@ void HudTeamPage::addAllGlobalEventHandler() {
 
 void HudTeamPage::active(const layout::TraceTab& tab) {
     _tab = tab;
+    // Closed, as it is in a dungeon, the page heard nothing of the team: it is filled anew whatever look it had.
+    _curTpye.reset();
     setPanelVisible(tameUI());
     onUpdateApplyRedShow();
 }
