@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
+#include "core/utils/DayWindow.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "platform/engine/loop/Director.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/bars/ProgressBar.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PeakCompetitionProtocol.h"
+#include "protocol/PlayHallProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InWorld.h"
 #include "support/PictureLook.h"
@@ -35,6 +38,8 @@
 #include "zelgame/peakCompetition/view/royale/PeakCompetitionRoyalePanels.h"
 #include "zelgame/peakCompetition/view/trace/PeakCompetitionPrepareTraceView.h"
 #include "zelgame/peakCompetition/view/trace/PeakCompetitionStageTraceView.h"
+#include "zelgame/playhall/model/HallRows.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/model/SceneModelEvents.h"
 
 namespace {
@@ -51,13 +56,32 @@ protected:
     static std::int64_t now() { return GameData::get().getServerTime(); }
     static PeakCompetitionController& peak() { return PeakCompetitionController::get(); }
     int stagePanel() const { return widget<zel::StateContainer>("scStage").getState(); }
-    /// The clocks moved on to a later time of today, so that the counts and the clock on the screen tell one time.
+    /// The clocks moved on to a later time of today, so that the counts and the clock on the screen tell one time, and
+    /// the hall told of it as its server tells.
     void clockAt(std::chrono::seconds ofDay) {
         constexpr auto LAST_STEPS = 2500ms;  // played, so that the clock on the screen reads the new time
         const std::int64_t to = Time::getZeroTime(now()) + ofDay.count();
         ASSERT_GE(to, now());
         clock.advance(static_cast<double>(to - now()));
+        receive(SC_ACTIVITY_DATA{.list = hallStatesNow()});
         advance(LAST_STEPS);
+    }
+    /// The day's activities by the sample's schedule: those whose time has passed are over, those in their time run.
+    static std::vector<HallActivityInfo> hallStatesNow() {
+        namespace NoticeState = PlayHallDefine::ActivityNoticeState;
+        std::vector<HallActivityInfo> states;
+        for (const auto& row : conf(table::activity_all).rows()) {
+            if (HallRows::isOpenAllDay(row)) continue;
+            const DayWindow window = parseDayWindow(row.open_time);
+            const std::int64_t start = HallRows::onServerDay(window.start);
+            const std::int64_t end = HallRows::onServerDay(window.end);
+            if (now() < start) continue;
+            states.push_back({.id = row.id,
+                              .state = now() < end ? NoticeState::Start : NoticeState::End,
+                              .start_time = start,
+                              .end_time = end});
+        }
+        return states;
     }
     void enterRoyale(std::int64_t circleSeconds = 62) {
         changeMap(ROYALE_MAP, ROYALE_POINT);
@@ -112,6 +136,7 @@ TEST_F(PeakCompetitionWindows, TheEntryWindowShowsTheStagePanelAndTheEnterButton
         const char* button;
         bool redDot;
     };
+    receive(SC_PLAYER_LEVELUP{.level = 80});  // the competition's own
     for (const auto& [stage, canJoin, secondsLeft, countsTo, panel, button, redDot] :
          {Case{0, 1, 4000s, OPENS, 2, "进入", false}, Case{0, 1, 1000s, OPENS, 3, "进入", false},
           Case{1, 1, 300s, ROYALE, 0, "进入", true}, Case{2, 1, 300s, ROYALE + 8min, 1, "前往", false},
@@ -128,6 +153,7 @@ TEST_F(PeakCompetitionWindows, TheEntryWindowShowsTheStagePanelAndTheEnterButton
         EXPECT_EQ(stagePanel(), panel);
         EXPECT_TRUE(showsText(fmt::format("{}:{:02}", seen.hours().count(), seen.minutes().count())))
             << "the screen's clock";
+        EXPECT_FALSE(showsText("17:00开启")) << "the hall's notice tells of the quiz, over by then";
         EXPECT_EQ(textOf("btnEnter/lblName"), button);
         EXPECT_GE(contrastOf("btnEnter/lblName"), READABLE_CONTRAST) << "its caption on the gold face";
         EXPECT_EQ(UIUtil::isRedDocVisible(findWidget("btnEnter")), redDot);
