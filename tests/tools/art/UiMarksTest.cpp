@@ -88,8 +88,8 @@ TEST(UiMarks, SignsAreDrawnNotTakenFromTheEmojiFontsKeysAndPhotoTiles) {
 
 // The drawn signs stand whole inside their place, centred on it, and fill most of it.
 TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
-    expectWholeAndCentred({"taiji", "hexagram", "cycle", "pause", "full", "fireworks", "shootingstar", "autofight"},
-                          0.7);
+    expectWholeAndCentred(
+        {"taiji", "hexagram", "cycle", "pause", "full", "fireworks", "shootingstar", "autofight", "poisonward"}, 0.7);
 }
 
 // The pictures belong to an eastern fantasy world: no island statues, castles of other lands (the guilds, cities and
@@ -104,11 +104,12 @@ TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
 // that fly their wearer are no runner's. The robes are the world's, not a kimono; a jade is no eye bead of another
 // land, and insight is a lotus, not an electric bulb. The pills are fruits too, not a chemist's capsule, no goal or
 // aim is a pub's dart board, and no fighter of the world, nor its fight that goes on by itself, is a masked fencer of a
-// modern sport. Its money is the cash coin with a square hole, not a coin with a temple of another land.
+// modern sport. Its money is the cash coin with a square hole, not a coin with a temple of another land; and no
+// potion, drop of medicine or gem of warding is a chemist's test tube or flask.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾",
-                                        "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋",
-                                        "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾", "🪪",
+                                        "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢", "🌞",
+                                        "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺", "🧪", "⚗️",  "⚗"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
@@ -160,7 +161,7 @@ TEST(UiMarks, NoPillIsAChemistsGlassOrACupOfTea) {
 
 // The elixirs stand whole in their place and fill most of it.
 TEST(UiMarks, TheElixirsStandWholeInTheirPlace) {
-    expectWholeAndCentred({"gourd", "pill", "pills", "sprout"}, 0.75);
+    expectWholeAndCentred({"gourd", "pill", "pills", "sprout", "vial"}, 0.75);
 }
 
 // One picture stands for one thing: the phoenix's gift and the phoenix wings wear the drawn phoenix, and the eagle

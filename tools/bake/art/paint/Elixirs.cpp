@@ -1,7 +1,7 @@
 // The elixirs of the world, drawn where the emoji font has only a chemist's test tube or flask, or a cup of tea: the
 // alchemist's gourd, a calabash stoppered with wood and tied with a red cord, with the golden pills it keeps spilt at
 // its foot; pills of cinnabar, one or a heap of three, glowing in a porcelain dish; and the jade pill of growth with a
-// young shoot.
+// young shoot; and the medicine bottle of life, a bottle of red glaze corked with wood.
 #include "art/paint/Painter.h"
 
 namespace art {
@@ -16,6 +16,9 @@ constexpr Color CINNABAR = rgb(0xe0462a);
 constexpr Color PORCELAIN = rgb(0xf3efe4);
 constexpr Color GLAZE_BLUE = rgb(0x3a68b0);
 constexpr Color SPROUT_JADE = rgb(0x3fb08a);
+constexpr Color RED_GLAZE = rgb(0xc0322a);
+constexpr Color CORD_GOLD = rgb(0xf0c64a);
+constexpr Color PAPER = rgb(0xf2e6c4);
 
 /// A round pill with its shine and a soft light about it.
 void pill(Canvas& c, Point at, double radius, Color color = PILL) {
@@ -117,11 +120,42 @@ void sproutingPill(Canvas& c) {
     glints(c, {-34, -22}, {34, -14});
 }
 
+/// The medicine bottle of life: a pear-shaped bottle of red glaze on a foot ring, its slender neck corked with wood and
+/// tied with a golden cord, a paper label on its belly marked with a drop of blood.
+void vial(Canvas& c) {
+    // The bottle: a flared lip, a slender neck and a pear-shaped belly in one outline.
+    c.move({-11, -44}).line({11, -44}).curve({11, -41}, {7, -40}, {6, -38}).line({7, -16});
+    c.curve({14, -6}, {32, 6}, {32, 24}).curve({32, 36}, {24, 44}, {15, 45});
+    c.line({-15, 45}).curve({-24, 44}, {-32, 36}, {-32, 24}).curve({-32, 6}, {-14, -6}, {-7, -16});
+    c.line({-6, -38}).curve({-7, -40}, {-11, -41}, {-11, -44}).close();
+    lit(c, {-32, -44, 64, 89}, RED_GLAZE, 2.4);
+    c.rect({-16, 43, 32, 6}, 2);
+    lit(c, {-16, 43, 32, 6}, RED_GLAZE.dark(0.35), 1.4);
+    c.move({-24, 14}).curve({-28, 24}, {-22, 36}).stroke(WHITE.alpha(0.5), 3.4);
+    c.move({-3, -36}).line({-3, -20}).stroke(WHITE.alpha(0.4), 2);
+    // The wooden cork in the lip.
+    c.rect({-6, -52, 12, 10}, 2.5);
+    lit(c, {-6, -52, 12, 10}, STOPPER_WOOD.light(0.2), 1.4);
+    // The golden cord round the neck, its knot and its tassel.
+    c.move({-7, -33}).curve({0, -31}, {7, -33}).stroke(CORD_GOLD.dark(0.45), 4.4);
+    c.move({-7, -33}).curve({0, -31}, {7, -33}).stroke(CORD_GOLD, 2.6);
+    c.circle({7, -32}, 2.8).fill(CORD_GOLD.dark(0.1));
+    c.move({8, -31}).curve({13, -26}, {14, -18}).stroke(CORD_GOLD, 2);
+    c.move({11, -20}).line({17, -20}).line({18, -10}).line({10, -10}).close();
+    lit(c, {10, -20, 8, 10}, CORD_GOLD, 1);
+    // The paper label, set on its corner, and the drop of blood on it.
+    c.polygon({{0, 6}, {15, 21}, {0, 36}, {-15, 21}});
+    lit(c, {-15, 6, 30, 30}, PAPER, 1.4);
+    c.move({0, 12}).curve({5, 19}, {6, 22}, {6, 24}).curve({6, 28}, {3, 30}, {0, 30});
+    c.curve({-3, 30}, {-6, 28}, {-6, 24}).curve({-6, 22}, {-5, 19}, {0, 12}).close();
+    lit(c, {-6, 12, 12, 18}, RED_GLAZE.light(0.1), 1);
+}
+
 }  // namespace
 
 bool drawElixir(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> ELIXIRS{
-        {"gourd", gourd}, {"pill", onePill}, {"pills", threePills}, {"sprout", sproutingPill}};
+        {"gourd", gourd}, {"pill", onePill}, {"pills", threePills}, {"sprout", sproutingPill}, {"vial", vial}};
     return drawFitted(ELIXIRS, name, canvas, box);
 }
 

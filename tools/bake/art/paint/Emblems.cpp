@@ -1,6 +1,7 @@
 // The signs of the world, drawn where the emoji font has only a coloured key of a keyboard with a white sign on it, or
 // a square photograph of a night sky: the disc of light and dark, a spell's six-pointed star, two arrows chasing round
-// a ring, two pause bars, the sign for a full store, fireworks, a shooting star and a sword in a ring of arrows.
+// a ring, two pause bars, the sign for a full store, fireworks, a shooting star, a sword in a ring of arrows and a
+// shield against poison.
 #include "art/draw/Lettering.h"
 #include "art/paint/Painter.h"
 
@@ -8,6 +9,8 @@ namespace art {
 namespace {
 
 constexpr Color IVORY = rgb(0xf4efe1);
+constexpr Color WARD_JADE = rgb(0x2f6a5a);
+constexpr Color VENOM = rgb(0x8ad03a);
 constexpr double TAIJI_RADIUS = 42;
 /// How far past its sweep the head of a curved arrow reaches, in radians.
 constexpr double ARROW_HEAD_REACH = 0.5;
@@ -181,6 +184,28 @@ void shootingStar(Canvas& c) {
     lit(c, around(HEAD, 28), rgb(0xf2c14e), 2.4);
 }
 
+/// Adds the outline of a heater shield, flat at its top and pointed at its foot, so far inside its rim.
+void addShield(Canvas& c, double inset) {
+    const double half = 38 - inset, top = -44 + inset, bottom = 46 - inset * 1.4;
+    c.move({-half, top}).curve({-half * 0.4, top + 5}, {half * 0.4, top + 5}, {half, top}).line({half, top + 34});
+    c.curve({half, top + 62}, {half * 0.45, bottom - 10}, {0, bottom});
+    c.curve({-half * 0.45, bottom - 10}, {-half, top + 62}, {-half, top + 34}).close();
+}
+
+/// A ward against poison: a shield of dark jade in a brass rim, a green drop of venom on its face.
+void poisonWard(Canvas& c) {
+    constexpr double RIM = 6;
+    addShield(c, 0);
+    lit(c, {-38, -44, 76, 90}, BRASS, 2);
+    addShield(c, RIM);
+    lit(c, {-32, -38, 64, 76}, WARD_JADE, 1.6);
+    // The drop: pointed at its top, round at its foot.
+    c.move({0, -24}).curve({8, -12}, {17, -2}, {17, 9}).curve({17, 20}, {9, 27}, {0, 27});
+    c.curve({-9, 27}, {-17, 20}, {-17, 9}).curve({-17, -2}, {-8, -12}, {0, -24}).close();
+    lit(c, {-17, -24, 34, 51}, VENOM, 1.8);
+    c.move({-9, 4}).curve({-11, 12}, {-6, 19}).stroke(WHITE.alpha(0.6), 3);
+}
+
 }  // namespace
 
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box) {
@@ -193,6 +218,7 @@ bool drawEmblem(Canvas& canvas, std::string_view name, Box box) {
         {"fireworks", fireworks},
         {"shootingstar", shootingStar},
         {"autofight", autoFight},
+        {"poisonward", poisonWard},
     };
     return drawFitted(EMBLEMS, name, canvas, box);
 }

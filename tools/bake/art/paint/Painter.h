@@ -36,7 +36,8 @@ bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
 bool drawGarment(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "hexagram" (a spell's
 /// six-pointed star), "cycle" (two arrows chasing round a ring), "pause" (two bars), "full" (the sign for a full
-/// store), "fireworks" or "shootingstar". False when the name is none of them.
+/// store), "fireworks", "shootingstar", "autofight" or "poisonward" (a shield against poison). False when the name is
+/// none of them.
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the creatures of legend, fitted into a box: "phoenix". False when the name is none of them.
 bool drawCreature(Canvas& canvas, std::string_view name, Box box);
@@ -45,7 +46,8 @@ bool drawCreature(Canvas& canvas, std::string_view name, Box box);
 /// spirit crystal). False when the name is none of them.
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's elixirs, fitted into a box: "gourd" (the alchemist's gourd of pills), "pill" (one in a
-/// dish), "pills" (three) or "sprout" (the pill of growth). False when the name is none of them.
+/// dish), "pills" (three), "sprout" (the pill of growth) or "vial" (the medicine bottle of life). False when the name
+/// is none of them.
 bool drawElixir(Canvas& canvas, std::string_view name, Box box);
 
 const Kind& kindOf(const Layer& layer);
