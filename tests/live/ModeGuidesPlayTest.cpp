@@ -8,7 +8,6 @@
 #include "live/support/Playing.h"
 #include "schema/task.h"
 #include "support/GuideArrows.h"
-#include "texts/pet.h"
 #include "texts/trump.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -90,8 +89,7 @@ TEST_F(ModeGuides, TheArenasGuideGoesFromTheHallsDailyRowToAFightAndEndsWhenTheA
     tapArrow();
     advanceUntil([this] { return isOpen<DailyTabView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::PET_FIGHT, 1));
-    // The word that the companions were kept has risen away from the rows it crosses.
-    advanceUntil([this] { return !showsText(lang(text::PetKept)); });
+    letKeptWordRiseAway();
     inspect<PlayHallView>("arena-guide");
     tapArrow();
     advanceUntil([this] { return isOpen<PetPVPMainView>(); });
@@ -352,6 +350,7 @@ TEST_F(ModeGuides, TheExplorationGuideStartsTheFirstTripAndEndsOnThePopupsClose)
     tapArrow();
     advanceUntil([this] { return isOpen<ExploreView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::PET_EXPLORE, 1));
+    letKeptWordRiseAway();
     inspect<PetDungeonView>("explore-guide");
     tapArrow();
     advanceUntil([this] { return isOpen<ExplorePopupView>() && isVisible("guideBtn"); });

@@ -11,7 +11,6 @@
 #include "protocol/PetGuildWarProtocol.h"
 #include "schema/pet_pvp.h"
 #include "support/RowLook.h"
-#include "texts/pet.h"
 #include "texts/petGuildWar.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -68,8 +67,7 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     ASSERT_TRUE(isOpen<PetGuildWarSignUpView>());
     advanceUntil([] { return war().getSignGuild().has_value() && !war().getSignGuild()->empty(); });
     EXPECT_NE(textOf("petCell5/labFight"), "0") << "the war formation tells each member's fight";
-    // The word that the companions were kept has risen away from the rows it crosses.
-    advanceUntil([this] { return !showsText(lang(text::PetKept)); });
+    letKeptWordRiseAway();
     inspect<PetGuildWarSignUpView>();
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvGuild"))) << "of the signed guilds, those whole";
     click("btnSignUp");

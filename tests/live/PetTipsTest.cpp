@@ -36,6 +36,7 @@ TEST_F(PetTipsPlay, ThePetItemsThatTheServerGivesAndTheCharactersPetPageShowThei
         SCOPED_TRACE(tid);
         touch(tid);
         EXPECT_TRUE(game().ui().isOpened(tip));
+        letKeptWordRiseAway();
         inspect(game().ui().isOpened("TipHudView") ? "TipHudView" : tip, "live");
         game().ui().close(tip);
         if (game().ui().isOpened("TipHudView")) game().ui().close("TipHudView");

@@ -366,7 +366,7 @@ TEST_F(PetTrainingRefusals, APetIsRenamedFromItsAttributeTabAfterARefusedName) {
     advanceUntil([this] { return showsText(lang(text::NameHasForbiddenWords)); });
     EXPECT_TRUE(game().ui().isOpened("PetChangeNameView"));
     // The picture shows the refusal, not the word of the pet's arrival that came before it.
-    advanceUntil([this] { return !showsText(lang(text::PetKept)); });
+    letKeptWordRiseAway();
     inspect("PetChangeNameView", "refused");
     type("edContent", "小青");
     click("btn_ok");

@@ -238,6 +238,8 @@ TEST_F(PetWindow, AWornPiecesTipOpensItsRefiningWhereABookIsFed) {
     view<PetNatureView>().selectEquipSlot(6, true);
     advanceUntil([this] { return isVisible("btnLeft"); });
     EXPECT_EQ(textOf("btnLeft"), "精炼");
+    // The words of the kit's gifts have risen away from the tip's rows.
+    letMessagesPass();
     inspect<TipEquipView>("worn-pet-piece");
     click("btnLeft");
     advanceUntil([] { return game().ui().isOpened<PetEquipmentRefineView>(); });

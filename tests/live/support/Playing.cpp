@@ -27,6 +27,7 @@
 #include "protocol/SysProtocol.h"
 #include "schema/scene.h"
 #include "texts/common.h"
+#include "texts/pet.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/common/frames/TabFrame.h"
@@ -167,6 +168,10 @@ void Playing::keepNewPet() {
     advanceUntil([&] { return popup->isSettled() && !game().ui().isOpened("LoadingView"); });
     if (isVisible("btnGet")) return click("btnGet");
     click(textOf("btnAdvise/lab2") == lang(text::KeepPet) ? "btnAdvise" : "btnNoAdvise");
+}
+
+void Playing::letKeptWordRiseAway() {
+    advanceUntil([this] { return !showsText(lang(text::PetKept)); });
 }
 
 void Playing::reincarnateFightingPetOnce() {

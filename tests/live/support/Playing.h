@@ -32,6 +32,9 @@ protected:
     /// Whether a line of the system channel, where the GM console answers, contains this.
     static bool saidInSystemChannel(std::string_view part);
     void keepNewPet();
+    /// Until the word that a new companion was kept, which a kept one leaves floating, has risen away from what it
+    /// crosses.
+    void letKeptWordRiseAway();
     /// Presses a report's replay button, skips the replayed pet fight to its end and closes it.
     void replayReportToItsEnd(const std::string& replayButton);
     /// From the fighting pet's reincarnation page, lets the automatic run reach the first count and confirms its
