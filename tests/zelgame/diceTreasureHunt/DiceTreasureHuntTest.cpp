@@ -103,6 +103,7 @@ TEST_F(DiceTreasureHunt, AThrowWalksTheAvatarAndClaimsEachGridItEnters) {
     receiveBoard(0);
     openBoard();
     EXPECT_EQ(lastSent<CS_YAOPOOL_TREASURE_LOG>().ID, CS_YAOPOOL_TREASURE_LOG::ID);
+    EXPECT_EQ(widget("conTop/dialogTitle").getBackground(), "title_bar.png") << "the title ribbon of full screens";
     inspect<DiceTreasureHuntGridView>("before a walk");
     click("btnDice");
     EXPECT_EQ(lastSent<CS_YAOPOOL_TREASURE>().flag, 0);

@@ -53,9 +53,12 @@ TEST_F(FieldWindows, TheEntryLeadsToItsWindowsWhichReturnToItAndGoesIntoTheField
     EXPECT_LT(widget("conEffect/effect70244").getLocalZOrder(), widget("btnGoto").getLocalZOrder())
         << "the circle behind the way in stays under the button's name";
 
+    // The field's full-screen windows name themselves on the title ribbon of every full-screen window.
+    EXPECT_EQ(widget("conTop/dialogTitle").getBackground(), "title_bar.png");
     click("conItem3/imgIcon");
     EXPECT_FALSE(isOpen<ExtraterritorialWarMainView>());
     ASSERT_TRUE(isOpen<ExtraterritorialTaskMainView>());
+    EXPECT_EQ(widget("conTop/dialogTitle").getBackground(), "title_bar.png");
     click("btnClose");
     EXPECT_TRUE(isOpen<ExtraterritorialWarMainView>()) << "the return flag reopens the entry";
 

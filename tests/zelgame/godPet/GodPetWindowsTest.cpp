@@ -43,6 +43,8 @@ TEST_F(GodPetWindows, TheMainWindowOpensAtThePageWithSomethingToDo) {
     advance(100ms);
     EXPECT_EQ(view<GodPetMainView>().getPageCount(), 2);
     EXPECT_EQ(view<GodPetMainView>().getCurrentPage(), 0) << "another pet can start the first page's second card";
+    EXPECT_FALSE(widget("wtTitle/imgTitle").getDerivedRect().intersects(widget("wtTitle/btnHelp").getDerivedRect()))
+        << "the help stands beside the title ribbon";
     inspect<GodPetMainView>("started");
     close<GodPetMainView>();
 
