@@ -87,6 +87,8 @@ TEST_F(GuildDigChestPlay, AMemberHelpsAMatesChestOnceAndSeesItInTheHistory) {
     click("btnHelpedList");
     advanceUntil([this] { return !model().HelpedBoxList.empty(); });
     EXPECT_EQ(model().HelpedBoxList.front().owner_name, mate.name());
+    // The help's 协助成功 has passed: it would stand over the record's rows.
+    letMessagesPass();
     inspect<GuildDigChestPopupView>("helped-live");
 }
 

@@ -180,7 +180,8 @@ TEST_F(GuildBossWindows, TheSuperSummonIsRefusedUntilTheBossIsOver) {
     click("btnNormalCall");
     EXPECT_EQ(lastSent<CS_GUILD_BOSS_SUMMON>().kind, 0);
     panel(FIRST_BOSS, 0, 200, 1);
-    step();
+    // The two refusals have passed by the time the beast is summoned.
+    letMessagesPass();
     inspect<GuildBossView>("summoned");
 }
 
