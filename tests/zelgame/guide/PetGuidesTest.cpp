@@ -341,9 +341,10 @@ struct UnraisedCompanion {
 class PetGuidesForAnUnraisedCompanion : public PetGuides, public testing::WithParamInterface<UnraisedCompanion> {};
 
 // Where the bag holds none of the guide's book, or one book brings the companion no level (at its master's level, at
-// its top level, or short of the next), the guide does not lead to the book, whose press would fail or show no rise:
-// it ends once the book panel is open, and nothing is sent.
-TEST_P(PetGuidesForAnUnraisedCompanion, TheRaisingGuideEndsBeforeItsBook) {
+// its top level, or short of the next), the guide has no rise to show: it ends in the companion window that it opened,
+// before it points at the button of the rise, whose panel would offer only books that fail or show no rise, and
+// nothing is sent.
+TEST_P(PetGuidesForAnUnraisedCompanion, TheRaisingGuideEndsBeforePointingAtTheRise) {
     MainPlayData::get().level = GetParam().masterLevel;
     openAllFunctions();
     PetRecord raised = companion("a", FIGHTING);
@@ -353,8 +354,9 @@ TEST_P(PetGuidesForAnUnraisedCompanion, TheRaisingGuideEndsBeforeItsBook) {
     handIn(RAISING_TASK);
     click("guideBtn");
     advance(1s);
-    click("guideBtn");
-    advance(1s);
+    ASSERT_TRUE(isOpen<PetNatureView>());
+    EXPECT_FALSE(showsText(lang(text::GuideTapToRaise)));
+    EXPECT_FALSE(guideArrowPointsAt("addexp"));
     EXPECT_FALSE(showsText(lang(text::GuideUseExpBook)));
     EXPECT_TRUE(sent<CS_PET_USE_BY_TID>().empty());
     expectTheGuideToClaimNoRise();

@@ -206,6 +206,9 @@ void PetNatureView::checkGuide() {
         const int step = TaskController::checkGuideStep();
         if (step == 1) {
             PetController::get().guideChoosePet(0);
+            // Its book would bring the companion no level (at its master's level, or none in the bag): the guide has
+            // no rise to point at, and lets the player go in the window it opened.
+            if (!_books->guideBookRaises()) return guide.onGuideOneStepEnd();
             return run(nature.addexp, PET_LVUP_GUIDE, 2, false);
         }
         const auto master = game().ui().findView<PetViewMaster>();
