@@ -131,6 +131,7 @@ TEST_F(FestivalLotteryPage, ADoubleTapSendsOneDrawUntilItsAnswerOrItsRefusal) {
     click("wtCard3/scLuckCard03/imgClosedCard");
     EXPECT_EQ(sent<CS_FESTIVAL_DRAW>().size(), 1U);
     receive(SC_SYS_ERROR{.packet_id = CS_FESTIVAL_DRAW::ID, .text_id = 33});
+    letMessagesPass();
     click("wtCard3/scLuckCard03/imgClosedCard");
     EXPECT_EQ(sent<CS_FESTIVAL_DRAW>().size(), 2U) << "a refusal frees the cards";
     receive(SC_FESTIVAL_DRAW{.pos = 3, .item_tid = CARD_KIT, .item_num = 2, .item_bind = 1, .isHearsay = 1});

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "support/Heard.h"
 #include "support/InGame.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -114,10 +116,10 @@ TEST_F(PetPopups, ARefillRestartsTheCountdownAndTheAttributeWindowClosesThem) {
 }
 
 TEST_F(PetPopups, TheSixthSlotsTipShowsBothWays) {
-    MainPlayData::get().level = 33;
+    // The player's own level, as the HUD beside the tip shows it.
     service().openFitSlotTips();
     inspect<TipOpenFitSoltView>();
-    EXPECT_EQ(textOf("labLevel"), "(当前角色等级：33级)");
+    EXPECT_EQ(textOf("labLevel"), fmt::format("(当前角色等级：{}级)", MainPlayData::get().level));
     EXPECT_EQ(textOf("labSkillCount"), "(当前出战及附身美人技能数：0)");
     click("btn_VipUP");
     EXPECT_FALSE(isOpen<TipOpenFitSoltView>());
