@@ -105,11 +105,14 @@ TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
 // land, and insight is a lotus, not an electric bulb. The pills are fruits too, not a chemist's capsule, no goal or
 // aim is a pub's dart board, and no fighter of the world, nor its fight that goes on by itself, is a masked fencer of a
 // modern sport. Its money is the cash coin with a square hole, not a coin with a temple of another land; and no
-// potion, drop of medicine or gem of warding is a chemist's test tube or flask.
+// potion, drop of medicine or gem of warding is a chemist's test tube or flask. Its talismans and cards are no flower
+// cards of another land's game, its jade pendants no wind chimes, its medals no awareness ribbons, and its gems no
+// sign of a hot spring.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾", "🪪",
                                         "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢", "🌞",
-                                        "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺", "🧪", "⚗️",  "⚗"};
+                                        "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺", "🧪", "⚗️",  "⚗",
+                                        "🎴", "🎐", "🎗", "♨"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
@@ -164,8 +167,8 @@ TEST(UiMarks, TheElixirsStandWholeInTheirPlace) {
     expectWholeAndCentred({"gourd", "pill", "pills", "sprout", "vial"}, 0.75);
 }
 
-// One picture stands for one thing: the phoenix's gift and the phoenix wings wear the drawn phoenix, and the eagle
-// is left to the eagle eye alone.
+// One picture stands for one thing: the phoenix's gift and the phoenix wings (and their fragment) wear the drawn
+// phoenix, and the eagle is left to the eagle eye alone.
 TEST(UiMarks, ThePhoenixHasAPictureOfItsOwn) {
     std::set<std::string> eagles;
     std::set<std::string> phoenixes;
@@ -173,7 +176,8 @@ TEST(UiMarks, ThePhoenixHasAPictureOfItsOwn) {
         if (layer.word(0, "") == "🦅") eagles.insert(recipe.name);
         if (layer.word(0, "") == "phoenix") phoenixes.insert(recipe.name);
     });
-    EXPECT_EQ(phoenixes, (std::set<std::string>{"icons/skills/6604.png", "icons/items/30020001.png"}));
+    EXPECT_EQ(phoenixes, (std::set<std::string>{"icons/skills/6604.png", "icons/items/30020001.png",
+                                                "icons/items/2260002.png"}));
     EXPECT_EQ(eagles, (std::set<std::string>{"icons/skills/5040.png", "icons/items/5040.png"}));
 }
 
@@ -347,6 +351,42 @@ TEST(UiMarks, TheArrowsOfAnExchangeStandOutFromTheirBadge) {
         EXPECT_GT(lightnessAbovePlate(layer.word(1) + " 40x40", "cycle"), 0.08) << recipe.name;
     });
     EXPECT_GE(checked, 2);
+}
+
+// Items that show one picture are things of one kind, such as two swords of one grade: a token of the realms is not
+// drawn as a strengthening stone, a talisman as a book of skills, an artifact as a medal, nor a look's fragment as
+// the look itself. An item that gives a companion shows her face, as her card does.
+TEST(UiMarks, ItemsThatShareAPictureAreThingsOfOneKind) {
+    const auto items = itemsById();
+    const auto kind = [](const nlohmann::json& row) { return std::pair{row.value("type", 0), row.value("subtype", 0)}; };
+    int shared = 0;
+    for (const auto& [id, item] : items) {
+        const int icon = item.at("icon");
+        if (icon == id || item.at("itemkind") == "美人") continue;
+        const auto owner = items.find(icon);
+        if (owner == items.end()) continue;
+        ++shared;
+        EXPECT_EQ(kind(item), kind(owner->second)) << item.at("name").get<std::string>() << " wears the picture of "
+                                                   << owner->second.at("name").get<std::string>();
+    }
+    EXPECT_GT(shared, 0);
+}
+
+// Every gem is a cut gem of its colour, in the bag and in its hole, whatever it strengthens: the elements' gems bear
+// their element's sign, or a shield for those that ward it off.
+TEST(UiMarks, EveryGemIsACutGem) {
+    const auto recipes = artSample::allRecipes();
+    int gems = 0;
+    for (const auto& [id, item] : itemsById()) {
+        if (item.at("itemkind") != "宝石") continue;
+        ++gems;
+        const std::string name = item.at("name");
+        EXPECT_TRUE(iconPicture(recipes, item).starts_with("gem ")) << name;
+        const auto hole = recipes.find("icons/gem/" + std::to_string(id) + ".png");
+        ASSERT_NE(hole, recipes.end()) << name;
+        EXPECT_EQ(hole->second.layers.front().kind(), "gem") << name;
+    }
+    EXPECT_GT(gems, 40);
 }
 
 }  // namespace

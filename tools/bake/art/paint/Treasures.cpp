@@ -1,6 +1,6 @@
-// The money and treasures of the world, drawn where the emoji font has only those of another land: the cash coin with
-// its square hole, a purse of coins, a guild's token of command, a disc of spirit jade and a cluster of spirit
-// crystal.
+// The money, treasures and keepsakes of the world, drawn where the emoji font has only those of another land: the cash
+// coin with its square hole, a purse of coins, a token of command, a disc of spirit jade, a cluster of spirit crystal,
+// a jade pendant on its cord, a hairpin, a scented sachet and a paper talisman.
 #include "art/draw/Lettering.h"
 #include "art/paint/Painter.h"
 
@@ -46,24 +46,99 @@ void coin(Canvas& c) {
     c.arc({}, RIM - 4, -2.7, -1.5).stroke(WHITE.alpha(0.6), 3);
 }
 
-/// A purse of red cloth gathered at its neck by a golden cord, a cash coin in front of it.
-void purse(Canvas& c) {
+/// A pouch of cloth gathered at its neck by a golden cord, whose knot hangs at its front.
+void pouch(Canvas& c, Color cloth) {
     c.move({-14, -18}).curve({-46, -4}, {-48, 42}, {0, 46}).curve({48, 42}, {46, -4}, {14, -18}).close();
-    lit(c, {-48, -18, 96, 64}, CLOTH);
-    c.move({-22, 0}).curve({-30, 18}, {-20, 36}).stroke(CLOTH.dark(0.45), 1.8);
-    c.move({6, -10}).curve({2, 10}, {6, 30}).stroke(CLOTH.dark(0.45), 1.8);
+    lit(c, {-48, -18, 96, 64}, cloth);
+    c.move({-22, 0}).curve({-30, 18}, {-20, 36}).stroke(cloth.dark(0.45), 1.8);
+    c.move({6, -10}).curve({2, 10}, {6, 30}).stroke(cloth.dark(0.45), 1.8);
     c.move({-26, -4}).curve({-32, 10}, {-28, 22}).stroke(WHITE.alpha(0.35), 3);
     // The gathered cloth above the cord flares into a ruffle.
     c.move({-14, -18}).line({-26, -40}).curve({-14, -34}, {-6, -44}).curve({2, -36}, {10, -44});
     c.curve({16, -34}, {26, -40}).line({14, -18}).close();
-    lit(c, {-26, -44, 52, 26}, CLOTH.light(0.12), 1.8);
+    lit(c, {-26, -44, 52, 26}, cloth.light(0.12), 1.8);
     c.move({-17, -20}).curve({0, -14}, {17, -20}).stroke(CORD.dark(0.5), 6.4);
     c.move({-17, -20}).curve({0, -14}, {17, -20}).stroke(CORD, 4);
     c.move({-2, -17}).curve({-10, -4}, {-14, 6}).stroke(CORD.dark(0.2), 3);
     c.circle({-2, -17}, 4.6);
     lit(c, around({-2, -17}, 4.6), CORD, 1.4);
+}
+
+/// A purse of red cloth, a cash coin in front of it.
+void purse(Canvas& c) {
+    pouch(c, CLOTH);
     const Canvas::Scope scope(c);
     coin(c.translate({20, 24}).scale(0.5, 0.5));
+}
+
+/// A blossom of five petals round a golden heart.
+void blossom(Canvas& c, Point at, double radius, Color petal) {
+    for (int i = 0; i < 5; ++i) {
+        const Point centre = at + polar(-PI / 2 + i * TURN / 5, radius * 0.55);
+        c.circle(centre, radius * 0.45);
+        lit(c, around(centre, radius * 0.45), petal, 1.2);
+    }
+    c.circle(at, radius * 0.3);
+    lit(c, around(at, radius * 0.3), CORD, 1);
+}
+
+/// A scented sachet of rose silk with a blossom worked on its front and a red tassel from its cord.
+void sachet(Canvas& c) {
+    c.move({-14, -12}).curve({-22, 8}, {-30, 24}).stroke(TASSEL_RED.dark(0.3), 2.4);
+    for (const double x : {-34.0, -30.0, -26.0}) c.move({-30, 24}).line({x, 44}).stroke(TASSEL_RED, 2.6);
+    pouch(c, rgb(0xc8507a));
+    blossom(c, {6, 16}, 15, rgb(0xfbe6ee));
+}
+
+/// A pendant of jade: a small disc with a round hole, hung by a red cord from a knot and trailing a red tassel.
+void pendant(Canvas& c) {
+    constexpr Point DISC{0, -2};
+    constexpr double OUTER = 28, INNER = 8;
+    c.move({0, -40}).line({0, DISC.y - OUTER + 4}).stroke(TASSEL_RED.dark(0.2), 3);
+    c.move({0, -50}).line({8, -42}).line({0, -34}).line({-8, -42}).close();
+    lit(c, {-8, -50, 16, 16}, TASSEL_RED, 1.4);
+    c.move({0, DISC.y + OUTER - 2}).line({0, 34}).stroke(TASSEL_RED.dark(0.2), 3);
+    c.move({-3, 32}).line({3, 32}).line({8, 50}).line({-8, 50}).close();
+    lit(c, {-8, 32, 16, 18}, TASSEL_RED, 1.4);
+    c.circle(DISC, OUTER);
+    c.move(DISC + Point{INNER, 0}).arc(DISC, INNER, TURN, 0).close();
+    c.outlined(Brush::radial(DISC + Point{-9, -10}, OUTER * 1.5, {JADE_STONE.light(0.55), JADE_STONE, JADE_STONE.dark(0.5)}),
+               JADE_STONE.dark(0.7), 1.2);
+    c.circle(DISC, OUTER - 8).stroke(JADE_STONE.dark(0.4), 1.6);
+    c.arc(DISC, OUTER - 4, -2.7, -1.6).stroke(WHITE.alpha(0.6), 2.6);
+}
+
+/// A hairpin: a long golden pin laid across, its head a jade blossom from which a string of beads dangles.
+void hairpin(Canvas& c) {
+    constexpr Point POINT{-42, 42}, HEAD{22, -22};
+    c.move(POINT).line(HEAD).stroke(INK.alpha(0.8), 9);
+    c.move(POINT).line(HEAD).stroke(Brush::linear(POINT, HEAD, {BRASS.dark(0.2), BRASS.light(0.5), BRASS}), 6);
+    c.move(HEAD + Point{8, 4}).curve(HEAD + Point{20, 12}, HEAD + Point{24, 26}).stroke(CORD.dark(0.3), 1.6);
+    for (int i = 0; i < 4; ++i) {
+        const Point bead = HEAD + Point{21 + i * 1.2, 13 + i * 7.0};
+        c.circle(bead, 3.4);
+        lit(c, around(bead, 3.4), i == 3 ? TASSEL_RED : JADE_STONE.light(0.2), 1);
+    }
+    blossom(c, HEAD, 24, JADE_STONE.light(0.15));
+}
+
+/// A talisman: an upright strip of yellow paper in a red border, written down its middle with the red signs of a
+/// command and sealed with a red stamp at its foot.
+void talisman(Canvas& c) {
+    constexpr Color PAPER = rgb(0xf2d36b), SCRIPT = rgb(0xc0281e);
+    constexpr double HALF = 26, TOP = -48, BOTTOM = 48, LETTER = 34;
+    c.move({-HALF, TOP}).line({HALF, TOP}).curve({HALF + 3, 0}, {HALF, BOTTOM}).line({-HALF, BOTTOM});
+    c.curve({-HALF - 3, 0}, {-HALF, TOP}).close();
+    lit(c, {-HALF, TOP, 2 * HALF, BOTTOM - TOP}, PAPER, 1.6);
+    c.rect({-HALF + 5, TOP + 5, 2 * HALF - 10, BOTTOM - TOP - 10}, 1).stroke(SCRIPT, 1.8);
+    for (const auto& [sign, y] : {std::pair{"敕", -22.0}, {"令", 10.0}}) {
+        addText(c, sign, {0, y}, LETTER);
+        c.stroke(SCRIPT, 1.6);
+        addText(c, sign, {0, y}, LETTER);
+        c.fill(SCRIPT);
+    }
+    c.rect({-10, 30, 20, 12}, 2);
+    lit(c, {-10, 30, 20, 12}, SCRIPT, 1.2);
 }
 
 /// A token of command: an upright tablet of brass with an arched head, a red face bearing the sign 令, and a red
@@ -147,7 +222,9 @@ void crystal(Canvas& c) {
 
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> TREASURES{
-        {"coin", coin}, {"purse", purse}, {"token", token}, {"jade", jade}, {"crystal", crystal},
+        {"coin", coin},         {"purse", purse},     {"token", token},     {"jade", jade},
+        {"crystal", crystal},   {"pendant", pendant}, {"hairpin", hairpin}, {"sachet", sachet},
+        {"talisman", talisman},
     };
     return drawFitted(TREASURES, name, canvas, box);
 }
