@@ -128,12 +128,14 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
 }
 
 // The hall, the gate and the pagoda that stand for guilds, cities and towers, the helm, greaves, robe, war boots and
-// bracers of the equipment and the flying shoes, and the world's coin, purse, token, jade and crystal are drawn whole
-// and as large as their place allows: none cut at an edge of its plate, none lost in the middle of it.
+// bracers of the equipment and the flying shoes, and the world's coin, purse, token, jade, crystal, pendant, hairpin,
+// sachet and talisman are drawn whole and as large as their place allows: none cut at an edge of its plate, none lost
+// in the middle of it.
 TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
-    expectWholeAndCentred({"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes", "bracers",
-                           "phoenix", "coin", "purse", "token", "jade", "crystal"},
-                          0.85);
+    expectWholeAndCentred(
+        {"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes", "bracers", "phoenix", "coin",
+         "purse", "token", "jade", "crystal", "pendant", "hairpin", "sachet", "talisman"},
+        0.85);
 }
 
 // A pill (an item named 丹) is one of the world's elixirs: a fruit, a lotus, the alchemist's gourd or pills in a dish,
@@ -176,8 +178,8 @@ TEST(UiMarks, ThePhoenixHasAPictureOfItsOwn) {
         if (layer.word(0, "") == "🦅") eagles.insert(recipe.name);
         if (layer.word(0, "") == "phoenix") phoenixes.insert(recipe.name);
     });
-    EXPECT_EQ(phoenixes, (std::set<std::string>{"icons/skills/6604.png", "icons/items/30020001.png",
-                                                "icons/items/2260002.png"}));
+    EXPECT_EQ(phoenixes,
+              (std::set<std::string>{"icons/skills/6604.png", "icons/items/30020001.png", "icons/items/2260002.png"}));
     EXPECT_EQ(eagles, (std::set<std::string>{"icons/skills/5040.png", "icons/items/5040.png"}));
 }
 
@@ -358,7 +360,9 @@ TEST(UiMarks, TheArrowsOfAnExchangeStandOutFromTheirBadge) {
 // the look itself. An item that gives a companion shows her face, as her card does.
 TEST(UiMarks, ItemsThatShareAPictureAreThingsOfOneKind) {
     const auto items = itemsById();
-    const auto kind = [](const nlohmann::json& row) { return std::pair{row.value("type", 0), row.value("subtype", 0)}; };
+    const auto kind = [](const nlohmann::json& row) {
+        return std::pair{row.value("type", 0), row.value("subtype", 0)};
+    };
     int shared = 0;
     for (const auto& [id, item] : items) {
         const int icon = item.at("icon");

@@ -105,7 +105,7 @@ void addDragonCrest(const Serpent& s, Ball head, Vec nose) {
         for (int k = 0; k <= WHISKER_STEPS; ++k) {
             const double t = 1.0 * k / WHISKER_STEPS;
             whisker.push_back(
-                {lip + Vec{side * 25 * t, (-14 + 6 * t) * t + sway * t, 8 * std::sin(PI * t * 0.8)}, 0.9 - 0.5 * t});
+                {lip + Vec{side * 15 * t, (-22 + 9 * t) * t + sway * t, 2 * std::sin(PI * t * 0.8)}, 0.9 - 0.5 * t});
         }
         s.rig.chain(whisker, GOLD.light(0.3), 7);
         // A heavy brow over each eye, which frowns from the front.

@@ -84,6 +84,7 @@ void blossom(Canvas& c, Point at, double radius, Color petal) {
 
 /// A scented sachet of rose silk with a blossom worked on its front and a red tassel from its cord.
 void sachet(Canvas& c) {
+    c.scale(1.06, 1.06);
     c.move({-14, -12}).curve({-22, 8}, {-30, 24}).stroke(TASSEL_RED.dark(0.3), 2.4);
     for (const double x : {-34.0, -30.0, -26.0}) c.move({-30, 24}).line({x, 44}).stroke(TASSEL_RED, 2.6);
     pouch(c, rgb(0xc8507a));
@@ -102,8 +103,9 @@ void pendant(Canvas& c) {
     lit(c, {-8, 32, 16, 18}, TASSEL_RED, 1.4);
     c.circle(DISC, OUTER);
     c.move(DISC + Point{INNER, 0}).arc(DISC, INNER, TURN, 0).close();
-    c.outlined(Brush::radial(DISC + Point{-9, -10}, OUTER * 1.5, {JADE_STONE.light(0.55), JADE_STONE, JADE_STONE.dark(0.5)}),
-               JADE_STONE.dark(0.7), 1.2);
+    c.outlined(
+        Brush::radial(DISC + Point{-9, -10}, OUTER * 1.5, {JADE_STONE.light(0.55), JADE_STONE, JADE_STONE.dark(0.5)}),
+        JADE_STONE.dark(0.7), 1.2);
     c.circle(DISC, OUTER - 8).stroke(JADE_STONE.dark(0.4), 1.6);
     c.arc(DISC, OUTER - 4, -2.7, -1.6).stroke(WHITE.alpha(0.6), 2.6);
 }
@@ -222,9 +224,8 @@ void crystal(Canvas& c) {
 
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> TREASURES{
-        {"coin", coin},         {"purse", purse},     {"token", token},     {"jade", jade},
-        {"crystal", crystal},   {"pendant", pendant}, {"hairpin", hairpin}, {"sachet", sachet},
-        {"talisman", talisman},
+        {"coin", coin},       {"purse", purse},     {"token", token},   {"jade", jade},         {"crystal", crystal},
+        {"pendant", pendant}, {"hairpin", hairpin}, {"sachet", sachet}, {"talisman", talisman},
     };
     return drawFitted(TREASURES, name, canvas, box);
 }
