@@ -109,10 +109,10 @@ TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
 // cards of another land's game, its jade pendants no wind chimes, its medals no awareness ribbons, and its gems no
 // sign of a hot spring.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾", "🪪",
-                                        "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢", "🌞",
-                                        "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺", "🧪", "⚗️",  "⚗",
-                                        "🎴", "🎐", "🎗", "♨"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕",
+                                        "🥾", "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖",
+                                        "👖", "🥋", "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤", "💊",
+                                        "🎯", "🪙", "🤺", "🧪", "⚗️",  "⚗",  "🎴", "🎐", "🎗", "♨"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
