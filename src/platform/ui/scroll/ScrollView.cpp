@@ -25,6 +25,9 @@ constexpr float SCROLL_BAR_RESTING_ALPHA = 0.35F;
 constexpr float SCROLL_BAR_FADE_SECONDS = 0.8F;
 /// Rounding in a list's lengths does not cost it a step of its own.
 constexpr float STEP_TOLERANCE = 0.01F;
+/// From the foot of an upright view to the sign that more lies below.
+constexpr float MORE_BELOW_MARGIN = 4;
+constexpr float QUARTER_TURN = 90;
 /// Parts that overlap by no more than this are not cut by a line between them.
 constexpr float PART_TOLERANCE = 1;
 
@@ -180,6 +183,7 @@ void ScrollView::applyAttributes(const Attributes& attributes) {
     attributes.read("scrollBar", _showsScrollBar);
     attributes.read("wholeItems", _endsOnWholeItem);
     attributes.read("wholeLines", _endsOnWholeLine);
+    attributes.read("moreBelowSign", _pointsToMoreBelow);
     if (attributes.has("bounce")) _scroller.setBounces(attributes.flag("bounce"));
     if (attributes.has("scrollBarPicture")) _scrollBar = Picture(attributes.text("scrollBarPicture"));
     if (attributes.has("moreSignPicture")) _moreSign = Picture(attributes.text("moreSignPicture"));
@@ -204,6 +208,7 @@ void ScrollView::copyState(const Widget& source) {
     _showsScrollBar = view._showsScrollBar;
     _endsOnWholeItem = view._endsOnWholeItem;
     _endsOnWholeLine = view._endsOnWholeLine;
+    _pointsToMoreBelow = view._pointsToMoreBelow;
     _moreSign = view._moreSign;
     setDirection(view._direction);
 }
@@ -482,9 +487,21 @@ void ScrollView::drawTree(engine::Renderer& renderer, const engine::DrawState& o
         drawMoreSigns(renderer, own);
         renderer.pushClip(own.transform.apply(getLocalBounds()));
     }
+    const bool isMoreBelow = _scroller.offset() < _scroller.limit() - 1;
+    if (_pointsToMoreBelow && isVertical() && !_showsScrollBar && _moreSign && isMoreBelow) {
+        drawMoreBelowSign(renderer, own);
+    }
     if (!_showsScrollBar || isPaged() || _scroller.limit() <= 0) return;
     const float alpha = std::lerp(SCROLL_BAR_RESTING_ALPHA, 1.0F, _scrollBarSeconds / SCROLL_BAR_FADE_SECONDS);
     _scrollBar.draw(renderer, own.tinted(ColourValue::white().withAlpha(alpha)), getScrollBarFrame());
+}
+
+void ScrollView::drawMoreBelowSign(engine::Renderer& renderer, const engine::DrawState& own) {
+    // The sign points right; turned a quarter clockwise it points down, standing at the middle of the foot.
+    const Size sign = _moreSign.size();
+    const Vec2 middle(getContentSize().width / 2, MORE_BELOW_MARGIN + sign.width / 2);
+    const auto turned = engine::Affine::translation(middle) * engine::Affine::rotation(QUARTER_TURN);
+    _moreSign.draw(renderer, own.transformed(turned), {Vec2(-sign.width / 2, -sign.height / 2), sign});
 }
 
 void ScrollView::drawMoreSigns(engine::Renderer& renderer, const engine::DrawState& own) {

@@ -34,6 +34,8 @@ public:
     void setScrollEnabled(bool enabled) { _isScrollEnabled = enabled; }
     bool isScrollEnabled() const { return _isScrollEnabled; }
     void setScrollBarVisible(bool visible) { _showsScrollBar = visible; }
+    /// An upright view without a scroll bar points down at its foot while more of it lies below.
+    void setPointsToMoreBelow(bool points) { _pointsToMoreBelow = points; }
     /// Makes it as long as its content, up to a limit.
     void fitToContent(float maxLength = UNBOUNDED);
     /// A list whose content is longer than its room ends its view after its last whole item, not across one: a fitted
@@ -136,6 +138,7 @@ private:
     Rect getScrollBarFrame() const;
     /// A sideways list that ends on whole items points, in the room beside them, to where more of it lies.
     void drawMoreSigns(engine::Renderer& renderer, const engine::DrawState& own);
+    void drawMoreBelowSign(engine::Renderer& renderer, const engine::DrawState& own);
 
     Ptr<Widget> _container;
     Scroller _scroller;
@@ -152,6 +155,7 @@ private:
     bool _showsScrollBar = true;
     bool _endsOnWholeItem = false;
     bool _endsOnWholeLine = false;
+    bool _pointsToMoreBelow = false;
     /// Left on either side of a sideways list that ends on whole items.
     float _sideRoom = 0;
     Picture _moreSign;

@@ -1,7 +1,15 @@
+#include <functional>
+
+#include "core/GameMode.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/bars/ProgressBar.h"
+#include "platform/ui/scroll/ScrollView.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "support/PictureLook.h"
+#include "support/TextLook.h"
 #include "texts/common.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
@@ -91,6 +99,41 @@ TEST_F(SkillManual, ATierIsClaimableWhenAllCopiesPassTheTopEvenIfTheServerCounts
     click("wt2");
     EXPECT_TRUE(showsText("该奖励已经全部领取!"));
     EXPECT_EQ(sent<CS_SKILL_COLLECT>().size(), 1U);
+}
+
+// The list has no scroll bar: its groups end whole at its foot, and a sign there points down to the rest.
+TEST_F(SkillManual, TheGradeGroupsEndWholeAtTheFootWhichPointsDownToTheRest) {
+    openManual();
+    advance(1s);
+    auto& list = widget<zel::ScrollView>("pagedLayout");
+    const engine::Rect view = list.getDerivedRect();
+    const std::function<void(zel::Widget&)> checkTexts = [&](zel::Widget& widget) {
+        if (!widget.isVisible()) return;
+        if (const auto label = Ptr(&widget).as<zel::Label>(); label && !label->getText().empty()) {
+            const engine::Rect text = TextLook::drawnTextFrame(*label);
+            EXPECT_TRUE(text.y >= view.y - 1 || text.top() <= view.y + 1)
+                << "the foot of the list cuts across \"" << label->getText() << "\"";
+        }
+        for (const auto& child : widget.getWidgets()) checkTexts(*child);
+    };
+    checkTexts(*list.getInnerContainer());
+
+    // What the sign adds to the foot, as the window has it, against the same foot without it.
+    const auto signsBrightness = [&] {
+        constexpr float SIGN_ROOM = 40;
+        const engine::Rect foot{view.center().x - SIGN_ROOM / 2, view.y, SIGN_ROOM, SIGN_ROOM};
+        step();
+        const double shown = PictureLook::brightnessOf(foot, game().director().captureFrame());
+        list.setPointsToMoreBelow(false);
+        step();
+        const double bare = PictureLook::brightnessOf(foot, game().director().captureFrame());
+        list.setPointsToMoreBelow(true);
+        return shown - bare;
+    };
+    constexpr double GOLD_OVER_THE_PANEL = 40;
+    EXPECT_GT(signsBrightness(), GOLD_OVER_THE_PANEL) << "no sign of the groups below";
+    list.jumpToBottom();
+    EXPECT_EQ(signsBrightness(), 0) << "a sign at the end of the list";
 }
 
 TEST_F(SkillManual, SwitchingToUseTakesTheUsePoolAndEveryGroupGetsItsCells) {

@@ -84,6 +84,7 @@ void SkillGrid::create(Ptr<zel::Widget> middle, Ptr<zel::Widget> placeholder) {
     list->editBox() = placeholder->getBox();
     list->setOrder(LIST_ORDER);
     list->setScrollBarVisible(false);
+    list->setPointsToMoreBelow(true);
     middle->addChild(list);
     _list = list.get();
     list->subscribeEvent(zel::ItemEnter,
