@@ -504,13 +504,19 @@ TEST_F(InTheGuild, TheHomeButtonClosesTheFrameEvenWhenTheEntryIsRefused) {
 // Six applicants, as many as a small guild sees at once, all show whole without a scroll.
 TEST_F(InTheGuild, TheApplicationListShowsSixApplicantsWholeWithoutAScroll) {
     asMaster();
-    const std::vector<std::string> names{"林清瑶", "墨白", "苏晚晴", "顾北辰", "叶知秋", "陆归鸿"};
+    struct Applicant {
+        const char* name;
+        int level;
+        std::int64_t fight;
+    };
+    const std::vector<Applicant> applicants{{"林清瑶", 41, 124000}, {"墨白", 38, 96500},    {"苏晚晴", 44, 151200},
+                                            {"顾北辰", 35, 78300},  {"叶知秋", 40, 112800}, {"陆归鸿", 33, 64900}};
     std::vector<GuildApplyRecord> applies;
-    for (std::size_t at = 0; at < names.size(); ++at)
+    for (std::size_t at = 0; at < applicants.size(); ++at)
         applies.push_back({.player_id = "a" + std::to_string(at),
-                           .player_name = names[at],
-                           .player_fight = 124000,
-                           .player_level = 41,
+                           .player_name = applicants[at].name,
+                           .player_fight = applicants[at].fight,
+                           .player_level = applicants[at].level,
                            .apply_time = now()});
     receive(SC_GUILD_APPLY_LIST{.applies = applies});
     open<GuildView>();
