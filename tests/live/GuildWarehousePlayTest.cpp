@@ -178,6 +178,7 @@ TEST_F(GuildWarehousePlay, AMemberAppliesAndSeesTheOfficersGrantInTheOwnList) {
     click("member/btn_myapply");
     advanceUntil([] { return game().ui().isOpened<GuildMyWareHouseApply>(); });
     EXPECT_TRUE(isVisible("pgv_applys/0/imgAgree"));
+    letMessagesPass();
     inspect<GuildMyWareHouseApply>("granted");
     EXPECT_EQ(guild().warehouse.front().award.num, 2) << "what was granted left the warehouse";
 }

@@ -161,7 +161,8 @@ TEST_F(GuildWarehouseWindow, AnsweredApplicationsSetTheCountAndTheListsRedraw) {
             .time = now(), .state = state, .item_list = {.award = entry(0, BOOK, 1).award}};
     };
     receive(SC_GUILD_WAREHOUSE_APPLY_PLAYER{.list = {application(0), application(1), application(2)}});
-    step();
+    // The application's 申请已提交 has passed by the time the answers are read.
+    letMessagesPass();
     for (const char* badge : {"pgv_applys/0/imgWait", "pgv_applys/1/imgAgree", "pgv_applys/2/imgRefuse"}) {
         EXPECT_GE(contrastOf(badge), READABLE_CONTRAST) << badge << ": on its own face";
     }
