@@ -73,6 +73,8 @@ TEST_F(GuildWarehousePlay, AnOfficerHandsAnItemToAMateAndTheLogNamesIt) {
     click("manager/btn_log");
     advanceUntil([] { return game().ui().isOpened<GuildWareHouseLogView>(); });
     advanceUntil([&] { return showsText(mate.name()); });
+    // The third step's 分配数量已达上限 has passed: it would stand over the log's lines.
+    letMessagesPass();
     inspect<GuildWareHouseLogView>("live");
     click("myLog");
     advance(0.5s);

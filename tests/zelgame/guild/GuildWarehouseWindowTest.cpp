@@ -126,6 +126,8 @@ TEST_F(GuildWarehouseWindow, TheAllocationKeepsItsEntryWhenAPageArrivesMeanwhile
     click("memberList/1/btn_add");
     click("memberList/1/btn_add");
     EXPECT_EQ(textOf("memberList/1/label_count"), "2") << "no more than the stones held";
+    EXPECT_TRUE(showsText("分配数量已达上限"));
+    letMessagesPass();
     inspect<GuildWareHouse>("allocation");
     // Its title stands on the ribbon that every popup's title stands on.
     EXPECT_EQ(findWidget("distribution/distributionTitle")->getBackground(), "title_bar.png");
@@ -179,6 +181,8 @@ TEST_F(GuildWarehouseWindow, OfficersAnswerOneOrAllAndAnEmptyListRefusesBoth) {
                  {.apply_id = 6, .name = "墨白", .reason = "升级", .item_list = {.award = entry(0, STONE, 3).award}}}});
     step();
     EXPECT_EQ(textOf("pgv_applyList/0/labReason"), "无");
+    // The empty list's refusal has passed: it would say there is nothing to answer beside two applications.
+    letMessagesPass();
     inspect<GuildWareHouseApplyList>();
     click("pgv_applyList/1/btn_refuse");
     EXPECT_EQ(lastSent<CS_GUILD_WAREHOUSE_APPLY_REFUSE>().apply_id, 6);
