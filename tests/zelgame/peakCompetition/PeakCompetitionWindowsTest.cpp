@@ -779,4 +779,30 @@ TEST_F(PeakCompetitionKnockout, EachWarningTypeShowsItsOwnPanelAloneWithItsNumbe
     }
 }
 
+// A fighter goes back to the preparation map between the battle royale and his knockout matches: there, as on any
+// entry, the activity buttons are folded away behind their toggle, so that the banners at the top's middle cover none.
+TEST_F(PeakCompetitionKnockout, BackFromAFightThePreparationMapKeepsTheActivityButtonsFolded) {
+    const auto backToPreparation = [this] {
+        changeMap(PREPARE_MAP, PREPARE_POINT);
+        advance(1s);
+        EXPECT_FALSE(isVisible("btns")) << "the activity buttons";
+        EXPECT_TRUE(isVisible("btnHide")) << "their toggle";
+    };
+    changeMap(PREPARE_MAP, PREPARE_POINT);
+    advance(1s);
+    EXPECT_FALSE(isVisible("btns")) << "on the first entry";
+    enterRoyale();
+    advance(1s);
+    {
+        SCOPED_TRACE("from the battle royale");
+        backToPreparation();
+    }
+    startMatch();
+    advance(1s);
+    {
+        SCOPED_TRACE("from a match");
+        backToPreparation();
+    }
+}
+
 }  // namespace

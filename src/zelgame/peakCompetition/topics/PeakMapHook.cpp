@@ -7,6 +7,7 @@
 #include "core/GameMode.h"
 #include "core/net/Network.h"
 #include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/pet/PetController.h"
@@ -16,6 +17,7 @@
 #include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 
 namespace {
 
@@ -29,8 +31,11 @@ void askPkMode(int mode) {
     PlayerPVPController::get().reqPlayerChangePkmode(mode);
 }
 
+/// Gives the top-right buttons back on leaving a fight. Their return lays the activity buttons out again, which the
+/// preparation map, where a fighter goes back to wait for his next match, keeps folded away: the HUD folds them again.
 void showTopRightButtons() {
     fireGlobalEvent(Event::UpdateTopRightViewBtnsVisible{true});
+    if (MapTypeUtil::isInPeakCompetitionPrepare()) HudController::get().refreshTraceView();
 }
 
 void enterMultiCombat() {
