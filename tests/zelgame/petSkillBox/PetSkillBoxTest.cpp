@@ -172,6 +172,7 @@ TEST_F(SkillBoxes, TheFourthBoxCostsAKeyOrGoldUntilItIsCurrent) {
     panel(2, 100);
     holdKeys(1);
     open<PetSkillBoxView>();
+    letMessagesPass();
     inspect<PetSkillBoxView>("with a key");
     EXPECT_EQ(costOf(4), "1");
     EXPECT_TRUE(isVisible("btnAdvance"));
@@ -352,6 +353,7 @@ TEST_F(SkillBoxes, ChipsOfALowSkillOpenTheChipWindowUnlessItWasTicked) {
     click("btnOpen");
     opened(1, GREEN_XINFA, 1, 3);
     ASSERT_TRUE(isOpen<PetSkillPartGainView>());
+    letMessagesPass();
     inspect<PetSkillPartGainView>();
     const engine::Rect hint = textFrameOf("labHint");
     const engine::Rect chip = widget("wtItem").getDerivedRect();
@@ -393,6 +395,8 @@ TEST_F(SkillBoxes, SuperOpenSendsTheColoursOnceAndShowsItsResult) {
               (std::vector<int>{ORANGE_XINFA, GREEN_XINFA, GREEN_XINFA, GREEN_XINFA}));
     EXPECT_FALSE(isVisible("rowChip"));
     advance(1s);
+    // The refusal of the second tap has risen away from the results.
+    letMessagesPass();
     inspect<PetSkillBoxSuccessView>();
     EXPECT_LT(shareOfTheLettersUnderTheGlow(game().director(), widget("wtTitle")), ONLY_THE_EDGES) << "the title reads";
 }
