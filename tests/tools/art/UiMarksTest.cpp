@@ -88,8 +88,9 @@ TEST(UiMarks, SignsAreDrawnNotTakenFromTheEmojiFontsKeysAndPhotoTiles) {
 
 // The drawn signs stand whole inside their place, centred on it, and fill most of it.
 TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
-    expectWholeAndCentred(
-        {"taiji", "hexagram", "cycle", "pause", "full", "fireworks", "shootingstar", "autofight", "poisonward"}, 0.7);
+    expectWholeAndCentred({"taiji", "hexagram", "cycle", "pause", "full", "fireworks", "shootingstar", "autofight",
+                           "poisonward", "bagua", "dipper"},
+                          0.7);
 }
 
 // The pictures belong to an eastern fantasy world: no island statues, castles of other lands (the guilds, cities and
@@ -107,12 +108,13 @@ TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
 // modern sport. Its money is the cash coin with a square hole, not a coin with a temple of another land; and no
 // potion, drop of medicine or gem of warding is a chemist's test tube or flask. Its talismans and cards are no flower
 // cards of another land's game, its jade pendants no wind chimes, its medals no awareness ribbons, and its gems no
-// sign of a hot spring.
+// sign of a hot spring. A seal is a talisman, not a telephone's muted speaker, and a gift of dancing clouds no dancer
+// in an evening dress.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕",
-                                        "🥾", "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖",
-                                        "👖", "🥋", "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤", "💊",
-                                        "🎯", "🪙", "🤺", "🧪", "⚗️",  "⚗",  "🎴", "🎐", "🎗", "♨"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾",
+                                        "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋",
+                                        "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺",
+                                        "🧪", "⚗️",  "⚗",  "🎴", "🎐", "🎗", "♨",  "🔇", "💃"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
@@ -391,6 +393,24 @@ TEST(UiMarks, EveryGemIsACutGem) {
         EXPECT_EQ(hole->second.layers.front().kind(), "gem") << name;
     }
     EXPECT_GT(gems, 40);
+}
+
+// A formation's combined attack wears the sign its name calls up: the disc of light and dark for 阴阳, the eight
+// trigrams for 乾坤, the seven stars of the Dipper for 北斗 and crossed swords for the sword array 诛仙; not a bow, a
+// feather, a swan or a shield.
+TEST(UiMarks, AFormationsCombinedAttackWearsTheSignOfItsName) {
+    const auto recipes = artSample::allRecipes();
+    const std::map<std::string, std::string> signs{
+        {"阴阳合击", "taiji"}, {"乾坤合击", "bagua"}, {"北斗合击", "dipper"}, {"诛仙合击", "⚔"}};
+    int checked = 0;
+    for (const auto& skill : artSample::rowsOf("skill.json")) {
+        const auto sign = signs.find(skill.value("name", ""));
+        if (sign == signs.end()) continue;
+        ++checked;
+        EXPECT_EQ(pictureOf(recipes, "icons/skills/" + skill.at("icon").get<std::string>() + ".png"), sign->second)
+            << sign->first;
+    }
+    EXPECT_EQ(checked, 4);
 }
 
 }  // namespace

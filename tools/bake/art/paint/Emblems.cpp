@@ -1,7 +1,7 @@
 // The signs of the world, drawn where the emoji font has only a coloured key of a keyboard with a white sign on it, or
-// a square photograph of a night sky: the disc of light and dark, a spell's six-pointed star, two arrows chasing round
-// a ring, two pause bars, the sign for a full store, fireworks, a shooting star, a sword in a ring of arrows and a
-// shield against poison.
+// a square photograph of a night sky: the disc of light and dark, the eight trigrams, the Northern Dipper, a spell's
+// six-pointed star, two arrows chasing round a ring, two pause bars, the sign for a full store, fireworks, a shooting
+// star, a sword in a ring of arrows and a shield against poison.
 #include "art/draw/Lettering.h"
 #include "art/paint/Painter.h"
 
@@ -206,19 +206,60 @@ void poisonWard(Canvas& c) {
     c.move({-9, 4}).curve({-11, 12}, {-6, 19}).stroke(WHITE.alpha(0.6), 3);
 }
 
+/// The eight trigrams of heaven and earth round the disc of light and dark: each three bars, whole or broken, in the
+/// order of the former heaven, heaven at the top.
+void bagua(Canvas& c) {
+    constexpr double RING = 38, BAR = 15, THICK = 3.6, GAP = 5.6, BREAK = 4;
+    // From heaven, clockwise: the bars from the inside out, 1 whole and 0 broken.
+    constexpr int TRIGRAMS[8][3] = {{1, 1, 1}, {1, 1, 0}, {1, 0, 1}, {1, 0, 0},
+                                    {0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 1, 1}};
+    for (int i = 0; i < 8; ++i) {
+        const Canvas::Scope scope(c);
+        c.rotate(i * TURN / 8);
+        for (int line = 0; line < 3; ++line) {
+            const double y = -RING + 8 - line * GAP;
+            const auto bar = [&](double from, double to) { c.rect({from, y - THICK / 2, to - from, THICK}, 1); };
+            if (TRIGRAMS[i][line] == 1) {
+                bar(-BAR / 2 - line * 1.6, BAR / 2 + line * 1.6);
+            } else {
+                bar(-BAR / 2 - line * 1.6, -BREAK / 2);
+                bar(BREAK / 2, BAR / 2 + line * 1.6);
+            }
+        }
+        c.outlined(Brush::linear({0, -RING - 8}, {0, -RING + 10}, {BRASS.light(0.5), BRASS}), INK.dark(0.3).alpha(0.8),
+                   1);
+    }
+    const Canvas::Scope scope(c);
+    taiji(c.scale(0.5, 0.5));
+}
+
+/// The seven stars of the Northern Dipper, gold on the line that joins them: the bowl of four and the handle of three.
+void dipper(Canvas& c) {
+    constexpr Point STARS[] = {{-42, -18}, {-22, -26}, {-2, -16}, {14, -2}, {38, -10}, {44, 18}, {18, 26}};
+    c.translate({-1, 4}).scale(0.86, 0.86);
+    c.move(STARS[0]);
+    for (const Point star : STARS) c.line(star);
+    c.line(STARS[3]);
+    underLine(c, 2.4);
+    c.move(STARS[0]);
+    for (const Point star : STARS) c.line(star);
+    c.line(STARS[3]);
+    c.stroke(IVORY.alpha(0.85), 2.4);
+    for (const Point star : STARS) {
+        c.glow(star, 15, rgb(0xfff0a0).alpha(0.5));
+        c.star(star, 12, 5, 5);
+        lit(c, around(star, 12), rgb(0xf2c14e), 1.8);
+    }
+}
+
 }  // namespace
 
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> EMBLEMS{
-        {"taiji", taiji},
-        {"hexagram", hexagram},
-        {"cycle", cycle},
-        {"pause", pause},
-        {"full", full},
-        {"fireworks", fireworks},
-        {"shootingstar", shootingStar},
-        {"autofight", autoFight},
-        {"poisonward", poisonWard},
+        {"bagua", bagua},         {"dipper", dipper},         {"taiji", taiji},
+        {"hexagram", hexagram},   {"cycle", cycle},           {"pause", pause},
+        {"full", full},           {"fireworks", fireworks},   {"shootingstar", shootingStar},
+        {"autofight", autoFight}, {"poisonward", poisonWard},
     };
     return drawFitted(EMBLEMS, name, canvas, box);
 }

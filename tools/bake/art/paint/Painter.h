@@ -34,10 +34,10 @@ bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's pieces of armour or garments, fitted into a box: "helm", "greaves", "robe", "warboots",
 /// "bracers" or "flyshoes". False when the name is none of them.
 bool drawGarment(Canvas& canvas, std::string_view name, Box box);
-/// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "hexagram" (a spell's
-/// six-pointed star), "cycle" (two arrows chasing round a ring), "pause" (two bars), "full" (the sign for a full
-/// store), "fireworks", "shootingstar", "autofight" or "poisonward" (a shield against poison). False when the name is
-/// none of them.
+/// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "bagua" (the eight
+/// trigrams round it), "dipper" (the seven stars of the Northern Dipper), "hexagram" (a spell's six-pointed star),
+/// "cycle" (two arrows chasing round a ring), "pause" (two bars), "full" (the sign for a full store), "fireworks",
+/// "shootingstar", "autofight" or "poisonward" (a shield against poison). False when the name is none of them.
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the creatures of legend, fitted into a box: "phoenix". False when the name is none of them.
 bool drawCreature(Canvas& canvas, std::string_view name, Box box);
