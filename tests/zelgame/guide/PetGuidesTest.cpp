@@ -9,9 +9,11 @@
 #include "schema/task.h"
 #include "support/GuideArrows.h"
 #include "support/Heard.h"
+#include "support/SampleCompanions.h"
 #include "support/WidgetSearch.h"
 #include "texts/common.h"
 #include "texts/guide.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
@@ -144,7 +146,15 @@ TEST_F(PetGuides, TheBookThatTheLevelGuideUsesRaisesAFirstHourCompanionALevel) {
 TEST_F(PetGuides, HandingInTheFitTaskFitsTheFreeCompanionAndTheWindowClosesTheGuide) {
     MainPlayData::get().level = 25;
     openAllFunctions();
-    receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b")}});
+    // The second companion of the first hour, of her own look, with what she would add to the player.
+    PetRecord second = companion("b");
+    second.name = SampleCompanions::companion(2).name;
+    second.dress = SampleCompanions::companion(2).dress;
+    second.intimacy = 3500;
+    second.attr_list = {{AttributeConsts::UPDATE_ATTACK, 320},
+                        {AttributeConsts::UPDATE_DEFENSE, 150},
+                        {AttributeConsts::PET_FIGHT, 1800}};
+    receive(SC_PET_LIST{{companion("a", FIGHTING), second}});
     handIn(FIT_TASK);
     ASSERT_TRUE(isVisible("guideBtn"));
     EXPECT_TRUE(showsText(lang(text::GuideOpenPetFit)));
