@@ -9,6 +9,7 @@
 #include "zelgame/character/model/vo/FlyupVo.h"
 #include "zelgame/character/view/growth/FlyupResults.h"
 #include "zelgame/character/view/growth/FlyupView.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 
@@ -146,16 +147,26 @@ TEST_F(Flyup, FlyingUpShowsItsBonusAndStartsTheNextNinePoints) {
     advance(3s);
     click("btnFly");
     EXPECT_EQ(sent<CS_FLYUP_BREAK>().size(), 2U) << "a refusal frees the button";
+    // As the server flies him up: one fly-up more, and the new stage from its first level.
+    receive(SC_PLAYER_UPDATE64_ATTR{{{AttributeConsts::UPDATE_FLYUP_TIMES, 1}}});
     receive(SC_FLYUP_BREAK{1});
+    receive(SC_PLAYER_UPDATE64_ATTR{{{AttributeConsts::UPDATE_FLYUP_LEVEL, 1}}});
     advance(1s);
     EXPECT_EQ(textOf("powerAdd"), preview);
     inspect<FlyupSuccessView>();
     click("btnOk");
     EXPECT_EQ(textOf("wtBall1/labName"), "金刚一重");
-    inspect<FlyupView>("locked");
-    click("wtBall1");
+    EXPECT_EQ(textOf("labPlayerLevel"), "金刚1级");
+
+    // The stage's first point full, its second waits for the twentieth level of the stage.
+    receive(SC_FLYUP_UPGRADE{10, ConfigManager::getFlyupPointCfg(10)->exp_times});
     advance(0.5s);
-    EXPECT_TRUE(showsText("该境界金刚1级开启"));
+    game().ui().close<FlyupUpgradeSuccessView>();
+    advance(0.5s);
+    inspect<FlyupView>("locked");
+    click("wtBall2");
+    advance(0.5s);
+    EXPECT_TRUE(showsText("该境界金刚20级开启"));
 }
 
 }  // namespace
