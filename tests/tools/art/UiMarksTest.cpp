@@ -109,12 +109,12 @@ TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
 // potion, drop of medicine or gem of warding is a chemist's test tube or flask. Its talismans and cards are no flower
 // cards of another land's game, its jade pendants no wind chimes, its medals no awareness ribbons, and its gems no
 // sign of a hot spring. A seal is a talisman, not a telephone's muted speaker, and a gift of dancing clouds no dancer
-// in an evening dress.
+// in an evening dress. Its jars and vases are its own porcelain and earthenware, not an amphora of another land.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾",
                                         "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋",
                                         "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺",
-                                        "🧪", "⚗️",  "⚗",  "🎴", "🎐", "🎗", "♨",  "🔇", "💃"};
+                                        "🧪", "⚗️",  "⚗",  "🎴", "🎐", "🎗", "♨",  "🔇", "💃", "🏺"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
@@ -134,10 +134,10 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
 // sachet and talisman are drawn whole and as large as their place allows: none cut at an edge of its plate, none lost
 // in the middle of it.
 TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
-    expectWholeAndCentred(
-        {"hall", "gate", "pagoda", "helm", "greaves", "robe", "warboots", "flyshoes", "bracers", "phoenix", "coin",
-         "purse", "token", "jade", "crystal", "pendant", "hairpin", "sachet", "talisman"},
-        0.85);
+    expectWholeAndCentred({"hall",    "gate",    "pagoda",   "helm",    "greaves", "robe",   "warboots", "flyshoes",
+                           "bracers", "phoenix", "coin",     "purse",   "token",   "jade",   "crystal",  "pendant",
+                           "hairpin", "sachet",  "talisman", "winejar", "vase",    "earring"},
+                          0.85);
 }
 
 // A pill (an item named 丹) is one of the world's elixirs: a fruit, a lotus, the alchemist's gourd or pills in a dish,

@@ -1,6 +1,7 @@
 // The money, treasures and keepsakes of the world, drawn where the emoji font has only those of another land: the cash
 // coin with its square hole, a purse of coins, a token of command, a disc of spirit jade, a cluster of spirit crystal,
-// a jade pendant on its cord, a hairpin, a scented sachet and a paper talisman.
+// a jade pendant on its cord, a hairpin, a scented sachet, a paper talisman, a jar of wine, a porcelain vase and an
+// earring.
 #include "art/draw/Lettering.h"
 #include "art/paint/Painter.h"
 
@@ -220,12 +221,69 @@ void crystal(Canvas& c) {
     c.star({-26, -30}, 8, 1.6, 4).fill(WHITE.alpha(0.9));
 }
 
+/// Adds the outline of a round-bellied jar: a short neck, broad shoulders and a belly narrowing to its foot.
+void addJar(Canvas& c) {
+    c.move({-13, -38}).line({13, -38}).curve({14, -28}, {40, -28}, {42, -8}).curve({44, 20}, {30, 40}, {22, 46});
+    c.line({-22, 46}).curve({-30, 40}, {-44, 20}, {-42, -8}).curve({-40, -28}, {-14, -28}, {-13, -38}).close();
+}
+
+/// A jar of wine in brown earthenware, its mouth bound under red cloth and a red diamond on its belly marked 酒.
+void wineJar(Canvas& c) {
+    constexpr Color CLAY = rgb(0x8a5a34);
+    c.translate({0, 2});
+    addJar(c);
+    lit(c, {-44, -38, 88, 84}, CLAY, 2.2);
+    c.move({-30, -4}).curve({-34, 14}, {-26, 30}).stroke(WHITE.alpha(0.3), 3);
+    c.move({-20, -36}).curve({-22, -50}, {22, -50}, {20, -36}).close();
+    lit(c, {-22, -50, 44, 16}, TASSEL_RED, 1.6);
+    c.move({-18, -37}).line({18, -37}).stroke(CORD.dark(0.3), 3);
+    c.move({0, -8}).line({18, 10}).line({0, 28}).line({-18, 10}).close();
+    lit(c, {-18, -8, 36, 36}, TASSEL_RED, 1.4);
+    addText(c, "酒", {0, 10}, 22);
+    c.fill(INK);
+}
+
+/// A lidded jar of blue-and-white porcelain, painted with a band at its shoulder and scrolling flowers on its belly.
+void vase(Canvas& c) {
+    constexpr Color PORCELAIN = rgb(0xf2f4f8), COBALT = rgb(0x2f5aa8);
+    c.translate({0, 4}).scale(0.92, 0.92);
+    addJar(c);
+    lit(c, {-44, -38, 88, 84}, PORCELAIN, 2.2);
+    c.move({-36, -18}).curve({0, -26}, {0, -26}, {36, -18}).stroke(COBALT, 5);
+    c.move({-30, 36}).curve({0, 42}, {0, 42}, {30, 36}).stroke(COBALT, 4);
+    for (const double side : {-1.0, 1.0}) {
+        c.move({side * 6, 6}).curve({side * 18, -8}, {side * 34, 2}, {side * 26, 16});
+        c.curve({side * 20, 24}, {side * 12, 18}, {side * 16, 12}).stroke(COBALT, 2.6);
+    }
+    blossom(c, {0, 10}, 11, COBALT.light(0.25));
+    c.move({-18, -38}).curve({-18, -50}, {18, -50}, {18, -38}).close();
+    lit(c, {-18, -50, 36, 12}, PORCELAIN, 1.6);
+    c.circle({0, -50}, 4.6);
+    lit(c, around({0, -50}, 4.6), COBALT, 1.2);
+    c.move({-32, -8}).curve({-36, 10}, {-30, 26}).stroke(WHITE.alpha(0.6), 3);
+}
+
+/// An earring: a golden hook and ring from which a drop of jade hangs.
+void earring(Canvas& c) {
+    c.arc({0, -30}, 12, -PI * 0.9, PI * 0.55).stroke(INK.alpha(0.8), 6.4);
+    c.arc({0, -30}, 12, -PI * 0.9, PI * 0.55)
+        .stroke(Brush::linear({-12, -42}, {12, -18}, {BRASS.light(0.5), BRASS}), 4);
+    c.move({0, -18}).line({0, -6}).stroke(BRASS.dark(0.2), 3);
+    c.circle({0, -4}, 5);
+    lit(c, around({0, -4}, 5), BRASS, 1.2);
+    c.move({0, 0}).curve({-20, 18}, {-18, 44}, {0, 48}).curve({18, 44}, {20, 18}, {0, 0}).close();
+    c.outlined(Brush::radial({-6, 18}, 34, {JADE_STONE.light(0.55), JADE_STONE, JADE_STONE.dark(0.45)}),
+               JADE_STONE.dark(0.7), 1.2);
+    c.move({-7, 16}).curve({-9, 28}, {-5, 38}).stroke(WHITE.alpha(0.6), 2.4);
+}
+
 }  // namespace
 
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> TREASURES{
-        {"coin", coin},       {"purse", purse},     {"token", token},   {"jade", jade},         {"crystal", crystal},
-        {"pendant", pendant}, {"hairpin", hairpin}, {"sachet", sachet}, {"talisman", talisman},
+        {"coin", coin},         {"purse", purse},     {"token", token},     {"jade", jade},
+        {"crystal", crystal},   {"pendant", pendant}, {"hairpin", hairpin}, {"sachet", sachet},
+        {"talisman", talisman}, {"winejar", wineJar}, {"vase", vase},       {"earring", earring},
     };
     return drawFitted(TREASURES, name, canvas, box);
 }
