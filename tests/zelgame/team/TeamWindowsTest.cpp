@@ -38,7 +38,8 @@ protected:
     }
     /// Names of six characters, the most a name may have, by the leader's id.
     static std::string longNameOf(std::int64_t id) {
-        static constexpr std::array NAMES{"江湖夜雨十年", "欧阳踏雪寻梅", "上官长风破浪", "司马听风望月"};
+        static constexpr std::array NAMES{"江湖夜雨十年", "欧阳踏雪寻梅", "上官长风破浪", "司马听风望月",
+                                          "慕容飞雪流云", "东方剑影孤城", "独孤青锋问道", "南宫月下听箫"};
         return NAMES.at(static_cast<std::size_t>(id) % NAMES.size());
     }
     static TeamHallEntry hallTeam(std::int64_t id, int members, int minLv = 1, int maxLv = 200) {
