@@ -75,6 +75,14 @@ TEST_F(PersonalBossesPlay, ATasksChestCallsUpABossOfThePlayersOwnWhoseFallDoesTh
         ASSERT_TRUE(monster);
         EXPECT_EQ(monster->getConfigID(), bossId);
         advanceUntil([&] { return toldOfIt = toldOfIt || showsText(lang(arrives)); });
+        if (showsStart && isOpen<TaskBountyBossStartView>() && showsText(lang(arrives))) {
+            const engine::Rect line = widget("normalNotice").getDerivedRect();
+            const auto window = view<TaskBountyBossStartView>().getRootWidget();
+            for (const char* part : {"dialogTitle", "pgv_Box", "blab1"}) {
+                const engine::Rect shown = window->getChild(part)->getDerivedRect();
+                EXPECT_FALSE(line.intersects(shown)) << "the arrival's line over " << part;
+            }
+        }
         inspect<HudView>(fmt::format("boss {} arrives", bossId));
         step();
         EXPECT_EQ(startShown || isOpen<TaskBountyBossStartView>(), showsStart);
