@@ -242,11 +242,6 @@ void ScrollView::setEndsOnWholeItem(bool ends) {
     requestLayout();
 }
 
-void ScrollView::setEndsOnWholeLine(bool ends) {
-    _endsOnWholeLine = ends;
-    requestLayout();
-}
-
 Rect ScrollView::takenPartOf(const Rect& frame) {
     _sideRoom = 0;
     if (!(_endsOnWholeItem || _endsOnWholeLine) || _maxLength) return frame;

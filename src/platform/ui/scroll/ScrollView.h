@@ -41,9 +41,6 @@ public:
     /// A list whose content is longer than its room ends its view after its last whole item, not across one: a fitted
     /// list is that long, and one with a frame of its own takes that much of it from its start and leaves the rest.
     void setEndsOnWholeItem(bool ends);
-    /// A view of one document, such as a page of texts under headings, ends likewise after its last whole line: no
-    /// line of text or picture is cut across, and no heading is left at the bottom without what follows it.
-    void setEndsOnWholeLine(bool ends);
 
     float getScrollOffset();
     /// The offset at the end; 0 when all of the content is in view.
@@ -154,6 +151,8 @@ private:
     bool _isScrollEnabled = true;
     bool _showsScrollBar = true;
     bool _endsOnWholeItem = false;
+    /// With `wholeLines`, a view of one document, such as a page of texts under headings, ends likewise after its last
+    /// whole line: no line of text or picture is cut across, and no heading is left at the bottom without what follows.
     bool _endsOnWholeLine = false;
     bool _pointsToMoreBelow = false;
     /// Left on either side of a sideways list that ends on whole items.
