@@ -161,6 +161,8 @@ TEST_F(MarketPlay, AnExpiredListingIsRelistedAndAnotherTakenDown) {
     advance(0.5s);
     ASSERT_EQ(market().getMyOnSaleList().size(), 2U);
     EXPECT_EQ(held(STONE), stones - 3);
+    // The listings' 上架成功 have risen away from the rows they cross.
+    letMessagesPass();
     inspect<MarketSaleView>("live");
 
     passTime(static_cast<double>(GoodOnSaleTime));
