@@ -91,6 +91,8 @@ TEST_F(OpeningPagesPlay, APaymentIsRebatedSignedInAndGroupBoughtAndTheFrameGoesA
     advanceUntil([this] { return isVisible("btnTZFL"); });
     click("btnTZFL");  // a folder of one opens it at once
     advanceUntil([this] { return isOpen<OpenActivityAccPayRebateView>(); });
+    // The word of the paid gold has risen away from the first row's awards.
+    letMessagesPass();
     inspect<OpenActivityAccPayRebateView>("paid today");
     EXPECT_EQ(claimRow("lvList/0/wt4/btnGet", "a rebate"), (std::vector<std::string>{"中级经验书"}));
     advanceUntil([] { return !pages().accPayRebate().isHaveAwardOnAPRFunc(); });

@@ -438,7 +438,7 @@ TEST_F(MergeActivity, AnInvestPlanOffersUntilBoughtThenClaimsByDayAndVipLevel) {
     EXPECT_EQ(sent<CS_MERGE_INVEST_BUY>().size(), 1U);
 
     receive(SC_MERGE_INVEST_BUY{});
-    step();
+    letMessagesPass();
     inspect<MergeActivityView>("invest bought");
     EXPECT_TRUE(model().isHaveAwardOnMergeInvest(1));
     EXPECT_TRUE(model().isHaveAwardOnMergeInvest(2));
