@@ -281,6 +281,21 @@ TEST(UiMarks, NoChestOrTokenLooksLikeAMaterial) {
     EXPECT_GE(checked, 10);
 }
 
+// A mount's saddle is a cloth laid over its back, as bright as the mount beneath it: a near-black cloth with its gold
+// hem reads as a dark slate strapped to the beast.
+TEST(UiMarks, AMountsSaddleIsABrightCloth) {
+    constexpr double LEAST_LIGHT = 0.2;
+    int saddles = 0;
+    for (const auto& [name, recipe] : artSample::allRecipes()) {
+        const art::Layer& figure = recipe.layers.front();
+        if (figure.kind() != "beast" || !figure.has("saddle")) continue;
+        ++saddles;
+        const art::Color cloth = figure.color("saddle", "");
+        EXPECT_GE(std::max({cloth.r, cloth.g, cloth.b}), LEAST_LIGHT) << name << "'s saddle";
+    }
+    EXPECT_GE(saddles, 10);
+}
+
 // The spirit jade is one picture wherever it shows: the items of its name, the skill box's price and stock, the
 // stone shop's offers and the companion skill named after it.
 TEST(UiMarks, TheSpiritJadeLooksTheSameWhereverItShows) {
