@@ -307,7 +307,10 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
     god.dan_used_num = 3;
     god.apti = 38;
     god.intimacy = 8600;
-    god.view_attrs = {{.type = AttributeConsts::UPDATE_ATTACK, .value = 120}};
+    // What its three pills give, as the look-up sends it: an attack and the powers that it adds.
+    god.view_attrs = {{.type = AttributeConsts::UPDATE_ATTACK, .value = 120},
+                      {.type = AttributeConsts::PET_DAN_TO_PLAYER_FIGHT, .value = 480},
+                      {.type = AttributeConsts::PET_DAN_TO_BATTLE_FIGHT, .value = 360}};
     god.skills = {{.id = 5011, .type = NORMAL_XINFA, .pos = 1, .level = 3},
                   {.id = 5021, .type = NORMAL_XINFA, .pos = 4, .level = 5},
                   {.id = 5131, .type = NORMAL_XINFA, .pos = 10, .level = 1},
