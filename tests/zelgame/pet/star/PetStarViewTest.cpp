@@ -214,6 +214,7 @@ TEST_F(PetStarPage, TheLevelUpViewExplainsLockedTabsAndItsSlots) {
 TEST_F(PetStarPage, AStarAtItsLimitShowsOneColumnAndTheLastStepNext) {
     openTab({{1, 60}, {2, 3}}, {held(1, LEVEL_STONE, 50)});
     game().ui().open<PetStarDevView>(1);
+    receive(SC_PREVIEW_STAR_PULSE_FIGHT{.star_id = 1, .fight = 1800, .next_fight = 1800});
     advance(1s);
     inspect<PetStarDevView>("limit");
     EXPECT_EQ(widget<zel::StateContainer>("attrs").getState(), 1);
@@ -226,6 +227,7 @@ TEST_F(PetStarPage, AStarAtItsLimitShowsOneColumnAndTheLastStepNext) {
 TEST_F(PetStarPage, TheNextBonusOfEverySlotNamesThemAll) {
     openTab({{1, 42}});
     game().ui().open<PetStarDevView>(1);
+    receive(SC_PREVIEW_STAR_PULSE_FIGHT{.star_id = 1, .fight = 1260, .next_fight = 1290});
     advance(1s);
     inspect<PetStarDevView>("level-42");
     EXPECT_EQ(textOf("labNextBonus"), lang(text::LevelN, 50) + " 全部贴身位 防御 +150");
