@@ -116,6 +116,8 @@ TEST_F(BossFamilyPlay, AnotherPlayersStrikeMakesHimTheOwnerWhomTheGrabAttacksAnd
     advanceUntil([] { return model().getTimes() == 2; });
     EXPECT_FALSE(model().getAllKillBoss().empty());
     advanceUntil([] { return game().ui().isOpened<BossFamilyResultView>(); });
+    // The warning of a weaker boss met on the way has passed: over the drops it would seem to deny them.
+    letMessagesPass();
     inspect<BossFamilyResultView>("live");
     EXPECT_GT(model().getBoss(NEAR_BOSS)->refresh_time, 0) << "its tomb counts down to its return";
 }
