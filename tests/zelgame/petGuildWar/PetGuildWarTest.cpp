@@ -5,6 +5,8 @@
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/PetGuildWarProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "schema/activity_all.h"
+#include "schema/function_open.h"
 #include "schema/pet_pvp.h"
 #include "support/InGame.h"
 #include "support/RowLook.h"
@@ -181,6 +183,17 @@ TEST_F(PetGuildWar, TheResultWindowShowsAPlayerWithoutAGuildAndKeepsTheTabChosen
     EXPECT_TRUE(widget<zel::Checkbox>("tab2").isSelected());
     EXPECT_FALSE(widget<zel::Checkbox>("tab1").isSelected());
     EXPECT_TRUE(isVisible("gdGuild"));
+}
+
+// The war is called by one name wherever the player meets it: its sign-up window is titled as the hall's row and
+// notice name it, and so is the function that opens it.
+TEST_F(PetGuildWar, ItsWindowIsTitledAsTheHallNamesTheWar) {
+    constexpr int WAR_ACTIVITY = 108;
+    constexpr int WAR_FUNCTION = 42;
+    const std::string name = conf(table::activity_all).find(WAR_ACTIVITY)->name_c;
+    open<PetGuildWarSignUpView>();
+    EXPECT_TRUE(showsText(name)) << name;
+    EXPECT_EQ(conf(table::function_open).find(WAR_FUNCTION)->name, name);
 }
 
 TEST_F(PetGuildWar, TheSignUpListSlidesWhollyOntoTheScreenWithItsHideButtonAndOutAgain) {
