@@ -299,6 +299,9 @@ TEST_F(SpeedRank, TheAwardTipFillsTheDaysWithoutAHolderOnce) {
     step();
     inspect<OpenServerRankAwardTipsView>("placeholders");
     EXPECT_TRUE(showsText("冠军每日荣耀"));
+    EXPECT_NEAR(TextLook::drawnTextFrame(widget<zel::Label>("lvLines/1/labName")).x,
+                TextLook::drawnTextFrame(widget<zel::Label>("lvLines/0/labName")).x, 1)
+        << "the holder's VIP badge stands before his name, not in it";
     EXPECT_EQ(model().getRankAwardList().front().daily_award.size(), 3U) << "kept until the next panel";
 }
 
@@ -407,9 +410,16 @@ TEST_F(SpeedRank, ACompanionRowOffersAChallengeWithinReachAtTheSameProgress) {
     list.at(11).player_id = own;
     list.at(11).player_name = MainPlayData::get().getPlayerName();
     list.at(11).vip = MainPlayData::get().vip;
+    list.at(10).player_name = "苏蘅";
     receive(SC_SPEED_RANK{.rank_type = 5, .page = 1, .self_rank = 12, .self_value1 = 30, .list = list});
     advance(700ms);  // the list has come to rest on the row five places above the player's
     inspect<GirlRankDetailsView>("player selected");
+    // Badged or not, short or long, the names of the column start at one line, the player's own line's too.
+    const float nameStart = TextLook::drawnTextFrame(widget<zel::Label>("wtMyRank/labName")).x;
+    for (int position = 6; position <= 11; ++position) {
+        const std::string name = "lvRank/" + std::to_string(position) + "/labName";
+        EXPECT_NEAR(TextLook::drawnTextFrame(widget<zel::Label>(name)).x, nameStart, 1) << name;
+    }
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvRank"))) << "no sliver of a row below";
     EXPECT_EQ(view<GirlRankDetailsView>().selected(), 11);
     EXPECT_FALSE(isVisible("lvRank/7/btnChange")) << "a floor above the player's";
