@@ -121,6 +121,15 @@ TEST_F(PetGuildWar, AReportLineOfLongNamesBreaksInTwoBesideItsReplayButton) {
     inspect<PetGuildWarReportView>("long names");
 }
 
+// Beside the battles, each ranking heads its columns, so that the pets' health left and the members still in the war
+// are not bare numbers after the score.
+TEST_F(PetGuildWar, TheRunningWarsRankingsHeadTheirColumns) {
+    receive(SC_ROUND_INFO{State::Ing, 1, 1});
+    PetGuildWarController::get().openReportView();
+    step();
+    for (const char* head : {"排名", "积分", "美人血量", "在场人数"}) EXPECT_TRUE(showsText(head)) << head;
+}
+
 TEST_F(PetGuildWar, TheLuckyReelsNamesCycleThroughTheCandidatesAndTheWinner) {
     // Candidates A, B and C, and the winner W.
     const std::string A = "苏念瑶", B = "江景行", C = "林清和", W = "宁远舟";
