@@ -89,7 +89,7 @@ TEST(UiMarks, SignsAreDrawnNotTakenFromTheEmojiFontsKeysAndPhotoTiles) {
 // The drawn signs stand whole inside their place, centred on it, and fill most of it.
 TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
     expectWholeAndCentred({"taiji", "hexagram", "cycle", "pause", "full", "fireworks", "shootingstar", "autofight",
-                           "poisonward", "bagua", "dipper"},
+                           "poisonward", "bagua", "dipper", "vanish"},
                           0.7);
 }
 
@@ -109,12 +109,14 @@ TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
 // potion, drop of medicine or gem of warding is a chemist's test tube or flask. Its talismans and cards are no flower
 // cards of another land's game, its jade pendants no wind chimes, its medals no awareness ribbons, and its gems no
 // sign of a hot spring. A seal is a talisman, not a telephone's muted speaker, and a gift of dancing clouds no dancer
-// in an evening dress. Its jars and vases are its own porcelain and earthenware, not an amphora of another land.
+// in an evening dress. Its jars and vases are its own porcelain and earthenware, not an amphora of another land. No
+// steed of the world is a unicorn of another land's legend, no ring a wedding ring, no lottery card a love letter and
+// no thunder drum a marching band's; and no state of a fighter is a comic's sign of anger or a cartoon ghost.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
-    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾",
-                                        "🪪", "🛒", "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋",
-                                        "👢", "🌞", "👟", "👘", "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺",
-                                        "🧪", "⚗️",  "⚗",  "🎴", "🎐", "🎗", "♨",  "🔇", "💃", "🏺"};
+    const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾", "🪪", "🛒",
+                                        "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢", "🌞", "👟", "👘",
+                                        "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺", "🧪", "⚗️",  "⚗",  "🎴", "🎐", "🎗",
+                                        "♨",  "🔇", "💃", "🏺", "🦄", "💍", "💌", "🥁", "💢", "👻"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
@@ -131,37 +133,44 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
 
 // The hall, the gate and the pagoda that stand for guilds, cities and towers, the helm, greaves, robe, war boots and
 // bracers of the equipment and the flying shoes, and the world's coin, purse, token, jade, crystal, pendant, hairpin,
-// sachet and talisman are drawn whole and as large as their place allows: none cut at an edge of its plate, none lost
-// in the middle of it.
+// sachet, talisman, ring, medal, lottery card, thunder drum and star dust are drawn whole and as large as their place
+// allows: none cut at an edge of its plate, none lost in the middle of it.
 TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
-    expectWholeAndCentred({"hall",    "gate",    "pagoda",   "helm",    "greaves", "robe",   "warboots", "flyshoes",
-                           "bracers", "phoenix", "coin",     "purse",   "token",   "jade",   "crystal",  "pendant",
-                           "hairpin", "sachet",  "talisman", "winejar", "vase",    "earring"},
-                          0.85);
+    expectWholeAndCentred(
+        {"hall",     "gate",    "pagoda", "helm",    "greaves", "robe",    "warboots",    "flyshoes",    "bracers",
+         "phoenix",  "coin",    "purse",  "token",   "jade",    "crystal", "pendant",     "hairpin",     "sachet",
+         "talisman", "winejar", "vase",   "earring", "ring",    "medal",   "lotterycard", "thunderdrum", "stardust"},
+        0.85);
 }
 
 // A pill (an item named 丹) is one of the world's elixirs: a fruit, a lotus, the alchemist's gourd or pills in a dish,
-// never a chemist's test tube or flask, nor the cup of the enlightenment tea; and the mount page's pill buttons show
-// the very pills they use.
-TEST(UiMarks, NoPillIsAChemistsGlassOrACupOfTea) {
-    const std::set<std::string> glass{"🧪", "⚗️", "⚗", "🧫", "🍵"};
+// never a chemist's test tube or flask, the cup of the enlightenment tea, nor the beast or bird it raises drawn alone;
+// and the mount page's pill buttons and the step-jump prompt show the very pills they use.
+TEST(UiMarks, EveryPillIsAnElixirOfTheWorld) {
+    const std::set<std::string> elixirs{"gourd", "pill", "pills", "sprout", "vial", "🍑", "🍇", "🍊",
+                                        "🍎",    "🍐",   "🍒",    "🫐",     "🌰",   "🪷", "🍈", "🍏"};
     const auto recipes = artSample::allRecipes();
-    const auto wordsOf = [&](const std::string& picture) { return recipes.at(picture).layers.front().words(); };
+    const auto wordsOf = [&](const std::string& picture) {
+        std::vector<std::vector<std::string>> words;
+        for (const art::Layer& layer : recipes.at(picture).layers) words.push_back(layer.words());
+        return words;
+    };
     int pills = 0;
     for (const nlohmann::json& row : artSample::rowsOf("item_data.json")) {
         const std::string name = row.value("name", "");
         const auto recipe = recipes.find(fmt::format("icons/items/{}.png", row.value("icon", 0)));
         if (!name.ends_with("丹") || recipe == recipes.end()) continue;
         ++pills;
-        for (const art::Layer& layer : recipe->second.layers) {
-            for (const std::string& word : layer.words()) EXPECT_FALSE(glass.contains(word)) << word << " for " << name;
-        }
+        EXPECT_TRUE(elixirs.contains(recipe->second.layers.front().word(0, ""))) << name;
     }
     EXPECT_GT(pills, 20);
     for (const auto& [button, item] : {std::pair{"img_horsegrow.png", 2110001},
                                        {"img_horsequality.png", 2120001},
                                        {"img_wingsgrow.png", 2130001},
-                                       {"img_wingsquality.png", 2140001}}) {
+                                       {"img_wingsquality.png", 2140001},
+                                       {"img_jumpMount.png", 1050001},
+                                       {"img_jumpWing.png", 1050002},
+                                       {"img_jumpMountHigh.png", 1050003}}) {
         EXPECT_EQ(wordsOf(button), wordsOf(fmt::format("icons/items/{}.png", item))) << button;
     }
 }
@@ -238,20 +247,25 @@ std::string pictureOf(const std::map<std::string, art::Recipe>& recipes, const s
     return recipes.at(name).layers.front().word(0);
 }
 
-// The gold and the copper of the currency bar wear marks of their own: no material, token or purse in the bag looks
-// like the money itself, nor does the skill box's spirit jade, which is paid for with the gold.
-TEST(UiMarks, TheGoldAndTheCopperLendTheirMarksToNothingElse) {
+// A currency wears one mark wherever it shows, in the bag and on the bar, and lends it to nothing else: no material,
+// token, purse, medal or dust in the bag looks like a money, nor does the skill box's spirit jade, which is paid for
+// with the gold.
+TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
     const auto recipes = artSample::allRecipes();
-    const std::string gold = pictureOf(recipes, "img_money.png");
-    const std::string copper = pictureOf(recipes, "img_money01.png");
-    for (const auto& [id, item] : itemsById()) {
+    const auto items = itemsById();
+    const std::map<int, std::string> marks{{10001, "img_money.png"},   {10012, "img_money01.png"},
+                                           {10003, "img_money03.png"}, {10004, "img_money04.png"},
+                                           {10007, "img_money05.png"}, {10032, "img_money06.png"}};
+    for (const auto& [id, mark] : marks)
+        EXPECT_EQ(iconPicture(recipes, items.at(id)), pictureOf(recipes, mark)) << items.at(id).at("name");
+    constexpr int EXPERIENCE = 10006;
+    std::map<std::string, std::string> moneys{{iconPicture(recipes, items.at(EXPERIENCE)), "经验"}};
+    for (const auto& [id, mark] : marks) moneys.emplace(pictureOf(recipes, mark), items.at(id).at("name"));
+    for (const auto& [id, item] : items) {
         if (item.at("itemkind") == "货币") continue;
-        const std::string picture = iconPicture(recipes, item);
-        EXPECT_NE(picture, gold) << item.at("name").get<std::string>() << " looks like the gold";
-        EXPECT_NE(picture, copper) << item.at("name").get<std::string>() << " looks like the copper";
+        const auto money = moneys.find(iconPicture(recipes, item));
+        EXPECT_TRUE(money == moneys.end()) << item.at("name").get<std::string>() << " looks like " << money->second;
     }
-    EXPECT_EQ(iconPicture(recipes, itemsById().at(10001)), gold);
-    EXPECT_EQ(iconPicture(recipes, itemsById().at(10012)), copper);
 }
 
 /// A token of entry or command, by its name: 令, or 令· and its rank.
@@ -410,22 +424,32 @@ TEST(UiMarks, EveryGemIsACutGem) {
     EXPECT_GT(gems, 40);
 }
 
-// A formation's combined attack wears the sign its name calls up: the disc of light and dark for 阴阳, the eight
-// trigrams for 乾坤, the seven stars of the Dipper for 北斗 and crossed swords for the sword array 诛仙; not a bow, a
-// feather, a swan or a shield.
+// A formation's combined attack wears the sign its name calls up: a spell's six-pointed star for 天罡, the disc of
+// light and dark for 阴阳, the eight trigrams for 乾坤, the seven stars of the Dipper for 北斗 and crossed swords for
+// the sword array 诛仙; not a bow, a feather, a swan or a shield. The formation's own button, in the companions' array
+// and its tip, wears the same sign, so that one formation has one sign.
 TEST(UiMarks, AFormationsCombinedAttackWearsTheSignOfItsName) {
     const auto recipes = artSample::allRecipes();
-    const std::map<std::string, std::string> signs{
-        {"阴阳合击", "taiji"}, {"乾坤合击", "bagua"}, {"北斗合击", "dipper"}, {"诛仙合击", "⚔"}};
-    int checked = 0;
+    const std::map<std::string, std::string> signs{{"天罡合击", "hexagram"},
+                                                   {"阴阳合击", "taiji"},
+                                                   {"乾坤合击", "bagua"},
+                                                   {"北斗合击", "dipper"},
+                                                   {"诛仙合击", "⚔"}};
+    std::map<int, std::string> skillSigns;
     for (const auto& skill : artSample::rowsOf("skill.json")) {
         const auto sign = signs.find(skill.value("name", ""));
         if (sign == signs.end()) continue;
-        ++checked;
-        EXPECT_EQ(pictureOf(recipes, "icons/skills/" + skill.at("icon").get<std::string>() + ".png"), sign->second)
-            << sign->first;
+        skillSigns[skill.at("id")] = pictureOf(recipes, "icons/skills/" + skill.at("icon").get<std::string>() + ".png");
+        EXPECT_EQ(skillSigns[skill.at("id")], sign->second) << sign->first;
     }
-    EXPECT_EQ(checked, 4);
+    EXPECT_EQ(skillSigns.size(), signs.size());
+    int position = 0;
+    for (const auto& formation : artSample::rowsOf("formation_data.json")) {
+        ++position;
+        EXPECT_EQ(pictureOf(recipes, fmt::format("img_formation{}.png", position)), skillSigns[formation.at("skill")])
+            << formation.at("name").get<std::string>();
+    }
+    EXPECT_EQ(position, 5);
 }
 
 }  // namespace

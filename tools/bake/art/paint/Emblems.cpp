@@ -252,6 +252,23 @@ void dipper(Canvas& c) {
     }
 }
 
+/// The sign of one who has vanished from sight: a robed figure of thin mist, its outline broken, melting into wisps at
+/// its feet.
+void vanish(Canvas& c) {
+    constexpr Color MIST = rgb(0xdfe8f4);
+    c.circle({0, -30}, 13);
+    c.move({-9, -16}).curve({-30, -10}, {-32, 14}, {-30, 26}).curve({-16, 20}, {16, 20}, {30, 26});
+    c.curve({32, 14}, {30, -10}, {9, -16}).close();
+    c.fill(Brush::vertical({-32, -43, 64, 69}, {MIST.alpha(0.85), MIST.alpha(0.15)}));
+    c.circle({0, -30}, 13).stroke(WHITE.alpha(0.9), 2.2);
+    c.move({-9, -16}).curve({-30, -10}, {-32, 14}, {-30, 26}).stroke(WHITE.alpha(0.7), 2.2);
+    c.move({9, -16}).curve({30, -10}, {32, 14}, {30, 26}).stroke(WHITE.alpha(0.7), 2.2);
+    for (const double y : {32.0, 40.0, 47.0}) {
+        const double half = 30 - (y - 32) * 0.9;
+        c.move({-half, y}).curve({-half / 3, y - 5}, {half / 3, y + 5}, {half, y}).stroke(MIST.alpha(0.75), 2.6);
+    }
+}
+
 }  // namespace
 
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box) {
@@ -259,7 +276,7 @@ bool drawEmblem(Canvas& canvas, std::string_view name, Box box) {
         {"bagua", bagua},         {"dipper", dipper},         {"taiji", taiji},
         {"hexagram", hexagram},   {"cycle", cycle},           {"pause", pause},
         {"full", full},           {"fireworks", fireworks},   {"shootingstar", shootingStar},
-        {"autofight", autoFight}, {"poisonward", poisonWard},
+        {"autofight", autoFight}, {"poisonward", poisonWard}, {"vanish", vanish},
     };
     return drawFitted(EMBLEMS, name, canvas, box);
 }

@@ -104,11 +104,12 @@ void paintCircle(const Stage& stage) {
         .stroke(parseColor(layer.word(0, "gold")), width);
 }
 
-/// An emoji, or in its place one of the world's buildings, pieces of armour, garments, signs, creatures, treasures or
-/// elixirs.
+/// An emoji, or in its place one of the world's buildings, pieces of armour, garments, signs, creatures, treasures,
+/// elixirs or trinkets.
 void drawSign(Canvas& canvas, std::string_view word, Box box) {
     if (!drawLandmark(canvas, word, box) && !drawGarment(canvas, word, box) && !drawEmblem(canvas, word, box) &&
-        !drawCreature(canvas, word, box) && !drawTreasure(canvas, word, box) && !drawElixir(canvas, word, box))
+        !drawCreature(canvas, word, box) && !drawTreasure(canvas, word, box) && !drawElixir(canvas, word, box) &&
+        !drawTrinket(canvas, word, box))
         drawEmoji(canvas, word, box);
 }
 

@@ -37,7 +37,8 @@ bool drawGarment(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "bagua" (the eight
 /// trigrams round it), "dipper" (the seven stars of the Northern Dipper), "hexagram" (a spell's six-pointed star),
 /// "cycle" (two arrows chasing round a ring), "pause" (two bars), "full" (the sign for a full store), "fireworks",
-/// "shootingstar", "autofight" or "poisonward" (a shield against poison). False when the name is none of them.
+/// "shootingstar", "autofight", "poisonward" (a shield against poison) or "vanish" (a figure melting into mist). False
+/// when the name is none of them.
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the creatures of legend, fitted into a box: "phoenix". False when the name is none of them.
 bool drawCreature(Canvas& canvas, std::string_view name, Box box);
@@ -51,6 +52,10 @@ bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 /// dish), "pills" (three), "sprout" (the pill of growth) or "vial" (the medicine bottle of life). False when the name
 /// is none of them.
 bool drawElixir(Canvas& canvas, std::string_view name, Box box);
+/// Draws one of the world's trinkets, fitted into a box: "ring" (a golden ring set with red jade), "medal" (a medal of
+/// honour on its ribbon), "lotterycard" (the casket's lottery card), "thunderdrum" (a drum of red lacquer sending out
+/// lightning) or "stardust" (a heap of glittering dust). False when the name is none of them.
+bool drawTrinket(Canvas& canvas, std::string_view name, Box box);
 
 const Kind& kindOf(const Layer& layer);
 Box pictureBox(const Recipe& recipe);

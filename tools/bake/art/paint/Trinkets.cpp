@@ -1,0 +1,128 @@
+// The trinkets of the world, drawn where the emoji font has only a wedding ring, a soldier's medal, a love letter, a
+// marching band's snare drum or a sparkle of a phone's keyboard: a golden ring set with a cabochon of red jade, a
+// medal of honour on its red ribbon, the casket's lottery card, the thunder drum of red lacquer and a heap of star
+// dust.
+#include <cmath>
+
+#include "art/draw/Lettering.h"
+#include "art/paint/Painter.h"
+
+namespace art {
+namespace {
+
+constexpr Color RUBY = rgb(0xd8344a);
+constexpr Color RIBBON = rgb(0xc8302c);
+constexpr Color MEDAL_GOLD = rgb(0xe8b444);
+constexpr Color CARD_RED = rgb(0xa82a2a);
+constexpr Color LACQUER = rgb(0xb8322a);
+constexpr Color DRUMHEAD = rgb(0xe8d2a0);
+constexpr Color LIGHTNING = rgb(0xfff07a);
+constexpr Color STARDUST = rgb(0xb8d8ff);
+
+/// A ring of gold seen from a little above, its bezel set with a round cabochon of red jade.
+void ring(Canvas& c) {
+    c.scale(1.2, 1.2).translate({0, -1});
+    const Box band = around({0, 16}, 34);
+    c.ellipse({0, 16}, 32, 22).stroke(INK.alpha(0.75), 13);
+    c.ellipse({0, 16}, 32, 22).stroke(metal(band, BRASS), 9);
+    c.ellipse({0, 16}, 32, 22).stroke(BRASS.dark(0.45), 1.2);
+    c.arc({0, 16}, 30, 2.3, 2.9).stroke(WHITE.alpha(0.6), 2.4);
+    // The bezel and its four claws, the stone in them.
+    c.circle({0, -12}, 22);
+    lit(c, around({0, -12}, 22), BRASS, 2);
+    for (int i = 0; i < 4; ++i) {
+        const double angle = PI / 4 + i * PI / 2;
+        c.circle({17 * std::cos(angle), -12 + 17 * std::sin(angle)}, 4).fill(BRASS.light(0.35));
+    }
+    c.circle({0, -12}, 15)
+        .outlined(Brush::radial({-5, -18}, 22, {RUBY.light(0.6), RUBY, RUBY.dark(0.55)}), RUBY.dark(0.7), 1.2);
+    c.circle({-5, -18}, 4).fill(WHITE.alpha(0.85));
+}
+
+/// A medal of honour: a golden disc lettered 勋 hanging from a red ribbon folded into a V.
+void medal(Canvas& c) {
+    for (const double side : {-1.0, 1.0}) {
+        c.polygon({{side * 30, -48}, {side * 12, -48}, {side * -2, -4}, {side * 14, -4}});
+        lit(c, {side > 0 ? -2.0 : -30.0, -48, 32, 44}, RIBBON.light(side > 0 ? 0 : 0.12), 1.6);
+        c.move({side * 21, -48}).line({side * 6, -4}).stroke(MEDAL_GOLD.alpha(0.9), 2.4);
+    }
+    drawDisc(c, around({0, 16}, 34), MEDAL_GOLD, BRASS);
+    c.circle({0, 16}, 24).stroke(MEDAL_GOLD.dark(0.4), 1.6);
+    drawLettering(c, "勋", {0, 17}, 32, MEDAL_GOLD.light(0.2), MEDAL_GOLD.dark(0.6));
+}
+
+/// The casket's lottery card: a card of red paper in a golden frame, a small golden casket on its face.
+void lotteryCard(Canvas& c) {
+    c.rotate(-0.12);
+    c.rect({-30, -44, 60, 88}, 7);
+    lit(c, {-30, -44, 60, 88}, CARD_RED, 2.2);
+    c.rect({-23, -37, 46, 74}, 4).stroke(MEDAL_GOLD, 2.4);
+    for (const Point corner : {Point{-23, -37}, {23, -37}, {-23, 37}, {23, 37}})
+        c.star(corner, 6, 2, 4).fill(MEDAL_GOLD.light(0.3));
+    // The casket: a chest with a domed lid and a clasp, glowing as if about to open.
+    c.glow({0, 0}, 26, MEDAL_GOLD.light(0.4).alpha(0.5));
+    c.rect({-16, -2, 32, 20}, 2);
+    lit(c, {-16, -2, 32, 20}, MEDAL_GOLD, 1.4);
+    c.move({-17, -2}).curve({-17, -16}, {17, -16}, {17, -2}).close();
+    lit(c, {-17, -14, 34, 12}, MEDAL_GOLD.light(0.15), 1.4);
+    c.rect({-3, -5, 6, 9}, 1.5).fill(CARD_RED.dark(0.3));
+    c.move({-16, 8}).line({16, 8}).stroke(MEDAL_GOLD.dark(0.45), 1.4);
+    c.move({-24, -30}).line({-24, 24}).stroke(WHITE.alpha(0.3), 2);
+}
+
+/// The thunder drum: a barrel of red lacquer with rows of golden studs under a head of hide, a bolt of lightning
+/// springing from it on either side.
+void thunderDrum(Canvas& c) {
+    constexpr double HALF = 36, TOP = -10, BOTTOM = 30, TILT = 11;
+    for (const double side : {-1.0, 1.0}) {
+        c.polygon({{side * 30, -48},
+                   {side * 44, -48},
+                   {side * 36, -32},
+                   {side * 46, -32},
+                   {side * 28, -10},
+                   {side * 33, -27},
+                   {side * 24, -27}});
+        c.outlined(LIGHTNING, LIGHTNING.dark(0.5), 1.4);
+    }
+    c.move({-HALF, TOP}).curve({-HALF - 7, TOP + 14}, {-HALF - 7, BOTTOM - 14}, {-HALF, BOTTOM});
+    c.curve({-HALF * 0.5, BOTTOM + TILT}, {HALF * 0.5, BOTTOM + TILT}, {HALF, BOTTOM});
+    c.curve({HALF + 7, BOTTOM - 14}, {HALF + 7, TOP + 14}, {HALF, TOP}).close();
+    lit(c, {-HALF - 7, TOP, 2 * HALF + 14, BOTTOM - TOP + TILT}, LACQUER, 2.2);
+    c.move({-HALF + 5, TOP + 8}).curve({-HALF + 1, TOP + 18}, {-HALF + 3, BOTTOM - 6}).stroke(WHITE.alpha(0.4), 3);
+    for (const double row : {TOP + 5.0, BOTTOM + 1.0}) {
+        for (int i = -4; i <= 4; ++i) {
+            const double x = i * HALF / 4.6;
+            const double sag = TILT * 0.75 * (1 - (x / HALF) * (x / HALF));
+            c.circle({x, row + sag}, 2.3).fill(BRASS.light(0.3));
+        }
+    }
+    c.ellipse({0, TOP}, HALF, TILT);
+    lit(c, {-HALF, TOP - TILT, 2 * HALF, 2 * TILT}, DRUMHEAD, 1.8);
+    c.ellipse({0, TOP}, HALF * 0.55, TILT * 0.5).stroke(LACQUER.alpha(0.55), 2.4);
+}
+
+/// A heap of star dust, its fine grains glittering, on a small saucer.
+void starDust(Canvas& c) {
+    c.ellipse({0, 34}, 48, 11);
+    lit(c, {-48, 23, 96, 22}, STARDUST.dark(0.55), 1.6);
+    c.move({-40, 32}).curve({-24, 26}, {-14, -8}, {0, -10}).curve({14, -8}, {24, 26}, {40, 32}).close();
+    c.outlined(Brush::radial({-6, 2}, 46, {WHITE, STARDUST, STARDUST.dark(0.4)}), STARDUST.dark(0.6), 1.4);
+    constexpr Point GRAINS[] = {{-20, 24}, {-8, 12}, {6, 20}, {16, 28}, {-2, 0}, {12, 8}, {-14, 28}, {24, 22}};
+    for (const Point grain : GRAINS) c.circle(grain, 1.6).fill(WHITE.alpha(0.9));
+    c.star({-22, -22}, 11, 2.4, 4).fill(WHITE.alpha(0.95));
+    c.star({20, -34}, 8, 2, 4).fill(STARDUST.light(0.5));
+    c.star({30, -8}, 6, 1.6, 4).fill(WHITE.alpha(0.8));
+}
+
+}  // namespace
+
+bool drawTrinket(Canvas& canvas, std::string_view name, Box box) {
+    static const Names<SquarePicture> TRINKETS{{"ring", ring},
+                                               {"medal", medal},
+                                               {"lotterycard", lotteryCard},
+                                               {"thunderdrum", thunderDrum},
+                                               {"stardust", starDust}};
+    return drawFitted(TRINKETS, name, canvas, box);
+}
+
+}  // namespace art
