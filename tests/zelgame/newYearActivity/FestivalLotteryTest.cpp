@@ -182,6 +182,41 @@ TEST_F(FestivalLotteryPage, WithoutChancesACardSendsNothingAndAnEarlyClaimSaysHo
     EXPECT_EQ(sent<CS_FESTIVAL_DRAW_AWARD>().size(), 3U) << "and so does a refusal";
 }
 
+TEST_F(FestivalLotteryPage, ADrawThatEndsLateTakesBackWhatWasSaidOfTheDrawsToGo) {
+    const auto panelAfter = [this](int totalDraws, int awardState) {
+        receive(SC_SEND_FESTIVAL_DRAW_PANEL{.draws_left = 3,
+                                            .total_draws = totalDraws,
+                                            .cards = {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}},
+                                            .acc_awards = {accAward(6, awardState)},
+                                            .gold_per_chance = 100});
+    };
+    panelAfter(4, 0);
+    openPage();
+    advance(std::chrono::milliseconds(300));
+    // A card is tapped, then the award before the draw's answer.
+    click("wtCard2/scLuckCard02/imgClosedCard");
+    click("btnGift");
+    advance(std::chrono::milliseconds(200));
+    ASSERT_TRUE(showsText("再抽2次可领"));
+    panelAfter(4, 0);
+    advance(std::chrono::milliseconds(200));
+    EXPECT_TRUE(showsText("再抽2次可领")) << "a panel that changes nothing leaves it";
+    receive(SC_FESTIVAL_DRAW{.pos = 2, .item_tid = CARD_KIT, .item_num = 2, .item_bind = 1});
+    panelAfter(5, 0);
+    advance(std::chrono::milliseconds(200));
+    EXPECT_FALSE(showsText("再抽2次可领"));
+    click("btnGift");
+    advance(std::chrono::milliseconds(200));
+    ASSERT_TRUE(showsText("再抽1次可领"));
+    click("wtCard3/scLuckCard03/imgClosedCard");
+    receive(SC_FESTIVAL_DRAW{.pos = 3, .item_tid = CARD_KIT, .item_num = 2, .item_bind = 1});
+    panelAfter(6, 1);
+    advance(std::chrono::milliseconds(200));
+    inspect<NewYearActivityLotteryView>("award reached late");
+    EXPECT_FALSE(showsText("再抽1次可领")) << "the award is reached";
+    EXPECT_TRUE(showsText("领取奖励"));
+}
+
 TEST_F(FestivalLotteryPage, AFaceDownCardShowsItsBackOverTheWholeCard) {
     panel(2, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}});
     openPage();

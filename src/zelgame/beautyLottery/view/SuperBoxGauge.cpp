@@ -96,28 +96,19 @@ void SuperBoxGauge::refreshGauge() {
     light->setPosition(bar->getPosition().x, bottom + height * static_cast<float>(percent / 100) + LIGHT_RISE);
     light->setScaleX(static_cast<float>(chordScale(percent)));
     UIUtil::setRedDocVisible(_ui.btnSuperLottery, !isActive && isFull && _isActive.has_value());
-    withdrawStaleMessage(isActive || isFull ? std::string() : missingMessage(count, needed));
+    _toldMissing.keepOnlyIf(isActive || isFull ? std::string() : missingMessage(count, needed));
 }
 
 std::string SuperBoxGauge::missingMessage(int count, int needed) {
     return lang(text::SuperBoxDrawsMissing, needed - count);
 }
 
-void SuperBoxGauge::withdrawStaleMessage(const std::string& holding) {
-    if (_toldMissing.empty() || _toldMissing == holding) return;
-    TipController::get().withdrawMsg(std::exchange(_toldMissing, {}));
-}
-
 void SuperBoxGauge::onPressed(bool isButton) {
     if (_isActive == false) {
         const auto [count, needed] = gaugeModel().getBeautyLotteryVo()->getLotteryCount();
-        if (count < needed) {
-            withdrawStaleMessage(missingMessage(count, needed));
-            _toldMissing = missingMessage(count, needed);
-            return TipController::get().showMsgOnNode(_toldMissing);
-        }
+        if (count < needed) return _toldMissing.tell(missingMessage(count, needed));
         // A count that came late makes what was said of the draws missing untrue.
-        withdrawStaleMessage({});
+        _toldMissing.keepOnlyIf({});
         if (isButton) BeautyLotteryController::get().requestActivateSuperLottery();
         return;
     }

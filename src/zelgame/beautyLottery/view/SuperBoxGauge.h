@@ -11,6 +11,7 @@
 #include "platform/base/Owner.h"
 #include "platform/base/Ptr.h"
 #include "zelgame/common/CountedCountdown.h"
+#include "zelgame/tip/topics/ToldMessage.h"
 
 class SuperBoxGauge {
 public:
@@ -44,8 +45,6 @@ private:
     static std::string missingMessage(int count, int needed);
     void startCountdown();
     void removeDots();
-    /// Takes back the message of the draws missing unless it still holds: the box may have filled or opened since.
-    void withdrawStaleMessage(const std::string& holding);
 
     const layout::BeautyLotteryView& _ui;
     bool _isFunctionOpen = false;
@@ -53,6 +52,6 @@ private:
     CountedCountdown _countdown;
     Owner _dotFlights;
     std::vector<Weak<zel::Widget>> _dots;
-    /// The draws missing, as last told, while that message may still show.
-    std::string _toldMissing;
+    /// The draws missing, as last told: the box may have filled or opened since.
+    ToldMessage _toldMissing;
 };

@@ -241,6 +241,7 @@ void NewYearActivityLotteryView::refreshProgress() {
     // Without awards the row shows no title, no button and no items.
     row.blab->setText(shown ? fmt::format("累抽{}次奖励", shown->need_times) : "");
     AwardCells::show(row.pgvAward, shown ? shown->items : std::vector<RewardRecord>{});
+    _toldToGo.keepOnlyIf(drawsToGoMessage());
     const bool isAllClaimed = shown && shown->state == AwardClaimState::AlreadyGot;
     row.btnGift->setVisible(shown && !isAllClaimed);
     row.imgGotItAll->setVisible(isAllClaimed);
@@ -255,11 +256,14 @@ void NewYearActivityLotteryView::refreshProgress() {
 void NewYearActivityLotteryView::claim() {
     const auto shown = lottery().shownAccAward();
     if (!shown || shown->state == AwardClaimState::AlreadyGot) return;
-    if (shown->state == AwardClaimState::CanNotGet) {
-        return TipController::get().showMsgOnNode(
-            lang(text::FestivalLotteryDrawsToGo, shown->need_times - lottery().panel().total_draws));
-    }
+    if (shown->state == AwardClaimState::CanNotGet) return _toldToGo.tell(drawsToGoMessage());
     NewYearActivityController::get().csFestivalDrawAward(shown->need_times);
+}
+
+std::string NewYearActivityLotteryView::drawsToGoMessage() const {
+    const auto shown = lottery().shownAccAward();
+    if (!shown || shown->state != AwardClaimState::CanNotGet) return {};
+    return lang(text::FestivalLotteryDrawsToGo, shown->need_times - lottery().panel().total_draws);
 }
 
 void NewYearActivityLotteryView::chooseLog(int kind) {

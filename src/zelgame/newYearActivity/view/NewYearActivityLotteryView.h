@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/mvc/BaseView.h"
@@ -12,6 +13,7 @@
 #include "layout/SpringLotteryTips.h"
 #include "protocol/ProtocolType.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
+#include "zelgame/tip/topics/ToldMessage.h"
 
 namespace Event {
 struct LotterySuccess;
@@ -48,6 +50,8 @@ private:
     void chooseLog(int kind);
     void showLog();
     void claim();
+    /// What a tap on the unreached award says, while it still holds.
+    std::string drawsToGoMessage() const;
 
     std::array<engine::Vec2, 9> _places{};
     int _logKind = ALL_SERVER;
@@ -56,6 +60,8 @@ private:
     int _dealt = 0;
     /// Delays that end with the page's activation: a card's turn and the rebuild after a gathering.
     std::unique_ptr<Owner> _delays = std::make_unique<Owner>();
+    /// The draws still to go, as last told: a draw that ends later may reach the award.
+    ToldMessage _toldToGo;
 };
 
 /// The award pool, best first, ticking what a face-up card holds; rebuilt when the pool arrives.
