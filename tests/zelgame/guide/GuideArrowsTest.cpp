@@ -1,5 +1,7 @@
 // Where the tutorial's arrow and its bubble stand beside their target, and what its mask and the copy of the target
 // under it take.
+#include <cmath>
+
 #include "core/ui/UIDefine.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/Button.h"
@@ -120,6 +122,61 @@ TEST(GuideArrowLayout, AnArrowAboveOrBelowItsTargetStopsShortOfItAtBothEndsOfIts
     const GuideArrowLayout low = layoutGuideArrow(
         {.dir = Dir::TOP, .arrowPos = Dir::RIGHT, .target = {100, 30}, .textWidth = 200, .arrow = {ARROW, ARROW}});
     EXPECT_FLOAT_EQ(low.rest.y, 104 - GuideDefine::GUIDE_ARROWS_LENGTH1 + ARROW);
+}
+
+// Off a target's corner the arrow points aslant at that corner from the bubble's corner, and bobs along the diagonal;
+// the bubble stands wholly beyond the corner, on the hand away from the arrow's end.
+TEST(GuideArrowLayout, ABubbleOffTheTargetsCornerPointsItsArrowAslantAtThatCorner) {
+    constexpr float ARROW = 52;
+    constexpr engine::Size TARGET{100, 40};
+    struct Case {
+        int dir;
+        int arrowPos;
+        float rotation;
+        engine::Vec2 corner;
+        /// The way from the corner to the bubble, each way.
+        engine::Vec2 away;
+    };
+    for (const auto& [dir, arrowPos, rotation, corner, away] :
+         {Case{Dir::TOP, Dir::RIGHT, 315, {0, 40}, {-1, 1}}, Case{Dir::TOP, Dir::LEFT, 45, {100, 40}, {1, 1}},
+          Case{Dir::BOTTOM, Dir::RIGHT, 225, {0, 0}, {-1, -1}}, Case{Dir::BOTTOM, Dir::LEFT, 135, {100, 0}, {1, -1}}}) {
+        SCOPED_TRACE(rotation);
+        const GuideArrowLayout out = layoutGuideArrow({.dir = dir,
+                                                       .arrowPos = arrowPos,
+                                                       .corner = true,
+                                                       .target = TARGET,
+                                                       .textWidth = 132,
+                                                       .textHeight = 30,
+                                                       .cloud = {44, 26},
+                                                       .arrow = {ARROW, ARROW},
+                                                       .height = 56,
+                                                       .isShowHead = false});
+        EXPECT_FLOAT_EQ(out.arrowRotation, rotation);
+        ASSERT_TRUE(out.bobs);
+        const engine::Vec2 bubbleCorner{out.rest.x - away.x * out.bubble.width / 2,
+                                        out.rest.y - away.y * out.bubble.height / 2};
+        const engine::Vec2 arrow = out.rest + out.arrow;
+        // The arrow's middle lies on the diagonal through the corner, beyond it, and its back over the bubble's corner.
+        const engine::Vec2 fromCorner = arrow - corner;
+        EXPECT_NEAR(fromCorner.x * away.y, fromCorner.y * away.x, 0.01F) << "on the diagonal";
+        EXPECT_GT(fromCorner.x * away.x, 0);
+        const float tipFromCorner = std::hypot(fromCorner.x, fromCorner.y) - ARROW / 2;
+        EXPECT_GT(tipFromCorner, 0) << "the tip stops short of the target";
+        EXPECT_LT(tipFromCorner, 10);
+        EXPECT_LT(std::hypot(arrow.x - bubbleCorner.x, arrow.y - bubbleCorner.y), ARROW / 2)
+            << "at the bubble's corner";
+        // The bubble beyond the corner both ways, and further off at the far end of its bob.
+        for (const engine::Vec2 at : {out.rest, out.far}) {
+            const engine::Rect bubble{at.x - out.bubble.width / 2, at.y - out.bubble.height / 2, out.bubble.width,
+                                      out.bubble.height};
+            EXPECT_FALSE(bubble.intersects({0, 0, TARGET.width, TARGET.height}));
+            EXPECT_TRUE(away.x > 0 ? bubble.x > corner.x : bubble.right() < corner.x);
+            EXPECT_TRUE(away.y > 0 ? bubble.y > corner.y : bubble.top() < corner.y);
+        }
+        const engine::Vec2 bob = out.far - out.rest;
+        EXPECT_GT(bob.x * away.x, 0);
+        EXPECT_NEAR(bob.x * away.y, bob.y * away.x, 0.01F) << "along the diagonal";
+    }
 }
 
 // The cloud stands at the bubble's foot, at the end near the arrow: below one line of text in a standard bubble, and

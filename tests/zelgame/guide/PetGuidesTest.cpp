@@ -229,6 +229,12 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
             advance(1s);
         }
         EXPECT_TRUE(showsText(lang(text::GuideTapToRaise)));
+        // Above the shield card, every side of the raise button hides a line: the level bar's value, the help, the
+        // shield's values. Off the button's corner the bubble leaves them all to be read.
+        if (given.task == RAISING_TASK) {
+            EXPECT_THAT(seenUnderGuideBubble(*view<PetViewMaster>().getRootWidget()), testing::IsEmpty());
+            inspect<PetViewMaster>("raise-guide");
+        }
         click("guideBtn");
         advance(1s);
         EXPECT_TRUE(showsText(lang(text::GuideUseExpBook)));

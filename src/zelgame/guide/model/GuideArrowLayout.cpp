@@ -1,6 +1,7 @@
 #include "zelgame/guide/model/GuideArrowLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -26,6 +27,9 @@ constexpr float LEAST_END_MARGIN = 20;
 /// The tip of an arrow above or below its target stops this short of it at the nearest end of its bob, as the tip of
 /// one beside it does at rest.
 constexpr float ARROW_CLEARANCE = 3;
+
+/// An arrow aslant at a bubble's corner lies over it by this share of its length, as a tail would.
+constexpr float CORNER_OVERLAP_SHARE = 0.25F;
 
 enum class HeadSide { None, Left, Right };
 
@@ -101,6 +105,37 @@ float heightOf(const GuideArrowLayoutInput& in) {
     return in.height > 0 ? in.height : STANDARD_HEIGHT;
 }
 
+/// The arrow's turn off the target's corner: it points down and to the right from a bubble above the target at its
+/// left, and so on.
+float cornerRotation(bool above, bool atLeft) {
+    if (above) return atLeft ? 315 : 45;
+    return atLeft ? 225 : 135;
+}
+
+/// Off the target's corner the bubble's corner stands at the arrow's back, the arrow's tip a little short of the
+/// target's corner at a distance `length` further out, along the diagonal.
+GuideArrowLayout layoutAtCorner(const GuideArrowLayoutInput& in, GuideArrowLayout out) {
+    const bool above = in.dir == Dir::TOP;
+    // The arrow at the bubble's right end leaves the bubble at the target's left.
+    const bool atLeft = in.arrowPos == Dir::RIGHT;
+    const engine::Vec2 toTarget{atLeft ? 1.F : -1.F, above ? -1.F : 1.F};
+    const engine::Vec2 along = toTarget * (1 / std::sqrt(2.F));
+    const engine::Vec2 corner{atLeft ? 0 : in.target.width, above ? in.target.height : 0};
+    const float ah = in.arrow.height;
+    const auto arrowAt = [&](float length) { return corner - along * (ARROW_CLEARANCE + length + ah / 2); };
+    const auto centreAt = [&](float length) {
+        const engine::Vec2 bubbleCorner = arrowAt(length) - along * (ah * (0.5F - CORNER_OVERLAP_SHARE));
+        return engine::Vec2{bubbleCorner.x - toTarget.x * out.bubble.width / 2,
+                            bubbleCorner.y - toTarget.y * out.bubble.height / 2};
+    };
+    out.rest = centreAt(GuideDefine::GUIDE_ARROWS_LENGTH1);
+    out.far = centreAt(GuideDefine::GUIDE_ARROWS_LENGTH2);
+    out.bobs = true;
+    out.arrowRotation = cornerRotation(above, atLeft);
+    out.arrow = arrowAt(GuideDefine::GUIDE_ARROWS_LENGTH1) - out.rest;
+    return out;
+}
+
 /// How far in from the bubble's end near the arrow the text ends. The cloud stands at that end, at the bubble's foot:
 /// in a standard bubble it lies below one line of text, in a lower one or beside two lines the text keeps clear of it.
 float labelInset(const GuideArrowLayoutInput& in) {
@@ -136,6 +171,8 @@ GuideArrowLayout layoutGuideArrow(const GuideArrowLayoutInput& in) {
         out.rest.y += away;
         out.far.y += away;
     }
+
+    if (in.corner && in.arrowPos && (in.dir == Dir::TOP || in.dir == Dir::BOTTOM)) out = layoutAtCorner(in, out);
 
     out.head.y = -HALF_STANDARD + in.head.height / 2 + FOOT_MARGIN;
     out.cloud.y = -h / 2 + in.cloud.height / 2 + FOOT_MARGIN;

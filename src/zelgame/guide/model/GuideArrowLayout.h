@@ -13,6 +13,9 @@ struct GuideArrowLayoutInput {
     int dir = 0;
     /// With TOP and BOTTOM: the end of the bubble that carries the arrow; 0 for none.
     int arrowPos = 0;
+    /// With TOP and BOTTOM and an end for the arrow: the bubble stands off the target's corner on the other hand of
+    /// that end, its arrow aslant at the bubble's corner and pointing at the target's corner.
+    bool corner = false;
     engine::Size target;
     float textWidth = 0;
     /// The text's height, one line or more: a low bubble or one of two lines keeps its text clear of the cloud.

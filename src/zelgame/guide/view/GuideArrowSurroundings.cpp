@@ -166,9 +166,9 @@ private:
             layer.sights.push_back({box});
         }
         if (const auto label = Ptr<zel::Widget>(&widget).as<zel::Label>()) {
-            if (!label->getText().empty()) layer.sights.push_back({textBoxOf(*label), weightOfText(*label)});
+            if (!label->getText().empty()) layer.sights.push_back({textBoxOf(*label), weightOfText(*label), true});
         } else if (const auto text = Ptr<zel::Widget>(&widget).as<zel::TextWidget>()) {
-            if (!text->getText().empty()) layer.sights.push_back({box, TEXT_WEIGHT});
+            if (!text->getText().empty()) layer.sights.push_back({box, TEXT_WEIGHT, true});
         } else {
             addFigure(widget, clip, layer);
         }
@@ -318,7 +318,7 @@ Surroundings surroundingsOf(zel::Widget& target, bool isOverAll) {
         }
         for (const Sight& sight : layers[index].sights) {
             if (isHidden(sight.box, layers, index + 1)) continue;
-            around.sights.push_back({grown(sight.box, SIGHT_ROOM), sight.weight * weight});
+            around.sights.push_back({grown(sight.box, SIGHT_ROOM), sight.weight * weight, sight.isText});
         }
         if (index < bright) continue;
         for (const engine::Rect& frame : layers[index].frames) {
@@ -340,6 +340,15 @@ float coveredWeight(const std::vector<engine::Rect>& parts, const std::vector<Si
     float covered = 0;
     for (const Sight& sight : sights) {
         for (const engine::Rect& part : parts) covered += sharedArea(part, sight.box) * sight.weight;
+    }
+    return covered;
+}
+
+float coveredText(const std::vector<engine::Rect>& parts, const std::vector<Sight>& sights) {
+    float covered = 0;
+    for (const Sight& sight : sights) {
+        if (!sight.isText) continue;
+        for (const engine::Rect& part : parts) covered += sharedArea(part, sight.box);
     }
     return covered;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -76,21 +77,26 @@ bool isBeside(int dir) {
 /// The arrow's picture has a halo this share of its width wide on each side of its body.
 constexpr float ARROW_HALO_SHARE = 1.F / 6;
 
-/// Where the arrow's tip stands: the middle of the end of its picture that it points with.
+/// Where the arrow's tip stands: the middle of the end of its picture that it points with. The picture points down
+/// unrotated, and turns clockwise.
 engine::Vec2 tipOf(zel::Widget& arrow, const GuideArrowLayout& layout) {
     const engine::Rect box = arrow.getDerivedRect();
-    const engine::Vec2 middle = box.center();
-    switch (static_cast<int>(layout.arrowRotation)) {
-        case 90: return {box.x, middle.y};
-        case 180: return {middle.x, box.top()};
-        case 270: return {box.right(), middle.y};
-        default: return {middle.x, box.y};
-    }
+    const float turn = layout.arrowRotation * std::numbers::pi_v<float> / 180;
+    const engine::Vec2 towards{-std::sin(turn), -std::cos(turn)};
+    // A square picture's box grows with its turn; its tip stays half its side from its middle.
+    const float half = box.width / (std::abs(towards.x) + std::abs(towards.y)) / 2;
+    return box.center() + towards * half;
+}
+
+/// Whether the arrow lies aslant, off its target's corner.
+bool isAslant(const GuideArrowLayout& layout) {
+    return static_cast<int>(layout.arrowRotation) % 90 != 0;
 }
 
 /// Whether the box reaches past the arrow's body on both its hands by the body's width: the arrow lies well inside
 /// it, as inside a card of lines beside its target, rather than across a button.
 bool holdsWithRoom(const engine::Rect& box, const engine::Rect& body, const GuideArrowLayout& layout) {
+    if (isAslant(layout)) return false;
     const bool pointsAcross = static_cast<int>(layout.arrowRotation) % 180 != 0;
     if (pointsAcross) return box.y <= body.y - body.height && box.top() >= body.top() + body.height;
     return box.x <= body.x - body.width && box.right() >= body.right() + body.width;
@@ -290,7 +296,7 @@ void GuideArrowView::showText(zel::Label& label) const {
 
 void GuideArrowView::updateLayout() {
     if (!_isSideChosen) chooseSide();
-    const GuideArrowLayout layout = placeAt({_options.Dir, _options.arrowPos, _shift});
+    const GuideArrowLayout layout = placeAt({_options.Dir, _options.arrowPos, _shift, _atCorner});
     if (!layout.bobs) return;
     using namespace engine::action;
     _group->runAction(repeatForever(sequence(
@@ -306,7 +312,8 @@ void GuideArrowView::chooseSide() {
     // other side of the target, else above or below it; where none of them is clear, it tries them again with its
     // text on two lines, then without the guide's head, then low. Where still none is, it takes, of those and of the
     // bubbles above and below that stand further along their arrows, the one on the screen that covers the least,
-    // else the one that leaves the least of it off the screen or under another window.
+    // else the one that leaves the least of it off the screen or under another window; and where that one still hides
+    // some of a line, one off the target's corner that hides none.
     const GuideArrowSurroundings::Surroundings around = GuideArrowSurroundings::surroundingsOf(*_target, isOverAll());
     std::optional<SideFit> best;
     for (const Shape& shape : shapesToTry()) {
@@ -321,6 +328,15 @@ void GuideArrowView::chooseSide() {
         for (const Side& side : sidesAlong(shape)) {
             const SideFit fit = measureSide(side, shape, around);
             if (fit < *best) best = fit;
+        }
+    }
+    // Where it would still hide some of a line of text, a bubble in sight whose arrow points plainly at its target
+    // stands off the target's corner instead, the arrow aslant, if it leaves every line whole there and hides less.
+    if (best->outOfSight > 0 || best->misleading > 0 || best->textHidden == 0) return choose(*best);
+    for (const Shape& shape : shapesToTry()) {
+        for (const Side& side : sidesOffCorners()) {
+            const SideFit fit = measureSide(side, shape, around);
+            if (fit.textHidden == 0 && fit < *best) best = fit;
         }
     }
     choose(*best);
@@ -417,6 +433,15 @@ std::vector<GuideArrowView::Side> GuideArrowView::sidesAlong(const Shape& shape)
     return sides;
 }
 
+std::vector<GuideArrowView::Side> GuideArrowView::sidesOffCorners() {
+    namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
+    std::vector<Side> sides;
+    for (const int dir : {Dir::TOP, Dir::BOTTOM}) {
+        for (const int end : {Dir::RIGHT, Dir::LEFT}) sides.push_back({.dir = dir, .pos = end, .corner = true});
+    }
+    return sides;
+}
+
 GuideArrowView::SideFit GuideArrowView::measureSide(Side side, const Shape& shape,
                                                     const GuideArrowSurroundings::Surroundings& around) {
     _shape = shape;
@@ -442,7 +467,9 @@ GuideArrowView::SideFit GuideArrowView::measureSide(Side side, const Shape& shap
                 body.empty() ? 0 : misleadingArea(body.front(), nearestTip(*arrow, layout), layout, around.tappables),
             .covered = GuideArrowSurroundings::coveredWeight(bubble, around.sights) +
                        GuideArrowSurroundings::coveredWeight(pointing, around.sights) +
-                       GuideArrowSurroundings::acrossEdges(bubble, around.frames)};
+                       GuideArrowSurroundings::acrossEdges(bubble, around.frames),
+            .textHidden = GuideArrowSurroundings::coveredText(bubble, around.sights) +
+                          GuideArrowSurroundings::coveredText(pointing, around.sights)};
 }
 
 engine::Rect GuideArrowView::swept(zel::Widget& part, const GuideArrowLayout& layout) {
@@ -498,6 +525,7 @@ void GuideArrowView::choose(const SideFit& fit) {
     _options.Dir = fit.side.dir;
     _options.arrowPos = fit.side.pos;
     _shift = fit.side.shift;
+    _atCorner = fit.side.corner;
     _shape = fit.shape;
 }
 
@@ -522,6 +550,7 @@ GuideArrowLayout GuideArrowView::placeAt(Side side) {
 
     GuideArrowLayout layout = layoutGuideArrow({.dir = side.dir,
                                                 .arrowPos = side.pos,
+                                                .corner = side.corner,
                                                 .target = target->getSize(),
                                                 .textWidth = label->getTextSize().width,
                                                 .textHeight = label->getTextSize().height,

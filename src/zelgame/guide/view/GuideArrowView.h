@@ -79,6 +79,8 @@ private:
         /// Beside the target, the bubble may stand higher (above 0) or lower than its middle; above or below it, more
         /// to its right (above 0) or left, its arrow nearer its end. The arrow stays where it points.
         float shift = 0;
+        /// Above or below, off the target's corner on the other hand of the arrow's end, the arrow aslant.
+        bool corner = false;
     };
     void updateLayout();
     void chooseSide();
@@ -107,6 +109,8 @@ private:
         float outOfSight = 0;
         float misleading = 0;
         float covered = 0;
+        /// How much of the lines of text round the target it hides.
+        float textHidden = 0;
         bool isClear() const { return outOfSight == 0 && misleading == 0 && covered == 0; }
         bool operator<(const SideFit& other) const {
             if (outOfSight != other.outOfSight) return outOfSight < other.outOfSight;
@@ -130,6 +134,8 @@ private:
     std::vector<Side> sidesToTry(const Shape& shape) const;
     /// Above and below the target, the bubble further along its arrow, which stands between its ends.
     std::vector<Side> sidesAlong(const Shape& shape);
+    /// Off the target's four corners, the arrow aslant at the bubble's corner.
+    static std::vector<Side> sidesOffCorners();
     /// The asked shape first, then narrower, lower or plainer ones.
     std::vector<Shape> shapesToTry();
     float heightOf(const Shape& shape) const;
@@ -150,8 +156,9 @@ private:
     bool _isSideChosen = false;
     /// The side the caller asked for, from which every choice starts.
     Side _askedSide;
-    /// The chosen side's shift.
+    /// The chosen side's shift, and whether it stands off the target's corner.
     float _shift = 0;
+    bool _atCorner = false;
     /// The shape the caller asked for, and the one chosen.
     Shape _askedShape;
     Shape _shape;
