@@ -300,6 +300,9 @@ TEST_F(GoddessWindows, TheResultShowsTheExperienceApartAndLeavesOnClosing) {
     EXPECT_EQ(widget<zel::ListView>("pgAwardList").getItemCount(), 2);
     EXPECT_TRUE(isVisible("newRecord"));
     EXPECT_TRUE(showsText("01:05"));
+    // Its title is the lettered caption on the ribbon of the other results, not a line of text.
+    EXPECT_FALSE(showsText("守护成功"));
+    EXPECT_TRUE(isVisible("imgTitle"));
     inspect<DefendGoddessSuccessView>();
     click("btnContinue");
     EXPECT_EQ(sent<CS_APPLY_LEAVE_MAP>().size(), 1U);
