@@ -1,5 +1,7 @@
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/Button.h"
 #include "protocol/PetProtocol.h"
+#include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "texts/common.h"
 #include "texts/pet_formation.h"
@@ -100,6 +102,13 @@ TEST_F(PetFormation, AStrongerCompanionTappedOnAFullGridMarksTheMemberItWouldRep
     EXPECT_TRUE(isVisible("pet9/imgExchangeTag")) << "the weakest member, on position 8";
     EXPECT_FALSE(isVisible("pet1/imgExchangeTag"));
     inspect<PetFormationView>("replacing");
+
+    // The mark that the tip speaks of stands as bright over the tip's dimming as it does with no tip.
+    const engine::Rect mark = findWidget("pet9/imgExchangeTag")->getDerivedRect();
+    const auto markBrightness = [&] { return PictureLook::brightnessOf(mark, game().director().captureFrame()); };
+    const double overTip = markBrightness();
+    findWidget("pettips")->setVisible(false);
+    EXPECT_GT(overTip, markBrightness() * 0.9);
 }
 
 TEST_F(PetFormation, AMemberTappedOnTheGridMovesSwapsOrStays) {

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int ON_GRID = PetConst::FormationMemberType::Formation;
 constexpr int ON_BENCH = PetConst::FormationMemberType::Substitute;
+constexpr engine::Vec2 CENTRE{0.5F, 0.5F};
 namespace Bench = PetConst::SubstitutePosState;
 
 PetController& pets() {
@@ -387,9 +388,15 @@ void PetFormationView::showSwapMark(Ptr<zel::Widget> mark) {
     hideSwapMark();
     mark->setVisible(true);
     _swapMark = mark.get();
+    // The tip's dimming lies over the grid and the benches, so the tip shows the mark again above it.
+    const Ptr<zel::Widget> overTip = _ui.pettips.imgSwapMark;
+    overTip->setAnchorPoint(CENTRE);
+    overTip->setDerivedPosition(mark->getDerivedRect().center());
+    overTip->setVisible(true);
 }
 
 void PetFormationView::hideSwapMark() {
     if (const Ptr<zel::Widget> mark = _swapMark) mark->setVisible(false);
     _swapMark = nullptr;
+    _ui.pettips.imgSwapMark->setVisible(false);
 }
