@@ -222,7 +222,40 @@ protected:
         }
         return covered;
     }
+    /// The pixels of the figures that lie under both browse arrows.
+    int figurePixelsUnderArrows() {
+        engine::Director& director = game().director();
+        int covered = 0;
+        for (const char* arrow : {"leftArrow", "rightArrow"}) {
+            const engine::Rect drawn = PictureLook::drawnArea(director, widget(arrow));
+            for (const Ptr<zel::Widget>& figure : widget("showBody").getWidgets())
+                covered += PictureLook::pixelsDrawnOver(director, *figure, drawn);
+        }
+        return covered;
+    }
 };
+
+// The preview slides the current figure out to the left and brings the next one in at the right: the browse arrows,
+// which stay shown, lie on neither, nor on the figure at rest.
+TEST_F(MountPageLooks, NoBrowseArrowLiesOnAFigureAtRestOrWhileTheNextStepIsPreviewed) {
+    for (const auto& [type, step, material, gain, tab] :
+         {Page{WING, 6, 2020002, 10, CharacterDefine::ViewIndex::Wing},
+          Page{MOUNT, 4, MOUNT_STONE, 5, CharacterDefine::ViewIndex::Mount}}) {
+        SCOPED_TRACE(type == WING ? "wings" : "mount");
+        report(type, step);
+        close<TipConsumeView>();
+        hold(material, 40);
+        answerAttempts(type, gain);
+        openMount(tab);
+        advance(1s);
+        EXPECT_EQ(figurePixelsUnderArrows(), 0) << "at rest";
+        click("grow");
+        advance(1.1s);
+        ASSERT_TRUE(isVisible("nextArrow")) << "the preview is up";
+        EXPECT_EQ(figurePixelsUnderArrows(), 0) << "in the preview";
+        close<CharacterView>();
+    }
+}
 
 // While the next step's figure is previewed the current one slides aside, across the corner where its step plate
 // stands: no plate that shows lies on a figure, the mount's or the wings', and the plate is back when the preview goes.
