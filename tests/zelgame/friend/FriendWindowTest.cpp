@@ -393,6 +393,7 @@ TEST_F(FriendWindow, AnOpenedMailsBannerHoldsItsWholeTitleWithinThePage) {
     step();
     click("tab2");
     advance(0.2s);
+    float oneLine = 0;
     for (std::size_t index = 0; index < titles.size(); ++index) {
         click("mail" + std::to_string(index + 1));
         inspect<FriendView>("mail title " + std::to_string(index + 1));
@@ -403,6 +404,9 @@ TEST_F(FriendWindow, AnOpenedMailsBannerHoldsItsWholeTitleWithinThePage) {
         EXPECT_LE(banner.right(), page.right() - PAGE_PADDING) << titles[index];
         const engine::Rect text = textFrameOf("mailTitle");
         EXPECT_EQ(text.intersection(banner), text) << "the title runs off its banner: " << titles[index];
+        if (index == 0) oneLine = text.height;
+        // Two lines hold the longest: a third of a few characters reads as a stray on the ribbon.
+        EXPECT_LE(text.height, 2 * oneLine) << "more than two lines: " << titles[index];
     }
 }
 

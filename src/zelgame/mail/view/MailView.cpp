@@ -53,14 +53,20 @@ void showTitle(Ptr<zel::Label> label, const std::string& title) {
     fits(fitting);
 }
 
-/// The banner spans the page: a title a little too long for it shrinks, a longer one breaks into lines that the banner
-/// grows to hold.
-void showHeading(Ptr<zel::Label> label, const std::string& title) {
+/// The banner spans the page: a title a little too long for it shrinks; a longer one, at that smaller size, breaks into
+/// lines of even length that the banner grows to hold, so that a title of two lines' length does not leave a third of
+/// a few characters. `fontSize` is the banner's own size, which each mail starts from.
+void showHeading(Ptr<zel::Label> label, const std::string& title, float fontSize) {
     label->setWrapEnabled(false);
+    label->setBalanced(false);
+    label->setFontSize(fontSize);
     label->setText(title);
     label->updateLayout();
     const float room = label->getContentArea().width;
-    label->setWrapEnabled(label->getTextSize().width * MOST_TITLE_SHRINK > room);
+    if (label->getTextSize().width * MOST_TITLE_SHRINK <= room) return;
+    label->setFontSize(fontSize * MOST_TITLE_SHRINK);
+    label->setWrapEnabled(true);
+    label->setBalanced(true);
 }
 
 /// Days and hours while a day is left, else hours and minutes; never below 0.
@@ -145,7 +151,8 @@ void MailView::showMail() {
     const auto& panel = _ui.mailPanel;
     _ui.hint->setVisible(false);
     panel->setVisible(true);
-    showHeading(panel.mailTitle, mail->mailTitle);
+    if (_headingFontSize <= 0) _headingFontSize = panel.mailTitle->getFontSize();
+    showHeading(panel.mailTitle, mail->mailTitle, _headingFontSize);
     panel.sendTime->setText(Time::formatDate(SEND_TIME_PATTERN, mail->sendTime));
     panel.bodyScroll.mailContent->setText("<text>" + mail->mailContent + "<br/><br/></text>");
     panel.attachCaption->setVisible(mail->hasAward());

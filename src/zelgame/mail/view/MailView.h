@@ -30,4 +30,6 @@ private:
     void chooseFirst();
 
     std::string _chosenId;
+    /// The opened mail's banner as the layout sets it; a long title is shown smaller.
+    float _headingFontSize = 0;
 };
