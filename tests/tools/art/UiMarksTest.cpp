@@ -17,6 +17,7 @@
 #include "art/paint/Painter.h"
 #include "art/recipe/Recipe.h"
 #include "platform/base/Files.h"
+#include "zelgame/extraterritorialWar/model/constData/ExtraterritorialDupEntranceDefine.h"
 
 namespace {
 
@@ -265,6 +266,18 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
         if (item.at("itemkind") == "货币") continue;
         const auto money = moneys.find(iconPicture(recipes, item));
         EXPECT_TRUE(money == moneys.end()) << item.at("name").get<std::string>() << " looks like " << money->second;
+    }
+}
+
+// A dungeon's ticket is one picture wherever it shows: the mark beside its count in the dungeons' window is the token
+// that the bag shows, on the plate of the token's grade, not a ticket of a modern show.
+TEST(UiMarks, ADungeonsTicketMarkIsItsToken) {
+    const auto recipes = artSample::allRecipes();
+    const auto items = itemsById();
+    const auto plateOf = [](const art::Recipe& recipe) { return recipe.layers.front().words(); };
+    for (const auto& [item, picture] : ExtraterritorialDupEntranceDefine::DUP_TICKET_PIC) {
+        const std::string& icon = "icons/items/" + std::to_string(items.at(item).at("icon").get<int>()) + ".png";
+        EXPECT_EQ(plateOf(recipes.at(std::string{picture})), plateOf(recipes.at(icon))) << picture;
     }
 }
 
