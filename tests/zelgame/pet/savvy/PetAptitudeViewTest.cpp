@@ -210,6 +210,26 @@ TEST_F(PetSavvySteps, TheStepViewListsTheQualitiesAndWaitsForTheLevel) {
     EXPECT_TRUE(sent<CS_PET_SAVVY_STEPUP>().empty());
 }
 
+// A level that an earlier tap gained may come while the message of the levels missing still shows.
+TEST_F(PetSavvySteps, ALevelThatCameLateTakesBackWhatWasSaidOfTheLevelsMissing) {
+    openStepView(slot(2, 22, 1));
+    click("btnWait");
+    advance(0.2s);
+    ASSERT_TRUE(showsText(lang(text::SavvyLevelsMissing, 2)));
+    receive(SC_PET_SAVVY{{slot(2, 22, 1)}});
+    advance(0.2s);
+    EXPECT_TRUE(showsText(lang(text::SavvyLevelsMissing, 2))) << "a record that changes nothing leaves it";
+    receive(SC_PET_SAVVY{{slot(2, 23, 1)}});
+    advance(0.2s);
+    EXPECT_FALSE(showsText(lang(text::SavvyLevelsMissing, 2)));
+    click("btnWait");
+    receive(SC_PET_SAVVY{{slot(2, 24, 1)}});
+    advance(0.2s);
+    inspect<PetAptitudeUpStepView>("a level came late");
+    EXPECT_FALSE(showsText(lang(text::SavvyLevelsMissing, 1))) << "the step can be taken";
+    EXPECT_TRUE(isVisible("btnStepUp"));
+}
+
 TEST_F(PetSavvySteps, AStepUpIsSentWithTheMaterialAndItsReplyOpensThePopup) {
     openStepView(slot(2, 24, 1));
     click("btnStepUp");

@@ -63,6 +63,7 @@ void PetAptitudeUpStepView::refresh() {
     const auto savvy = savvyModel().getPetAptitudeVo(_pos);
     if (!savvy) return;
     const Pet pet = SavvyLooks::fittedPet(_pos);
+    _toldMissing.keepOnlyIf(pet ? levelsMissingMessage(*savvy) : std::string());
     showMultipliers(*savvy);
     for (const auto& row : _ui.constants.quality) row->setVisible(false);
     showEmptySlot(!pet);
@@ -154,6 +155,13 @@ void PetAptitudeUpStepView::showBottom(const PetAptitudeVo& savvy) {
     }
 }
 
+std::string PetAptitudeUpStepView::levelsMissingMessage(const PetAptitudeVo& savvy) {
+    if (savvy.step >= PetSavvy::MAX_SAVVY_STEP) return {};
+    const auto next = PetSavvy::getPetSavvyStepCfgData(savvy.step + 1);
+    const int missing = next ? next->need_lv - savvy.lv : 0;
+    return missing != 0 ? lang(text::SavvyLevelsMissing, missing) : std::string();
+}
+
 void PetAptitudeUpStepView::onStepUp() {
     const auto savvy = savvyModel().getPetAptitudeVo(_pos);
     const auto next = savvy ? PetSavvy::getPetSavvyStepCfgData(savvy->step + 1) : nullptr;
@@ -167,7 +175,7 @@ void PetAptitudeUpStepView::onStepUp() {
 
 void PetAptitudeUpStepView::onWait() {
     const auto& button = _ui.bottom.cost.action.btnWait;
-    TipController::get().showMsgOnNode(lang(text::SavvyLevelsMissing, button->getParam("tempLvl")));
+    _toldMissing.tell(lang(text::SavvyLevelsMissing, button->getParam("tempLvl")));
 }
 
 void PetAptitudeUpStepView::onPreview() {

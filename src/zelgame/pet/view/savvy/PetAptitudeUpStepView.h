@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/mvc/BaseView.h"
 #include "layout/PetIntimacySubpage.h"
 #include "zelgame/pet/model/topics/PetSavvy.h"
 #include "zelgame/pet/model/vo/PetFwd.h"
+#include "zelgame/tip/topics/ToldMessage.h"
 
 struct BagRefreshInfo;
 
@@ -32,6 +34,8 @@ private:
     void showMultipliers(const PetAptitudeVo& savvy);
     void showHeader(const PetInfoVo& pet, const PetAptitudeVo& savvy);
     void showBottom(const PetAptitudeVo& savvy);
+    /// What a tap on the waiting step-up says, while the next step still wants levels; empty otherwise.
+    static std::string levelsMissingMessage(const PetAptitudeVo& savvy);
 
     void onStepUp();
     void onWait();
@@ -40,4 +44,6 @@ private:
     void onBagRefresh(const BagRefreshInfo& change);
 
     int _pos = 0;
+    /// The levels missing, as last told: a level gained since may have changed them.
+    ToldMessage _toldMissing;
 };
