@@ -70,6 +70,17 @@ void addArms(const Person& p) {
     }
 }
 
+/// Along the jaw from ear to ear with a short tuft at the chin, and a moustache that parts over the mouth: a single
+/// wedge under the mouth reads as a snout or a mask.
+void addBeard(const Person& p) {
+    const Ball chin{p.head(0, -15.5, 15), 5};
+    for (const double side : {-1.0, 1.0}) {
+        p.rig.patch({{p.head(side * 11, -7, 12), 2.6}, chin}, p.hair, AHEAD, true);
+        p.rig.patch({{p.head(side * 1.2, -3.4, 18), 1.5}, {p.head(side * 6.5, -6.5, 16.5), 0.9}}, p.hair, AHEAD);
+    }
+    p.rig.patch({chin, {p.head(0, -24, 15), 1.8}}, p.hair, AHEAD, true);
+}
+
 void addHead(const Person& p, const Layer& layer) {
     const Ball face{p.head(0, -2.5, 4.5), 15};
     const Color eyes = layer.color("eyes", "#7a5030");
@@ -84,7 +95,7 @@ void addHead(const Person& p, const Layer& layer) {
         p.rig.patch({{p.head(side * 9, -6, 13), 2.4}}, rgb(0xf0707a).alpha(p.woman ? 0.45 : 0.18), {side, 0, 1});
     }
     p.rig.patch({{p.head(-1.3, -5.5, 17.5), 0.7}, {p.head(1.3, -5.5, 17.5), 0.7}}, rgb(0xa8483e), AHEAD);
-    if (bearded) p.rig.patch({{p.head(0, -12, 13), 5.5}, {p.head(0, -28, 15), 1}}, p.hair, AHEAD, true);
+    if (bearded) addBeard(p);
     for (const double angle : {-1.42, 1.42, -0.72, 0.72, -0.28, 0.2}) {
         const bool temple = std::abs(angle) > 1;
         const Vec tip = Vec{0, temple ? (p.woman ? -15.0 : -6.0) : 7.5, temple ? 16.0 : 17.5}.turned(angle * 1.1);
