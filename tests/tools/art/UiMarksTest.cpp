@@ -134,8 +134,8 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
 
 // The hall, the gate and the pagoda that stand for guilds, cities and towers, the helm, greaves, robe, war boots and
 // bracers of the equipment and the flying shoes, and the world's coin, purse, token, jade, crystal, pendant, hairpin,
-// sachet, talisman, ring, medal, lottery card, thunder drum and star dust are drawn whole and as large as their place
-// allows: none cut at an edge of its plate, none lost in the middle of it.
+// sachet, talisman, ring, medal, lottery card, thunder drum, star dust and soul jade are drawn whole and as large as
+// their place allows: none cut at an edge of its plate, none lost in the middle of it.
 TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
     expectWholeAndCentred(
         {"hall",     "gate",    "pagoda", "helm",    "greaves", "robe",    "warboots",    "flyshoes",    "bracers",
@@ -262,6 +262,8 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
     constexpr int EXPERIENCE = 10006;
     std::map<std::string, std::string> moneys{{iconPicture(recipes, items.at(EXPERIENCE)), "经验"}};
     for (const auto& [id, mark] : marks) moneys.emplace(pictureOf(recipes, mark), items.at(id).at("name"));
+    // The soul jade of the companions' awakening shop is paid on the bar only, and its stones are sold for it.
+    moneys.emplace(pictureOf(recipes, "img_money11.png"), "魂玉");
     for (const auto& [id, item] : items) {
         if (item.at("itemkind") == "货币") continue;
         const auto money = moneys.find(iconPicture(recipes, item));

@@ -1,7 +1,7 @@
 // The trinkets of the world, drawn where the emoji font has only a wedding ring, a soldier's medal, a love letter, a
-// marching band's snare drum or a sparkle of a phone's keyboard: a golden ring set with a cabochon of red jade, a
-// medal of honour on its red ribbon, the casket's lottery card, the thunder drum of red lacquer and a heap of star
-// dust.
+// marching band's snare drum, the sparkle that marks experience or a fortune teller's crystal ball: a golden ring set
+// with a cabochon of red jade, a medal of honour on its red ribbon, the casket's lottery card, the thunder drum of red
+// lacquer, a heap of star dust and a bead of soul jade.
 #include <cmath>
 
 #include "art/draw/Lettering.h"
@@ -18,6 +18,8 @@ constexpr Color LACQUER = rgb(0xb8322a);
 constexpr Color DRUMHEAD = rgb(0xe8d2a0);
 constexpr Color LIGHTNING = rgb(0xfff07a);
 constexpr Color STARDUST = rgb(0xb8d8ff);
+constexpr Color SOUL_JADE = rgb(0x7a4cc8);
+constexpr Color SOUL_FLAME = rgb(0x9ff0ff);
 
 /// A ring of gold seen from a little above, its bezel set with a round cabochon of red jade.
 void ring(Canvas& c) {
@@ -114,14 +116,25 @@ void starDust(Canvas& c) {
     c.star({30, -8}, 6, 1.6, 4).fill(WHITE.alpha(0.8));
 }
 
+/// A bead of soul jade, violet and polished, lettered 魂 in the pale light of a soul, hung on a short red cord.
+void soulJade(Canvas& c) {
+    c.move({0, -48}).line({0, -34}).stroke(RIBBON, 3);
+    c.circle({0, -46}, 3.4).fill(RIBBON.dark(0.2));
+    c.glow({0, 6}, 52, SOUL_FLAME.alpha(0.35));
+    c.circle({0, 6}, 40)
+        .outlined(Brush::radial({-12, -8}, 56, {SOUL_JADE.light(0.55), SOUL_JADE, SOUL_JADE.dark(0.6)}),
+                  SOUL_JADE.dark(0.75), 2);
+    c.circle({0, 6}, 30).stroke(SOUL_FLAME.alpha(0.5), 1.6);
+    drawLettering(c, "魂", {0, 8}, 48, SOUL_FLAME.light(0.3), SOUL_JADE.dark(0.7));
+    c.arc({0, 6}, 33, -2.6, -1.6).stroke(WHITE.alpha(0.55), 4);
+}
+
 }  // namespace
 
 bool drawTrinket(Canvas& canvas, std::string_view name, Box box) {
-    static const Names<SquarePicture> TRINKETS{{"ring", ring},
-                                               {"medal", medal},
-                                               {"lotterycard", lotteryCard},
-                                               {"thunderdrum", thunderDrum},
-                                               {"stardust", starDust}};
+    static const Names<SquarePicture> TRINKETS{
+        {"ring", ring},         {"medal", medal},      {"lotterycard", lotteryCard}, {"thunderdrum", thunderDrum},
+        {"stardust", starDust}, {"souljade", soulJade}};
     return drawFitted(TRINKETS, name, canvas, box);
 }
 
