@@ -11,11 +11,14 @@
 #include "core/base/EventBus.h"
 #include "core/ui/UI.h"
 #include "core/utils/Time.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/scene/Node.h"
 #include "platform/ui/Picturebox.h"
 #include "protocol/NewYearActivityProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
@@ -115,6 +118,24 @@ TEST_F(FestivalFrame, EachThemeHasItsNamesHelpAndBackground) {
         click("btn_close");
         EXPECT_FALSE(isOpen<FestivalActivityView>());
     }
+}
+
+// The beast is the page's subject: it fills a good part of its scene, not a small figure lost in the middle of it.
+TEST_F(FestivalFrame, TheBeastFillsAGoodPartOfItsScene) {
+    /// Of the scene's area, that the beast's own pixels cover: a figure of a third of its width and half its height.
+    constexpr double LEAST_SHARE = 1.0 / 12;
+    festivalOf(THEMME_TYPE_NEWYEAR);
+    festival().openNewYearActivityView();
+    advance(std::chrono::milliseconds(200));
+    auto& scene = widget("wtModel");
+    Ptr<engine::Node> beast;
+    for (const auto& child : scene.getChildren())
+        if (!dynamic_cast<zel::Widget*>(child.get())) beast = child.get();
+    ASSERT_TRUE(beast) << "the beast stands in its scene";
+    const engine::Rect box = scene.getDerivedRect();
+    const int covered = PictureLook::pixelsDrawnOver(game().director(), *beast, box);
+    const engine::PixelRect pixels = PictureLook::pixelsOf(box, game().director().captureFrame());
+    EXPECT_GE(covered, LEAST_SHARE * pixels.width * pixels.height);
 }
 
 TEST_F(FestivalFrame, AThemeThatChangesUnderTheOpenWindowBringsItsNamesAndBackground) {

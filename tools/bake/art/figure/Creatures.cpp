@@ -20,6 +20,8 @@ struct Species {
     bool mane = false, stripes = false, tusks = false, antlers = false;
     /// A ridge of spines from the neck to the tail's end, a long tail and whiskers: what makes a dragon no horse.
     bool spines = false;
+    /// A ruff of mane round the whole face, as a lion's, and with `horn` a single horn on the brow.
+    bool ruff = false;
 };
 
 const Names<Species> SPECIES{
@@ -32,6 +34,8 @@ const Names<Species> SPECIES{
     {"boar", {30, 21, 14, 3, 17, 12, 9, 2, 0, true, false, true}},
     {"bear", {38, 25, 17, 7, 18, 9, 7, 3}},
     {"lizard", {20, 13, 24, 9, 13, 15, 3, 9, 0, false, false, false, false, true}},
+    // The new year's beast: a lion's build and ruff, tusks and one horn.
+    {"nian", {40, 22, 22, 14, 21, 7, 5, 6, 13, false, false, true, false, false, true}},
 };
 
 struct Beast {
@@ -111,6 +115,21 @@ void addTail(const Beast& b) {
     b.rig.patch({{between(middle, tip, 0.6), k.tail * 0.45}, {tip, 1}}, b.accent, ALL_ROUND);
 }
 
+/// Tufts that stand out round the face, behind it, and the horn on the brow.
+void addRuff(const Beast& b, Vec head) {
+    constexpr int TUFTS = 11;
+    const Species& k = b.kind;
+    for (int i = 0; i < TUFTS; ++i) {
+        const double angle = i * TURN / TUFTS + wave(b.moment.t + i * 0.1) * 0.04;
+        const Vec out{std::sin(angle), std::cos(angle), 0};
+        b.rig.solid(
+            {{head + out * (k.head * 0.8) - Vec{0, 0, 5}, 7}, {head + out * (k.head * 1.55) - Vec{0, 0, 8}, 1.5}},
+            i % 2 ? b.accent : b.accent.dark(0.15), -2);
+    }
+    const Vec brow = head + Vec{0, k.head * 0.8, 3};
+    b.rig.solid({{brow, 3.2}, {brow + Vec{0, k.horn, -3}, 0.6}}, GOLD.light(0.3), 8);
+}
+
 void addBeastHead(const Beast& b, const Layer& layer) {
     const Species& k = b.kind;
     const Vec chest{0, k.back + 3, k.length + 2};
@@ -122,6 +141,7 @@ void addBeastHead(const Beast& b, const Layer& layer) {
         b.rig.solid({{root, 6}, {root + Vec{wave(b.moment.t + i * 0.2) * 2, 2, -14}, 1}}, b.accent, 4);
     }
     b.rig.solid({{chest, k.girth * 0.75}, {head, k.head * 0.72}}, b.coat, 3);
+    if (k.ruff) addRuff(b, head);
     for (const double side : {-1.0, 1.0}) {
         const Vec ear = head + Vec{side * k.head * 0.62, k.head * 0.7, -2};
         b.rig.solid({{ear, 3 + k.head * 0.14}, {ear + Vec{side * 0.35, 1, -0.1} * k.ear, k.ear < 8 ? 4 : 0.6}},
