@@ -1,4 +1,7 @@
+#include <map>
+
 #include "core/GameScene.h"
+#include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/PetProtocol.h"
@@ -8,8 +11,10 @@
 #include "support/InGame.h"
 #include "texts/itemtips.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
 #include "zelgame/task/TaskEvents.h"
@@ -231,7 +236,14 @@ TEST_F(ItemTips, PreviewsAndDialogsFitTheScreen) {
     service().showBossTipView(540001);
     inspect<TipBossDetail>();
     close<TipBossDetail>();
+    // The dialog without a pill comes when the player reaches its level: the HUD shows that level, as the server's
+    // record of it alone would, without the level-up's own banners and notices.
+    constexpr int ADVERTISED = TipDialogUseLvUpPropView::ADVERTISED_LEVEL;
+    MainPlayData::get().level = ADVERTISED;
+    const std::map<int, std::int64_t> keys{{AttributeConsts::UPDATE_LEVEL, ADVERTISED}};
+    fireGlobalEvent(Event::PlayerDataUpdateCached{MainPlayData::get(), keys});
     service().showUseLvUpPropDialog({});
+    EXPECT_EQ(textOf("labFrom"), textOf("playerlv_num")) << "the dialog starts from the level that the HUD shows";
     inspect<TipDialogUseLvUpPropView>();
     close<TipDialogUseLvUpPropView>();
     service().showGoldNoEnough();
