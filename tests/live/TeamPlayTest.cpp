@@ -107,6 +107,30 @@ TEST_F(TeamPlay, TwoPlayersTeamUpTalkInTheTeamChannelAndHandOverTheLead) {
     EXPECT_FALSE(server.topic<dev::Teams>().teamOf(self()));
 }
 
+// A level or a piece of gear raises a member's fight power, which his teammates' team window shows as he has it,
+// open while it rose or opened after.
+TEST_F(TeamPlay, AMembersRisenFightPowerShowsInTheTeamWindow) {
+    RawPlayer other(server, "second");
+    other.gm("level 40");
+    advance(1s);
+    inviteAndAccept(other);
+    team().openTeamUI();
+    advanceUntil([this] { return isOpen<TeamUI>(); });
+    const std::int64_t before = store().getSelfTeamMember(other.id())->_power;
+    other.gm("level 60");
+    advanceUntil([&] { return store().getSelfTeamMember(other.id())->level == 60; });
+    advance(1s);
+    const std::int64_t power = dev::baseData(other.character()).fight;
+    ASSERT_GT(power, before);
+    EXPECT_EQ(store().getSelfTeamMember(other.id())->_power, power);
+    EXPECT_TRUE(showsText(std::to_string(power))) << "the open window shows his power as it is now";
+
+    close<TeamUI>();
+    team().openTeamUI();
+    advanceUntil([this] { return isOpen<TeamUI>(); });
+    EXPECT_TRUE(showsText(std::to_string(power))) << "and so does the window opened again";
+}
+
 TEST_F(TeamPlay, OnlyAnInvitationSentIsAnsweredAndOnlyOnce) {
     RawPlayer other(server, "second");
     advance(1s);

@@ -24,6 +24,8 @@ struct UpdateTeamerDress : TeamerAttrChange {};
 struct UpdateTeamerVip : TeamerAttrChange {};
 struct UpdateTeamerOnline : TeamerAttrChange {};
 struct UpdateTeamerWing : TeamerAttrChange {};
+/// A member's fight power, which the team window shows on his slot.
+struct UpdateTeamerPower : TeamerAttrChange {};
 
 /// A member left the team, the player included.
 struct DeleteTeamMenber {

@@ -90,7 +90,10 @@ void TeamMemberVo::UpdateTeamerAttr(const std::vector<TeamAttrEntry>& changes) {
             case PosY: _posY = number; break;
             case MapId: _mapId = number; break;
             case GuildName: _guildName = text; break;
-            case Power: _power = value; break;
+            case Power:
+                _power = value;
+                tellChange<Event::UpdateTeamerPower>(*this, value);
+                break;
             default: break;
         }
     }

@@ -80,6 +80,7 @@ void TeamUI::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::UpdateApplyRedShow>(&TeamUI::refreshApplyRed);
     addGlobalEventHandler<Event::UpdateFollowState>(&TeamUI::refreshFollowAndSlots);
     addGlobalEventHandler(&TeamUI::onLevel);
+    addGlobalEventHandler(&TeamUI::onPower);
     addGlobalEventHandler(&TeamUI::onDress);
     addGlobalEventHandler(&TeamUI::onVip);
     addGlobalEventHandler(&TeamUI::onOnline);
@@ -242,6 +243,13 @@ void TeamUI::onLevel(const Event::UpdateTeamerLevel& change) {
     for (std::size_t index = 0; index < _slots.size(); ++index) {
         if (_slots[index].member && _slots[index].member->id == change.playerId)
             _ui.playerlistView.playerstate.at(index).level->setText(std::to_string(change.value));
+    }
+}
+
+void TeamUI::onPower(const Event::UpdateTeamerPower& change) {
+    for (std::size_t index = 0; index < _slots.size(); ++index) {
+        if (_slots[index].member && _slots[index].member->id == change.playerId)
+            _ui.playerlistView.playerstate.at(index).wtFightPower.blabFightPower->setText(std::to_string(change.value));
     }
 }
 

@@ -15,6 +15,7 @@ namespace Event {
 struct TeamerAttrChange;
 struct UpdateTeamerDress;
 struct UpdateTeamerLevel;
+struct UpdateTeamerPower;
 struct UpdateTeamerOnline;
 struct UpdateTeamerVip;
 }  // namespace Event
@@ -58,6 +59,7 @@ private:
     void onCancelFollowClicked();
 
     void onLevel(const Event::UpdateTeamerLevel& change);
+    void onPower(const Event::UpdateTeamerPower& change);
     void onDress(const Event::UpdateTeamerDress& change);
     void onVip(const Event::UpdateTeamerVip& change);
     void onOnline(const Event::UpdateTeamerOnline& change);

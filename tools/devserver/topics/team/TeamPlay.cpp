@@ -15,6 +15,7 @@
 #include "texts/common.h"
 #include "texts/team.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/team/TeamDefine.h"
 
 namespace dev {
@@ -303,6 +304,13 @@ void Teams::onLevelChanged(Session& session) {
     const auto team = teamOf(self);
     if (!team) return;
     tellTeam(*team, SC_TEAM_MEMBER_ATTR{.player_id = self, .attrs = {{.key = Attr::Level, .value = levelOf(self)}}});
+}
+
+void Teams::onAttributeChanged(Session& session, int attribute, std::int64_t value) {
+    if (attribute != AttributeConsts::UPDATE_FIGHT) return;
+    const std::string& self = session.character->id();
+    if (const auto team = teamOf(self))
+        tellTeam(*team, SC_TEAM_MEMBER_ATTR{.player_id = self, .attrs = {{.key = Attr::Power, .value = value}}});
 }
 
 void Teams::reportPositions(bool isForced) {

@@ -95,6 +95,7 @@ Teams::Teams(Server& server) : Topic(server) {
                                     if (const auto team = teamOf(botId)) remove(*team, botId);
                                 }});
     server.topic<Players>().levelChanged.connect({this, &Teams::onLevelChanged});
+    server.topic<Players>().attributeChanged.connect({this, &Teams::onAttributeChanged});
     addGmCommands();
     foundBotTeams();
 }

@@ -146,6 +146,8 @@ private:
     void onMapEntered(Session& session);
     /// The other members see a member's new level in their team panels.
     void onLevelChanged(Session& session);
+    /// The members' windows show each other's fight power, which more than the level changes.
+    void onAttributeChanged(Session& session, int attribute, std::int64_t value);
     void addGmCommands();
     World& world() const;
     int levelOf(const std::string& playerId);
