@@ -243,6 +243,27 @@ TEST(UiMarks, AChaptersShowcaseIsThePictureOfTheItemItAwards) {
     EXPECT_GE(showcases, 2);
 }
 
+// The love track's stage shows the item that the stage awards under that item's name: its picture is the item's own,
+// the one the bag and the smithy show, never a sign of love that the item does not wear.
+TEST(UiMarks, ALoveStagesPictureIsTheItemItAwards) {
+    const auto recipes = artSample::allRecipes();
+    const auto items = itemsById();
+    std::map<int, int> firstItemOfAward;
+    for (const auto& award : artSample::rowsOf("award.json"))
+        if (!award.at("index").empty()) firstItemOfAward.emplace(award.at("id"), award.at("index").front().at("tid"));
+    int stages = 0;
+    for (const auto& stage : artSample::rowsOf("qingyuan_stage_award.json")) {
+        if (!stage.contains("image") || !firstItemOfAward.contains(stage.at("award_id"))) continue;
+        ++stages;
+        const std::string picture = iconPicture(recipes, items.at(firstItemOfAward.at(stage.at("award_id"))));
+        std::vector<std::string> drawn;
+        for (const art::Layer& layer : recipes.at("icons/love/" + stage.at("image").get<std::string>()).layers)
+            if (layer.kind() == "emoji") drawn.push_back(layer.word(0));
+        EXPECT_EQ(drawn, std::vector{picture}) << "stage " << stage.at("id");
+    }
+    EXPECT_GE(stages, 4);
+}
+
 /// The picture of a one-layer recipe.
 std::string pictureOf(const std::map<std::string, art::Recipe>& recipes, const std::string& name) {
     return recipes.at(name).layers.front().word(0);
