@@ -168,7 +168,10 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
         towersDown += record.destroy_tower;
         EXPECT_TRUE(isWorldName(record.player_name))
             << "a fighter of the camp, player or guard: " << record.player_name;
+        EXPECT_GT(record.score, 0) << "a place, and its medal, is for one who won points: " << record.player_name;
     }
+    for (const auto& [rank, record] : war().getEnemyRankList())
+        EXPECT_GT(record.score, 0) << "a place is won by points on either side: " << record.player_name;
     EXPECT_GE(towersDown, 1) << "the player's camp, players and bots, brought the tower down";
     EXPECT_EQ(war().getMyRankInfo()->exchange_car, 1);
     EXPECT_FALSE(war().getEnemyRankList().empty()) << "the rival and the bots of the other camp";

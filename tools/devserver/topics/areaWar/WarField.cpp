@@ -220,7 +220,9 @@ SC_TERRITORY_WAR_PLAYER_RANK WarField::ranksFor(const std::string& fighterId) co
     const auto self = _fighters.find(fighterId);
     const int camp = self == _fighters.end() ? AreaWarConst::One : self->second.camp;
     std::vector<const WarFighter*> order;
-    for (const auto& [id, entry] : _fighters) order.push_back(&entry);
+    // A fighter who won no points holds no place: he is left out, as he is of the score's award.
+    for (const auto& [id, entry] : _fighters)
+        if (entry.score > 0) order.push_back(&entry);
     rankHighestFirst(order, &WarFighter::score);
     SC_TERRITORY_WAR_PLAYER_RANK ranks;
     for (const WarFighter* entry : order) {
