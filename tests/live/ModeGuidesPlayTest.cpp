@@ -1,5 +1,8 @@
 // The guides that teach the arena and the dungeons, started by their functions' opening against the development server
 // and followed through their windows as a player taps their arrows.
+#include <map>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "core/GameMode.h"
@@ -138,6 +141,10 @@ TEST_F(ModeGuides, TheAdvanceGuideFightsAStageLeavesFromItsResultAndClosesTheLob
     // The stage is fought by auto-battle; its result carries the leaving step.
     advanceUntil([this] { return isOpen<DupSuccessView>() && isVisible("guideBtn"); });
     inspect<DupSuccessView>("advance-guide");
+    std::map<std::pair<int, int>, int> cells;  // by award kind and item
+    for (const DupAwardEntry& entry : DupMainController::getModel().getDupVo(DupDefine::PushType)->getResultAwardData())
+        EXPECT_EQ(++cells[std::pair(entry.awardType, entry.reward.tid)], 1)
+            << "what the floors paid is summed, one cell an item: " << entry.reward.tid;
     // Beside the leave button, off the result's frame and its awards.
     auto& result = *view<DupSuccessView>().getRootWidget();
     EXPECT_THAT(seenUnderGuideBubble(result), testing::IsEmpty());

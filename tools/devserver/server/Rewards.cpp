@@ -1,5 +1,7 @@
 #include "devserver/server/Rewards.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "schema/award.h"
@@ -23,6 +25,20 @@ std::vector<RewardRecord> rewardsOf(const nlohmann::json& list, Binding binding)
 std::vector<RewardRecord> awardItems(int awardId) {
     const auto row = ConfigManager::getAwardInfo(awardId);
     return row ? row->index : std::vector<RewardRecord>{};
+}
+
+void addRewards(std::vector<RewardRecord>& into, const std::vector<RewardRecord>& more) {
+    for (const RewardRecord& reward : more) {
+        const auto same = std::ranges::find_if(into, [&reward](const RewardRecord& held) {
+            return held.tid == reward.tid && held.bind == reward.bind && held.color == reward.color &&
+                   held.equip_level == reward.equip_level && held.deadline == reward.deadline && held.sex == reward.sex;
+        });
+        if (same == into.end()) {
+            into.push_back(reward);
+        } else {
+            same->num += reward.num;
+        }
+    }
 }
 
 }  // namespace dev

@@ -21,6 +21,9 @@ std::vector<RewardRecord> rewardsOf(const nlohmann::json& list, Binding binding 
 
 /// The items of a row of the game's award table; none for an id that has no row.
 std::vector<RewardRecord> awardItems(int awardId);
+/// Adds `more` to `into`, each entry to the count of an entry of the same item where `into` has one, so that a list
+/// gathered from several awards names each item once.
+void addRewards(std::vector<RewardRecord>& into, const std::vector<RewardRecord>& more);
 
 /// The awards of the band of a rank table (rows of `minrank`, `maxrank` and `award`) that holds the rank; none when
 /// no band does.

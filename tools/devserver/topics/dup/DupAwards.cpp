@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
@@ -43,7 +42,7 @@ std::vector<RewardRecord> Dungeons::awardsOf(const DupRun& run, int mission) {
 DupSweepRecord Dungeons::sweepRecordOf(const DupConfigRow& row) {
     DupSweepRecord record{.dup_id = row.id, .type = RUN_AWARD_GROUP};
     for (const DupMissionRecord& mission : row.mission_list) {
-        std::ranges::copy(awardItems(mission.pai), std::back_inserter(record.award_list));
+        addRewards(record.award_list, awardItems(mission.pai));
     }
     return record;
 }
@@ -58,8 +57,7 @@ void Dungeons::giveAwards(Session& session, DupRun& run, bool isWhole) {
     run.awards.clear();
     run.extraAwards.clear();
     for (int mission = 1; mission <= clearedMissions(run); ++mission) {
-        const auto awards = awardsOf(run, mission);
-        run.awards.insert(run.awards.end(), awards.begin(), awards.end());
+        addRewards(run.awards, awardsOf(run, mission));
     }
     Bag& bag = _server.topic<Bag>();
     bag.give(session, run.awards, AWARD_SOURCE);
