@@ -8,6 +8,7 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/InTeams.h"
 #include "live/support/RawPlayer.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -21,6 +22,7 @@
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/TeamDefine.h"
 #include "zelgame/team/model/TeamModel.h"
+#include "zelgame/team/view/TeamInviteUI.h"
 #include "zelgame/team/view/TeamUI.h"
 
 using namespace std::chrono_literals;
@@ -129,6 +131,38 @@ TEST_F(TeamPlay, AMembersRisenFightPowerShowsInTheTeamWindow) {
     team().openTeamUI();
     advanceUntil([this] { return isOpen<TeamUI>(); });
     EXPECT_TRUE(showsText(std::to_string(power))) << "and so does the window opened again";
+}
+
+// The invitation list, open before there is a team, offers nobody who stands in the team that his yes founds.
+TEST_F(TeamPlay, TheInvitationListDropsANearbyPlayerOnceHeHasJoined) {
+    RawPlayer other(server, "second");
+    other.gm("level 40");
+    advance(1s);
+    arrive(other);
+    const auto listsHim = [&] {
+        const int rows = widget<zel::PagedGridView>("lvInvite").getItemCount();
+        for (int row = 0; row < rows; ++row) {
+            if (textOf(fmt::format("lvInvite/{}/playerName", row)) == other.name()) return true;
+        }
+        return false;
+    };
+    team().openTeamInviteUI();
+    advanceUntil([this] { return isOpen<TeamInviteUI>(); });
+    click("nearbyContainer");
+    advanceUntil(listsHim);
+    team().reqTeamInvite(other.id());
+    advanceUntil([&] { return !other.received<SC_TEAM_INVITE>().empty(); });
+    other.send(CS_TEAM_AGREE_INVITE{.inviter_id = self()});
+    advanceUntil([] { return store().getTeamMemberNum() == 2; });
+    advance(1.5s);
+    EXPECT_FALSE(listsHim()) << "a member of the team is no one to invite";
+
+    close<TeamInviteUI>();
+    team().openTeamInviteUI();
+    advanceUntil([this] { return isOpen<TeamInviteUI>(); });
+    click("nearbyContainer");
+    advance(0.5s);
+    EXPECT_FALSE(listsHim()) << "nor when the list is opened again";
 }
 
 TEST_F(TeamPlay, OnlyAnInvitationSentIsAnsweredAndOnlyOnce) {
