@@ -89,6 +89,13 @@ bool WidgetSearch::showsText(std::string_view part) {
     });
 }
 
+int WidgetSearch::countShowing(std::string_view part) {
+    return static_cast<int>(std::ranges::count_if(visibleBelow(laidOutRoot()), [&](Ptr<zel::Widget> widget) {
+        const auto withText = widget.as<zel::TextWidget>();
+        return withText && withText->getText().find(part) != std::string::npos;
+    }));
+}
+
 std::optional<std::string> WidgetSearch::findObstacle(zel::Widget& target, engine::Vec2 point) {
     if (!engine::Rect({}, game().getWinSize()).contains(point)) return "it is off the screen";
     // A list shows only what lies inside it: a row scrolled out of it cannot be touched, whatever lies there.

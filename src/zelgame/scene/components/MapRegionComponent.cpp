@@ -102,7 +102,7 @@ void MapRegionComponent::triggerEvents() {
 
 void MapRegionComponent::onSafeChanged() {
     safeRegion.emit();
-    if (_so.isMainPlayerType()) TipController::get().showMsgOnNode(_inInSafe ? "您已进入安全区域" : "您已离开安全区域");
+    if (_so.isMainPlayerType()) _toldSafe.tell(_inInSafe ? "您已进入安全区域" : "您已离开安全区域");
 }
 
 void MapRegionComponent::onSwimChanged() {

@@ -7,6 +7,7 @@
 #include "platform/engine/math/Geometry.h"
 #include "zelgame/scene/model/consts/StateConsts.h"
 #include "zelgame/scene/model/map/MapGrid.h"
+#include "zelgame/tip/topics/ToldMessage.h"
 
 class ActorSo;
 
@@ -70,6 +71,8 @@ private:
     std::optional<bool> _inShowSwim;
     bool _inTranslucence = false;
     bool _inInSafe = false;
+    /// Walking along a safe area's edge crosses it back and forth: only the latest crossing stays told.
+    ToldMessage _toldSafe;
     bool _inSwim = false;
     bool _inHide = false;
     bool _isJumpingIntoSwim = false;

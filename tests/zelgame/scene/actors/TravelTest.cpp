@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "InField.h"
+#include "support/WidgetSearch.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/scene_objects/MainPlayerMapMover.h"
@@ -73,6 +74,22 @@ TEST_F(Travel, TheGroundIsAnnouncedAndShown) {
 
     placeHero({-50, -50});
     EXPECT_FALSE(hero().getIsInSafeArea());
+}
+
+// Along the safe area's edge a walk goes in, out and in again within moments: one line says where the player is.
+TEST_F(Travel, CrossingTheSafeEdgeBackAndForthLeavesOneLineOfWhereThePlayerIs) {
+    constexpr Vec2 INSIDE{480, 1800};
+    constexpr Vec2 OUTSIDE{1200, 1800};
+    placeHero(INSIDE);
+    advance(300ms);
+    placeHero(OUTSIDE);
+    ASSERT_FALSE(hero().getIsInSafeArea());
+    advance(300ms);
+    placeHero(INSIDE);
+    ASSERT_TRUE(hero().getIsInSafeArea());
+    advance(300ms);
+    EXPECT_EQ(WidgetSearch::countShowing("您已进入安全区域"), 1);
+    EXPECT_FALSE(showsText("您已离开安全区域")) << "what no longer holds is taken back";
 }
 
 TEST_F(Travel, AMountChangeCannotBeReplacedAndEndsWithItsCompletion) {
