@@ -7,6 +7,8 @@
 #include "devserver/topics/team/Teams.h"
 #include "live/support/InTeams.h"
 #include "live/support/RawPlayer.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/loop/Director.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TeamProtocol.h"
@@ -57,6 +59,22 @@ TEST_F(TeamInvitations, AYesJoinsTheInviterWhileTheTwoStandOnOtherMaps) {
     advanceUntil([this] { return isInGame(); });
     inviter.send(CS_TEAM_INVITE{.player_id = self()});
     answerYes();
+    expectTeamLedBy(inviter);
+}
+
+// A mouse that jumps onto the yes and clicks it at once, as a quick hand does, joins as a slow click does.
+TEST_F(TeamInvitations, AQuickMouseClickOnTheYesJoins) {
+    RawPlayer inviter(server, "second");
+    arrive(inviter);
+    inviter.send(CS_TEAM_INVITE{.player_id = self()});
+    advanceUntil([this] { return isVisible("btn_sure"); });
+    engine::Input& input = game().director().input();
+    const engine::Vec2 yes = widget<zel::Widget>("btn_sure").getScreenCenter();
+    input.mouseMoved(yes);
+    input.touchMoved(engine::Touch::MOUSE_ID, yes);
+    advance(0.15s);
+    input.touchBegan(engine::Touch::MOUSE_ID, yes);
+    input.touchEnded(engine::Touch::MOUSE_ID, yes);
     expectTeamLedBy(inviter);
 }
 
