@@ -33,6 +33,7 @@
 #include "zelgame/areaWar/view/AreaWarTraceView.h"
 #include "zelgame/areaWar/view/AreaWarWelfareView.h"
 #include "zelgame/convoy/ConvoyController.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildFixture.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
@@ -182,6 +183,8 @@ TEST_F(AreaWarWindows, BeforeTheTerritoriesArriveEveryWarIsAByeAwaitingItsStatio
 // reads the war's brief: it must not send him to join a guild he leads.
 TEST_F(AreaWarWindows, AfterTheOwnerlessLandsWarItsGuildsMasterReadsWhereTheUnstationedFight) {
     join(GuildDefine::GUILD_POSITION_MAST);
+    constexpr std::int64_t NOON_TO_THE_WARS_TENTH_MINUTE = (8 * 60 + 10) * 60;  // the wars run from 20:00 to 20:30
+    GameData::get().serverTimeOffset += NOON_TO_THE_WARS_TENTH_MINUTE;
     std::vector<TerritoryRecord> list;
     for (int id = 1; id <= 10; ++id)
         list.push_back(area(id, AreaState::Fight, std::to_string(id * 10), guild("", id + 10).name));

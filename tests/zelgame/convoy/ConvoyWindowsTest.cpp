@@ -223,7 +223,8 @@ TEST_F(ConvoyWindows, TheFavourabilityBarFollowsItsMaximum) {
 }
 
 TEST_F(ConvoyWindows, TheContinueWindowGoesOnByItselfOnlyWhenChosen) {
-    escorting(1, 4);
+    constexpr std::int64_t ESCORT_SECONDS = 10 * 60;
+    escorting(1, 4, GameData::get().getServerTime() + ESCORT_SECONDS);
     advance(1s);
     receive(
         SC_CONVOY_RESULT{.result = 1, .is_continue = 1, .convoy_level = 4, .award_level = 40, .new_convoy_level = 4});

@@ -12,6 +12,7 @@
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/vo/DupExpVo.h"
+#include "zelgame/dup/view/tipsView/DupBeginCutDownView.h"
 #include "zelgame/dup/view/traceView/DupBountyTraceView.h"
 #include "zelgame/dup/view/traceView/DupExpTraceView.h"
 #include "zelgame/dup/view/traceView/DupPushTraceView.h"
@@ -262,6 +263,9 @@ TEST_F(DupTracePanels, TheExpPanelCountsItsExperienceUpAndAsksBeforeLeavingWithT
     ASSERT_TRUE(isOpen<DupExpTraceView>());
     EXPECT_TRUE(showsText("购买")) << "without the items in the bag they are bought";
     receive(SC_DUP_EXP_TRACE{.end_time = now() + 100, .midx = 1, .exp = 0, .kill_mons = 0});
+    // The first kills come in the fight, once the count to its start has run out.
+    advanceUntil([] { return game().ui().isOpened<DupBeginCutDownView>(); });
+    advanceUntil([] { return !game().ui().isOpened<DupBeginCutDownView>(); });
     receive(SC_DUP_EXP_TRACE{.end_time = now() + 100, .midx = 1, .exp = 400, .kill_mons = 3});
     advance(1s);
     EXPECT_EQ(textOf("conAward/lblExp"), "400") << "counted up in twenty steps";
