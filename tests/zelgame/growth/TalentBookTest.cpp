@@ -53,8 +53,10 @@ TEST_F(TalentBook, ACollectedTalentIsActivatedAndThenRaisedWithItsItems) {
     EXPECT_TRUE(showsText("已升至2级"));
     advance(3s);
     inspect<PetTalentView>();
-    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("plTalents")))
-        << "the epic and legend books whole";
+    auto& book = widget<zel::ScrollView>("plTalents");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(book)) << "the epic and legend books whole";
+    EXPECT_GT(book.getScrollLimit(), 0);
+    EXPECT_FALSE(book.showsScrollBar()) << "the book scrolls without a bar over its cells";
 }
 
 TEST_F(TalentBook, ItOpensAtTheWaitingTalentAndAnAwardCountsDownUntilItCanBeFetched) {

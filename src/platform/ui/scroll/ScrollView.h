@@ -34,6 +34,10 @@ public:
     void setScrollEnabled(bool enabled) { _isScrollEnabled = enabled; }
     bool isScrollEnabled() const { return _isScrollEnabled; }
     void setScrollBarVisible(bool visible) { _showsScrollBar = visible; }
+    /// Whether it draws its bar: it has one, and its content is longer than its view.
+    bool showsScrollBar() const { return _showsScrollBar && !isPaged() && _scroller.limit() > 0; }
+    /// Where the bar is drawn, in the view's own space.
+    Rect getScrollBarFrame() const;
     /// An upright view without a scroll bar points down at its foot while more of it lies below.
     void setPointsToMoreBelow(bool points) { _pointsToMoreBelow = points; }
     /// Makes it as long as its content, up to a limit.
@@ -132,7 +136,6 @@ private:
     float distanceAlong(Vec2 from, Vec2 to) const;
     void reportMovement(bool isJump);
     void endDrag(const engine::Touch& touch);
-    Rect getScrollBarFrame() const;
     /// A sideways list that ends on whole items points, in the room beside them, to where more of it lies.
     void drawMoreSigns(engine::Renderer& renderer, const engine::DrawState& own);
     void drawMoreBelowSign(engine::Renderer& renderer, const engine::DrawState& own);
