@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "common/Screenshots.h"
@@ -15,9 +16,11 @@
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/Image.h"
 #include "platform/engine/texture/ResourceThreadPool.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Inspection.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
+#include "platform/ui/scroll/ScrollView.h"
 #include "support/TextLook.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/ModuleDefine.h"
@@ -180,6 +183,7 @@ void GameTest::inspect(std::string_view name, const std::string& state) {
     }
     checkReadability(frame, name);
     checkClearOfTheStick(frame, name);
+    checkScrollBarsClear(frame, name);
     const auto pictureOf = [&state](std::string_view view) {
         return screenshotPath(std::string(view) + (state.empty() ? "" : "-" + state));
     };
@@ -258,6 +262,67 @@ void GameTest::checkClearOfTheStick(const BaseView& frame, std::string_view name
     std::vector<std::string> over;
     collectOver(*frame.getRootWidget(), base->getDerivedRect(), over);
     for (const std::string& path : over) ADD_FAILURE() << name << ": " << path << " lies over the joystick";
+}
+
+namespace {
+
+/// Whether a picture is the ground of the row that holds it, as large as the row: a bar may run over its edge.
+bool isGroundOf(const engine::Rect& picture, const engine::Rect& row) {
+    constexpr float SLACK = 2;
+    return picture.width >= row.width - SLACK && picture.height >= row.height - SLACK;
+}
+
+/// Where a row's member draws what the player reads or presses: a label its text, a button or a picture all of itself.
+std::optional<engine::Rect> markOf(zel::Widget& widget, const engine::Rect& row) {
+    if (auto* label = dynamic_cast<zel::Label*>(&widget); label && !dynamic_cast<zel::Button*>(&widget)) {
+        if (label->getText().empty()) return std::nullopt;
+        return TextLook::drawnTextFrame(*label);
+    }
+    if (dynamic_cast<zel::Button*>(&widget)) return widget.getDerivedRect();
+    const auto* picture = dynamic_cast<const zel::Picturebox*>(&widget);
+    if (!picture || picture->getPictureName().empty()) return std::nullopt;
+    const engine::Rect frame = widget.getDerivedRect();
+    return isGroundOf(frame, row) ? std::nullopt : std::optional(frame);
+}
+
+/// The shown members of a row whose marks the area cuts, within what clipping lets be seen.
+void collectMarksUnder(zel::Widget& widget, const engine::Rect& row, engine::Rect area,
+                       std::vector<std::string>& found) {
+    if (!widget.isVisible() || widget.getNumberOfRunningActions() > 0) return;
+    if (const auto mark = markOf(widget, row); mark && mark->intersects(area)) {
+        found.push_back(widget.getPath());
+        return;
+    }
+    if (widget.isClippingEnabled()) {
+        area = area.intersection(widget.getDerivedRect());
+        if (area.isEmpty()) return;
+    }
+    for (const auto& child : std::vector(widget.getWidgets())) collectMarksUnder(*child, row, area, found);
+}
+
+void collectBarFaults(zel::Widget& widget, std::vector<std::string>& found) {
+    if (!widget.isVisible()) return;
+    auto* list = dynamic_cast<zel::ScrollView*>(&widget);
+    if (list && list->showsScrollBar()) {
+        const engine::Rect view = list->getDerivedRect();
+        const engine::Rect bar = list->getScrollBarFrame();
+        const engine::Rect drawn(view.x + bar.x, view.y + bar.y, bar.width, bar.height);
+        std::vector<std::string> under;
+        for (const auto& row : std::vector(list->getInnerContainer()->getWidgets())) {
+            collectMarksUnder(*row, row->getDerivedRect(), drawn.intersection(view), under);
+        }
+        for (const auto& path : under)
+            found.push_back(fmt::format("the scroll bar of {} runs over {}", list->getPath(), path));
+    }
+    for (const auto& child : std::vector(widget.getWidgets())) collectBarFaults(*child, found);
+}
+
+}  // namespace
+
+void GameTest::checkScrollBarsClear(const BaseView& frame, std::string_view name) {
+    std::vector<std::string> faults;
+    collectBarFaults(*frame.getRootWidget(), faults);
+    for (const std::string& fault : faults) ADD_FAILURE() << name << ": " << fault;
 }
 
 Ptr<zel::Widget> GameTest::findWidget(std::string_view path) const {

@@ -20,6 +20,9 @@ constexpr float WHEEL_NOTCH = 90;
 constexpr float SCROLL_BAR_BREADTH = 4;
 constexpr float SCROLL_BAR_MARGIN = 2;
 constexpr float SCROLL_BAR_MIN_LENGTH = 24;
+/// A bar that shows runs beside the rows, not over their texts and buttons: an upright list longer than its view
+/// lays its rows out this much narrower.
+constexpr float SCROLL_BAR_ROOM = SCROLL_BAR_BREADTH + 2 * SCROLL_BAR_MARGIN;
 /// At rest the bar stays as a faint hint that there is more.
 constexpr float SCROLL_BAR_RESTING_ALPHA = 0.35F;
 constexpr float SCROLL_BAR_FADE_SECONDS = 0.8F;
@@ -322,10 +325,15 @@ void ScrollView::addWholeParts(std::vector<WholePart>& parts, const engine::Affi
 
 void ScrollView::arrangeContent() {
     const Size view = getContentArea().size();
-    const float length = std::max(lengthOf(view), lengthOf(measureInner(view.width)));
+    float breadth = breadthOf(view);
+    float length = std::max(lengthOf(view), lengthOf(measureInner(view.width)));
+    if (isVertical() && _showsScrollBar && !isPaged() && length > lengthOf(view) + STEP_TOLERANCE) {
+        breadth = std::max(0.0F, breadth - SCROLL_BAR_ROOM);
+        length = std::max(lengthOf(view), lengthOf(measureInner(breadth)));
+    }
     _scroller.setLimit(restingLimit(length - lengthOf(view)));
     _scroller.setSnap(_snap, isPaged() ? pageLength() : getItemPitch());
-    _container->place({Vec2(), sizeOf(length, breadthOf(view))});
+    _container->place({Vec2(), sizeOf(length, breadth)});
     placeOverlays();
     placeContainer();
 }
@@ -486,7 +494,7 @@ void ScrollView::drawTree(engine::Renderer& renderer, const engine::DrawState& o
     if (_pointsToMoreBelow && isVertical() && !_showsScrollBar && _moreSign && isMoreBelow) {
         drawMoreBelowSign(renderer, own);
     }
-    if (!_showsScrollBar || isPaged() || _scroller.limit() <= 0) return;
+    if (!showsScrollBar()) return;
     const float alpha = std::lerp(SCROLL_BAR_RESTING_ALPHA, 1.0F, _scrollBarSeconds / SCROLL_BAR_FADE_SECONDS);
     _scrollBar.draw(renderer, own.tinted(ColourValue::white().withAlpha(alpha)), getScrollBarFrame());
 }
