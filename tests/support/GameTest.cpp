@@ -65,6 +65,9 @@ std::vector<Ptr<zel::Widget>> hidePassingPopups(std::string_view pictured) {
     return hidden;
 }
 
+/// Fails on a list's shown scroll bar that runs over a text, a picture or a button of its rows.
+void checkScrollBarsClear(const BaseView& frame, std::string_view name);
+
 }  // namespace
 
 GameTest::GameTest() : modules(getModuleData()), files(defaultAssetFolder(), writable.path()) {
@@ -317,13 +320,14 @@ void collectBarFaults(zel::Widget& widget, std::vector<std::string>& found) {
     for (const auto& child : std::vector(widget.getWidgets())) collectBarFaults(*child, found);
 }
 
-}  // namespace
-
-void GameTest::checkScrollBarsClear(const BaseView& frame, std::string_view name) {
+/// Fails on a list's shown scroll bar that runs over a text, a picture or a button of its rows.
+void checkScrollBarsClear(const BaseView& frame, std::string_view name) {
     std::vector<std::string> faults;
     collectBarFaults(*frame.getRootWidget(), faults);
     for (const std::string& fault : faults) ADD_FAILURE() << name << ": " << fault;
 }
+
+}  // namespace
 
 Ptr<zel::Widget> GameTest::findWidget(std::string_view path) const {
     return WidgetSearch::findVisible(path);

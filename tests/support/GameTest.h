@@ -90,8 +90,6 @@ protected:
     void checkReadability(const BaseView& frame, std::string_view name);
     /// Fails on what a panel of the HUD's trace slot draws over the joystick's base, which the player steers on.
     void checkClearOfTheStick(const BaseView& frame, std::string_view name);
-    /// Fails on a list's shown scroll bar that runs over a text, a picture or a button of its rows.
-    void checkScrollBarsClear(const BaseView& frame, std::string_view name);
 
     // Widgets. A path is names joined by "/", each at any depth below the one before; a number picks a list's item,
     // from 0, and scrolls it into view. It finds what is visible, in the frontmost window that has it.

@@ -328,8 +328,13 @@ void ScrollView::arrangeContent() {
     float breadth = breadthOf(view);
     float length = std::max(lengthOf(view), lengthOf(measureInner(view.width)));
     if (isVertical() && _showsScrollBar && !isPaged() && length > lengthOf(view) + STEP_TOLERANCE) {
-        breadth = std::max(0.0F, breadth - SCROLL_BAR_ROOM);
-        length = std::max(lengthOf(view), lengthOf(measureInner(breadth)));
+        // Rows that cannot be narrowed keep their breadth, and the bar runs over their edge.
+        const float narrowed = std::max(0.0F, breadth - SCROLL_BAR_ROOM);
+        const Size inner = measureInner(narrowed);
+        if (inner.width <= narrowed + STEP_TOLERANCE) {
+            breadth = narrowed;
+            length = std::max(lengthOf(view), lengthOf(inner));
+        }
     }
     _scroller.setLimit(restingLimit(length - lengthOf(view)));
     _scroller.setSnap(_snap, isPaged() ? pageLength() : getItemPitch());

@@ -183,7 +183,7 @@ TEST_F(ListsTest, ATapThatStopsAGlideOnlyStopsIt) {
 }
 
 TEST_F(ListsTest, NestedListsEachTakeTheDragsAlongThem) {
-    load(R"(<ScrollView name="outer" size="200 200">
+    load(R"(<ScrollView name="outer" size="200 200" scrollBar="false">
               <PagedGridView name="pager" direction="horizontal" snap="page" height="150" gap="0">
                 <Widget name="page" touch="true"/>
               </PagedGridView>

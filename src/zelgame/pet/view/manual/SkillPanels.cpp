@@ -143,6 +143,9 @@ void SkillGetWay::show(int petTid) {
         entry->setVisible(true);
         entry->editBox().floats = false;
         entry->editBox().position.reset();
+        // The ways fill the list's breadth, beside its scroll bar when there are more than it shows.
+        entry->editBox().width.reset();
+        entry->editBox().fill = zel::FillMode::Width;
         entry.as<zel::Button>()->setText(way.name);
         entry->setIntParam("ItemlinkId", way.linkId);
         entry->setIntParam("ItemId", petTid);
