@@ -126,6 +126,7 @@ TEST_F(TeamPlay, AMembersRisenFightPowerShowsInTheTeamWindow) {
     ASSERT_GT(power, before);
     EXPECT_EQ(store().getSelfTeamMember(other.id())->_power, power);
     EXPECT_TRUE(showsText(std::to_string(power))) << "the open window shows his power as it is now";
+    inspect<TeamUI>("risen power");
 
     close<TeamUI>();
     team().openTeamUI();

@@ -5,6 +5,7 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/scene_objects/MainPlayerMapMover.h"
+#include "zelgame/tip/view/TipView.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ TEST_F(Travel, CrossingTheSafeEdgeBackAndForthLeavesOneLineOfWhereThePlayerIs) {
     advance(300ms);
     EXPECT_EQ(WidgetSearch::countShowing("您已进入安全区域"), 1);
     EXPECT_FALSE(showsText("您已离开安全区域")) << "what no longer holds is taken back";
+    inspect<TipView>("across the safe edge");
 }
 
 TEST_F(Travel, AMountChangeCannotBeReplacedAndEndsWithItsCompletion) {
