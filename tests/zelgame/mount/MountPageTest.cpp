@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Mounting.h"
 #include "core/utils/Lang.h"
 #include "protocol/PropsProtocol.h"
@@ -207,6 +209,21 @@ protected:
         int type, step, material, gain, tab;
     };
 
+    /// The wings' page and the mount's, each a step short of its next with material for attempts at hand.
+    static std::array<Page, 2> pages() {
+        return {Page{WING, 6, 2020002, 10, CharacterDefine::ViewIndex::Wing},
+                Page{MOUNT, 4, MOUNT_STONE, 5, CharacterDefine::ViewIndex::Mount}};
+    }
+
+    /// Opens the page at its step, holding its material and answering each attempt with the page's gain.
+    void openAtStep(const Page& page) {
+        report(page.type, page.step);
+        close<TipConsumeView>();
+        hold(page.material, 40);
+        answerAttempts(page.type, page.gain);
+        openMount(page.tab);
+    }
+
     /// The pixels of the figures that lie under a step plate that shows: in the box that each drawn plate covers,
     /// those that a figure draws.
     int figurePixelsUnderShownPlates() {
@@ -238,15 +255,9 @@ protected:
 // The preview slides the current figure out to the left and brings the next one in at the right: the browse arrows,
 // which stay shown, lie on neither, nor on the figure at rest.
 TEST_F(MountPageLooks, NoBrowseArrowLiesOnAFigureAtRestOrWhileTheNextStepIsPreviewed) {
-    for (const auto& [type, step, material, gain, tab] :
-         {Page{WING, 6, 2020002, 10, CharacterDefine::ViewIndex::Wing},
-          Page{MOUNT, 4, MOUNT_STONE, 5, CharacterDefine::ViewIndex::Mount}}) {
-        SCOPED_TRACE(type == WING ? "wings" : "mount");
-        report(type, step);
-        close<TipConsumeView>();
-        hold(material, 40);
-        answerAttempts(type, gain);
-        openMount(tab);
+    for (const Page& page : pages()) {
+        SCOPED_TRACE(page.type == WING ? "wings" : "mount");
+        openAtStep(page);
         advance(1s);
         EXPECT_EQ(figurePixelsUnderArrows(), 0) << "at rest";
         click("grow");
@@ -260,15 +271,9 @@ TEST_F(MountPageLooks, NoBrowseArrowLiesOnAFigureAtRestOrWhileTheNextStepIsPrevi
 // While the next step's figure is previewed the current one slides aside, across the corner where its step plate
 // stands: no plate that shows lies on a figure, the mount's or the wings', and the plate is back when the preview goes.
 TEST_F(MountPageLooks, NoStepPlateLiesOnAFigureWhileTheNextStepIsPreviewed) {
-    for (const auto& [type, step, material, gain, tab] :
-         {Page{WING, 6, 2020002, 10, CharacterDefine::ViewIndex::Wing},
-          Page{MOUNT, 4, MOUNT_STONE, 5, CharacterDefine::ViewIndex::Mount}}) {
-        SCOPED_TRACE(type == WING ? "wings" : "mount");
-        report(type, step);
-        close<TipConsumeView>();
-        hold(material, 40);
-        answerAttempts(type, gain);
-        openMount(tab);
+    for (const Page& page : pages()) {
+        SCOPED_TRACE(page.type == WING ? "wings" : "mount");
+        openAtStep(page);
         ASSERT_FALSE(PictureLook::drawnArea(game().director(), widget("stepPlate")).isEmpty());
         EXPECT_EQ(figurePixelsUnderShownPlates(), 0) << "the standing figure keeps clear of its plate";
         click("grow");
@@ -281,7 +286,7 @@ TEST_F(MountPageLooks, NoStepPlateLiesOnAFigureWhileTheNextStepIsPreviewed) {
         EXPECT_EQ(figurePixelsUnderShownPlates(), 0);
         click("grow");
         advance(1.1s);
-        report(type, step + 1);
+        report(page.type, page.step + 1);
         close<ConsumeLvUpView>();
         advance(0.2s);
         EXPECT_FALSE(PictureLook::drawnArea(game().director(), widget("stepPlate")).isEmpty())
@@ -295,15 +300,9 @@ TEST_F(MountPageLooks, NoStepPlateLiesOnAFigureWhileTheNextStepIsPreviewed) {
 // height of the current name.
 TEST_F(MountPageLooks, TheNextStepsNameStandsOverTheMiddleOfItsFigure) {
     constexpr float NEAR_THE_MIDDLE = 16;
-    for (const auto& [type, step, material, gain, tab] :
-         {Page{WING, 6, 2020002, 10, CharacterDefine::ViewIndex::Wing},
-          Page{MOUNT, 4, MOUNT_STONE, 5, CharacterDefine::ViewIndex::Mount}}) {
-        SCOPED_TRACE(type == WING ? "wings" : "mount");
-        report(type, step);
-        close<TipConsumeView>();
-        hold(material, 40);
-        answerAttempts(type, gain);
-        openMount(tab);
+    for (const Page& page : pages()) {
+        SCOPED_TRACE(page.type == WING ? "wings" : "mount");
+        openAtStep(page);
         click("grow");
         advance(1.1s);
         ASSERT_TRUE(isVisible("nextArrow")) << "the preview is up";
