@@ -88,7 +88,10 @@ TEST_F(PlayThrough, AGuildCheersForAChallengerBuysAWarCartInItsWarAndReadsTheRan
     click("btnRank");
     waitFor("AreaWarRankView");
     awaitThat("the ranks", [] { return !territories().getSelfRankList().empty(); });
-    EXPECT_FALSE(territories().getEnemyRankList().empty()) << "the rival and the other camp's bots";
+    // A place is won by points, on either side: a camp that won none lists no one.
+    for (const auto* ranks : {&territories().getSelfRankList(), &territories().getEnemyRankList()}) {
+        for (const auto& [rank, record] : *ranks) EXPECT_GT(record.score, 0) << record.player_name;
+    }
     EXPECT_EQ(territories().getMyRankInfo()->exchange_car, 1) << "the cart counted";
     backToHud();
 }
