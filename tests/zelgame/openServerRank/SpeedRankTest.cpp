@@ -483,3 +483,29 @@ TEST_F(SpeedRank, AFightPowerListRedrawsBothFightPowerWindows) {
 }
 
 }  // namespace
+
+TEST_F(SpeedRank, ALongNameAndAFameTitleBothReadWithinTheNameColumn) {
+    auto& player = MainPlayData::get();
+    player.playerName = "司徒映月听风";
+    player.fameTitleId = 1;
+    open<RankDetailsView>();
+    auto longest = entry("5", 1, 30, "欧阳踏雪寻梅");
+    longest.vip = 6;
+    longest.suffix_id = 1;
+    auto titled = entry("6", 2, 28, "墨白");
+    titled.suffix_id = 3;
+    auto plain = entry("7", 3, 27, "林清瑶");
+    receive(SC_SPEED_RANK{.rank_type = 3, .page = 1, .self_rank = 4, .self_value1 = 20,
+                          .list = {longest, titled, plain}});
+    advance(200ms);
+    inspect<RankDetailsView>("long names and titles");
+    // Each titled line keeps its name and its title whole inside the name column, the one under the other.
+    for (const std::string line : {"lvRank/0/", "lvRank/1/", "wtMyRank/"}) {
+        const engine::Rect name = TextLook::drawnTextFrame(widget<zel::Label>(line + "labName"));
+        const engine::Rect title = widget(line + "imgFameTitle").getDerivedRect();
+        const float nextColumn = widget(line + "labValue1").getDerivedRect().x;
+        EXPECT_LE(name.right(), nextColumn) << line;
+        EXPECT_LE(title.right(), nextColumn) << line;
+        EXPECT_FALSE(title.intersects(name)) << line;
+    }
+}
