@@ -79,7 +79,7 @@ protected:
                                    .self_target = 20,
                                    .awards = {{.tid = 10002, .num = 50}}}};
         packet.rank_award_list.at(0).awards_3 = {{.tid = 2060001, .num = 2}};
-        packet.rank_award_list.at(0).daily_award = {{.day = 2, .vip = 3, .name = "程听松", .title_id = 0}};
+        packet.rank_award_list.at(0).daily_award = {{.day = 2, .vip = 3, .name = "程听松", .title_id = 3}};
         return packet;
     }
     OpenServerRankView& openMain() {
@@ -299,9 +299,19 @@ TEST_F(SpeedRank, TheAwardTipFillsTheDaysWithoutAHolderOnce) {
     step();
     inspect<OpenServerRankAwardTipsView>("placeholders");
     EXPECT_TRUE(showsText("冠军每日荣耀"));
-    EXPECT_NEAR(TextLook::drawnTextFrame(widget<zel::Label>("lvLines/1/labName")).x,
-                TextLook::drawnTextFrame(widget<zel::Label>("lvLines/0/labName")).x, 1)
-        << "the holder's VIP badge stands before his name, not in it";
+    // The names start at one line close after the days; the holder's badge and title follow his name.
+    constexpr float NAME_AFTER_DAY = 32;
+    const float nameStart = TextLook::drawnTextFrame(widget<zel::Label>("lvLines/0/labName")).x;
+    for (const std::string line : {"lvLines/0/", "lvLines/1/", "lvLines/2/"}) {
+        const engine::Rect name = TextLook::drawnTextFrame(widget<zel::Label>(line + "labName"));
+        EXPECT_NEAR(name.x, nameStart, 1) << line;
+        EXPECT_LE(name.x - TextLook::drawnTextFrame(widget<zel::Label>(line + "labDay")).right(), NAME_AFTER_DAY)
+            << line;
+    }
+    const engine::Rect holder = TextLook::drawnTextFrame(widget<zel::Label>("lvLines/1/labName"));
+    const engine::Rect badge = widget("lvLines/1/simgVip").getDerivedRect();
+    EXPECT_GE(badge.x, holder.right());
+    EXPECT_GE(widget("lvLines/1/imgFameTitle").getDerivedRect().x, badge.right());
     EXPECT_EQ(model().getRankAwardList().front().daily_award.size(), 3U) << "kept until the next panel";
 }
 
