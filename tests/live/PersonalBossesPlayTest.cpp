@@ -82,6 +82,11 @@ TEST_F(PersonalBossesPlay, ATasksChestCallsUpABossOfThePlayersOwnWhoseFallDoesTh
                 const engine::Rect shown = window->getChild(part)->getDerivedRect();
                 EXPECT_FALSE(line.intersects(shown)) << "the arrival's line over " << part;
             }
+            // Nor does the window lie over the chat or the notice buttons above it while it counts.
+            const engine::Rect frame = window->getChild("btn_close")->getParentWidget()->getDerivedRect();
+            for (const char* part : {"conMsg", "wtBtns"}) {
+                EXPECT_FALSE(frame.intersects(widget(part).getDerivedRect())) << "the window over " << part;
+            }
         }
         inspect<HudView>(fmt::format("boss {} arrives", bossId));
         step();
