@@ -102,6 +102,22 @@ TEST_F(BossFloor, ArrivingForcesTheFightModeAndARareDropRisesAsACard) {
     EXPECT_FALSE(isOpen<BossFamilyRareGetView>()) << "each goes three seconds after it came";
 }
 
+TEST_F(BossFloor, AttackingWithoutStaminaWarnsUntilAPurchaseTakesTheWarningBack) {
+    changeMap(FLOOR + 1, ENTRY);
+    receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 0});
+    advanceUntil([this] {
+        hero().doAttack(hero().getStartNormalSkillId(), std::nullopt);
+        return this->showsText("归属次数已用完");
+    });
+    receive(SC_BUY_AWARD_PHYSICAL{.times = 1, .buy_times = 1});
+    advance(0.5s);
+    EXPECT_FALSE(showsText("归属次数已用完")) << "the stamina bought while it showed";
+    EXPECT_TRUE(showsText("购买成功"));
+    advance(1.1s);
+    hero().doAttack(hero().getStartNormalSkillId(), std::nullopt);
+    EXPECT_FALSE(isTold("归属次数已用完"));
+}
+
 TEST_F(BossFloor, DropsThatNameABossOpenItsResultTwoSecondsLater) {
     receive(SC_BAG_UPDATE{
         .bag_kind = 1,

@@ -6,6 +6,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/InGame.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petAwakenDup/PetAwakenDupController.h"
 #include "zelgame/petAwakenDup/model/PetAwakenDupModel.h"
@@ -147,6 +148,33 @@ TEST_F(PetAwaken, NothingLeftSaysWhetherMoreCanBeBought) {
     advance(3s);
     click("wtHeader/btnAdd");
     EXPECT_TRUE(showsText("是否花费40元宝")) << "20 and 10 for each one bought before";
+}
+
+TEST_F(PetAwaken, APurchaseAnsweredAfterAQuickPressTakesBackTheShortage) {
+    receiveState(0, 5, {}, 0, 5);
+    MainPlayData::get().gold = 1000;
+    openPage();
+    click("wtHeader/btnAdd");
+    click("btn_sure");
+    ASSERT_EQ(sent<CS_BUY_CHALLENGE_TIMES>().size(), 1U);
+    click("btnStart");
+    ASSERT_TRUE(showsText("挑战次数不足，可购买挑战次数"));
+    receive(SC_BUY_CHALLENGE_TIMES{.result = 0, .remain_times = 1, .buy_times = 1, .can_buy_times = 5});
+    advance(0.5s);
+    inspect<PetAwakenDupView>("bought-after-a-press");
+    EXPECT_FALSE(showsText("挑战次数不足")) << "a challenge was bought after it was said";
+    EXPECT_TRUE(showsText("购买成功"));
+    EXPECT_FALSE(widget<zel::Button>("btnStart").isGrayEnabled());
+
+    advance(3s);
+    receiveState(0, 5, {}, 1, 5);
+    click("btnStart");
+    advance(0.2s);
+    ASSERT_TRUE(showsText("挑战次数不足，可购买挑战次数"));
+    receive(SC_BAG_UPDATE{.bag_kind = 1, .updates = {{.id = 1, .tid = 2400001, .count = 1, .pos = 1}}});
+    advance(0.2s);
+    EXPECT_FALSE(showsText("挑战次数不足")) << "a key stands for a challenge";
+    EXPECT_FALSE(widget<zel::Button>("btnStart").isGrayEnabled());
 }
 
 TEST_F(PetAwaken, ASweepOpensItsResultAtOnceAndAFightAfterItsReplay) {

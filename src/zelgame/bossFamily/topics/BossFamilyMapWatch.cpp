@@ -45,6 +45,9 @@ void BossFamilyMapWatch::addAllGlobalEventHandler() {
     addGlobalEventHandler(&BossFamilyMapWatch::onMapChange);
     addGlobalEventHandler<Event::MapChangeEnd>(&BossFamilyMapWatch::onMapChangeEnd);
     addGlobalEventHandler<Event::UpdateActivityNotice>([] { fireGlobalEvent(Event::DestinyBossFamilyIconRed{}); });
+    addGlobalEventHandler<Event::UpdateBossFamilyTimes>([this] {
+        _toldNoStamina.keepOnlyIf(getModel().getTimes() > 0 ? std::string() : lang(text::NoStaminaWarning));
+    });
 }
 
 void BossFamilyMapWatch::gameStartCallback() {
@@ -103,7 +106,7 @@ void BossFamilyMapWatch::stopCheck() {
 void BossFamilyMapWatch::checkPerSecond() {
     if (!MainPlayerStateUtil::getPlayerIsAttack()) return;
     const BossFamilyModel& model = getModel();
-    if (model.getTimes() <= 0) return TipController::get().showMsgOnNode(lang(text::NoStaminaWarning));
+    if (model.getTimes() <= 0) return _toldNoStamina.tell(lang(text::NoStaminaWarning));
     const int gap = ConfigManager::getSystemParam(param::BossLootLevelGap);
     const int level = MainPlayData::get().level;
     for (const int tid : model.getInBossRangeData()) {

@@ -5,6 +5,7 @@
 
 #include "core/Timer.h"
 #include "core/mvc/BaseController.h"
+#include "zelgame/tip/topics/ToldMessage.h"
 
 class BossFamilyModel;
 
@@ -31,4 +32,6 @@ private:
     TimerId _localTimer = 0;
     TimerId _delayIndex = 0;
     bool _watchesMonsters = false;
+    /// The warning that no stamina is left, which a purchase made while it shows makes untrue.
+    ToldMessage _toldNoStamina;
 };

@@ -102,6 +102,7 @@ void PetAwakenDupView::addAllGlobalEventHandler() {
         refreshTimes();
         refreshEliteDot();
         refreshStart();
+        takeBackShortageOnceAvailable();
     });
     addGlobalEventHandler<Event::PetAwakenDupPassTimesUpdate>([this] {
         refreshStart();
@@ -113,7 +114,11 @@ void PetAwakenDupView::addAllGlobalEventHandler() {
         buildPages();
     });
     addGlobalEventHandler<Event::PetAwakenDupForceHideEliteRedDot>(&PetAwakenDupView::refreshEliteDot);
-    addGlobalEventHandler<Event::BagRefresh>(&PetAwakenDupView::refreshKeys);
+    addGlobalEventHandler<Event::BagRefresh>([this] {
+        refreshKeys();
+        refreshStart();
+        takeBackShortageOnceAvailable();
+    });
 }
 
 void PetAwakenDupView::active(int, std::optional<int> stageId) {
@@ -275,7 +280,7 @@ void PetAwakenDupView::onStart() {
     const auto& model = stageModel();
     if (model.getRemainChallengeTimes() <= 0 && keysHeld() <= 0 && model.getBuyTimes() >= model.getCanToBuyTimes())
         return TipController::get().showMsgOnNode(lang(text::NoChallengesAtAll));
-    if (!isAvailable()) return TipController::get().showMsgOnNode(lang(text::NoChallengeTimesBuyMore));
+    if (!isAvailable()) return _toldShort.tell(lang(text::NoChallengeTimesBuyMore));
     const int top = model.getTopState();
     if (_chosen <= top) {
         const auto times = model.getLvTimes(_chosen);
@@ -285,6 +290,10 @@ void PetAwakenDupView::onStart() {
     if (_chosen == top + 1)
         return PetDungeonController::get().openPrewarView(PetConst::FormationType::Awaken, model.getNextStage());
     TipController::get().showMsgOnNode(lang(text::PassTheStagesBefore));
+}
+
+void PetAwakenDupView::takeBackShortageOnceAvailable() {
+    _toldShort.keepOnlyIf(isAvailable() ? std::string() : lang(text::NoChallengeTimesBuyMore));
 }
 
 void PetAwakenDupView::onBuy() {

@@ -6,6 +6,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/PetAwakenDup.h"
+#include "zelgame/tip/topics/ToldMessage.h"
 
 class PetAwakenDupView : public View<layout::PetAwakenDup> {
 public:
@@ -35,10 +36,13 @@ private:
     void onStart();
     void onBuy();
     bool isAvailable() const;
+    void takeBackShortageOnceAvailable();
     static int pageOf(int stage);
     int pageCount() const;
 
     int _chosen = 1;
     std::optional<int> _handledPage;
     std::optional<int> _forced;
+    /// The shortage told on a press, which a purchase or a key that comes after it makes untrue.
+    ToldMessage _toldShort;
 };
