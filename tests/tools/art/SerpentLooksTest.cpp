@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "ArtSample.h"
@@ -92,22 +93,89 @@ TEST(SerpentLooks, GodDragonsHaveFiguresOfTheirOwnInEveryPicture) {
     EXPECT_EQ(looks.size(), 2U) << "the two dragon gods look alike";
 }
 
-// A dragon that faces the viewer shows a dragon's face: jaws hung open on a red mouth with white fangs under its
-// snout, not the small closed face of a deer under antlers. Drawn here in colours that no mouth or fang shares.
-TEST(SerpentLooks, ADragonFacingTheViewerShowsItsOpenJawsAndFangs) {
+/// A dragon in green scales with a blue trim and throat, colours that no mouth, fang or antler shares, seen from a side.
+art::Canvas paintDragon(int facing, bool portrait) {
     const auto recipe = art::parseRecipes(
-        "p.png  serpent #30a040 trim=#3050c0 belly=#a0c8f0 eyes=yellow dragon=1 200x200 facing=5 portrait=1", "f");
-    const art::Canvas face = art::paintRecipe(recipe.front(), 0);
+        fmt::format("p.png  serpent #30a040 trim=#3050c0 belly=#a0c8f0 eyes=yellow dragon=1 200x200 facing={} portrait={}",
+                    facing, portrait ? 1 : 0),
+        "f");
+    return art::paintRecipe(recipe.front(), 0);
+}
+
+struct Rgb {
+    int alpha, red, green, blue;
+
+    explicit Rgb(std::uint32_t pixel)
+        : alpha(static_cast<int>(pixel >> 24)), red((pixel >> 16) & 0xff), green((pixel >> 8) & 0xff),
+          blue(pixel & 0xff) {}
+    bool solid() const { return alpha >= 250; }
+    bool mouth() const { return solid() && red > green + 60 && red > blue + 60; }
+    bool fang() const { return solid() && std::min({red, green, blue}) > 200; }
+    /// The ivory of antlers and of tusks.
+    bool ivory() const { return solid() && red > 170 && green > 140 && blue < red - 40; }
+    /// The pale blue of the throat.
+    bool throat() const { return solid() && blue > 170 && red > 120 && red < blue - 20; }
+};
+
+Rgb at(const art::Canvas& canvas, int x, int y) {
+    return Rgb(canvas.pixels()[static_cast<std::size_t>(y * canvas.width() + x)]);
+}
+
+// A dragon that faces the viewer shows a dragon's face: jaws hung open on a red mouth with white fangs under its
+// snout, not the small closed face of a deer under antlers.
+TEST(SerpentLooks, ADragonFacingTheViewerShowsItsOpenJawsAndFangs) {
+    const art::Canvas face = paintDragon(5, true);
     int mouth = 0;
     int fangs = 0;
     for (const std::uint32_t pixel : face.pixels()) {
-        const int alpha = static_cast<int>(pixel >> 24), red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff,
-                  blue = pixel & 0xff;
-        if (alpha < 250) continue;
-        if (red > green + 60 && red > blue + 60) ++mouth;
-        if (std::min({red, green, blue}) > 200) ++fangs;
+        mouth += Rgb(pixel).mouth();
+        fangs += Rgb(pixel).fang();
     }
     EXPECT_GT(mouth, 75) << "pixels of the open mouth";
+    EXPECT_GT(fangs, 60) << "pixels of the fangs";
+}
+
+// Seen from the front, nothing of the antlers' ivory hangs beside the mouth, where pale whiskers drooping from the lip
+// read as a walrus's tusks: from the top of the mouth down, only the fangs are pale.
+TEST(SerpentLooks, NoTusksHangBesideADragonsMouth) {
+    for (const bool portrait : {true, false}) {
+        const art::Canvas face = paintDragon(5, portrait);
+        int mouthTop = face.height();
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (at(face, x, y).mouth()) mouthTop = std::min(mouthTop, y);
+        int ivory = 0;
+        for (int y = mouthTop; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) ivory += at(face, x, y).ivory();
+        EXPECT_EQ(ivory, 0) << (portrait ? "portrait" : "figure");
+    }
+}
+
+// Seen from the side, the jaws stand apart: a long pale lower jaw hangs below the snout, and the red of the mouth
+// shows as a wedge between them with its fangs, not as a round red ball under the nose.
+TEST(SerpentLooks, ADragonSeenFromTheSideOpensItsJaws) {
+    const art::Canvas side = paintDragon(3, true);
+    int mouth = 0, fangs = 0, left = side.width(), right = 0, top = side.height(), bottom = 0, jaw = 0;
+    for (int y = 0; y < side.height(); ++y) {
+        for (int x = 0; x < side.width(); ++x) {
+            const Rgb pixel = at(side, x, y);
+            fangs += pixel.fang();
+            if (!pixel.mouth()) continue;
+            ++mouth;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    for (int x = left; x <= right; ++x) {
+        for (int y = bottom; y < side.height(); ++y)
+            if (at(side, x, y).throat()) {
+                ++jaw;
+                break;
+            }
+    }
+    const int width = right - left + 1;
+    EXPECT_GT(mouth, 150) << "pixels of the open mouth";
+    EXPECT_GT(width, bottom - top + 1) << "the mouth is as tall as it is long";
+    EXPECT_GT(jaw, width / 2) << "columns of the mouth with the pale jaw under them";
     EXPECT_GT(fangs, 60) << "pixels of the fangs";
 }
 

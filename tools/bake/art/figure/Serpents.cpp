@@ -13,6 +13,7 @@ constexpr double NECK_HEIGHT = 46;
 /// How far apart the heads of a many-headed creature stand.
 constexpr double HEAD_GAP = 11;
 constexpr Color TONGUE = rgb(0xc8303c);
+constexpr Color MOUTH = rgb(0x8a1c24);
 constexpr int WHISKER_STEPS = 6;
 
 struct Serpent {
@@ -25,6 +26,11 @@ struct Serpent {
 
     bool running() const { return moment.action == Action::MOVE; }
 };
+
+/// The throat and belly, and a dragon's lower jaw, paler than the scales.
+Color throatOf(const Serpent& s) {
+    return s.layer.has("belly") ? s.layer.color("belly", "") : s.trim.light(0.35);
+}
 
 double radiusAt(const Serpent& s, double share) {
     return s.girth * (0.18 + 0.82 * std::sqrt(share));
@@ -98,16 +104,17 @@ void addDragonCrest(const Serpent& s, Ball head, Vec nose) {
                     GOLD.light(0.3), 4);
         s.rig.chain({{fork, head.radius * 0.11}, {fork + Vec{side * head.radius * 0.1, head.radius * 0.6, 0}, 0.5}},
                     GOLD.light(0.3), 4);
-        // Long whiskers that flow out from the lip and down, as a moustache from the front and a trail from the side.
+        // Long whiskers in the mane's colour that spring from the corners of the lip, sweep out and back and curl up
+        // at their tips: a flowing moustache from the front and a trail from the side, never tusks hanging down.
         const double sway = wave(s.moment.t + side * 0.2) * 2;
-        const Vec lip = nose + Vec{side * head.radius * 0.4, -1, 0};
+        const Vec lip = nose + Vec{side * head.radius * 0.38, -head.radius * 0.12, 0};
         std::vector<Ball> whisker;
         for (int k = 0; k <= WHISKER_STEPS; ++k) {
             const double t = 1.0 * k / WHISKER_STEPS;
-            whisker.push_back(
-                {lip + Vec{side * 15 * t, (-22 + 9 * t) * t + sway * t, 2 * std::sin(PI * t * 0.8)}, 0.9 - 0.5 * t});
+            const double rise = -3 * std::sin(TURN * t * 0.9) - 4 * t + sway * t;
+            whisker.push_back({lip + Vec{side * 14 * t, rise, -26 * t}, 0.75 - 0.4 * t});
         }
-        s.rig.chain(whisker, GOLD.light(0.3), 7);
+        s.rig.chain(whisker, s.trim.light(0.1), 7);
         // A heavy brow over each eye, which frowns from the front.
         const Vec brow = head.at + Vec{side * head.radius * 0.18, head.radius * 0.5, head.radius * 0.85};
         s.rig.chain({{brow, head.radius * 0.13},
@@ -116,18 +123,27 @@ void addDragonCrest(const Serpent& s, Ball head, Vec nose) {
     }
 }
 
-/// A dragon's long muzzle: a pale nose with flared nostrils, and under it a jaw hung open on a red mouth with two
-/// fangs, so that its face reads as a dragon's from the front as well as from the side.
+/// A dragon's long muzzle: a pale nose with flared nostrils over a long lower jaw hung open, pale as its throat, on a
+/// red mouth with fangs above and below, so that its face reads as a dragon's from the front as well as from the side.
 void addDragonMuzzle(const Serpent& s, Ball head, Vec nose) {
     const double r = head.radius;
-    const Vec jaw = nose + Vec{0, -r * 0.8, -r * 0.1};
-    s.rig.solid({{head.at + Vec{0, -r * 0.45, r * 0.2}, r * 0.5}, {jaw, r * 0.4}}, s.scales.dark(0.08), 5);
-    s.rig.patch({{nose + Vec{0, -r * 0.4, r * 0.14}, r * 0.36}, {jaw + Vec{0, r * 0.14, r * 0.16}, r * 0.28}},
-                rgb(0x8a1c24), {0, 0, 1}, true);
-    for (const double side : {-1.0, 1.0})
-        s.rig.patch({{nose + Vec{side * r * 0.24, -r * 0.3, r * 0.34}, r * 0.09},
-                     {nose + Vec{side * r * 0.21, -r * 0.62, r * 0.3}, r * 0.035}},
-                    WHITE, {0, 0, 1}, true);
+    const Vec hinge = head.at + Vec{0, -r * 0.5, r * 0.25};
+    const Vec chin = nose + Vec{0, -r * 1.2, -r * 0.1};
+    s.rig.solid({{hinge, r * 0.4}, {chin, r * 0.24}}, throatOf(s), 5);
+    // The open mouth is a wedge from the hinge to the snout's tip and the chin: a gap between the jaws from the side,
+    // a red hollow under the nose from the front.
+    const Vec upperTip = nose + Vec{0, -r * 0.42, r * 0.05};
+    const Vec lowerTip = chin + Vec{0, r * 0.22, r * 0.05};
+    s.rig.patch({{hinge + Vec{0, r * 0.15, r * 0.35}, r * 0.14}, {upperTip, r * 0.3}, {lowerTip, r * 0.22}}, MOUTH,
+                ALL_ROUND, true);
+    for (const double side : {-1.0, 1.0}) {
+        s.rig.patch({{upperTip + Vec{side * r * 0.22, r * 0.05, r * 0.12}, r * 0.09},
+                     {upperTip + Vec{side * r * 0.2, -r * 0.28, r * 0.1}, r * 0.03}},
+                    WHITE, ALL_ROUND, true);
+        s.rig.patch({{lowerTip + Vec{side * r * 0.18, -r * 0.02, r * 0.1}, r * 0.07},
+                     {lowerTip + Vec{side * r * 0.16, r * 0.2, r * 0.08}, r * 0.025}},
+                    WHITE, ALL_ROUND, true);
+    }
     // The bridge of the nose runs from between the brows to a broad pad whose nostrils flare at its top.
     s.rig.solid({{head.at + Vec{0, r * 0.4, r * 0.85}, r * 0.2}, {nose + Vec{0, r * 0.08, r * 0.1}, r * 0.4}},
                 s.scales.light(0.22), 7);
@@ -194,7 +210,7 @@ void addNecksAndHeads(const Serpent& s, int heads) {
         // The pale throat shows to whoever the creature faces.
         s.rig.patch({{between(fork, head, 0.3) + Vec{0, 0, neck * 0.7}, neck * 0.6},
                      {between(fork, head, 0.85) + Vec{0, 0, neck * 0.6}, neck * 0.5}},
-                    s.layer.has("belly") ? s.layer.color("belly", "") : s.trim.light(0.35), {0, 0, 1});
+                    throatOf(s), {0, 0, 1});
         addHead(s, {head, headRadius});
         low = {std::min(low.x, head.x), std::min(low.y, head.y), 0};
         high = {std::max(high.x, head.x), std::max(high.y, head.y), 0};
