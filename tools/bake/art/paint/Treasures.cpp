@@ -172,28 +172,30 @@ void token(Canvas& c) {
     c.move({-HALF + 3, TOP + 18}).line({-HALF + 3, BOTTOM - 4}).stroke(WHITE.alpha(0.4), 2);
 }
 
-/// A disc of spirit jade with a round hole in its middle, a carved ring and a grain of raised dots, glowing green
-/// through.
+/// A disc of spirit jade, glowing green through: a wide round hole in its middle, so that it reads as a disc and not as
+/// a bead at the size of a price, a carved ring, and a grain of raised dots on either side of it.
 void jade(Canvas& c) {
-    constexpr double OUTER = 46, INNER = 13, RING = 30;
-    c.glow({}, OUTER + 4, JADE_STONE.light(0.3).alpha(0.5));
+    constexpr double OUTER = 46, INNER = 17, RING = 32;
+    c.glow({}, OUTER + 4, JADE_STONE.light(0.4).alpha(0.55));
     c.circle({}, OUTER);
     addRoundHole(c, INNER);
-    c.outlined(Brush::radial({-14, -16}, OUTER * 1.5,
-                             {JADE_STONE.light(0.55), JADE_STONE, JADE_STONE.dark(0.35), JADE_STONE.dark(0.55)}),
-               JADE_STONE.dark(0.7), 1.2);
-    c.circle({}, RING).stroke(JADE_STONE.dark(0.45), 2);
-    c.circle({}, RING + 1.6).stroke(JADE_STONE.light(0.5).alpha(0.6), 1);
-    c.circle({}, INNER + 3).stroke(JADE_STONE.dark(0.45), 1.6);
-    for (int i = 0; i < 12; ++i) {
-        const double angle = i * TURN / 12;
-        for (const double radius : {i % 2 ? 22.0 : 20.0, 38.0}) {
-            const Point at = polar(angle + (radius > RING ? PI / 12 : 0), radius);
-            c.circle(at, 2.6).fill(JADE_STONE.dark(0.35));
-            c.circle(at - Point{0.8, 0.8}, 1.4).fill(JADE_STONE.light(0.6));
+    c.outlined(Brush::radial({-16, -18}, OUTER * 1.6,
+                             {JADE_STONE.light(0.7), JADE_STONE.light(0.3), JADE_STONE, JADE_STONE.dark(0.3)}),
+               JADE_STONE.dark(0.65), 1.2);
+    c.circle({}, RING).stroke(JADE_STONE.dark(0.3), 2.2);
+    c.circle({}, RING + 1.8).stroke(JADE_STONE.light(0.6).alpha(0.7), 1.2);
+    c.circle({}, INNER + 0.5).stroke(JADE_STONE.dark(0.4), 2);
+    constexpr int GRAINS = 14;
+    for (int i = 0; i < GRAINS; ++i) {
+        const double angle = i * TURN / GRAINS;
+        for (const double radius : {24.5, 39.5}) {
+            const Point at = polar(angle + (radius > RING ? PI / GRAINS : 0), radius);
+            c.circle(at, 2.2).fill(JADE_STONE.dark(0.18));
+            c.circle(at - Point{0.6, 0.6}, 1.2).fill(JADE_STONE.light(0.6));
         }
     }
-    c.arc({}, OUTER - 5, -2.7, -1.6).stroke(WHITE.alpha(0.6), 3.2);
+    c.arc({}, OUTER - 5, -2.8, -1.5).stroke(WHITE.alpha(0.7), 3.6);
+    c.arc({}, INNER + 4, 0.3, 1.3).stroke(WHITE.alpha(0.35), 2);
 }
 
 /// One long crystal: a six-sided prism standing from the rock, cut to a point, its lit face and its dark face.
