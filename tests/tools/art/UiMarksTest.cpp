@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -359,6 +360,38 @@ TEST(UiMarks, TheSpiritJadeLooksTheSameWhereverItShows) {
         pictures.insert(layers.back().word(0));
     }
     EXPECT_EQ(pictures, std::set<std::string>{"jade"});
+}
+
+// The spirit jade reads as a disc of jade at the size of a price, where it stands beside the count it charges: a wide
+// hole through a light green stone, not a small dark bead.
+TEST(UiMarks, TheSpiritJadeReadsAsAJadeDiscAtTheSizeOfAPrice) {
+    constexpr int SIDE = 28;
+    constexpr std::uint32_t STONE = 200;
+    const auto recipe = art::parseRecipes(fmt::format("p.png  emoji jade {0}x{0}", SIDE), "f").front();
+    const art::Canvas picture = art::paintRecipe(recipe, 0);
+    const art::Box ink = picture.inkBox();
+    const art::Point centre = ink.center();
+    const double radius = std::min(ink.w, ink.h) / 2 - 1;
+    int inside = 0, hole = 0, stone = 0;
+    double lightness = 0;
+    const auto pixels = picture.pixels();
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            if (std::hypot(x + 0.5 - centre.x, y + 0.5 - centre.y) > radius) continue;
+            ++inside;
+            const std::uint32_t pixel = pixels[y * SIDE + x];
+            const std::uint32_t alpha = pixel >> 24;
+            if (alpha < STONE) {
+                ++hole;
+                continue;
+            }
+            const auto channel = [&](int shift) { return ((pixel >> shift) & 0xff) / static_cast<double>(alpha); };
+            lightness += 0.3 * channel(16) + 0.59 * channel(8) + 0.11 * channel(0);
+            ++stone;
+        }
+    }
+    EXPECT_GT(hole, inside / 10) << "pixels of the hole against those of the disc";
+    EXPECT_GT(lightness / std::max(1, stone), 0.55) << "the stone's mean lightness";
 }
 
 // The shoes that fly their wearer read as winged at the size of a task's button: their wing of light feathers above

@@ -195,6 +195,17 @@ TEST_F(SkillBoxes, TheFourthBoxCostsAKeyOrGoldUntilItIsCurrent) {
     EXPECT_FALSE(isVisible("conBox4/cost"));
 }
 
+// The current box's price stands in the middle of its card, under its state, as its floor and its state do.
+TEST_F(SkillBoxes, ThePriceStandsInTheMiddleOfItsBoxsCard) {
+    panel(2, 100);
+    open<PetSkillBoxView>();
+    const engine::Rect card = widget("conBox2").getDerivedRect();
+    const engine::Rect jade = widget("conBox2/imgCurrency").getDerivedRect();
+    const engine::Rect cost = widget("conBox2/labCost").getDerivedRect();
+    EXPECT_NEAR((jade.x + cost.x + cost.width) / 2, card.center().x, 2);
+    EXPECT_NEAR(widget("conBox2/labState").getDerivedRect().center().x, card.center().x, 2);
+}
+
 // With one key, the second tap of an advance before its answer would be paid in gold, unasked.
 TEST_F(SkillBoxes, ASecondTapBeforeAnOpeningsAnswerOpensNothingMore) {
     panel(2, 1000);

@@ -180,8 +180,8 @@ void jade(Canvas& c) {
     c.circle({}, OUTER);
     addRoundHole(c, INNER);
     c.outlined(Brush::radial({-16, -18}, OUTER * 1.6,
-                             {JADE_STONE.light(0.7), JADE_STONE.light(0.3), JADE_STONE, JADE_STONE.dark(0.3)}),
-               JADE_STONE.dark(0.65), 1.2);
+                             {JADE_STONE.light(0.6), JADE_STONE.light(0.2), JADE_STONE, JADE_STONE.dark(0.4)}),
+               JADE_STONE.dark(0.7), 2.4);
     c.circle({}, RING).stroke(JADE_STONE.dark(0.3), 2.2);
     c.circle({}, RING + 1.8).stroke(JADE_STONE.light(0.6).alpha(0.7), 1.2);
     c.circle({}, INNER + 0.5).stroke(JADE_STONE.dark(0.4), 2);
