@@ -93,11 +93,13 @@ TEST(SerpentLooks, GodDragonsHaveFiguresOfTheirOwnInEveryPicture) {
     EXPECT_EQ(looks.size(), 2U) << "the two dragon gods look alike";
 }
 
-/// A dragon in green scales with a blue trim and throat, colours that no mouth, fang or antler shares, seen from a side.
+/// A dragon in green scales with a blue trim and throat, colours that no mouth, fang or antler shares, seen from a
+/// side.
 art::Canvas paintDragon(int facing, bool portrait) {
     const auto recipe = art::parseRecipes(
-        fmt::format("p.png  serpent #30a040 trim=#3050c0 belly=#a0c8f0 eyes=yellow dragon=1 200x200 facing={} portrait={}",
-                    facing, portrait ? 1 : 0),
+        fmt::format(
+            "p.png  serpent #30a040 trim=#3050c0 belly=#a0c8f0 eyes=yellow dragon=1 200x200 facing={} portrait={}",
+            facing, portrait ? 1 : 0),
         "f");
     return art::paintRecipe(recipe.front(), 0);
 }
@@ -106,7 +108,9 @@ struct Rgb {
     int alpha, red, green, blue;
 
     explicit Rgb(std::uint32_t pixel)
-        : alpha(static_cast<int>(pixel >> 24)), red((pixel >> 16) & 0xff), green((pixel >> 8) & 0xff),
+        : alpha(static_cast<int>(pixel >> 24)),
+          red((pixel >> 16) & 0xff),
+          green((pixel >> 8) & 0xff),
           blue(pixel & 0xff) {}
     bool solid() const { return alpha >= 250; }
     bool mouth() const { return solid() && red > green + 60 && red > blue + 60; }
