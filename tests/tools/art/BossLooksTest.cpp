@@ -25,4 +25,19 @@ TEST(BossLooks, TheGuildsSuperBossIsPicturedAsItsOwnFigure) {
     EXPECT_EQ(checked, 1);
 }
 
+// A head picture (an avatar) is a face: the field trace's boss and monster rows and every other avatar show a fighter
+// or a creature, never one of the territory war's carts, which have none.
+TEST(BossLooks, EveryAvatarIsTheFaceOfAFigureNotAMachine) {
+    const auto recipes = allRecipes();
+    int avatars = 0;
+    for (const auto& [name, recipe] : recipes) {
+        if (!name.starts_with("icons/avatar/")) continue;
+        const std::string model = modelDrawnBy(recipes, name);
+        if (model.empty()) continue;
+        ++avatars;
+        EXPECT_NE(figureOf(recipes, std::stoi(model)).kind(), "cart") << name;
+    }
+    EXPECT_GT(avatars, 100);
+}
+
 }  // namespace

@@ -113,12 +113,13 @@ TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
 // sign of a hot spring. A seal is a talisman, not a telephone's muted speaker, and a gift of dancing clouds no dancer
 // in an evening dress. Its jars and vases are its own porcelain and earthenware, not an amphora of another land. No
 // steed of the world is a unicorn of another land's legend, no ring a wedding ring, no lottery card a love letter and
-// no thunder drum a marching band's; and no state of a fighter is a comic's sign of anger or a cartoon ghost.
+// no thunder drum a marching band's; no state of a fighter is a comic's sign of anger or a cartoon ghost, and the
+// guide who shows the way is no wizard of another land's tales in a starry hat.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾", "🪪", "🛒",
                                         "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢", "🌞", "👟", "👘",
                                         "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺", "🧪", "⚗️",  "⚗",  "🎴", "🎐", "🎗",
-                                        "♨",  "🔇", "💃", "🏺", "🦄", "💍", "💌", "🥁", "💢", "👻"};
+                                        "♨",  "🔇", "💃", "🏺", "🦄", "💍", "💌", "🥁", "💢", "👻", "🧙"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {

@@ -51,7 +51,8 @@ TEST_F(DupTowerRanking, AnEmptyRankingShowsOnlyItsNote) {
 }
 
 TEST_F(DupTowerRanking, TheOwnPlaceIsMarkedAndOnlyTheChosenClimbersLookIsShown) {
-    ranking({climber(FIRST, "谢照野", 10, 1), climber(SELF, "云长风", 6), climber(THIRD, "苏念瑶", 3, 2)});
+    // Each title is one the climber has reached: 初登问鼎 from floor 5, 塔中豪杰 from floor 10.
+    ranking({climber(FIRST, "谢照野", 10, 2), climber(SELF, "云长风", 6), climber(THIRD, "苏念瑶", 5, 1)});
     EXPECT_EQ(window().getSelectIndex(), 1);
     EXPECT_EQ(lastSent<CS_DUP_STRESS2_RANK_MODEL>().player_id, FIRST);
     EXPECT_EQ(textOf("myFloor"), "第6层");

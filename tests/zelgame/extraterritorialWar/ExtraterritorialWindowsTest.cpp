@@ -126,10 +126,13 @@ TEST_F(FieldWindows, TheTaskWindowStampsTheTasksDoneAndSendsTheOthersIntoTheFiel
     const TaskContentEntry wolves{
         .event = TaskTarget::KillMonster, .id = 930201, .map_id = THE_FIELD, .value = 5, .index = 2};
     const TaskRecord hunting{.task_id = 61001, .content = {wolves}};
-    TaskRecord handedIn{
-        .task_id = 61002, .is_finish = TaskState::TaskDid, .state = TaskState::TaskGetAward, .content = {wolves}};
-    handedIn.content.front().index = 3;
-    handedIn.content.front().count = wolves.value;
+    // The handed-in task hunts the lizards its row names, not the wolves.
+    TaskContentEntry lizards = wolves;
+    lizards.id = 930202;
+    lizards.index = 3;
+    lizards.count = lizards.value;
+    const TaskRecord handedIn{
+        .task_id = 61002, .is_finish = TaskState::TaskDid, .state = TaskState::TaskGetAward, .content = {lizards}};
     receive(SC_TASK_INFO{.accept_tasks = {handedIn, hunting}});
     open<ExtraterritorialTaskMainView>(true);
     EXPECT_TRUE(isVisible("pgvTaskList/0/btnGo")) << "by task id";
