@@ -363,6 +363,36 @@ TEST(UiMarks, TheSpiritJadeLooksTheSameWhereverItShows) {
     EXPECT_EQ(pictures, std::set<std::string>{"jade"});
 }
 
+/// The signs that a picture shows: its emoji and drawn pictures, and its lettering, in order.
+std::set<std::string> signsOf(const art::Recipe& recipe) {
+    std::set<std::string> signs;
+    for (const art::Layer& layer : recipe.layers) {
+        const bool sign =
+            layer.kind() == "emoji" || layer.kind() == "badge" || layer.kind() == "icon" || layer.kind() == "caption";
+        if (sign && layer.word(0) != "none") signs.insert(layer.word(0));
+    }
+    return signs;
+}
+
+// Each activity of the hall wears a sign of its own, in its row and on its battlefield card: two wars under one red
+// flag, or an arena's trophy on another arena's card, read as one activity.
+TEST(UiMarks, EachActivityOfTheHallWearsASignOfItsOwn) {
+    const auto recipes = artSample::allRecipes();
+    std::map<std::set<std::string>, std::string> activityOfSigns;
+    int pictures = 0;
+    for (const auto& row : artSample::rowsOf("activity_all.json")) {
+        const std::string name = row.at("name_c");
+        std::vector<std::string> shown{fmt::format("icons/playhall/{:03}.png", row.at("icon_res_id").get<int>())};
+        if (row.contains("act_icon")) shown.push_back("jpg/battle/" + row.at("act_icon").get<std::string>());
+        for (const std::string& picture : shown) {
+            ++pictures;
+            const auto [entry, fresh] = activityOfSigns.emplace(signsOf(recipes.at(picture)), name);
+            EXPECT_EQ(entry->second, name) << picture << " wears the sign of " << entry->second;
+        }
+    }
+    EXPECT_GT(pictures, 15);
+}
+
 // The spirit jade reads as a disc of jade at the size of a price, where it stands beside the count it charges: a wide
 // hole through a light green stone, not a small dark bead.
 TEST(UiMarks, TheSpiritJadeReadsAsAJadeDiscAtTheSizeOfAPrice) {
