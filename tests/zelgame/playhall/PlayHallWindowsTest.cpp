@@ -184,8 +184,8 @@ TEST_F(HallWindows, TappingARedCardClearsItAndAsksTheHallButtonAgain) {
     inspect<PlayHallView>("battlefield");
     // A card with a sign-up line keeps its box where the others have theirs.
     const auto topOf = [this](int card) {
-        const engine::Rect box =
-            widget("pgvList/" + std::to_string(card) + "/labSignTime").getParentWidget()->getDerivedRect();
+        const auto hours = widget("pgvList/" + std::to_string(card) + "/rlOpenTime").getParentWidget();
+        const engine::Rect box = hours->getParentWidget()->getDerivedRect();
         return box.y + box.height;
     };
     for (int card = 1; card < 4; ++card) EXPECT_NEAR(topOf(card), topOf(0), 1) << card;
@@ -197,6 +197,26 @@ TEST_F(HallWindows, TappingARedCardClearsItAndAsksTheHallButtonAgain) {
     close<PetDreamlandView>();  // the card went on to the dreamland's own window
     click("pgvList/1/btnLook");
     EXPECT_EQ(asked.size(), 1U) << "a card that is not red only opens its activity";
+}
+
+// A card's hours stand in the middle of the room above its button, on their own or under the guild war's sign-up line,
+// not at the foot of a box left empty above them.
+TEST_F(HallWindows, ACardsHoursStandInTheMiddleOfTheRoomAboveItsButton) {
+    PlayHallController::get().openEnter(PlayHallDefine::BattleField);
+    ASSERT_TRUE(isOpen<BattleFieldTabView>());
+    int alone = 0;
+    for (int card = 0; card < PlayHallDefine::BattleFieldActivityMaxNum; ++card) {
+        const std::string path = "pgvList/" + std::to_string(card);
+        zel::Widget& button = widget(path + "/btnLook");
+        const engine::Rect box = button.getParentWidget()->getDerivedRect();
+        const engine::Rect below = button.getDerivedRect();
+        const engine::Rect hours = widget(path + "/rlOpenTime").getDerivedRect();
+        const bool signUp = isVisible(path + "/labSignTime");
+        alone += !signUp;
+        const float top = signUp ? widget(path + "/labSignTime").getDerivedRect().top() : hours.top();
+        EXPECT_NEAR((top + hours.y) / 2, (box.top() + below.top()) / 2, 8) << path;
+    }
+    EXPECT_GT(alone, 0) << "a card without a sign-up line";
 }
 
 // The tower's run begins while a finger is down on the dreamland's card, and the tower's card takes its place: the tap

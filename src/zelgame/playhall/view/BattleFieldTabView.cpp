@@ -75,6 +75,7 @@ void BattleFieldTabView::onItemAdd(const zel::ItemEvent& event) {
     }
     const auto& battle = card.wtBattle;
     battle.labSignTime->setText(data.signTimeDesc);
+    battle.labSignTime->setVisible(!data.signTimeDesc.empty());
     battle.rlOpenTime->setText(data.openTimeDesc);
     battle.btnGo->setVisible(data.isOngoing);
     battle.btnLook->setVisible(!data.isOngoing);
