@@ -245,8 +245,8 @@ TEST(UiMarks, AChaptersShowcaseIsThePictureOfTheItemItAwards) {
     EXPECT_GE(showcases, 2);
 }
 
-// The love track's stage shows the item that the stage awards under that item's name: its picture is the item's own,
-// the one the bag and the smithy show, never a sign of love that the item does not wear.
+// Each stage of the love track shows the item that it awards under that item's name, not a glow alone: its picture is
+// the item's own, the one the bag and the smithy show, never a sign of love that the item does not wear.
 TEST(UiMarks, ALoveStagesPictureIsTheItemItAwards) {
     const auto recipes = artSample::allRecipes();
     const auto items = itemsById();
@@ -255,7 +255,8 @@ TEST(UiMarks, ALoveStagesPictureIsTheItemItAwards) {
         if (!award.at("index").empty()) firstItemOfAward.emplace(award.at("id"), award.at("index").front().at("tid"));
     int stages = 0;
     for (const auto& stage : artSample::rowsOf("qingyuan_stage_award.json")) {
-        if (!stage.contains("image") || !firstItemOfAward.contains(stage.at("award_id"))) continue;
+        ASSERT_TRUE(stage.contains("image")) << "stage " << stage.at("id");
+        if (!firstItemOfAward.contains(stage.at("award_id"))) continue;
         ++stages;
         const std::string picture = iconPicture(recipes, items.at(firstItemOfAward.at(stage.at("award_id"))));
         std::vector<std::string> drawn;
@@ -263,7 +264,7 @@ TEST(UiMarks, ALoveStagesPictureIsTheItemItAwards) {
             if (layer.kind() == "emoji") drawn.push_back(layer.word(0));
         EXPECT_EQ(drawn, std::vector{picture}) << "stage " << stage.at("id");
     }
-    EXPECT_GE(stages, 4);
+    EXPECT_GE(stages, 5);
 }
 
 /// The picture of a one-layer recipe.

@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "platform/ui/Picturebox.h"
 #include "platform/ui/StateContainer.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InGame.h"
@@ -83,7 +84,6 @@ TEST_F(LoveTrack, TheStagesAreBrowsedUpToTheFirstNotReached) {
     EXPECT_EQ(first->state, CanNotGet);
     EXPECT_EQ(first->desc, "情缘值达到50可领取");
     EXPECT_EQ(first->img, "icons/love/loveStage1.png");
-    EXPECT_TRUE(model().getImageByStageIndex(3).empty()) << "the third stage has no picture";
 
     state(250, {50});
     EXPECT_EQ(model().getMaxShowStageIndex(), 4);
@@ -123,6 +123,23 @@ TEST_F(LoveTrack, TheOverviewClaimsAStageAndMovesOnToTheNext) {
     advance(0.3s);
     EXPECT_EQ(overview.shownStage(), 1) << "one stage a slide";
     EXPECT_EQ(widget<zel::StateContainer>("scClaim").getState(), AlreadyGot);
+}
+
+// Every stage shows the picture of what it awards in its glow, the third its skill box keys as the others their
+// fragments, not a glow alone.
+TEST_F(LoveTrack, EveryStageShowsThePictureOfItsAward) {
+    state(450, {50, 120, 200, 300});
+    open<LoveView>();
+    advance(1s);
+    const auto& overview = view<LoveGeneralTabView>();
+    ASSERT_EQ(overview.shownStage(), 5);
+    for (int stage = 5; stage >= 1; --stage) {
+        EXPECT_EQ(overview.shownStage(), stage);
+        EXPECT_FALSE(widget<zel::Picturebox>("effectNode").getPictureName().empty()) << "stage " << stage;
+        if (stage == 3) inspect<LoveView>("third stage");
+        if (stage > 1) click("btnLeft");
+        advance(0.3s);
+    }
 }
 
 TEST_F(LoveTrack, ASwipeBrowsesOnceAndAShortDragNotAtAll) {
