@@ -426,6 +426,37 @@ TEST(UiMarks, TheSpiritJadeReadsAsAJadeDiscAtTheSizeOfAPrice) {
     EXPECT_GT(lightness / std::max(1, stone), 0.55) << "the stone's mean lightness";
 }
 
+// A fly-up point that is full wears lights that run round its rim over a ball that stays clear, where a veil of glow
+// over the whole ball left a plain pale ball beside the empty ones.
+TEST(UiMarks, AFullFlyUpPointWearsLightsRoundItsRim) {
+    // The point's ball is 84 across under the middle of its effect's 110.
+    constexpr double BALL = 42;
+    const art::Recipe effect = artSample::allRecipes().at("effect/70248/70248.csprite");
+    for (const double time : {0.0, 0.25, 0.5, 0.75}) {
+        const art::Canvas frame = art::paintRecipe(effect, time);
+        const art::Point centre = frame.box().center();
+        int rimLights = 0;
+        double faceCover = 0;
+        int face = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const std::uint32_t pixel = frame.pixels()[y * frame.width() + x];
+                const double alpha = (pixel >> 24) / 255.0;
+                const double distance = std::hypot(x + 0.5 - centre.x, y + 0.5 - centre.y);
+                if (distance < BALL * 0.7) {
+                    ++face;
+                    faceCover += alpha;
+                }
+                const double luma =
+                    (0.3 * ((pixel >> 16) & 0xff) + 0.59 * ((pixel >> 8) & 0xff) + 0.11 * (pixel & 0xff)) / 255;
+                if (std::abs(distance - BALL) < BALL * 0.15 && alpha > 0.6 && luma > 0.6) ++rimLights;
+            }
+        }
+        EXPECT_GT(rimLights, 60) << "bright pixels on the rim at " << time;
+        EXPECT_LT(faceCover / face, 0.18) << "how much the effect covers of the ball's face at " << time;
+    }
+}
+
 // The shoes that fly their wearer read as winged at the size of a task's button: their wing of light feathers above
 // the shoe stands out larger than the dark cloth of the shoe, not as a tuft at its heel.
 TEST(UiMarks, TheFlyingShoesWingReadsAtTheSizeOfATasksButton) {
