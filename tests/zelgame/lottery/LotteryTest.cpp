@@ -1,7 +1,9 @@
 #include <chrono>
+#include <cmath>
 #include <optional>
 
 #include "core/base/EventBus.h"
+#include "platform/engine/scene/Node.h"
 #include "protocol/DupProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/dup/DupEvents.h"
@@ -17,10 +19,19 @@ using namespace std::chrono_literals;
 
 constexpr double FRAME = 1.0 / 60;
 
+/// A dungeon's end wheel: books, stones, pills, a purse and copper.
 std::vector<DupRollEntry> eightPrizes() {
-    std::vector<DupRollEntry> prizes;
-    for (int slot = 1; slot <= WheelSpin::SLOT_COUNT; ++slot) prizes.push_back({.item_tid = 2050001, .num = slot});
-    return prizes;
+    return {{.item_tid = 2050001, .num = 3}, {.item_tid = 2060001, .num = 1}, {.item_tid = 2030001, .num = 5},
+            {.item_tid = 1040001, .num = 1}, {.item_tid = 1060005, .num = 1}, {.item_tid = 2070001, .num = 1},
+            {.item_tid = 10012, .num = 5000}, {.item_tid = 2190001, .num = 1}};
+}
+
+/// How far a node is turned on the screen: its own turn and those of the nodes that hold it.
+float screenTurnOf(const engine::Node& node) {
+    float degrees = 0;
+    for (const engine::Node* each = &node; each != nullptr; each = each->getParent().get())
+        degrees += each->getRotation();
+    return degrees;
 }
 
 /// Frames until the spin ends, at most `limit`.
@@ -84,10 +95,14 @@ TEST_F(Wheel, ATapSpinsOnceAndThePrizeOfThisWheelFliesToTheBag) {
     EXPECT_EQ(sent<CS_DUP_ROLL>().size(), 1U) << "one spin a wheel";
     advance(0.5s);
     inspect<LotteryView>("spinning");
+    EXPECT_NEAR(std::fmod(screenTurnOf(widget("lottery")), 360.0F), 0, 0.01) << "and while it turns";
     receive(SC_DUP_ROLL{.slot = 3});
     finishSpin();
     ASSERT_EQ(sent<CS_DUP_ROLL_AWARD>().size(), 1U);
     EXPECT_EQ(WheelSpin::slotAt(view<LotteryView>().spin().getRotation()), 3);
+    EXPECT_NE(std::fmod(widget("point").getRotation(), 360.0F), 0) << "the pointer rests on the third slot";
+    EXPECT_NEAR(std::fmod(screenTurnOf(widget("lottery")), 360.0F), 0, 0.01)
+        << "the spin button's caption stands upright wherever the pointer rests";
     inspect<LotteryView>("after");
     advance(2s);
     EXPECT_FALSE(isOpen<LotteryView>()) << "closed once the prize has flown";

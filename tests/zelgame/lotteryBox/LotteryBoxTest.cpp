@@ -1,5 +1,7 @@
+#include <array>
 #include <chrono>
 
+#include "platform/base/Numbers.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -81,6 +83,13 @@ TEST(BondWishBar, TheFlightFallsOnAParabolaAndStraightDownAboveTheBar) {
 
 class BondBox : public InGame {
 protected:
+    /// What a bond box holds beside its bond stone: the books, stones, pills and purses of the world.
+    static inline const std::array<RewardRecord, 6> PRIZES{{{.tid = 2050001, .num = 2},
+                                                        {.tid = 2060001, .num = 1},
+                                                        {.tid = 2030001, .num = 5},
+                                                        {.tid = 1040001, .num = 1},
+                                                        {.tid = 1060005, .num = 1},
+                                                        {.tid = 2070001, .num = 1}}};
     static LotteryBoxModel& model() { return LotteryBoxController::getModel(); }
     void receiveBoard(std::vector<int> drawn = {}, std::int64_t price = 0, int last = 0, int slots = 12) {
         SC_TREASURE_BOX_INFO board{.item_id = BOX,
@@ -91,7 +100,8 @@ protected:
                                    .last_index = last};
         for (int index = slots; index >= 1; --index)
             board.slots.push_back({.index = index,
-                                   .reward_item = {.tid = index == 1 ? QINGYUAN_MATERIAL_TID : 2050001, .num = 1},
+                                   .reward_item = index == 1 ? RewardRecord{.tid = QINGYUAN_MATERIAL_TID, .num = 1}
+                                                             : nth(PRIZES, (index - 2) % PRIZES.size() + 1),
                                    .state = std::ranges::count(drawn, index) > 0 ? 1 : 0});
         receive(board);
         step();

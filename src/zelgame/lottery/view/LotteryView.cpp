@@ -69,7 +69,7 @@ void LotteryView::show() {
     startCountdown();
     _ui.getAward->setVisible(false);
     _ui.point.lottery->setVisible(true);
-    _ui.point->setRotation(0);
+    turnPointer(0);
     enableUpdate(true);
 }
 
@@ -115,13 +115,19 @@ void LotteryView::onResult() {
     if (wheelModel().getLotteryResult() == 0) close();
 }
 
+void LotteryView::turnPointer(float degrees) {
+    _ui.point->setRotation(degrees);
+    // The spin button rides on the pointer's hub; its caption stays upright while the pointer turns.
+    _ui.point.lottery->setRotation(-degrees);
+}
+
 void LotteryView::onUpdate(double seconds) {
     if (!_spin.isSpinning() || _spin.isStopped()) return;
     const auto result = _hasResult ? wheelModel().getLotteryResult() : std::nullopt;
     const bool hasEnded = _spin.step(seconds, result);
     if (hasEnded) endSpin();
     light(WheelSpin::slotAt(_spin.getRotation()));
-    _ui.point->setRotation(static_cast<float>(_spin.getRotation()));
+    turnPointer(static_cast<float>(_spin.getRotation()));
     if (hasEnded) {
         nth(_ui.awardNode.item, _litSlot)
             .light->runAction(repeatForever(

@@ -31,6 +31,7 @@ private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
     void onUpdate(double seconds) override;
+    void turnPointer(float degrees);
     void showPrizes();
     void startCountdown();
     void onTap();
