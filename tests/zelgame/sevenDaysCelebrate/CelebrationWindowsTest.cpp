@@ -269,6 +269,7 @@ TEST_F(CelebrationWindows, TheMergeWindowOpensOnItsDayWithWholeTenThousandsAndNa
     const engine::Size character = engine::measureText("完", longName.getTextStyle());
     EXPECT_GT(longName.getTextSize().height, character.height);
     EXPECT_LE(longName.getTextSize().width, 3 * character.width + 1);
+    EXPECT_TRUE(showsText("可获得完美强化石")) << "the day's card names its prize, not the common 强化石";
     EXPECT_FALSE(isVisible("labTime"));
     EXPECT_EQ(plainTextOf("pgRewards/2/rlTitle"), "累计消费5万元宝  (2万/5万)");
 
