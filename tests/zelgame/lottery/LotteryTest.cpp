@@ -21,8 +21,8 @@ constexpr double FRAME = 1.0 / 60;
 
 /// A dungeon's end wheel: books, stones, pills, a purse and copper.
 std::vector<DupRollEntry> eightPrizes() {
-    return {{.item_tid = 2050001, .num = 3}, {.item_tid = 2060001, .num = 1}, {.item_tid = 2030001, .num = 5},
-            {.item_tid = 1040001, .num = 1}, {.item_tid = 1060005, .num = 1}, {.item_tid = 2070001, .num = 1},
+    return {{.item_tid = 2050001, .num = 3},  {.item_tid = 2060001, .num = 1}, {.item_tid = 2030001, .num = 5},
+            {.item_tid = 1040001, .num = 1},  {.item_tid = 1060005, .num = 1}, {.item_tid = 2070001, .num = 1},
             {.item_tid = 10012, .num = 5000}, {.item_tid = 2190001, .num = 1}};
 }
 

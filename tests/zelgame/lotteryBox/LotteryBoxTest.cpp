@@ -85,11 +85,11 @@ class BondBox : public InGame {
 protected:
     /// What a bond box holds beside its bond stone: the books, stones, pills and purses of the world.
     static inline const std::array<RewardRecord, 6> PRIZES{{{.tid = 2050001, .num = 2},
-                                                        {.tid = 2060001, .num = 1},
-                                                        {.tid = 2030001, .num = 5},
-                                                        {.tid = 1040001, .num = 1},
-                                                        {.tid = 1060005, .num = 1},
-                                                        {.tid = 2070001, .num = 1}}};
+                                                            {.tid = 2060001, .num = 1},
+                                                            {.tid = 2030001, .num = 5},
+                                                            {.tid = 1040001, .num = 1},
+                                                            {.tid = 1060005, .num = 1},
+                                                            {.tid = 2070001, .num = 1}}};
     static LotteryBoxModel& model() { return LotteryBoxController::getModel(); }
     void receiveBoard(std::vector<int> drawn = {}, std::int64_t price = 0, int last = 0, int slots = 12) {
         SC_TREASURE_BOX_INFO board{.item_id = BOX,
