@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -113,13 +114,13 @@ TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
 // sign of a hot spring. A seal is a talisman, not a telephone's muted speaker, and a gift of dancing clouds no dancer
 // in an evening dress. Its jars and vases are its own porcelain and earthenware, not an amphora of another land. No
 // steed of the world is a unicorn of another land's legend, no ring a wedding ring, no lottery card a love letter and
-// no thunder drum a marching band's; no state of a fighter is a comic's sign of anger or a cartoon ghost, and the
-// guide who shows the way is no wizard of another land's tales in a starry hat.
+// no thunder drum a marching band's; no state of a fighter is a comic's sign of anger or a cartoon ghost, the guide
+// who shows the way is no wizard of another land's tales in a starry hat, and no fragment a piece of a jigsaw.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾", "🪪", "🛒",
                                         "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢", "🌞", "👟", "👘",
                                         "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺", "🧪", "⚗️",  "⚗",  "🎴", "🎐", "🎗",
-                                        "♨",  "🔇", "💃", "🏺", "🦄", "💍", "💌", "🥁", "💢", "👻", "🧙"};
+                                        "♨",  "🔇", "💃", "🏺", "🦄", "💍", "💌", "🥁", "💢", "👻", "🧙", "🧩"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
@@ -212,11 +213,30 @@ TEST(UiMarks, TheThingsToGatherEachHaveAPictureOfTheirOwnAndNoneIsTheGold) {
     EXPECT_TRUE(gathered.contains("effect/60207/60207.csprite")) << "the summoning stone";
 }
 
+/// What one layer shows: its picture, and whether it is broken as a fragment is.
+std::string pictureOf(const art::Layer& layer) {
+    return layer.word(0, "") + (layer.flag("shard") ? " shard" : "");
+}
+
+/// The picture that a stack of layers shows: the first, or on a bare plate the one above it, with its kind where it
+/// is no emoji's or drawn sign's.
+std::string pictureOf(std::span<const art::Layer> layers) {
+    const bool bare = layers.front().word(0, "") == "none" && layers.size() > 1;
+    if (bare) return layers[1].kind() + " " + pictureOf(layers[1]);
+    return (layers.front().kind() == "model" ? "model " : "") + pictureOf(layers.front());
+}
+
 /// The picture that an item's icon shows on its plate.
 std::string iconPicture(const std::map<std::string, art::Recipe>& recipes, const nlohmann::json& item) {
-    const auto& layers = recipes.at("icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png").layers;
-    const bool bare = layers.front().word(0, "") == "none" && layers.size() > 1;
-    return bare ? layers.at(1).kind() + " " + layers.at(1).word(0, "") : layers.front().word(0, "");
+    return pictureOf(recipes.at("icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png").layers);
+}
+
+/// The picture that a showcase shows in its glow and sparkles.
+std::string showcasePicture(const art::Recipe& recipe) {
+    std::vector<art::Layer> shown;
+    for (const art::Layer& layer : recipe.layers)
+        if (layer.kind() != "blank" && layer.kind() != "glow" && layer.kind() != "sparkle") shown.push_back(layer);
+    return shown.empty() ? "" : pictureOf(shown);
 }
 
 std::map<int, nlohmann::json> itemsById() {
@@ -236,11 +256,9 @@ TEST(UiMarks, AChaptersShowcaseIsThePictureOfTheItemItAwards) {
         // A companion's card is shown as the companion's figure.
         if (stage.value("award_show", 0) == 0 || effect == 0 || stage.value("award_show_fight", 0) != 0) continue;
         ++showcases;
-        const std::string picture = iconPicture(recipes, items.at(stage.at("award_show")));
-        std::vector<std::string> drawn;
-        for (const art::Layer& layer : recipes.at(fmt::format("effect/{0}/{0}.csprite", effect)).layers)
-            if (layer.kind() == "emoji") drawn.push_back(layer.word(0));
-        EXPECT_EQ(drawn, std::vector{picture}) << "stage " << stage.at("id");
+        EXPECT_EQ(showcasePicture(recipes.at(fmt::format("effect/{0}/{0}.csprite", effect))),
+                  iconPicture(recipes, items.at(stage.at("award_show"))))
+            << "stage " << stage.at("id");
     }
     EXPECT_GE(showcases, 2);
 }
@@ -258,41 +276,119 @@ TEST(UiMarks, ALoveStagesPictureIsTheItemItAwards) {
         ASSERT_TRUE(stage.contains("image")) << "stage " << stage.at("id");
         if (!firstItemOfAward.contains(stage.at("award_id"))) continue;
         ++stages;
-        const std::string picture = iconPicture(recipes, items.at(firstItemOfAward.at(stage.at("award_id"))));
-        std::vector<std::string> drawn;
-        for (const art::Layer& layer : recipes.at("icons/love/" + stage.at("image").get<std::string>()).layers)
-            if (layer.kind() == "emoji") drawn.push_back(layer.word(0));
-        EXPECT_EQ(drawn, std::vector{picture}) << "stage " << stage.at("id");
+        EXPECT_EQ(showcasePicture(recipes.at("icons/love/" + stage.at("image").get<std::string>())),
+                  iconPicture(recipes, items.at(firstItemOfAward.at(stage.at("award_id")))))
+            << "stage " << stage.at("id");
     }
     EXPECT_GE(stages, 5);
 }
 
 /// The picture of a one-layer recipe.
 std::string pictureOf(const std::map<std::string, art::Recipe>& recipes, const std::string& name) {
-    return recipes.at(name).layers.front().word(0);
+    return pictureOf(recipes.at(name).layers.front());
+}
+
+/// The moneys of the sample by the picture that stands for them, and the marks of their bar and shops checked
+/// against the picture of their bag item.
+struct Moneys {
+    std::map<std::string, std::string> byPicture;
+    std::vector<std::pair<int, std::string>> barMarks;
+};
+
+Moneys moneysOf(const std::map<std::string, art::Recipe>& recipes, const std::map<int, nlohmann::json>& items) {
+    Moneys moneys;
+    moneys.barMarks = {{10001, "img_money.png"},   {10012, "img_money01.png"},         {10003, "img_money03.png"},
+                       {10004, "img_money04.png"}, {10007, "img_money05.png"},         {10032, "img_money06.png"},
+                       {10038, "img_skillpoint.png"}, {10035, "zhuwen_lingyusuipian.png"}};
+    for (const auto& [id, item] : items)
+        if (item.at("itemkind") == "货币") moneys.byPicture.emplace(iconPicture(recipes, item), item.at("name"));
+    // The moneys that the bar and the shops count, with no item in the bag: the soul jade of the companions'
+    // awakening shop (its stones are sold for it), the festivals' points and the dreamland's and the treasure hunt's.
+    for (const auto& [mark, name] : {std::pair{"img_money11.png", "魂玉"},
+                                     {"img_money08.png", "新春积分"},
+                                     {"img_LanternMoney.png", "元宵积分"},
+                                     {"img_artifactCurrency.png", "功勋"},
+                                     {"img_artifactMoney01.png", "武勋"},
+                                     {"img_treasureHuntMoney.png", "仙灵"}})
+        moneys.byPicture.emplace(pictureOf(recipes, mark), name);
+    return moneys;
 }
 
 // A currency wears one mark wherever it shows, in the bag and on the bar, and lends it to nothing else: no material,
-// token, purse, medal or dust in the bag looks like a money, nor does the skill box's spirit jade, which is paid for
-// with the gold.
+// token, purse, medal, book, fragment, card or dust in the bag looks like a money, nor does the skill box's spirit
+// jade, which is paid for with the gold. Two moneys never share a mark, but for the bound gold, which is the gold
+// with a lock on the bar. A rank's badge wears no money's mark, and no badge sparkles with the experience's.
 TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
     const auto recipes = artSample::allRecipes();
     const auto items = itemsById();
-    const std::map<int, std::string> marks{{10001, "img_money.png"},   {10012, "img_money01.png"},
-                                           {10003, "img_money03.png"}, {10004, "img_money04.png"},
-                                           {10007, "img_money05.png"}, {10032, "img_money06.png"}};
-    for (const auto& [id, mark] : marks)
+    const Moneys moneys = moneysOf(recipes, items);
+    for (const auto& [id, mark] : moneys.barMarks)
         EXPECT_EQ(iconPicture(recipes, items.at(id)), pictureOf(recipes, mark)) << items.at(id).at("name");
-    constexpr int EXPERIENCE = 10006;
-    std::map<std::string, std::string> moneys{{iconPicture(recipes, items.at(EXPERIENCE)), "经验"}};
-    for (const auto& [id, mark] : marks) moneys.emplace(pictureOf(recipes, mark), items.at(id).at("name"));
-    // The soul jade of the companions' awakening shop is paid on the bar only, and its stones are sold for it.
-    moneys.emplace(pictureOf(recipes, "img_money11.png"), "魂玉");
+    constexpr int GOLD = 10001, BOUND_GOLD = 10002;
+    EXPECT_EQ(iconPicture(recipes, items.at(BOUND_GOLD)), iconPicture(recipes, items.at(GOLD)));
     for (const auto& [id, item] : items) {
-        if (item.at("itemkind") == "货币") continue;
-        const auto money = moneys.find(iconPicture(recipes, item));
-        EXPECT_TRUE(money == moneys.end()) << item.at("name").get<std::string>() << " looks like " << money->second;
+        const auto money = moneys.byPicture.find(iconPicture(recipes, item));
+        const std::string name = item.at("name");
+        if (item.at("itemkind") != "货币") {
+            EXPECT_TRUE(money == moneys.byPicture.end()) << name << " looks like " << money->second;
+        } else if (id != BOUND_GOLD) {
+            EXPECT_EQ(money->second, name) << name << " looks like " << money->second;
+        }
     }
+    const std::string experience = iconPicture(recipes, items.at(10006));
+    const std::string honour = iconPicture(recipes, items.at(10004));
+    forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
+        if (layer.kind() != "badge") return;
+        const std::string picture = layer.word(0, "");
+        EXPECT_NE(picture, experience) << recipe.name << " of " << file;
+        const bool rank = recipe.name.find("ank") != std::string::npos || layer.text("label").ends_with("榜") ||
+                          layer.text("label").ends_with("强");
+        EXPECT_FALSE(rank && moneys.byPicture.contains(picture))
+            << recipe.name << " of " << file << " ranks with " << moneys.byPicture.at(picture) << "'s mark";
+        EXPECT_NE(picture, honour) << recipe.name << " of " << file;
+    });
+    // A card that pays out a money is a card with the money's own mark upon it, as the bar shows the money.
+    const std::map<std::string, std::string> cardMarks{{"元宝卡", "img_money.png"}, {"绑元卡", "img_money02.png"}};
+    for (const auto& [id, item] : items) {
+        const auto mark = cardMarks.find(item.at("name"));
+        if (mark == cardMarks.end()) continue;
+        const auto& card = recipes.at("icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png").layers;
+        const auto hasLayer = [&](const std::string& kind, const std::vector<std::string>& words) {
+            return std::ranges::any_of(card, [&](const art::Layer& l) { return l.kind() == kind && l.words() == words; });
+        };
+        EXPECT_TRUE(hasLayer("emoji", {"moneycard"})) << mark->first;
+        for (const art::Layer& sign : recipes.at(mark->second).layers)
+            EXPECT_TRUE(hasLayer(sign.kind(), sign.words())) << mark->first << " lacks " << sign.word(0, "");
+    }
+}
+
+// A fragment is a shard of what it makes, broken off along a jagged edge, not a piece of a jigsaw: the fragments of
+// the companions and of the looks are shards, and one that is put together into a card is a shard of a card it
+// makes.
+TEST(UiMarks, AFragmentIsAShardOfWhatItMakes) {
+    const auto recipes = artSample::allRecipes();
+    const auto items = itemsById();
+    int fragments = 0;
+    for (const auto& [id, item] : items) {
+        const std::string name = item.at("name"), use = item.value("itemdes", "");
+        if (!name.ends_with("碎片") || (use.find("美人") == std::string::npos && use.find("幻化") == std::string::npos))
+            continue;
+        ++fragments;
+        EXPECT_TRUE(iconPicture(recipes, item).ends_with(" shard")) << name;
+    }
+    EXPECT_GE(fragments, 10);
+    std::map<int, std::set<std::string>> shardsOfWhatTheyMake;
+    for (const auto& row : artSample::rowsOf("player_combi_data.json")) {
+        for (const auto& material : row.at("materials")) {
+            if (!items.at(material.at("tid")).at("name").get<std::string>().ends_with("碎片")) continue;
+            shardsOfWhatTheyMake[material.at("tid")].insert(iconPicture(recipes, items.at(row.at("id"))) + " shard");
+        }
+    }
+    for (const auto& [fragment, shards] : shardsOfWhatTheyMake) {
+        EXPECT_TRUE(shards.contains(iconPicture(recipes, items.at(fragment))))
+            << items.at(fragment).at("name").get<std::string>() << " is a shard of nothing it makes";
+    }
+    EXPECT_GE(shardsOfWhatTheyMake.size(), 5U);
 }
 
 // A dungeon's ticket is one picture wherever it shows: the mark beside its count in the dungeons' window is the token

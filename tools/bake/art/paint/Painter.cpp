@@ -43,6 +43,28 @@ Box boxOf(const Layer& layer, Box whole) {
     return {corner.x, corner.y, extent.x, extent.y};
 }
 
+/// Breaks a layer's picture as a fragment is broken from the thing it makes: its lower right corner is gone along a
+/// jagged edge, which catches the light over a dark line of the break.
+void breakIntoShard(Canvas& own, Box box) {
+    constexpr Point EDGE[] = {{1.1, 0.3}, {0.98, 0.3}, {0.84, 0.45}, {0.93, 0.58}, {0.72, 0.7},
+                              {0.79, 0.86}, {0.57, 0.85}, {0.47, 0.98}, {0.47, 1.1}};
+    constexpr Point BEYOND[] = {{1.1, 1.1}};
+    cairo_t* context = own.context();
+    const auto addEdge = [&] {
+        own.move(box.at(EDGE[0].x, EDGE[0].y));
+        for (const Point corner : EDGE) own.line(box.at(corner.x, corner.y));
+    };
+    cairo_set_operator(context, CAIRO_OPERATOR_DEST_OUT);
+    addEdge();
+    own.line(box.at(BEYOND[0].x, BEYOND[0].y)).close().fill(BLACK);
+    cairo_set_operator(context, CAIRO_OPERATOR_ATOP);
+    addEdge();
+    own.stroke(INK.alpha(0.75), box.side() * 0.08);
+    addEdge();
+    own.stroke(rgb(0xfff4d0), box.side() * 0.035);
+    cairo_set_operator(context, CAIRO_OPERATOR_OVER);
+}
+
 void paintLayer(Canvas& picture, const Layer& layer, double time, double angle) {
     const Box box = boxOf(layer, picture.box());
     Canvas own(picture.width(), picture.height());
@@ -51,7 +73,11 @@ void paintLayer(Canvas& picture, const Layer& layer, double time, double angle) 
     const double opacity =
         layer.number("alpha", 1) * named(MOTIONS, layer.text("motion", "none"), "motion")(own, box, moment);
     own.rotate(layer.number("rotate", 0) * PI / 180).scale(layer.flag("flip") ? -1 : 1, 1).translate(box.center() * -1);
-    kindOf(layer).paint({own, layer, box, moment});
+    {
+        const Canvas::Scope scope(own);
+        kindOf(layer).paint({own, layer, box, moment});
+    }
+    if (layer.flag("shard")) breakIntoShard(own, box);
 
     if (layer.flag("grey")) own.desaturate();
     if (layer.has("halo")) picture.draw(own.silhouette(layer.color("halo", "").alpha(1.6), 6), {}, opacity);

@@ -1,7 +1,9 @@
 // The trinkets of the world, drawn where the emoji font has only a wedding ring, a soldier's medal, a love letter, a
-// marching band's snare drum, the sparkle that marks experience or a fortune teller's crystal ball: a golden ring set
-// with a cabochon of red jade, a medal of honour on its red ribbon, the casket's lottery card, the thunder drum of red
-// lacquer, a heap of star dust and a bead of soul jade.
+// marching band's snare drum, a sparkle, a fortune teller's crystal ball, a book, a lantern or the red envelope of the
+// festival's points: a golden ring set with a cabochon of red jade, a medal of honour on its red ribbon, the casket's
+// lottery card, the thunder drum of red lacquer, a heap of star dust, a bead of soul jade, the sign of fortune pasted
+// up at the new year, the card that a money is paid out on, the pearls of the experiences, the lantern festival's
+// sweet dumplings and the swords and shield of merit won in battle.
 #include <cmath>
 
 #include "art/draw/Lettering.h"
@@ -20,6 +22,14 @@ constexpr Color LIGHTNING = rgb(0xfff07a);
 constexpr Color STARDUST = rgb(0xb8d8ff);
 constexpr Color SOUL_JADE = rgb(0x7a4cc8);
 constexpr Color SOUL_FLAME = rgb(0x9ff0ff);
+constexpr Color FORTUNE_RED = rgb(0xd02a1e);
+constexpr Color FORTUNE_GOLD = rgb(0xf8c84a);
+constexpr Color CARD_IVORY = rgb(0xf4e6c0);
+constexpr Color CHARM_PINK = rgb(0xf06aa0);
+constexpr Color SKILL_JADE = rgb(0x3cc48a);
+constexpr Color XINFA_AZURE = rgb(0x4a8ef0);
+constexpr Color EXPERIENCE_GOLD = rgb(0xf0b030);
+constexpr Color PORCELAIN_BLUE = rgb(0x2f5fb0);
 
 /// A ring of gold seen from a little above, its bezel set with a round cabochon of red jade.
 void ring(Canvas& c) {
@@ -129,12 +139,117 @@ void soulJade(Canvas& c) {
     c.arc({0, 6}, 33, -2.6, -1.6).stroke(WHITE.alpha(0.55), 4);
 }
 
+/// The sign of fortune of the new year: a square of red paper hung on its corner, flecked with gold inside a golden
+/// border, and 福 written large upon it in gold.
+void fortune(Canvas& c) {
+    c.polygon({{0, -49}, {49, 0}, {0, 49}, {-49, 0}});
+    lit(c, around({}, 49), FORTUNE_RED, 2.4);
+    c.polygon({{0, -41}, {41, 0}, {0, 41}, {-41, 0}}).stroke(FORTUNE_GOLD, 2.2);
+    constexpr Point FLECKS[] = {{-22, -8}, {20, -16}, {-10, 26}, {26, 12}, {4, -30}, {-30, 4}};
+    for (const Point fleck : FLECKS) c.circle(fleck, 1.4).fill(FORTUNE_GOLD.alpha(0.8));
+    drawLettering(c, "福", {0, 2}, 50, FORTUNE_GOLD.light(0.25), FORTUNE_RED.dark(0.65));
+}
+
+/// The card that a money is paid out on: an upright card of ivory paper in a golden frame with a star at each corner
+/// and a soft light in its middle, where the money's own mark is drawn upon it.
+void moneyCard(Canvas& c) {
+    c.rect({-34, -47, 68, 94}, 8);
+    lit(c, {-34, -47, 68, 94}, CARD_IVORY, 2.2);
+    c.rect({-27, -40, 54, 80}, 5).stroke(MEDAL_GOLD, 2.8);
+    for (const Point corner : {Point{-27, -40}, {27, -40}, {-27, 40}, {27, 40}})
+        c.star(corner, 7, 2.4, 4).fill(MEDAL_GOLD.light(0.2));
+    c.glow({0, -2}, 30, WHITE.alpha(0.7));
+    c.move({-28, -30}).line({-28, 30}).stroke(WHITE.alpha(0.45), 2);
+}
+
+/// A pearl of experience: a glowing ball of its colour in a wisp of light that curls round it, lit from the upper
+/// left.
+void experiencePearl(Canvas& c, Color color) {
+    c.glow({0, 4}, 48, color.alpha(0.45));
+    c.move({-42, 24}).curve({-48, -20}, {-4, -44}, {34, -32}).stroke(color.light(0.7).alpha(0.9), 5);
+    c.circle({0, 4}, 37)
+        .outlined(Brush::radial({-13, -10}, 52, {color.light(0.75), color, color.dark(0.55)}), color.dark(0.7), 2);
+    c.arc({0, 4}, 30, -2.7, -1.7).stroke(WHITE.alpha(0.7), 4);
+}
+
+/// The experience of the player: a golden pearl with an arrowhead of light rising in it.
+void experience(Canvas& c) {
+    experiencePearl(c, EXPERIENCE_GOLD);
+    c.polygon({{0, -20}, {22, 6}, {9, 6}, {9, 26}, {-9, 26}, {-9, 6}, {-22, 6}});
+    c.outlined(Brush::vertical({-22, -20, 44, 46}, {WHITE, FORTUNE_GOLD.light(0.5)}), EXPERIENCE_GOLD.dark(0.6), 1.6);
+}
+
+/// The experience of the companions: a rose pearl with a blossom of five white petals in it.
+void charmExperience(Canvas& c) {
+    experiencePearl(c, CHARM_PINK);
+    for (int i = 0; i < 5; ++i) {
+        const Point petal = Point{0, 6} + polar(-PI / 2 + i * TURN / 5, 11);
+        c.circle(petal, 9).outlined(WHITE.alpha(0.95), CHARM_PINK.dark(0.5), 1.4);
+    }
+    c.circle({0, 6}, 5.5).outlined(FORTUNE_GOLD, FORTUNE_GOLD.dark(0.5), 1.2);
+}
+
+/// The experience of their talent skills: a jade pearl with a spark of four golden points rising in it.
+void skillExperience(Canvas& c) {
+    experiencePearl(c, SKILL_JADE);
+    c.star({0, 6}, 26, 6.5, 4).outlined(FORTUNE_GOLD.light(0.5), SKILL_JADE.dark(0.6), 1.6);
+    c.star({0, 6}, 9, 3, 4).fill(WHITE);
+}
+
+/// The experience of the heart methods: an azure pearl with a rolled scroll of ivory paper across it.
+void xinfaExperience(Canvas& c) {
+    experiencePearl(c, XINFA_AZURE);
+    c.rect({-19, -6, 38, 24}, 2);
+    lit(c, {-19, -6, 38, 24}, CARD_IVORY, 1.6);
+    for (const double y : {1.0, 6.0, 11.0}) c.move({-12, y}).line({12, y}).stroke(INK.alpha(0.55), 1.6);
+    for (const double side : {-1.0, 1.0}) {
+        c.rect({side * 23 - 4, -10, 8, 32}, 3);
+        lit(c, {side * 23 - 4, -10, 8, 32}, LACQUER, 1.4);
+    }
+}
+
+/// The points of the lantern festival: a bowl of blue-and-white porcelain heaped with the festival's round white
+/// dumplings.
+void sweetDumplings(Canvas& c) {
+    constexpr Point DUMPLINGS[] = {{-17, 2}, {17, 2}, {0, -2}, {-8, -18}, {9, -17}};
+    for (const Point dumpling : DUMPLINGS) {
+        c.circle(dumpling, 14);
+        c.outlined(Brush::radial(dumpling + Point{-5, -5}, 18, {WHITE, rgb(0xf2ece0), rgb(0xc9bfae)}),
+                   rgb(0x8a8070), 1.4);
+    }
+    c.move({-46, 8}).curve({-42, 44}, {42, 44}, {46, 8}).close();
+    lit(c, {-46, 8, 92, 36}, rgb(0xf4f2ea), 2.2);
+    c.move({-40, 20}).curve({-20, 30}, {20, 30}, {40, 20}).stroke(PORCELAIN_BLUE, 3.4);
+    for (const double x : {-22.0, 0.0, 22.0}) c.circle({x, 31}, 3.2).fill(PORCELAIN_BLUE);
+    c.ellipse({0, 8}, 46, 6).stroke(PORCELAIN_BLUE.dark(0.3), 2.4);
+    c.rect({-14, 42, 28, 6}, 2).fill(PORCELAIN_BLUE.dark(0.2));
+}
+
+/// Merit won in battle: two swords crossed behind a round shield of red lacquer with a golden rim and a golden star.
+void warMerit(Canvas& c) {
+    for (const double side : {-1.0, 1.0}) {
+        const Canvas::Scope scope(c);
+        c.rotate(side * PI / 4);
+        c.polygon({{-4, -48}, {0, -54}, {4, -48}, {4, 22}, {-4, 22}});
+        c.outlined(Brush::horizontal({-4, -54, 8, 76}, {WHITE, rgb(0xc8d0d8), rgb(0x7a8490)}), INK.alpha(0.8), 1.2);
+        c.rect({-12, 22, 24, 5}, 2);
+        lit(c, {-12, 22, 24, 5}, BRASS, 1.2);
+        c.rect({-3, 27, 6, 14}, 2).fill(LACQUER.dark(0.3));
+        c.circle({0, 44}, 4);
+        lit(c, around({0, 44}, 4), BRASS, 1);
+    }
+    drawDisc(c, around({0, 2}, 27), LACQUER, BRASS);
+    c.star({0, 3}, 14, 6, 5).outlined(MEDAL_GOLD.light(0.3), MEDAL_GOLD.dark(0.5), 1.2);
+}
+
 }  // namespace
 
 bool drawTrinket(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> TRINKETS{
         {"ring", ring},         {"medal", medal},      {"lotterycard", lotteryCard}, {"thunderdrum", thunderDrum},
-        {"stardust", starDust}, {"souljade", soulJade}};
+        {"stardust", starDust}, {"souljade", soulJade},       {"fortune", fortune},         {"moneycard", moneyCard},
+        {"exp", experience},           {"charmexp", charmExperience}, {"skillexp", skillExperience},
+        {"xinfaexp", xinfaExperience}, {"dumplings", sweetDumplings},  {"warmerit", warMerit}};
     return drawFitted(TRINKETS, name, canvas, box);
 }
 
