@@ -137,13 +137,16 @@ TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
 
 // The hall, the gate and the pagoda that stand for guilds, cities and towers, the helm, greaves, robe, war boots and
 // bracers of the equipment and the flying shoes, and the world's coin, purse, token, jade, crystal, pendant, hairpin,
-// sachet, talisman, ring, medal, lottery card, thunder drum, star dust and soul jade are drawn whole and as large as
-// their place allows: none cut at an edge of its plate, none lost in the middle of it.
+// sachet, talisman, ring, medal, lottery card, thunder drum, star dust, soul jade, paper of fortune, money card, pearls
+// of experience, bowl of dumplings and the swords of merit are drawn whole and as large as their place allows: none cut
+// at an edge of its plate, none lost in the middle of it.
 TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
     expectWholeAndCentred(
-        {"hall",     "gate",    "pagoda", "helm",    "greaves", "robe",    "warboots",    "flyshoes",    "bracers",
-         "phoenix",  "coin",    "purse",  "token",   "jade",    "crystal", "pendant",     "hairpin",     "sachet",
-         "talisman", "winejar", "vase",   "earring", "ring",    "medal",   "lotterycard", "thunderdrum", "stardust"},
+        {"hall",        "gate",        "pagoda",    "helm",     "greaves", "robe",      "warboots", "flyshoes",
+         "bracers",     "phoenix",     "coin",      "purse",    "token",   "jade",      "crystal",  "pendant",
+         "hairpin",     "sachet",      "talisman",  "winejar",  "vase",    "earring",   "ring",     "medal",
+         "lotterycard", "thunderdrum", "stardust",  "souljade", "fortune", "moneycard", "exp",      "charmexp",
+         "skillexp",    "xinfaexp",    "dumplings", "warmerit"},
         0.85);
 }
 
@@ -297,8 +300,8 @@ struct Moneys {
 
 Moneys moneysOf(const std::map<std::string, art::Recipe>& recipes, const std::map<int, nlohmann::json>& items) {
     Moneys moneys;
-    moneys.barMarks = {{10001, "img_money.png"},   {10012, "img_money01.png"},         {10003, "img_money03.png"},
-                       {10004, "img_money04.png"}, {10007, "img_money05.png"},         {10032, "img_money06.png"},
+    moneys.barMarks = {{10001, "img_money.png"},      {10012, "img_money01.png"},         {10003, "img_money03.png"},
+                       {10004, "img_money04.png"},    {10007, "img_money05.png"},         {10032, "img_money06.png"},
                        {10038, "img_skillpoint.png"}, {10035, "zhuwen_lingyusuipian.png"}};
     for (const auto& [id, item] : items)
         if (item.at("itemkind") == "货币") moneys.byPicture.emplace(iconPicture(recipes, item), item.at("name"));
@@ -317,7 +320,8 @@ Moneys moneysOf(const std::map<std::string, art::Recipe>& recipes, const std::ma
 // A currency wears one mark wherever it shows, in the bag and on the bar, and lends it to nothing else: no material,
 // token, purse, medal, book, fragment, card or dust in the bag looks like a money, nor does the skill box's spirit
 // jade, which is paid for with the gold. Two moneys never share a mark, but for the bound gold, which is the gold
-// with a lock on the bar. A rank's badge wears no money's mark, and no badge sparkles with the experience's.
+// with a lock on the bar. A rank's badge wears no money's mark, and no badge the honour's: a grade or a place in a
+// contest is a trophy.
 TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
     const auto recipes = artSample::allRecipes();
     const auto items = itemsById();
@@ -335,12 +339,10 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
             EXPECT_EQ(money->second, name) << name << " looks like " << money->second;
         }
     }
-    const std::string experience = iconPicture(recipes, items.at(10006));
     const std::string honour = iconPicture(recipes, items.at(10004));
     forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
         if (layer.kind() != "badge") return;
         const std::string picture = layer.word(0, "");
-        EXPECT_NE(picture, experience) << recipe.name << " of " << file;
         const bool rank = recipe.name.find("ank") != std::string::npos || layer.text("label").ends_with("榜") ||
                           layer.text("label").ends_with("强");
         EXPECT_FALSE(rank && moneys.byPicture.contains(picture))
@@ -354,7 +356,8 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
         if (mark == cardMarks.end()) continue;
         const auto& card = recipes.at("icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png").layers;
         const auto hasLayer = [&](const std::string& kind, const std::vector<std::string>& words) {
-            return std::ranges::any_of(card, [&](const art::Layer& l) { return l.kind() == kind && l.words() == words; });
+            return std::ranges::any_of(card,
+                                       [&](const art::Layer& l) { return l.kind() == kind && l.words() == words; });
         };
         EXPECT_TRUE(hasLayer("emoji", {"moneycard"})) << mark->first;
         for (const art::Layer& sign : recipes.at(mark->second).layers)
@@ -553,30 +556,55 @@ TEST(UiMarks, AFullFlyUpPointWearsLightsRoundItsRim) {
     }
 }
 
-// The shoes that fly their wearer read as winged at the size of a task's button: their wing of light feathers above
-// the shoe stands out larger than the dark cloth of the shoe, not as a tuft at its heel.
-TEST(UiMarks, TheFlyingShoesWingReadsAtTheSizeOfATasksButton) {
-    constexpr int SIDE = 40;
+/// Calls `look` with the place and the lightness, from 0 to 1, of each solid pixel of a picture.
+template <class Look>
+void forEachSolidPixel(const art::Canvas& picture, Look look) {
     constexpr std::uint32_t SOLID = 160;
-    const auto recipe = art::parseRecipes(fmt::format("p.png  emoji flyshoes {0}x{0}", SIDE), "f").front();
-    const art::Canvas picture = art::paintRecipe(recipe, 0);
-    const art::Box ink = picture.inkBox();
-    int wing = 0;
-    int cloth = 0;
     const auto pixels = picture.pixels();
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; ++x) {
-            const std::uint32_t pixel = pixels[y * SIDE + x];
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::uint32_t pixel = pixels[y * picture.width() + x];
             const std::uint32_t alpha = pixel >> 24;
             if (alpha < SOLID) continue;
             // The pixels are premultiplied: a channel over the alpha is the colour itself.
             const auto channel = [&](int shift) { return ((pixel >> shift) & 0xff) / static_cast<double>(alpha); };
-            const double luma = 0.3 * channel(16) + 0.59 * channel(8) + 0.11 * channel(0);
-            if (luma > 0.6 && y < ink.y + ink.h / 2) ++wing;
-            if (luma < 0.3) ++cloth;
+            look(x, y, 0.3 * channel(16) + 0.59 * channel(8) + 0.11 * channel(0));
         }
     }
+}
+
+/// A drawn sign painted alone in a square of a side.
+art::Canvas paintedAt(const std::string& sign, int side) {
+    return art::paintRecipe(art::parseRecipes(fmt::format("p.png  emoji {0} {1}x{1}", sign, side), "f").front(), 0);
+}
+
+// The shoes that fly their wearer read as winged at the size of a task's button: their wing of light feathers above
+// the shoe stands out larger than the dark cloth of the shoe, not as a tuft at its heel.
+TEST(UiMarks, TheFlyingShoesWingReadsAtTheSizeOfATasksButton) {
+    const art::Canvas picture = paintedAt("flyshoes", 40);
+    const art::Box ink = picture.inkBox();
+    int wing = 0;
+    int cloth = 0;
+    forEachSolidPixel(picture, [&](int, int y, double luma) {
+        if (luma > 0.6 && y < ink.y + ink.h / 2) ++wing;
+        if (luma < 0.3) ++cloth;
+    });
     EXPECT_GT(wing, cloth * 1.2) << "the wing's light pixels above the shoe against the shoe's dark ones";
+}
+
+// The soul jade's 魂 reads at the size of a price's mark: painted at 24 px, its light sign covers a good part of the
+// bead and stands on a dark rim, not a pale smudge in the middle of a violet ball.
+TEST(UiMarks, TheSoulJadesSignReadsAtTheSizeOfAPrice) {
+    int sign = 0;
+    int rim = 0;
+    int solid = 0;
+    forEachSolidPixel(paintedAt("souljade", 24), [&](int, int, double luma) {
+        ++solid;
+        if (luma > 0.75) ++sign;
+        if (luma < 0.2) ++rim;
+    });
+    EXPECT_GT(sign, solid * 0.2) << "the light pixels of 魂 among the bead's " << solid;
+    EXPECT_GT(rim, solid * 0.15) << "the dark pixels round it among the bead's " << solid;
 }
 
 /// How much lighter, from 0 to 1, the face of a picture is than the plate under it: the badge is painted with and

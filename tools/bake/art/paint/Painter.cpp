@@ -46,9 +46,9 @@ Box boxOf(const Layer& layer, Box whole) {
 /// Breaks a layer's picture as a fragment is broken from the thing it makes: its lower right corner is gone along a
 /// jagged edge, which catches the light over a dark line of the break.
 void breakIntoShard(Canvas& own, Box box) {
-    constexpr Point EDGE[] = {{1.1, 0.3}, {0.98, 0.3}, {0.84, 0.45}, {0.93, 0.58}, {0.72, 0.7},
+    constexpr Point EDGE[] = {{1.1, 0.3},   {0.98, 0.3},  {0.84, 0.45}, {0.93, 0.58}, {0.72, 0.7},
                               {0.79, 0.86}, {0.57, 0.85}, {0.47, 0.98}, {0.47, 1.1}};
-    constexpr Point BEYOND[] = {{1.1, 1.1}};
+    constexpr Point BEYOND{1.1, 1.1};
     cairo_t* context = own.context();
     const auto addEdge = [&] {
         own.move(box.at(EDGE[0].x, EDGE[0].y));
@@ -56,7 +56,7 @@ void breakIntoShard(Canvas& own, Box box) {
     };
     cairo_set_operator(context, CAIRO_OPERATOR_DEST_OUT);
     addEdge();
-    own.line(box.at(BEYOND[0].x, BEYOND[0].y)).close().fill(BLACK);
+    own.line(box.at(BEYOND.x, BEYOND.y)).close().fill(BLACK);
     cairo_set_operator(context, CAIRO_OPERATOR_ATOP);
     addEdge();
     own.stroke(INK.alpha(0.75), box.side() * 0.08);

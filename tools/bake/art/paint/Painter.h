@@ -54,10 +54,11 @@ bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 bool drawElixir(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's trinkets, fitted into a box: "ring" (a golden ring set with red jade), "medal" (a medal of
 /// honour on its ribbon), "lotterycard" (the casket's lottery card), "thunderdrum" (a drum of red lacquer sending out
-/// lightning), "stardust" (a heap of glittering dust), "souljade" (a bead of soul jade), "fortune" (the new year's 福 on
-/// red paper), "moneycard" (a card to draw a money's mark upon), "dumplings" (the lantern festival's bowl), "warmerit"
-/// (swords crossed behind a shield), or the pearls of experience "exp" (the player's), "charmexp" (the companions'),
-/// "skillexp" (their talent skills') and "xinfaexp" (the heart methods'). False when the name is none of them.
+/// lightning), "stardust" (a heap of glittering dust), "souljade" (a bead of soul jade), "fortune" (the new year's 福
+/// on red paper), "moneycard" (a card to draw a money's mark upon), "dumplings" (the lantern festival's bowl),
+/// "warmerit" (swords crossed behind a shield), or the pearls of experience "exp" (the player's), "charmexp" (the
+/// companions'), "skillexp" (their talent skills') and "xinfaexp" (the heart methods'). False when the name is none of
+/// them.
 bool drawTrinket(Canvas& canvas, std::string_view name, Box box);
 
 const Kind& kindOf(const Layer& layer);

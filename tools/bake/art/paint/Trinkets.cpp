@@ -126,17 +126,14 @@ void starDust(Canvas& c) {
     c.star({30, -8}, 6, 1.6, 4).fill(WHITE.alpha(0.8));
 }
 
-/// A bead of soul jade, violet and polished, lettered 魂 in the pale light of a soul, hung on a short red cord.
+/// A bead of soul jade, violet and polished, lettered 魂 large in the white light of a soul: the sign fills the bead
+/// and stands out from it by a broad dark rim, so that it reads at the size of a price's mark.
 void soulJade(Canvas& c) {
-    c.move({0, -48}).line({0, -34}).stroke(RIBBON, 3);
-    c.circle({0, -46}, 3.4).fill(RIBBON.dark(0.2));
-    c.glow({0, 6}, 52, SOUL_FLAME.alpha(0.35));
-    c.circle({0, 6}, 40)
-        .outlined(Brush::radial({-12, -8}, 56, {SOUL_JADE.light(0.55), SOUL_JADE, SOUL_JADE.dark(0.6)}),
-                  SOUL_JADE.dark(0.75), 2);
-    c.circle({0, 6}, 30).stroke(SOUL_FLAME.alpha(0.5), 1.6);
-    drawLettering(c, "魂", {0, 8}, 48, SOUL_FLAME.light(0.3), SOUL_JADE.dark(0.7));
-    c.arc({0, 6}, 33, -2.6, -1.6).stroke(WHITE.alpha(0.55), 4);
+    c.circle({0, 0}, 47)
+        .outlined(Brush::radial({-14, -16}, 64, {SOUL_JADE.light(0.5), SOUL_JADE, SOUL_JADE.dark(0.55)}),
+                  SOUL_JADE.dark(0.8), 2.4);
+    c.arc({0, 0}, 40, -2.7, -1.5).stroke(WHITE.alpha(0.5), 4);
+    drawLettering(c, "魂", {0, 2}, 70, SOUL_FLAME.light(0.75), SOUL_JADE.dark(0.85));
 }
 
 /// The sign of fortune of the new year: a square of red paper hung on its corner, flecked with gold inside a golden
@@ -172,11 +169,13 @@ void experiencePearl(Canvas& c, Color color) {
     c.arc({0, 4}, 30, -2.7, -1.7).stroke(WHITE.alpha(0.7), 4);
 }
 
-/// The experience of the player: a golden pearl with an arrowhead of light rising in it.
+/// The experience of the player: a golden pearl with the sparkles of experience in it, a large one and two small.
 void experience(Canvas& c) {
     experiencePearl(c, EXPERIENCE_GOLD);
-    c.polygon({{0, -20}, {22, 6}, {9, 6}, {9, 26}, {-9, 26}, {-9, 6}, {-22, 6}});
-    c.outlined(Brush::vertical({-22, -20, 44, 46}, {WHITE, FORTUNE_GOLD.light(0.5)}), EXPERIENCE_GOLD.dark(0.6), 1.6);
+    for (const auto& [at, size] : {std::pair{Point{6, 8}, 24.0}, {Point{-16, -10}, 12.0}, {Point{-14, 22}, 9.0}}) {
+        c.star(at, size, size * 0.26, 4)
+            .outlined(Brush::radial(at, size, {WHITE, rgb(0xfff0a0)}), EXPERIENCE_GOLD.dark(0.55), 1.4);
+    }
 }
 
 /// The experience of the companions: a rose pearl with a blossom of five white petals in it.
@@ -189,11 +188,11 @@ void charmExperience(Canvas& c) {
     c.circle({0, 6}, 5.5).outlined(FORTUNE_GOLD, FORTUNE_GOLD.dark(0.5), 1.2);
 }
 
-/// The experience of their talent skills: a jade pearl with a spark of four golden points rising in it.
+/// The experience of their talent skills: a jade pearl with a golden bolt of power striking through it.
 void skillExperience(Canvas& c) {
     experiencePearl(c, SKILL_JADE);
-    c.star({0, 6}, 26, 6.5, 4).outlined(FORTUNE_GOLD.light(0.5), SKILL_JADE.dark(0.6), 1.6);
-    c.star({0, 6}, 9, 3, 4).fill(WHITE);
+    c.polygon({{6, -24}, {-14, 8}, {-2, 8}, {-8, 32}, {14, -2}, {2, -2}});
+    c.outlined(Brush::vertical({-14, -24, 28, 56}, {WHITE, FORTUNE_GOLD.light(0.3)}), SKILL_JADE.dark(0.65), 1.6);
 }
 
 /// The experience of the heart methods: an azure pearl with a rolled scroll of ivory paper across it.
@@ -211,11 +210,12 @@ void xinfaExperience(Canvas& c) {
 /// The points of the lantern festival: a bowl of blue-and-white porcelain heaped with the festival's round white
 /// dumplings.
 void sweetDumplings(Canvas& c) {
+    c.translate({0, -8}).scale(1.08, 1.08);
     constexpr Point DUMPLINGS[] = {{-17, 2}, {17, 2}, {0, -2}, {-8, -18}, {9, -17}};
     for (const Point dumpling : DUMPLINGS) {
         c.circle(dumpling, 14);
-        c.outlined(Brush::radial(dumpling + Point{-5, -5}, 18, {WHITE, rgb(0xf2ece0), rgb(0xc9bfae)}),
-                   rgb(0x8a8070), 1.4);
+        c.outlined(Brush::radial(dumpling + Point{-5, -5}, 18, {WHITE, rgb(0xf2ece0), rgb(0xc9bfae)}), rgb(0x8a8070),
+                   1.4);
     }
     c.move({-46, 8}).curve({-42, 44}, {42, 44}, {46, 8}).close();
     lit(c, {-46, 8, 92, 36}, rgb(0xf4f2ea), 2.2);
@@ -227,6 +227,7 @@ void sweetDumplings(Canvas& c) {
 
 /// Merit won in battle: two swords crossed behind a round shield of red lacquer with a golden rim and a golden star.
 void warMerit(Canvas& c) {
+    c.scale(1.2, 1.2);
     for (const double side : {-1.0, 1.0}) {
         const Canvas::Scope scope(c);
         c.rotate(side * PI / 4);
@@ -245,11 +246,20 @@ void warMerit(Canvas& c) {
 }  // namespace
 
 bool drawTrinket(Canvas& canvas, std::string_view name, Box box) {
-    static const Names<SquarePicture> TRINKETS{
-        {"ring", ring},         {"medal", medal},      {"lotterycard", lotteryCard}, {"thunderdrum", thunderDrum},
-        {"stardust", starDust}, {"souljade", soulJade},       {"fortune", fortune},         {"moneycard", moneyCard},
-        {"exp", experience},           {"charmexp", charmExperience}, {"skillexp", skillExperience},
-        {"xinfaexp", xinfaExperience}, {"dumplings", sweetDumplings},  {"warmerit", warMerit}};
+    static const Names<SquarePicture> TRINKETS{{"ring", ring},
+                                               {"medal", medal},
+                                               {"lotterycard", lotteryCard},
+                                               {"thunderdrum", thunderDrum},
+                                               {"stardust", starDust},
+                                               {"souljade", soulJade},
+                                               {"fortune", fortune},
+                                               {"moneycard", moneyCard},
+                                               {"exp", experience},
+                                               {"charmexp", charmExperience},
+                                               {"skillexp", skillExperience},
+                                               {"xinfaexp", xinfaExperience},
+                                               {"dumplings", sweetDumplings},
+                                               {"warmerit", warMerit}};
     return drawFitted(TRINKETS, name, canvas, box);
 }
 
