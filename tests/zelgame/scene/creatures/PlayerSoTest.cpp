@@ -275,8 +275,8 @@ TEST_F(Players, ANearerFigureLeavesThePlateBehindItReadable) {
         << "the nearer boss covers the name";
 }
 
-// The HUD's panels stand over the world and its plates: a name that passes behind the war's panel does not read
-// through it among the panel's own lines.
+// The HUD's panels stand over the world and its plates: a name that passes behind the war's panel leaves no trace
+// among the panel's own lines.
 TEST_F(Players, ANameBehindAHudPanelDoesNotReadThroughIt) {
     game().ui().open("AreaWarTraceView");
     PlayerSo& passer = see(playerRecord("2", near(-300, 0)));
@@ -291,7 +291,6 @@ TEST_F(Players, ANameBehindAHudPanelDoesNotReadThroughIt) {
     advance(600ms);
     const engine::Rect shown = name();
     ASSERT_TRUE(panel.contains({shown.x, shown.y}) && panel.contains({shown.x + shown.width, shown.y + shown.height}));
-    // At most a faint trace of it, beside the panel's own bright lines.
-    constexpr int FAINT_SHARE = 4;
-    EXPECT_LT(PictureLook::mostChangeOver(director, *plate->getNode(), name()) * FAINT_SHARE, onGround);
+    ASSERT_GT(onGround, 0);
+    EXPECT_EQ(PictureLook::mostChangeOver(director, *plate->getNode(), name()), 0);
 }
