@@ -122,9 +122,15 @@ protected:
         }
     }
 
-    void waitForTheClosingStep() {
+    void waitForTheClosingStep(const char* picture = nullptr) {
         advance(31s);
         ASSERT_TRUE(showsText(lang(text::GuideCloseWindow)));
+        // Under the step's dimming mask only the bright copy of the close button takes a tap: the bubble may lie by it
+        // with its arrow over the dimmed currency bar, and leaves the window's tabs and page to be read.
+        for (const char* part : {"wtPage", "tabColumn"}) {
+            EXPECT_THAT(seenUnderGuideBubble(*WidgetSearch::findVisible(part)), testing::IsEmpty()) << part;
+        }
+        if (picture) inspect<PetViewMaster>(picture);
         click("guideBtn");
         advance(1s);
     }
@@ -260,7 +266,7 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
         step();
         EXPECT_FALSE(isOpen<TipInstructionView>());
 
-        waitForTheClosingStep();
+        waitForTheClosingStep(given.task == RAISING_TASK ? "closing-guide" : nullptr);
         EXPECT_FALSE(isOpen<PetViewMaster>());
         EXPECT_FALSE(guide().getGuideState());
     }

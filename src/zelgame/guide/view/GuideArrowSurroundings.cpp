@@ -112,11 +112,19 @@ struct Layer {
     std::vector<engine::Rect> drawn;
     /// Its mask dims what lies behind it.
     bool dims = false;
+    /// Where a guide's mask in it takes every tap, so that what lies below can be tapped no more.
+    std::vector<engine::Rect> takesTaps;
     /// A window of its own or one's chrome, as the currency bar over a window, rather than a tip or a popup that
     /// passes or waits for an answer.
     bool stands = false;
     bool holdsTarget = false;
 };
+
+/// Whether the widget is a window or mask that dims what lies behind it.
+bool dimsBehind(zel::Widget& widget) {
+    const auto ui = Ptr<zel::Widget>(&widget).as<zel::UI>();
+    return ui && ui->isMaskEnabled() && ui->getMaskColor().a > 0;
+}
 
 class Collector {
 public:
@@ -141,6 +149,11 @@ private:
     bool isSmall(const engine::Rect& box) const { return box.width <= _largest.width && box.height <= _largest.height; }
 
     void collect(zel::Widget& widget, Layer& layer, std::optional<engine::Rect> clip) {
+        // A guide's dimming mask lets only the bright copy of its target be tapped: an arrow over a dimmed button
+        // below it points at nothing else.
+        if (widget.getName() == "GuideLayer" && widget.isVisible() && widget.isSwallowTouches() && dimsBehind(widget)) {
+            layer.takesTaps.push_back(widget.getDerivedRect());
+        }
         // The guide's own mask and pointer are not what it must leave in sight, nor is what the target holds.
         if (widget.getName() == "GuideLayer" || widget.getName() == "guideArrows") return;
         if (&widget == &_target || widget.isDescendantOf(_target)) return;
@@ -234,6 +247,17 @@ bool isHidden(const engine::Rect& box, const std::vector<Layer>& layers, std::si
     return false;
 }
 
+/// Whether a guide's mask in that window or one drawn over it takes the taps meant for the box.
+bool isMasked(const engine::Rect& box, const std::vector<Layer>& layers, std::size_t from) {
+    const float area = areaOf(box);
+    for (std::size_t index = from; index < layers.size(); ++index) {
+        for (const engine::Rect& mask : layers[index].takesTaps) {
+            if (sharedArea(box, mask) >= area * HIDDEN_SHARE) return true;
+        }
+    }
+    return false;
+}
+
 bool isLoadingScreen(const zel::Widget& window) {
     return window.getOrder() >= UIDefine::UI_ORDER_LOADING && window.getOrder() < UIDefine::UI_ORDER_SYSTEM;
 }
@@ -314,7 +338,7 @@ Surroundings surroundingsOf(zel::Widget& target, bool isOverAll) {
             }
         }
         for (const engine::Rect& box : layers[index].tappables) {
-            if (!isHidden(box, layers, index + 1)) around.tappables.push_back(box);
+            if (!isHidden(box, layers, index + 1) && !isMasked(box, layers, index)) around.tappables.push_back(box);
         }
         for (const Sight& sight : layers[index].sights) {
             if (isHidden(sight.box, layers, index + 1)) continue;

@@ -23,7 +23,7 @@ struct Sight {
 };
 
 struct Surroundings {
-    /// What takes taps: an arrow over one of them would seem to point there.
+    /// What takes taps: an arrow over one of them would seem to point there. Under a guide's mask nothing does.
     std::vector<engine::Rect> tappables;
     /// What the player reads or looks at: lines of text, icons and item cells, buttons, figures, the boxes and panels
     /// that hold none of these, and in the world his own figure with the name over its head.
