@@ -321,7 +321,8 @@ Moneys moneysOf(const std::map<std::string, art::Recipe>& recipes, const std::ma
 // token, purse, medal, book, fragment, card or dust in the bag looks like a money, nor does the skill box's spirit
 // jade, which is paid for with the gold. Two moneys never share a mark, but for the bound gold, which is the gold
 // with a lock on the bar. A rank's badge wears no money's mark, and no badge the honour's: a grade or a place in a
-// contest is a trophy.
+// contest is a trophy. The festival points' red envelope shows in the festival's own pictures alone, never on a
+// badge or banner of paying in gold.
 TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
     const auto recipes = artSample::allRecipes();
     const auto items = itemsById();
@@ -340,9 +341,13 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
         }
     }
     const std::string honour = iconPicture(recipes, items.at(10004));
+    const std::string festivalMark = "img_money08.png";
+    const std::string envelope = pictureOf(recipes, festivalMark);
     forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
-        if (layer.kind() != "badge") return;
         const std::string picture = layer.word(0, "");
+        EXPECT_TRUE(picture != envelope || file == "newYearActivity.art" || recipe.name == festivalMark)
+            << recipe.name << " of " << file << " sends out the festival points' red envelope";
+        if (layer.kind() != "badge") return;
         const bool rank = recipe.name.find("ank") != std::string::npos || layer.text("label").ends_with("榜") ||
                           layer.text("label").ends_with("强");
         EXPECT_FALSE(rank && moneys.byPicture.contains(picture))
