@@ -198,6 +198,7 @@ TEST_F(RingDraw, TheNineDaySuccessWindowWaitsForThisDrawsReply) {
     DestinyGiftBoxController::get().openNineDayTreasurePanel();
     advance(2s);
     ASSERT_TRUE(isOpen<NineDayTreasureView>());
+    EXPECT_EQ(widget("dialogTitle").getBackground(), "title_bar.png") << "the title ribbon of full screens";
     EXPECT_TRUE(view<NineDayTreasureView>().isTurning());
     inspect<NineDayTreasureView>("turning");
 
