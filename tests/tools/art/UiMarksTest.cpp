@@ -370,17 +370,18 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
     }
 }
 
-// A fragment is a shard of what it makes, broken off along a jagged edge, not a piece of a jigsaw: the fragments of
-// the companions and of the looks are shards, and one that is put together into a card is a shard of a card it
-// makes.
+// A fragment is a shard of what it makes, broken off along a jagged edge, not a piece of a jigsaw or a reel of thread:
+// the fragments of the companions, the looks and the garments are shards, and one that is put together into a thing
+// is a shard of a thing it makes.
 TEST(UiMarks, AFragmentIsAShardOfWhatItMakes) {
     const auto recipes = artSample::allRecipes();
     const auto items = itemsById();
     int fragments = 0;
     for (const auto& [id, item] : items) {
         const std::string name = item.at("name"), use = item.value("itemdes", "");
-        if (!name.ends_with("碎片") || (use.find("美人") == std::string::npos && use.find("幻化") == std::string::npos))
-            continue;
+        const bool makesAThing = use.find("美人") != std::string::npos || use.find("幻化") != std::string::npos ||
+                                 use.find("时装") != std::string::npos;
+        if (name.find("碎片") == std::string::npos || !makesAThing) continue;
         ++fragments;
         EXPECT_TRUE(iconPicture(recipes, item).ends_with(" shard")) << name;
     }
@@ -388,7 +389,7 @@ TEST(UiMarks, AFragmentIsAShardOfWhatItMakes) {
     std::map<int, std::set<std::string>> shardsOfWhatTheyMake;
     for (const auto& row : artSample::rowsOf("player_combi_data.json")) {
         for (const auto& material : row.at("materials")) {
-            if (!items.at(material.at("tid")).at("name").get<std::string>().ends_with("碎片")) continue;
+            if (items.at(material.at("tid")).at("name").get<std::string>().find("碎片") == std::string::npos) continue;
             shardsOfWhatTheyMake[material.at("tid")].insert(iconPicture(recipes, items.at(row.at("id"))) + " shard");
         }
     }
