@@ -163,10 +163,10 @@ void moneyCard(Canvas& c) {
 /// left.
 void experiencePearl(Canvas& c, Color color) {
     c.glow({0, 4}, 48, color.alpha(0.45));
-    c.move({-42, 24}).curve({-48, -20}, {-4, -44}, {34, -32}).stroke(color.light(0.7).alpha(0.9), 5);
-    c.circle({0, 4}, 37)
-        .outlined(Brush::radial({-13, -10}, 52, {color.light(0.75), color, color.dark(0.55)}), color.dark(0.7), 2);
-    c.arc({0, 4}, 30, -2.7, -1.7).stroke(WHITE.alpha(0.7), 4);
+    c.move({-44, 22}).curve({-48, -24}, {-4, -46}, {36, -36}).stroke(color.light(0.7).alpha(0.9), 5);
+    c.circle({2, 5}, 41)
+        .outlined(Brush::radial({-12, -10}, 56, {color.light(0.75), color, color.dark(0.55)}), color.dark(0.7), 2);
+    c.arc({2, 5}, 33, -2.7, -1.7).stroke(WHITE.alpha(0.7), 4);
 }
 
 /// The experience of the player: a golden pearl with the sparkles of experience in it, a large one and two small.
