@@ -36,6 +36,15 @@ void yieldTo(Boxes& boxes, const std::vector<Ptr<Owner>>& owners, bool amongThem
     }
 }
 
+template <class Owner>
+std::vector<Ptr<Owner>> nearestFirst(std::vector<Ptr<Owner>> owners, const std::optional<engine::Vec2>& self) {
+    if (self) {
+        std::ranges::stable_sort(owners, {},
+                                 [&self](const Ptr<Owner>& owner) { return owner->getPosition().distance(*self); });
+    }
+    return owners;
+}
+
 }  // namespace
 
 void PlateRoom::update(const std::vector<Ptr<PlayerSo>>& players, const std::vector<Ptr<RobotSo>>& robots,
@@ -54,14 +63,11 @@ void PlateRoom::update(const std::vector<Ptr<PlayerSo>>& players, const std::vec
         }
     }
     for (const auto& npc : npcs) addShown(kept, *npc);
-    // Foes crowd about the player and one another where they fight: of two that meet, the nearer shows.
-    std::vector<Ptr<MonsterSo>> nearestFirst = monsters;
-    if (self) {
-        std::ranges::stable_sort(nearestFirst, {}, [&self](const Ptr<MonsterSo>& monster) {
-            return monster->getPosition().distance(*self);
-        });
-    }
-    yieldTo(kept, nearestFirst, true);
-    yieldTo(kept, others);
-    yieldTo(kept, pets);
+    // Figures crowd about the player and one another where they fight or gather: of two that meet, the nearer shows,
+    // and the player's own companion before any other.
+    yieldTo(kept, nearestFirst(monsters, self), true);
+    yieldTo(kept, nearestFirst(others, self), true);
+    std::vector<Ptr<PetSo>> companions = nearestFirst(pets, self);
+    std::ranges::stable_partition(companions, [](const Ptr<PetSo>& pet) { return pet->isMainPetType(); });
+    yieldTo(kept, companions, true);
 }

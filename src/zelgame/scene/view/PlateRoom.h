@@ -1,8 +1,8 @@
 // Keeps the name plates that matter most readable where two meet on the screen, as a plate drawn over another leaves
 // neither legible: the player's own plate and those of NPCs always show; a monster's (a foe, a tower, a flag) gives
 // way to them while it overlaps one, another player's or a robot's to those and to every monster's that still shows,
-// and a companion's to every plate that still shows. Of two monsters' that meet, the nearer one's shows. A plate that
-// gave way shows again once it stands clear.
+// and a companion's to every plate that still shows. Of two of one kind that meet, the one nearer the player shows, and
+// the player's own companion before any other. A plate that gave way shows again once it stands clear.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,7 @@
 #include "platform/engine/loop/Director.h"
 #include "support/PictureLook.h"
+#include "support/SampleCompanions.h"
+#include "zelgame/global/MainPetData.h"
 #include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/creatures/AmongCreatures.h"
 #include "zelgame/scene/model/vo/RobotVo.h"
@@ -177,6 +179,64 @@ TEST_F(Players, ACompanionsPlateGivesWayToAPlayersWhileTheyOverlap) {
     place(pet, near(-250, 0));
     advance(300ms);
     EXPECT_TRUE(plate(pet)->isShown()) << "clear of the player, it shows again";
+}
+
+// Players gathered in one spot with their companions beside them: where two names of one kind meet, the one nearer the
+// player shows, and the player's own companion's before any other.
+TEST_F(Players, OfTwoPlatesThatMeetInACrowdTheOneNearerThePlayerShows) {
+    static constexpr std::array NAMES{"林清歌", "沈若溪", "宁远舟", "苏念瑶", "江景行", "顾长歌", "叶知秋", "白露凝"};
+    MainPetData::get().id = "own";
+    see(petRecord("own", hero().getId(), near(-90, -20)));
+    std::vector<const BaseSo*> players;
+    std::vector<const BaseSo*> companions{world().mainPetSo.get()};
+    for (int number = 1; number <= static_cast<int>(NAMES.size()); ++number) {
+        const std::string master = "p" + std::to_string(number);
+        // Scattered as a crowd stands, not in rows.
+        const float across = static_cast<float>(number * 53 % 210);
+        const float up = static_cast<float>(number * 29 % 80);
+        MapPlayerRecord player = playerRecord(master, near(160 + across, -150 - up));
+        player.name = nth(NAMES, number);
+        players.push_back(&see(player));
+        MapPetRecord pet = petRecord("pet" + std::to_string(number), master, near(-330 + across, -140 - up));
+        const auto& companion = SampleCompanions::companion(number);
+        pet.pet_name = companion.name;
+        pet.dress = companion.dress;
+        pet.player_name = *player.name;
+        companions.push_back(&see(pet));
+    }
+    advance(600ms);
+    const auto plate = [](const BaseSo& so) { return FigureUtil::titleOf(so); };
+    const auto nearest = [](const std::vector<const BaseSo*>& crowd) {
+        return *std::ranges::min_element(
+            crowd, {}, [](const BaseSo* so) { return so->getPosition().distance(hero().getPosition()); });
+    };
+    const auto meetings = [&plate](const std::vector<const BaseSo*>& crowd) {
+        int meeting = 0;
+        for (std::size_t one = 0; one < crowd.size(); ++one) {
+            for (std::size_t other = one + 1; other < crowd.size(); ++other) {
+                const auto first = plate(*crowd.at(one));
+                const auto second = plate(*crowd.at(other));
+                meeting +=
+                    first->isShown() && second->isShown() && first->getShownBox().intersects(second->getShownBox());
+            }
+        }
+        return meeting;
+    };
+    screenshot("companions-in-a-crowd");
+    EXPECT_EQ(meetings(companions), 0) << "shown companions' names that lie over one another";
+    EXPECT_EQ(meetings(players), 0) << "shown players' names that lie over one another";
+    EXPECT_TRUE(plate(*world().mainPetSo)->isShown());
+    EXPECT_TRUE(plate(*nearest(players))->isShown());
+    EXPECT_TRUE(plate(*nearest({companions.begin() + 1, companions.end()}))->isShown());
+    for (const auto& crowd : {players, companions}) {
+        for (const BaseSo* hidden : crowd) {
+            if (plate(*hidden)->isShown()) continue;
+            EXPECT_TRUE(std::ranges::any_of(crowd, [&](const BaseSo* shown) {
+                return plate(*shown)->isShown() &&
+                       plate(*shown)->getShownBox().intersects(plate(*hidden)->getShownBox());
+            })) << "a name that gave way to none";
+        }
+    }
 }
 
 TEST_F(Players, ARobotsPlateGivesWayToThePlayersOwnAsAnotherPlayersDoes) {
