@@ -107,17 +107,24 @@ TEST_F(PetGuildWar, ReportLinesTellTheBattleFromTheOwnSideUnderTheOwnFilters) {
     EXPECT_FALSE(bye.canReplay);
 }
 
-TEST_F(PetGuildWar, AReportLineOfLongNamesBreaksInTwoBesideItsReplayButton) {
+// A battle's lines stand in the middle of their row, short or broken in two by long names, beside the replay button.
+TEST_F(PetGuildWar, AReportsLinesStandInTheMiddleOfTheirRowBesideItsReplayButton) {
     receive(SC_ROUND_INFO{State::Ing, 1, 1});
-    receive(SC_ROUND_REPORT{1, {battle(1, "苏念瑶苏念瑶", "江景行江景行", 1, "落霞山庄落霞山庄", "归云山庄归云山庄")}});
+    receive(SC_ROUND_REPORT{1,
+                            {battle(1, "苏念瑶苏念瑶", "江景行江景行", 1, "落霞山庄落霞山庄", "归云山庄归云山庄"),
+                             battle(2, "许朗", "李棠", 1, "星河宗", "朱雀楼")}});
     PetGuildWarController::get().openReportView();
     step();
-    const engine::Rect row = widget("gdReport/0").getDerivedRect();
-    const engine::Rect first = widget("gdReport/0/labLine1").getDerivedRect();
-    const engine::Rect second = widget("gdReport/0/labLine2").getDerivedRect();
-    EXPECT_LT(first.right(), widget("gdReport/0/btnReplay").getDerivedRect().x);
-    EXPECT_LE(first.top(), row.top());
-    EXPECT_GE(second.y, row.y);
+    for (const char* row : {"gdReport/0", "gdReport/1"}) {
+        const std::string path = row;
+        const engine::Rect line = widget(path).getDerivedRect();
+        const engine::Rect first = widget(path + "/labLine1").getDerivedRect();
+        const engine::Rect second = widget(path + "/labLine2").getDerivedRect();
+        EXPECT_LT(first.right(), widget(path + "/btnReplay").getDerivedRect().x) << row;
+        EXPECT_LE(first.top(), line.top()) << row;
+        EXPECT_GE(second.y, line.y) << row;
+        EXPECT_NEAR(line.top() - first.top(), second.y - line.y, 2) << row << ": as much room above as below";
+    }
     inspect<PetGuildWarReportView>("long names");
 }
 
