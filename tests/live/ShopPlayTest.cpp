@@ -94,6 +94,21 @@ TEST_F(ShopPlay, PotionsAndAChainAreBoughtForGoldAndFameFallsShort) {
 
 // The shop lists a chain's first stage, and each later one once those before it are sold out: a stage asked for
 // ahead of its turn is refused and costs nothing.
+// A goods' line under its name says what it does, not its name again.
+TEST_F(ShopPlay, NoGoodsDescriptionRestatesItsName) {
+    constexpr int CHARM = 5010001;
+    ShopController::get().openEnter(ViewTab::BindGold, CHARM);
+    advance(1s);
+    inspect<ShopView>("double-experience-charm");
+    for (const int tab :
+         {ViewTab::Gold, ViewTab::BindGold, ViewTab::Feats, ViewTab::XFChip, ViewTab::Fame, ViewTab::Honor,
+          ViewTab::GuildDonate, ViewTab::Essence, ViewTab::ForceFeats, ViewTab::XianLing}) {
+        for (const auto& goods : ShopController::getModel().getGoodsListByIndex(tab)) {
+            EXPECT_FALSE(goods->getDes().starts_with(goods->getName())) << goods->getName() << ": " << goods->getDes();
+        }
+    }
+}
+
 TEST_F(ShopPlay, AChainsStageIsSoldOnlyOnceTheStagesBeforeItAreSoldOut) {
     RawPlayer buyer(server, "buyer");
     buyer.gm("gold 1000");
