@@ -12,6 +12,7 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "texts/guild.h"
 #include "texts/team.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/global/MainPlayData.h"
@@ -181,6 +182,32 @@ TEST_F(TeamInvitations, AYesToAnInviterGoneOffLineIsToldSo) {
     advance(0.5s);
     click("btn_sure");
     advanceUntil([this] { return showsText(lang(text::TeamPlayerOffline)); });
+    EXPECT_FALSE(store().isHasTeam());
+}
+
+// The question counts its ten seconds from the invitation's arrival, and the server waits for the answer that long in
+// real seconds: a game master who moves the world's clock meanwhile does not void it.
+TEST_F(TeamInvitations, AYesAfterTheClockWasMovedOnJoins) {
+    RawPlayer inviter(server, "second");
+    arrive(inviter);
+    inviter.send(CS_TEAM_INVITE{.player_id = self()});
+    advanceUntil([this] { return isVisible("btn_sure"); });
+    inviter.gm("clock 30");
+    advance(1s);
+    answerYes();
+    expectTeamLedBy(inviter);
+}
+
+// A yes that reaches the server after it stopped waiting, here once the question answered no at its end, is told so
+// rather than met with silence.
+TEST_F(TeamInvitations, AYesToAnInvitationNoLongerHeldIsToldSo) {
+    RawPlayer inviter(server, "second");
+    arrive(inviter);
+    inviter.send(CS_TEAM_INVITE{.player_id = self()});
+    advanceUntil([this] { return isVisible("btn_sure"); });
+    advanceUntil([this] { return !isVisible("btn_sure"); });
+    TeamController::get().reqAgreeInvite(inviter.id());
+    advanceUntil([this] { return showsText(lang(text::GuildRequestNoLongerValid)); });
     EXPECT_FALSE(store().isHasTeam());
 }
 

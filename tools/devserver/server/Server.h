@@ -79,6 +79,9 @@ public:
     /// The server time, in seconds since 1970: the machine's clock, and the jumps a game master made.
     double now() const { return _clock.unixSeconds() + static_cast<double>(_clockShift); }
     std::int64_t wholeNow() const { return static_cast<std::int64_t>(now()); }
+    /// Seconds of the machine's steady clock, for spans that a game master's jump of the server time leaves alone,
+    /// such as how long a question waits for its answer.
+    double steadyNow() const { return _clock.steadySeconds(); }
     /// Only forward; ServerClock tells the players. Saved in the data folder: the characters keep the days that a
     /// jump brought them, so a restart on their data goes on from the moved time.
     void jumpClock(std::int64_t seconds);

@@ -118,9 +118,10 @@ void Teams::onInvite(Session& session, const CS_TEAM_INVITE& request) {
 
 void Teams::onAgreeInvite(Session& session, const CS_TEAM_AGREE_INVITE& request) {
     const std::string& self = session.character->id();
+    // Answered already, by a no at the question's end, or never asked: the player is told, as of one asked too long
+    // ago.
     const auto askedAt = takeInvitation(self, request.inviter_id);
-    if (!askedAt) return;
-    if (_server.now() - *askedAt > INVITATION_LASTS)
+    if (!askedAt || _server.steadyNow() - *askedAt > INVITATION_LASTS)
         return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::GuildRequestNoLongerValid);
     if (teamOf(self)) return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::AlreadyInTeam);
     if (!isOnline(request.inviter_id)) return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::TeamPlayerOffline);
@@ -143,7 +144,7 @@ void Teams::onRefuseInvite(Session& session, const CS_TEAM_REFUSE_INVITE& reques
 
 void Teams::invite(Session& invited, const std::string& inviterId, const std::string& inviterName, int inviterLevel,
                    int mission) {
-    _invitations[invited.character->id()][inviterId] = _server.now();
+    _invitations[invited.character->id()][inviterId] = _server.steadyNow();
     invited.send(SC_TEAM_INVITE{
         .inviter_id = inviterId, .inviter_name = inviterName, .inviter_level = inviterLevel, .mission = mission});
 }
@@ -152,7 +153,7 @@ bool Teams::isAskedLately(const std::string& invitedId, const std::string& invit
     const auto invitations = _invitations.find(invitedId);
     if (invitations == _invitations.end()) return false;
     const auto asked = invitations->second.find(inviterId);
-    return asked != invitations->second.end() && _server.now() - asked->second < INVITE_AGAIN_AFTER;
+    return asked != invitations->second.end() && _server.steadyNow() - asked->second < INVITE_AGAIN_AFTER;
 }
 
 std::optional<double> Teams::takeInvitation(const std::string& invitedId, const std::string& inviterId) {

@@ -161,7 +161,7 @@ private:
     std::map<std::string, Matching> _matching;
     std::map<std::string, MapPoint> _reported;
     std::map<std::string, int> _reportedMaps;
-    /// Who has asked each player into a team, and when, until he answers or leaves.
+    /// Who has asked each player into a team, and when by the steady clock, until he answers or leaves.
     std::map<std::string, std::map<std::string, double>> _invitations;
     std::int64_t _lastTeamId = 0;
     double _nextReport = 0;
