@@ -186,7 +186,9 @@ TEST_F(Players, ACompanionsPlateGivesWayToAPlayersWhileTheyOverlap) {
 TEST_F(Players, OfTwoPlatesThatMeetInACrowdTheOneNearerThePlayerShows) {
     static constexpr std::array NAMES{"林清歌", "沈若溪", "宁远舟", "苏念瑶", "江景行", "顾长歌", "叶知秋", "白露凝"};
     MainPetData::get().id = "own";
-    see(petRecord("own", hero().getId(), near(-90, -20)));
+    MapPetRecord own = petRecord("own", hero().getId(), near(-90, -20));
+    own.player_name = hero().getVo()->getName();
+    see(own);
     std::vector<const BaseSo*> players;
     std::vector<const BaseSo*> companions{world().mainPetSo.get()};
     for (int number = 1; number <= static_cast<int>(NAMES.size()); ++number) {
