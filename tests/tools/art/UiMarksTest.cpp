@@ -354,19 +354,24 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
             << recipe.name << " of " << file << " ranks with " << moneys.byPicture.at(picture) << "'s mark";
         EXPECT_NE(picture, honour) << recipe.name << " of " << file;
     });
-    // A card that pays out a money is a card with the money's own mark upon it, as the bar shows the money.
-    const std::map<std::string, std::string> cardMarks{{"元宝卡", "img_money.png"}, {"绑元卡", "img_money02.png"}};
+    // A card that pays out a money is a card with the money's own mark upon it, as the bar shows the money; and the
+    // bound jade laid on the ground is the bound gold, lock and all.
+    std::vector<std::pair<std::string, std::string>> carriers{{"icons/drop/2.png", "img_money02.png"}};
     for (const auto& [id, item] : items) {
-        const auto mark = cardMarks.find(item.at("name"));
-        if (mark == cardMarks.end()) continue;
-        const auto& card = recipes.at("icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png").layers;
+        const std::string icon = "icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png";
+        if (item.at("name") == "元宝卡") carriers.emplace_back(icon, "img_money.png");
+        if (item.at("name") == "绑元卡") carriers.emplace_back(icon, "img_money02.png");
+    }
+    EXPECT_EQ(carriers.size(), 3U);
+    for (const auto& [picture, mark] : carriers) {
+        const auto& layers = recipes.at(picture).layers;
         const auto hasLayer = [&](const std::string& kind, const std::vector<std::string>& words) {
-            return std::ranges::any_of(card,
+            return std::ranges::any_of(layers,
                                        [&](const art::Layer& l) { return l.kind() == kind && l.words() == words; });
         };
-        EXPECT_TRUE(hasLayer("emoji", {"moneycard"})) << mark->first;
-        for (const art::Layer& sign : recipes.at(mark->second).layers)
-            EXPECT_TRUE(hasLayer(sign.kind(), sign.words())) << mark->first << " lacks " << sign.word(0, "");
+        EXPECT_TRUE(picture.starts_with("icons/drop/") || hasLayer("emoji", {"moneycard"})) << picture;
+        for (const art::Layer& sign : recipes.at(mark).layers)
+            EXPECT_TRUE(hasLayer(sign.kind(), sign.words())) << picture << " lacks " << sign.word(0, "");
     }
 }
 
