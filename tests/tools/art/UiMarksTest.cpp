@@ -335,7 +335,12 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
         const auto money = moneys.byPicture.find(iconPicture(recipes, item));
         const std::string name = item.at("name");
         if (item.at("itemkind") != "货币") {
-            EXPECT_TRUE(money == moneys.byPicture.end()) << name << " looks like " << money->second;
+            // A money that runs out at a time, such as the skill box's 限时心法碎片, is the money with an hourglass.
+            const auto& layers =
+                recipes.at("icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png").layers;
+            const bool timed =
+                money != moneys.byPicture.end() && name == "限时" + money->second && layers.back().word(0, "") == "⏳";
+            EXPECT_TRUE(money == moneys.byPicture.end() || timed) << name << " looks like " << money->second;
         } else if (id != BOUND_GOLD) {
             EXPECT_EQ(money->second, name) << name << " looks like " << money->second;
         }
