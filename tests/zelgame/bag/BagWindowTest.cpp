@@ -33,6 +33,7 @@ protected:
     static constexpr int STONE = 2030001;
     static constexpr int GOLD_CARD = 1030002;
     static constexpr int CHOICE_GIFT = 19020001;
+    static constexpr int EXP_PILL = 1040003;
     static constexpr int PLAIN_SWORD = 26010001;
     static constexpr int FINE_SWORD = 26010002;
     static constexpr int PURPLE_SWORD = 26010004;
@@ -86,6 +87,7 @@ TEST_F(BagWindow, EveryKindOfItemHasItsPanel) {
         {.tid = 35010002, .count = 3},
         {.tid = 29010001, .treasure_box_flag = 1, .treasure_box_times = 10},
         {.tid = CHOICE_GIFT},
+        {.tid = EXP_PILL, .count = 3},
         {.tid = 26010006}};
     openWith(items);
     for (const ItemRecord& item : items) {

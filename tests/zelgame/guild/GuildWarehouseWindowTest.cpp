@@ -63,12 +63,12 @@ TEST_F(GuildWarehouseWindow, TheDetailPaneTakesTheLayoutOfTheChosenItemsType) {
     }
 }
 
-// A purse of copper or a stack of experience says how much its entry holds, as the warehouse counts it.
+// A stack of experience says how much its entry holds, as the warehouse counts it.
 TEST_F(GuildWarehouseWindow, ACountedItemsDescriptionNamesTheEntrysCount) {
-    constexpr int COPPER_PURSE = 1060005;
+    constexpr int EXPERIENCE = 10006;
     join(1, 3, SELF);
-    openWith({entry(1, COPPER_PURSE, 5)});
-    EXPECT_EQ(textOf("detail/rich_detail"), "使用后获得5铜钱。");
+    openWith({entry(1, EXPERIENCE, 5)});
+    EXPECT_EQ(textOf("detail/rich_detail"), "可获得5点角色经验。");
 }
 
 TEST_F(GuildWarehouseWindow, WithoutTheOwnRecordAMemberSeesTheHintAndNoApplyButton) {

@@ -1,5 +1,8 @@
 #include <map>
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "core/GameScene.h"
 #include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
@@ -7,6 +10,7 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/equip_data.h"
+#include "schema/item_data.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
 #include "texts/itemtips.h"
@@ -91,6 +95,19 @@ TEST_F(ItemTips, ATipShownAgainByTheClosingTouchStays) {
     service().showItemTips(sample(10012));
     advance(100ms);
     EXPECT_TRUE(showsText("可获得3铜钱"));
+}
+
+// A pill or a purse says what each one gives, as using it does, however many there are: its description is no sum
+// that the stack's count would fill.
+TEST_F(ItemTips, APillOrAPurseSaysWhatEachOneGives) {
+    for (const int tid : {1040003, 1060005}) {
+        SCOPED_TRACE(tid);
+        service().showItemTips(sample(tid));
+        advance(100ms);
+        const auto each = ConfigManager::getItemData(tid)->effect_param.at(0);
+        EXPECT_THAT(textOf("labDescription"), testing::HasSubstr(fmt::format("获得{}", each)));
+        view<TipHudView>().doPropClose();
+    }
 }
 
 TEST_F(ItemTips, ATimeLimitIsADurationOrCountsDown) {
