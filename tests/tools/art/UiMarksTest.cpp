@@ -80,7 +80,7 @@ TEST(UiMarks, SignsAreDrawnNotTakenFromTheEmojiFontsKeysAndPhotoTiles) {
                                      "♊", "♋", "♌", "♍", "♎", "♏", "♐", "♑", "♒", "♓", "⛎", "🔄", "🔃",
                                      "🔁", "🔂", "🔀", "⏸",  "⏯",  "⏹",  "⏺",  "⏏",  "🆗", "🆕", "🆙", "🆒", "🆓",
                                      "🆖", "🔢", "🔠", "ℹ",  "🈵", "🈶", "🈚", "🈸", "🈺", "🈷", "🉐", "🈹", "🈲",
-                                     "🉑", "🈴", "🈳", "🈁", "🈂", "🈯", "💟", "🔟", "#️⃣"};
+                                     "🉑", "🈴", "🈳", "🈁", "🈂", "🈯", "💟", "🔟", "#️⃣",  "🌠", "🎆", "🎇", "🌌"};
     const int layers =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
             EXPECT_FALSE(keys.contains(layer.word(0, "")))
