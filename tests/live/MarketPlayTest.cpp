@@ -184,6 +184,38 @@ TEST_F(MarketPlay, AnExpiredListingIsRelistedAndAnotherTakenDown) {
     EXPECT_GE(held(STONE), stones - 2);
 }
 
+// The seller's page lists his own goods too: one that another buys leaves it, as it leaves his sale window.
+TEST_F(MarketPlay, AListingThatAnotherBuysLeavesTheSellersPage) {
+    RawPlayer buyer(server, "buyer");
+    makeBuyer(buyer);
+    gm(fmt::format("item {} 5", STONE));
+    advance(0.5s);
+    MarketController::get().openEnter();
+    advance(0.5s);
+    click("btnSale");
+    advance(0.5s);
+    const auto sellable = market().getCanSaleItems();
+    const auto found = std::ranges::find_if(sellable, [](const Item& item) { return item->getTid() == STONE; });
+    ASSERT_NE(found, sellable.end());
+    click(fmt::format("pgv2/{}", found - sellable.begin()));
+    click("btnOnSale");
+    advance(0.5s);
+    ASSERT_EQ(market().getMyOnSaleList().size(), 1U);
+    close<MarketSaleView>();
+    advance(0.5s);
+    ASSERT_EQ(market().getCurTypeGoodDatas().size(), 1U);
+    EXPECT_FALSE(isVisible("wtNoSale"));
+
+    buyer.send(CS_SALE_BUY{.index = market().getMyOnSaleList().front().index});
+    advance(1s);
+    ASSERT_FALSE(buyer.received<SC_SALE_OP_SUCC>().empty());
+    EXPECT_TRUE(market().getMyOnSaleList().empty());
+    EXPECT_TRUE(market().getCurTypeGoodDatas().empty());
+    EXPECT_TRUE(isVisible("wtNoSale"));
+    letMessagesPass();
+    inspect<MarketView>("sold");
+}
+
 TEST_F(MarketPlay, GoldAndItemsAreConservedThroughRepeatedTapsAndACutConnection) {
     RawPlayer seller(server, "seller");
     seller.gm("level 60");

@@ -29,3 +29,15 @@ bool MarketGoodsPages::remove(int key, std::int64_t index) {
     std::erase_if(found->second.goods, [index](const MarketGoodRecord& good) { return good.index == index; });
     return true;
 }
+
+bool MarketGoodsPages::removeIf(int key, const std::function<bool(const MarketGoodRecord&)>& picks) {
+    const auto found = _lists.find(key);
+    if (found == _lists.end()) return false;
+    List& list = found->second;
+    const auto taken = std::erase_if(list.goods, [&](const MarketGoodRecord& good) {
+        if (!picks(good)) return false;
+        list.held.erase(good.index);
+        return true;
+    });
+    return taken > 0;
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <unordered_set>
@@ -29,6 +30,8 @@ public:
     std::optional<MarketPageInfo> infoOf(int key) const;
     /// False when the key's list does not hold it.
     bool remove(int key, std::int64_t index);
+    /// Takes out of the key's list every listing that `picks`; false when it took none.
+    bool removeIf(int key, const std::function<bool(const MarketGoodRecord&)>& picks);
 
 private:
     struct List {

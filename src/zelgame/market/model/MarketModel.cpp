@@ -22,6 +22,7 @@
 #include "zelgame/funcOpen/model/FuncOpenModel.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/market/MarketController.h"
 #include "zelgame/market/MarketEvents.h"
 #include "zelgame/market/model/MarketPrices.h"
@@ -305,8 +306,18 @@ void MarketModel::collectSalableGoods() {
 
 void MarketModel::updateMyOnSaleList(const std::vector<MarketGoodRecord>& goods) {
     _own.replace(knownGoods(goods), GameData::get().getServerTime());
+    dropOwnGoodsNoLongerListed();
     fireGlobalEvent(Event::MarketUpdateMyGoodList{});
     fireGlobalEvent(Event::MarketEnterIconRed{});
+}
+
+// A listing of the player's own that was sold leaves the goods shown with his list, as a bought one leaves the buyer's.
+void MarketModel::dropOwnGoodsNoLongerListed() {
+    const std::string& playerId = MainPlayData::get().playerId;
+    const bool dropped = _pages.removeIf(_query.key(), [&](const MarketGoodRecord& good) {
+        return good.seller_id == playerId && !_own.find(good.index);
+    });
+    if (dropped) fireGlobalEvent(Event::MarketUpdateGoodsList{});
 }
 
 void MarketModel::afterOnSale(const MarketGoodRecord& good) {

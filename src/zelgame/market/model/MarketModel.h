@@ -94,6 +94,7 @@ private:
     void resetData();
     void emptyGoods();
     void storeLinkGoods(const SC_SALE_ITEMLIST& packet);
+    void dropOwnGoodsNoLongerListed();
     void collectSalableGoods();
     void startCountdown();
     void onCountdown(double seconds);
