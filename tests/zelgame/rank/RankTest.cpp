@@ -209,6 +209,9 @@ TEST_F(Leaderboards, EachBoardShowsItsColumnsAndAnEmptyOneIsNotAskedAgain) {
         click(fmt::format("lvTabs/{}", tab));
         advance(0.5s);
         EXPECT_EQ(view<RankView>().getSelectedBoard(), tab + 1);
+        // The boards' column is the game's side tabs, the chosen one gold.
+        EXPECT_EQ(widget(fmt::format("lvTabs/{}/tabChosen", tab)).getBackground(), "tab_side_selected.png");
+        EXPECT_EQ(widget("lvTabs/0/tabNormal").getBackground(), "tab_side_normal.png");
         inspect<RankView>(name);
     }
     EXPECT_TRUE(showsText("阶"));
