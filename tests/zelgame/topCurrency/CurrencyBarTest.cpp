@@ -54,9 +54,9 @@ TEST_F(CurrencyBar, FollowsTheWindowThatDealsInACurrency) {
     EXPECT_FALSE(isOpen<TopCurrencyView>());
     open<VipView>();
     advance(100ms);
-    MainPlayData::get().copper = 1234567890;
+    MainPlayData::get().copper = 2387146052;
     fireGlobalEvent(Event::UpdateCopper{});
-    EXPECT_EQ(textOf("gold3/count"), "1234567890");
+    EXPECT_EQ(textOf("gold3/count"), "2387146052");
     inspect<TopCurrencyView>();
 
     click("gold3/btnAdd");
