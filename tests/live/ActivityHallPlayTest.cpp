@@ -221,7 +221,7 @@ TEST_F(ActivityHallPlay, EitherEscortPeriodDoublesItsAwardsAndTheDailyRowWearsTh
 TEST_F(ActivityHallPlay, ANoticeThatComesWhileAnotherStandsTakesItsPlace) {
     gm("clockto 20 50");
     advanceUntil([this] { return isOpen<ActivityNoticeView>(); });
-    EXPECT_EQ(textOf("labTitle"), "美人秘境") << "running since half past seven";
+    EXPECT_EQ(textOf("labTitle"), "幻境首领") << "running since half past seven";
     gm("level 300");  // the peak competition opens at 21:00 and announces itself
     advance(2s);
     for (int jump = 0; jump < 3 && textOf("labTitle") != "巅峰竞技"; ++jump) {

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 
 #include "core/managers/ConfigManager.h"
+#include "core/utils/Lang.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/StatePicture.h"
@@ -8,7 +10,10 @@
 #include "protocol/PetDreamlandProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayHallProtocol.h"
+#include "schema/activity_all.h"
+#include "schema/function_open.h"
 #include "schema/pet_dungeon.h"
+#include "schema/time_table.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
@@ -77,6 +82,30 @@ protected:
         return info;
     }
 };
+
+// The boss is called by one name wherever the player meets it: the hall's row and its timetable's help, the function
+// that opens it and the window itself.
+TEST_F(PetDreamland, TheHallAndItsTimetableNameTheBossAsItsWindowIsTitled) {
+    constexpr int DREAMLAND_FUNCTION = 132;
+    const int activity = PlayHallDefine::ActivityIdList::PetDreamland;
+    const std::string name = conf(table::activity_all).find(activity)->name_c;
+    open<PetDreamlandView>();
+    EXPECT_TRUE(showsText(name)) << name;
+    EXPECT_EQ(conf(table::function_open).find(DREAMLAND_FUNCTION)->name, name);
+    const auto& timetable = conf(table::time_table);
+    const auto row = std::ranges::find(timetable, activity, &TimeTableRow::activity_id);
+    ASSERT_NE(row, timetable.end());
+    EXPECT_EQ(row->name, name);
+    EXPECT_TRUE(lang(std::stoi(row->describe)).starts_with(name + "：")) << lang(std::stoi(row->describe));
+}
+
+// An empty place of the formation tells where the companions to put in it stand.
+TEST_F(PetDreamland, AnEmptyPlaceOfTheFormationPointsToTheSideOfTheCompanions) {
+    receivePets();
+    open<PetDreamlandFormationView>();
+    ASSERT_TRUE(showsText("点击右侧美人上阵"));
+    EXPECT_GE(widget("lvPets").getDerivedRect().x, widget("lvPositions").getDerivedRect().right());
+}
 
 TEST_F(PetDreamland, FormationEditsSendTheWholeNewList) {
     receive(SC_PET_DREAMLAND_INFO{.boss_hp = 100, .boss_hp_max = 100, .formation = formation({"a", "b", "c"})});
