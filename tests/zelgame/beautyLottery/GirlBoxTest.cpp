@@ -260,9 +260,10 @@ TEST_F(GirlBox, ACountThatCameLateTakesBackWhatWasSaidOfTheDrawsMissing) {
     receive(SC_SUPER_BEAUTY_BOX_OPEN{.result = 0});
     advance(0.5s);
     ASSERT_TRUE(isOpen<SuperLotteryView>());
-    inspect<SuperLotteryView>("after a late count");
     EXPECT_TRUE(showsText(lang(text::SuperBoxActivated)));
     EXPECT_FALSE(showsText(lang(text::SuperBoxDrawsMissing, 7)));
+    letMessagesPass();
+    inspect<SuperLotteryView>("after a late count");
 }
 
 TEST_F(GirlBox, TheEntranceShowsTheLockedAndCountingSuperBoxAndTheResultItsCardAndGoldLooks) {

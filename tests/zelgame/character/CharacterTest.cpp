@@ -100,6 +100,7 @@ TEST_F(CharacterWindow, ALockedFitSlotReadsItsUnlockRule) {
     click("slot5");
     advance(300ms);
     EXPECT_TRUE(showsText("60级开启"));
+    letMessagesPass();
     inspect<CharacterView>("lockedSlots");
 }
 

@@ -123,6 +123,7 @@ TEST_F(FestivalExchangePage, TheButtonsAskHowManyTimesAndAGrantShowsTheAwardsTim
     click("pgv/1/btnExchange");
     EXPECT_TRUE(showsText("兑换材料不足"));
     EXPECT_FALSE(isOpen<SpringExchangeNumberView>());
+    letMessagesPass();
 
     click("pgv/0/btnExchange");
     EXPECT_EQ(textOf("ebNum"), "3");

@@ -224,6 +224,7 @@ TEST_F(OperatePages, TheSalePageCountsDownToMidnightAndAsksBeforeBuying) {
     advance(100ms);
     EXPECT_TRUE(isVisible("pgvList/1/imgSoldOut"));
     EXPECT_FALSE(isVisible("pgvList/1/btnBuy"));
+    letMessagesPass();
     inspect<OperateActivityView>("sale-bought");
 
     EXPECT_TRUE(model().isRedShowOnLimitBuy());

@@ -133,6 +133,7 @@ TEST_F(PetExchanges, TheLoftShowsEachClassWithItsTalentsAndWays) {
     receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 1, .tid = 2190001, .count = 5, .pos = 1}}});
     click("index2/talent/scInfo/btnRaise");
     EXPECT_EQ(lastSent<CS_PIC_GIFT_LVUP>().tid, 223);
+    letMessagesPass();
 
     game().ui().findView<PetTalentLoftMasterView>()->openTabViewByIndex(PetTalentLoftConst::Shadow);
     step();

@@ -136,6 +136,7 @@ TEST_F(SpellArrayPage, TheRingPutsTheRaisedSpellFirstAndRaisesOrRefuses) {
     clearSent();
     click("btnBreak");
     EXPECT_TRUE(sent<CS_SPELL_ARRAY_UP_LV>().empty()) << "no material";
+    letMessagesPass();
     stock({{BREAK_MATERIAL, 5}});
     click("btnBreak");
     click("btnBreak");
