@@ -8,6 +8,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
@@ -298,6 +299,11 @@ struct Moneys {
     std::vector<std::pair<int, std::string>> barMarks;
 };
 
+/// The moneys that pay for things, which show on the badges of paying and buying.
+std::set<std::string> payingMoneys() {
+    return {"元宝", "绑元", "铜钱"};
+}
+
 Moneys moneysOf(const std::map<std::string, art::Recipe>& recipes, const std::map<int, nlohmann::json>& items) {
     Moneys moneys;
     moneys.barMarks = {{10001, "img_money.png"},      {10012, "img_money01.png"},         {10003, "img_money03.png"},
@@ -321,8 +327,9 @@ Moneys moneysOf(const std::map<std::string, art::Recipe>& recipes, const std::ma
 // token, purse, medal, book, fragment, card or dust in the bag looks like a money, nor does the skill box's spirit
 // jade, which is paid for with the gold. Two moneys never share a mark, but for the bound gold, which is the gold
 // with a lock on the bar. A rank's badge wears no money's mark, and no badge the honour's: a grade or a place in a
-// contest is a trophy. The festival points' red envelope shows in the festival's own pictures alone, never on a
-// badge or banner of paying in gold.
+// contest is a trophy. A money earned in play marks no button of the HUD or place of the map but one of its own name:
+// the dungeons' button and the way out of a map are no spirit energy. The festival points' red envelope shows in the
+// festival's own pictures alone, never on a badge or banner of paying in gold.
 TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
     const auto recipes = artSample::allRecipes();
     const auto items = itemsById();
@@ -345,6 +352,7 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
             EXPECT_EQ(money->second, name) << name << " looks like " << money->second;
         }
     }
+    const std::set<std::string> paying = payingMoneys();
     const std::string honour = iconPicture(recipes, items.at(10004));
     const std::string festivalMark = "img_money08.png";
     const std::string envelope = pictureOf(recipes, festivalMark);
@@ -352,6 +360,13 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
         const std::string picture = layer.word(0, "");
         EXPECT_TRUE(picture != envelope || file == "newYearActivity.art" || recipe.name == festivalMark)
             << recipe.name << " of " << file << " sends out the festival points' red envelope";
+        const bool sign =
+            std::ranges::any_of(std::initializer_list<std::string_view>{"hud_btn", "hud_notice", "map_mark"},
+                                [&](std::string_view kind) { return recipe.name.starts_with(kind); });
+        const auto money = moneys.byPicture.find(picture);
+        EXPECT_FALSE(sign && money != moneys.byPicture.end() && !paying.contains(money->second) &&
+                     layer.text("label") != money->second)
+            << recipe.name << " of " << file << " wears " << money->second << "'s mark";
         if (layer.kind() != "badge") return;
         const bool rank = recipe.name.find("ank") != std::string::npos || layer.text("label").ends_with("榜") ||
                           layer.text("label").ends_with("强");
@@ -378,6 +393,23 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
         for (const art::Layer& sign : recipes.at(mark).layers)
             EXPECT_TRUE(hasLayer(sign.kind(), sign.words())) << picture << " lacks " << sign.word(0, "");
     }
+}
+
+// A money lies on the ground as its own mark, as the bag and the bar show it, each money under a drop kind of its own:
+// honour that lies as a cash coin reads as copper until it is picked up.
+TEST(UiMarks, AMoneyLiesOnTheGroundAsItsOwnMark) {
+    const auto recipes = artSample::allRecipes();
+    std::map<int, std::string> moneyOfKind;
+    for (const auto& [id, item] : itemsById()) {
+        if (item.at("itemkind") != "货币") continue;
+        const std::string name = item.at("name");
+        const int kind = item.value("drop_type", 0);
+        const auto& layers = recipes.at(fmt::format("icons/drop/{}.png", kind)).layers;
+        EXPECT_EQ(pictureOf(layers.at(1)), iconPicture(recipes, item)) << name;
+        const auto& [entry, fresh] = moneyOfKind.emplace(kind, name);
+        EXPECT_EQ(entry->second, name) << name << " lies on the ground as " << entry->second;
+    }
+    EXPECT_GT(moneyOfKind.size(), 10U);
 }
 
 // A fragment is a shard of what it makes, broken off along a jagged edge, not a piece of a jigsaw or a reel of thread:
@@ -491,9 +523,12 @@ std::set<std::string> signsOf(const art::Recipe& recipe) {
 }
 
 // Each activity of the hall wears a sign of its own, in its row and on its battlefield card: two wars under one red
-// flag, or an arena's trophy on another arena's card, read as one activity.
+// flag, or an arena's trophy on another arena's card, read as one activity; and a money's mark on an activity reads as
+// what it pays out, as the guild's contribution would on the territory war.
 TEST(UiMarks, EachActivityOfTheHallWearsASignOfItsOwn) {
     const auto recipes = artSample::allRecipes();
+    const Moneys moneys = moneysOf(recipes, itemsById());
+    const std::set<std::string> paying = payingMoneys();
     std::map<std::set<std::string>, std::string> activityOfSigns;
     int pictures = 0;
     for (const auto& row : artSample::rowsOf("activity_all.json")) {
@@ -504,6 +539,11 @@ TEST(UiMarks, EachActivityOfTheHallWearsASignOfItsOwn) {
             ++pictures;
             const auto [entry, fresh] = activityOfSigns.emplace(signsOf(recipes.at(picture)), name);
             EXPECT_EQ(entry->second, name) << picture << " wears the sign of " << entry->second;
+            for (const std::string& sign : signsOf(recipes.at(picture))) {
+                const auto money = moneys.byPicture.find(sign);
+                EXPECT_TRUE(money == moneys.byPicture.end() || paying.contains(money->second))
+                    << picture << " of " << name << " wears " << money->second << "'s mark";
+            }
         }
     }
     EXPECT_GT(pictures, 15);

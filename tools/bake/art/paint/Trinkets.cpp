@@ -3,8 +3,11 @@
 // festival's points: a golden ring set with a cabochon of red jade, a medal of honour on its red ribbon, the casket's
 // lottery card, the thunder drum of red lacquer, a heap of star dust, a bead of soul jade, the sign of fortune pasted
 // up at the new year, the card that a money is paid out on, the pearls of the experiences, the lantern festival's
-// sweet dumplings and the swords and shield of merit won in battle.
+// sweet dumplings, the swords and shield of merit won in battle, the round token of a guild member's contribution, the
+// herald's horn of a good name and the cloud of spirit energy.
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "art/draw/Lettering.h"
 #include "art/paint/Painter.h"
@@ -30,6 +33,10 @@ constexpr Color SKILL_JADE = rgb(0x3cc48a);
 constexpr Color XINFA_AZURE = rgb(0x4a8ef0);
 constexpr Color EXPERIENCE_GOLD = rgb(0xf0b030);
 constexpr Color PORCELAIN_BLUE = rgb(0x2f5fb0);
+constexpr Color GUILD_NAVY = rgb(0x27467a);
+constexpr Color CORD_RED = rgb(0xd03a2e);
+constexpr Color HORN_IVORY = rgb(0xf0dcb0);
+constexpr Color SPIRIT_MINT = rgb(0x8ff0d8);
 
 /// A ring of gold seen from a little above, its bezel set with a round cabochon of red jade.
 void ring(Canvas& c) {
@@ -243,6 +250,80 @@ void warMerit(Canvas& c) {
     c.star({0, 3}, 14, 6, 5).outlined(MEDAL_GOLD.light(0.3), MEDAL_GOLD.dark(0.5), 1.2);
 }
 
+/// What a member has given his guild: a round token of dark blue lacquer in a golden rim, lettered 贡 in gold, hung
+/// from a red cord knotted above it, a red tassel below. Round, where the token of command is a tall tablet.
+void guildToken(Canvas& c) {
+    c.move({0, 36}).line({-8, 54}).line({8, 54}).close();
+    lit(c, {-8, 36, 16, 18}, CORD_RED, 1.4);
+    c.move({-12, -46}).curve({-18, -30}, {0, -34}, {0, -34}).curve({0, -34}, {18, -30}, {12, -46});
+    c.stroke(CORD_RED.dark(0.45), 6);
+    c.move({-12, -46}).curve({-18, -30}, {0, -34}, {0, -34}).curve({0, -34}, {18, -30}, {12, -46});
+    c.stroke(CORD_RED, 3.6);
+    c.circle({0, -46}, 6);
+    lit(c, around({0, -46}, 6), CORD_RED, 1.4);
+    drawDisc(c, around({0, 2}, 38), GUILD_NAVY, BRASS);
+    c.circle({0, 2}, 29).stroke(BRASS.light(0.2), 1.8);
+    drawLettering(c, "贡", {0, 3}, 40, FORTUNE_GOLD, INK);
+}
+
+/// A good name, told far and wide: a herald's horn of ivory bound in gold, curving up from its mouthpiece to a wide
+/// golden bell, a red tassel hanging from it, and the rings of its call going out.
+void heraldsHorn(Canvas& c) {
+    c.translate({-6, 8});
+    c.move({-46, 30}).curve({-14, 30}, {4, 14}, {10, -30});
+    c.line({46, -4}).curve({24, 6}, {-10, 40}, {-46, 40}).close();
+    c.outlined(Brush::vertical({-46, -30, 92, 70}, {HORN_IVORY.light(0.4), HORN_IVORY, HORN_IVORY.dark(0.35)}),
+               HORN_IVORY.dark(0.65), 2.2);
+    c.move({-34, 38}).line({-30, 50}).stroke(CORD_RED.dark(0.3), 3);
+    c.move({-30, 50}).line({-36, 62}).line({-24, 62}).close();
+    lit(c, {-36, 50, 12, 12}, CORD_RED, 1.2);
+    for (const auto& [from, to] : {std::pair{Point{-32, 29}, Point{-32, 41}}, {Point{-2, 21}, Point{-10, 36}}}) {
+        c.move(from).line(to).stroke(INK.alpha(0.7), 8);
+        c.move(from).line(to).stroke(metal({-36, 18, 36, 24}, BRASS), 5.6);
+    }
+    {
+        // The bell's golden mouth, turned along the rim of the horn.
+        const Canvas::Scope scope(c);
+        c.translate({28, -17}).rotate(0.62);
+        c.ellipse({}, 23, 8).outlined(metal({-23, -8, 46, 16}, BRASS), INK.alpha(0.8), 1.8);
+        c.ellipse({}, 16, 4.4).fill(HORN_IVORY.dark(0.7));
+    }
+    c.rect({-52, 29, 8, 12}, 2);
+    lit(c, {-52, 29, 8, 12}, BRASS, 1.2);
+    for (const double radius : {30.0, 40.0}) c.arc({28, -17}, radius, -1.75, -0.35).stroke(FORTUNE_GOLD, 3.6);
+    c.move({-38, 33}).curve({-12, 32}, {0, 16}, {6, -20}).stroke(WHITE.alpha(0.55), 2.4);
+}
+
+/// One curl of an auspicious cloud, winding in from `at` for a turn and a half.
+void cloudCurl(Canvas& c, Point at, double radius, double from, double turn) {
+    constexpr int STEPS = 24;
+    for (int i = 0; i <= STEPS; ++i) {
+        const double t = static_cast<double>(i) / STEPS;
+        const Point p = at + polar(from + turn * t * 1.5 * TURN, radius * (1 - 0.75 * t));
+        if (i == 0)
+            c.move(p);
+        else
+            c.line(p);
+    }
+}
+
+/// The energy of the spirit: an auspicious cloud of pale jade in a soft glow, its two ends curling in on themselves,
+/// with glints of light above it.
+void spiritCloud(Canvas& c) {
+    c.glow({0, 6}, 50, SPIRIT_MINT.alpha(0.5));
+    c.move({-38, 24}).curve({-56, 22}, {-54, -4}, {-36, -4}).curve({-36, -24}, {-10, -30}, {-4, -14});
+    c.curve({4, -36}, {38, -32}, {34, -8}).curve({54, -8}, {56, 22}, {38, 24}).close();
+    c.outlined(Brush::vertical({-56, -36, 112, 60}, {WHITE, SPIRIT_MINT, SPIRIT_MINT.dark(0.3)}), SPIRIT_MINT.dark(0.6),
+               2.4);
+    cloudCurl(c, {-36, 10}, 12, PI, 1);
+    c.stroke(SPIRIT_MINT.dark(0.55), 3);
+    cloudCurl(c, {36, 10}, 12, 0, -1);
+    c.stroke(SPIRIT_MINT.dark(0.55), 3);
+    c.move({-20, -10}).curve({-12, -22}, {4, -20}, {6, -8}).stroke(WHITE.alpha(0.8), 3);
+    for (const auto& [at, size] : {std::pair{Point{-14, -42}, 9.0}, {Point{20, -46}, 7.0}, {Point{42, -32}, 5.0}})
+        c.star(at, size, size * 0.28, 4).fill(WHITE);
+}
+
 }  // namespace
 
 bool drawTrinket(Canvas& canvas, std::string_view name, Box box) {
@@ -259,7 +340,10 @@ bool drawTrinket(Canvas& canvas, std::string_view name, Box box) {
                                                {"skillexp", skillExperience},
                                                {"xinfaexp", xinfaExperience},
                                                {"dumplings", sweetDumplings},
-                                               {"warmerit", warMerit}};
+                                               {"warmerit", warMerit},
+                                               {"guildtoken", guildToken},
+                                               {"heraldshorn", heraldsHorn},
+                                               {"spiritcloud", spiritCloud}};
     return drawFitted(TRINKETS, name, canvas, box);
 }
 
