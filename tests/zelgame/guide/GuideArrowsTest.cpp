@@ -4,6 +4,7 @@
 
 #include "core/ui/UIDefine.h"
 #include "core/utils/Lang.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UI.h"
@@ -415,6 +416,42 @@ TEST_F(GuideArrows, ABubbleLeavesTheTextRoundItsTargetInSight) {
         EXPECT_NEAR(pointer.center().y, place.center().y, 1) << "the arrow points at the button's middle";
         guide().removeGuideArrow();
         window->removeFromParent();
+        step();
+    }
+}
+
+// The step's mask dims the screen round the bright copy of its target; a step that shows a hole dims it less, and not
+// in the hole.
+TEST_F(GuideArrows, AStepsMaskDimsTheScreenRoundTheBrightCopyOfItsTarget) {
+    struct Case {
+        const char* what;
+        bool withHole;
+        double dimmedTo;
+    };
+    for (const auto& [what, withHole, dimmedTo] : {Case{"plain", false, 0.7}, Case{"with a hole", true, 0.85}}) {
+        SCOPED_TRACE(what);
+        const auto target = guideTargetButton();
+        target->setBackgroundColor(engine::Color::rgb(230, 200, 120));
+        const auto hole = guideTargetButton("hole");
+        hole->setDerivedPosition({900, 300});
+        step();
+        // Above the player's figure and the bubble, and round the hole.
+        const engine::Rect away{100, 500, 200, 150};
+        const auto brightness = [](const engine::Rect& area) {
+            return PictureLook::brightnessOf(area, game().director().captureFrame());
+        };
+        const double bareAway = brightness(away);
+        const double bareTarget = brightness(target->getDerivedRect());
+        const double bareHole = brightness(hole->getDerivedRect());
+
+        guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 3, false, withHole ? hole : nullptr);
+        step();
+        EXPECT_NEAR(brightness(away) / bareAway, dimmedTo, 0.02);
+        EXPECT_NEAR(brightness(widget("guideBtn").getDerivedRect()) / bareTarget, 1, 0.02) << "the copy is bright";
+        if (withHole) EXPECT_NEAR(brightness(hole->getDerivedRect()) / bareHole, 1, 0.02) << "the hole is clear";
+        guide().stopGuide();
+        target->destroy();
+        hole->destroy();
         step();
     }
 }

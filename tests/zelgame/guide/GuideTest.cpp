@@ -4,6 +4,7 @@
 
 #include "core/GameConsts.h"
 #include "core/utils/Lang.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetManager.h"
 #include "protocol/CharacterProtocol.h"
@@ -414,6 +415,17 @@ TEST_F(Guides, TheTreasureGuideShowsTheWaysOfExperienceThroughAHoleAndThenPoints
     // Its text whole, not under the currency bar that stands over the window.
     EXPECT_TRUE(guideBubbleTextInSight());
     inspect<TrumpView>("ways-guide");
+    // The window is dimmed lightly round the ways, which show as brightly as with no guide.
+    const auto brightness = [this](std::string_view path) {
+        return PictureLook::brightnessOf(widget(path).getDerivedRect(), game().director().captureFrame());
+    };
+    const double figure = brightness("treasure");
+    const double ways = brightness("ways");
+    const auto mask = guide().getCurrentArrow()->getMask();
+    mask->setVisible(false);
+    EXPECT_NEAR(figure / brightness("treasure"), 0.85, 0.02);
+    EXPECT_NEAR(ways / brightness("ways"), 1, 0.02);
+    mask->setVisible(true);
 
     // A look: a tap anywhere passes it.
     tap({640, 40});

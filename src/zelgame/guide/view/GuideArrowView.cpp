@@ -15,6 +15,7 @@
 #include "core/mvc/BaseView.h"
 #include "platform/engine/action/Action.h"
 #include "platform/engine/scene/ClippingNode.h"
+#include "platform/engine/scene/ColorLayer.h"
 #include "platform/engine/text/TextLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
@@ -183,17 +184,15 @@ void GuideArrowView::createHole() {
     stencil->setAnchorPoint(0, 0);
     stencil->setSize({hole.width, hole.height});
     stencil->setPosition(mask->derivedToLocal({hole.x, hole.y}));
+    // Below a plain node no widget's layout reaches it: it takes its size now.
+    stencil->getSize();
 
     const auto clipping = std::make_shared<engine::ClippingNode>(stencil);
     clipping->setInverted(true);
     clipping->setAlphaThreshold(0);
     clipping->setName("guideHole");
-    const auto dim = std::make_shared<zel::Widget>();
-    dim->setAnchorPoint(0, 0);
-    dim->setSize(mask->getSize());
-    dim->setBackgroundColor(engine::Color::rgb(0, 0, 0, HOLE_DIM_OPACITY));
-    dim->setTouchEnabled(false);
-    clipping->addChild(dim);
+    clipping->addChild(
+        std::make_shared<engine::ColorLayer>(engine::Color::rgb(0, 0, 0, HOLE_DIM_OPACITY), mask->getSize()));
     mask->getRenderer().addChild(clipping, HOLE_ORDER);
 }
 
