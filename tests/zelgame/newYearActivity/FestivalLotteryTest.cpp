@@ -107,6 +107,27 @@ TEST_F(FestivalLotteryPage, LogsTakeEachIdOnceNewestFirstAndKeepTwenty) {
     EXPECT_EQ(updated.size(), 2U) << "two empty lists tell nothing";
 }
 
+// The two logs are tabs of the game's look over the list, the chosen one gold, and the list shows the chosen log.
+TEST_F(FestivalLotteryPage, TheLogTabsShowTheChosenLogOnTheGoldTab) {
+    panel(3, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}});
+    receive(SC_SEND_FESTIVAL_DRAW_LOG{.personal = {logRecord(2, 1000, "月下客")}, .server = {logRecord(1, 1000)}});
+    openPage();
+    advance(std::chrono::milliseconds(300));
+    const auto tabLooks = [this] {
+        return std::pair{widget("AllServerRecord").getWidgets().at(0)->isVisible() ? "chosen" : "other",
+                         widget("PersonalRecord").getWidgets().at(0)->isVisible() ? "chosen" : "other"};
+    };
+    EXPECT_EQ(tabLooks(), std::pair("chosen", "other"));
+    EXPECT_EQ(widget("AllServerRecord").getWidgets().at(0)->getBackground(), "tab_selected.png");
+    EXPECT_EQ(widget("PersonalRecord").getWidgets().at(1)->getBackground(), "tab_normal.png");
+    EXPECT_TRUE(showsText("花间酒"));
+    EXPECT_FALSE(showsText("月下客"));
+    click("PersonalRecord");
+    EXPECT_EQ(tabLooks(), std::pair("other", "chosen"));
+    EXPECT_TRUE(showsText("月下客"));
+    EXPECT_FALSE(showsText("花间酒"));
+}
+
 TEST_F(FestivalLotteryPage, TheShownAwardIsTheFirstClaimableElseTheFirstAheadElseTheLastClaimed) {
     struct Case {
         std::vector<FestivalDrawAccAward> awards;
