@@ -183,4 +183,31 @@ TEST(SerpentLooks, ADragonSeenFromTheSideOpensItsJaws) {
     EXPECT_GT(fangs, 60) << "pixels of the fangs";
 }
 
+// The heads of a many-headed serpent fan out on necks of their own, wider than the coils they rise from, so that the
+// crown reads as so many snakes: heads packed shoulder to shoulder over a mound read as a head of broccoli.
+TEST(SerpentLooks, AManyHeadedSerpentsHeadsFanOutWiderThanItsCoils) {
+    const auto recipe = art::parseRecipes("h.png  serpent #3f7a3e heads=9 girth=18 240x240 facing=5", "f").front();
+    const art::Canvas canvas = art::paintRecipe(recipe, 0);
+    const art::Box ink = canvas.inkBox();
+    ASSERT_GT(ink.h, 0);
+    // The widest row of solid ink between two heights of the figure, as shares of its height from the top.
+    const auto widthBetween = [&](double from, double to) {
+        constexpr std::uint32_t SOLID = 160;
+        const auto pixels = canvas.pixels();
+        int widest = 0;
+        for (int y = static_cast<int>(ink.y + ink.h * from); y < static_cast<int>(ink.y + ink.h * to); ++y) {
+            int left = canvas.width(), right = -1;
+            for (int x = 0; x < canvas.width(); ++x) {
+                if (pixels[y * canvas.width() + x] >> 24 < SOLID) continue;
+                left = std::min(left, x);
+                right = x;
+            }
+            widest = std::max(widest, right - left + 1);
+        }
+        return widest;
+    };
+    const int crown = widthBetween(0, 0.4), coils = widthBetween(0.75, 1);
+    EXPECT_GT(crown, coils * 1.75) << "the heads span " << crown << ", the coils " << coils;
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 // Long creatures that crawl on their bellies or on short legs: snakes, many-headed hydras and long dragons.
+#include <cmath>
+
 #include "art/figure/Sculptors.h"
 
 namespace art {
@@ -10,8 +12,11 @@ constexpr double BODY_LENGTH = 130;
 /// How far the coils swing out to either side.
 constexpr double COIL_SWING = 24;
 constexpr double NECK_HEIGHT = 46;
-/// How far apart the heads of a many-headed creature stand.
-constexpr double HEAD_GAP = 11;
+/// How far to either side of upright the outer necks of a many-headed creature lean, in radians.
+constexpr double FAN_HALF_ANGLE = 1.1;
+/// How much longer than a single neck the necks of many heads reach, and how much shorter every other one is.
+constexpr double FAN_REACH = 40;
+constexpr double FAN_STAGGER = 16;
 constexpr Color TONGUE = rgb(0xc8303c);
 constexpr Color MOUTH = rgb(0x8a1c24);
 constexpr int WHISKER_STEPS = 6;
@@ -186,11 +191,14 @@ void addHead(const Serpent& s, Ball head) {
 std::vector<Vec> headPlaces(const Serpent& s, Vec neckRoot, int heads) {
     const double sway = wave(s.moment.t + 0.2) * 2;
     if (heads == 1) return {neckRoot + Vec{sway, NECK_HEIGHT, 14}};
+    // The necks fan out on an arc, every other one shorter, so that each head stands clear of its neighbours and the
+    // crown of heads reads as so many snakes rather than one round mass.
     std::vector<Vec> places;
     for (int i = 0; i < heads; ++i) {
-        const double offset = i - (heads - 1) / 2.0;
-        const double lean = offset / std::max(1.0, (heads - 1) / 2.0);
-        places.push_back(neckRoot + Vec{offset * HEAD_GAP + sway, NECK_HEIGHT + 12 - 16 * lean * lean,
+        const double lean = (i - (heads - 1) / 2.0) / std::max(1.0, (heads - 1) / 2.0);
+        const double angle = lean * FAN_HALF_ANGLE;
+        const double reach = NECK_HEIGHT + FAN_REACH - (i % 2) * FAN_STAGGER;
+        places.push_back(neckRoot + Vec{std::sin(angle) * reach + sway, std::cos(angle) * reach * 0.85,
                                         10 - 6 * std::abs(lean) + 4 * (i % 2)});
     }
     return places;
@@ -200,12 +208,12 @@ void addNecksAndHeads(const Serpent& s, int heads) {
     const Vec root = bodyAt(s, 1);
     const Vec fork = root + Vec{0, NECK_HEIGHT * 0.35, 4};
     const std::vector<Vec> places = headPlaces(s, root, heads);
-    const double headRadius = heads == 1 ? s.girth * 1.1 : s.girth * 0.62;
+    const double headRadius = heads == 1 ? s.girth * 1.1 : s.girth * 0.55;
     s.rig.solid({{root, s.girth}, {fork, s.girth * (heads == 1 ? 0.9 : 1.05)}}, s.scales, 2);
     Vec low = places.front(), high = places.front();
     for (const Vec& head : places) {
         const Vec bend = between(fork, head, 0.5) + Vec{0, 0, -6};
-        const double neck = heads == 1 ? s.girth * 0.85 : s.girth * 0.4;
+        const double neck = heads == 1 ? s.girth * 0.85 : s.girth * 0.45;
         s.rig.chain({{fork, neck}, {bend, neck * 0.9}, {head, headRadius * 0.7}}, s.scales, 3);
         // The pale throat shows to whoever the creature faces.
         s.rig.patch({{between(fork, head, 0.3) + Vec{0, 0, neck * 0.7}, neck * 0.6},
