@@ -120,9 +120,11 @@ Ptr<zel::Widget> WidgetEffects::addWingEffect(Ptr<zel::Widget> widget, int effec
     const engine::Vec2 middle = offset.value_or(ownOffsetOf(effectId));
     if (addedEffectId != 0) createEffect(*wing, "middle", addedEffectId, middle, showSceneEffect);
     if (effectId != 0) {
-        createEffect(*wing, "right", effectId, middle + mirrorOffset, showSceneEffect);
-        const engine::Vec2 left = middle + engine::Vec2(-mirrorOffset.x, mirrorOffset.y);
-        createEffect(*wing, "left", effectId, left, showSceneEffect)->setFlippedX(true);
+        // The halves stand apart only to either side of a middle part; without one they meet at the middle.
+        const engine::Vec2 apart = addedEffectId != 0 ? mirrorOffset : engine::Vec2{};
+        createEffect(*wing, "right", effectId, middle + apart, showSceneEffect);
+        createEffect(*wing, "left", effectId, middle + engine::Vec2(-apart.x, apart.y), showSceneEffect)
+            ->setFlippedX(true);
     }
     return wing;
 }

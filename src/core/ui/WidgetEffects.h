@@ -40,7 +40,8 @@ public:
     static Ptr<zel::SpriteWidget> findEffect(Ptr<const zel::Widget> widget, int effectId,
                                              const std::string& suffix = {});
 
-    /// The child "wing": the effect and its mirror image to either side of an added one. An id of 0 leaves that out.
+    /// The child "wing": the effect and its mirror image, moved apart by the mirror offset to either side of an added
+    /// middle part; without one they meet at the middle. An id of 0 leaves that out.
     static Ptr<zel::Widget> addWingEffect(Ptr<zel::Widget> widget, int effectId, int addedEffectId,
                                           std::optional<engine::Vec2> offset = {}, engine::Vec2 mirrorOffset = {});
 

@@ -141,12 +141,16 @@ TEST_F(UIUtilTest, AnEffectPlayedOnceReportsOnceAndCanBePlayedAgain) {
     EXPECT_EQ(done, 2);
 }
 
-TEST_F(UIUtilTest, WingsAreMirroredAndReplaced) {
-    UIUtil::addWingEffect(holder, COIN, COIN);
-    const auto wing = UIUtil::addWingEffect(holder, SHIMMER, 0, {}, {30, 4});
-    EXPECT_EQ(wing->getWidgets().size(), 2U);
+TEST_F(UIUtilTest, WingsAreMirroredAndReplacedAndStandApartOnlyAroundAMiddlePart) {
+    auto wing = UIUtil::addWingEffect(holder, SHIMMER, COIN, {}, {30, 4});
+    EXPECT_EQ(wing->getWidgets().size(), 3U);
     EXPECT_EQ(wing->getChild("right")->getScreenCenter() - holder->getScreenCenter(), zel::Vec2(37, 4));
     EXPECT_EQ(wing->getChild("left")->getScreenCenter() - holder->getScreenCenter(), zel::Vec2(-23, 4));
+    wing = UIUtil::addWingEffect(holder, SHIMMER, 0, {}, {30, 4});
+    EXPECT_EQ(wing->getWidgets().size(), 2U) << "replaced";
+    EXPECT_EQ(wing->getChild("right")->getScreenCenter(), wing->getChild("left")->getScreenCenter())
+        << "without a middle part the two halves meet, the mirrored one spreading the other way";
+    EXPECT_TRUE(wing->getChild("left")->isFlippedX());
 }
 
 TEST_F(UIUtilTest, AFigureReplacesOnlyWhatChanged) {

@@ -200,4 +200,42 @@ TEST_F(AppearanceWindow, AFiguresStarsStayOnTheStageAndOffItsNameAndStep) {
     }
 }
 
+// A wing's showcase is one half drawn and the same half mirrored: the drawn half spreads to the left of the figure's
+// middle and its mirror to the right, whether or not a middle part stands between them, so that the two never cross
+// over the middle as a tangle of feathers.
+TEST_F(AppearanceWindow, AWingsTwoHalvesSpreadToEitherSideOfItsMiddle) {
+    // The share of a half's width that the two halves may have in common: about the root where they meet and the
+    // stars that twinkle there. Crossed halves share two thirds.
+    constexpr float MOST_SHARED = 0.5F;
+    report(WING, 12);
+    receive(SC_SEND_ACT_FIGURE_INFO{{{WING, 10011, 1, 0}}});
+    for (const auto& [modelId, name] : {std::pair{10005, "青羽, no middle part"}, std::pair{10011, "凤凰天翼"}}) {
+        SCOPED_TRACE(name);
+        openAt(WING, modelId);
+        advance(2s);
+        engine::Director& director = game().director();
+        const Ptr<zel::Widget> figure = widget("Model").getChild("figure");
+        ASSERT_TRUE(figure);
+        const float middle = figure->getScreenCenter().x;
+        const auto halfOf = [&](const char* side) {
+            for (const char* part : {"wing", "wingstand"}) {
+                const auto holder = figure->getChild(part);
+                const auto halves = holder ? holder->getChild("wing") : nullptr;
+                if (halves && holder->isVisible() && halves->getChild(side))
+                    return PictureLook::drawnArea(director, *halves->getChild(side));
+            }
+            return engine::Rect{};
+        };
+        const engine::Rect drawn = halfOf("right"), mirrored = halfOf("left");
+        ASSERT_GT(drawn.width, 0);
+        ASSERT_GT(mirrored.width, 0);
+        const float overlap = std::max(
+            0.0F, std::min(drawn.x + drawn.width, mirrored.x + mirrored.width) - std::max(drawn.x, mirrored.x));
+        EXPECT_LT(drawn.x + drawn.width / 2, middle) << "the drawn half spreads left of the middle";
+        EXPECT_GT(mirrored.x + mirrored.width / 2, middle) << "its mirror spreads right";
+        EXPECT_LT(overlap, drawn.width * MOST_SHARED) << "the halves share " << overlap << " of " << drawn.width;
+        close<ChangeAppearanceMasterView>();
+    }
+}
+
 }  // namespace

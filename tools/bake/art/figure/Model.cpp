@@ -65,6 +65,10 @@ const Names<std::pair<Role, Piece>> USES{
     {"swimmer", {SWIMMER, Piece::ALL}},
 };
 
+/// A showcase wing is a little shorter than a worn one, so that a pair spread to either side of a middle part stays on
+/// the narrow appearance stage, clear of the step plate at its side.
+constexpr double SHOWCASE_WING_LENGTH = 52;
+
 /// One weapon or a pair of wings without a bearer, for showcases.
 void sculptGear(Rig& rig, const Layer& layer, Moment moment) {
     if (layer.kind() == "weapon") {
@@ -73,11 +77,12 @@ void sculptGear(Rig& rig, const Layer& layer, Moment moment) {
                   Vec{0, 60 + 1.5 * wave(moment.t), 0} - direction * 21, direction);
         return rig.setHead({{0, 60, 0}, 36});
     }
-    // A showcase that the window mirrors draws its left wing only, and the mirror adds the right one.
+    // A showcase that the window mirrors draws only the wing that spreads to the viewer's left from the middle (the
+    // bearer's right, as a figure faces the viewer), and the mirror adds the other.
     const bool leftOnly = layer.flag("left");
     for (const double side : {-1.0, 1.0}) {
-        if (side > 0 && leftOnly) continue;
-        addWing(rig, parseColor(layer.word(0)), {side * 3, 50, 0}, side, 66, wave(moment.t));
+        if (side < 0 && leftOnly) continue;
+        addWing(rig, parseColor(layer.word(0)), {side * 3, 50, 0}, side, SHOWCASE_WING_LENGTH, wave(moment.t));
     }
     rig.setHead({{0, 70, 0}, 78});
 }
