@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -547,6 +548,22 @@ TEST(UiMarks, EachActivityOfTheHallWearsASignOfItsOwn) {
         }
     }
     EXPECT_GT(pictures, 15);
+}
+
+// A place of the charge window shows the gold that its goods buys, the gold's own mark and nothing else: a cash coin
+// over 300元宝 reads as copper. The dearest goods stand first, so no place shows more of the gold than the one before.
+TEST(UiMarks, AChargePlaceShowsTheGoldItsGoodsBuys) {
+    const auto recipes = artSample::allRecipes();
+    const std::string gold = pictureOf(recipes, "img_money.png");
+    std::size_t before = SIZE_MAX;
+    for (int place = 1; place <= 9; ++place) {
+        const art::Recipe& recipe = recipes.at(fmt::format("img_chargeMoney{}.png", place));
+        EXPECT_EQ(signsOf(recipe), std::set<std::string>{gold}) << recipe.name;
+        const auto gems = static_cast<std::size_t>(std::ranges::count_if(
+            recipe.layers, [&](const art::Layer& layer) { return layer.word(0, "") == gold; }));
+        EXPECT_LE(gems, before) << recipe.name;
+        before = gems;
+    }
 }
 
 // The spirit jade reads as a disc of jade at the size of a price, where it stands beside the count it charges: a wide
