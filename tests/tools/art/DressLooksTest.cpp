@@ -76,7 +76,7 @@ TEST_F(DressLooks, TheWorldAndTheWindowsDrawADressAlike) {
 // dress window's material and the quick-use card show, nor in the showcases of a new dress and of the first-charge
 // gift.
 TEST_F(DressLooks, ADressIsPicturedAsAGarmentOfItsWearersSex) {
-    const std::map<int, std::string> garments{{1, "robe"}, {2, "👗"}};
+    const std::map<int, std::string> garments{{1, "robe"}, {2, "gown"}};
     std::map<int, int> iconOfItem;
     for (const auto& file : {"bag/item_data.json", "character/item_data.json"}) {
         for (const auto& item : table(file)) iconOfItem.emplace(item.at("id"), item.at("icon"));

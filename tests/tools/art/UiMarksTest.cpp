@@ -117,12 +117,13 @@ TEST(UiMarks, TheWorldsSignsStandWholeInTheirPlace) {
 // in an evening dress. Its jars and vases are its own porcelain and earthenware, not an amphora of another land. No
 // steed of the world is a unicorn of another land's legend, no ring a wedding ring, no lottery card a love letter and
 // no thunder drum a marching band's; no state of a fighter is a comic's sign of anger or a cartoon ghost, the guide
-// who shows the way is no wizard of another land's tales in a starry hat, and no fragment a piece of a jigsaw.
+// who shows the way is no wizard of another land's tales in a starry hat, and no fragment a piece of a jigsaw. A lady's
+// gown is the world's long skirt and jacket, not a dress of the modern day.
 TEST(UiMarks, PicturesComeFromTheGamesOwnWorld) {
     const std::set<std::string> foreign{"🗿", "🏰", "🏯", "⛩",  "💰", "📈", "💵", "💲", "🛍",  "🥕", "🥾", "🪪", "🛒",
                                         "🥏", "🏟", "🚀", "🥂", "📭", "🆘", "🪖", "👖", "🥋", "👢", "🌞", "👟", "👘",
                                         "🧿", "💡", "🧤", "💊", "🎯", "🪙", "🤺", "🧪", "⚗️",  "⚗",  "🎴", "🎐", "🎗",
-                                        "♨",  "🔇", "💃", "🏺", "🦄", "💍", "💌", "🥁", "💢", "👻", "🧙", "🧩"};
+                                        "♨",  "🔇", "💃", "🏺", "🦄", "💍", "💌", "🥁", "💢", "👻", "🧙", "🧩", "👗"};
     const std::set<std::string> guardianFiles{"growth.art", "holyShield.art"};
     const int pictures =
         forEachEmojiLayer([&](const art::Layer& layer, const art::Recipe& recipe, const std::string& file) {
@@ -559,8 +560,8 @@ TEST(UiMarks, AChargePlaceShowsTheGoldItsGoodsBuys) {
     for (int place = 1; place <= 9; ++place) {
         const art::Recipe& recipe = recipes.at(fmt::format("img_chargeMoney{}.png", place));
         EXPECT_EQ(signsOf(recipe), std::set<std::string>{gold}) << recipe.name;
-        const auto gems = static_cast<std::size_t>(std::ranges::count_if(
-            recipe.layers, [&](const art::Layer& layer) { return layer.word(0, "") == gold; }));
+        const auto gems = static_cast<std::size_t>(
+            std::ranges::count_if(recipe.layers, [&](const art::Layer& layer) { return layer.word(0, "") == gold; }));
         EXPECT_LE(gems, before) << recipe.name;
         before = gems;
     }

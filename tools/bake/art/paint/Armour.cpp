@@ -1,6 +1,6 @@
 // The armour and garments of the world, drawn where the emoji font has only those of another land and time: a helm
-// with its red tassel, plated greaves, a long robe with crossed collar and sash, plated war boots, bracers, and the
-// winged shoes that fly their wearer to a place.
+// with its red tassel, plated greaves, a long robe with crossed collar and sash, a lady's gown with its long skirt,
+// plated war boots, bracers, and the winged shoes that fly their wearer to a place.
 #include <cmath>
 
 #include "art/paint/Painter.h"
@@ -13,6 +13,10 @@ constexpr Color TASSEL = rgb(0xd23a2e);
 constexpr Color LEATHER = rgb(0x5a3a2a);
 constexpr Color ROBE = rgb(0xf1ede2);
 constexpr Color ROBE_TRIM = rgb(0x2f8a72);
+constexpr Color GOWN_SKIRT = rgb(0xe8607e);
+constexpr Color GOWN_JACKET = rgb(0xfbe0e6);
+constexpr Color GOWN_SASH = rgb(0xc8283a);
+constexpr Color GOWN_SHAWL = rgb(0xf6f0ff);
 
 void rivet(Canvas& c, Point at, double radius = 2.6) {
     c.circle(at, radius)
@@ -108,6 +112,39 @@ void robe(Canvas& c) {
     c.move({6, -3}).curve({10, 12}, {6, 26}).line({12, 26}).curve({15, 12}, {11, -3}).close();
     lit(c, {6, -3, 9, 29}, BRASS.dark(0.1), 1.4);
     rivet(c, {8.5, -7.5}, 3.2);
+}
+
+/// A lady's gown of the world: a short jacket with its collar crossed and wide sleeves hanging from the shoulders, a
+/// sash tied high under the breast with its ribbons falling, a long pleated skirt flaring to the feet, and a light
+/// shawl drawn across behind.
+void gown(Canvas& c) {
+    c.move({-48, -6}).curve({-20, -30}, {20, -30}, {48, -6}).stroke(GOWN_SHAWL.dark(0.25), 6.5);
+    c.move({-48, -6}).curve({-20, -30}, {20, -30}, {48, -6}).stroke(GOWN_SHAWL, 4.5);
+    c.move({-14, -16}).line({14, -16}).curve({22, 10}, {40, 42}).curve({20, 52}, {-20, 52}, {-40, 42});
+    c.curve({-22, 10}, {-14, -16}).close();
+    lit(c, {-40, -16, 80, 68}, GOWN_SKIRT);
+    for (const double x : {-22.0, -8.0, 8.0, 22.0})
+        c.move({x * 0.35, -8}).curve({x * 0.7, 20}, {x, 46}).stroke(GOWN_SKIRT.dark(0.35), 1.4);
+    c.move({-40, 42}).curve({-20, 52}, {20, 52}, {40, 42}).stroke(GOWN_SASH.light(0.3), 3.4);
+    for (const double side : {-1.0, 1.0}) {
+        c.move({side * 8, -46}).curve({side * 20, -44}, {side * 24, -38});
+        c.curve({side * 38, -20}, {side * 44, 0}).curve({side * 46, 14}, {side * 34, 16}, {side * 28, 6});
+        c.curve({side * 22, -6}, {side * 16, -16}).line({side * 6, -16}).close();
+        lit(c, {side > 0 ? 6.0 : -46.0, -46, 40, 62}, GOWN_JACKET, 2);
+        c.move({side * 44, 2}).curve({side * 42, 14}, {side * 32, 14}).stroke(GOWN_SKIRT, 4);
+    }
+    // The inner lapel shows at the neck; the outer crosses over it down to the sash.
+    c.move({-7, -45}).line({7, -45}).line({1, -34}).close().fill(INK.light(0.15));
+    c.move({7, -44}).line({0, -33}).stroke(GOWN_SKIRT.dark(0.15), 4);
+    c.move({-7, -44}).line({9, -22}).stroke(GOWN_SKIRT, 5);
+    c.rect({-16, -22, 32, 8}, 3);
+    lit(c, {-16, -22, 32, 8}, GOWN_SASH, 1.4);
+    for (const double lean : {-4.0, 5.0}) {
+        c.move({lean * 0.5, -15}).curve({lean * 2, 4}, {lean * 1.5, 20}).stroke(GOWN_SASH.dark(0.3), 4.4);
+        c.move({lean * 0.5, -15}).curve({lean * 2, 4}, {lean * 1.5, 20}).stroke(GOWN_SASH, 2.8);
+    }
+    c.circle({0, -18}, 3.4);
+    lit(c, around({0, -18}, 3.4), BRASS, 1);
 }
 
 /// One war boot seen from its side: a leather shaft behind a steel shin plate, a brass cuff and a toe cap.
@@ -225,8 +262,8 @@ void flyingShoe(Canvas& c) {
 
 bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> GARMENTS{
-        {"helm", helm},         {"greaves", greaves},     {"robe", robe},
-        {"warboots", warBoots}, {"flyshoes", flyingShoe}, {"bracers", bracers},
+        {"helm", helm},           {"greaves", greaves}, {"robe", robe}, {"warboots", warBoots},
+        {"flyshoes", flyingShoe}, {"bracers", bracers}, {"gown", gown},
     };
     return drawFitted(GARMENTS, name, canvas, box);
 }
