@@ -253,17 +253,17 @@ void warMerit(Canvas& c) {
 /// What a member has given his guild: a round token of dark blue lacquer in a golden rim, lettered 贡 in gold, hung
 /// from a red cord knotted above it, a red tassel below. Round, where the token of command is a tall tablet.
 void guildToken(Canvas& c) {
-    c.move({0, 36}).line({-8, 54}).line({8, 54}).close();
-    lit(c, {-8, 36, 16, 18}, CORD_RED, 1.4);
-    c.move({-12, -46}).curve({-18, -30}, {0, -34}, {0, -34}).curve({0, -34}, {18, -30}, {12, -46});
-    c.stroke(CORD_RED.dark(0.45), 6);
-    c.move({-12, -46}).curve({-18, -30}, {0, -34}, {0, -34}).curve({0, -34}, {18, -30}, {12, -46});
-    c.stroke(CORD_RED, 3.6);
-    c.circle({0, -46}, 6);
-    lit(c, around({0, -46}, 6), CORD_RED, 1.4);
-    drawDisc(c, around({0, 2}, 38), GUILD_NAVY, BRASS);
-    c.circle({0, 2}, 29).stroke(BRASS.light(0.2), 1.8);
-    drawLettering(c, "贡", {0, 3}, 40, FORTUNE_GOLD, INK);
+    c.move({0, 44}).line({-7, 56}).line({7, 56}).close();
+    lit(c, {-7, 44, 14, 12}, CORD_RED, 1.4);
+    c.move({-9, -52}).curve({-13, -42}, {0, -44}, {0, -44}).curve({0, -44}, {13, -42}, {9, -52});
+    c.stroke(CORD_RED.dark(0.45), 5.4);
+    c.move({-9, -52}).curve({-13, -42}, {0, -44}, {0, -44}).curve({0, -44}, {13, -42}, {9, -52});
+    c.stroke(CORD_RED, 3.2);
+    drawDisc(c, around({0, 2}, 45), GUILD_NAVY, BRASS);
+    c.circle({0, 2}, 35).stroke(BRASS.light(0.2), 2);
+    c.circle({0, -50}, 5);
+    lit(c, around({0, -50}, 5), CORD_RED, 1.4);
+    drawLettering(c, "贡", {0, 3}, 52, FORTUNE_GOLD, INK);
 }
 
 /// A good name, told far and wide: a herald's horn of ivory bound in gold, curving up from its mouthpiece to a wide
