@@ -1,5 +1,6 @@
 #include "support/Heard.h"
 #include "support/RowLook.h"
+#include "support/SampleCompanions.h"
 #include "zelgame/common/ListEdgePointers.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/pet/PetEvents.h"
@@ -19,9 +20,20 @@ protected:
         return frame;
     }
 
+    /// The sample's first four companions in turn, each of its own kind, name and dress.
     static std::vector<PetRecord> manyPets(int count) {
+        constexpr int FIRST_KIND = 101;
+        constexpr int KINDS = 4;
         std::vector<PetRecord> records;
-        for (int place = 1; place <= count; ++place) records.push_back(pet(std::to_string(place), FREE, 1, place));
+        for (int place = 1; place <= count; ++place) {
+            const int kind = (place - 1) % KINDS;
+            const auto& companion = SampleCompanions::companion(kind + 1);
+            PetRecord record = pet(std::to_string(place), FREE, 1, place);
+            record.tid = FIRST_KIND + kind;
+            record.name = companion.name;
+            record.dress = companion.dress;
+            records.push_back(record);
+        }
         return records;
     }
 };
