@@ -558,10 +558,10 @@ TEST_F(MergeActivity, ABandsUnknownAwardIsLeftOutAndTheRestShow) {
 TEST_F(MergeActivity, TheConsumePagesFeaturedPetStandsWholeInItsCard) {
     constexpr float FIGURE_ROOM_ABOVE = 120;
     mergedOn(2);
-    receive(
-        SC_MERGE_CONSUME_DATA{.end_time = endTime(),
-                              .pet_ids = {601, 603},
-                              .rank_awards = {{.min_rank = 1, .max_rank = 1, .award = {{.tid = STONE, .num = 9}}}}});
+    receive(SC_MERGE_CONSUME_DATA{.end_time = endTime(),
+                                  .pet_ids = {601, 603},
+                                  .rank_awards = {{.min_rank = 1, .max_rank = 1, .award = {{.tid = STONE, .num = 9}}}},
+                                  .consume_awards = {{.id = 1, .limit = 1000, .award = {{.tid = STONE, .num = 2}}}}});
     openMerge(Merge::MergeConsumeRank);
     receive(SC_MERGE_CONSUME_INFO{.top_name = "百里长风云起", .player_consume = 600});
     advance(2500ms);  // the first has slid in
