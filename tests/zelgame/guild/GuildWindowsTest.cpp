@@ -669,18 +669,33 @@ TEST_F(InTheGuild, AMasterLongAwayCanBeImpeachedAndTheVoteCountsDown) {
     EXPECT_FALSE(isOpen<GuildKickMasterView>());
 }
 
-TEST_F(InTheGuild, TheMasterSeesTheImpeachmentGreyedAndAMemberSeesItPlain) {
+// What the members' page would only refuse stays for its answer, greyed: the master impeaches no one and leaves only
+// a guild that he is alone in, and a member impeaches only a master long away.
+TEST_F(InTheGuild, TheMembersPageGreysWhatItWouldOnlyRefuse) {
     asMaster();
     open<GuildView>();
     click("lvTabs/1");
     EXPECT_TRUE(widget("btn_banmaster").isGrayEnabled());
+    EXPECT_TRUE(widget("btn_quitguild").isGrayEnabled());
+    click("btn_quitguild");
+    EXPECT_TRUE(showsText("帮中还有其他成员"));
     click("btn_banmaster");
     EXPECT_FALSE(isOpen<GuildKickMasterView>());
+    receive(SC_GUILD_MEMBER_DELETE{.player_id = "p2"});
+    step();
+    EXPECT_FALSE(widget("btn_quitguild").isGrayEnabled()) << "alone in it";
     close<GuildView>();
     advance(0.1s);
+
     join(5, 3, "m1");
     open<GuildView>();
     click("lvTabs/1");
+    EXPECT_TRUE(widget("btn_banmaster").isGrayEnabled()) << "the master is about";
+    EXPECT_FALSE(widget("btn_quitguild").isGrayEnabled());
+    GuildMemberRecord away = member("m1", 1, 0);
+    away.offline_time = now() - 3 * 86400;
+    receive(SC_GUILD_MEMBER_UPDATE{.member = away});
+    step();
     EXPECT_FALSE(widget("btn_banmaster").isGrayEnabled());
 }
 

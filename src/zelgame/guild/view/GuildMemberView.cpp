@@ -40,6 +40,17 @@ void tellMember(int textId) {
     TipController::get().showMsgOnNode(lang(textId));
 }
 
+/// A master leaves only a guild that he is alone in: the others are handed to a new master first.
+bool isMasterAmongOthers() {
+    return memberModel().isSelfNamedMaster() && memberModel().getMemberCount() > 1;
+}
+
+/// A master is impeached only once he has been away for days.
+bool isMasterLongAway() {
+    const auto master = memberModel().getMemberInfoById(memberModel().masterId);
+    return master && !master->isOnline() && serverNow() - master->offlineTime >= GuildMemberView::IMPEACH_AFTER_SECONDS;
+}
+
 int freePlaces() {
     return GuildModel::getGuildMaxMemberNum(memberModel().getMyGuildLevel()) - memberModel().getMemberCount();
 }
@@ -73,7 +84,7 @@ void GuildMemberView::bindAllEvents() {
 void GuildMemberView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::GuildMemberUpdate, Event::GuildMemberAdd, Event::GuildMasterChange>(
         &GuildMemberView::buildMembers);
-    addGlobalEventHandler<Event::GuildMasterChange, Event::SelfGuildInfoChange>(&GuildMemberView::refreshImpeachButton);
+    addGlobalEventHandler<Event::SelfGuildInfoChange>(&GuildMemberView::refreshRefusingButtons);
     addGlobalEventHandler<Event::GuildApplyMyguildUpdate>(&GuildMemberView::buildApplications);
     addGlobalEventHandler<Event::SelfGuildInfoChange>(&GuildMemberView::refreshApplyButton);
     addGlobalEventHandler<Event::GuildImpeachInfoUpdate>(&GuildMemberView::refreshImpeachDot);
@@ -82,7 +93,6 @@ void GuildMemberView::addAllGlobalEventHandler() {
 
 void GuildMemberView::active() {
     refreshApplyButton();
-    refreshImpeachButton();
     refreshImpeachDot();
     buildMembers();
     refreshApplyDot();
@@ -98,9 +108,11 @@ void GuildMemberView::refreshApplyButton() {
     _ui.btn_applylist->setVisible(isPosition(rank) && rank <= GUILD_POSITION_ELDERS);
 }
 
-void GuildMemberView::refreshImpeachButton() {
-    // A master has no one above him to impeach: the button stays for its answer, greyed.
-    _ui.btn_banmaster->setGrayEnabled(memberModel().isSelfNamedMaster());
+void GuildMemberView::refreshRefusingButtons() {
+    // What the player cannot do yet stays for its answer, greyed: a master has no one above him to impeach, and nobody
+    // impeaches a master who is about.
+    _ui.btn_banmaster->setGrayEnabled(memberModel().isSelfNamedMaster() || !isMasterLongAway());
+    _ui.btn_quitguild->setGrayEnabled(isMasterAmongOthers());
 }
 
 void GuildMemberView::refreshImpeachDot() {
@@ -114,6 +126,7 @@ void GuildMemberView::refreshImpeachDot() {
 void GuildMemberView::buildMembers() {
     _members = memberModel().getMemberList();
     _ui.lvGuild->reset(countOf(_members));
+    refreshRefusingButtons();
 }
 
 void GuildMemberView::onMemberAdd(const zel::ItemEvent& event) {
@@ -162,7 +175,7 @@ void GuildMemberView::openMemberMenu(const GuildMemberVo& member) {
 }
 
 void GuildMemberView::onQuit() {
-    if (memberModel().isSelfNamedMaster() && memberModel().getMemberCount() > 1) {
+    if (isMasterAmongOthers()) {
         tellMember(text::GuildMasterCannotQuit);
         return;
     }
@@ -175,8 +188,7 @@ void GuildMemberView::onImpeach() {
         tellMember(text::GuildMasterCannotImpeach);
         return;
     }
-    const auto master = memberModel().getMemberInfoById(memberModel().masterId);
-    if (!master || master->isOnline() || serverNow() - master->offlineTime < IMPEACH_AFTER_SECONDS) {
+    if (!isMasterLongAway()) {
         tellMember(text::GuildMasterNotAway);
         return;
     }

@@ -28,7 +28,7 @@ private:
     void addAllGlobalEventHandler() override;
 
     void refreshApplyButton();
-    void refreshImpeachButton();
+    void refreshRefusingButtons();
     void refreshImpeachDot();
     void buildMembers();
     void onMemberAdd(const zel::ItemEvent& event);
