@@ -164,7 +164,7 @@ TEST_F(Exam, TheTracePanelShowsTheTopThreeTheRoomAndTheTimeLeft) {
     quiz().setRoomNumber(3);
     enterQuiz();
     receive(SC_ANSWER_INFO{
-        .end_time = now() + 5400, .tops = {{1, "苏晚晴", 30}, {2, "江青崖", 20}}, .rank = 4, .score = 10, .exp = 1000});
+        .end_time = now() + 5400, .tops = {{1, "苏晚晴", 30}, {2, "云长风", 10}}, .rank = 2, .score = 10, .exp = 1000});
     view<ExamTaskView>().refreshPanelInfo(true);
     EXPECT_EQ(textOf("lvRankList/2/labPlayer"), "虚位以待");
     EXPECT_EQ(textOf("lvRankList/2/labScore"), "0");

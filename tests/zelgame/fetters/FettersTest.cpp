@@ -40,9 +40,16 @@ protected:
         receive(SC_PET_PIC_LIST{pics});
     }
     void activated(int bond, std::vector<int> effects) { receive(SC_FETTER_DATA{{{bond, std::move(effects)}}}); }
+    /// The bond's training as the server reports it, its power growing with its level and its breaks.
     void trained(int bond, int level, int breaks) {
-        receive(SC_FETTER_TRAIN_PANEL{
-            {{.id = bond, .level = level, .break_times = breaks, .fight_level = 100, .fight_leve_next = 160}}});
+        constexpr int PER_LEVEL = 4612, PER_BREAK = 1500;
+        receive(SC_FETTER_TRAIN_PANEL{{{.id = bond,
+                                        .level = level,
+                                        .break_times = breaks,
+                                        .fight_level = level * PER_LEVEL,
+                                        .fight_leve_next = (level + 1) * PER_LEVEL,
+                                        .fight_break = breaks * PER_BREAK,
+                                        .fight_break_next = (breaks + 1) * PER_BREAK}}});
     }
     void stock(std::vector<std::pair<int, int>> items) {
         std::vector<ItemRecord> records;

@@ -180,8 +180,13 @@ TEST_F(GuildBossWindows, TheSuperSummonIsRefusedUntilTheBossIsOver) {
     click("btnNormalCall");
     EXPECT_EQ(lastSent<CS_GUILD_BOSS_SUMMON>().kind, 0);
     panel(FIRST_BOSS, 0, 200, 1);
-    // The two refusals have passed by the time the beast is summoned.
+    // The two refusals have passed by the time the beast is summoned, and the window, opened again, counts down to
+    // no activity that is already running.
     letMessagesPass();
+    close<GuildBossView>();
+    open<GuildBossView>();
+    step();
+    EXPECT_FALSE(isVisible("rlabTime"));
     inspect<GuildBossView>("summoned");
 }
 
