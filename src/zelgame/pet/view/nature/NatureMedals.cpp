@@ -53,6 +53,10 @@ constexpr double CHANGE_SECONDS = 2;
 constexpr int FIRST_REPORT = 1;
 constexpr const char* SHORT_COLOUR = "#fb1a1a";
 constexpr const char* HELD_COLOUR = "#00de2b";
+/// The stars from which the page's second block of attributes is active.
+constexpr int SECOND_BLOCK_STARS = 2;
+/// The extra attributes stand two to a line.
+constexpr std::size_t ATTRIBUTES_A_LINE = 2;
 enum Bottom { LEVEL_BOTTOM, STAR_BOTTOM, TOP_BOTTOM };
 /// The title pictures of the page's three blocks.
 enum Heading { BASE_HEADING, SECOND_HEADING, THIRD_HEADING };
@@ -211,23 +215,32 @@ void NatureMedals::refreshArtifactBaseInfo() {
     const auto medal = pageMedal();
     const auto item = medal ? medal->getArtifactItemCfgData() : nullptr;
     if (!medal || !item) return;
-    const auto& page = _ui.page.artifact;
     const bool isLevelMode = _selectType == LEVEL_MODE;
-    const std::int64_t fitted = pets().getPetCombineNum();
-    page.medalName->setText(item->name);
-    page.medalIcon.icon->setPictureName(medal->getArtifactIcon().value_or(""));
+    showMedalHead(*medal, item->name, isLevelMode);
+    showMedalPowers(*medal, isLevelMode);
+    showMedalBody(*medal, isLevelMode);
+}
+
+void NatureMedals::showMedalHead(const PetArtifactVo& medal, const std::string& name, bool isLevelMode) {
+    const auto& page = _ui.page.artifact;
+    page.medalName->setText(name);
+    page.medalIcon.icon->setPictureName(medal.getArtifactIcon().value_or(""));
     UIUtil::removeEffect(page.medalIcon, LEFT_GLOW);
     UIUtil::removeEffect(page.medalIcon, RIGHT_GLOW);
-    UIUtil::addEffect(page.medalIcon,
-                      medal->getArtifactType() == PetConst::ArtifactType::Boss ? RIGHT_GLOW : LEFT_GLOW);
-    page.medalLevel->setText(isLevelMode ? fmt::format("{}级", medal->getArtifactUpLv())
-                                         : fmt::format("{}星", medal->getStarLv()));
-    const std::int64_t fight = medal->getArtifactFight();
+    UIUtil::addEffect(page.medalIcon, medal.getArtifactType() == PetConst::ArtifactType::Boss ? RIGHT_GLOW : LEFT_GLOW);
+    page.medalLevel->setText(isLevelMode ? fmt::format("{}级", medal.getArtifactUpLv())
+                                         : fmt::format("{}星", medal.getStarLv()));
+}
+
+void NatureMedals::showMedalPowers(const PetArtifactVo& medal, bool isLevelMode) {
+    const auto& page = _ui.page.artifact;
+    const std::int64_t fitted = pets().getPetCombineNum();
+    const std::int64_t fight = medal.getArtifactFight();
     const std::int64_t total = fight + fight * fitted;
     page.power->setText(fmt::format("+{}", fight));
     page.fitPower->setText(fmt::format("+{}", fight * fitted));
     page.total->setText(fmt::format("+{}", UIUtil::getFightText(total)));
-    const std::int64_t next = isLevelMode ? medal->getNextLvFight() : medal->getNextStarFight();
+    const std::int64_t next = isLevelMode ? medal.getNextLvFight() : medal.getNextStarFight();
     for (const auto& label : {page.powerNext, page.fitNext, page.totalNext}) label->setVisible(next > 0);
     if (next > 0) {
         page.totalNext->setText(fmt::format("+{}", next + next * fitted));
@@ -236,35 +249,42 @@ void NatureMedals::refreshArtifactBaseInfo() {
     }
     showLvlChange(_shownTotal, total);
     _shownTotal = total;
+}
 
+void NatureMedals::showMedalBody(const PetArtifactVo& medal, bool isLevelMode) {
+    const auto& page = _ui.page.artifact;
     page.medalAttrs->destroyAllChildren();
-    const auto levelRow = pets().getMedalUpgradeCfgData(medal->getMedalID(), medal->getArtifactUpLv());
-    const auto starRow = pets().getMedalStarCfgData(medal->getMedalID(), medal->getStarLv());
+    const auto levelRow = pets().getMedalUpgradeCfgData(medal.getMedalID(), medal.getArtifactUpLv());
+    const auto starRow = pets().getMedalStarCfgData(medal.getMedalID(), medal.getStarLv());
     if (!levelRow || !starRow) return page.bottom->setVisible(false);
     page.bottom->setVisible(true);
     addHeading(BASE_HEADING, "<font color='#f0f0f0'>(对全体美人均有加成)</font>");
     if (isLevelMode) {
-        showLevelRows(*medal, starRow->add_rate);
+        showLevelRows(medal, starRow->add_rate);
     } else {
-        showStarRows(*medal);
+        showStarRows(medal);
     }
-    const bool secondActive = medal->getStarLv() >= 2;
-    addHeading(SECOND_HEADING,
-               secondActive ? "<font color='#00de2b'>已激活</font>" : "<font color='#c4af93'>二阶激活</font>");
-    const auto extras = medal->getClientAttr();
-    for (std::size_t place = 0; place < extras.size(); place += 2) {
-        std::string line = fmt::format("{}+{}", AttributeConsts::getAttrDes(extras[place].type),
-                                       attrValue(extras[place].type, extras[place].value));
-        if (place + 1 < extras.size())
-            line += fmt::format("    {}+{}", AttributeConsts::getAttrDes(extras[place + 1].type),
-                                attrValue(extras[place + 1].type, extras[place + 1].value));
-        addLine(line);
-    }
-    addHeading(THIRD_HEADING, medal->getStarLv() >= PetConst::MEDAL_STAR_MAN_LVL
+    addHeading(SECOND_HEADING, medal.getStarLv() >= SECOND_BLOCK_STARS ? "<font color='#00de2b'>已激活</font>"
+                                                                       : "<font color='#c4af93'>二阶激活</font>");
+    showExtraAttributes(medal);
+    addHeading(THIRD_HEADING, medal.getStarLv() >= PetConst::MEDAL_STAR_MAN_LVL
                                   ? "<font color='#00de2b'>已激活</font>"
                                   : "<font color='#c4af93'>三阶激活</font>");
-    if (const auto row = medal->getArtifactCfgData())
+    if (const auto row = medal.getArtifactCfgData())
         bodyList()->createLayout<layout::MedalSkill>("skillText").text->setText(row->language);
+}
+
+void NatureMedals::showExtraAttributes(const PetArtifactVo& medal) {
+    const auto extras = medal.getClientAttr();
+    const auto describe = [&](std::size_t place) {
+        return fmt::format("{}+{}", AttributeConsts::getAttrDes(extras[place].type),
+                           attrValue(extras[place].type, extras[place].value));
+    };
+    for (std::size_t place = 0; place < extras.size(); place += ATTRIBUTES_A_LINE) {
+        std::string line = describe(place);
+        if (place + 1 < extras.size()) line += "    " + describe(place + 1);
+        addLine(line);
+    }
 }
 
 void NatureMedals::showLevelRows(const PetArtifactVo& medal, std::int64_t addRate) {

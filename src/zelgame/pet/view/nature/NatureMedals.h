@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/Timer.h"
 #include "zelgame/pet/view/nature/NaturePart.h"
@@ -38,6 +39,12 @@ private:
     void onArtifactClick(int kind);
     void refreshArtifactBtnState(int mode);
     void refreshArtifactBaseInfo();
+    void showMedalHead(const PetArtifactVo& medal, const std::string& name, bool isLevelMode);
+    /// The medal's power, with the fitted companions' share, now and at the next level or star.
+    void showMedalPowers(const PetArtifactVo& medal, bool isLevelMode);
+    /// The scrolling blocks of attributes under the powers, and the medal's skill.
+    void showMedalBody(const PetArtifactVo& medal, bool isLevelMode);
+    void showExtraAttributes(const PetArtifactVo& medal);
     void showLevelRows(const PetArtifactVo& medal, std::int64_t addRate);
     void showStarRows(const PetArtifactVo& medal);
     void showCost(int tid, std::int64_t needed, bool canRaise);
