@@ -42,6 +42,54 @@ void greyFace(const layout::PetXinfaSlot& cell, bool grey) {
     }
 }
 
+void markState(zel::Widget& shown, SlotState state) {
+    shown.setParam("state", std::to_string(static_cast<int>(state)));
+}
+
+/// Takes off what the slot showed when last drawn.
+void clearCell(const layout::PetXinfaSlot& cell, bool isChosen) {
+    cell.choose->setVisible(isChosen);
+    cell.up->stopAllActions();
+    cell.up->setOffset({});
+    cell.up->setVisible(false);
+    cell.lock->setVisible(false);
+    cell.plus->setVisible(false);
+    cell.icon->setVisible(false);
+    greyFace(cell, false);
+    CommonUI::addEffectOnXF(cell.icon, -1);
+}
+
+/// A locked slot names what opens it: a quality of the normal set, a number of rebirths of the other.
+void drawLocked(const layout::PetXinfaSlot& cell, int set, int requirement) {
+    cell.lock->setVisible(true);
+    greyFace(cell, true);
+    if (set == PetConst::NormalXF) {
+        cell.caption->setText(lang(LOCK_CAPTION, PetConst::ColorStr(requirement)));
+        cell.caption->setTextColor(Color::parseStr(XinfaSlots::colourOf(requirement)));
+    } else {
+        cell.caption->setText(fmt::format("{}转解锁", requirement));
+        cell.caption->setTextColor(Color::parseStr(XinfaSlots::colourOf(0)));
+    }
+}
+
+void drawLoaded(const layout::PetXinfaSlot& cell, const PetInfoVo& pet, const PetSkillVo& xinfa, int slot) {
+    cell.icon->setVisible(true);
+    cell.icon->setPictureName(xinfa.getXFIcon());
+    cell.caption->setText(XinfaSlots::captionOf(xinfa));
+    cell.caption->setTextColor(Color::parseStr(XinfaSlots::colourOf(xinfa.getColor())));
+    CommonUI::addEffectOnXF(cell.icon, xinfa.getColor());
+    const auto stepRow = conf(table::pet_skill_pos_cfg).find(GOD_SLOT_STEP_ROW);
+    if (slot == PetConst::GodXFPos && stepRow && pet.getGodStep() < stepRow->step) {
+        cell.lock->setVisible(true);
+        cell.caption->setText(lang(GOD_LOCKED));
+        return;
+    }
+    if (xinfa.isCanLvUpXF(pet)) {
+        cell.up->setVisible(true);
+        Motions::bob(cell.up, ARROW_BOB, ARROW_SECONDS);
+    }
+}
+
 }  // namespace
 
 std::string XinfaSlots::colourOf(int colour) {
@@ -76,53 +124,21 @@ void XinfaSlots::draw(const PetInfoVo& pet, int slot, int set, int count, bool i
     shown->setVisible(slot <= count);
     if (slot > count) return;
     const layout::PetXinfaSlot cell{shown};
-    cell.choose->setVisible(isChosen);
-    cell.up->stopAllActions();
-    cell.up->setOffset({});
-    cell.up->setVisible(false);
-    cell.lock->setVisible(false);
-    cell.plus->setVisible(false);
-    cell.icon->setVisible(false);
-    greyFace(cell, false);
-    CommonUI::addEffectOnXF(cell.icon, -1);
+    clearCell(cell, isChosen);
     const auto xinfa = pet.getLearnSkillByIndex(slot, set);
     const auto opening = pet.isXFSlotOpen(slot, set);
-    const int requirement = opening.requirement.value_or(0);
     if (!opening && !xinfa) {
-        shown->setParam("state", std::to_string(static_cast<int>(SlotState::Lock)));
-        cell.lock->setVisible(true);
-        greyFace(cell, true);
-        if (set == PetConst::NormalXF) {
-            cell.caption->setText(lang(LOCK_CAPTION, PetConst::ColorStr(requirement)));
-            cell.caption->setTextColor(Color::parseStr(colourOf(requirement)));
-        } else {
-            cell.caption->setText(fmt::format("{}转解锁", requirement));
-            cell.caption->setTextColor(Color::parseStr(colourOf(0)));
-        }
-        return;
+        markState(*shown, SlotState::Lock);
+        return drawLocked(cell, set, opening.requirement.value_or(0));
     }
     if (!xinfa) {
-        shown->setParam("state", std::to_string(static_cast<int>(SlotState::Free)));
+        markState(*shown, SlotState::Free);
         cell.plus->setVisible(true);
         cell.caption->setText("");
         return;
     }
-    shown->setParam("state", std::to_string(static_cast<int>(SlotState::Loaded)));
-    cell.icon->setVisible(true);
-    cell.icon->setPictureName(xinfa->getXFIcon());
-    cell.caption->setText(captionOf(*xinfa));
-    cell.caption->setTextColor(Color::parseStr(colourOf(xinfa->getColor())));
-    CommonUI::addEffectOnXF(cell.icon, xinfa->getColor());
-    const auto stepRow = conf(table::pet_skill_pos_cfg).find(GOD_SLOT_STEP_ROW);
-    if (slot == PetConst::GodXFPos && stepRow && pet.getGodStep() < stepRow->step) {
-        cell.lock->setVisible(true);
-        cell.caption->setText(lang(GOD_LOCKED));
-        return;
-    }
-    if (xinfa->isCanLvUpXF(pet)) {
-        cell.up->setVisible(true);
-        Motions::bob(cell.up, ARROW_BOB, ARROW_SECONDS);
-    }
+    markState(*shown, SlotState::Loaded);
+    drawLoaded(cell, pet, *xinfa, slot);
 }
 
 void XinfaSlots::playPutOn(int slot, int set) {
