@@ -312,18 +312,9 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
     Character& character = *session.character;
     refreshDay(character);
     const int own = rankOf(character);
-    const bool stands = request.rank >= 1 && request.rank <= static_cast<int>(_ladder.size()) &&
-                        _ladder.at(static_cast<std::size_t>(request.rank - 1)).playerId == request.player_id;
-    if (!stands || !mayChallenge(character, own, request.rank)) return session.send(SC_PET1V1_CHALLENGE_FAIL{});
-    const auto refuse = [&](int text) { session.refuse(CS_PET_PVP_FIGHT_TARGET::ID, text); };
-    if (number(character, LEFT) <= 0) return refuse(text::NoAttemptsLeft);
-    // A challenge is open again once less than the limit of cool-down is left.
-    if (const std::int64_t over = number(character, COOLDOWN_END) - _server.wholeNow() - COOLDOWN_LIMIT; over >= 0) {
-        return session.refuse(CS_PET_PVP_FIGHT_TARGET::ID, CHALLENGE_AGAIN_IN,
-                              {Time::getRemainTime4(static_cast<double>(over + 1))});
-    }
+    if (refusesChallenge(session, own, request)) return;
     const SimCamp attackers = BattleCamps::ofCharacter(character, ARENA);
-    if (attackers.members.empty()) return refuse(EMPTY_FORMATION);
+    if (attackers.members.empty()) return session.refuse(CS_PET_PVP_FIGHT_TARGET::ID, EMPTY_FORMATION);
 
     const Entry target = _ladder.at(static_cast<std::size_t>(request.rank - 1));
     const PetBattleReport report =
@@ -336,28 +327,7 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
     --number(character, LEFT);
     number(character, COOLDOWN_END) =
         std::max(number(character, COOLDOWN_END), _server.wholeNow()) + COOLDOWN_PER_FIGHT;
-    const int change = std::abs(own - now);
-    record(character, {.report_id = report.id,
-                       .time = _server.wholeNow(),
-                       .type = CHALLENGED,
-                       .name = nameOf(target),
-                       .result = won ? 1 : 0,
-                       .rank_change = change,
-                       .org_rank = own,
-                       .new_rank = now});
-    if (const auto other = characterOf(target)) {
-        const int theirs = rankOf(*other);
-        record(*other, {.report_id = report.id,
-                        .time = _server.wholeNow(),
-                        .type = WAS_CHALLENGED,
-                        .name = baseData(character).name,
-                        .result = won ? 0 : 1,
-                        .rank_change = change,
-                        .org_rank = request.rank,
-                        .new_rank = theirs});
-        if (const auto theirSession = _server.playerOf(other->id()); theirSession && won)
-            theirSession->send(SC_PET_PVP_RANK_CHANGE{});
-    }
+    recordBout(character, target, report, {.from = own, .to = now}, request.rank);
     session.send(SC_PET_PVP_FIGHT_TARGET{.report = report,
                                          .rank = now,
                                          .fame = fame,
@@ -370,6 +340,53 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
     love.count(session, LoveDeed::ArenaFight);
     if (won) love.count(session, LoveDeed::ArenaWin);
     _server.topic<Treasure>().count(session, TrumpDefine::WayType::VMJingJi);
+}
+
+bool PetArena::refusesChallenge(Session& session, int own, const CS_PET_PVP_FIGHT_TARGET& request) {
+    Character& character = *session.character;
+    const bool stands = request.rank >= 1 && request.rank <= static_cast<int>(_ladder.size()) &&
+                        _ladder.at(static_cast<std::size_t>(request.rank - 1)).playerId == request.player_id;
+    if (!stands || !mayChallenge(character, own, request.rank)) {
+        session.send(SC_PET1V1_CHALLENGE_FAIL{});
+        return true;
+    }
+    if (number(character, LEFT) <= 0) {
+        session.refuse(CS_PET_PVP_FIGHT_TARGET::ID, text::NoAttemptsLeft);
+        return true;
+    }
+    // A challenge is open again once less than the limit of cool-down is left.
+    if (const std::int64_t over = number(character, COOLDOWN_END) - _server.wholeNow() - COOLDOWN_LIMIT; over >= 0) {
+        session.refuse(CS_PET_PVP_FIGHT_TARGET::ID, CHALLENGE_AGAIN_IN,
+                       {Time::getRemainTime4(static_cast<double>(over + 1))});
+        return true;
+    }
+    return false;
+}
+
+void PetArena::recordBout(Character& character, const Entry& target, const PetBattleReport& report, Move challenger,
+                          int targetRank) {
+    const bool won = report.result == 1;
+    const int change = std::abs(challenger.from - challenger.to);
+    record(character, {.report_id = report.id,
+                       .time = _server.wholeNow(),
+                       .type = CHALLENGED,
+                       .name = nameOf(target),
+                       .result = won ? 1 : 0,
+                       .rank_change = change,
+                       .org_rank = challenger.from,
+                       .new_rank = challenger.to});
+    const auto other = characterOf(target);
+    if (!other) return;
+    record(*other, {.report_id = report.id,
+                    .time = _server.wholeNow(),
+                    .type = WAS_CHALLENGED,
+                    .name = baseData(character).name,
+                    .result = won ? 0 : 1,
+                    .rank_change = change,
+                    .org_rank = targetRank,
+                    .new_rank = rankOf(*other)});
+    if (const auto theirSession = _server.playerOf(other->id()); theirSession && won)
+        theirSession->send(SC_PET_PVP_RANK_CHANGE{});
 }
 
 void PetArena::swapIfBetter(int challenger, int target) {

@@ -79,6 +79,16 @@ private:
     std::string nameOf(const Entry& entry) const;
     int headOf(const Entry& entry) const;
     int vipOf(const Entry& entry) const;
+    /// Answers a challenge of a place the challenger may not fight, with no attempt or in his cool-down.
+    bool refusesChallenge(Session& session, int own, const CS_PET_PVP_FIGHT_TARGET& request);
+    /// The challenger's rank before and after a fight.
+    struct Move {
+        int from = 0;
+        int to = 0;
+    };
+    /// Writes the fight into the records of both sides, and tells a beaten player who is on line that he fell.
+    void recordBout(Character& character, const Entry& target, const PetBattleReport& report, Move challenger,
+                    int targetRank);
     void swapIfBetter(int challenger, int target);
     void record(Character& character, PetPVPRecord record);
     std::int64_t fameOfRank(int rank) const;
