@@ -327,10 +327,7 @@ void QuizRooms::judge(Room& room) {
         }
         if (entrant.choice == markedSide) winners.push_back(&entrant);
     }
-    Entrant* lucky =
-        winners.empty()
-            ? nullptr
-            : winners.at(static_cast<std::size_t>(_server.random().between(0, static_cast<int>(winners.size()) - 1)));
+    Entrant* lucky = winners.empty() ? nullptr : _server.random().pick(winners);
     if (lucky) {
         lucky->lucks.push_back(room.asked);
         room.luckyNames.insert(room.luckyNames.begin(), lucky->name);

@@ -398,8 +398,7 @@ void Market::seedListings(int count) {
     Random& random = _server.random();
     const std::int64_t now = _server.wholeNow();
     for (int at = 0; at < count; ++at) {
-        const ItemDataRow& row =
-            *sellable[static_cast<std::size_t>(random.between(0, static_cast<int>(sellable.size()) - 1))];
+        const ItemDataRow& row = *random.pick(sellable);
         const int num = row.maxnum > 1 ? random.between(1, 50) : 1;
         _store.add({.record = {.item_tid = std::to_string(row.id),
                                .item_num = num,

@@ -165,43 +165,18 @@ void PetGuildWar::fightOnce() {
         if (!fighter.isOut) standing.push_back(&fighter);
     }
     if (standing.size() < 2) return;
-    Fighter& attacker =
-        *standing.at(static_cast<std::size_t>(_server.random().between(0, static_cast<int>(standing.size()) - 1)));
+    Fighter& attacker = *_server.random().pick(standing);
     std::vector<Fighter*> foes;
     for (Fighter* other : standing) {
         if (other->guildId != attacker.guildId) foes.push_back(other);
     }
     if (foes.empty()) return;
-    Fighter& defender =
-        *foes.at(static_cast<std::size_t>(_server.random().between(0, static_cast<int>(foes.size()) - 1)));
+    Fighter& defender = *_server.random().pick(foes);
     const PetBattleReport report =
         _server.topic<BattleReports>().fight(campOf(attacker), campOf(defender), PetFightConst::FightType::GuildWar);
     const bool attackerWon = report.result == 1;
-    Fighter& winner = attackerWon ? attacker : defender;
-    Fighter& loser = attackerWon ? defender : attacker;
-    winner.score += WIN_SCORE;
-    winner.contribution += WIN_CONTRIBUTION;
-    ++winner.kills;
-    loser.score += LOSS_SCORE;
-    loser.contribution += LOSS_CONTRIBUTION;
-    loser.isOut = true;
-    // What the report's line gives each side's guild contribution comes to its member.
-    for (const auto& [side, contribution] :
-         {std::pair{&winner, WIN_CONTRIBUTION}, std::pair{&loser, LOSS_CONTRIBUTION}}) {
-        if (const auto character = _server.characters().find(side->playerId))
-            _server.topic<Guilds>().addContribution(*character, contribution);
-    }
-    const GuildWarReport line{.report_id = report.id,
-                              .result = attackerWon ? Result::AttackerWon : Result::DefenderWon,
-                              .kill_count = winner.kills,
-                              .attack_player_name = attacker.name,
-                              .attack_guild_name = attacker.guildName,
-                              .attack_score = attacker.score,
-                              .attack_guild_contribution = attackerWon ? WIN_CONTRIBUTION : LOSS_CONTRIBUTION,
-                              .defend_player_name = defender.name,
-                              .defend_guild_name = defender.guildName,
-                              .defend_score = defender.score,
-                              .defend_guild_contribution = attackerWon ? LOSS_CONTRIBUTION : WIN_CONTRIBUTION};
+    settle(attackerWon ? attacker : defender, attackerWon ? defender : attacker);
+    const GuildWarReport line = reportOf(report.id, attacker, defender, attackerWon);
     for (const auto& session : _server.players()) {
         const std::string& id = session->character->id();
         if (id != attacker.playerId && id != defender.playerId) continue;
@@ -216,14 +191,43 @@ void PetGuildWar::fightOnce() {
     }
 }
 
+void PetGuildWar::settle(Fighter& winner, Fighter& loser) {
+    winner.score += WIN_SCORE;
+    winner.contribution += WIN_CONTRIBUTION;
+    ++winner.kills;
+    loser.score += LOSS_SCORE;
+    loser.contribution += LOSS_CONTRIBUTION;
+    loser.isOut = true;
+    // What the report's line gives each side's guild contribution comes to its member.
+    for (const auto& [side, contribution] :
+         {std::pair{&winner, WIN_CONTRIBUTION}, std::pair{&loser, LOSS_CONTRIBUTION}}) {
+        if (const auto character = _server.characters().find(side->playerId))
+            _server.topic<Guilds>().addContribution(*character, contribution);
+    }
+}
+
+GuildWarReport PetGuildWar::reportOf(std::int64_t reportId, const Fighter& attacker, const Fighter& defender,
+                                     bool attackerWon) {
+    return {.report_id = reportId,
+            .result = attackerWon ? Result::AttackerWon : Result::DefenderWon,
+            .kill_count = attackerWon ? attacker.kills : defender.kills,
+            .attack_player_name = attacker.name,
+            .attack_guild_name = attacker.guildName,
+            .attack_score = attacker.score,
+            .attack_guild_contribution = attackerWon ? WIN_CONTRIBUTION : LOSS_CONTRIBUTION,
+            .defend_player_name = defender.name,
+            .defend_guild_name = defender.guildName,
+            .defend_score = defender.score,
+            .defend_guild_contribution = attackerWon ? LOSS_CONTRIBUTION : WIN_CONTRIBUTION};
+}
+
 void PetGuildWar::drawLucky() {
     std::vector<const Fighter*> ranked;
     for (const Fighter& fighter : _fighters) ranked.push_back(&fighter);
     rankHighestFirst(ranked, &Fighter::score);
     if (ranked.size() > MOST_CANDIDATES) ranked.resize(MOST_CANDIDATES);
     if (ranked.empty()) return;
-    const Fighter& lucky =
-        *ranked.at(static_cast<std::size_t>(_server.random().between(0, static_cast<int>(ranked.size()) - 1)));
+    const Fighter& lucky = *_server.random().pick(ranked);
     SC_PET_WAR_LUCKY_AWARD award{.award_id = LUCKY_SHOWN,
                                  .lucky_player_id = lucky.playerId,
                                  .lucky_player_name = lucky.name,

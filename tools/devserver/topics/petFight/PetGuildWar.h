@@ -67,6 +67,11 @@ private:
     void startSignUp();
     void signUpBots();
     void fightOnce();
+    /// Scores a bout: the loser is out of the war.
+    void settle(Fighter& winner, Fighter& loser);
+    /// The line of the war's report on a bout, after it was settled.
+    static GuildWarReport reportOf(std::int64_t reportId, const Fighter& attacker, const Fighter& defender,
+                                   bool attackerWon);
     void drawLucky();
     /// Mails each signed-up player the awards of his place and of his guild's place.
     void payRankAwards();
