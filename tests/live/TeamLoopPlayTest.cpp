@@ -78,6 +78,7 @@ TEST_F(TeamLoopPlay, ALeadersBossCountsTheRingForTheTeamAndItsFirstRingEndsInALu
     // The offered loop walks the leader to its NPC, whose dialog takes it; then the ring goes on by itself.
     TaskController::gotoTaskTarget(TEAM_LOOP);
     advanceUntil([this] { return isOpen<TaskAcceptView>(); });
+    letMessagesPass();
     inspect<TaskAcceptView>("team-loop");
     click("btn_ok");
     advanceUntil([] { return tasks().getAcceptTask(TEAM_LOOP) && !tasks().isNeedAccept(TEAM_LOOP); });
