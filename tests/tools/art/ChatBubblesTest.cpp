@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -34,6 +39,35 @@ Side tailSide(const art::Canvas& canvas) {
     throw std::runtime_error("the picture is empty");
 }
 
+/// The relative luminance of a colour 0xRRGGBB, as contrast ratios count it.
+double luminance(std::uint32_t rgb) {
+    const auto channel = [rgb](int shift) {
+        const double value = static_cast<double>((rgb >> shift) & 0xffU) / 255;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
+}
+
+double contrast(std::uint32_t one, std::uint32_t other) {
+    const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+/// The least contrast of the colour against the middle of the bubble's body, from its lighter top to its foot, away
+/// from its rim and its tail.
+double leastContrastOnBody(const art::Canvas& canvas, std::uint32_t ink) {
+    constexpr int RIM = 6;
+    constexpr int TAIL = 14;
+    const auto pixels = canvas.pixels();
+    double least = 21;
+    for (int y = RIM; y < canvas.height() - TAIL; ++y) {
+        for (int x = canvas.width() / 4; x < canvas.width() * 3 / 4; ++x)
+            least =
+                std::min(least, contrast(pixels[static_cast<std::size_t>(y * canvas.width() + x)] & 0xffffffU, ink));
+    }
+    return least;
+}
+
 std::map<std::string, art::Recipe> hudRecipes() {
     const std::string path = fmt::format("{}/art/hud.art", VELMIRA_CONTENT_DIR);
     std::map<std::string, art::Recipe> recipes;
@@ -55,4 +89,21 @@ TEST(ChatBubbles, EachTailPointsAtTheSpeakerWhoseLinesDrawItAsPainted) {
     }
     EXPECT_EQ(sideOf("chatbubble_1000.png"), Side::Right) << "the player's own default";
     EXPECT_EQ(sideOf("chatbubble_1001.png"), Side::Left) << "the others' default";
+}
+
+// The chat writes its words in white and its links in bright colours: a place in green, an item in its quality's
+// colour. Every bubble, chosen or default, is deep enough for each of them to read on it.
+TEST(ChatBubbles, TheChatsWordsAndLinksReadOnEveryBubble) {
+    constexpr std::array<std::uint32_t, 6> INKS{0xffffff, 0x00de2b, 0x37c4ff, 0xd36aff, 0xff7e00, 0xfff600};
+    constexpr double READABLE = 3;
+    const auto recipes = hudRecipes();
+    std::vector<std::string> names{"chatbubble_100.png", "chatbubble_1000.png", "chatbubble_1001.png"};
+    for (const int first : {2, 102})
+        for (int number = first; number < first + 14; ++number)
+            names.push_back(fmt::format("chatbubble_{}.png", number));
+    for (const std::string& name : names) {
+        const art::Canvas canvas = art::paintRecipe(recipes.at(name), 0);
+        for (const std::uint32_t ink : INKS)
+            EXPECT_GE(leastContrastOnBody(canvas, ink), READABLE) << name << fmt::format(" under #{:06x}", ink);
+    }
 }
