@@ -355,6 +355,10 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
         }
     }
     const std::set<std::string> paying = payingMoneys();
+    // A place won in a contest wears a medal, and no money looks like one: at the size of a price the sports medal is
+    // the first place's medal with its number gone.
+    for (const std::string medal : {"🏅", "🥇", "🥈", "🥉"})
+        EXPECT_FALSE(moneys.byPicture.contains(medal)) << moneys.byPicture.at(medal) << " wears a place's medal";
     const std::string honour = iconPicture(recipes, items.at(10004));
     const std::string festivalMark = "img_money08.png";
     const std::string envelope = pictureOf(recipes, festivalMark);

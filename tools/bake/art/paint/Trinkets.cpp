@@ -4,7 +4,7 @@
 // lottery card, the thunder drum of red lacquer, a heap of star dust, a bead of soul jade, the sign of fortune pasted
 // up at the new year, the card that a money is paid out on, the pearls of the experiences, the lantern festival's
 // sweet dumplings, the swords and shield of merit won in battle, the round token of a guild member's contribution, the
-// herald's horn of a good name and the cloud of spirit energy.
+// herald's horn of a good name, the cloud of spirit energy and the great red flower of silk pinned on one honoured.
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -37,6 +37,7 @@ constexpr Color GUILD_NAVY = rgb(0x27467a);
 constexpr Color CORD_RED = rgb(0xd03a2e);
 constexpr Color HORN_IVORY = rgb(0xf0dcb0);
 constexpr Color SPIRIT_MINT = rgb(0x8ff0d8);
+constexpr Color SILK_RED = rgb(0xe0283a);
 
 /// A ring of gold seen from a little above, its bezel set with a round cabochon of red jade.
 void ring(Canvas& c) {
@@ -324,6 +325,34 @@ void spiritCloud(Canvas& c) {
         c.star(at, size, size * 0.28, 4).fill(WHITE);
 }
 
+/// Honour won in contest: the great red flower of silk pinned on one honoured, two rings of ruffled petals round a
+/// golden heart, its two ribbons hanging below with their ends cut in a V. No medal, which a place in a ranking wears.
+void honourFlower(Canvas& c) {
+    c.translate({0, -6});
+    for (const double side : {-1.0, 1.0}) {
+        const Point end{side * 30, 60};
+        c.move({side * 4, 10}).line({side * 16, 10}).line(end + Point{side * 8, 0}).line(end + Point{-side * 1, -6});
+        c.line(end + Point{-side * 10, 0}).close();
+        lit(c, {side > 0 ? 4.0 : -38.0, 10, 34, 50}, SILK_RED.dark(side > 0 ? 0.12 : 0), 1.6);
+    }
+    constexpr int OUTER = 11, INNER = 8;
+    for (int i = 0; i < OUTER; ++i) {
+        const Point petal = polar(i * TURN / OUTER, 29);
+        c.circle(petal, 15);
+        c.outlined(Brush::radial(petal * 0.6, 30, {SILK_RED.light(0.35), SILK_RED, SILK_RED.dark(0.4)}),
+                   SILK_RED.dark(0.65), 1.6);
+    }
+    for (int i = 0; i < INNER; ++i) {
+        const Point petal = polar(PI / INNER + i * TURN / INNER, 15);
+        c.circle(petal, 11);
+        c.outlined(Brush::radial(petal * 0.5, 20, {SILK_RED.light(0.55), SILK_RED.light(0.1)}), SILK_RED.dark(0.55),
+                   1.4);
+    }
+    c.circle({}, 10);
+    lit(c, around({}, 10), FORTUNE_GOLD, 1.4);
+    c.circle({-3, -3}, 3).fill(WHITE.alpha(0.8));
+}
+
 }  // namespace
 
 bool drawTrinket(Canvas& canvas, std::string_view name, Box box) {
@@ -343,7 +372,8 @@ bool drawTrinket(Canvas& canvas, std::string_view name, Box box) {
                                                {"warmerit", warMerit},
                                                {"guildtoken", guildToken},
                                                {"heraldshorn", heraldsHorn},
-                                               {"spiritcloud", spiritCloud}};
+                                               {"spiritcloud", spiritCloud},
+                                               {"honourflower", honourFlower}};
     return drawFitted(TRINKETS, name, canvas, box);
 }
 
