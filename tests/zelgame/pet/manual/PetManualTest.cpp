@@ -161,6 +161,7 @@ TEST_F(PetManual, ADueAwardIsClaimedAndAGoldExchangeGoesThroughItsPrompt) {
     openAt(104);
     click(onCard(104, "wtGift"));
     inspect<TipPleasePayView>();
+    EXPECT_EQ(widget("dialogTitle").getBackground(), "title_bar.png") << "the dialogs' title ribbon";
     EXPECT_EQ(textOf("lab1"), "20元宝兑换");
     setGold(19);
     click("btnBUY");
