@@ -19,8 +19,14 @@ constexpr float BOX_ADVANCE = 0.6F;
 constexpr float SPACES_IN_A_TAB = 4;
 
 /// FreeType counts in 64ths of a pixel.
+constexpr float SIXTY_FOURTHS = 64;
+
 FT_Pos toSixtyFourths(float pixels) {
-    return std::lround(pixels * 64);
+    return std::lround(pixels * SIXTY_FOURTHS);
+}
+
+float fromSixtyFourths(FT_Pos value) {
+    return static_cast<float>(value) / SIXTY_FOURTHS;
 }
 
 /// Control characters, joiners, direction marks and variation selectors.
@@ -106,10 +112,10 @@ std::unique_ptr<Font> Font::open(const std::string& pathOnDisk) {
         font->_descent = face->descender / -em;
     } else if (FT_HAS_COLOR(face) && FT_HAS_FIXED_SIZES(face) && FT_Select_Size(face, 0) == 0 &&
                face->available_sizes[0].y_ppem > 0) {
-        const float fixedSize = static_cast<float>(face->available_sizes[0].y_ppem) / 64;
+        const float fixedSize = fromSixtyFourths(face->available_sizes[0].y_ppem);
         opened->fixedSize = fixedSize;
-        font->_ascent = static_cast<float>(face->size->metrics.ascender) / 64 / fixedSize;
-        font->_descent = static_cast<float>(face->size->metrics.descender) / -64 / fixedSize;
+        font->_ascent = fromSixtyFourths(face->size->metrics.ascender) / fixedSize;
+        font->_descent = -fromSixtyFourths(face->size->metrics.descender) / fixedSize;
     } else {
         return nullptr;
     }
@@ -138,7 +144,7 @@ float Font::measureAdvance(char32_t character) {
     if (!_face) return BOX_ADVANCE;
     if (_face->fixedSize > 0) {
         if (!_face->loadColored(character, FT_LOAD_BITMAP_METRICS_ONLY)) return BOX_ADVANCE;
-        return static_cast<float>(_face->face->glyph->advance.x) / 64 / _face->fixedSize;
+        return fromSixtyFourths(_face->face->glyph->advance.x) / _face->fixedSize;
     }
     FT_Fixed advance = 0;
     FT_Get_Advance(_face->face, FT_Get_Char_Index(_face->face, character), FT_LOAD_NO_SCALE, &advance);
