@@ -69,6 +69,15 @@ UI::Slot& UI::getSlot(std::string_view name) const {
 
 namespace {
 
+/// The top modal window lays its mask over what lies under it, which takes the taps outside the window.
+void layMask(BaseView& view) {
+    view.setMaskColor(UIDefine::UI_MASK_COLOR, true);
+}
+
+void liftMask(BaseView& view) {
+    view.setMaskColor(engine::Color::clear(), false);
+}
+
 /// One step of where a window is drawn: its order, and then its place among what its holder draws, which tells two
 /// windows of one order apart (the one that came or was brought to the front last is drawn over the other).
 struct DrawingStep {
@@ -111,9 +120,9 @@ bool insertByDrawingPlace(std::vector<BaseView*>& modals, BaseView& view) {
 /// under a popup is not.
 void addToModals(std::vector<BaseView*>& modals, BaseView& view) {
     BaseView* const top = modals.empty() ? nullptr : modals.back();
-    if (!insertByDrawingPlace(modals, view)) return view.setMaskColor(engine::Color::clear(), false);
-    if (top) top->setMaskColor(engine::Color::clear(), false);
-    view.setMaskColor(UIDefine::UI_MASK_COLOR, true);
+    if (!insertByDrawingPlace(modals, view)) return liftMask(view);
+    if (top) liftMask(*top);
+    layMask(view);
 }
 
 }  // namespace
@@ -245,8 +254,8 @@ void UI::removeFromModals(BaseView& view) {
     const bool wasTop = !_modalViews.empty() && _modalViews.back() == &view;
     std::erase(_modalViews, &view);
     if (!wasTop) return;
-    view.setMaskColor(engine::Color::clear(), false);
-    if (!_modalViews.empty()) _modalViews.back()->setMaskColor(UIDefine::UI_MASK_COLOR, true);
+    liftMask(view);
+    if (!_modalViews.empty()) layMask(*_modalViews.back());
 }
 
 void UI::sortModals() {
@@ -256,8 +265,8 @@ void UI::sortModals() {
     for (BaseView* view : _modalViews) insertByDrawingPlace(sorted, *view);
     _modalViews = std::move(sorted);
     if (_modalViews.back() == top) return;
-    top->setMaskColor(engine::Color::clear(), false);
-    _modalViews.back()->setMaskColor(UIDefine::UI_MASK_COLOR, true);
+    liftMask(*top);
+    layMask(*_modalViews.back());
 }
 
 void UI::refreshCoveredChrome() {
