@@ -556,18 +556,17 @@ TEST(UiMarks, EachActivityOfTheHallWearsASignOfItsOwn) {
 }
 
 // A place of the charge window shows the gold that its goods buys, the gold's own mark and nothing else: a cash coin
-// over 300元宝 reads as copper. The dearest goods stand first, so no place shows more of the gold than the one before.
+// over 300元宝 reads as copper. The window holds any number of goods and lists the dearest first, so the first place
+// alone, which is always the dearest, shows a heap of the gold, and every other place one gem.
 TEST(UiMarks, AChargePlaceShowsTheGoldItsGoodsBuys) {
     const auto recipes = artSample::allRecipes();
     const std::string gold = pictureOf(recipes, "img_money.png");
-    std::size_t before = SIZE_MAX;
     for (int place = 1; place <= 9; ++place) {
         const art::Recipe& recipe = recipes.at(fmt::format("img_chargeMoney{}.png", place));
         EXPECT_EQ(signsOf(recipe), std::set<std::string>{gold}) << recipe.name;
-        const auto gems = static_cast<std::size_t>(
-            std::ranges::count_if(recipe.layers, [&](const art::Layer& layer) { return layer.word(0, "") == gold; }));
-        EXPECT_LE(gems, before) << recipe.name;
-        before = gems;
+        const auto gems =
+            std::ranges::count_if(recipe.layers, [&](const art::Layer& layer) { return layer.word(0, "") == gold; });
+        EXPECT_EQ(gems > 1, place == 1) << recipe.name << " shows " << gems << " gems";
     }
 }
 
