@@ -9,6 +9,7 @@
 #include "schema/scene.h"
 #include "support/InWorld.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/drama/view/DramaSkipView.h"
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/vo/DupExpVo.h"
@@ -96,6 +97,10 @@ TEST_F(DupTracePanels, TheStoryPanelShowsTheLastGoalAndItsAwardsAndLeavesAPassed
     EXPECT_FALSE(showsText("青苔团(1/3)"));
     EXPECT_TRUE(isVisible("awardNode/0")) << "the dungeon's award row has its cells";
     inspect<DupStoryTraceView>("fighting");
+    ASSERT_TRUE(isOpen<DramaSkipView>()) << "the dungeon's story is told over the HUD";
+    EXPECT_FALSE(view<DramaSkipView>().getRootWidget()->getChild("imgSkip")->getDerivedRect().intersects(
+        widget("label_mapname").getParentWidget()->getParentWidget()->getDerivedRect()))
+        << "the story's skip button leaves the minimap whole";
 
     click("btnQuit");
     ASSERT_TRUE(isOpen<TipDialogView>()) << "a run that is not passed asks first";
