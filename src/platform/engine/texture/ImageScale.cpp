@@ -45,6 +45,17 @@ Pixel pixelOf(const Channels& sum) {
     return {toByte(sum[0]), toByte(sum[1]), toByte(sum[2]), toByte(sum[3])};
 }
 
+/// The channels of the source pixels that a span reaches, each weighted by how much of it the target pixel covers.
+template <class SourceAt>
+Channels weightedSum(const Span& span, SourceAt sourceAt) {
+    Channels sum{};
+    for (std::size_t i = 0; i < span.weights.size(); ++i) {
+        const Channels source = sourceAt(span.first + static_cast<int>(i));
+        for (std::size_t c = 0; c < sum.size(); ++c) sum[c] += source[c] * span.weights[i];
+    }
+    return sum;
+}
+
 }  // namespace
 
 Image scaledImage(const Image& image, PixelSize size) {
@@ -53,29 +64,20 @@ Image scaledImage(const Image& image, PixelSize size) {
     const std::vector<Span> down = spansOf(image.height, size.height);
 
     // Premultiplied channels average without dark fringes: first along the rows, then down the columns.
-    std::vector<Channels> rows(static_cast<std::size_t>(size.width) * image.height);
+    const auto width = static_cast<std::size_t>(size.width);
+    std::vector<Channels> rows(width * static_cast<std::size_t>(image.height));
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
-            const Span& span = across[static_cast<std::size_t>(x)];
-            Channels sum{};
-            for (std::size_t i = 0; i < span.weights.size(); ++i) {
-                const Channels source = channelsOf(image.at(span.first + static_cast<int>(i), y));
-                for (std::size_t c = 0; c < sum.size(); ++c) sum[c] += source[c] * span.weights[i];
-            }
-            rows[static_cast<std::size_t>(y) * size.width + x] = sum;
+            rows[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = weightedSum(
+                across[static_cast<std::size_t>(x)], [&](int source) { return channelsOf(image.at(source, y)); });
         }
     }
     Image scaled(size.width, size.height);
     for (int y = 0; y < size.height; ++y) {
-        const Span& span = down[static_cast<std::size_t>(y)];
         for (int x = 0; x < size.width; ++x) {
-            Channels sum{};
-            for (std::size_t i = 0; i < span.weights.size(); ++i) {
-                const Channels& source =
-                    rows[static_cast<std::size_t>(span.first + static_cast<int>(i)) * size.width + x];
-                for (std::size_t c = 0; c < sum.size(); ++c) sum[c] += source[c] * span.weights[i];
-            }
-            scaled.at(x, y) = pixelOf(sum);
+            scaled.at(x, y) = pixelOf(weightedSum(down[static_cast<std::size_t>(y)], [&](int source) {
+                return rows[static_cast<std::size_t>(source) * width + static_cast<std::size_t>(x)];
+            }));
         }
     }
     return scaled;
