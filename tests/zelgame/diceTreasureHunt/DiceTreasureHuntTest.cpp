@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/base/EventBus.h"
+#include "platform/ui/Label.h"
 #include "protocol/DiceTreasureHuntProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
@@ -17,6 +18,18 @@
 #include "zelgame/tip/view/TipDialogView.h"
 
 namespace {
+
+/// Where across the screen a label's text has its middle, as its alignment places the text in its box.
+float textMiddleOf(zel::Label& label) {
+    const engine::Rect box = label.getDerivedRect();
+    const float text = label.getTextSize().width;
+    switch (zel::horizontalOf(label.getBox().align)) {
+        case zel::HAlign::Left: return box.x + text / 2;
+        case zel::HAlign::Right: return box.x + box.width - text / 2;
+        case zel::HAlign::Center: break;
+    }
+    return box.x + box.width / 2;
+}
 
 using namespace std::chrono_literals;
 using namespace DiceTreasureHuntDefine;
@@ -179,6 +192,8 @@ TEST_F(DiceTreasureHunt, TheThrowIsRefusedAtTheEndAndPaidWhenTheFreeOnesAreUsed)
     ASSERT_TRUE(isOpen<DiceTreasureHuntResetView>()) << "no reset left";
     EXPECT_EQ(view<DiceTreasureHuntResetView>().getPanelType(), ResetPanel::NoneLeft);
     inspect<DiceTreasureHuntResetView>("none left");
+    EXPECT_NEAR(textMiddleOf(widget<zel::Label>("lblOver")), textMiddleOf(widget<zel::Label>("lblOverHint")), 2)
+        << "the word that no reset is left and its hint below stand centred alike";
     EXPECT_FALSE(view<DiceTreasureHuntView>().onDice());
     EXPECT_TRUE(showsText("今日重置次数已用完"));
     close<DiceTreasureHuntResetView>();
