@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
 #include "protocol/DupProtocol.h"
 #include "support/GuideArrows.h"
@@ -16,6 +17,10 @@
 #include "zelgame/dup/view/trace/DupPressureTraceView.h"
 #include "zelgame/dup/view/trace/DupStressTraceView.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/view/GuideArrowView.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropUse.h"
 
@@ -220,6 +225,32 @@ TEST_F(DupStageTraces, TheGuideDungeonShowsItsBossesHealthAndReturnAndLeavesFree
     EXPECT_LE(part("panel/content").right(), 0);
     EXPECT_GE(part("panel/wt4/btnShow").x, 0);
     EXPECT_GE(part("panel/wt4/wtTitleTag").x, 0);
+}
+
+// The step's dimming mask takes the taps meant for the next card's button, yet an arrow aslant beside it would seem to
+// point there. Beside the card the arrow comes within the room kept round the leave button's text, not onto its
+// letters: the bubble keeps that straight place, though the player by the panel's edge lies partly under it and a place
+// off the card's corner would cover less.
+TEST_F(DupStageTraces, TheGuideDungeonsBossGuideStandsBesideTheFirstCardWithAStraightArrow) {
+    receive(SC_DUP_APPLY{.result = 0, .dup_id = 3001});
+    changeMap(2206, {340, 480});
+    ASSERT_TRUE(isOpen<DupBossFamilyTraceView>());
+    receive(SC_BSFAMILY_INFOS{.list = {{.tid = 600003}, {.tid = 600004, .state = 1, .time = now() + 120}}});
+    advance(1s);
+    GuideController& guide = GuideController::get();
+    guide.setGuideState(true);
+    guide.setCurGuideStep(GuideDefine::GUIDE_ID::BOSS_FAMILY, 2);
+    fireGlobalEvent(Event::GuideNextStep{});
+    advance(1s);
+    ASSERT_TRUE(guide.checkGuideById(GuideDefine::GUIDE_ID::BOSS_FAMILY, 2));
+    ASSERT_TRUE(isVisible("guideBtn"));
+    const engine::Rect card = widget("guideBtn").getDerivedRect();
+    const auto pointer = guide.getCurrentArrow()->getPointer();
+    const engine::Rect bubble = pointer->getChild("bg")->getDerivedRect();
+    EXPECT_GE(bubble.x, card.right()) << "beside the card";
+    EXPECT_LE(bubble.y, card.center().y);
+    EXPECT_GE(bubble.top(), card.center().y);
+    EXPECT_FLOAT_EQ(pointer->getChildByPath("bg/arrow")->getRotation(), 90) << "pointing straight at it";
 }
 
 TEST_F(DupStageTraces, TheGuideDungeonsPanelDrawsTheBossesListedBeforeItOpened) {

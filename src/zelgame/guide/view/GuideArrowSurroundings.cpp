@@ -368,11 +368,12 @@ float coveredWeight(const std::vector<engine::Rect>& parts, const std::vector<Si
     return covered;
 }
 
-float coveredText(const std::vector<engine::Rect>& parts, const std::vector<Sight>& sights) {
+float coveredText(const std::vector<engine::Rect>& parts, const std::vector<Sight>& sights, bool withRoom) {
     float covered = 0;
     for (const Sight& sight : sights) {
         if (!sight.isText) continue;
-        for (const engine::Rect& part : parts) covered += sharedArea(part, sight.box);
+        const engine::Rect line = withRoom ? sight.box : grown(sight.box, -SIGHT_ROOM);
+        for (const engine::Rect& part : parts) covered += sharedArea(part, line);
     }
     return covered;
 }

@@ -50,8 +50,9 @@ engine::Rect textBoxOf(zel::Label& label);
 float coveredArea(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& boxes);
 /// The same, each box by its weight.
 float coveredWeight(const std::vector<engine::Rect>& parts, const std::vector<Sight>& sights);
-/// How much of the lines of text the parts cover, whatever their weight.
-float coveredText(const std::vector<engine::Rect>& parts, const std::vector<Sight>& sights);
+/// How much of the lines of text the parts cover, whatever their weight: of their letters, or of the room kept round
+/// them too.
+float coveredText(const std::vector<engine::Rect>& parts, const std::vector<Sight>& sights, bool withRoom);
 /// How much of the parts lies on or across the frame of a panel: the smaller of what lies inside it and what lies
 /// outside the frame's inner line, weighed as an empty box is.
 float acrossEdges(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& frames);

@@ -329,13 +329,14 @@ void GuideArrowView::chooseSide() {
             if (fit < *best) best = fit;
         }
     }
-    // Where it would still hide some of a line of text, a bubble in sight whose arrow points plainly at its target
-    // stands off the target's corner instead, the arrow aslant, if it leaves every line whole there and hides less.
+    // Where it would still hide some of the letters of a line, a bubble in sight whose arrow points plainly at its
+    // target stands off the target's corner instead, the arrow aslant, if it leaves every line whole there, with the
+    // room round it, and hides less. One that only comes near a line keeps its straight place.
     if (best->outOfSight > 0 || best->misleading > 0 || best->textHidden == 0) return choose(*best);
     for (const Shape& shape : shapesToTry()) {
         for (const Side& side : sidesOffCorners()) {
             const SideFit fit = measureSide(side, shape, around);
-            if (fit.textHidden == 0 && fit < *best) best = fit;
+            if (fit.textNear == 0 && fit < *best) best = fit;
         }
     }
     choose(*best);
@@ -467,8 +468,10 @@ GuideArrowView::SideFit GuideArrowView::measureSide(Side side, const Shape& shap
             .covered = GuideArrowSurroundings::coveredWeight(bubble, around.sights) +
                        GuideArrowSurroundings::coveredWeight(pointing, around.sights) +
                        GuideArrowSurroundings::acrossEdges(bubble, around.frames),
-            .textHidden = GuideArrowSurroundings::coveredText(bubble, around.sights) +
-                          GuideArrowSurroundings::coveredText(pointing, around.sights)};
+            .textHidden = GuideArrowSurroundings::coveredText(bubble, around.sights, false) +
+                          GuideArrowSurroundings::coveredText(pointing, around.sights, false),
+            .textNear = GuideArrowSurroundings::coveredText(bubble, around.sights, true) +
+                        GuideArrowSurroundings::coveredText(pointing, around.sights, true)};
 }
 
 engine::Rect GuideArrowView::swept(zel::Widget& part, const GuideArrowLayout& layout) {

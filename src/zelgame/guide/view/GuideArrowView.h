@@ -109,8 +109,10 @@ private:
         float outOfSight = 0;
         float misleading = 0;
         float covered = 0;
-        /// How much of the lines of text round the target it hides.
+        /// How much of the letters of the lines of text round the target it hides, and of them with the room kept
+        /// round them.
         float textHidden = 0;
+        float textNear = 0;
         bool isClear() const { return outOfSight == 0 && misleading == 0 && covered == 0; }
         bool operator<(const SideFit& other) const {
             if (outOfSight != other.outOfSight) return outOfSight < other.outOfSight;
