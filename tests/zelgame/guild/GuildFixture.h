@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protocol/GuildProtocol.h"
@@ -78,6 +79,15 @@ protected:
             << window.getName() << ": the currency bar lies over the title";
     }
     std::int64_t now() const { return GameData::get().getServerTime(); }
+    /// So that a picture shows only the window at hand, not an earlier step's message.
+    void dropFloatingMessages() {
+        game().ui().close("TipView");
+        step();
+    }
+    void showGuilds(std::vector<GuildRecord> list, int maxPage = 1) {
+        receive(SC_GUILD_LIST{.page = 1, .max_page = maxPage, .guilds = std::move(list)});
+        step();
+    }
 
     /// The player in the guild at that rank, with the master and the guild's record known.
     void join(int rank = 5, int level = 3, std::string masterId = "m1") {
@@ -91,5 +101,29 @@ protected:
         std::vector<GuildMemberRecord> members{member(SELF, rank)};
         if (masterId != SELF) members.push_back(member(masterId, 1));
         receive(SC_GUILD_MMEBER_LIST{.members = members});
+    }
+};
+
+/// The player inside a guild: its master, or at the rank a test joins with.
+class InTheGuild : public GuildTest {
+protected:
+    /// The player's own guild, of which he is the master, under a name.
+    static SC_GUILD_INFO ownGuild(std::string name) {
+        return {.name = std::move(name),
+                .level = 3,
+                .rank = 2,
+                .member_num = 2,
+                .master_id = SELF,
+                .master_name = "云长风",
+                .bulletin = "每晚八点帮派首领",
+                .fund = 1200};
+    }
+    void asMaster() {
+        join(1, 3, SELF);
+        receive(ownGuild("青云阁"));
+        GuildMemberRecord away = member("p2", 5, 0, 300);
+        away.offline_time = now() + 100;
+        receive(SC_GUILD_MMEBER_LIST{.members = {member(SELF, 1, 1, 5000), away}});
+        step();
     }
 };
