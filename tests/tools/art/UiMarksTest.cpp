@@ -329,9 +329,10 @@ Moneys moneysOf(const std::map<std::string, art::Recipe>& recipes, const std::ma
 // token, purse, medal, book, fragment, card or dust in the bag looks like a money, nor does the skill box's spirit
 // jade, which is paid for with the gold. Two moneys never share a mark, but for the bound gold, which is the gold
 // with a lock on the bar. A rank's badge wears no money's mark, and no badge the honour's: a grade or a place in a
-// contest is a trophy. A money earned in play marks no button of the HUD or place of the map but one of its own name:
-// the dungeons' button and the way out of a map are no spirit energy. The festival points' red envelope shows in the
-// festival's own pictures alone, never on a badge or banner of paying in gold.
+// contest is a trophy. A money earned in play marks no badge, button of the HUD, place of the map, skill or state but
+// one of its own name: the dungeons' button and the way out of a map are no spirit energy, the beauties' exchange and
+// the skill of one heart no love bond, and the treasure hunt's money no die of its game. The festival points' red
+// envelope shows in the festival's own pictures alone, never on a badge or banner of paying in gold.
 TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
     const auto recipes = artSample::allRecipes();
     const auto items = itemsById();
@@ -367,7 +368,9 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
         EXPECT_TRUE(picture != envelope || file == "newYearActivity.art" || recipe.name == festivalMark)
             << recipe.name << " of " << file << " sends out the festival points' red envelope";
         const bool sign =
-            std::ranges::any_of(std::initializer_list<std::string_view>{"hud_btn", "hud_notice", "map_mark"},
+            layer.kind() == "badge" ||
+            std::ranges::any_of(std::initializer_list<std::string_view>{"hud_btn", "hud_notice", "map_mark",
+                                                                        "icons/skills/", "icons/buff/"},
                                 [&](std::string_view kind) { return recipe.name.starts_with(kind); });
         const auto money = moneys.byPicture.find(picture);
         EXPECT_FALSE(sign && money != moneys.byPicture.end() && !paying.contains(money->second) &&

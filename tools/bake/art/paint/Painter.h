@@ -60,6 +60,9 @@ bool drawElixir(Canvas& canvas, std::string_view name, Box box);
 /// companions'), "skillexp" (their talent skills') and "xinfaexp" (the heart methods'). False when the name is none of
 /// them.
 bool drawTrinket(Canvas& canvas, std::string_view name, Box box);
+/// Draws one of the signs of bonds and spirits, fitted into a box: "heartknot" (the red knot of one heart) or
+/// "fairyspirit" (a mote of light on gauzy wings). False when the name is none of them.
+bool drawBond(Canvas& canvas, std::string_view name, Box box);
 
 const Kind& kindOf(const Layer& layer);
 Box pictureBox(const Recipe& recipe);

@@ -1,0 +1,96 @@
+// The signs of bonds and spirits, drawn where the emoji font has only a pair of hearts, which is the love bonds' money,
+// or a die, which is the treasure hunt's game: the knot of one heart, tied of red cord, that a beauty and her master
+// share when they are as one, and the fairy spirit of the treasure hunt, a mote of light on gauzy wings.
+#include <cmath>
+#include <utility>
+
+#include "art/paint/Painter.h"
+
+namespace art {
+namespace {
+
+constexpr Color KNOT_RED = rgb(0xd42a36);
+constexpr Color KNOT_TASSEL = rgb(0xb81e2a);
+constexpr Color FAIRY_GOLD = rgb(0xffe28a);
+constexpr Color FAIRY_AZURE = rgb(0x7cc8ff);
+constexpr Color WING = rgb(0xcfe8ff);
+
+/// Strokes the last path as the dark edge of a cord of red silk, which its lit core then covers.
+void cordEdge(Canvas& c, double width) {
+    c.stroke(KNOT_RED.dark(0.6), width + 2.6);
+}
+
+/// The knot of one heart: a diamond of red cord woven in a lattice, a loop at each of its corners but the top, where
+/// the cord rises to a golden bead; below, a golden cap and a red tassel.
+void heartKnot(Canvas& c) {
+    c.scale(0.9, 0.9).translate({0, -2});
+    constexpr double R = 26;
+    const auto diamond = [&] { c.polygon({{0, -R}, {R, 0}, {0, R}, {-R, 0}}); };
+    const auto loops = [&] {
+        for (const Point at : {Point{-R - 8, 0}, {R + 8, 0}, {0, R + 8}}) c.circle(at, 9);
+    };
+    c.move({0, -R}).line({0, -48});
+    cordEdge(c, 5);
+    c.move({0, -R}).line({0, -48}).stroke(KNOT_RED, 5);
+    loops();
+    cordEdge(c, 5);
+    loops();
+    c.stroke(KNOT_RED.light(0.1), 5);
+    diamond();
+    lit(c, around({}, R), KNOT_RED, 2.4);
+    // The weave: cords crossing the diamond both ways, each over a shadow.
+    for (int i = -2; i <= 2; ++i) {
+        const double o = i * R / 3;
+        for (const double sign : {-1.0, 1.0}) {
+            const Point from{-R / 2 + o / 2, sign * (-R / 2 - o / 2)};
+            const Point to{R / 2 + o / 2, sign * (R / 2 - o / 2)};
+            c.move(from).line(to).stroke(KNOT_RED.dark(0.55), 3.4);
+            c.move(from).line(to).stroke(KNOT_RED.light(0.35), 1.6);
+        }
+    }
+    diamond();
+    c.stroke(KNOT_RED.dark(0.6), 2.4);
+    c.circle({0, -46}, 5);
+    lit(c, around({0, -46}, 5), BRASS, 1.2);
+    // The tassel: a golden cap under the lowest loop, and threads fanning out beneath it.
+    c.rect({-6, R + 16, 12, 7}, 2);
+    lit(c, {-6, R + 16, 12, 7}, BRASS, 1.2);
+    c.move({-6, R + 23}).line({-11, 56}).line({11, 56}).line({6, R + 23}).close();
+    lit(c, {-11, R + 23, 22, 56 - R - 23}, KNOT_TASSEL, 1.4);
+    for (const double x : {-5.0, 0.0, 5.0})
+        c.move({x * 0.6, R + 25}).line({x * 1.4, 54}).stroke(KNOT_TASSEL.dark(0.4), 1);
+}
+
+/// One gauzy wing of a fairy, swept up and out from the body on one side.
+void fairyWing(Canvas& c, double side, double tilt, double length, double width) {
+    const Canvas::Scope scope(c);
+    c.scale(side, 1).rotate(tilt);
+    c.ellipse({length / 2 + 4, 0}, length / 2, width / 2);
+    c.outlined(Brush::radial({8, 0}, length, {WHITE, WING.alpha(0.9), FAIRY_AZURE.alpha(0.75)}), FAIRY_AZURE.dark(0.45),
+               1.6);
+    c.move({8, 0}).line({length, 0}).stroke(FAIRY_AZURE.dark(0.3).alpha(0.7), 1.2);
+}
+
+/// The fairy spirit of the treasure hunt: a mote of golden light in a soft azure glow, held up by two pairs of gauzy
+/// wings, with glints of light about it.
+void fairySpirit(Canvas& c) {
+    c.glow({0, 4}, 50, FAIRY_AZURE.alpha(0.45));
+    for (const double side : {-1.0, 1.0}) {
+        fairyWing(c, side, -0.55, 42, 26);
+        fairyWing(c, side, 0.45, 30, 18);
+    }
+    c.circle({0, 4}, 17)
+        .outlined(Brush::radial({-5, -2}, 22, {WHITE, FAIRY_GOLD, FAIRY_GOLD.dark(0.35)}), FAIRY_GOLD.dark(0.6), 1.8);
+    c.arc({0, 4}, 12, -2.6, -1.6).stroke(WHITE.alpha(0.85), 3);
+    for (const auto& [at, size] : {std::pair{Point{0, -34}, 9.0}, {Point{-30, 34}, 7.0}, {Point{32, 32}, 6.0}})
+        c.star(at, size, size * 0.28, 4).fill(WHITE);
+}
+
+}  // namespace
+
+bool drawBond(Canvas& canvas, std::string_view name, Box box) {
+    static const Names<SquarePicture> BONDS{{"heartknot", heartKnot}, {"fairyspirit", fairySpirit}};
+    return drawFitted(BONDS, name, canvas, box);
+}
+
+}  // namespace art
