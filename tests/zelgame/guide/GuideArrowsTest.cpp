@@ -1,6 +1,7 @@
 // Where the tutorial's arrow and its bubble stand beside their target, and what its mask and the copy of the target
 // under it take.
 #include <cmath>
+#include <vector>
 
 #include "core/ui/UIDefine.h"
 #include "core/utils/Lang.h"
@@ -421,7 +422,7 @@ TEST_F(GuideArrows, ABubbleLeavesTheTextRoundItsTargetInSight) {
 }
 
 // The step's mask dims the screen round the bright copy of its target; a step that shows a hole dims it less, and not
-// in the hole.
+// in the hole, into its corners however far the hole's picture is stretched.
 TEST_F(GuideArrows, AStepsMaskDimsTheScreenRoundTheBrightCopyOfItsTarget) {
     struct Case {
         const char* what;
@@ -435,20 +436,30 @@ TEST_F(GuideArrows, AStepsMaskDimsTheScreenRoundTheBrightCopyOfItsTarget) {
         const auto hole = guideTargetButton("hole");
         hole->setDerivedPosition({900, 300});
         step();
-        // Above the player's figure and the bubble, and round the hole.
-        const engine::Rect away{100, 500, 200, 150};
-        const auto brightness = [](const engine::Rect& area) {
-            return PictureLook::brightnessOf(area, game().director().captureFrame());
+        // Above the player's figure and the bubble, the hole as a whole and its lower left and upper right corners.
+        constexpr float CORNER = 8;
+        const engine::Rect holeBox = hole->getDerivedRect();
+        const std::vector<engine::Rect> areas{{100, 500, 200, 150},
+                                              target->getDerivedRect(),
+                                              holeBox,
+                                              {holeBox.x, holeBox.y, CORNER, CORNER},
+                                              {holeBox.right() - CORNER, holeBox.top() - CORNER, CORNER, CORNER}};
+        const auto brightness = [&areas] {
+            const engine::Image screen = game().director().captureFrame();
+            std::vector<double> values;
+            for (const engine::Rect& area : areas) values.push_back(PictureLook::brightnessOf(area, screen));
+            return values;
         };
-        const double bareAway = brightness(away);
-        const double bareTarget = brightness(target->getDerivedRect());
-        const double bareHole = brightness(hole->getDerivedRect());
+        const std::vector<double> bare = brightness();
 
         guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 3, false, withHole ? hole : nullptr);
         step();
-        EXPECT_NEAR(brightness(away) / bareAway, dimmedTo, 0.02);
-        EXPECT_NEAR(brightness(widget("guideBtn").getDerivedRect()) / bareTarget, 1, 0.02) << "the copy is bright";
-        if (withHole) EXPECT_NEAR(brightness(hole->getDerivedRect()) / bareHole, 1, 0.02) << "the hole is clear";
+        const std::vector<double> shown = brightness();
+        EXPECT_NEAR(shown[0] / bare[0], dimmedTo, 0.02);
+        EXPECT_NEAR(shown[1] / bare[1], 1, 0.02) << "the copy is bright";
+        for (std::size_t area = 2; withHole && area < areas.size(); ++area) {
+            EXPECT_NEAR(shown[area] / bare[area], 1, 0.02) << "the hole is clear, area " << area;
+        }
         guide().stopGuide();
         target->destroy();
         hole->destroy();
