@@ -20,45 +20,46 @@ void cordEdge(Canvas& c, double width) {
     c.stroke(KNOT_RED.dark(0.6), width + 2.6);
 }
 
-/// The knot of one heart: a diamond of red cord woven in a lattice, a loop at each of its corners but the top, where
-/// the cord rises to a golden bead; below, a golden cap and a red tassel.
+/// The knot of one heart: a diamond of red cord woven in a lattice, a loop at its left and right corners, the cord
+/// rising from the top to a golden bead, and below a golden cap and a red tassel.
 void heartKnot(Canvas& c) {
-    c.scale(0.9, 0.9).translate({0, -2});
-    constexpr double R = 26;
+    c.translate({0, -2});
+    constexpr double R = 32, LOOP = 8;
     const auto diamond = [&] { c.polygon({{0, -R}, {R, 0}, {0, R}, {-R, 0}}); };
     const auto loops = [&] {
-        for (const Point at : {Point{-R - 8, 0}, {R + 8, 0}, {0, R + 8}}) c.circle(at, 9);
+        for (const double side : {-1.0, 1.0}) c.circle({side * (R + LOOP - 2), 0}, LOOP);
     };
-    c.move({0, -R}).line({0, -48});
+    c.move({0, -R}).line({0, -R - 8});
     cordEdge(c, 5);
-    c.move({0, -R}).line({0, -48}).stroke(KNOT_RED, 5);
+    c.move({0, -R}).line({0, -R - 8}).stroke(KNOT_RED, 5);
     loops();
     cordEdge(c, 5);
     loops();
     c.stroke(KNOT_RED.light(0.1), 5);
     diamond();
     lit(c, around({}, R), KNOT_RED, 2.4);
-    // The weave: cords crossing the diamond both ways, each over a shadow.
-    for (int i = -2; i <= 2; ++i) {
-        const double o = i * R / 3;
+    // The weave: three cords crossing the diamond each way, each over a shadow.
+    for (int i = -1; i <= 1; ++i) {
+        const double o = i * R / 2;
         for (const double sign : {-1.0, 1.0}) {
             const Point from{-R / 2 + o / 2, sign * (-R / 2 - o / 2)};
             const Point to{R / 2 + o / 2, sign * (R / 2 - o / 2)};
-            c.move(from).line(to).stroke(KNOT_RED.dark(0.55), 3.4);
-            c.move(from).line(to).stroke(KNOT_RED.light(0.35), 1.6);
+            c.move(from).line(to).stroke(KNOT_RED.dark(0.55), 5);
+            c.move(from).line(to).stroke(KNOT_RED.light(0.35), 2.4);
         }
     }
     diamond();
-    c.stroke(KNOT_RED.dark(0.6), 2.4);
-    c.circle({0, -46}, 5);
-    lit(c, around({0, -46}, 5), BRASS, 1.2);
-    // The tassel: a golden cap under the lowest loop, and threads fanning out beneath it.
-    c.rect({-6, R + 16, 12, 7}, 2);
-    lit(c, {-6, R + 16, 12, 7}, BRASS, 1.2);
-    c.move({-6, R + 23}).line({-11, 56}).line({11, 56}).line({6, R + 23}).close();
-    lit(c, {-11, R + 23, 22, 56 - R - 23}, KNOT_TASSEL, 1.4);
+    c.stroke(KNOT_RED.dark(0.6), 2.6);
+    c.circle({0, -R - 10}, 5);
+    lit(c, around({0, -R - 10}, 5), BRASS, 1.2);
+    // The tassel: a golden cap under the lowest corner, and threads fanning out beneath it.
+    constexpr double CAP = R - 2, THREADS = R + 5, END = R + 18;
+    c.rect({-6, CAP, 12, THREADS - CAP}, 2);
+    lit(c, {-6, CAP, 12, THREADS - CAP}, BRASS, 1.2);
+    c.move({-6, THREADS}).line({-11, END}).line({11, END}).line({6, THREADS}).close();
+    lit(c, {-11, THREADS, 22, END - THREADS}, KNOT_TASSEL, 1.4);
     for (const double x : {-5.0, 0.0, 5.0})
-        c.move({x * 0.6, R + 25}).line({x * 1.4, 54}).stroke(KNOT_TASSEL.dark(0.4), 1);
+        c.move({x * 0.6, THREADS + 2}).line({x * 1.4, END - 2}).stroke(KNOT_TASSEL.dark(0.4), 1);
 }
 
 /// One gauzy wing of a fairy, swept up and out from the body on one side.
