@@ -3,6 +3,7 @@
 #include "texts/pet_reborn.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/reborn/RebornPopups.h"
 
 namespace {
@@ -15,6 +16,19 @@ protected:
         return record;
     }
 };
+
+// A popup that dims the companions' window covers its title ribbon too, as over any window, so that one ribbon shows.
+TEST_F(RebornPopups, ATipOverTheCompanionsWindowHidesItsTitleRibbonUntilItGoes) {
+    receive(SC_PET_LIST{{counted(pet("a", FIGHTING, 4, 30), 1)}});
+    open<PetViewMaster>();
+    ASSERT_TRUE(isVisible("imgTitle"));
+    game().ui().open<PetBreakTipsView>(PetBreakTipsView::OWN_PET, std::string("a"));
+    step();
+    EXPECT_FALSE(isVisible("imgTitle"));
+    game().ui().close<PetBreakTipsView>();
+    step();
+    EXPECT_TRUE(isVisible("imgTitle"));
+}
 
 TEST_F(RebornPopups, OwnTipsDrawOnTheirPreviewAndIgnoreOneForAnotherPet) {
     receive(SC_PET_LIST{{counted(pet("a", FIGHTING, 4, 30), 1), counted(pet("b", FITTED, 4, 30, 1), 2)}});
