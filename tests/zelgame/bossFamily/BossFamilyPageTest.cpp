@@ -119,8 +119,10 @@ TEST_P(BossFamilyDefaultBoss, IsScrolledIntoSightAlsoAtTheListsEnd) {
     BossFamilyView& page = openPage();
     EXPECT_EQ(page.getSelectedMapId(), 5313);
     EXPECT_EQ(page.getSelectedBoss(), selected);
-    EXPECT_TRUE(isInSight(selected - 1)) << "scrolled to "
-                                         << widget<zel::PagedGridView>("pgvBossList").getScrollOffset();
+    auto& list = widget<zel::PagedGridView>("pgvBossList");
+    EXPECT_TRUE(isInSight(selected - 1)) << "scrolled to " << list.getScrollOffset();
+    EXPECT_TRUE(RowLook::topRowIsWhole(list)) << "brought back by whole rows, to " << list.getScrollOffset();
+    inspect<BossFamilyMainView>(fmt::format("scrolled to level {}", level));
     // Reaching a row by its path scrolls the list to it, so this comes last.
     EXPECT_TRUE(isVisible(fmt::format("pgvBossList/{}/img9", selected - 1))) << "the selected row is marked";
 }

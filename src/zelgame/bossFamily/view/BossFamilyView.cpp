@@ -48,9 +48,9 @@ using TabItem = layout::BossFamily::Wt::WtLeft::TabItem;
 constexpr zel::Size LIST_SHORT{310, 198};
 constexpr zel::Size LIST_FULL{310, 420};
 constexpr double SCROLL_DELAY = 0.06;
-/// How far the list goes back from the selected boss, so that the bosses below it stay in sight: two rows.
+/// How far the list goes back from the selected boss, so that the bosses below it stay in sight: two whole rows, so
+/// that the list's top row is not cut.
 constexpr int ROWS_BACK = 2;
-constexpr float SCROLL_BACK = 132;
 constexpr float DROP_CELL = 66;
 constexpr std::string_view SHORT_COLOUR = "#ff5656";
 constexpr std::string_view ENOUGH_COLOUR = "#37ff9f";
@@ -184,7 +184,8 @@ void BossFamilyView::scrollToSelection() {
     list.jumpToChildByIndex(std::min(*_index, count) - 1);
     // Among the last three the jump has already reached the list's end, and going back would take the selected boss
     // out of sight below.
-    if (*_index < count - ROWS_BACK) list.jumpToOffset(std::max(list.getScrollOffset() - SCROLL_BACK, 0.0F));
+    const float back = static_cast<float>(ROWS_BACK) * list.getLinePitch();
+    if (*_index < count - ROWS_BACK) list.jumpToOffset(std::max(list.getScrollOffset() - back, 0.0F));
 }
 
 void BossFamilyView::onTabAdd(const zel::ItemEvent& event) {
