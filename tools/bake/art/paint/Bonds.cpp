@@ -75,14 +75,15 @@ void fairyWing(Canvas& c, double side, double tilt, double length, double width)
 /// The fairy spirit of the treasure hunt: a mote of golden light in a soft azure glow, held up by two pairs of gauzy
 /// wings, with glints of light about it.
 void fairySpirit(Canvas& c) {
+    c.scale(1.12, 1.12);
     c.glow({0, 4}, 50, FAIRY_AZURE.alpha(0.45));
     for (const double side : {-1.0, 1.0}) {
         fairyWing(c, side, -0.55, 42, 26);
         fairyWing(c, side, 0.45, 30, 18);
     }
-    c.circle({0, 4}, 17)
-        .outlined(Brush::radial({-5, -2}, 22, {WHITE, FAIRY_GOLD, FAIRY_GOLD.dark(0.35)}), FAIRY_GOLD.dark(0.6), 1.8);
-    c.arc({0, 4}, 12, -2.6, -1.6).stroke(WHITE.alpha(0.85), 3);
+    c.circle({0, 4}, 19)
+        .outlined(Brush::radial({-5, -2}, 24, {WHITE, FAIRY_GOLD, FAIRY_GOLD.dark(0.35)}), FAIRY_GOLD.dark(0.6), 1.8);
+    c.arc({0, 4}, 14, -2.6, -1.6).stroke(WHITE.alpha(0.85), 3);
     for (const auto& [at, size] : {std::pair{Point{0, -34}, 9.0}, {Point{-30, 34}, 7.0}, {Point{32, 32}, 6.0}})
         c.star(at, size, size * 0.28, 4).fill(WHITE);
 }
