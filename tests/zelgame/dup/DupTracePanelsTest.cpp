@@ -185,6 +185,8 @@ TEST_F(DupTracePanels, TheVipPanelWaitsForItsTraceCountsToNothingAndReadsTheBoss
     clickIn<DupVipTraceView>("btnHide");
     advance(1s);
     EXPECT_TRUE(isVisible("btnQuit1"));
+    EXPECT_EQ(arrowTarget(), findWidget("btnQuit1"))
+        << "the arrow points at the way out left in view, not the folded one";
     inspect<DupVipTraceView>("collapsed");
     click("btnQuit1");
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U) << "passed, it leaves at once";
@@ -285,6 +287,11 @@ TEST_F(DupTracePanels, TheExpPanelCountsItsExperienceUpAndAsksBeforeLeavingWithT
     clickIn<DupExpTraceView>("btnHide");
     advance(1s);
     inspect<DupExpTraceView>("collapsed");
+    // The reminder's arrow points at a bonus button, which is folded away with the panel: it waits for the panel.
+    const auto& panelRoot = *game().ui().findView<DupExpTraceView>()->getRootWidget();
+    EXPECT_FALSE(GuideController::get().pointsInside(panelRoot));
+    advance(60s);
+    EXPECT_FALSE(GuideController::get().pointsInside(panelRoot)) << "the next reminder while folded";
     // Slid aside, the panel keeps its left edge as what it shows of itself grows: the tag and the way out in view.
     const auto part = [](std::string_view path) {
         return game().ui().findView<DupExpTraceView>()->getChildByPath(path)->getDerivedRect();

@@ -280,6 +280,9 @@ void DupExpTraceView::leave() {
 }
 
 void DupExpTraceView::collapse() {
+    // The reminder points at a use button, which slides away with the panel.
+    _traceShow = false;
+    removeReminder();
     const float offset = _ui.panel.conTrace->getWidth() + COLLAPSE_MARGIN;
     _slide->slideOut(offset, {whileOpen(), [this] {
                                   showTag(true);
@@ -288,6 +291,7 @@ void DupExpTraceView::collapse() {
 }
 
 void DupExpTraceView::expand() {
+    _traceShow = true;
     showTag(false);
     _ui.panel.wt9->setVisible(false);
     _slide->slideBack();
@@ -301,7 +305,7 @@ void DupExpTraceView::removeReminder() {
 void DupExpTraceView::showTipsArrow() {
     if (!MapTypeUtil::isInDup()) return;
     game().timer().delayCallback(REMINDER_SHOWS, {whileOpen(), [this] { removeReminder(); }});
-    if (MainPlayData::get().level > REMINDER_LEVEL) return;
+    if (MainPlayData::get().level > REMINDER_LEVEL || !_traceShow) return;
     for (const Bonus& bonus : BONUSES) {
         if (bonusEnd(bonus)) return;
     }

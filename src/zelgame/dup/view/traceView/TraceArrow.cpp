@@ -5,6 +5,7 @@
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/WidgetManager.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/props/PropsController.h"
@@ -12,6 +13,12 @@
 namespace {
 
 constexpr double LOOK_EVERY = 1.5;
+
+/// Shown, and not slid off the screen with a folded panel.
+bool isInView(zel::Widget& button) {
+    const engine::Rect screen({}, zel::WidgetManager::get().getScreenSize());
+    return button.isVisibleInTree() && screen.contains(button.getDerivedRect().center());
+}
 
 }  // namespace
 
@@ -39,7 +46,7 @@ void TraceArrow::tick(int anchor) {
     if (!mayPlace()) return;
     game().timer().killTimer(std::exchange(_timer, 0));
     const int other = anchor == SIDE ? BOTTOM : SIDE;
-    if (anchorOf(anchor) && !anchorOf(anchor)->isVisibleInTree() && anchorOf(other)) anchor = other;
+    if (anchorOf(anchor) && !isInView(*anchorOf(anchor)) && anchorOf(other)) anchor = other;
     if (anchorOf(anchor)) place(anchor);
 }
 
