@@ -88,6 +88,9 @@ TEST_F(HudButtons, TheTreasureFolderAsksItsSonsAgainWhenTheSpiritShopTabIsSeen) 
     ASSERT_TRUE(isVisible("btnXB"));
     const Ptr<const zel::Widget> folder = &widget("btnXB");
     ASSERT_TRUE(UIUtil::isRedDocVisible(folder));
+    click("btnXB");
+    advance(0.3s);
+    inspect<HudTopRightView>("treasure-folder-open");
     // Seeing the tab takes its dot away, and the folder hears of it.
     ShopController::getModel().removeTabRedFlag(ShopDefine::ViewTab::XianLing);
     EXPECT_FALSE(UIUtil::isRedDocVisible(folder));
