@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -9,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "ArtSample.h"
+#include "art/paint/Painter.h"
 #include "art/recipe/Recipe.h"
 #include "platform/base/Files.h"
 
@@ -208,6 +212,48 @@ TEST(PetLooks, ACelebrationDayThatGivesACompanionShowsHerFace) {
         }
     }
     EXPECT_GE(checked, 3);
+}
+
+// A bond card sets its pets' portraits in gold rings: no horn, crown or wing of a portrait reaches past its ring onto
+// the card or the next ring. The card is painted with and without its portraits, and the two agree outside the rings.
+TEST(PetLooks, ABondCardsPortraitsStayInsideTheirRings) {
+    const auto recipes = artSample::allRecipes();
+    int checked = 0;
+    for (const auto& [name, recipe] : recipes) {
+        if (!name.starts_with("img_fetterCard")) continue;
+        ++checked;
+        art::Recipe withPortraits = recipe;
+        art::Recipe bare = recipe;
+        std::erase_if(bare.layers, [](const art::Layer& layer) { return layer.kind() == "model"; });
+        for (art::Layer& layer : withPortraits.layers) {
+            if (layer.kind() == "model") layer.inherit(recipes.at("model/" + layer.word(0)).layers.front());
+        }
+        const art::Canvas drawn = art::paintRecipe(withPortraits, 0);
+        const art::Canvas card = art::paintRecipe(bare, 0);
+        struct Ring {
+            double x, y, radius;
+        };
+        std::vector<Ring> rings;
+        for (const art::Layer& layer : recipe.layers) {
+            if (layer.kind() != "circle") continue;
+            const auto at = layer.numbers("at", {0.5, 0.5});
+            rings.push_back({at[0] * drawn.width(), at[1] * drawn.height(), layer.numbers("size", {0, 0})[0] / 2});
+        }
+        const auto insideARing = [&rings](int x, int y) {
+            return std::ranges::any_of(rings, [x, y](const Ring& ring) {
+                return std::hypot(x + 0.5 - ring.x, y + 0.5 - ring.y) <= ring.radius + 1;
+            });
+        };
+        int spilt = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const auto index = static_cast<std::size_t>(y * drawn.width() + x);
+                if (!insideARing(x, y) && drawn.pixels()[index] != card.pixels()[index]) ++spilt;
+            }
+        }
+        EXPECT_EQ(spilt, 0) << name << ": pixels of its portraits outside their rings";
+    }
+    EXPECT_EQ(checked, 6);
 }
 
 }  // namespace

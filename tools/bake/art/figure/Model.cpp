@@ -117,7 +117,12 @@ void paintFigure(const Stage& stage) {
     const Rig rig = sculpt(layer, facing, {clip.action, time});
     if (layer.flag("portrait", gear)) {
         const Box head = sculpt(layer, facing, {}).headBox();
-        if (!gear) canvas.rect(box.inset(3), layer.number("radius", 6)).clip();
+        // A portrait set in a ring is cut round, so that no horn or wing reaches past the ring at its corners.
+        if (layer.flag("round")) {
+            canvas.circle(box.center(), box.side() / 2).clip();
+        } else if (!gear) {
+            canvas.rect(box.inset(3), layer.number("radius", 6)).clip();
+        }
         canvas.translate(box.center()).scale(box.side() / head.w, box.side() / head.w).translate(head.center() * -1);
     } else {
         constexpr double FULL_HEIGHT = 160;
