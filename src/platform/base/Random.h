@@ -1,7 +1,9 @@
 // Seeded random numbers (SplitMix64): one seed gives one sequence on every machine. Not for secrets.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 class Random {
 public:
@@ -23,6 +25,14 @@ public:
     template <class List>
     decltype(auto) pick(List& list) {
         return list.at(between(0, static_cast<int>(list.size()) - 1));
+    }
+    /// One element of a list, taken out of it, so that the next draw is among the others; throws when it is empty.
+    template <class List>
+    auto take(List& list) {
+        const auto at = static_cast<std::size_t>(between(0, static_cast<int>(list.size()) - 1));
+        auto taken = std::move(list.at(at));
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+        return taken;
     }
 
 private:

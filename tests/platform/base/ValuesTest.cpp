@@ -1,6 +1,8 @@
 #include <climits>
 #include <cmath>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <utf8.h>
@@ -37,6 +39,15 @@ TEST(Random, RangesIncludeBothEnds) {
     std::set<int> seen;
     for (int i = 0; i < 100; ++i) seen.insert(random.between(-1, 2));
     EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1, 2));
+}
+
+TEST(Random, TakingDrawsEachElementOnceAndThenThrows) {
+    Random random(7);
+    std::vector<int> left{10, 20, 30, 40};
+    std::multiset<int> taken;
+    while (!left.empty()) taken.insert(random.take(left));
+    EXPECT_THAT(taken, testing::ElementsAre(10, 20, 30, 40));
+    EXPECT_THROW(random.take(left), std::out_of_range);
 }
 
 TEST(Utf8, BrokenBytesCountAsOneCharacterEach) {

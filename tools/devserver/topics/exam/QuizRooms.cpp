@@ -133,9 +133,7 @@ QuizRooms::Room& QuizRooms::roomWithSpace() {
     std::vector<int> bank;
     for (const AnswerDataCfgRow& row : ConfigManager::getAnswerData()) bank.push_back(row.id);
     for (int n = 0; n < Questions && !bank.empty(); ++n) {
-        const int at = _server.random().between(0, static_cast<int>(bank.size()) - 1);
-        room->questions.push_back(bank.at(static_cast<std::size_t>(at)));
-        bank.erase(bank.begin() + at);
+        room->questions.push_back(_server.random().take(bank));
         room->rightAnswers.push_back(SAMPLE_RIGHT_ANSWER);
         room->swaps.push_back(_server.random().between(0, 1));
     }
@@ -151,10 +149,9 @@ void QuizRooms::fillWithBots(Room& room) {
     // Each of a room's bots goes by a name of its own.
     std::vector<std::string> names(std::begin(BOT_NAMES), std::end(BOT_NAMES));
     for (int n = 0; n < BotsPerRoom && !names.empty(); ++n) {
-        const auto name = names.begin() + _server.random().between(0, static_cast<int>(names.size()) - 1);
-        room.entrants.push_back(
-            {.id = "bot" + std::to_string(room.number) + "-" + std::to_string(n), .name = *name, .isBot = true});
-        names.erase(name);
+        room.entrants.push_back({.id = "bot" + std::to_string(room.number) + "-" + std::to_string(n),
+                                 .name = _server.random().take(names),
+                                 .isBot = true});
     }
 }
 

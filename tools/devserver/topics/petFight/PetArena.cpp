@@ -260,9 +260,7 @@ std::vector<PetPVPTarget> PetArena::pickTargets(int rank) {
     }
     std::vector<int> chosen;
     while (!above.empty() && static_cast<int>(chosen.size()) < TARGETS) {
-        const int at = _server.random().between(0, static_cast<int>(above.size()) - 1);
-        chosen.push_back(above.at(static_cast<std::size_t>(at)));
-        above.erase(above.begin() + at);
+        chosen.push_back(_server.random().take(above));
     }
     // The best place is sent first; the client shows it on its right.
     std::ranges::sort(chosen);

@@ -65,9 +65,7 @@ void AwakenShop::draw(SC_AWAKEN_SHOP_PANEL& stock) {
     std::vector<Ware> wares(std::begin(WARES), std::end(WARES));
     const int count = _server.random().between(FEWEST, MOST);
     for (int id = 1; id <= count && !wares.empty(); ++id) {
-        const auto at = _server.random().between(0, static_cast<int>(wares.size()) - 1);
-        const Ware ware = wares[at];
-        wares.erase(wares.begin() + at);
+        const Ware ware = _server.random().take(wares);
         stock.goods.push_back({.id = id,
                                .item_id = ware.itemTid,
                                .price_type = ware.priceType,
