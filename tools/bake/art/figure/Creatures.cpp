@@ -28,7 +28,8 @@ const Names<Species> SPECIES{
     {"horse", {54, 19, 25, 34, 13, 20, 11, 7, 0, true}},
     {"deer", {54, 17, 23, 33, 13, 14, 12, 4, 26, false, false, false, true}},
     {"dragon", {50, 20, 28, 30, 16, 22, 6, 9, 24, false, false, true, true, true}},
-    {"tiger", {40, 20, 24, 15, 19, 6, 6, 4, 0, false, true}},
+    // A cat's build: long and low, pointed ears, a short muzzle, and stripes from the spine down to the belly.
+    {"tiger", {38, 19, 28, 14, 18, 6, 9, 3.5, 0, false, true}},
     {"wolf", {36, 15, 19, 15, 15, 14, 13, 8}},
     {"fox", {24, 12, 12, 16, 16, 9, 16, 13}},
     {"boar", {30, 21, 14, 3, 17, 12, 9, 2, 0, true, false, true}},
@@ -69,8 +70,10 @@ void addTrunk(const Beast& b, const Layer& layer) {
     const Species& k = b.kind;
     b.rig.solid({{{0, k.back, -k.length}, k.girth * 0.95}, {{0, k.back + 1, k.length}, k.girth}}, b.coat, 4);
     for (const double side : {-1.0, 1.0}) {
-        for (double z = -k.length; k.stripes && z <= k.length; z += 11) {
-            b.rig.patch({{{side * 4, k.back + k.girth * 0.75, z}, 2.4}, {{side * k.girth * 0.8, k.back, z - 2}, 0.4}},
+        for (double z = -k.length; k.stripes && z <= k.length; z += 9) {
+            b.rig.patch({{{side * 3, k.back + k.girth * 0.9, z}, 2.6},
+                         {{side * k.girth * 0.85, k.back + k.girth * 0.2, z - 2}, 1.8},
+                         {{side * k.girth * 0.8, k.back - k.girth * 0.55, z - 1}, 0.4}},
                         b.coat.dark(0.75), {side, 0.5, 0});
         }
     }
@@ -104,11 +107,27 @@ void addDragonTail(const Beast& b, Vec root, double wag) {
     b.rig.patch({{tip, 4.5}, {tip + Vec{0, 2, -6}, 1.5}}, b.accent, ALL_ROUND);
 }
 
+/// A cat's tail: long and thin, hanging low and curling up at its end, ringed in the stripes' dark.
+void addCatTail(const Beast& b, Vec root, double wag) {
+    constexpr int RINGS = 4;
+    const Species& k = b.kind;
+    const Vec droop = root + Vec{wag * 0.4, -k.back * 0.35, -14}, sweep = root + Vec{wag, -k.back * 0.45, -30},
+              tip = root + Vec{wag * 1.6, -k.back * 0.1, -40};
+    b.rig.chain({{root, k.tail}, {droop, k.tail * 0.9}, {sweep, k.tail * 0.85}, {tip, k.tail * 0.8}}, b.coat);
+    for (int i = 1; i <= RINGS; ++i) {
+        const double along = i / (RINGS + 1.0);
+        const Vec at = along < 0.5 ? between(droop, sweep, along * 2) : between(sweep, tip, along * 2 - 1);
+        b.rig.patch({{at, k.tail * 1.05}}, b.coat.dark(0.75), ALL_ROUND);
+    }
+    b.rig.patch({{tip, k.tail * 1.05}}, b.coat.dark(0.75), ALL_ROUND);
+}
+
 void addTail(const Beast& b) {
     const Species& k = b.kind;
     const double wag = wave(b.moment.t) * 5, lift = b.running() || k.tail > 10 ? 12 : -4;
     const Vec root{0, k.back + k.girth * 0.4, -k.length - k.girth * 0.8};
     if (k.spines) return addDragonTail(b, root, wag);
+    if (k.stripes) return addCatTail(b, root, wag);
     const Vec middle = root + Vec{wag * 0.5, 3 + lift * 0.6, -13},
               tip = root + Vec{wag * 1.5, lift * 2.2 - 10, -16 - k.tail * 1.8};
     b.rig.chain({{root, 3}, {middle, k.tail}, {tip, 1}}, k.mane ? b.accent : b.coat);
@@ -128,6 +147,20 @@ void addRuff(const Beast& b, Vec head) {
     }
     const Vec brow = head + Vec{0, k.head * 0.8, 3};
     b.rig.solid({{brow, 3.2}, {brow + Vec{0, k.horn, -3}, 0.6}}, GOLD.light(0.3), 8);
+}
+
+/// One side of a cat's face: whiskers fanning from the muzzle and a stripe over the cheek and the brow.
+void addCatFace(const Beast& b, Vec head, Vec jaw, double side) {
+    const Species& k = b.kind;
+    for (const double rise : {-2.0, 1.5}) {
+        b.rig.patch({{jaw + Vec{0, rise + 1, 1}, 0.6}, {jaw + Vec{side * 12, rise * 2.2, -1}, 0.35}}, WHITE.alpha(0.9),
+                    {side, 0, 0.6});
+    }
+    const Color stripe = b.coat.dark(0.75);
+    b.rig.patch({{head + Vec{side * k.head * 0.95, 0, 2}, 1.8}, {head + Vec{side * k.head * 0.55, -2, 6}, 0.4}}, stripe,
+                {side, 0, 0.5});
+    b.rig.patch({{head + Vec{side * 3, k.head * 0.85, 4}, 1.4}, {head + Vec{side * 1.5, k.head * 0.55, 9}, 0.4}},
+                stripe, {0, 0.7, 0.7});
 }
 
 void addBeastHead(const Beast& b, const Layer& layer) {
@@ -162,6 +195,7 @@ void addBeastHead(const Beast& b, const Layer& layer) {
     for (const double side : {-1.0, 1.0}) {
         const Vec jaw = nose + Vec{side * k.head * 0.45, -2, 0};
         if (k.tusks) b.rig.patch({{jaw, 2.2}, {jaw + Vec{side * 4, 9, 4}, 0.4}}, WHITE, {side, 0, 0.6}, true);
+        if (k.stripes) addCatFace(b, head, jaw, side);
         if (!k.spines) continue;
         const double sway = wave(b.moment.t + side * 0.2) * 2;
         b.rig.chain({{jaw, 1.2}, {jaw + Vec{side * 9, -3 + sway, 2}, 0.9}, {jaw + Vec{side * 15, -9 + sway, -3}, 0.5}},
