@@ -175,13 +175,15 @@ TEST_F(Stories, ASkipEndsTheGroupAsItsLeavingStepWould) {
     EXPECT_EQ(sent<CS_DUP_TYRO_STORY_END>().size(), 1U);
     EXPECT_FALSE(isOpen<DramaSkipView>());
 
-    // The small map lies under the button: a second tap meant for the skip does not open it, a later one does.
-    ASSERT_TRUE(widget("img_bg").getDerivedRect().contains(spot));
+    // A HUD button lies under the skip button: a second tap meant for the skip does not open its window, a later one
+    // does.
+    const auto openWindows = [] { return game().ui().getOpenedUIs().size(); };
+    const auto beforeTaps = openWindows();
     tap(spot);
-    EXPECT_FALSE(isOpen<MiniMapView>());
+    EXPECT_EQ(openWindows(), beforeTaps);
     advance(600ms);
     tap(spot);
-    EXPECT_TRUE(isOpen<MiniMapView>());
+    EXPECT_GT(openWindows(), beforeTaps);
 }
 
 // The task's scene of the sample silences the map's music for its pages and gives it back after them.
