@@ -29,7 +29,7 @@ const Names<Species> SPECIES{
     {"deer", {54, 17, 23, 33, 13, 14, 12, 4, 26, false, false, false, true}},
     {"dragon", {50, 20, 28, 30, 16, 22, 6, 9, 24, false, false, true, true, true}},
     // A cat's build: long and low, pointed ears, a short muzzle, and stripes from the spine down to the belly.
-    {"tiger", {38, 19, 28, 14, 18, 6, 9, 3.5, 0, false, true}},
+    {"tiger", {38, 19, 28, 14, 18, 6, 11, 3.5, 0, false, true}},
     {"wolf", {36, 15, 19, 15, 15, 14, 13, 8}},
     {"fox", {24, 12, 12, 16, 16, 9, 16, 13}},
     {"boar", {30, 21, 14, 3, 17, 12, 9, 2, 0, true, false, true}},
@@ -109,17 +109,13 @@ void addDragonTail(const Beast& b, Vec root, double wag) {
 
 /// A cat's tail: long and thin, hanging low and curling up at its end, ringed in the stripes' dark.
 void addCatTail(const Beast& b, Vec root, double wag) {
-    constexpr int RINGS = 4;
     const Species& k = b.kind;
     const Vec droop = root + Vec{wag * 0.4, -k.back * 0.35, -14}, sweep = root + Vec{wag, -k.back * 0.45, -30},
               tip = root + Vec{wag * 1.6, -k.back * 0.1, -40};
     b.rig.chain({{root, k.tail}, {droop, k.tail * 0.9}, {sweep, k.tail * 0.85}, {tip, k.tail * 0.8}}, b.coat);
-    for (int i = 1; i <= RINGS; ++i) {
-        const double along = i / (RINGS + 1.0);
-        const Vec at = along < 0.5 ? between(droop, sweep, along * 2) : between(sweep, tip, along * 2 - 1);
-        b.rig.patch({{at, k.tail * 1.05}}, b.coat.dark(0.75), ALL_ROUND);
-    }
-    b.rig.patch({{tip, k.tail * 1.05}}, b.coat.dark(0.75), ALL_ROUND);
+    // Rings spaced well apart, so that they read as bands and not as one dark tuft.
+    const Vec rings[] = {between(droop, sweep, 0.2), between(droop, sweep, 0.75), between(sweep, tip, 0.45), tip};
+    for (const Vec& ring : rings) b.rig.patch({{ring, k.tail * 1.05}}, b.coat.dark(0.75), ALL_ROUND);
 }
 
 void addTail(const Beast& b) {
