@@ -6,6 +6,7 @@
 #include "zelgame/scene/creatures/AmongCreatures.h"
 #include "zelgame/scene/model/vo/RobotVo.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
+#include "zelgame/scene/scene_objects/MainPetSo.h"
 #include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
 #include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
