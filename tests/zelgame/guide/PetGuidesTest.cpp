@@ -3,12 +3,14 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
+#include "platform/engine/loop/Director.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/item_data.h"
 #include "schema/pet_tables.h"
 #include "schema/task.h"
 #include "support/GuideArrows.h"
 #include "support/Heard.h"
+#include "support/PictureLook.h"
 #include "support/SampleCompanions.h"
 #include "support/WidgetSearch.h"
 #include "texts/common.h"
@@ -59,6 +61,28 @@ protected:
 
     /// The rise that the book brings shows in attack, defence and life: the hole of the step that says so lies over
     /// that block, not over the special attributes beside it.
+    // A step's light dimming lies over the whole screen round its hole: over the window's frame beside the page as
+    // much as over the page itself.
+    void expectTheFrameDimmedAsThePage() {
+        const auto arrow = GuideController::get().getCurrentArrow();
+        ASSERT_TRUE(arrow && arrow->getMask());
+        const auto dimming = arrow->getMask()->getRenderer().getChildByName("guideHole");
+        ASSERT_TRUE(dimming);
+        step();
+        const engine::Image dimmed = game().director().captureFrame();
+        dimming->setVisible(false);
+        step();
+        const engine::Image bare = game().director().captureFrame();
+        dimming->setVisible(true);
+        step();
+        const engine::Rect companionList{20, 150, 160, 300};
+        const engine::Rect page{300, 150, 160, 300};
+        for (const engine::Rect& area : {companionList, page}) {
+            EXPECT_NEAR(PictureLook::brightnessOf(area, dimmed) / PictureLook::brightnessOf(area, bare), 0.85, 0.03)
+                << area.x;
+        }
+    }
+
     static void expectTheHoleOverTheBaseAttributes() {
         const auto arrow = GuideController::get().getCurrentArrow();
         ASSERT_TRUE(arrow && arrow->getTarget());
@@ -252,6 +276,7 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
         advance(1s);
         EXPECT_TRUE(showsText(lang(text::GuidePetAttributesUp)));
         expectTheHoleOverTheBaseAttributes();
+        expectTheFrameDimmedAsThePage();
         // The first companion's bubble stands between the shield card's names and values, clear of the special
         // attributes' tabs and zeros below.
         if (given.task == RAISING_TASK) {

@@ -191,8 +191,12 @@ void GuideArrowView::createHole() {
     clipping->setInverted(true);
     clipping->setAlphaThreshold(0);
     clipping->setName("guideHole");
-    clipping->addChild(
-        std::make_shared<engine::ColorLayer>(engine::Color::rgb(0, 0, 0, HOLE_DIM_OPACITY), mask->getSize()));
+    // The whole screen, not only the mask: a page's mask lies over the page alone, and its frame beside it would stand
+    // undimmed, with a seam through the title.
+    const auto dim = std::make_shared<engine::ColorLayer>(engine::Color::rgb(0, 0, 0, HOLE_DIM_OPACITY),
+                                                          zel::WidgetManager::get().getScreenSize());
+    dim->setPosition(mask->derivedToLocal({0, 0}));
+    clipping->addChild(dim);
     mask->getRenderer().addChild(clipping, HOLE_ORDER);
 }
 
