@@ -207,6 +207,8 @@ TEST_F(AppearanceWindow, AWingsTwoHalvesSpreadToEitherSideOfItsMiddle) {
     // The share of a half's width that the two halves may have in common: about the root where they meet and the
     // stars that twinkle there. Crossed halves share two thirds.
     constexpr float MOST_SHARED = 0.5F;
+    // Of what a middle part draws on its own, the share that stays in sight between the halves.
+    constexpr float LEAST_SHOWN_OF_A_MIDDLE = 0.6F;
     report(WING, 12);
     receive(SC_SEND_ACT_FIGURE_INFO{{{WING, 10011, 1, 0}}});
     for (const auto& [modelId, name] : {std::pair{10005, "青羽, no middle part"}, std::pair{10011, "凤凰天翼"}}) {
@@ -217,14 +219,17 @@ TEST_F(AppearanceWindow, AWingsTwoHalvesSpreadToEitherSideOfItsMiddle) {
         const Ptr<zel::Widget> figure = widget("Model").getChild("figure");
         ASSERT_TRUE(figure);
         const float middle = figure->getScreenCenter().x;
-        const auto halfOf = [&](const char* side) {
+        const auto shownWing = [&]() -> Ptr<zel::Widget> {
             for (const char* part : {"wing", "wingstand"}) {
                 const auto holder = figure->getChild(part);
                 const auto halves = holder ? holder->getChild("wing") : nullptr;
-                if (halves && holder->isVisible() && halves->getChild(side))
-                    return PictureLook::drawnArea(director, *halves->getChild(side));
+                if (halves && holder->isVisible() && halves->getChild("right")) return halves;
             }
-            return engine::Rect{};
+            return nullptr;
+        };
+        const auto halfOf = [&](const char* side) {
+            const auto wing = shownWing();
+            return wing ? PictureLook::drawnArea(director, *wing->getChild(side)) : engine::Rect{};
         };
         const engine::Rect drawn = halfOf("right"), mirrored = halfOf("left");
         ASSERT_GT(drawn.width, 0);
@@ -234,6 +239,15 @@ TEST_F(AppearanceWindow, AWingsTwoHalvesSpreadToEitherSideOfItsMiddle) {
         EXPECT_LT(drawn.x + drawn.width / 2, middle) << "the drawn half spreads left of the middle";
         EXPECT_GT(mirrored.x + mirrored.width / 2, middle) << "its mirror spreads right";
         EXPECT_LT(overlap, drawn.width * MOST_SHARED) << "the halves share " << overlap << " of " << drawn.width;
+        if (const auto middle = shownWing()->getChild("middle")) {
+            // The middle part shows between the halves, not as a rim round their inner edges.
+            const engine::Rect stage = widget("Model").getDerivedRect();
+            const int shown = PictureLook::pixelsDrawnOver(director, *middle, stage);
+            for (const char* side : {"right", "left"}) shownWing()->getChild(side)->setVisible(false);
+            const int alone = PictureLook::pixelsDrawnOver(director, *middle, stage);
+            for (const char* side : {"right", "left"}) shownWing()->getChild(side)->setVisible(true);
+            EXPECT_GT(shown, alone * LEAST_SHOWN_OF_A_MIDDLE) << shown << " of its " << alone << " pixels in sight";
+        }
         close<ChangeAppearanceMasterView>();
     }
 }

@@ -79,10 +79,13 @@ void sculptGear(Rig& rig, const Layer& layer, Moment moment) {
     }
     // A showcase that the window mirrors draws only the wing that spreads to the viewer's left from the middle (the
     // bearer's right, as a figure faces the viewer), and the mirror adds the other.
+    // A middle part that stands between the halves is a smaller pair, raised into the open fork above their roots.
     const bool leftOnly = layer.flag("left");
+    const double span = layer.number("span", SHOWCASE_WING_LENGTH);
+    const double root = 50 + layer.number("lift", 0);
     for (const double side : {-1.0, 1.0}) {
         if (side < 0 && leftOnly) continue;
-        addWing(rig, parseColor(layer.word(0)), {side * 3, 50, 0}, side, SHOWCASE_WING_LENGTH, wave(moment.t));
+        addWing(rig, parseColor(layer.word(0)), {side * 3, root, 0}, side, span, wave(moment.t));
     }
     rig.setHead({{0, 70, 0}, 78});
 }
