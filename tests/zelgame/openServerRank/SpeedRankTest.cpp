@@ -499,17 +499,26 @@ TEST_F(SpeedRank, ALongNameAndAFameTitleBothReadWithinTheNameColumn) {
     player.playerName = "司徒映月听风";
     player.fameTitleId = 1;
     open<RankDetailsView>();
+    model().setIsShowAllModel(false);
     auto longest = entry("5", 1, 30, "欧阳踏雪寻梅");
     longest.vip = 6;
     longest.suffix_id = 1;
     longest.fight = 152300;
+    longest.dress = 1001;
+    longest.value2 = 754;
     auto titled = entry("6", 2, 28, "墨白");
     titled.suffix_id = 3;
     titled.fight = 148900;
+    titled.value2 = 812;
     auto plain = entry("7", 3, 27, "林清瑶");
     plain.fight = 139600;
-    receive(
-        SC_SPEED_RANK{.rank_type = 3, .page = 1, .self_rank = 4, .self_value1 = 20, .list = {longest, titled, plain}});
+    plain.value2 = 905;
+    receive(SC_SPEED_RANK{.rank_type = 3,
+                          .page = 1,
+                          .self_rank = 4,
+                          .self_value1 = 20,
+                          .self_value2 = 1260,
+                          .list = {longest, titled, plain}});
     advance(200ms);
     inspect<RankDetailsView>("long names and titles");
     // Each titled line keeps its name and its title whole inside the name column, the one under the other.
