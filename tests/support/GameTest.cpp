@@ -65,7 +65,7 @@ std::vector<Ptr<zel::Widget>> hidePassingPopups(std::string_view pictured) {
     return hidden;
 }
 
-/// Fails on a list's shown scroll bar that runs over a text, a picture or a button of its rows.
+/// Fails on a list's shown scroll bar that runs over one of its rows, or beside the list over a text or a button.
 void checkScrollBarsClear(const BaseView& frame, std::string_view name);
 
 }  // namespace
@@ -303,7 +303,7 @@ void collectMarksUnder(zel::Widget& widget, const engine::Rect& row, engine::Rec
     for (const auto& child : std::vector(widget.getWidgets())) collectMarksUnder(*child, row, area, found);
 }
 
-void collectBarFaults(zel::Widget& widget, std::vector<std::string>& found) {
+void collectBarFaults(zel::Widget& widget, zel::Widget& window, std::vector<std::string>& found) {
     if (!widget.isVisible()) return;
     auto* list = dynamic_cast<zel::ScrollView*>(&widget);
     if (list && list->showsScrollBar()) {
@@ -311,19 +311,38 @@ void collectBarFaults(zel::Widget& widget, std::vector<std::string>& found) {
         const engine::Rect bar = list->getScrollBarFrame();
         const engine::Rect drawn(view.x + bar.x, view.y + bar.y, bar.width, bar.height);
         std::vector<std::string> under;
+        // In the view it runs beside the rows, over no part of any.
         for (const auto& row : std::vector(list->getInnerContainer()->getWidgets())) {
-            collectMarksUnder(*row, row->getDerivedRect(), drawn.intersection(view), under);
+            if (row->isVisible() && row->getDerivedRect().intersects(drawn.intersection(view))) {
+                under.push_back(row->getPath());
+            } else {
+                collectMarksUnder(*row, row->getDerivedRect(), drawn.intersection(view), under);
+            }
         }
+        // Beside it, it runs over no text or button of the window.
+        if (drawn.intersection(view) != drawn) collectMarksUnder(window, {}, drawn, under);
         for (const auto& path : under)
             found.push_back(fmt::format("the scroll bar of {} runs over {}", list->getPath(), path));
     }
-    for (const auto& child : std::vector(widget.getWidgets())) collectBarFaults(*child, found);
+    if (const auto sign = list ? list->getMoreBelowSignFrame() : std::nullopt) {
+        // The sign at the foot that more lies below hides nothing there.
+        const engine::Rect view = list->getDerivedRect();
+        const engine::Rect drawn(view.x + sign->x, view.y + sign->y, sign->width, sign->height);
+        // What is half as wide as the list or more is a row's panel or frame, which the sign may stand on.
+        const engine::Rect panel(view.x, view.y, view.width / 2, 0);
+        std::vector<std::string> under;
+        for (const auto& row : std::vector(list->getInnerContainer()->getWidgets()))
+            collectMarksUnder(*row, panel, drawn, under);
+        for (const auto& path : under)
+            found.push_back(fmt::format("the sign of more below {} hides {}", list->getPath(), path));
+    }
+    for (const auto& child : std::vector(widget.getWidgets())) collectBarFaults(*child, window, found);
 }
 
-/// Fails on a list's shown scroll bar that runs over a text, a picture or a button of its rows.
+/// Fails on a list's shown scroll bar that runs over one of its rows, or beside the list over a text or a button.
 void checkScrollBarsClear(const BaseView& frame, std::string_view name) {
     std::vector<std::string> faults;
-    collectBarFaults(*frame.getRootWidget(), faults);
+    collectBarFaults(*frame.getRootWidget(), *frame.getRootWidget(), faults);
     for (const std::string& fault : faults) ADD_FAILURE() << name << ": " << fault;
 }
 

@@ -37,6 +37,8 @@ struct WholePart {
     Rect frame;
     /// It belongs with what follows it, as a heading does.
     bool keepsWithNext = false;
+    /// The face of what holds other parts, such as a panel: what may stand over it is what it holds.
+    bool holdsOthers = false;
 };
 
 /// Anchored at its centre. Layout is lazy: it happens before a frame is drawn or a size or position is asked for.
@@ -294,7 +296,8 @@ protected:
     /// Those of its shown children; false when none shows.
     bool addWholePartsOfChildren(std::vector<WholePart>& parts, const engine::Affine& toSpace);
     /// A stretch of its own space, unless it is empty.
-    void addWholePart(std::vector<WholePart>& parts, const engine::Affine& toSpace, const Rect& frame) const;
+    void addWholePart(std::vector<WholePart>& parts, const engine::Affine& toSpace, const Rect& frame,
+                      bool holdsOthers = false) const;
     bool isTouchChosen() const { return _isTouchChosen; }
     template <class Payload>
     bool isSubscribed(EventType<Payload> type) const {

@@ -242,7 +242,8 @@ engine::ActionId Widget::runAction(engine::Action action, int tag) {
 void Widget::addWholeParts(std::vector<WholePart>& parts, const engine::Affine& toSpace) {
     const bool showsChildren = addWholePartsOfChildren(parts, toSpace);
     // A heading is seen whole with its face; a plain container is no more than what it holds.
-    if (drawsFace() || _box.keepsWithNext || !showsChildren) addWholePart(parts, toSpace, getLocalBounds());
+    if (drawsFace() || _box.keepsWithNext || !showsChildren)
+        addWholePart(parts, toSpace, getLocalBounds(), showsChildren);
 }
 
 bool Widget::addWholePartsOfChildren(std::vector<WholePart>& parts, const engine::Affine& toSpace) {
@@ -255,8 +256,9 @@ bool Widget::addWholePartsOfChildren(std::vector<WholePart>& parts, const engine
     return showsChildren;
 }
 
-void Widget::addWholePart(std::vector<WholePart>& parts, const engine::Affine& toSpace, const Rect& frame) const {
-    if (!frame.isEmpty()) parts.push_back({toSpace.apply(frame), _box.keepsWithNext});
+void Widget::addWholePart(std::vector<WholePart>& parts, const engine::Affine& toSpace, const Rect& frame,
+                          bool holdsOthers) const {
+    if (!frame.isEmpty()) parts.push_back({toSpace.apply(frame), _box.keepsWithNext, holdsOthers});
 }
 
 void Widget::findFaults(std::vector<std::string>& faults) {

@@ -102,34 +102,41 @@ int PagedGridView::getEndIndex() {
 
 Size PagedGridView::getItemSize() {
     updateLayout();
-    return gridFor(getContentArea().size()).cell;
+    return shownGrid().cell;
 }
 
 void PagedGridView::jumpToChildByIndex(int index) {
     updateLayout();
-    jumpToOffset(gridFor(getContentArea().size()).startOf(index));
+    jumpToOffset(shownGrid().startOf(index));
 }
 
 void PagedGridView::scrollToChildByIndex(int index, double seconds) {
     updateLayout();
-    const Grid grid = gridFor(getContentArea().size());
+    const Grid grid = shownGrid();
     scrollToOffset(offsetShowing(grid.startOf(index), grid.lineLength), seconds);
 }
 
 void PagedGridView::scrollChildToStart(int index, double seconds) {
     updateLayout();
-    scrollToOffset(gridFor(getContentArea().size()).startOf(index), seconds);
+    scrollToOffset(shownGrid().startOf(index), seconds);
 }
 
 // Geometry.
 
-PagedGridView::Grid PagedGridView::gridFor(Size view) const {
+PagedGridView::Grid PagedGridView::shownGrid() const {
+    const Size view = getContentArea().size();
+    const float laidAcross = breadthOf(getInnerContainer()->getContentSize());
+    if (laidAcross <= 0 || laidAcross >= breadthOf(view)) return gridFor(view);
+    return gridFor(sizeOf(lengthOf(view), laidAcross), gridFor(view).lanes);
+}
+
+PagedGridView::Grid PagedGridView::gridFor(Size view, std::optional<int> lanes) const {
     const Size gap(getBox().gap.x, getBox().gap.y);
     Grid grid{.laneGap = breadthOf(gap), .lineGap = lengthOf(gap)};
     const float room = breadthOf(view) + grid.laneGap;
     const bool fillsWithLanes = _cellSize && isVertical() && room != UNBOUNDED;
     const int lanesThatFit = fillsWithLanes ? toInt(ratioOr(room, breadthOf(*_cellSize) + grid.laneGap)) : 1;
-    grid.lanes = _lanes.value_or(std::max(1, lanesThatFit));
+    grid.lanes = lanes.value_or(_lanes.value_or(std::max(1, lanesThatFit)));
     grid.laneBreadth = std::max(0.0F, room / static_cast<float>(grid.lanes) - grid.laneGap);
     grid.cell = cellSizeIn(std::floor(grid.laneBreadth), view);
     grid.lineLength = lengthOf(grid.cell);
@@ -148,7 +155,28 @@ Size PagedGridView::cellSizeIn(float laneBreadth, Size view) const {
 
 Size PagedGridView::measureInner(float width) {
     const Size view = getContentArea().size();
-    const Grid grid = gridFor(isVertical() ? Size(width, view.height) : Size(view.width, UNBOUNDED));
+    return measureGrid(gridFor(isVertical() ? Size(width, view.height) : Size(view.width, UNBOUNDED)));
+}
+
+Size PagedGridView::measureInnerBesideBar(float breadth) {
+    // Narrowed to leave the bar its room, it keeps its lanes and gives up only what lies between them.
+    const Size view = getContentArea().size();
+    const int lanes = gridFor(view).lanes;
+    return measureGrid(gridFor(isVertical() ? Size(breadth, view.height) : Size(view.width, UNBOUNDED), lanes));
+}
+
+float PagedGridView::rowsEndAt(float breadth) {
+    // Worked out, not laid out: a cell given another size would ask for another layout.
+    const Size view = getContentArea().size();
+    const Grid grid = gridFor(sizeOf(lengthOf(view), breadth), gridFor(view).lanes);
+    const int lanes = std::min(grid.lanes, _itemCount);
+    if (lanes <= 0) return 0;
+    const float lane = static_cast<float>(lanes - 1) * (grid.laneBreadth + grid.laneGap);
+    return std::round(lane + (grid.laneBreadth - breadthOf(grid.cell)) / 2) + breadthOf(grid.cell);
+}
+
+Size PagedGridView::measureGrid(const Grid& grid) const {
+    const Size view = getContentArea().size();
     const int lines = _itemCount / grid.lanes + (_itemCount % grid.lanes > 0 ? 1 : 0);
     const float cellBreadth = breadthOf(isVertical() ? gridFor({UNBOUNDED, view.height}).cell : grid.cell);
     return sizeOf(spanOf(lines, grid.lineLength, grid.lineGap), spanOf(grid.lanes, cellBreadth, grid.laneGap));
@@ -170,7 +198,7 @@ PagedGridView::IndexRange PagedGridView::indexesBetween(const Grid& grid, float 
 
 PagedGridView::IndexRange PagedGridView::indexesInView() {
     const float offset = std::round(getScrollOffset());
-    return indexesBetween(gridFor(getContentArea().size()), offset, offset + getViewLength());
+    return indexesBetween(shownGrid(), offset, offset + getViewLength());
 }
 
 // Cells.
@@ -185,7 +213,7 @@ void PagedGridView::onViewportChanged() {
 }
 
 void PagedGridView::syncCells() {
-    const Grid grid = gridFor(getContentArea().size());
+    const Grid grid = shownGrid();
     const Rect seen = getViewport();
     const float from = isVertical() ? getInnerContainer()->getContentSize().height - seen.top() : seen.x;
     const auto [begin, end] = indexesBetween(grid, from, from + lengthOf(seen.size()));

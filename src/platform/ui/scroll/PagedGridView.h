@@ -50,7 +50,9 @@ public:
 protected:
     void applyAttributes(const Attributes& attributes) override;
     Size measureInner(float width) override;
-    float getItemPitch() override { return gridFor(getContentArea().size()).pitch(); }
+    Size measureInnerBesideBar(float breadth) override;
+    float rowsEndAt(float breadth) override;
+    float getItemPitch() override { return shownGrid().pitch(); }
     std::optional<float> endOfWholeItemsWithin(float length, float breadth, float from) override;
     void onViewportChanged() override;
     void onDestroy() override;
@@ -79,7 +81,11 @@ private:
         bool isStale = false;
     };
 
-    Grid gridFor(Size view) const;
+    /// So many lanes, or as many as fit.
+    Grid gridFor(Size view, std::optional<int> lanes = std::nullopt) const;
+    Size measureGrid(const Grid& grid) const;
+    /// The grid as it is laid out: across the breadth its cells were given, which leaves a shown bar its room.
+    Grid shownGrid() const;
     Size cellSizeIn(float laneBreadth, Size view) const;
     IndexRange indexesBetween(const Grid& grid, float from, float to) const;
     IndexRange indexesInView();

@@ -20,8 +20,8 @@ constexpr float WHEEL_NOTCH = 90;
 constexpr float SCROLL_BAR_BREADTH = 4;
 constexpr float SCROLL_BAR_MARGIN = 2;
 constexpr float SCROLL_BAR_MIN_LENGTH = 24;
-/// A bar that shows runs beside the rows, not over their texts and buttons: an upright list longer than its view
-/// lays its rows out this much narrower.
+/// A bar that shows runs beside the rows, not over them: a list longer than its view lays its rows out this much
+/// narrower, or lower, unless they stand clear of it already.
 constexpr float SCROLL_BAR_ROOM = SCROLL_BAR_BREADTH + 2 * SCROLL_BAR_MARGIN;
 /// At rest the bar stays as a faint hint that there is more.
 constexpr float SCROLL_BAR_RESTING_ALPHA = 0.35F;
@@ -30,6 +30,8 @@ constexpr float SCROLL_BAR_FADE_SECONDS = 0.8F;
 constexpr float STEP_TOLERANCE = 0.01F;
 /// From the foot of an upright view to the sign that more lies below.
 constexpr float MORE_BELOW_MARGIN = 4;
+/// How far along the foot the sign looks for a spot that hides nothing.
+constexpr float MORE_BELOW_STEP = 4;
 constexpr float QUARTER_TURN = 90;
 /// Parts that overlap by no more than this are not cut by a line between them.
 constexpr float PART_TOLERANCE = 1;
@@ -325,22 +327,59 @@ void ScrollView::addWholeParts(std::vector<WholePart>& parts, const engine::Affi
 
 void ScrollView::arrangeContent() {
     const Size view = getContentArea().size();
-    float breadth = breadthOf(view);
-    float length = std::max(lengthOf(view), lengthOf(measureInner(view.width)));
-    if (isVertical() && _showsScrollBar && !isPaged() && length > lengthOf(view) + STEP_TOLERANCE) {
-        // Rows that cannot be narrowed keep their breadth, and the bar runs over their edge.
-        const float narrowed = std::max(0.0F, breadth - SCROLL_BAR_ROOM);
-        const Size inner = measureInner(narrowed);
-        if (inner.width <= narrowed + STEP_TOLERANCE) {
-            breadth = narrowed;
-            length = std::max(lengthOf(view), lengthOf(inner));
-        }
-    }
+    const float length = std::max(lengthOf(view), lengthOf(measureInner(view.width)));
     _scroller.setLimit(restingLimit(length - lengthOf(view)));
+    const float breadth = showsScrollBar() ? breadthBesideBar() : breadthOf(view);
+    if (breadth < breadthOf(view)) {
+        layOutContent(std::max(lengthOf(view), lengthOf(measureInnerBesideBar(breadth))), breadth);
+    } else {
+        layOutContent(length, breadth);
+    }
+    _rowsEnd = showsScrollBar() ? rowsEnd() : 0;
+    placeOverlays();
+}
+
+void ScrollView::layOutContent(float length, float breadth) {
+    _scroller.setLimit(restingLimit(length - lengthOf(getContentArea().size())));
     _scroller.setSnap(_snap, isPaged() ? pageLength() : getItemPitch());
     _container->place({Vec2(), sizeOf(length, breadth)});
-    placeOverlays();
     placeContainer();
+}
+
+float ScrollView::breadthBesideBar() {
+    const Size view = getContentArea().size();
+    const float breadth = breadthOf(view);
+    // The room that the view's own padding on the bar's side leaves is the bar's already.
+    const float wanted = std::max(0.0F, SCROLL_BAR_ROOM - barSidePadding());
+    // Rows that stand clear of the bar where they are stay there, so a centred list does not move when it scrolls.
+    if (rowsEndAt(breadth) <= breadth - wanted + STEP_TOLERANCE) return breadth;
+    // Others are laid out narrower. Those that cannot narrow so far keep their place too, and the bar stands in the
+    // room past them, beside the view where they leave none in it.
+    const float narrowed = std::max(0.0F, breadth - wanted);
+    const Size inner = isVertical() ? measureInnerBesideBar(narrowed) : measureInner(view.width);
+    return breadthOf(inner) > narrowed + STEP_TOLERANCE ? breadth : narrowed;
+}
+
+float ScrollView::rowsEndAt(float breadth) {
+    const Size view = getContentArea().size();
+    _container->place({Vec2(), sizeOf(std::max(lengthOf(view), lengthOf(measureInner(view.width))), breadth)});
+    return rowsEnd();
+}
+
+float ScrollView::barSidePadding() const {
+    return isVertical() ? getBox().padding.right : getBox().padding.bottom;
+}
+
+float ScrollView::rowsEnd() const {
+    // Across the content, from where it starts to the far edge of the row that reaches furthest towards the bar.
+    const Size content = _container->getContentSize();
+    float end = 0;
+    for (const auto& row : _container->getWidgets()) {
+        if (!row->isVisible()) continue;
+        const Rect frame = row->getBoundingBox();
+        end = std::max(end, isVertical() ? frame.right() : content.height - frame.y);
+    }
+    return end;
 }
 
 void ScrollView::placeOverlays() {
@@ -481,8 +520,14 @@ Rect ScrollView::getScrollBarFrame() const {
     const float view = lengthOf(area.size());
     const float length = std::min(view, std::max(SCROLL_BAR_MIN_LENGTH, view * view / (view + _scroller.limit())));
     const float start = (view - length) * std::clamp(_scroller.offset() / _scroller.limit(), 0.0F, 1.0F);
-    if (!isVertical()) return {area.x + start, SCROLL_BAR_MARGIN, length, SCROLL_BAR_BREADTH};
-    const float left = getContentSize().width - SCROLL_BAR_MARGIN - SCROLL_BAR_BREADTH;
+    // At the view's far edge, or past the rows where they leave it less room.
+    if (!isVertical()) {
+        const float bottom =
+            std::min(SCROLL_BAR_MARGIN, area.top() - _rowsEnd - SCROLL_BAR_MARGIN - SCROLL_BAR_BREADTH);
+        return {area.x + start, bottom, length, SCROLL_BAR_BREADTH};
+    }
+    const float left = std::max(getContentSize().width - SCROLL_BAR_MARGIN - SCROLL_BAR_BREADTH,
+                                area.x + _rowsEnd + SCROLL_BAR_MARGIN);
     return {left, area.top() - start - length, SCROLL_BAR_BREADTH, length};
 }
 
@@ -495,21 +540,53 @@ void ScrollView::drawTree(engine::Renderer& renderer, const engine::DrawState& o
         drawMoreSigns(renderer, own);
         renderer.pushClip(own.transform.apply(getLocalBounds()));
     }
-    const bool isMoreBelow = _scroller.offset() < _scroller.limit() - 1;
-    if (_pointsToMoreBelow && isVertical() && !_showsScrollBar && _moreSign && isMoreBelow) {
-        drawMoreBelowSign(renderer, own);
-    }
+    drawMoreBelowSign(renderer, own);
     if (!showsScrollBar()) return;
     const float alpha = std::lerp(SCROLL_BAR_RESTING_ALPHA, 1.0F, _scrollBarSeconds / SCROLL_BAR_FADE_SECONDS);
-    _scrollBar.draw(renderer, own.tinted(ColourValue::white().withAlpha(alpha)), getScrollBarFrame());
+    const Rect bar = getScrollBarFrame();
+    // A bar beside the view stands outside the clip of its content, which is given back after it.
+    const Size size = getContentSize();
+    const bool isBeside = bar.x < -STEP_TOLERANCE || bar.right() > size.width + STEP_TOLERANCE ||
+                          bar.y < -STEP_TOLERANCE || bar.top() > size.height + STEP_TOLERANCE;
+    if (isBeside) renderer.popClip();
+    _scrollBar.draw(renderer, own.tinted(ColourValue::white().withAlpha(alpha)), bar);
+    if (isBeside) renderer.pushClip(own.transform.apply(getLocalBounds()));
 }
 
 void ScrollView::drawMoreBelowSign(engine::Renderer& renderer, const engine::DrawState& own) {
-    // The sign points right; turned a quarter clockwise it points down, standing at the middle of the foot.
+    // The sign points right; turned a quarter clockwise it points down, standing at its spot on the foot.
+    const auto spot = getMoreBelowSignFrame();
+    if (!spot) return;
     const Size sign = _moreSign.size();
-    const Vec2 middle(getContentSize().width / 2, MORE_BELOW_MARGIN + sign.width / 2);
-    const auto turned = engine::Affine::translation(middle) * engine::Affine::rotation(QUARTER_TURN);
+    const auto turned = engine::Affine::translation(spot->center()) * engine::Affine::rotation(QUARTER_TURN);
     _moreSign.draw(renderer, own.transformed(turned), {Vec2(-sign.width / 2, -sign.height / 2), sign});
+}
+
+std::optional<Rect> ScrollView::getMoreBelowSignFrame() {
+    const bool isMoreBelow = _scroller.offset() < _scroller.limit() - 1;
+    if (!_pointsToMoreBelow || !isVertical() || _showsScrollBar || !_moreSign || !isMoreBelow) return std::nullopt;
+    // Turned, it is as wide as the picture is high. It stands at the middle of the foot unless it would hide a text
+    // or a picture there, and then at the nearest spot beside that hides none.
+    const Size turned(_moreSign.size().height, _moreSign.size().width);
+    const float width = getContentSize().width;
+    std::vector<WholePart> parts;
+    for (const auto& item : _container->getWidgets()) {
+        if (item->isVisible())
+            item->addWholeParts(parts, _container->getNodeToParentTransform() * item->getNodeToParentTransform());
+    }
+    // A part half as wide as the view or more is a row's panel or frame, which the sign may stand on.
+    const auto isGround = [width](const WholePart& part) { return part.holdsOthers || part.frame.width >= width / 2; };
+    const auto hides = [&](const Rect& spot) {
+        return std::ranges::any_of(
+            parts, [&](const WholePart& part) { return !isGround(part) && part.frame.intersects(spot); });
+    };
+    const auto at = [&](float middle) { return Rect(Vec2(middle - turned.width / 2, MORE_BELOW_MARGIN), turned); };
+    for (float away = 0; away <= width / 2 - turned.width / 2; away += MORE_BELOW_STEP) {
+        for (const float middle : {width / 2 + away, width / 2 - away}) {
+            if (!hides(at(middle))) return at(middle);
+        }
+    }
+    return at(width / 2);
 }
 
 void ScrollView::drawMoreSigns(engine::Renderer& renderer, const engine::DrawState& own) {

@@ -40,6 +40,8 @@ public:
     Rect getScrollBarFrame() const;
     /// An upright view without a scroll bar points down at its foot while more of it lies below.
     void setPointsToMoreBelow(bool points) { _pointsToMoreBelow = points; }
+    /// Where that sign is drawn, in the view's own space, while it shows.
+    std::optional<Rect> getMoreBelowSignFrame();
     /// Makes it as long as its content, up to a limit.
     void fitToContent(float maxLength = UNBOUNDED);
     /// A list whose content is longer than its room ends its view after its last whole item, not across one: a fitted
@@ -79,6 +81,10 @@ public:
 protected:
     /// The size of all of the content when the view is so wide.
     virtual Size measureInner(float width);
+    /// As narrow as it can be laid out up to so broad, to leave a shown bar its room.
+    virtual Size measureInnerBesideBar(float breadth) { return measureInner(breadth); }
+    /// How far across its content the rows would reach, laid out so broad.
+    virtual float rowsEndAt(float breadth);
     /// The distance from one item to the next, for `snap="item"`.
     virtual float getItemPitch() { return 0; }
     /// Another stretch of the content may be in view.
@@ -123,6 +129,12 @@ private:
         float end;
     };
 
+    void layOutContent(float length, float breadth);
+    /// The breadth the rows are laid out across while the bar shows: narrower where that keeps them clear of it.
+    float breadthBesideBar();
+    float barSidePadding() const;
+    /// How far across the content its rows reach towards the bar's side.
+    float rowsEnd() const;
     /// Brakes a glide, and tells whether there was one.
     bool stopsGlide();
     void passFlowToContainer();
@@ -160,6 +172,8 @@ private:
     bool _pointsToMoreBelow = false;
     /// Left on either side of a sideways list that ends on whole items.
     float _sideRoom = 0;
+    /// How far across the content its rows reach, as last laid out with a bar.
+    float _rowsEnd = 0;
     Picture _moreSign;
 };
 

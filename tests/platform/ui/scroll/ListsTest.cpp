@@ -55,7 +55,8 @@ protected:
 TEST_F(ListsTest, AGridBuildsOnlyWhatIsInViewAndARecycledCellForgetsItsHandlers) {
     const auto grid = loadGrid(10'001);
     EXPECT_THAT(added, ElementsAre(0, 1, 2, 3, 4, 5));
-    EXPECT_EQ(grid->getVisitItem(3)->getScreenCenter() - grid->getVisitItem(0)->getScreenCenter(), Vec2(60, -50));
+    // Its lanes are 46 wide beside its bar, 10 apart.
+    EXPECT_EQ(grid->getVisitItem(3)->getScreenCenter() - grid->getVisitItem(0)->getScreenCenter(), Vec2(56, -50));
     const int widgets = manager.getWidgetCount();
 
     grid->jumpToChildByIndex(5001);
@@ -319,6 +320,71 @@ TEST_F(ListsTest, ASidewaysListThatEndsOnWholeItemsStandsThemInTheMiddleOfItsFra
     EXPECT_EQ(frame.right() - list->getDerivedRect().right(), 45);
     list->jumpToBottom();
     EXPECT_EQ(list->getItem(3)->getDerivedRect().right(), list->getDerivedRect().right()) << "the last ends whole";
+}
+
+// A shown bar runs beside the rows, never over them: they are laid out narrower, or lower, where they can be, and
+// stay where they stand where they are clear of it already; where they cannot give it room it stands past them, beside
+// the view if need be.
+TEST_F(ListsTest, AShownBarRunsBesideItsRowsAndRowsClearOfItStayWhereTheyStand) {
+    struct Case {
+        const char* rows;
+        const char* list;
+        bool barInside;
+    };
+    const Case cases[] = {
+        {"rows that fill it narrow",
+         R"(<ListView name="list" size="100 100"><Widget name="row" height="30"/></ListView>)", true},
+        {"centred rows clear of the bar keep their place",
+         R"(<ListView name="list" size="100 100" align="center"><Widget name="row" size="60 30"/></ListView>)", true},
+        {"rows narrower than the view but not by the bar's room",
+         R"(<ListView name="list" size="100 100"><Widget name="row" size="96 30"/></ListView>)", false},
+        {"rows as wide as the view",
+         R"(<ListView name="list" size="100 100"><Widget name="row" size="100 30"/></ListView>)", false},
+        {"cards that fill a sideways list shorten",
+         R"(<ListView name="list" direction="horizontal" size="100 60"><Widget name="card" width="30" fill="height"/></ListView>)",
+         true},
+        {"cards as high as a sideways list",
+         R"(<ListView name="list" direction="horizontal" size="100 60"><Widget name="card" size="30 60"/></ListView>)",
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.rows);
+        load(each.list);
+        const auto list = find<ListView>("list");
+        list->setItemCount(2);
+        const Rect unbarred = list->getItem(0)->getDerivedRect();
+        list->setItemCount(6);
+        ASSERT_GT(list->getScrollLimit(), 0);
+        ASSERT_TRUE(list->showsScrollBar());
+        const Rect view = list->getDerivedRect();
+        const Rect bar = list->getScrollBarFrame();
+        const Rect drawn(view.x + bar.x, view.y + bar.y, bar.width, bar.height);
+        for (const auto& row : list->getInnerContainer()->getWidgets()) {
+            EXPECT_FALSE(row->getDerivedRect().intersects(drawn)) << "over " << row->getPath();
+        }
+        constexpr float ROUNDING = 0.01F;
+        const bool isInside = drawn.x >= view.x && drawn.right() <= view.right() + ROUNDING && drawn.y >= view.y &&
+                              drawn.top() <= view.top() + ROUNDING;
+        EXPECT_EQ(isInside, each.barInside);
+        const Rect barred = list->getItem(0)->getDerivedRect();
+        if (barred.size() == unbarred.size())
+            EXPECT_EQ(barred, unbarred) << "a row that keeps its size keeps its place";
+    }
+}
+
+// A grid narrowed for its bar keeps its lanes and gives up what lies between them.
+TEST_F(ListsTest, AGridKeepsItsLanesBesideItsBar) {
+    const auto grid = loadGrid(4);
+    const float laneBreadth = grid->getVisitItem(0)->getWidth();
+    grid->reset(12);
+    ASSERT_GT(grid->getScrollLimit(), 0);
+    ASSERT_TRUE(grid->showsScrollBar());
+    const Rect view = grid->getDerivedRect();
+    const float barLeft = view.x + grid->getScrollBarFrame().x;
+    const Rect lastInLine = grid->getVisitItem(1)->getDerivedRect();
+    EXPECT_LE(lastInLine.right(), barLeft) << "the second lane ends before the bar";
+    EXPECT_EQ(grid->getVisitItem(0)->getDerivedRect().x, view.x);
+    EXPECT_EQ(grid->getVisitItem(0)->getWidth(), laneBreadth - 4) << "each lane gives up half of the room";
 }
 
 TEST_F(ListsTest, APageThatEndsOnWholeLinesCutsNothingAcrossAndLeavesNoHeadingLast) {

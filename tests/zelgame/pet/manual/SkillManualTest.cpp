@@ -8,6 +8,7 @@
 #include "platform/ui/scroll/ScrollView.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "schema/pet_cfg.h"
 #include "support/PictureLook.h"
 #include "support/TextLook.h"
 #include "texts/common.h"
@@ -134,6 +135,37 @@ TEST_F(SkillManual, TheGradeGroupsEndWholeAtTheFootWhichPointsDownToTheRest) {
     EXPECT_GT(signsBrightness(), GOLD_OVER_THE_PANEL) << "no sign of the groups below";
     list.jumpToBottom();
     EXPECT_EQ(signsBrightness(), 0) << "a sign at the end of the list";
+}
+
+// The orange group at the foot of the first page fills its row: four more companions of that grade, with skills of
+// their own in it.
+class SkillManualOfFullRows : public SkillManual {
+protected:
+    static constexpr int ORANGE = 4;
+
+    SkillManualOfFullRows() {
+        std::vector<PetCfgRow> kinds;
+        int sort = 100;
+        for (const int skill : {3101, 3102, 3103, 3109}) {
+            kinds.push_back({.id = 900 + skill % 100,
+                             .name = "灵狐",
+                             .color = ORANGE,
+                             .model = {71102},
+                             .self_skill = {skill},
+                             .sort = ++sort});
+        }
+        addRows<PetCfgRow>("pet_cfg", kinds);
+    }
+};
+
+// The sign at the foot stands where it hides no caption of a full row.
+TEST_F(SkillManualOfFullRows, TheSignOfMoreBelowHidesNoCaptionOfAFullRow) {
+    openManual();
+    advance(1s);
+    ASSERT_TRUE(isVisible("pagedLayout4/wtSkill3109")) << "the orange group holds its seventh cell";
+    auto& list = widget<zel::ScrollView>("pagedLayout");
+    ASSERT_TRUE(list.getMoreBelowSignFrame()) << "the sign shows";
+    inspect<PetSkillManualView>("full-rows");
 }
 
 TEST_F(SkillManual, SwitchingToUseTakesTheUsePoolAndEveryGroupGetsItsCells) {
