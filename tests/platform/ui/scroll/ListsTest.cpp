@@ -367,8 +367,9 @@ TEST_F(ListsTest, AShownBarRunsBesideItsRowsAndRowsClearOfItStayWhereTheyStand) 
                               drawn.top() <= view.top() + ROUNDING;
         EXPECT_EQ(isInside, each.barInside);
         const Rect barred = list->getItem(0)->getDerivedRect();
-        if (barred.size() == unbarred.size())
+        if (barred.size() == unbarred.size()) {
             EXPECT_EQ(barred, unbarred) << "a row that keeps its size keeps its place";
+        }
     }
 }
 
