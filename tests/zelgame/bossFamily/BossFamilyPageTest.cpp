@@ -131,6 +131,25 @@ INSTANTIATE_TEST_SUITE_P(NearAndAboveTheBosses, BossFamilyDefaultBoss,
                          testing::Values(LevelAndSelection{60, 4}, LevelAndSelection{66, 6}, LevelAndSelection{70, 8},
                                          LevelAndSelection{300, 9}));
 
+// The first floor's two super bosses leave its seven common bosses the short list, less than three rows tall; a followed
+// common boss is selected and must be brought into it whole, wherever it stands.
+TEST_F(BossFamilyPage, AFollowedBossAboveTheSuperBossesIsScrolledIntoTheShortList) {
+    for (const int place : {1, 3, 4, 5, 7}) {
+        SCOPED_TRACE(place);
+        sendFloors();
+        receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 3, .follow_list = {FLOOR_ONE_FIRST + place - 1}});
+        BossFamilyView& page = openPage();
+        ASSERT_EQ(page.getSelectedMapId(), 5312);
+        ASSERT_TRUE(isVisible("wtSpecialBoss"));
+        ASSERT_EQ(page.getSelectedBoss(), place);
+        auto& list = widget<zel::PagedGridView>("pgvBossList");
+        EXPECT_TRUE(isInSight(place - 1)) << "scrolled to " << list.getScrollOffset();
+        EXPECT_TRUE(RowLook::topRowIsWhole(list)) << "brought back by whole rows, to " << list.getScrollOffset();
+        if (place == 4) inspect<BossFamilyMainView>("followed boss above the super bosses");
+        close<BossFamilyMainView>();
+    }
+}
+
 TEST_F(BossFamilyPage, FollowingAsksFirstAndStoppingDoesNot) {
     sendFloors();
     receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 3});

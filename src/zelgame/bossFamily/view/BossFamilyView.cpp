@@ -1,5 +1,8 @@
 #include "zelgame/bossFamily/view/BossFamilyView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "core/GameConsts.h"
@@ -48,7 +51,7 @@ using TabItem = layout::BossFamily::Wt::WtLeft::TabItem;
 constexpr zel::Size LIST_SHORT{310, 198};
 constexpr zel::Size LIST_FULL{310, 420};
 constexpr double SCROLL_DELAY = 0.06;
-/// How far the list goes back from the selected boss, so that the bosses below it stay in sight: two whole rows, so
+/// How far the list goes back from the selected boss at most, so that the bosses below it stay in sight: whole rows, so
 /// that the list's top row is not cut.
 constexpr int ROWS_BACK = 2;
 constexpr float DROP_CELL = 66;
@@ -184,8 +187,13 @@ void BossFamilyView::scrollToSelection() {
     list.jumpToChildByIndex(std::min(*_index, count) - 1);
     // Among the last three the jump has already reached the list's end, and going back would take the selected boss
     // out of sight below.
-    const float back = static_cast<float>(ROWS_BACK) * list.getLinePitch();
-    if (*_index < count - ROWS_BACK) list.jumpToOffset(std::max(list.getScrollOffset() - back, 0.0F));
+    if (*_index >= count - ROWS_BACK) return;
+    // The short list beside the super bosses holds less than three rows: it goes back only as far as keeps the
+    // selected boss whole in sight.
+    const float pitch = list.getLinePitch();
+    const float roomAbove = list.getViewLength() - list.getItemSize().height;
+    const int rowsBack = std::clamp(static_cast<int>(std::floor(roomAbove / pitch)), 0, ROWS_BACK);
+    list.jumpToOffset(std::max(list.getScrollOffset() - static_cast<float>(rowsBack) * pitch, 0.0F));
 }
 
 void BossFamilyView::onTabAdd(const zel::ItemEvent& event) {
