@@ -182,6 +182,45 @@ double leastContrastOf(zel::Label& label, const std::function<engine::Image()>& 
     return worst;
 }
 
+double contrastOfStrokes(const engine::Image& screen, engine::Rect frame, engine::Color color) {
+    const engine::PixelRect part = PictureLook::pixelsOf(frame, screen);
+    const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
+    // A stroke's own pixels are its colour to within a little; its antialiased edges lie between it and the ground.
+    constexpr int CLOSE = 24;
+    const auto isStroke = [&](const engine::Pixel& pixel) {
+        return std::abs(pixel.r - channel(color.r)) + std::abs(pixel.g - channel(color.g)) +
+                   std::abs(pixel.b - channel(color.b)) <=
+               CLOSE;
+    };
+    const auto inside = [&](int x, int y) {
+        return x >= std::max(0, part.x) && y >= std::max(0, part.y) && x < std::min(screen.width, part.x + part.width) &&
+               y < std::min(screen.height, part.y + part.height);
+    };
+    // What lies within a couple of pixels of the strokes, beyond their edges.
+    constexpr int REACH = 2;
+    constexpr int DROPPED_BITS = 3;
+    std::map<int, std::pair<int, double>> around;
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        for (int x = part.x; x < part.x + part.width; ++x) {
+            if (!inside(x, y) || isStroke(screen.at(x, y))) continue;
+            bool isNear = false;
+            for (int dy = -REACH; dy <= REACH && !isNear; ++dy) {
+                for (int dx = -REACH; dx <= REACH && !isNear; ++dx)
+                    isNear = inside(x + dx, y + dy) && isStroke(screen.at(x + dx, y + dy));
+            }
+            if (!isNear) continue;
+            const engine::Pixel& pixel = screen.at(x, y);
+            auto& [count, luminance] =
+                around[(pixel.r >> DROPPED_BITS) << 16 | (pixel.g >> DROPPED_BITS) << 8 | pixel.b >> DROPPED_BITS];
+            ++count;
+            luminance = luminanceOf(pixel);
+        }
+    }
+    if (around.empty()) return 1;
+    const auto commonest = std::ranges::max_element(around, {}, [](const auto& entry) { return entry.second.first; });
+    return ratioOf(luminanceOf(color.r, color.g, color.b), commonest->second.second);
+}
+
 namespace {
 
 bool isStill(const zel::Widget& widget) {

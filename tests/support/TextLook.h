@@ -28,6 +28,10 @@ double contrastOf(const zel::Label& label, const engine::Image& screen, Rim rim 
 /// a text laid across a picture, such as a caption over hills and mist, must read over each part of it. `drawScreen`
 /// draws the screen as it is now; it is called once with the label's text hidden. An outline counts as above.
 double leastContrastOf(zel::Label& label, const std::function<engine::Image()>& drawScreen);
+/// How well the strokes drawn in one colour inside a frame (in design units from the screen's bottom left) stand out
+/// from what lies most round them, an outline if they have one: for a run of a rich label, such as a link, whose colour
+/// is its own. 1 where nothing of that colour is drawn.
+double contrastOfStrokes(const engine::Image& screen, engine::Rect frame, engine::Color color);
 /// Each label under the widget whose text stands out from what lies behind it by less than `least`, as a line that
 /// names it. It leaves out what this measure cannot judge: captions of buttons and boxes (measured on their faces by
 /// the tests of those styles), rich labels (no one colour), labels that move or fade, and those that a list or any

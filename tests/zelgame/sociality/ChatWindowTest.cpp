@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
@@ -5,17 +6,27 @@
 #include <vector>
 
 #include "core/ChatVoiceUtil.h"
+#include "core/managers/ConfigManager.h"
+#include "core/ui/QualityLooks.h"
+#include "core/utils/Color.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/edit/EditBox.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
+#include "schema/item_data.h"
 #include "support/InGame.h"
 #include "support/NamePlate.h"
+#include "support/TextLook.h"
 #include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/codec/ChatTokens.h"
+#include "zelgame/sociality/model/constData/SocialityDefine.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/sociality/view/MessageRows.h"
 #include "zelgame/sociality/view/SocialityLookView.h"
@@ -508,4 +519,43 @@ TEST_F(ChatWindow, ABubbleWithoutARowFramesTheLineAsTheDefaultOne) {
     ASSERT_EQ(bubbles.size(), 3U);
     EXPECT_EQ(bubbles.at(1)->getSize(), bubbles.at(0)->getSize());
     EXPECT_GT(bubbles.at(2)->getSize().height, bubbles.at(0)->getSize().height);
+}
+
+// An item shown in the chat keeps its quality's colour on whichever bubble its sender chose, and reads there as small
+// text must.
+TEST_F(ChatWindow, AnItemLinkOfEveryQualityReadsOnEveryBubble) {
+    constexpr double SMALL_TEXT = 4.5;
+    std::array<const ItemDataRow*, Quality::MaxTypeNumber + 1> items{};
+    for (const ItemDataRow& row : conf(table::item_data)) {
+        auto& item = items.at(static_cast<std::size_t>(std::clamp(row.defaultcolor, 0, Quality::MaxTypeNumber)));
+        if (!item) item = &row;
+    }
+    SC_PLAYER_CHAT_SYSTEM shown{.channel = 2, .display_mask = SocialityDefine::SHOW_IN_WORLD_CHANNEL};
+    for (std::size_t quality = 0; quality < items.size(); ++quality) {
+        ASSERT_TRUE(items.at(quality)) << "an item of quality " << quality;
+        shown.content += fmt::format("{{{}}}", quality);
+        shown.params.push_back({.type = 11, .value = ChatTokens::itemText({.tid = items.at(quality)->id, .count = 1})});
+    }
+    openChat();
+    chooseTab(1);
+    constexpr int CHOSEN_BUBBLES = 14;
+    for (int bubble = 0; bubble <= CHOSEN_BUBBLES; ++bubble) {
+        for (const std::string& from : {std::string("84"), MainPlayData::get().playerId}) {
+            shown.message = {.channel = 2, .from_id = from, .from_name = nameOf(from), .from_lvl = 12,
+                             .from_avatar = 1001, .bubble_id = bubble};
+            receive(shown);
+            advance(0.3s);
+            const auto& line = *shownNamed("wordsModule").back()->getChild("content").as<zel::RichLabel>();
+            ASSERT_EQ(line.getLinks().size(), items.size());
+            const engine::Image screen = game().director().captureFrame();
+            const engine::Rect frame = TextLook::drawnTextFrame(line);
+            for (std::size_t quality = 0; quality < items.size(); ++quality) {
+                const engine::Color color = Color::parseStr(Quality::PropNameColor.at(quality));
+                EXPECT_GE(TextLook::contrastOfStrokes(screen, frame, color), SMALL_TEXT)
+                    << "bubble " << bubble << (from == "84" ? " of another" : " of the player's own") << ", "
+                    << items.at(quality)->name << " of quality " << quality;
+            }
+            if (bubble == 5 && from == "84") inspect<SocialityView>("items on a crimson bubble");
+        }
+    }
 }

@@ -43,7 +43,8 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
         {"RadioButton", "Checkbox", "RadioButton", {{"group"}}},
         {"SpriteWidget", "Widget", "SpriteWidget", {{"file"}, {"loop", Flag}, {"frameDelay", Number}}},
         {"StateContainer", "Widget", "StateContainer", {{"state", Integer}}},
-        {"RichLabel", "Label", "rich/RichLabel", {{"maxPictureHeight", Number}}},
+        {"RichLabel", "Label", "rich/RichLabel",
+         {{"maxPictureHeight", Number}, {"linkOutline", Number}, {"linkOutlineColor", Color}}},
         {"EditBox", "Label", "edit/EditBox", {
             {"placeholder"}, {"placeholderColor", Color}, {"caretColor", Color}, {"focusBackground"},
             {"maxLength", Integer}, {"multiline", Flag}, {"password", Flag}, {"readOnly", Flag}, {"capitalize", Flag},

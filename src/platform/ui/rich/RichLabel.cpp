@@ -31,6 +31,9 @@ void RichLabel::showText() {
 void RichLabel::applyAttributes(const Attributes& attributes) {
     Label::applyAttributes(attributes);
     attributes.read("maxPictureHeight", _maxPictureHeight);
+    attributes.read("linkOutline", _linkOutlineSize);
+    attributes.readColor("linkOutlineColor", _linkOutlineColor);
+    _layoutWidth.reset();
 }
 
 // Layout and drawing.
@@ -72,10 +75,19 @@ void RichLabel::makeParts() {
         if (piece.run.kind == MarkupRun::Kind::Picture) {
             part.picture = Picture(piece.run.content);
         } else {
-            part.text = makeShared<engine::TextNode>(piece.run.content, getTextStyle());
+            part.text = makeShared<engine::TextNode>(piece.run.content, styleOf(piece.run));
             part.text->setAnchorPoint(0, 0);
         }
     }
+}
+
+engine::TextStyle RichLabel::styleOf(const MarkupRun& run) const {
+    engine::TextStyle style = getTextStyle();
+    if (run.style.link && _linkOutlineSize > 0) {
+        style.outlineSize = _linkOutlineSize;
+        style.outlineColor = _linkOutlineColor;
+    }
+    return style;
 }
 
 Rect RichLabel::getContentFrame() const {

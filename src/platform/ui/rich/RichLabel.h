@@ -9,6 +9,8 @@
 namespace zel {
 
 /// Pass what a player wrote through `escapeMarkup`. A tap on a link raises "ElementClicked" with the link's value.
+/// With `linkOutline`, its links are rimmed in `linkOutlineColor`: a link keeps the colour of what it names, such as an
+/// item's quality, which may be close to that of the ground it is shown on.
 class RichLabel : public Label {
 public:
     static constexpr std::string_view TYPE = "RichLabel";
@@ -55,6 +57,7 @@ private:
 
     RichLayout layOut(float width) const;
     void makeParts();
+    engine::TextStyle styleOf(const MarkupRun& run) const;
     Rect frameOf(const RichPiece& piece) const;
 
     Markup _markup;
@@ -65,6 +68,8 @@ private:
     engine::TextStyle _layoutStyle;
     Vec2 _topLeft;
     float _maxPictureHeight = UNBOUNDED;
+    float _linkOutlineSize = 0;
+    engine::Color _linkOutlineColor = engine::Color::black();
 
     int _visibleCharacters = RichLayout::MOST_CHARACTERS;
     double _secondsPerCharacter = 0;
