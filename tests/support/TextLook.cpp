@@ -193,8 +193,8 @@ double contrastOfStrokes(const engine::Image& screen, engine::Rect frame, engine
                CLOSE;
     };
     const auto inside = [&](int x, int y) {
-        return x >= std::max(0, part.x) && y >= std::max(0, part.y) && x < std::min(screen.width, part.x + part.width) &&
-               y < std::min(screen.height, part.y + part.height);
+        return x >= std::max(0, part.x) && y >= std::max(0, part.y) &&
+               x < std::min(screen.width, part.x + part.width) && y < std::min(screen.height, part.y + part.height);
     };
     // What lies within a couple of pixels of the strokes, beyond their edges.
     constexpr int REACH = 2;

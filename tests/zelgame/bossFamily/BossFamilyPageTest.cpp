@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(NearAndAboveTheBosses, BossFamilyDefaultBoss,
                          testing::Values(LevelAndSelection{60, 4}, LevelAndSelection{66, 6}, LevelAndSelection{70, 8},
                                          LevelAndSelection{300, 9}));
 
-// The first floor's two super bosses leave its seven common bosses the short list, less than three rows tall; a followed
-// common boss is selected and must be brought into it whole, wherever it stands.
+// The first floor's two super bosses leave its seven common bosses the short list, less than three rows tall; a
+// followed common boss is selected and must be brought into it whole, wherever it stands.
 TEST_F(BossFamilyPage, AFollowedBossAboveTheSuperBossesIsScrolledIntoTheShortList) {
     for (const int place : {1, 3, 4, 5, 7}) {
         SCOPED_TRACE(place);

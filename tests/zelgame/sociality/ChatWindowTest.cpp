@@ -11,8 +11,8 @@
 #include "core/utils/Color.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/Image.h"
-#include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/edit/EditBox.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
@@ -26,8 +26,8 @@
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/codec/ChatTokens.h"
-#include "zelgame/sociality/model/constData/SocialityDefine.h"
 #include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/sociality/model/constData/SocialityDefine.h"
 #include "zelgame/sociality/view/MessageRows.h"
 #include "zelgame/sociality/view/SocialityLookView.h"
 #include "zelgame/sociality/view/SocialityView.h"
@@ -541,8 +541,12 @@ TEST_F(ChatWindow, AnItemLinkOfEveryQualityReadsOnEveryBubble) {
     constexpr int CHOSEN_BUBBLES = 14;
     for (int bubble = 0; bubble <= CHOSEN_BUBBLES; ++bubble) {
         for (const std::string& from : {std::string("84"), MainPlayData::get().playerId}) {
-            shown.message = {.channel = 2, .from_id = from, .from_name = nameOf(from), .from_lvl = 12,
-                             .from_avatar = 1001, .bubble_id = bubble};
+            shown.message = {.channel = 2,
+                             .from_id = from,
+                             .from_name = nameOf(from),
+                             .from_lvl = 12,
+                             .from_avatar = 1001,
+                             .bubble_id = bubble};
             receive(shown);
             advance(0.3s);
             const auto& line = *shownNamed("wordsModule").back()->getChild("content").as<zel::RichLabel>();
