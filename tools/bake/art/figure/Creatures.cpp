@@ -66,17 +66,31 @@ void addBeastLegs(const Beast& b) {
     }
 }
 
-void addTrunk(const Beast& b, const Layer& layer) {
+/// Stripes from the spine down the flanks, which show from the sides, and chevrons down the back, which show from
+/// behind: seen from there the flanks' stripes would lie on top of each other as one dark field.
+void addStripes(const Beast& b) {
     const Species& k = b.kind;
-    b.rig.solid({{{0, k.back, -k.length}, k.girth * 0.95}, {{0, k.back + 1, k.length}, k.girth}}, b.coat, 4);
+    const Color stripe = b.coat.dark(0.75);
     for (const double side : {-1.0, 1.0}) {
-        for (double z = -k.length; k.stripes && z <= k.length; z += 9) {
+        for (double z = -k.length; z <= k.length; z += 9) {
             b.rig.patch({{{side * 3, k.back + k.girth * 0.9, z}, 2.6},
                          {{side * k.girth * 0.85, k.back + k.girth * 0.2, z - 2}, 1.8},
                          {{side * k.girth * 0.8, k.back - k.girth * 0.55, z - 1}, 0.4}},
-                        b.coat.dark(0.75), {side, 0.5, 0});
+                        stripe, {side, 0.3, 0});
+        }
+        // Seen from behind the spine's chevrons stand one above the other, far enough apart to read as bands.
+        for (double z = -k.length + 2; z <= k.length; z += 16) {
+            b.rig.patch({{{0, k.back + k.girth * 0.97, z}, 1.8},
+                         {{side * k.girth * 0.62, k.back + k.girth * 0.72, z - 4}, 0.5}},
+                        stripe, {0, 1, -0.6});
         }
     }
+}
+
+void addTrunk(const Beast& b, const Layer& layer) {
+    const Species& k = b.kind;
+    b.rig.solid({{{0, k.back, -k.length}, k.girth * 0.95}, {{0, k.back + 1, k.length}, k.girth}}, b.coat, 4);
+    if (k.stripes) addStripes(b);
     for (double z = -k.length; k.spines && z <= k.length; z += 8) {
         const Vec base{0, k.back + k.girth * 0.8, z};
         b.rig.solid({{base, 3.4}, {base + Vec{0, 8, -3}, 0.5}}, b.accent, 3);
@@ -107,12 +121,16 @@ void addDragonTail(const Beast& b, Vec root, double wag) {
     b.rig.patch({{tip, 4.5}, {tip + Vec{0, 2, -6}, 1.5}}, b.accent, ALL_ROUND);
 }
 
-/// A cat's tail: long and thin, hanging low and curling up at its end, ringed in the stripes' dark.
+/// A cat's tail: long and thin, hanging low and curling up at its end, ringed in the stripes' dark. It swings out to
+/// one side, so that from behind it shows as a hook beside the haunch and not as a dark knot between the legs.
 void addCatTail(const Beast& b, Vec root, double wag) {
     const Species& k = b.kind;
-    const Vec droop = root + Vec{wag * 0.4, -k.back * 0.35, -14}, sweep = root + Vec{wag, -k.back * 0.45, -30},
-              tip = root + Vec{wag * 1.6, -k.back * 0.1, -40};
-    b.rig.chain({{root, k.tail}, {droop, k.tail * 0.9}, {sweep, k.tail * 0.85}, {tip, k.tail * 0.8}}, b.coat);
+    const double out = -k.girth * 1.2;
+    const Vec droop = root + Vec{wag * 0.4 + out * 0.3, -k.back * 0.3, -14},
+              sweep = root + Vec{wag + out * 0.8, -k.back * 0.35, -30},
+              tip = root + Vec{wag * 1.6 + out * 1.3, k.back * 0.12, -40};
+    // Drawn over the haunch it crosses when seen from behind.
+    b.rig.chain({{root, k.tail}, {droop, k.tail * 0.9}, {sweep, k.tail * 0.85}, {tip, k.tail * 0.8}}, b.coat, 12);
     // Rings spaced well apart, so that they read as bands and not as one dark tuft.
     const Vec rings[] = {between(droop, sweep, 0.2), between(droop, sweep, 0.75), between(sweep, tip, 0.45), tip};
     for (const Vec& ring : rings) b.rig.patch({{ring, k.tail * 1.05}}, b.coat.dark(0.75), ALL_ROUND);
@@ -185,7 +203,9 @@ void addBeastHead(const Beast& b, const Layer& layer) {
                     GOLD.light(0.3), 4);
     }
     b.rig.solid({{head, k.head}, {nose, k.head * 0.52}}, b.coat.light(0.08), 6);
-    b.rig.patch({{nose, k.head * 0.48}}, k.mane ? b.coat.dark(0.2) : b.accent, {0, 0.4, 1});
+    // A cat's muzzle is white whatever its trim.
+    const Color muzzle = k.mane ? b.coat.dark(0.2) : k.stripes ? WHITE.mix(b.coat, 0.1) : b.accent;
+    b.rig.patch({{nose, k.head * 0.48}}, muzzle, {0, 0.4, 1});
     b.rig.patch({{nose + Vec{0, 2.5, k.head * 0.36}, k.head * 0.15}}, INK, {0, 0.3, 1});
     addEyes(b.rig, {head + SKYWARD, k.head * 1.05}, 0.8, layer.color("eyes", "#e0a030"), suffers(b.moment));
     for (const double side : {-1.0, 1.0}) {
