@@ -59,8 +59,10 @@ namespace {
 constexpr int XP_SKILL = 50;
 constexpr int XP_COOLDOWN_MS = 60000;
 
+/// A state that lasts a while yet: its end is a point of server time.
 BuffRecord buff(int buffId, const std::string& targetId) {
-    return {.buff_id = buffId, .target_id = targetId, .time = 60000};
+    constexpr int SECONDS_LEFT = 45;
+    return {.buff_id = buffId, .target_id = targetId, .time = GameData::get().getServerTime() + SECONDS_LEFT};
 }
 
 }  // namespace
@@ -88,6 +90,13 @@ TEST_F(HudInField, BuffRowsShowTheNewestAndOpenTheWholeList) {
     list->close();
     click("imgPlayerHpPotion");
     EXPECT_EQ(game().ui().findView<BuffListView>()->getAnchor(), widget("imgPlayerHpPotion").getDerivedPosition());
+    game().ui().findView<BuffListView>()->close();
+
+    // The companion's "more" opens its own states, the one heart it shares with the player among them.
+    click("btnPetBuffMore");
+    EXPECT_EQ(textOf("labBuffNum"), "3");
+    EXPECT_EQ(widget<zel::Picturebox>("buffListView/0/buffIcon").getPictureName(), "icons/buff/607.png");
+    inspect<BuffListView>("companion");
 }
 
 TEST_F(HudInField, ABuffWithoutAnIconTakesNoRoomInTheStrip) {
