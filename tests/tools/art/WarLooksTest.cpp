@@ -49,7 +49,7 @@ TEST(WarLooks, TheWarCartsAreCartsInTheFieldAndInTheExchange) {
         for (const art::Layer& layer : recipes.at(picture).layers)
             EXPECT_NE(layer.kind(), "emoji") << picture << " draws " << layer.word(0);
     }
-    EXPECT_EQ(modelDrawnBy(recipes, "jpg/areaHelp04.jpg"), "2080") << "the guide's page on driving a cart";
+    EXPECT_EQ(modelDrawnBy(recipes, "jpg/areaHelp04.jpg"), "2180") << "the guide's page on driving a cart";
 }
 
 // The war's arrow towers are towers of the world, whatever camp they serve, each camp's in its own colours: no blob

@@ -68,8 +68,8 @@ TEST_F(AreaWar, ReadsTanksByTypeAndLevel) {
     war().setTankType(Def);
     war().setTankLv(2);
     EXPECT_EQ(war().getTankCfg()->id, 2002);
-    EXPECT_EQ(AreaWarModel::getTankModel(Atk), 2080);
-    EXPECT_EQ(AreaWarModel::getTankModel(Def), 2085);
+    EXPECT_EQ(AreaWarModel::getTankModel(Atk), 2180);
+    EXPECT_EQ(AreaWarModel::getTankModel(Def), 2181);
     EXPECT_EQ(AreaWarModel::getTankModel(3), 0);
 }
 

@@ -1,11 +1,15 @@
 // The field's entry, hunt and task windows: what they show, where they lead and what they send.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "protocol/ExtraterritorialWarProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "support/InWorld.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
+#include "zelgame/extraterritorialWar/model/constData/ExtraterritorialWarDefine.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialDupMainView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialMonsterMainView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialTaskMainView.h"
@@ -93,6 +97,17 @@ TEST_F(FieldWindows, TheHuntWindowCountsDownToTheSpecialMonstersAndShowsThemWhil
     EXPECT_EQ(field().getEnterWarBehaviorType(), showTask);
     EXPECT_FALSE(isOpen<ExtraterritorialMonsterMainView>());
     EXPECT_FALSE(isOpen<ExtraterritorialWarMainView>()) << "going does not return to the entry";
+}
+
+// The hunt window's figures are the field's creatures: none of them is drawn as a cart that the territory war drives.
+TEST_F(FieldWindows, TheHuntWindowsFiguresAreNoneOfTheWarsCarts) {
+    constexpr int TANK_TYPES[] = {1, 2};
+    for (const int tankType : TANK_TYPES) {
+        const int cart = AreaWarModel::getTankModel(tankType);
+        ASSERT_NE(cart, 0) << "tank type " << tankType;
+        EXPECT_FALSE(std::ranges::count(ExtraterritorialWarDefine::MONSTER_MODEL_ID, cart))
+            << "the hunt window shows the war's cart " << cart;
+    }
 }
 
 TEST_F(FieldWindows, ACountdownFromZeroShowsZeroAndStops) {
