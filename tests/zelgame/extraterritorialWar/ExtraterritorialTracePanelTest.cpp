@@ -138,6 +138,28 @@ TEST_F(FieldTracePanel, TheBossRowGlowsWhileABossIsOpenAndBurnsInTheLastFiveMinu
     EXPECT_TRUE(isVisible("btnDupTab/redDocNotice")) << "an open boss calls from the other page";
 }
 
+// A row's glow frames its own row: its lit edge crosses no letter of the row below, on either page.
+TEST_F(FieldTracePanel, ARowsGlowCrossesNoLetterOfTheRowBelow) {
+    const auto glowOverNext = [this](std::string_view list, std::string_view nextText) {
+        const auto rows = widget<zel::ListView>(list).getItems();
+        const auto glow = UIUtil::findEffect(rows.at(0), ExtraterritorialTaskTraceView::GLOW_EFFECT);
+        if (!glow) {
+            ADD_FAILURE() << list << ": the first row does not glow";
+            return -1;
+        }
+        auto& next = widget(std::string(list) + "/1/" + std::string(nextText));
+        return PictureLook::pixelsDrawnOverStrokes(game().director(), *glow, next);
+    };
+    arrive(showTask);
+    receive(SC_REGION_PANEL{.next_monster_time = now() + 3600, .monster_alive = 3, .monster_total = 5});
+    advance(1s);
+    EXPECT_EQ(glowOverNext("lvTask", "labName"), 0) << "the special monsters' glow over the first hunting spot";
+    click("btnDupTab");
+    receive(SC_REFRESH_BOSS{.boss_list = {{.id = PANEL_BOSS, .is_open = 1, .max_num = 30}}});
+    advance(1s);
+    EXPECT_EQ(glowOverNext("lvDup", "labName"), 0) << "the open boss's glow over the first dungeon";
+}
+
 TEST_F(FieldTracePanel, PickedUpDropsAreCountedAndTodaysDropsMergeByItem) {
     arrive();
     const std::string key = MainPlayData::get().getPlayerId() + "regoinDupDrop";

@@ -203,8 +203,7 @@ void ExtraterritorialTaskTraceView::drawMonsterRow() {
     const bool glow = alive > 0;
     if (glow != _monsterGlow) {
         _monsterGlow = glow;
-        glow ? static_cast<void>(UIUtil::addEffectRo(*_monsterRow, GLOW_EFFECT))
-             : UIUtil::removeEffect(*_monsterRow, GLOW_EFFECT);
+        FieldDupPage::setRowGlow(*_monsterRow, glow);
     }
     if (glow) {
         _monsterRow->state->setState(CountLook);

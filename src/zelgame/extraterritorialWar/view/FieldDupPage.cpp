@@ -139,7 +139,13 @@ void FieldDupPage::tick() {
 void FieldDupPage::setBossGlow(bool on) {
     if (on == _bossGlow) return;
     _bossGlow = on;
-    on ? static_cast<void>(UIUtil::addEffectRo(*_bossRow, GLOW_EFFECT)) : UIUtil::removeEffect(*_bossRow, GLOW_EFFECT);
+    setRowGlow(*_bossRow, on);
+}
+
+void FieldDupPage::setRowGlow(Ptr<zel::Widget> row, bool on) {
+    if (!on) return UIUtil::removeEffect(row, GLOW_EFFECT);
+    UIUtil::addEffectRo(row, GLOW_EFFECT)
+        ->setScale(row->getWidth() / GLOW_BOX_WIDTH, row->getHeight() / GLOW_BOX_HEIGHT);
 }
 
 void FieldDupPage::setBossFire(bool on) {

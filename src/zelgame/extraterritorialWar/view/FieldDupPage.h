@@ -21,6 +21,13 @@ public:
     static constexpr int ROW_AVATAR = 3000;
     /// The boss row burns this many seconds before the bosses refresh.
     static constexpr std::int64_t FIRE_SECONDS = 300;
+    /// The box that the glow's lights run round at the effect's own size.
+    static constexpr float GLOW_BOX_WIDTH = 296;
+    static constexpr float GLOW_BOX_HEIGHT = 84;
+
+    /// The glow round a row of either page, its lights stretched to run round the row's own box, however tall the row:
+    /// so they cross nothing of the rows above and below it.
+    static void setRowGlow(Ptr<zel::Widget> row, bool on);
 
     explicit FieldDupPage(const Pages& pages) : _pages(pages) {}
 
