@@ -323,6 +323,25 @@ TEST_F(FestivalHappyRoll, TheBarShakesAReachedMarkerWhoseClickClaimsItAndTheLogs
     EXPECT_TRUE(showsText("color=red")) << "a player's markup shows as written";
 }
 
+// The two logs are the game's tabs over their list, as on the festival's card draw beside it: the chosen one gold.
+TEST_F(FestivalHappyRoll, TheLogTabsAreTheGamesTabsTheChosenOneGold) {
+    configure(0, 5, {1});
+    receive(SC_HAPPY_ROLL_LOG{.own_logs = {wheelLog(1, 1000, "1040001")},
+                              .server_logs = {wheelLog(2, 1500, "1140001", "花间酒")}});
+    openPage();
+    const auto face = [this](const char* tab) {
+        const auto& faces = widget(tab).getWidgets();
+        return faces.at(0)->isVisible() ? faces.at(0)->getBackground() : faces.at(1)->getBackground();
+    };
+    EXPECT_EQ(face("SelfPage"), "tab_selected.png");
+    EXPECT_EQ(face("ServerPage"), "tab_normal.png");
+    EXPECT_FALSE(showsText("花间酒"));
+    click("ServerPage");
+    EXPECT_EQ(face("SelfPage"), "tab_normal.png");
+    EXPECT_EQ(face("ServerPage"), "tab_selected.png");
+    EXPECT_TRUE(showsText("花间酒"));
+}
+
 TEST_F(FestivalHappyRoll, TheAwardWindowShowsTheFreeRollOrTheMoneyAndItsCountDownRestartsWithTheWheelState) {
     configure(1);
     NewYearActivityController::get().openHappyRollAwardView({.awardDataList = {{.tid = WHEEL_PILL, .num = 1}}});
