@@ -1,0 +1,81 @@
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "ArtSample.h"
+
+namespace {
+
+using namespace artSample;
+
+/// The signs that a picture shows, in their order: the sign of each emoji, icon or badge layer, not the plates,
+/// cells, glows and stars they stand on.
+std::vector<std::string> shownSigns(const art::Recipe& recipe) {
+    static const std::set<std::string> signKinds{"emoji", "icon", "badge"};
+    std::vector<std::string> signs;
+    for (const art::Layer& layer : recipe.layers) {
+        if (!signKinds.contains(layer.kind()) || layer.word(0, "") == "none") continue;
+        signs.push_back(layer.word(0, ""));
+    }
+    return signs;
+}
+
+std::vector<std::string> itemIconSigns(const std::map<std::string, art::Recipe>& recipes, int icon) {
+    return shownSigns(recipes.at(fmt::format("icons/items/{}.png", icon)));
+}
+
+// An item named for the pill it is looks like the other pills of its kind: every advance pill and every experience
+// pill is a pill of the alchemist in its dish, bearing the sign of what it raises, the mount's the horse as the
+// wings' bear the feather, and the experience pills the pearl of their experience. An apple or an orange in their
+// place reads as a fruit to eat.
+TEST(ItemLooks, AdvanceAndExperiencePillsArePillsBearingWhatTheyRaise) {
+    const auto recipes = allRecipes();
+    const std::map<std::string, std::string> marks{
+        {"坐骑进阶丹", "🐴"}, {"羽翼进阶丹", "🪶"}, {"心法经验丹", "xinfaexp"}};
+    int pills = 0;
+    for (const auto& item : rowsOf("item_data.json")) {
+        const std::string name = item.at("name");
+        if (!name.ends_with("进阶丹") && !name.ends_with("经验丹")) continue;
+        ++pills;
+        const auto signs = itemIconSigns(recipes, item.at("icon"));
+        ASSERT_FALSE(signs.empty()) << name;
+        EXPECT_TRUE(signs.front() == "pill" || signs.front() == "pills") << name << " is drawn as " << signs.front();
+        for (const auto& [kind, mark] : marks) {
+            if (name.ends_with(kind)) EXPECT_EQ(signs.back(), mark) << name;
+        }
+    }
+    EXPECT_GE(pills, 10);
+}
+
+// A celebration's day shows the prize that it names as the item's own picture, in its tab, its cell and its
+// showcase: the mount's advance pill, not an apple or a horse; the strengthening stone, not a hammer.
+TEST(ItemLooks, ACelebrationDaysPrizeIsThePictureOfTheItem) {
+    constexpr int MOUNT_PILL = 2010001, WING_PILL = 2020001, SECRET_SCROLL = 28010004, PERFECT_STONE = 2030003;
+    const std::map<std::string, int> prizes{
+        {"img_celebrationDay1.png", MOUNT_PILL},
+        {"img_celebrationDay2.png", WING_PILL},
+        {"img_celebrationDay3.png", SECRET_SCROLL},
+        {"img_SMaward01.png", MOUNT_PILL},
+        {"img_SMaward02.png", WING_PILL},
+        {"img_SMaward03.png", SECRET_SCROLL},
+        {"img_4dayIcon1.png", MOUNT_PILL},
+        {"img_4dayIcon2.png", SECRET_SCROLL},
+        {"img_4dayIcon3.png", PERFECT_STONE},
+        {"img_4dayIcon4.png", WING_PILL},
+        {"effect/70190/70190.csprite", MOUNT_PILL},
+        {"effect/70191/70191.csprite", WING_PILL},
+        {"effect/70192/70192.csprite", SECRET_SCROLL},
+        {"effect/70193/70193.csprite", PERFECT_STONE},
+    };
+    const auto recipes = allRecipes();
+    for (const auto& [picture, item] : prizes) {
+        std::vector<std::string> shown = shownSigns(recipes.at(picture)), own = itemIconSigns(recipes, item);
+        EXPECT_EQ(shown, own) << picture << " shows the prize " << item;
+    }
+}
+
+}  // namespace
