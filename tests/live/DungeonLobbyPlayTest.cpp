@@ -219,6 +219,7 @@ TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenResetAfterTheRechargeOfferAn
     advanceUntil([] { return vipStateOf(BRONZE) == SWEEPABLE; });
     click("PagedGridView_84/0/btnSweep");
     advanceUntil([this] { return isOpen<DupSuccessView>(); });
+    letMessagesPass();
     inspect<DupSuccessView>("sweep");
     click("btnReceive");
     advanceUntil([] { return vipStateOf(BRONZE) == SPENT_AFTER_RESET; });

@@ -394,6 +394,7 @@ TEST_F(ModeGuides, TheBossCaveTaleLeadsThroughTheGuideDungeonsBossAndDropsToTheW
     tapArrow();
     advanceUntil([this] { return isOpen<BossFamilyView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::BOSS_FAMILY, 1));
+    letMessagesPass();
     inspect<BossFamilyMainView>("family-guide");
     // The drops, the stamina line with its buttons and the rule under it stay in sight.
     EXPECT_THAT(seenUnderGuideBubble(*view<BossFamilyMainView>().getRootWidget()), testing::IsEmpty());

@@ -90,6 +90,7 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     while (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();
     PlayHallController::get().openEnter(PlayHallDefine::BattleField);
     advanceUntil([this] { return isVisible("pgvList"); });
+    letMessagesPass();
     inspect<PlayHallView>("sign-up closed");
     close<PlayHallView>();
 
