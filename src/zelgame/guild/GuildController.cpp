@@ -9,6 +9,7 @@
 #include "core/Timer.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
+#include "platform/ui/rich/Markup.h"
 #include "protocol/GuildProtocol.h"
 #include "schema/scene.h"
 #include "texts/common.h"
@@ -96,14 +97,19 @@ void GuildController::openEnter() {
     ui.open<GuildView>();
 }
 
+std::string GuildController::memberNameInText(const std::string& playerId) {
+    const auto member = getModel().getMemberInfoById(playerId);
+    return member ? zel::escapeMarkup(member->playerName) : lang(text::GuildThatMember);
+}
+
 void GuildController::kickMemeber(const std::string& playerId) {
-    const std::string ask = lang(text::GuildKickAsk, getModel().kickLeftNum);
+    const std::string ask = lang(text::GuildKickAsk, memberNameInText(playerId), getModel().kickLeftNum);
     TipController::get().showConfirm(lang(text::PromptTitle), ask,
                                      {this, [this, playerId] { sendKickMember({playerId}); }});
 }
 
 void GuildController::demiseMaster(const std::string& playerId) {
-    TipController::get().showConfirm(lang(text::PromptTitle), lang(text::GuildDemiseAsk),
+    TipController::get().showConfirm(lang(text::PromptTitle), lang(text::GuildDemiseAsk, memberNameInText(playerId)),
                                      {this, [this, playerId] { sendMasterDemise(playerId); }});
 }
 

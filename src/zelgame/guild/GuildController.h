@@ -82,6 +82,8 @@ public:
     /// Asks first, naming the kicks left today.
     void kickMemeber(const std::string& playerId);
     void demiseMaster(const std::string& playerId);
+    /// A member's name as a question about him or her names him, ready for markup; a plain word for one not listed.
+    static std::string memberNameInText(const std::string& playerId);
     /// Refused on the maps that the guild home cannot be reached from; else through the team's gate.
     void sendGuildEntermap();
     void sendGuildLeavemap();

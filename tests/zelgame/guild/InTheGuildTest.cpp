@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/GameConsts.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/GuildProtocol.h"
@@ -15,6 +16,7 @@
 #include "zelgame/guild/view/GuildKickMasterView.h"
 #include "zelgame/guild/view/GuildView.h"
 #include "zelgame/guild/view/GuildWelfareView.h"
+#include "zelgame/tip/view/TipDialogView.h"
 #include "zelgame/tip/view/rewards/TipCurrencyViews.h"
 #include "zelgame/topCurrency/view/TopCurrencyView.h"
 
@@ -230,6 +232,42 @@ TEST_F(InTheGuild, AMembersMenuOffersTheGuildButtonsOfTheViewersRank) {
     step();
     click(rowOf("p2"));
     EXPECT_FALSE(showsText("踢出帮派")) << "a deputy has no guild button over another deputy";
+}
+
+// The master's questions before he hands his seat over or puts a member out name that member, man or woman.
+TEST_F(InTheGuild, TheHandOverAndTheKickAskAboutTheMemberByName) {
+    join(1, 1, SELF);
+    GuildMemberRecord heir = member("p5", 2);
+    heir.player_sex = GameConsts::SEX_WOMAN;
+    receive(SC_GUILD_MEMBER_UPDATE{.member = heir});
+    receive(SC_GUILD_KICK_MAX{.reach_max = 0, .left_num = 3});
+    open<GuildView>();
+    click("lvTabs/1");
+    const auto& members = model().getMemberList();
+    const auto row =
+        "lvGuild/" + std::to_string(std::ranges::find(members, "p5", &GuildMemberVo::playerId) - members.begin());
+    const struct {
+        std::string_view button;
+        std::string asked;
+    } questions[]{{"转让帮主", fmt::format("确定要把帮主之位转让给{}吗？", heir.player_name)},
+                  {"踢出帮派", fmt::format("确定要把{}踢出帮派吗？今日还可踢出3人", heir.player_name)}};
+    const auto tapMenuButton = [this](std::string_view caption) {
+        for (int at = 0; findWidget(fmt::format("gridBtns/{}", at)); ++at) {
+            const std::string path = fmt::format("gridBtns/{}", at);
+            if (textOf(path) == caption) return click(path);
+        }
+        ADD_FAILURE() << "the menu offers no " << caption;
+    };
+    for (const auto& [button, asked] : questions) {
+        click(row);
+        tapMenuButton(button);
+        step();
+        EXPECT_TRUE(showsText(asked)) << button;
+        EXPECT_FALSE(showsText("他")) << button;
+        if (button == "转让帮主") inspect<TipDialogView>("hand-over to a woman");
+        click("btn_cancel");
+        step();
+    }
 }
 
 TEST_F(InTheGuild, AnotherGuildsPlayerOffersNoGuildButtons) {

@@ -235,7 +235,8 @@ void PlayerMenu::act(PlayerMenuButton kind) {
         case PlayerMenuButton::FriendDel: return FriendController::get().reqDelFriend(id);
         case PlayerMenuButton::Demise:
             if (isGuildAttackingCity()) return showCenterMsg(lang(text::OlderCityAttackBusy));
-            TipsWindow::showTopTips(lang(text::OlderDemiseAsk), lang(text::OlderDemiseTitle),
+            TipsWindow::showTopTips(lang(text::OlderDemiseAsk, GuildController::memberNameInText(id)),
+                                    lang(text::OlderDemiseTitle),
                                     {.onConfirm = {this, [id] {
                                                        GuildController::get().sendMasterDemise(id);
                                                        return false;
