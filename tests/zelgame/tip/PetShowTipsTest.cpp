@@ -132,6 +132,26 @@ TEST_F(PetShowTips, AGodPetNotOwnedShowsItsLockedFieldAndTheFirstMultiplier) {
     EXPECT_TRUE(showsText("提升附身美人带来的属性。")) << "a god form's gift is its talent";
 }
 
+// A god form such as 神·烛龙 letters its skill, talent and field in the window as 神·曦和 does, not in smaller letters.
+TEST_F(PetShowTips, EveryGodCompanionLettersItsSkillTalentAndFieldAtOneSize) {
+    const auto letterHeights = [this](int petTid) {
+        service().showGodPetWithPetTid(petTid);
+        step();
+        std::vector<float> heights;
+        for (const char* name : {"skillBlock/imgName", "talentBlock/imgName", "imgFieldName"}) {
+            heights.push_back(widget<zel::Picturebox>(name).getHeight());
+        }
+        close<TipGodPetShowView>();
+        return heights;
+    };
+    const std::vector<float> godForm = letterHeights(601);
+    const std::vector<float> godCompanion = letterHeights(106);
+    ASSERT_EQ(godForm.size(), godCompanion.size());
+    for (std::size_t index = 0; index < godForm.size(); ++index) {
+        EXPECT_NEAR(godForm[index], godCompanion[index], 2) << "line " << index + 1;
+    }
+}
+
 TEST_F(PetShowTips, AnOwnedPetsTipListsEachSkillWithItsDescription) {
     PetRecord record = pet("a", FIGHTING, 3, 20);
     record.tid = 103;
