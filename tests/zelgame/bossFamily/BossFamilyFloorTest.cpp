@@ -2,6 +2,7 @@
 #include "core/GameMode.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
+#include "platform/ui/StatePicture.h"
 #include "protocol/BossFamilyProtocol.h"
 #include "protocol/ConvoyProtocol.h"
 #include "protocol/PlayerProtocol.h"
@@ -218,6 +219,9 @@ TEST_F(BossFloor, TheTracePanelListsTheReportedBossesLivingFirstAndSlidesAside) 
         << "a boss without a record is left out";
     inspect<BossFamilyTraceView>("floor");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvBoss"))) << "the boss below is scrolled to";
+    // The super boss's award wears the gold rim round the whole button, as its face wears it: no small square inside.
+    ASSERT_EQ(widget<zel::StatePicture>("lvBoss/1/btnAward/giftState").getState(), 1) << "the super boss, second";
+    EXPECT_EQ(widget("lvBoss/1/btnAward/giftState").getDerivedRect(), widget("lvBoss/1/btnAward").getDerivedRect());
     const auto bodyLeft = [this] { return widget<zel::Widget>("wt4").getDerivedPosition().x; };
     const float shownAt = bodyLeft();
     panel.hide();
