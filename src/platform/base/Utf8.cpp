@@ -117,12 +117,12 @@ std::size_t length(std::string_view text) {
     return count;
 }
 
-namespace {
+bool isInAny(std::span<const Range> ranges, char32_t character) {
+    return std::ranges::any_of(
+        ranges, [character](Range range) { return range.first <= character && character <= range.last; });
+}
 
-struct Range {
-    char32_t first;
-    char32_t last;
-};
+namespace {
 
 // clang-format off
 /// What shows as nothing, in order.
@@ -138,19 +138,14 @@ constexpr Range TRAILING_MARKS[] = {
 };
 // clang-format on
 
-bool isIn(std::span<const Range> ranges, char32_t character) {
-    return std::ranges::any_of(
-        ranges, [character](Range range) { return range.first <= character && character <= range.last; });
-}
-
 }  // namespace
 
 bool isBlank(char32_t character) {
-    return isIn(BLANKS, character);
+    return isInAny(BLANKS, character);
 }
 
 bool isTrailingMark(char32_t character) {
-    return isIn(TRAILING_MARKS, character);
+    return isInAny(TRAILING_MARKS, character);
 }
 
 bool isBlankText(std::string_view text) {

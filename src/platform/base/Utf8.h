@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,13 @@ std::string substr(std::string_view text, std::size_t first, std::size_t count =
 /// The longest start of the text that fits into `mostBytes` and ends between two characters.
 std::string_view cutToBytes(std::string_view text, std::size_t mostBytes);
 std::vector<std::string> characters(std::string_view text);
+
+/// The characters from `first` to `last`, both included.
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+bool isInAny(std::span<const Range> ranges, char32_t character);
 
 /// A character that shows as nothing: every kind of space, the zero-width and other invisible marks (the byte order
 /// mark, joiners, direction marks, variation selectors, fillers), and the control characters.

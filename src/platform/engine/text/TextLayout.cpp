@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
-#include <utility>
 
 #include <linebreak.h>
 
@@ -53,13 +52,12 @@ void keepMarksWhole(std::u32string_view characters, std::vector<LineBreak>& brea
 
 /// Punctuation and blanks, which the reader does not count as a line's words.
 bool isMarkOrBlank(char32_t character) {
-    constexpr std::pair<char32_t, char32_t> MARKS[] = {
+    constexpr Utf8::Range MARKS[] = {
         {U' ', U'/'},           {U':', U'@'},           {U'[', U'`'},           {U'{', U'~'},
         {U'\u2000', U'\u206F'}, {U'\u3000', U'\u303F'}, {U'\uFF01', U'\uFF0F'}, {U'\uFF1A', U'\uFF20'},
         {U'\uFF3B', U'\uFF40'}, {U'\uFF5B', U'\uFF65'},
     };
-    return std::ranges::any_of(
-        MARKS, [character](const auto& range) { return character >= range.first && character <= range.second; });
+    return Utf8::isInAny(MARKS, character);
 }
 
 /// A paragraph never ends on a line of one character and its marks, or of marks alone ("去……" under a full line): the
