@@ -132,6 +132,14 @@ TEST_F(GodPetWindows, ALevelUpIsRefusedWithoutItsFirstCostAndWaitsForTheShow) {
     EXPECT_EQ(model().getLastAddFight(), 600);
     receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, NorPet, 4}});
     EXPECT_TRUE(view<GodPetDevView>().isEffectPlaying());
+    advance(600ms);
+    inspect<GodPetMasterView>("level-up");
+    // Its golden wings are one pair at the god form's back: the left wing and, mirrored, the right one.
+    auto& left = widget("wtModelRight/wing1/effect70233L");
+    auto& right = widget("wtModelRight/wing1/effect70233R");
+    EXPECT_TRUE(!left.isFlippedX() && right.isFlippedX());
+    EXPECT_GT(right.getPositionX(), left.getPositionX());
+    EXPECT_LT(right.getPositionX() - left.getPositionX(), 120) << "their roots stand apart";
     click("btnUpgrade");
     EXPECT_EQ(sent<CS_GOD_PET_STEP>().size(), 2U) << "the wings still play";
     advance(4s);

@@ -11,10 +11,12 @@
 namespace {
 
 const std::map<int, int> TEMPLATE_EFFECTS{{601, 70231}, {602, 70229}, {603, 70230}, {604, 70232}};
+/// One wing spreading to the left of its root; its mirror spreads to the right. Both roots stand at the god form's
+/// back, so that the two make one pair.
 constexpr int WING_EFFECT = 70233;
 constexpr float WING_SCALE = 1.5F;
 constexpr int WING_ORDER = 1000;
-const engine::Vec2 WING_OFFSET{150, 0};
+const engine::Vec2 WING_ROOT{48, 30};
 constexpr int SIDE_FLASH = 70237;
 const engine::Vec2 SIDE_FLASH_OFFSET{-180, 0};
 constexpr int ICON_FLASH = 70236;
@@ -32,18 +34,20 @@ void GodPetLevelUpShow::play(int godTid, int level, int maxLevel) {
 
     const auto wing = holder->getOrCreateChild("wing" + std::to_string(_wingCounter++));
     wing->setOrder(WING_ORDER);
-    UIUtil::addEffect(wing, WING_EFFECT, {.offset = WING_OFFSET, .once = true, .scale = WING_SCALE, .suffix = "R"});
-    const auto left = UIUtil::addEffect(wing, WING_EFFECT,
-                                        {.offset = engine::Vec2{-WING_OFFSET.x, WING_OFFSET.y},
-                                         .once = true,
-                                         .scale = WING_SCALE,
-                                         .onDone = {_lifetime,
-                                                    [this, wing = Weak<zel::Widget>(wing), level, maxLevel] {
-                                                        if (const Ptr<zel::Widget> shown = wing) shown->removeSelf();
-                                                        afterWings(level, maxLevel);
-                                                    }},
-                                         .suffix = "L"});
-    left->setFlippedX(true);
+    UIUtil::addEffect(
+        wing, WING_EFFECT,
+        {.offset = engine::Vec2{-WING_ROOT.x, WING_ROOT.y}, .once = true, .scale = WING_SCALE, .suffix = "L"});
+    const auto right = UIUtil::addEffect(wing, WING_EFFECT,
+                                         {.offset = WING_ROOT,
+                                          .once = true,
+                                          .scale = WING_SCALE,
+                                          .onDone = {_lifetime,
+                                                     [this, wing = Weak<zel::Widget>(wing), level, maxLevel] {
+                                                         if (const Ptr<zel::Widget> shown = wing) shown->removeSelf();
+                                                         afterWings(level, maxLevel);
+                                                     }},
+                                          .suffix = "R"});
+    right->setFlippedX(true);
 }
 
 void GodPetLevelUpShow::afterWings(int level, int maxLevel) {
