@@ -42,17 +42,22 @@ protected:
         openAllFunctions();
         receive(SC_FRIEND_LIST{.friends = {friendEntry("11", "青竹", 1), friendEntry("12", "白鹤", 0)},
                                .blacks = {{.black_id = "13", .black_name = "厉千秋", .black_lv = 40, .avatar = 2001}},
-                               .applies = {friendEntry("14", "江映雪", 1)},
+                               .applies = {friendEntry("14", "江映雪", 1, Woman)},
                                .links = {{.link_id = "11", .name = "青竹", .lv = 33, .is_online = 1, .link_time = 1}}});
     }
 
-    static FriendEntry friendEntry(const std::string& id, const std::string& name, int online) {
+    enum Sex : int { Man = 1, Woman = 2 };
+
+    static FriendEntry friendEntry(const std::string& id, const std::string& name, int online, Sex sex = Man) {
+        constexpr int MAN_FACE = 1001;
+        constexpr int WOMAN_FACE = 2001;
         return {.friend_id = id,
                 .friend_name = name,
                 .friend_lv = 33,
+                .friend_sex = sex,
                 .is_online = online,
                 .guild_name = "青云",
-                .avatar = 1001,
+                .avatar = sex == Woman ? WOMAN_FACE : MAN_FACE,
                 .vip = 2,
                 .qinmi = 120};
     }
