@@ -47,14 +47,12 @@ std::vector<Ptr<Owner>> nearestFirst(std::vector<Ptr<Owner>> owners, const std::
 
 }  // namespace
 
-void PlateRoom::update(const std::vector<Ptr<PlayerSo>>& players, const std::vector<Ptr<RobotSo>>& robots,
-                       const std::vector<Ptr<PetSo>>& pets, const std::vector<Ptr<NpcSo>>& npcs,
-                       const std::vector<Ptr<MonsterSo>>& monsters) {
+void PlateRoom::update(const Owners& owners) {
     Boxes kept;
     // A robot is drawn as a player is.
-    std::vector<Ptr<HeroSo>> others(robots.begin(), robots.end());
+    std::vector<Ptr<HeroSo>> others(owners.robots.begin(), owners.robots.end());
     std::optional<engine::Vec2> self;
-    for (const auto& player : players) {
+    for (const auto& player : owners.players) {
         if (player->isMainPlayerType()) {
             addShown(kept, *player);
             self = player->getPosition();
@@ -62,12 +60,13 @@ void PlateRoom::update(const std::vector<Ptr<PlayerSo>>& players, const std::vec
             others.push_back(player);
         }
     }
-    for (const auto& npc : npcs) addShown(kept, *npc);
+    for (const auto& npc : owners.npcs) addShown(kept, *npc);
     // Figures crowd about the player and one another where they fight or gather: of two that meet, the nearer shows,
     // and the player's own companion before any other.
-    yieldTo(kept, nearestFirst(monsters, self), true);
+    yieldTo(kept, nearestFirst(owners.monsters, self), true);
     yieldTo(kept, nearestFirst(others, self), true);
-    std::vector<Ptr<PetSo>> companions = nearestFirst(pets, self);
+    std::vector<Ptr<PetSo>> companions = nearestFirst(owners.pets, self);
     std::ranges::stable_partition(companions, [](const Ptr<PetSo>& pet) { return pet->isMainPetType(); });
     yieldTo(kept, companions, true);
+    yieldTo(kept, nearestFirst(owners.fallen, self), true);
 }

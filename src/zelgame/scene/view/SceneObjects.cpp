@@ -199,6 +199,10 @@ std::vector<Ptr<MonsterSo>> SceneObjects::getAllMonsters() const {
     return allOf<MonsterSo>(_sceneObjects);
 }
 
+std::vector<Ptr<BaseSo>> SceneObjects::getAllFallen() const {
+    return allOf<BaseSo>(_diedSceneObjects);
+}
+
 // Coming and going.
 
 void SceneObjects::addObject(const Shared<BaseSo>& object, Cadence cadence) {

@@ -55,6 +55,8 @@ public:
     std::vector<Ptr<NpcSo>> getAllNpcs() const;
     /// With towers and what can be gathered or touched.
     std::vector<Ptr<MonsterSo>> getAllMonsters() const;
+    /// The bodies that lie where they fell until they fade.
+    std::vector<Ptr<BaseSo>> getAllFallen() const;
     Ptr<MainPlayerSo> getMainPlayer() const { return mainPlayerSo; }
     Ptr<MainPetSo> getMainPetSo() const { return mainPetSo; }
     /// All but the drops and the dying.

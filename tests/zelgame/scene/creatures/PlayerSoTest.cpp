@@ -271,6 +271,31 @@ TEST_F(Players, AFoesPlateGivesWayToThePlayersOwnAndAPassersByAndAFartherFoesToI
     EXPECT_FALSE(plate(passer)->isShown()) << "a passer-by's name lies over a foe's";
 }
 
+// A foe struck down lies a while where it fell, its name over it: that name gives way as a living foe's does, to the
+// player's own where the player stands over the body and to a living foe's.
+TEST_F(Players, AFallenFoesPlateGivesWayToThePlayersOwnAndToALivingFoes) {
+    const auto plate = [](const BaseSo& so) { return FigureUtil::titleOf(so); };
+    const auto overlap = [&plate](const BaseSo& one, const BaseSo& other) {
+        return plate(one)->getShownBox().intersects(plate(other)->getShownBox());
+    };
+    const ActorSo& fallen = seeMonster("w1", near(-260, 0));
+    const ActorSo& other = seeMonster("w2", near(300, 0));
+    advance(300ms);
+    ASSERT_TRUE(plate(fallen)->isShown() && plate(other)->isShown());
+    model().dieMonster("w1");
+    model().dieMonster("w2");
+    const ActorSo& living = seeMonster("w3", other.getPosition() + engine::Vec2(15, 10));
+    advance(300ms);
+    // Where a wolf's plate lies over the player's, as a foe standing on him.
+    place(hero(), fallen.getPosition() - engine::Vec2(15, 48));
+    advance(300ms);
+    ASSERT_TRUE(fallen.isDiedState() && other.isDiedState());
+    ASSERT_TRUE(overlap(fallen, hero()) && overlap(other, living));
+    EXPECT_FALSE(plate(fallen)->isShown()) << "a fallen foe's name lies over the player's";
+    EXPECT_FALSE(plate(other)->isShown()) << "a fallen foe's name lies over a living one's";
+    EXPECT_TRUE(plate(hero())->isShown() && plate(living)->isShown());
+}
+
 class InTheVillage : public InWorld {
 protected:
     static bool shows(const BaseSo& so) { return FigureUtil::titleOf(so)->isShown(); }
