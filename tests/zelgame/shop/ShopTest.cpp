@@ -319,6 +319,29 @@ TEST_F(Shop, AShortageOpensTheWaysAndNamesTheCurrency) {
     EXPECT_TRUE(game().ui().isOpened("TipHowToBeRich"));
 }
 
+// A currency has one name: its price, its tab, its shortage and the list of ways to earn it all call it so. The
+// treasure hunt's, the awakening shop's and the martial feats were named otherwise in their lists of ways.
+TEST_F(Shop, ACurrencysWaysAndShortageNameItAsItsPriceDoes) {
+    int listed = 0;
+    for (const int payType :
+         {PayType::BindGold, PayType::Fame, PayType::Honor, PayType::Essence, PayType::GuildDonate, PayType::XFChip,
+          PayType::Feats, PayType::PetAwake, PayType::ForceFeats, PayType::XianLing}) {
+        const ShopDefine::Currency& currency = *ShopDefine::findCurrency(payType);
+        const std::string name{currency.name};
+        if (currency.shortText != 0) EXPECT_TRUE(lang(currency.shortText).starts_with(name)) << name;
+        ShopDefine::payIconLink(payType);
+        step();
+        ASSERT_TRUE(game().ui().isOpened("TipHowToBeRich")) << name;
+        ++listed;
+        EXPECT_TRUE(textOf("labTitle").find(name) != std::string::npos) << textOf("labTitle");
+        EXPECT_TRUE(textOf("labClosing").find(name) != std::string::npos) << textOf("labClosing");
+        if (payType == PayType::XianLing) inspect("TipHowToBeRich", "xianling");
+        game().ui().close("TipHowToBeRich");
+        step();
+    }
+    EXPECT_EQ(listed, 10);
+}
+
 TEST_F(Shop, TheMostThePlayerCanPay) {
     EXPECT_EQ(ShopDetailPanel::affordableCount(95, 10), 9);
     EXPECT_EQ(ShopDetailPanel::affordableCount(95, 0), 999);
