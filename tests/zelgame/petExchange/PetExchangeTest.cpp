@@ -1,6 +1,11 @@
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/ui/WidgetEffects.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/DrawProtocol.h"
@@ -32,6 +37,19 @@ constexpr int FOUR_BEAUTIES_MATERIAL = 2180001;
 constexpr int SHADOW_MATERIAL = 2180004;
 constexpr int DANCER_CARD = 11000223;
 
+/// The share of two pictures' pixels that differ to the eye; all of them where their sizes differ.
+double differingShare(const engine::Image& one, const engine::Image& other) {
+    if (one.size() != other.size() || one.pixels.empty()) return 1;
+    constexpr int NOTICED = 48;
+    std::size_t differing = 0;
+    for (std::size_t index = 0; index < one.pixels.size(); ++index) {
+        const engine::Pixel& a = one.pixels[index];
+        const engine::Pixel& b = other.pixels[index];
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > NOTICED) ++differing;
+    }
+    return static_cast<double>(differing) / static_cast<double>(one.pixels.size());
+}
+
 class PetExchanges : public InGame {
 protected:
     static PetExchangeModel& model() { return PetExchangeController::getModel(); }
@@ -40,6 +58,23 @@ protected:
     }
     void gain(std::vector<ItemRecord> units) { receive(SC_BAG_UPDATE{.bag_kind = 1, .updates = std::move(units)}); }
     int selectedTab() { return game().ui().findView<PetExchangeMasterView>()->getSelectPageIndex(); }
+    /// What each class tab of the open roster shows of its caption, red dots aside.
+    std::vector<engine::Image> tabCaptions() {
+        for (int tab = 0; tab < PetTalentLoftConst::Shadow; ++tab) {
+            if (const auto dot = findWidget("lvTabs/" + std::to_string(tab) + "/redPot")) {
+                dot->setVisible(false);
+            }
+        }
+        step();
+        const engine::Image screen = game().director().captureFrame();
+        std::vector<engine::Image> captions;
+        for (int tab = 0; tab < PetTalentLoftConst::Shadow; ++tab) {
+            const engine::Rect frame = widget("lvTabs/" + std::to_string(tab) + "/caption").getDerivedRect();
+            const engine::PixelRect part = PictureLook::pixelsOf(frame, screen);
+            captions.push_back(screen.cropped(part.x, part.y, part.width, part.height));
+        }
+        return captions;
+    }
 };
 
 TEST_F(PetExchanges, AClassLosesItsRedDotOnceLookedAtAndGetsItBackWithItsMaterial) {
@@ -140,6 +175,39 @@ TEST_F(PetExchanges, TheLoftShowsEachClassWithItsTalentsAndWays) {
     inspect<PetTalentLoftMasterView>("shadows");
     EXPECT_EQ(widget<zel::StateContainer>("index1/talent/scInfo").getState(), 1) << "233's gift is at its top";
     EXPECT_FALSE(PetTalentLoftController::get().isShowRedDotAll());
+}
+
+// A set of companions goes by one name: each exchange tab letters its set as the loft's tab of that set and the bonds
+// do, where three of them once read 无双天使, 末日鬼影 and 四大女王 over 天使之恋, 奇幻舞姬 and 末日魅影's cards.
+TEST_F(PetExchanges, EachTabNamesItsSetAsTheTalentLoftsTabDoes) {
+    PetExchangeController::get().openView({}, PetTalentLoftConst::FourBeauty);
+    step();
+    const std::vector<engine::Image> exchange = tabCaptions();
+    close<PetExchangeMasterView>();
+    PetTalentLoftController::get().openEnter(PetTalentLoftConst::FourBeauty);
+    step();
+    const std::vector<engine::Image> loft = tabCaptions();
+    for (std::size_t tab = 0; tab < loft.size(); ++tab) {
+        EXPECT_LT(differingShare(exchange.at(tab), loft.at(tab)), 0.02) << "tab " << tab + 1;
+    }
+}
+
+// The table draws some names at 0.6 of their picture and others at 0.8; on one row of cards they stand at one size.
+TEST_F(PetExchanges, TheNamesOnOneRowOfCardsStandAtOneSize) {
+    for (const int class_ : {PetTalentLoftConst::AngelLove, PetTalentLoftConst::Shadow}) {
+        PetTalentLoftController::get().openEnter(class_);
+        step();
+        game().ui().findView<PetTalentLoftMasterView>()->openTabViewByIndex(class_);
+        advance(100ms);
+        std::vector<float> heights;
+        for (std::size_t card = 1; card <= view<PetTalentLoftView>().shownPets().size(); ++card) {
+            const std::string name = "index" + std::to_string(card) + "/talent/wtName/imgName";
+            heights.push_back(PictureLook::drawnArea(game().director(), widget(name)).height);
+        }
+        const auto [least, most] = std::ranges::minmax(heights);
+        EXPECT_LE(most - least, 4) << "class " << class_ << ": names " << least << " to " << most << " high";
+        close<PetTalentLoftMasterView>();
+    }
 }
 
 // A figure stands inside its card: neither its head nor a wing or a weapon reaches over the card's edges.
