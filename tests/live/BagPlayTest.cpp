@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/GameConsts.h"
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
+#include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/ExpBonuses.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -18,6 +20,7 @@
 #include "protocol/SysProtocol.h"
 #include "schema/equip_data.h"
 #include "schema/item_data.h"
+#include "texts/character.h"
 #include "texts/common.h"
 #include "texts/itemtips.h"
 #include "zelgame/bag/BagController.h"
@@ -183,6 +186,23 @@ TEST_F(BagUsesOverSockets, AXinfaBookUsedFromTheBagArrivesInTheDepot) {
     click("wtUse/btn_use");
     advanceUntil([&] { return copies() == before + 1; });
     EXPECT_FALSE(holds(BOOK));
+}
+
+// A dress of the other sex that the bag holds is refused where the player uses it, and stays: nothing tells him that
+// he got it again.
+TEST_F(BagUsesOverSockets, ADressOfTheOtherSexIsRefusedInTheBagAndStays) {
+    constexpr int MANS_DRESS = 21010001;
+    constexpr int WOMANS_DRESS = 21011001;
+    const int dress = MainPlayData::get().sex == GameConsts::SEX_MAN ? WOMANS_DRESS : MANS_DRESS;
+    gm(fmt::format("item {} 2", dress));
+    advanceUntil([dress] { return BagModel::get().getCntByItemTId(dress) == 2; });
+    openBag();
+    select(dress);
+    click("wtUse/btn_use");
+    advanceUntil([this] { return showsText(lang(text::DressOfTheOtherSex)); });
+    advance(1s);
+    EXPECT_EQ(BagModel::get().getCntByItemTId(dress), 2);
+    EXPECT_FALSE(showsText(ConfigManager::getItemData(dress)->name + "]*1")) << "the chat tells of no gain";
 }
 
 // The count dialog lets the player name more potions than the pool has room for; those come back.

@@ -150,6 +150,16 @@ INSTANTIATE_TEST_SUITE_P(PlayThrough, StoryAfterAGmCommand,
                          testing::Values(GmStart{"ALevel", "level 60"}, GmStart{"EveryFunction", "all"}),
                          [](const testing::TestParamInfo<GmStart>& info) { return std::string(info.param.name); });
 
+// As the README's newcomer, who gives no GM command and never taps the task: the story goes on by itself from the
+// elder's first words to its end, its herbs gathered and its monsters fought on arrival.
+TEST_F(PlayThrough, TheStoryOfANewCharacterGoesOnWithoutATapOnTheTask) {
+    tapsTheTask = false;
+    playUntil([] {
+        const TaskController& story = TaskController::get();
+        return story.getLastTaskID() == LAST_TASK && story.getMainTaskID() == 0;
+    });
+}
+
 // A guide that stands the player on the story's road leaves no walk shown under way, and its end walks him on.
 TEST_F(PlayThrough, AGuideThatStopsTheTaskWalkShowsNoWalkUnderWayAndItsEndWalksOn) {
     const auto isRoadShown = [] {

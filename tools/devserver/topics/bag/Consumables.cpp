@@ -6,7 +6,9 @@
 #include "params/items.h"
 #include "platform/base/Numbers.h"
 #include "schema/award.h"
+#include "schema/dress.h"
 #include "schema/item_data.h"
+#include "texts/character.h"
 #include "texts/common.h"
 #include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -34,6 +36,13 @@ bool isUsable(const ItemDataRow& item) {
     // The sex change takes its item itself, at its NPC.
     if (item.id == ChangeSexDefine::ItemTid) return false;
     return item.is_direct_use > 0 || item.type == GirlCard || item.type == DRESS || item.type == Artifact;
+}
+
+/// A dress is worn by the sex that its row names; a dress of the other sex is refused before it leaves the bag.
+bool fitsWearer(Session& session, const ItemDataRow& item) {
+    if (item.type != BagDefine::ItemType::DRESS) return true;
+    const auto dress = ConfigManager::getDress(static_cast<int>(parameterOf(item, 1)));
+    return !dress || dress->sex == baseData(session).sex;
 }
 
 /// A gift that lets the player choose opens only for one of its choices, which the request names.
@@ -124,6 +133,10 @@ bool Consumables::isUseAllowed(Session& session, const ItemDataRow& item, const 
                                int requestId) {
     if (!isUsable(item) || !isChoiceMade(item, choices)) {
         session.refuse(requestId, text::ItemNotUsable);
+        return false;
+    }
+    if (!fitsWearer(session, item)) {
+        session.refuse(requestId, text::DressOfTheOtherSex);
         return false;
     }
     // The level that the item names is the player's to reach before it is used.
