@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devserver/server/Server.h"
@@ -52,6 +53,9 @@ public:
     void knockOutOpponent(Session& session);
 
 private:
+    /// A ring is a copy of the ring map, owned by its match: this, then its area and first position.
+    static constexpr std::string_view RING_OWNER = "peak-ring-";
+
     struct Slot {
         std::string id;
         /// 1 champion, 2 finalist, 4 won the quarter-final, 8 still among the eight.
