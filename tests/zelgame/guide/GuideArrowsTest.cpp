@@ -421,6 +421,34 @@ TEST_F(GuideArrows, ABubbleLeavesTheTextRoundItsTargetInSight) {
     }
 }
 
+// A window that draws its tabs after its page, as a frame round its pages does: the bubble of a step on the page
+// would stand under them on their side, out of sight, and takes another.
+TEST_F(GuideArrows, ABubbleStandsClearOfWhatItsOwnWindowDrawsAfterIt) {
+    const auto window = zel::WidgetManager::get().getRootWidget()->createChild<zel::UI>("framedWindow");
+    window->setAnchorPoint(0, 0);
+    window->setSize(zel::WidgetManager::get().getScreenSize());
+    window->setOrder(UIDefine::UI_ORDER_WINDOW);
+    const auto page = window->createChild("page");
+    page->setAnchorPoint(0, 0);
+    page->setSize(window->getSize());
+    page->setBackground("panel_card.png");
+    const auto target = page->createChild<zel::Button>("guideTarget");
+    target->setAnchorPoint(0.5F, 0.5F);
+    target->setSize({120, 60});
+    target->setPosition({300, 360});
+    const auto tabs = window->createChild("tabs");
+    tabs->setAnchorPoint(0, 0);
+    tabs->setPosition({380, 0});
+    tabs->setSize({900, 720});
+    tabs->setBackground("panel_card.png");
+    step();
+    const auto arrow = guide().createGuideArrow(target, "点击提升", Dir::RIGHT);
+    for (const char* part : {"bg", "bg/arrow"}) {
+        EXPECT_FALSE(arrow->getPointer()->getChildByPath(part)->getDerivedRect().intersects(tabs->getDerivedRect()))
+            << part;
+    }
+}
+
 // The step's mask dims the screen round the bright copy of its target; a step that shows a hole dims it less, and not
 // in the hole, into its corners however far the hole's picture is stretched.
 TEST_F(GuideArrows, AStepsMaskDimsTheScreenRoundTheBrightCopyOfItsTarget) {

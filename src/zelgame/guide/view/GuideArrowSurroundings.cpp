@@ -1,6 +1,7 @@
 #include "zelgame/guide/view/GuideArrowSurroundings.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "core/ui/UIDefine.h"
@@ -277,6 +278,29 @@ std::size_t firstBright(const std::vector<Layer>& layers, std::size_t targets) {
     return first;
 }
 
+/// What a widget and all below it draw.
+void addDrawnBoxes(zel::Widget& widget, std::vector<engine::Rect>& drawn) {
+    if (!widget.isVisible() || widget.getName() == "GuideLayer") return;
+    if (drawsItself(widget)) drawn.push_back(widget.getDerivedRect());
+    for (const auto& child : std::vector(widget.getWidgets())) addDrawnBoxes(*child, drawn);
+}
+
+/// What its own window draws over the pointer: the widgets drawn after it and after each that holds it.
+std::vector<engine::Rect> drawnOverInItsWindow(const zel::Widget& pointer) {
+    std::vector<engine::Rect> drawn;
+    const auto root = zel::WidgetManager::get().getRootWidget();
+    const zel::Widget* held = &pointer;
+    for (auto holder = pointer.getParentWidget(); holder && holder != root; holder = holder->getParentWidget()) {
+        const auto& children = holder->getChildren();
+        const auto at = std::ranges::find_if(children, [held](const auto& child) { return child.get() == held; });
+        for (auto later = at == children.end() ? at : std::next(at); later != children.end(); ++later) {
+            if (const auto widget = dynamic_cast<zel::Widget*>(later->get())) addDrawnBoxes(*widget, drawn);
+        }
+        held = holder.get();
+    }
+    return drawn;
+}
+
 }  // namespace
 
 engine::Rect textBoxOf(zel::Label& label) {
@@ -313,7 +337,7 @@ bool isStandingWindow(const zel::Widget& window) {
     return window.getOrder() < UIDefine::UI_ORDER_TIP;
 }
 
-Surroundings surroundingsOf(zel::Widget& target, bool isOverAll) {
+Surroundings surroundingsOf(zel::Widget& target, const zel::Widget& pointer, bool isOverAll) {
     Collector collector(target);
     // The world lies under every window; the windows follow in the order in which they are drawn.
     std::vector<Layer> layers{collectWorld()};
@@ -349,6 +373,7 @@ Surroundings surroundingsOf(zel::Widget& target, bool isOverAll) {
             if (!isHidden(frame, layers, index + 1)) around.frames.push_back(frame);
         }
     }
+    std::ranges::copy(drawnOverInItsWindow(pointer), std::back_inserter(around.over));
     return around;
 }
 

@@ -38,8 +38,9 @@ struct Surroundings {
 
 /// In design units on the screen. Neither the target, what holds it or what it holds count, nor the backgrounds of
 /// whole windows, nor what another window's panel hides. A bubble that is not drawn over all the windows (as on a
-/// mask over the whole screen) hides under those drawn over the target's own.
-Surroundings surroundingsOf(zel::Widget& target, bool isOverAll);
+/// mask over the whole screen) hides under those drawn over the target's own; in its own window, under what is drawn
+/// after the pointer, such as the tabs of the frame round a page.
+Surroundings surroundingsOf(zel::Widget& target, const zel::Widget& pointer, bool isOverAll);
 /// A window of its own or one's chrome, rather than a tip or a popup.
 bool isStandingWindow(const zel::Widget& window);
 

@@ -210,7 +210,7 @@ void GuideArrowView::updateLayout() {
 void GuideArrowView::chooseSide(GuideBubbleChooser& chooser) {
     _isSideChosen = true;
     _measuredPlace = _group->getParentWidget()->getDerivedRect();
-    _place = chooser.choose(_asked, GuideArrowSurroundings::surroundingsOf(*_target, isOverAll()));
+    _place = chooser.choose(_asked, GuideArrowSurroundings::surroundingsOf(*_target, *_group, isOverAll()));
 }
 
 void GuideArrowView::followCarrier() {
