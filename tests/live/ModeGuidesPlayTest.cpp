@@ -292,6 +292,11 @@ TEST_F(ModeGuides, TheExpGuideEntersItsOwnDungeonAndEndsOnTheResultsCloseButton)
     tapArrow();
     advanceUntil([this] { return isOpen<DupExpView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::EXP_DUP_OPEN_GUIDE, 1));
+    // Above the challenge button lies the line of the time left; beside it the bubble, lowered, leaves every line of
+    // the page whole, its arrow at its corner.
+    const auto page = view<DupExpView>().getRootWidget();
+    EXPECT_THAT(seenUnderGuideArrow(*page), testing::IsEmpty());
+    EXPECT_THAT(seenUnderGuideBubble(*page), testing::IsEmpty());
     inspect<DupExpView>("guide");
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == DupDefine::ExpDupBeginID; });

@@ -23,6 +23,8 @@ constexpr float INSIDE_A_CORNER = 3;
 /// A panel's frame is drawn this far inside its edge; a bubble outside it may touch it by a hair.
 constexpr float FRAME_WIDTH = 8;
 constexpr float HAIR = 2;
+/// The arrow's picture has a soft halo this share of its side wide round its body.
+constexpr float ARROW_HALO_SHARE = 1.F / 6;
 
 engine::Rect shrunk(const engine::Rect& box, float by) {
     return {box.x + by, box.y + by, box.width - 2 * by, box.height - 2 * by};
@@ -66,14 +68,32 @@ void collectUnder(zel::Widget& widget, zel::Widget& target, std::optional<engine
     for (const auto& child : std::vector(widget.getWidgets())) collectUnder(*child, target, clip, parts, seen);
 }
 
-}  // namespace
+/// The arrow's body, inside the halo round it, as its picture stands now.
+std::vector<engine::Rect> arrowBody() {
+    const auto arrow = GuideController::get().getCurrentArrow();
+    const auto pointer = arrow ? arrow->getPointer() : nullptr;
+    const auto picture = pointer ? pointer->getChildByPath("bg/arrow") : nullptr;
+    if (!picture || !picture->isVisible()) return {};
+    const engine::Rect box = picture->getDerivedRect();
+    return {shrunk(box, std::min(box.width, box.height) * ARROW_HALO_SHARE)};
+}
 
-std::vector<std::string> seenUnderGuideBubble(zel::Widget& window) {
+std::vector<std::string> seenUnder(zel::Widget& window, const std::vector<engine::Rect>& parts) {
     const auto arrow = GuideController::get().getCurrentArrow();
     const auto target = arrow ? arrow->getTarget() : nullptr;
     std::vector<std::string> seen;
-    if (target) collectUnder(window, *target, std::nullopt, bubbleParts(), seen);
+    if (target) collectUnder(window, *target, std::nullopt, parts, seen);
     return seen;
+}
+
+}  // namespace
+
+std::vector<std::string> seenUnderGuideBubble(zel::Widget& window) {
+    return seenUnder(window, bubbleParts());
+}
+
+std::vector<std::string> seenUnderGuideArrow(zel::Widget& window) {
+    return seenUnder(window, arrowBody());
 }
 
 bool guideBubbleHidesThePlayer() {

@@ -35,6 +35,8 @@ inline bool showsGuideMask() {
 /// What of a window the current arrow's bubble lies over: its lines of text and its icons and cells, by their texts
 /// and picture names. The arrow's target and what it holds do not count.
 std::vector<std::string> seenUnderGuideBubble(zel::Widget& window);
+/// The same for what the arrow itself lies over, as it stands now.
+std::vector<std::string> seenUnderGuideArrow(zel::Widget& window);
 /// Whether the current arrow's bubble lies over the main player's figure or the name over his head.
 bool guideBubbleHidesThePlayer();
 /// The names of those on the field whose plates the current arrow's bubble lies over.

@@ -449,6 +449,24 @@ TEST_F(GuideArrows, ABubbleStandsClearOfWhatItsOwnWindowDrawsAfterIt) {
     }
 }
 
+// A menu that unfolds round its button as the step begins: once its buttons have come in, the bubble stands clear of
+// the one that came where it stood.
+TEST_F(GuideArrows, ABubbleMadeAsAMenuUnfoldsStandsClearOfWhatTheMenuBrings) {
+    const auto target = guideTargetButton();
+    const auto arrow = guide().createGuideArrow(target, "点这里，打开美人界面", Dir::LEFT);
+    const auto bubble = [&] { return arrow->getPointer()->getChild("bg")->getDerivedRect(); };
+    const engine::Rect before = bubble();
+    const auto brought = guideTargetButton("menuButton");
+    brought->setSize({100, 80});
+    brought->setDerivedPosition(before.center());
+    brought->setBackground("panel_card.png");
+    advance(100ms);
+    ASSERT_TRUE(bubble().intersects(brought->getDerivedRect())) << "while the menu comes in";
+    advance(1s);
+    EXPECT_FALSE(bubble().intersects(brought->getDerivedRect()));
+    EXPECT_TRUE(guideArrowPointsAt("guideTarget"));
+}
+
 // The step's mask dims the screen round the bright copy of its target; a step that shows a hole dims it less, and not
 // in the hole, into its corners however far the hole's picture is stretched.
 TEST_F(GuideArrows, AStepsMaskDimsTheScreenRoundTheBrightCopyOfItsTarget) {

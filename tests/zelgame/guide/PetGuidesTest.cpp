@@ -297,6 +297,30 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
     }
 }
 
+// The companion guide's first step points at 美人 in the HUD's menu, which unfolds round it as the step begins: the
+// bubble is placed round the menu once it is open, not over the row of buttons that came in above it, and its arrow
+// does not lie on 幻化 straight above 美人, at which it would seem to point.
+TEST_F(PetGuides, TheCompanionGuidesBubbleIsPlacedRoundTheOpenMenu) {
+    MainPlayData::get().level = 25;
+    openAllFunctions();
+    receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b")}});
+    handIn(RAISING_TASK);
+    advance(1s);
+    ASSERT_TRUE(guideArrowPointsAt("btnGirl"));
+    const auto pointer = guide().getCurrentArrow()->getPointer();
+    const engine::Rect bubble = pointer->getChild("bg")->getDerivedRect();
+    const engine::Rect arrow = pointer->getChildByPath("bg/arrow")->getDerivedRect();
+    const auto sharedShare = [](const engine::Rect& part, const engine::Rect& box) {
+        const engine::Rect shared = part.intersection(box);
+        return shared.isEmpty() ? 0 : shared.width * shared.height / (box.width * box.height);
+    };
+    for (const char* above : {"btnSetting", "btnRank", "btnMarket"}) {
+        EXPECT_LT(sharedShare(bubble, widget(above).getDerivedRect()), 0.1) << above;
+    }
+    EXPECT_LT(sharedShare(arrow, widget("btnTransform").getDerivedRect()), 0.1);
+    inspect("HudView", "companion-guide");
+}
+
 TEST_F(PetGuides, TheFitGuideWaitsForACompanionToFit) {
     MainPlayData::get().level = 25;
     openAllFunctions();

@@ -403,6 +403,21 @@ float coveredText(const std::vector<engine::Rect>& parts, const std::vector<Sigh
     return covered;
 }
 
+float cutRemainder(const std::vector<engine::Rect>& parts, const std::vector<Sight>& sights) {
+    float remainder = 0;
+    for (const Sight& sight : sights) {
+        if (!sight.isText) continue;
+        const engine::Rect letters = grown(sight.box, -SIGHT_ROOM);
+        const bool isCut =
+            std::ranges::any_of(parts, [&letters](const engine::Rect& part) { return sharedArea(part, letters) > 0; });
+        if (!isCut) continue;
+        float covered = 0;
+        for (const engine::Rect& part : parts) covered += sharedArea(part, sight.box);
+        remainder += std::max(0.F, areaOf(sight.box) - covered) * sight.weight;
+    }
+    return remainder;
+}
+
 float acrossEdges(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& frames) {
     float across = 0;
     for (const engine::Rect& frame : frames) {

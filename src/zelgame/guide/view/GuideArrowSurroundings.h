@@ -54,6 +54,9 @@ float coveredWeight(const std::vector<engine::Rect>& parts, const std::vector<Si
 /// How much of the lines of text the parts cover, whatever their weight: of their letters, or of the room kept round
 /// them too.
 float coveredText(const std::vector<engine::Rect>& parts, const std::vector<Sight>& sights, bool withRoom);
+/// What the parts leave in sight of the lines whose letters they hide part of, by weight: a line cut reads as nothing,
+/// as if it were hidden whole.
+float cutRemainder(const std::vector<engine::Rect>& parts, const std::vector<Sight>& sights);
 /// How much of the parts lies on or across the frame of a panel: the smaller of what lies inside it and what lies
 /// outside the frame's inner line, weighed as an empty box is.
 float acrossEdges(const std::vector<engine::Rect>& parts, const std::vector<engine::Rect>& frames);

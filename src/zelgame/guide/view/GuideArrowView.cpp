@@ -189,8 +189,24 @@ void GuideArrowView::followWindowsComingIn() {
                                              updateLayout();
                                          }});
     });
-    game().timer().delayCallback(WINDOWS_COME_IN_SECONDS,
-                                 {*this, [this] { EventBus::get().removeEventListener<Event::UIOpen>(this); }});
+    // What came in with it, such as a menu that unfolds round the target, stands where it rests by then.
+    game().timer().delayCallback(WINDOWS_COME_IN_SECONDS, {*this, [this] {
+                                                               EventBus::get().removeEventListener<Event::UIOpen>(this);
+                                                               chooseAgain();
+                                                           }});
+}
+
+void GuideArrowView::chooseAgain() {
+    const auto group = _group.get();
+    if (!group || !_target) return;
+    const GuideBubblePlace chosen = _place;
+    const engine::Vec2 bobbingAt = group->getPosition();
+    GuideBubbleChooser chooser{*group, _copy ? *_copy : *_target, labelText()};
+    chooseSide(chooser);
+    if (_place != chosen) return updateLayout();
+    // The same place: the bob goes on where it was.
+    chooser.arrange(chosen);
+    group->setPosition(bobbingAt);
 }
 
 std::string GuideArrowView::labelText() const {

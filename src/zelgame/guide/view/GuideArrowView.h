@@ -72,8 +72,11 @@ private:
     /// Chooses the side again while the widget that carries the bubble still moves, as in a window that slides or
     /// grows in: a side fits or not where it comes to rest.
     void followCarrier();
-    /// Chooses the side again when a window opens just after the bubble's own, as a bar that stands over it does.
+    /// Chooses the side again when a window opens just after the bubble's own, as a bar that stands over it does, and
+    /// once more when what came in with it has come to rest.
     void followWindowsComingIn();
+    /// Moves the bubble only where the side it would choose now differs.
+    void chooseAgain();
     /// Puts the copy where its target now stands.
     void followTarget();
     static void placeOver(zel::Widget& copy, const engine::Rect& place);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -126,15 +127,23 @@ GuideBubblePlace GuideBubbleChooser::choose(const GuideBubblePlace& asked,
         }
     }
     // Where it would still hide some of the letters of a line, a bubble in sight whose arrow points plainly at its
-    // target stands off the target's corner instead, the arrow aslant, if it leaves every line whole there, with the
-    // room round it, and hides less. One that only comes near a line keeps its straight place.
+    // target stands off the target's corner instead, the arrow aslant, or beside it further up or down, the arrow half
+    // out of its corner as a tail, if it leaves every line whole there, with the room round it, and hides less than
+    // the straight place with the rest of the lines it cuts, which read as nothing. One that only comes near a line
+    // keeps its straight place.
     if (best->outOfSight > 0 || best->misleading > 0 || best->textHidden == 0) return best->place;
+    std::optional<Fit> whole;
     for (const GuideBubbleShape& shape : shapesToTry(asked.shape)) {
-        for (const GuideBubbleSide& side : sidesOffCorners()) {
+        std::vector<GuideBubbleSide> sides = sidesOffCorners();
+        std::ranges::copy(sidesWithATail(asked.side, shape), std::back_inserter(sides));
+        for (const GuideBubbleSide& side : sides) {
             const Fit fit = measure({side, shape}, around);
-            if (fit.textNear == 0 && fit < *best) best = fit;
+            if (fit.textNear > 0 || fit.outOfSight > 0 || fit.misleading > 0) continue;
+            if (fit.covered >= best->covered + best->cut) continue;
+            if (!whole || fit < *whole) whole = fit;
         }
     }
+    if (whole) return whole->place;
     return best->place;
 }
 
@@ -165,17 +174,11 @@ float GuideBubbleChooser::heightOf(const GuideBubbleShape& shape) {
 
 std::vector<GuideBubbleSide> GuideBubbleChooser::sidesToTry(const GuideBubbleSide& asked,
                                                             const GuideBubbleShape& shape) const {
-    const auto arrow = _group.getChild<zel::Picturebox>("bg/arrow");
-    const float height = heightOf(shape);
     // The arrow, turned on its side, keeps within the bubble's height, its bubble's edge at the target's; further
     // still, it stands at the bubble's corner as a bubble's tail does, reaching past the bubble's edge by a quarter of
     // its width, and the bubble past the target's edge by as much.
-    const float arrowWidth = arrow->getPictureSize().width;
-    const auto shiftWith = [&](float overhang) {
-        const float most = std::max(0.F, (height - arrowWidth) / 2 + overhang);
-        return std::min(most, std::max(0.F, (height - _aim.getSize().height) / 2 + overhang));
-    };
-    const float shifts[] = {shiftWith(0), shiftWith(arrowWidth / 4)};
+    const float arrowWidth = arrowWidthOf();
+    const float shifts[] = {besideShift(shape, 0), besideShift(shape, arrowWidth / 4)};
     std::vector<GuideBubbleSide> sides;
     const auto add = [&sides](GuideBubbleSide side) {
         const bool isNew = std::ranges::none_of(sides, [&side](const GuideBubbleSide& tried) {
@@ -208,9 +211,30 @@ std::vector<GuideBubbleSide> GuideBubbleChooser::sidesToTry(const GuideBubbleSid
     return sides;
 }
 
+float GuideBubbleChooser::arrowWidthOf() const {
+    return _group.getChild<zel::Picturebox>("bg/arrow")->getPictureSize().width;
+}
+
+float GuideBubbleChooser::besideShift(const GuideBubbleShape& shape, float overhang) const {
+    const float height = heightOf(shape);
+    const float most = std::max(0.F, (height - arrowWidthOf()) / 2 + overhang);
+    return std::min(most, std::max(0.F, (height - _aim.getSize().height) / 2 + overhang));
+}
+
+std::vector<GuideBubbleSide> GuideBubbleChooser::sidesWithATail(const GuideBubbleSide& asked,
+                                                                const GuideBubbleShape& shape) const {
+    const float shift = besideShift(shape, arrowWidthOf() / 2);
+    std::vector<GuideBubbleSide> sides;
+    for (const int dir : {Dir::LEFT, Dir::RIGHT}) {
+        sides.push_back({dir, asked.pos, -shift});
+        sides.push_back({dir, asked.pos, shift});
+    }
+    return sides;
+}
+
 std::vector<GuideBubbleSide> GuideBubbleChooser::sidesAlong(const GuideBubbleShape& shape) {
-    const float width = placeAt({{Dir::TOP, Dir::RIGHT}, shape}).bubble.width;
-    const float arrowWidth = _group.getChild<zel::Picturebox>("bg/arrow")->getPictureSize().width;
+    const float width = arrange({{Dir::TOP, Dir::RIGHT}, shape}).bubble.width;
+    const float arrowWidth = arrowWidthOf();
     // From its place at one end towards the other, which the other end's place holds.
     const float way = std::max(0.F, width - 2 * arrowWidth);
     std::vector<GuideBubbleSide> sides;
@@ -233,7 +257,7 @@ std::vector<GuideBubbleSide> GuideBubbleChooser::sidesOffCorners() {
 
 GuideBubbleChooser::Fit GuideBubbleChooser::measure(const GuideBubblePlace& place,
                                                     const GuideArrowSurroundings::Surroundings& around) {
-    const GuideArrowLayout layout = placeAt(place);
+    const GuideArrowLayout layout = arrange(place);
     const auto head = _group.getChild("headIcon");
     const auto arrow = _group.getChildByPath("bg/arrow");
     std::vector<engine::Rect> bubble{swept(*_group.getChild("bg"), layout)};
@@ -247,6 +271,8 @@ GuideBubbleChooser::Fit GuideBubbleChooser::measure(const GuideBubblePlace& plac
         const engine::Rect& box = pointing.front();
         body.push_back({box.x + halo, box.y + halo, box.width - 2 * halo, box.height - 2 * halo});
     }
+    std::vector<engine::Rect> parts = bubble;
+    parts.insert(parts.end(), pointing.begin(), pointing.end());
     return {.place = place,
             .outOfSight = bubbleAreaOffScreen() + GuideArrowSurroundings::coveredArea(bubble, around.over),
             .misleading =
@@ -257,7 +283,8 @@ GuideBubbleChooser::Fit GuideBubbleChooser::measure(const GuideBubblePlace& plac
             .textHidden = GuideArrowSurroundings::coveredText(bubble, around.sights, false) +
                           GuideArrowSurroundings::coveredText(pointing, around.sights, false),
             .textNear = GuideArrowSurroundings::coveredText(bubble, around.sights, true) +
-                        GuideArrowSurroundings::coveredText(pointing, around.sights, true)};
+                        GuideArrowSurroundings::coveredText(pointing, around.sights, true),
+            .cut = GuideArrowSurroundings::cutRemainder(parts, around.sights)};
 }
 
 engine::Rect GuideBubbleChooser::swept(zel::Widget& part, const GuideArrowLayout& layout) {
@@ -299,6 +326,13 @@ void GuideBubbleChooser::showText(zel::Label& label, bool twoLines) const {
 }
 
 GuideArrowLayout GuideBubbleChooser::placeAt(const GuideBubblePlace& place) {
+    const GuideArrowLayout layout = arrange(place);
+    _group.stopAllActions();
+    _group.setPosition(layout.rest);
+    return layout;
+}
+
+GuideArrowLayout GuideBubbleChooser::arrange(const GuideBubblePlace& place) {
     const GuideBubbleSide& side = place.side;
     const GuideBubbleShape& shape = place.shape;
     const auto label = _group.getChild<zel::Label>("content");
@@ -343,8 +377,6 @@ GuideArrowLayout GuideBubbleChooser::placeAt(const GuideBubblePlace& place) {
     label->setPosition(layout.label);
     cloud->setPosition(layout.cloud);
     cloud->setScaleX(layout.cloudMirrored ? -1 : 1);
-
-    _group.stopAllActions();
     _group.setPosition(layout.rest);
     return layout;
 }

@@ -23,6 +23,7 @@ struct GuideBubbleSide {
     float shift = 0;
     /// Above or below, off the target's corner on the other hand of the arrow's end, the arrow aslant.
     bool corner = false;
+    bool operator==(const GuideBubbleSide&) const = default;
 };
 
 /// How the bubble is drawn: with the guide's head or without, its text on one line or on two, and how high; the width,
@@ -32,11 +33,13 @@ struct GuideBubbleShape {
     bool twoLines = false;
     float height = 0;
     float width = 0;
+    bool operator==(const GuideBubbleShape&) const = default;
 };
 
 struct GuideBubblePlace {
     GuideBubbleSide side;
     GuideBubbleShape shape;
+    bool operator==(const GuideBubblePlace&) const = default;
 };
 
 class GuideBubbleChooser {
@@ -49,6 +52,8 @@ public:
     GuideBubblePlace choose(const GuideBubblePlace& asked, const GuideArrowSurroundings::Surroundings& around);
     /// Lays the parts out at that place, the group at its rest point, and gives the layout by which it bobs.
     GuideArrowLayout placeAt(const GuideBubblePlace& place);
+    /// The same, leaving the bob that runs to go on: the choice tries each place so.
+    GuideArrowLayout arrange(const GuideBubblePlace& place);
 
 private:
     /// How the bubble sits at a place: whole on the screen and under no other window first, then with its arrow over
@@ -63,6 +68,8 @@ private:
         /// round them.
         float textHidden = 0;
         float textNear = 0;
+        /// What it leaves in sight of the lines whose letters it hides part of, which read as nothing.
+        float cut = 0;
         bool isClear() const { return outOfSight == 0 && misleading == 0 && covered == 0; }
         bool operator<(const Fit& other) const {
             if (outOfSight != other.outOfSight) return outOfSight < other.outOfSight;
@@ -79,6 +86,12 @@ private:
     /// The sides to try, the asked one first, each beside the target also raised and lowered to the target's edges,
     /// and above and below it reaching out to either hand.
     std::vector<GuideBubbleSide> sidesToTry(const GuideBubbleSide& asked, const GuideBubbleShape& shape) const;
+    /// Beside the target, the bubble raised or lowered until the arrow stands half out of its corner, as a tail.
+    std::vector<GuideBubbleSide> sidesWithATail(const GuideBubbleSide& asked, const GuideBubbleShape& shape) const;
+    /// How far a bubble beside the target may stand higher or lower, the arrow reaching so far past its edge.
+    float besideShift(const GuideBubbleShape& shape, float overhang) const;
+    /// The arrow picture's width, its length when it lies on its side.
+    float arrowWidthOf() const;
     /// Above and below the target, the bubble further along its arrow, which stands between its ends.
     std::vector<GuideBubbleSide> sidesAlong(const GuideBubbleShape& shape);
     /// Off the target's four corners, the arrow aslant at the bubble's corner.
