@@ -104,6 +104,7 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
 
     click("btnCheer");
     advanceUntil([] { return game().ui().isOpened<AreaWarCheerView>(); });
+    advance(1s);  // the list rolls back to its first pair when the window opens
     click("lvPair/pair/side2/btnCheer");
     confirm();
     advanceUntil([] { return AreaWarController::get().isCheered(); });

@@ -227,6 +227,26 @@ TEST_F(AreaWarWindows, CheeringAsksFirstAndHidesEveryCheerButtonAfterwards) {
     inspect<AreaWarCheerView>("cheered");
 }
 
+// A change that comes while a list rolls back to its start when its window opens leaves it rolling there: no pair is
+// left cut at either edge of the cheer list, and the row of wars comes back to its first war.
+TEST_F(AreaWarWindows, AChangeDuringAListsOpeningRollLetsItReachItsStart) {
+    join();
+    cycle(AreaState::Station);
+    const auto changeWhileRolling = [this](const char* list, auto change) {
+        advance(0.4s);
+        ASSERT_TRUE(widget<zel::ScrollView>(list).isScrolling()) << list << " rolls back";
+        change();
+        advance(1.5s);
+        EXPECT_EQ(widget<zel::ScrollView>(list).getScrollOffset(), 0) << list;
+    };
+    AreaWarController::get().openCheerView();
+    changeWhileRolling("lvPair", [this] { receive(SC_TERRITORY_WAR_CHEER_GUILD{.guild_id = "90"}); });
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvPair")));
+    close<AreaWarCheerView>();
+    AreaWarController::get().openEnter();
+    changeWhileRolling("lvWar", [this] { receive(SC_UPDATE_TERRITORY_LIST{.war_num = 5}); });
+}
+
 // The lists are drawn again at every change of the territories and of the cheer: what the player scrolled to stays.
 TEST_F(AreaWarWindows, ADrawnAgainListStaysWhereThePlayerScrolledIt) {
     join();

@@ -78,16 +78,23 @@ void AreaWarCheerView::deactive() {
 }
 
 void AreaWarCheerView::drawPairs() {
-    // Drawn again at every change: the list stays where the player scrolled it.
-    const float offset = _ui.lvPair->getScrollOffset();
-    _ui.lvPair->clearItems();
-    for (int pair = 1; pair <= cheerWar().getWarNum(); ++pair) {
-        if (!ConfigManager::getTerritoryConfig(2 * pair)) break;
-        const auto row = _ui.lvPair->addItem<layout::AreaWarfareCheer::Pair>();
+    int pairs = 0;
+    while (pairs < cheerWar().getWarNum() && ConfigManager::getTerritoryConfig(2 * (pairs + 1))) ++pairs;
+    // Drawn again at every change: the rows are filled again where they stand, so the list stays where the player
+    // scrolled it and its opening roll goes on; only another count of pairs makes them anew.
+    zel::ListView& list = *_ui.lvPair;
+    if (list.getItemCount() != pairs) {
+        const float offset = list.getScrollOffset();
+        list.clearItems();
+        for (int pair = 0; pair < pairs; ++pair) list.addItem<layout::AreaWarfareCheer::Pair>();
+        list.jumpToOffset(offset);
+    }
+    const auto rows = list.getItems();
+    for (int pair = 1; pair <= pairs; ++pair) {
+        const layout::AreaWarfareCheer::Pair row{rows.at(static_cast<std::size_t>(pair - 1))};
         fillSide(row.side.at(0), 2 * pair - 1, true);
         fillSide(row.side.at(1), 2 * pair, false);
     }
-    _ui.lvPair->jumpToOffset(offset);
 }
 
 void AreaWarCheerView::fillSide(const Side& side, int territoryId, bool isLeft) {

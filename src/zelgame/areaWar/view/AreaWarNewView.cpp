@@ -186,31 +186,32 @@ bool AreaWarNewView::isMyGuild(const std::optional<TerritoryRecord>& area) const
     return area && guild.getHasGuild() && area->guild_id == guild.guildId;
 }
 
-void AreaWarNewView::buildItems() {
-    // Built again at every change of the territories: the list stays where the player scrolled it.
-    const float offset = _ui.lvWar->getScrollOffset();
-    _tick.reset();
-    _ui.lvWar->clearItems();
-    _anyFocus = false;
+int AreaWarNewView::shownPairs() const {
     for (int pair = 1; pair <= shownWar().getWarNum(); ++pair) {
-        const int first = 2 * pair - 1;
-        if (!ConfigManager::getTerritoryConfig(first + 1)) {
-            log_warn("territory war: war {} has no territories in the table", pair);
-            break;
-        }
-        const auto item = _ui.lvWar->addItem<NormalItem>();
-        item->setVisible(true);
-        item.imgCastle->setPictureName(fmt::format("img_castle{}.png", pair));
-        fillSide(item, 1, first);
-        fillSide(item, 2, first + 1);
-        const bool focus = isMyGuild(recordOf(first)) || isMyGuild(recordOf(first + 1));
-        item.focus->setVisible(focus);
-        _anyFocus = _anyFocus || focus;
-        showLook(item.fightMark, item.look, item.labTime,
-                 AreaWarItemLooks::ofPair(recordOf(first), recordOf(first + 1)));
+        if (ConfigManager::getTerritoryConfig(2 * pair)) continue;
+        log_warn("territory war: war {} has no territories in the table", pair);
+        return pair - 1;
     }
-    const auto special = _ui.lvWar->addItem<SpecialItem>();
-    special->setVisible(true);
+    return shownWar().getWarNum();
+}
+
+void AreaWarNewView::buildItems() {
+    // Drawn again at every change of the territories: the cards are filled again where they stand, so the list stays
+    // where the player scrolled it and its opening roll goes on; only another count of wars makes them anew.
+    const int pairs = shownPairs();
+    zel::ListView& list = *_ui.lvWar;
+    if (list.getItemCount() != pairs + 1) {
+        const float offset = list.getScrollOffset();
+        list.clearItems();
+        for (int pair = 0; pair < pairs; ++pair) list.addItem<NormalItem>()->setVisible(true);
+        list.addItem<SpecialItem>()->setVisible(true);
+        list.jumpToOffset(offset);
+    }
+    _tick.reset();
+    _anyFocus = false;
+    const auto items = list.getItems();
+    for (int pair = 1; pair <= pairs; ++pair) fillPair(NormalItem{items.at(static_cast<std::size_t>(pair - 1))}, pair);
+    const SpecialItem special{items.back()};
     const int noMaster = shownWar().getNoMasterAreaID();
     const auto firstArea = recordOf(1);
     const bool firstOccupied = firstArea && firstArea->state == static_cast<int>(AreaState::Occupy);
@@ -218,8 +219,18 @@ void AreaWarNewView::buildItems() {
              AreaWarItemLooks::ofNoMaster(recordOf(noMaster), firstOccupied));
     special.focus->setVisible(!_anyFocus);
     bindEvent(special.btnArea, [this] { showNoMasterTip(); });
-    _ui.lvWar->jumpToOffset(offset);
     fillMyGuild();
+}
+
+void AreaWarNewView::fillPair(const NormalItem& item, int pair) {
+    const int first = 2 * pair - 1;
+    item.imgCastle->setPictureName(fmt::format("img_castle{}.png", pair));
+    fillSide(item, 1, first);
+    fillSide(item, 2, first + 1);
+    const bool focus = isMyGuild(recordOf(first)) || isMyGuild(recordOf(first + 1));
+    item.focus->setVisible(focus);
+    _anyFocus = _anyFocus || focus;
+    showLook(item.fightMark, item.look, item.labTime, AreaWarItemLooks::ofPair(recordOf(first), recordOf(first + 1)));
 }
 
 void AreaWarNewView::fillSide(const NormalItem& item, int side, int territoryId) {

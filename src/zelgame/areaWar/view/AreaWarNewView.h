@@ -36,7 +36,10 @@ private:
     void onAreaChange();
     void onActivityNotice(const Event::UpdateActivityNotice& event);
 
+    /// The wars whose two territories the table has, in order.
+    int shownPairs() const;
     void buildItems();
+    void fillPair(const NormalItem& item, int pair);
     void fillSide(const NormalItem& item, int side, int territoryId);
     void showLook(Ptr<zel::Widget> fightMark, Ptr<zel::StatePicture> look, Ptr<zel::TextWidget> label,
                   const AreaWarItemLooks::ItemLook& shown);
