@@ -225,6 +225,22 @@ TEST_F(PetMerge, ClosingDuringTheAnimationLeavesAUsableTabForTheNextOpening) {
     EXPECT_TRUE(isOpen<PetListView>());
 }
 
+// Picking the sub pet, the filter is only its words: neither the tick nor the frame of a box that a tap would change,
+// since a tap changes nothing; the main pet's picker opened after is a box again.
+TEST_F(PetMerge, TheSubPickersFilterIsOnlyItsWords) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("x", FREE, 2)}});
+    openTab();
+    click("box2");
+    ASSERT_TRUE(isOpen<PetListView>());
+    EXPECT_EQ(textOf("cbFilter"), "只显示空闲的美人");
+    EXPECT_EQ(widget("cbFilter").getBackground(), "") << "no frame round words that do nothing";
+    close<PetListView>();
+    click("box1");
+    ASSERT_TRUE(isOpen<PetListView>());
+    EXPECT_EQ(textOf("cbFilter"), "只显示空闲");
+    EXPECT_NE(widget("cbFilter").getBackground(), "") << "the main pet's filter is a box again";
+}
+
 TEST_F(PetMerge, ThePickerOrdersSubPetsByTheirGainAndReversesEquals) {
     receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("x", FREE, 2), companion("y", FREE, 2),
                          companion("z", FREE, 2), companion("best", FREE, 4)}});

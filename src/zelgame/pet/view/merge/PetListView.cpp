@@ -29,6 +29,7 @@ std::string listedName(const PetInfoVo& pet) {
 }  // namespace
 
 void PetListView::bindAllEvents() {
+    _filterFrame = _ui.cbFilter->getBackground();
     bindEvent(_ui.btn_close, &PetListView::close);
     bindEvent(_ui.body.gdPets, zel::ItemAdd, &PetListView::onPetAdd);
     bindEvent(_ui.cbFilter, [this] {
@@ -74,8 +75,9 @@ void PetListView::setFilterBox() {
     box->setVisible(isMerge());
     _filter = _isPickingMain ? PetPicking::FILTER_TYPE_SHOW_ALL : PetPicking::FILTER_TYPE_SHOW_SUB;
     box->setSelected(false);
-    // Picking the sub pet, the box is only its words.
+    // Picking the sub pet, the box is only its words: no tick and no frame, since a tap changes nothing.
     box->setIcon(_isPickingMain ? "check_off.png" : "");
+    box->setBackground(_isPickingMain ? _filterFrame : std::string());
     box->setText(lang(_isPickingMain ? text::PickerShowFreeOnly : text::PickerSubOnlyFree));
 }
 

@@ -36,4 +36,6 @@ private:
     Pet _main;
     Pet _sub;
     ::PetList _pets;
+    /// The filter box's frame as laid out, which picking the sub pet hides.
+    std::string _filterFrame;
 };
