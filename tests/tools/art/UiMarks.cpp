@@ -73,7 +73,7 @@ Moneys moneysOf(const std::map<std::string, art::Recipe>& recipes, const std::ma
                                      {"img_LanternMoney.png", "元宵积分"},
                                      {"img_artifactCurrency.png", "功勋"},
                                      {"img_artifactMoney01.png", "武勋"},
-                                     {"img_treasureHuntMoney.png", "仙灵"}})
+                                     {"img_treasureHuntMoney.png", "仙令"}})
         moneys.byPicture.emplace(pictureOf(recipes, mark), name);
     return moneys;
 }
