@@ -46,6 +46,67 @@ TEST(UiMarks, EachActivityOfTheHallWearsASignOfItsOwn) {
     EXPECT_GT(pictures, 15);
 }
 
+std::vector<std::string> piecesOf(const std::string& list) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        pieces.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+// A way to get of the rush ranks wears one sign wherever a window lists it, and the sign of where it leads as the HUD's
+// button for that window wears it: the shop as a lantern in one list and a scroll in the next, the god pets as the
+// gold's gem, the bonds as the bosses' dragon or the forge as a gift read as other places.
+TEST(UiMarks, AWayToGetWearsTheSignOfWhereItLeadsWhereverItIsListed) {
+    const auto recipes = artSample::allRecipes();
+    std::map<std::string, std::set<std::string>> signsOfWay;
+    const auto list = [&](const nlohmann::json& names, const nlohmann::json& icons) {
+        const auto nameList = piecesOf(names.get<std::string>());
+        const auto iconList = piecesOf(icons.get<std::string>());
+        ASSERT_EQ(nameList.size(), iconList.size()) << names;
+        for (std::size_t at = 0; at < nameList.size(); ++at)
+            signsOfWay[nameList[at]].insert(pictureOf(recipes, fmt::format("openServiceIcon00{}.png", iconList[at])));
+    };
+    // A row lists its ways, or the first of its targets does.
+    for (const char* table : {"merge_rank_activity_cfg.json", "rank_activity_cfg.json"}) {
+        for (const auto& row : artSample::rowsOf(table)) {
+            const auto& ways = row.contains("get_image") ? row : row.at("target").front();
+            list(ways.at("get_des"), ways.at("get_image"));
+        }
+    }
+    // The development server's panels list theirs too.
+    const auto serverData = [](const char* file) {
+        return nlohmann::json::parse(
+            readFile((artSample::CONTENT / ".." / "tools" / "devserver" / "data" / file).string()).value());
+    };
+    const auto races = serverData("speed_ranks.json");
+    for (const auto& race : races.at("races")) list(race.at("links").at("des"), race.at("links").at("image"));
+    const auto consume = serverData("merge_activities.json").at("consume");
+    list(consume.at("get_des"), consume.at("get_image"));
+
+    for (const auto& [way, signs] : signsOfWay) EXPECT_EQ(signs.size(), 1U) << way << " wears " << signs.size();
+    const std::map<std::string, std::string> buttonOfWay{
+        {"元宝商城", "hud_btnMall.png"},    {"绑元商城", "hud_btnMall.png"},
+        {"活动商店", "hud_btnMall.png"},    {"战力商店", "hud_btnMall.png"},
+        {"美人培养", "hud_btnGirl.png"},    {"美人", "hud_btnGirl.png"},
+        {"神宠", "hud_btnGodPet.png"},      {"羁绊", "hud_btnFetters.png"},
+        {"美人首领", "hud_btnBoss.png"},    {"极限副本", "hud_btnDup.png"},
+        {"美人副本", "hud_btnGirlDup.png"}, {"帮派任务", "hud_btnGuild.png"},
+        {"装备强化", "hud_btnForge.png"},   {"角色属性", "hud_btnChar.png"},
+        {"四日狂欢", "hud_btnRevelry.png"}, {"七日庆典", "hud_btnOpenSeverCelebrate.png"}};
+    for (const auto& [way, button] : buttonOfWay) {
+        ASSERT_TRUE(signsOfWay.contains(way)) << way;
+        EXPECT_EQ(*signsOfWay.at(way).begin(), pictureOf(recipes, button)) << way;
+    }
+    const std::string gold = pictureOf(recipes, "img_money.png");
+    for (const auto& [way, signs] : signsOfWay) {
+        const bool paid = way.find("充值") != std::string::npos || way.find("抢购") != std::string::npos;
+        EXPECT_TRUE(paid || !signs.contains(gold)) << way << " wears the gold's gem";
+    }
+}
+
 // A fly-up point that is full wears lights that run round its rim over a ball that stays clear, where a veil of glow
 // over the whole ball left a plain pale ball beside the empty ones.
 TEST(UiMarks, AFullFlyUpPointWearsLightsRoundItsRim) {

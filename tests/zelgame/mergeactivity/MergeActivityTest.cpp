@@ -499,7 +499,7 @@ TEST_F(MergeActivity, ConsumeTargetsSortByStateAndThePageShowsTheCurrentOne) {
                                                      {.id = 2, .limit = 500, .award = {{.tid = STONE, .num = 2}}},
                                                      {.id = 3, .limit = 1000, .award = {{.tid = STONE, .num = 3}}}},
                                   .get_connect = "137,146,2",
-                                  .get_image = "1,2,x",
+                                  .get_image = "2,2,x",
                                   .get_des = "欢乐抢购,充值翻倍乐"});
     openMerge(Merge::MergeConsumeRank);
     EXPECT_EQ(lastSent<CS_MERGE_CONSUME_INFO>().ID, CS_MERGE_CONSUME_INFO::ID);
@@ -533,7 +533,7 @@ TEST_F(MergeActivity, ConsumeTargetsSortByStateAndThePageShowsTheCurrentOne) {
 TEST_F(MergeActivity, AConsumeWayWhoseLinkIsNoNumberIsLeftOut) {
     mergedOn(2);
     receive(SC_MERGE_CONSUME_DATA{
-        .end_time = endTime(), .get_connect = "137,x,2", .get_image = "1,2,3", .get_des = "欢乐抢购,无处,元宝商城"});
+        .end_time = endTime(), .get_connect = "137,x,2", .get_image = "2,2,1", .get_des = "欢乐抢购,无处,元宝商城"});
     openMerge(Merge::MergeConsumeRank);
     receive(SC_MERGE_CONSUME_INFO{.player_consume = 600});
     EXPECT_EQ(widget<zel::ListView>("lvLinks").getItemCount(), 2);

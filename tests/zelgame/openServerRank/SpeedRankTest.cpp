@@ -65,7 +65,7 @@ protected:
                                    .progress = 12,
                                    .no1_name = "萧临渊",
                                    .get_connect = "20,,92,113",
-                                   .get_image = "1,,8,3",
+                                   .get_image = "12,,8,1",
                                    .get_des = "极限副本,,四日狂欢,活动商店",
                                    .pet_show = "104,105",
                                    .activity_time = 3,
