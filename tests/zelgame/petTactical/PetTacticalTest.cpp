@@ -151,6 +151,21 @@ TEST_F(SpellArrayPage, TheRingPutsTheRaisedSpellFirstAndRaisesOrRefuses) {
     inspect<PetTacticalTipsView>();
 }
 
+// The shield's lines name it as the other lines name theirs: their words start at the same edge and stand as tall.
+TEST_F(SpellArrayPage, TheShieldLinesNameTheirAttributesAsTheOtherLinesDo) {
+    receive(SC_PET_LIST{{arrayPet("a", FIGHTING, 2, 1, 8)}});
+    PetController::get().openSubView(PetConst::ViewTab::PetTactical);
+    advance(500ms);
+    const std::string list = findWidget("lvLevelAttrs") ? "lvLevelAttrs/" : "lvBreakAttrs/";
+    const engine::Rect attack = PictureLook::drawnArea(game().director(), widget(list + "0/caption"));
+    ASSERT_FALSE(attack.isEmpty());
+    for (const std::string shield : {"2/pic", "3/pic"}) {
+        const engine::Rect words = PictureLook::drawnArea(game().director(), widget(list + shield));
+        EXPECT_NEAR(words.x, attack.x, 3) << shield << ": the words stand indented";
+        EXPECT_NEAR(words.height, attack.height, 3) << shield;
+    }
+}
+
 // Every level light of the ring stays in sight: no spell skill's ring, icon, lock or name stands over one.
 TEST_F(SpellArrayPage, TheRingsSpellSkillsLeaveItsLevelLightsInSight) {
     receive(SC_PET_LIST{{arrayPet("a", FIGHTING, 2, 1, 8)}});
