@@ -310,12 +310,14 @@ TEST_F(RingDraw, TheDestinyRecordAsksTheOwnLogFirstAndTheTreasuresOnItsOtherTab)
     EXPECT_EQ(lastSent<CS_DESTINY_BOX_DRAW_LOG>().log_type, SELF_LOG_TYPE);
     click("pgvTabs/1");
     EXPECT_EQ(lastSent<CS_DESTINY_BOX_DRAW_LOG>().log_type, ALL_SERVER_LOG_TYPE);
+    // The treasures the server names are the box's super prize.
+    constexpr int SUPER_PRIZE = 10037;
     const auto treasures = [](const std::string& drawer) {
         return SC_DESTINY_BOX_DRAW_LOG{.log_type = ALL_SERVER_LOG_TYPE,
                                        .log_list = {{.player_name = drawer,
                                                      .time = GameData::get().getServerTime(),
-                                                     .item_count = 2,
-                                                     .item_tid = 2050001}}};
+                                                     .item_count = 1,
+                                                     .item_tid = SUPER_PRIZE}}};
     };
     receive(treasures("顾长歌"));
     step();
