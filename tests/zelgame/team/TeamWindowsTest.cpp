@@ -290,6 +290,27 @@ TEST_F(TeamWindows, AnInvitedFriendWaitsFifteenSecondsAndAFriendlessPlayerIsShow
     inspect<TeamInviteUI>("nearby");
 }
 
+// The invitation's three sources are the game's tabs standing on the list's panel, the chosen one gold, as in the other
+// windows, not buttons floating over it.
+TEST_F(TeamWindows, TheInvitationsSourcesAreTabsStandingOnItsList) {
+    TeamController::get().openTeamInviteUI();
+    step();
+    click("guildContainer");
+    step();
+    // The list fills the panel it lies on.
+    const float pageTop = widget("lvInvite").getParentWidget()->getDerivedRect().top();
+    const engine::Image screen = game().director().captureFrame();
+    const auto faceBrightness = [&](const char* tab) {
+        return PictureLook::brightnessOf(widget(tab).getDerivedRect(), screen);
+    };
+    for (const char* tab : {"feiendContainer", "guildContainer", "nearbyContainer"}) {
+        EXPECT_NEAR(widget(tab).getDerivedRect().y, pageTop, 2) << tab << " stands on the list's panel";
+    }
+    for (const char* other : {"feiendContainer", "nearbyContainer"}) {
+        EXPECT_GT(faceBrightness("guildContainer"), faceBrightness(other)) << "the chosen tab is the gold one";
+    }
+}
+
 TEST_F(TeamWindows, AnInvitedFriendWhoJoinsLeavesTheListThoughHisFriendRowStillSaysNoTeam) {
     receive(SC_FRIEND_LIST{
         .friends = {{.friend_id = "7", .friend_name = "陆照雪", .friend_lv = 33, .is_online = 1, .avatar = 1001}}});
