@@ -104,6 +104,25 @@ TEST_F(BagWindow, EveryKindOfItemHasItsPanel) {
     EXPECT_TRUE(isVisible("btnTearApart"));
 }
 
+// The materials tab lays the field's tokens out as their runs go, the boss tokens one to four and then the realm
+// tokens, whatever quality step the server sends with them: the realm tokens' run began on the boss tokens' last value.
+TEST_F(BagWindow, TheFieldsTokensLieInTheOrderOfTheirRuns) {
+    const std::vector<std::string> runs{"域外首领令·一", "域外首领令·二", "域外首领令·三", "域外首领令·四",
+                                        "幽冥界域令",    "烈焰界域令",    "灵域令",        "寒霜界域令"};
+    std::vector<ItemRecord> items;
+    for (const int tid : {34010041, 34010031, 34010021, 34010011, 34010004, 34010003, 34010002, 34010001})
+        items.push_back({.tid = tid});
+    openWith(items);
+    BagController::get().openEnter(BagDefine::BagTab::MATERIAL);
+    step();
+    std::vector<std::string> shown;
+    for (std::size_t cell = 0; cell < runs.size(); ++cell) {
+        click("gd_bag/" + std::to_string(cell));
+        shown.push_back(textOf("topView/name"));
+    }
+    EXPECT_EQ(shown, runs);
+}
+
 TEST_F(BagWindow, TheSelectionFollowsItsItemAndThenItsNeighbour) {
     openWith({{.tid = STONE}, {.tid = POTION}});
     select(POTION);
