@@ -21,11 +21,13 @@ protected:
     static constexpr int BOUNTY_RINGS = 10;
 
     static TaskRecord daily(int cycle) {
-        return {.task_id = DAILY,
-                .cycle = cycle,
-                .total_cycle = 20,
-                .level = 1,
-                .content = {{.event = TaskTarget::Collect, .id = 3004, .map_id = FIELD, .xpos = 2000, .ypos = 2600}}};
+        return {
+            .task_id = DAILY,
+            .cycle = cycle,
+            .total_cycle = 20,
+            .level = 1,
+            .content = {
+                {.event = TaskTarget::Collect, .id = 3004, .map_id = FIELD, .xpos = 2000, .ypos = 2600, .value = 3}}};
     }
     static TaskRecord bounty(int cycle) {
         return {.task_id = BOUNTY,
