@@ -137,6 +137,43 @@ TEST_F(PetGuildWar, TheRunningWarsRankingsHeadTheirColumns) {
     for (const char* head : {"排名", "积分", "美人血量", "在场人数"}) EXPECT_TRUE(showsText(head)) << head;
 }
 
+// Long enough to scroll, a ranking's lines stay in the columns of its heads and of the player's own line below it. The
+// server gives the rankings from their last place.
+TEST_F(PetGuildWar, ARankingThatScrollsStaysInLineWithThePlayersOwnLine) {
+    receive(SC_ROUND_INFO{State::Ing, 1, 1});
+    const std::vector<std::string> players = {"高睿", "蔡婉", "孙芊", "陈恺", "林清和", "宁远舟", "沈听雪", "苏念瑶"};
+    const std::vector<std::string> guilds = {"青云阁", "天剑盟", "逍遥宫", "听雨楼", "落霞庄", "凌霄殿"};
+    std::vector<GuildWarPersonalRank> personal;
+    for (int place = static_cast<int>(players.size()); place >= 1; --place) {
+        personal.push_back({.rank = place,
+                            .player_name = players.at(place - 1),
+                            .guild_name = "青云阁",
+                            .score = 40 - 4 * place,
+                            .all_pet_cur_hp = 50000 - 1000 * place});
+    }
+    std::vector<GuildWarGuildRank> guildRanks;
+    for (int place = static_cast<int>(guilds.size()); place >= 1; --place) {
+        guildRanks.push_back(
+            {.rank = place, .guild_name = guilds.at(place - 1), .score = 90 - 10 * place, .live_member = 7 - place});
+    }
+    receive(SC_PERSON_RANK_LIST{personal});
+    receive(SC_GUILD_RANK_LIST{guildRanks});
+    receive(SC_MY_RANK_INFO{
+        .personal = {.rank = 0, .player_name = me(), .guild_name = "青云阁", .score = 3, .all_pet_cur_hp = 41000},
+        .guild = {.rank = 1, .guild_name = "青云阁", .score = 80, .live_member = 6}});
+    PetGuildWarController::get().openReportView();
+    step();
+    for (const auto& [board, own] : {std::pair{"gdPersonal", "myPersonal"}, std::pair{"gdGuild", "myGuild"}}) {
+        const std::string first = std::string(board) + "/0";
+        ASSERT_TRUE(widget<zel::PagedGridView>(board).showsScrollBar()) << board;
+        EXPECT_EQ(widget(first).getDerivedRect().x, widget(own).getDerivedRect().x) << board;
+        EXPECT_EQ(widget(first + "/labScore").getDerivedRect().x,
+                  widget(std::string(own) + "/labScore").getDerivedRect().x)
+            << board;
+    }
+    inspect<PetGuildWarReportView>("rankings that scroll");
+}
+
 TEST_F(PetGuildWar, TheLuckyReelsNamesCycleThroughTheCandidatesAndTheWinner) {
     // Candidates A, B and C, and the winner W.
     const std::string A = "苏念瑶", B = "江景行", C = "林清和", W = "宁远舟";

@@ -165,14 +165,16 @@ Size PagedGridView::measureInnerBesideBar(float breadth) {
     return measureGrid(gridFor(isVertical() ? Size(breadth, view.height) : Size(view.width, UNBOUNDED), lanes));
 }
 
-float PagedGridView::rowsEndAt(float breadth) {
+ScrollView::Across PagedGridView::rowsAcrossAt(float breadth) {
     // Worked out, not laid out: a cell given another size would ask for another layout.
     const Size view = getContentArea().size();
     const Grid grid = gridFor(sizeOf(lengthOf(view), breadth), gridFor(view).lanes);
     const int lanes = std::min(grid.lanes, _itemCount);
-    if (lanes <= 0) return 0;
-    const float lane = static_cast<float>(lanes - 1) * (grid.laneBreadth + grid.laneGap);
-    return std::round(lane + (grid.laneBreadth - breadthOf(grid.cell)) / 2) + breadthOf(grid.cell);
+    if (lanes <= 0) return {};
+    const float cell = breadthOf(grid.cell);
+    const float inLane = (grid.laneBreadth - cell) / 2;
+    const float lastLane = static_cast<float>(lanes - 1) * (grid.laneBreadth + grid.laneGap);
+    return {std::round(inLane), std::round(lastLane + inLane) + cell};
 }
 
 Size PagedGridView::measureGrid(const Grid& grid) const {

@@ -51,7 +51,7 @@ protected:
     void applyAttributes(const Attributes& attributes) override;
     Size measureInner(float width) override;
     Size measureInnerBesideBar(float breadth) override;
-    float rowsEndAt(float breadth) override;
+    Across rowsAcrossAt(float breadth) override;
     float getItemPitch() override { return shownGrid().pitch(); }
     std::optional<float> endOfWholeItemsWithin(float length, float breadth, float from) override;
     void onViewportChanged() override;

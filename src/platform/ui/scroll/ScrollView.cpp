@@ -335,7 +335,7 @@ void ScrollView::arrangeContent() {
     } else {
         layOutContent(length, breadth);
     }
-    _rowsEnd = showsScrollBar() ? rowsEnd() : 0;
+    _rowsEnd = showsScrollBar() ? rowsAcross().end : 0;
     placeOverlays();
 }
 
@@ -352,34 +352,41 @@ float ScrollView::breadthBesideBar() {
     // The room that the view's own padding on the bar's side leaves is the bar's already.
     const float wanted = std::max(0.0F, SCROLL_BAR_ROOM - barSidePadding());
     // Rows that stand clear of the bar where they are stay there, so a centred list does not move when it scrolls.
-    if (rowsEndAt(breadth) <= breadth - wanted + STEP_TOLERANCE) return breadth;
+    const Across full = rowsAcrossAt(breadth);
+    if (full.end <= breadth - wanted + STEP_TOLERANCE) return breadth;
     // Others are laid out narrower. Those that cannot narrow so far keep their place too, and the bar stands in the
     // room past them, beside the view where they leave none in it.
     const float narrowed = std::max(0.0F, breadth - wanted);
     const Size inner = isVertical() ? measureInnerBesideBar(narrowed) : measureInner(view.width);
-    return breadthOf(inner) > narrowed + STEP_TOLERANCE ? breadth : narrowed;
+    if (breadthOf(inner) > narrowed + STEP_TOLERANCE) return breadth;
+    // So do rows that would only move over, as a centred column of a fixed breadth would: moved, they would no longer
+    // stand in line with the heads above the list or the row of its own below it.
+    return std::abs(rowsAcrossAt(narrowed).span() - full.span()) <= STEP_TOLERANCE ? breadth : narrowed;
 }
 
-float ScrollView::rowsEndAt(float breadth) {
+ScrollView::Across ScrollView::rowsAcrossAt(float breadth) {
     const Size view = getContentArea().size();
     _container->place({Vec2(), sizeOf(std::max(lengthOf(view), lengthOf(measureInner(view.width))), breadth)});
-    return rowsEnd();
+    return rowsAcross();
 }
 
 float ScrollView::barSidePadding() const {
     return isVertical() ? getBox().padding.right : getBox().padding.bottom;
 }
 
-float ScrollView::rowsEnd() const {
-    // Across the content, from where it starts to the far edge of the row that reaches furthest towards the bar.
+ScrollView::Across ScrollView::rowsAcross() const {
+    // Across the content, from where it starts: the rows' nearer edge, and the far edge of the one that reaches
+    // furthest towards the bar.
     const Size content = _container->getContentSize();
-    float end = 0;
+    std::optional<Across> across;
     for (const auto& row : _container->getWidgets()) {
         if (!row->isVisible()) continue;
         const Rect frame = row->getBoundingBox();
-        end = std::max(end, isVertical() ? frame.right() : content.height - frame.y);
+        const Across own = isVertical() ? Across{frame.x, frame.right()}
+                                        : Across{content.height - frame.top(), content.height - frame.y};
+        across = across ? Across{std::min(across->start, own.start), std::max(across->end, own.end)} : own;
     }
-    return end;
+    return across.value_or(Across{});
 }
 
 void ScrollView::placeOverlays() {

@@ -83,8 +83,15 @@ protected:
     virtual Size measureInner(float width);
     /// As narrow as it can be laid out up to so broad, to leave a shown bar its room.
     virtual Size measureInnerBesideBar(float breadth) { return measureInner(breadth); }
+    /// Where across the content its rows begin and end.
+    struct Across {
+        float start = 0;
+        float end = 0;
+
+        float span() const { return end - start; }
+    };
     /// How far across its content the rows would reach, laid out so broad.
-    virtual float rowsEndAt(float breadth);
+    virtual Across rowsAcrossAt(float breadth);
     /// The distance from one item to the next, for `snap="item"`.
     virtual float getItemPitch() { return 0; }
     /// Another stretch of the content may be in view.
@@ -133,8 +140,8 @@ private:
     /// The breadth the rows are laid out across while the bar shows: narrower where that keeps them clear of it.
     float breadthBesideBar();
     float barSidePadding() const;
-    /// How far across the content its rows reach towards the bar's side.
-    float rowsEnd() const;
+    /// How far across the content its rows reach, as they are laid out, towards the bar's side.
+    Across rowsAcross() const;
     /// Brakes a glide, and tells whether there was one.
     bool stopsGlide();
     void passFlowToContainer();

@@ -336,6 +336,8 @@ TEST_F(ListsTest, AShownBarRunsBesideItsRowsAndRowsClearOfItStayWhereTheyStand) 
          R"(<ListView name="list" size="100 100"><Widget name="row" height="30"/></ListView>)", true},
         {"centred rows clear of the bar keep their place",
          R"(<ListView name="list" size="100 100" align="center"><Widget name="row" size="60 30"/></ListView>)", true},
+        {"centred rows that would only move over for the bar keep their place",
+         R"(<ListView name="list" size="100 100" align="center"><Widget name="row" size="90 30"/></ListView>)", false},
         {"rows narrower than the view but not by the bar's room",
          R"(<ListView name="list" size="100 100"><Widget name="row" size="96 30"/></ListView>)", false},
         {"rows as wide as the view",
@@ -386,6 +388,21 @@ TEST_F(ListsTest, AGridKeepsItsLanesBesideItsBar) {
     EXPECT_LE(lastInLine.right(), barLeft) << "the second lane ends before the bar";
     EXPECT_EQ(grid->getVisitItem(0)->getDerivedRect().x, view.x);
     EXPECT_EQ(grid->getVisitItem(0)->getWidth(), laneBreadth - 4) << "each lane gives up half of the room";
+}
+
+// One lane of cells of a fixed breadth, centred in it, would only move over for the bar: it keeps its place, in line
+// with what stands above and below the list, and the bar stands past it.
+TEST_F(ListsTest, ALaneOfFixedCellsKeepsItsPlaceBesideItsBar) {
+    load(R"(<PagedGridView name="grid" size="100 100" columns="1" gap="10"><Widget name="cell" size="90 30"/>
+            </PagedGridView>)");
+    const auto grid = find<PagedGridView>("grid");
+    grid->reset(2);
+    const Rect unbarred = grid->getVisitItem(0)->getDerivedRect();
+    grid->reset(6);
+    ASSERT_TRUE(grid->showsScrollBar());
+    EXPECT_EQ(grid->getVisitItem(0)->getDerivedRect(), unbarred);
+    const Rect view = grid->getDerivedRect();
+    EXPECT_GE(view.x + grid->getScrollBarFrame().x, unbarred.right()) << "the bar stands past the cells";
 }
 
 TEST_F(ListsTest, APageThatEndsOnWholeLinesCutsNothingAcrossAndLeavesNoHeadingLast) {
