@@ -6,6 +6,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "texts/lotteryBox.h"
 #include "zelgame/bag/BagController.h"
@@ -241,6 +242,21 @@ TEST_F(BondBox, ABoxWithEveryDrawDoneOffersItsWaysAndTheExchangeShowsItsPet) {
     step();
     ASSERT_TRUE(isOpen<LotteryGetView>());
     inspect<LotteryGetView>("pet");
+}
+
+// A drawn slot's stamp lies over the middle of its prize and leaves the prize's count whole below it, where a stamp
+// over the cell's foot hid all of the count but a sliver of its last digit.
+TEST_F(BondBox, ADrawnSlotsStampLeavesThePrizesCountInSight) {
+    // The slots of two books and of five stones.
+    receiveBoard({2, 4});
+    ASSERT_TRUE(isOpen<LotteryBoxView>());
+    for (const int position : {1, 3}) {
+        const std::string cell = "pgvList/" + std::to_string(position);
+        auto& stamp = widget(cell + "/isGetWidget");
+        auto& count = widget(cell + "/imgIcon/lblCnt");
+        ASSERT_TRUE(stamp.isVisible() && count.isVisible()) << cell;
+        EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), stamp, count), 0) << cell;
+    }
 }
 
 TEST_F(BondBox, TheNextBoxSkipsUsedUpBoxesAndMovesTheBagsSelectionToIt) {
