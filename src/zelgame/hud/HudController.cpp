@@ -205,6 +205,11 @@ void HudController::hideAllPanelWithoutTask() {
     hideBottomRight();
 }
 
+bool HudController::isSmallMapShown() const {
+    const auto panel = game().ui().findView<HudTopRightView>();
+    return panel && panel->getRootWidget()->isVisibleInTree();
+}
+
 bool HudController::isJoystickStartMove() const {
     const auto panel = game().ui().findView<HudJoystickView>();
     return panel && panel->isStartMove();

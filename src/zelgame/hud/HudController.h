@@ -57,6 +57,8 @@ public:
     void showLeftPanel();
 
     bool isJoystickStartMove() const;
+    /// The top right panel with the small map is on the screen: shown, and the HUD with it.
+    bool isSmallMapShown() const;
     /// Where the player is heading; nothing while the stick rests.
     std::optional<engine::Vec2> getJoystickPt() const;
 

@@ -9,6 +9,7 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/WidgetManager.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/drama.h"
@@ -166,6 +167,10 @@ TEST_F(Stories, ASkipEndsTheGroupAsItsLeavingStepWould) {
     // The picture waits for the page's first line to have faded in.
     advance(1s);
     inspect<DramaSkipView>();
+    // Over a page of its own the button stands in the screen's corner, not where the small map would be.
+    constexpr float CORNER = 40;
+    EXPECT_GT(widget("imgSkip").getDerivedRect().right(),
+              zel::WidgetManager::get().getRootWidget()->getWidth() - CORNER);
     const engine::Vec2 spot = widget("imgSkip").getScreenCenter();
     click("imgSkip");
     step();

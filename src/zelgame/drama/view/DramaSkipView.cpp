@@ -3,18 +3,30 @@
 #include "core/GameMode.h"
 #include "core/Timer.h"
 #include "core/managers/TimerManager.h"
+#include "core/ui/UI.h"
 #include "core/ui/UIDefine.h"
 #include "platform/ui/WidgetManager.h"
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/drama/DramaEvents.h"
+#include "zelgame/hud/HudController.h"
 
 namespace {
 
 /// A skip right at the start would skip what the player has not seen.
 constexpr double SHOW_DELAY = 0.5;
-/// How long the button's place takes taps after the story, which were meant for it and not for what the HUD has there
-/// (the small map).
+/// From the screen's top right corner: left of the small map while a story is told over the HUD, so that the map stays
+/// whole, and in the corner itself over a story of its own.
+constexpr engine::Vec2 BESIDE_THE_SMALL_MAP{-236, -24};
+constexpr engine::Vec2 IN_THE_CORNER{-30, -24};
+/// How long the button's place takes taps after the story, which were meant for it and not for the HUD button there.
 constexpr double AFTERTAP_SECONDS = 0.5;
+
+/// A page over the whole screen covers the HUD under it.
+bool isToldOverTheSmallMap() {
+    const UI& ui = game().ui();
+    if (ui.isOpened("DramaBlackView") || ui.isOpened("DramaComicView")) return false;
+    return HudController::get().isSmallMapShown();
+}
 
 }  // namespace
 
@@ -32,7 +44,7 @@ void DramaSkipView::active() {
     _showing = game().timerManager().delayToTime({whileOpen(),
                                                   [this] {
                                                       _showing = 0;
-                                                      _ui.imgSkip->setVisible(true);
+                                                      setSkipVisible(true);
                                                   }},
                                                  SHOW_DELAY);
 }
@@ -55,5 +67,6 @@ void DramaSkipView::guardButtonPlace() {
 }
 
 void DramaSkipView::setSkipVisible(bool isVisible) {
+    if (isVisible) _ui.imgSkip->setOffset(isToldOverTheSmallMap() ? BESIDE_THE_SMALL_MAP : IN_THE_CORNER);
     _ui.imgSkip->setVisible(isVisible);
 }
