@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "devserver/topics/operate/OperateActivities.h"
 #include "devserver/topics/shop/InvestPlans.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/StatePicture.h"
 #include "schema/task.h"
 #include "schema/time_table.h"
+#include "texts/common.h"
 #include "zelgame/explore/ExploreController.h"
 #include "zelgame/explore/view/ExplorePopupView.h"
 #include "zelgame/explore/view/ExploreView.h"
@@ -37,6 +39,7 @@
 #include "zelgame/playhall/view/PlayHallView.h"
 #include "zelgame/playhall/view/TimeTableView.h"
 #include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/model/TaskModel.h"
 #include "zelgame/towerPVP/view/TowerPVPEnterView.h"
 
@@ -252,6 +255,24 @@ TEST_F(ActivityHallPlay, ABountyHandedInCountsTowardsItsDailyRowUntilTheNextDay)
     // The chain's rings are the day's runs: the next day's begin again at the first.
     ASSERT_TRUE(TaskController::getModel().getAcceptTask(BOUNTY));
     EXPECT_EQ(TaskController::getModel().getAcceptTask(BOUNTY)->cycle, 1);
+}
+
+// The hall's row of the team's loop is the loop that the trace and the team window name: its name, the level it is
+// offered from, and the day's rings counted out of as many as the loop has.
+TEST_F(ActivityHallPlay, TheTeamLoopsRowNamesTheLoopAndCountsItsRings) {
+    const TaskRow& loop = *ConfigManager::getTask(TaskDefine::TeamTaskID);
+    click("btnPlayHall");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<DailyTabView>());
+    const auto rows = hall().getDailyNeededDatas();
+    const auto row = std::ranges::find(rows, Id::LingShouZhiLuan, &DailyActivityItem::id);
+    ASSERT_NE(row, rows.end());
+    const std::string path = fmt::format("pgvList/{}/", row - rows.begin());
+    EXPECT_EQ(textOf(path + "labName"), loop.name);
+    EXPECT_EQ(textOf(path + "labTimes"), fmt::format("次数：0/{}", loop.total));
+    click(fmt::format("pgvList/{}", row - rows.begin()));
+    advance(0.5s);
+    EXPECT_TRUE(showsText(lang(text::ActivityJoinLevel, loop.level)));
 }
 
 // The clock running on into the next day, not the game master's new day, which counts the new day at once: the
