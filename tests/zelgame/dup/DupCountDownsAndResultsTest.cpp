@@ -41,8 +41,9 @@ protected:
 
     DupResultWindows() {
         constexpr int SMALL_MAP = 303;
-        addRows<SceneRow>("scene",
-                          {{.id = SHRINE, .type = MapConsts::MapType::MAP_TYPE_DUPLICATE, .resid = SMALL_MAP}});
+        addRows<SceneRow>(
+            "scene",
+            {{.id = SHRINE, .name = "幽谷秘境", .type = MapConsts::MapType::MAP_TYPE_DUPLICATE, .resid = SMALL_MAP}});
         addRows<DupConfigRow>(
             "dup_config",
             {{.id = BOUNTY, .name = "悬赏巢穴", .type = DupDefine::BountyType, .mission_list = {{.map_id = SHRINE}}},
