@@ -348,6 +348,9 @@ TEST_F(SpeedRank, AGuildListSelectsNobodyUntilTappedAndOffersNoMenuForAVacantPla
     EXPECT_EQ(textOf("lvRank/1/labName"), "虚位以待");
     EXPECT_FALSE(isVisible("lvRank/1/labAim")) << "no condition for 0";
     EXPECT_TRUE(isVisible("lvRank/0/labAim"));
+    constexpr float ONE_LINE = 2;
+    EXPECT_NEAR(textFrameOf("lvRank/0/labAim").center().y, textFrameOf("lvRank/0/labValue1").center().y, ONE_LINE)
+        << "the condition stands on the line of the waves and the time, where the race has no second value";
     click("lvRank/1");
     click("lvRank/1");
     EXPECT_FALSE(isOpen<FriendOperationView>()) << "an empty place";

@@ -208,6 +208,8 @@ void SpeedRankDetailsView::drawRow(int position) {
     const SpeedRankValues values = _member.rowValues(entry);
     row.labValue1->setText(values.first);
     row.labValue2->setText(values.second);
+    // A race without a second value stands its condition alone in the middle of the column.
+    row.labValue2->setVisible(!values.second.empty());
     row.labValue3->setText(values.third);
     row.labAim->setVisible(values.aim.has_value());
     row.labAim->setText(values.aim.value_or(std::string{}));
