@@ -143,6 +143,17 @@ TEST_F(Bake, OnlyWhatChangedIsMadeAgainAndTheResultIsTheSame) {
     EXPECT_FALSE(fileExists(assets.path() + "x/two.ogg"));
 }
 
+// A likeness takes the first layer of its recipe, and with whole=1 all of them: an icon under an older name keeps the
+// marks drawn over its plate.
+TEST_F(Bake, ALikenessOfTheWholeRecipeDrawsItsEveryLayer) {
+    content.write("art/a.art",
+                  "x/one.png icon pill blue + symbol star gold 20x20 at=0.8,0.2\n"
+                  "x/first.png like x/one.png\nx/whole.png like x/one.png whole=1");
+    EXPECT_EQ(firstError(), "");
+    EXPECT_EQ(asset("x/whole.png"), asset("x/one.png"));
+    EXPECT_NE(asset("x/first.png"), asset("x/one.png"));
+}
+
 TEST_F(Bake, EachRecipeFileGivesASheetWithInsetsAndAnIndexEntry) {
     content.write("art/bag.art", "b.png fill 20x10 red slice=1,2,3,4");
     content.write("art/pet.art", "p.png fill 4x4 red");

@@ -78,4 +78,20 @@ TEST(ItemLooks, ACelebrationDaysPrizeIsThePictureOfTheItem) {
     }
 }
 
+// The older cells show an item's icon under its older name, and show the whole of it: the gem on its plate, the gold
+// card and its diamond, the pill and the horse it raises, not the bare plate that the first layer alone is.
+TEST(ItemLooks, AnIconUnderItsOlderNameIsTheWholePictureOfItsItem) {
+    const auto recipes = allRecipes();
+    int marked = 0;
+    for (const auto& [name, recipe] : recipes) {
+        if (!name.starts_with("ui/icon/item/")) continue;
+        const art::Layer& likeness = recipe.layers.front();
+        ASSERT_EQ(likeness.kind(), "like") << name;
+        if (recipes.at(likeness.word(0)).layers.size() == 1) continue;
+        ++marked;
+        EXPECT_TRUE(likeness.flag("whole")) << name << " draws only the plate of " << likeness.word(0);
+    }
+    EXPECT_GE(marked, 3);
+}
+
 }  // namespace

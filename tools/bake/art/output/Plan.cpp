@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -47,8 +48,27 @@ Cookbook readCookbook(const std::string& folder) {
     return cookbook;
 }
 
-/// Turns each layer "like <name>" into the first layer of that recipe; "model <id>" is short for "like model/<id>".
+/// Puts all the layers of the recipe that each layer "like <name> whole=1" names in its place.
+void expandWholeLikenesses(Recipe& recipe, const Cookbook& cookbook) {
+    std::vector<Layer> layers;
+    for (Layer& layer : recipe.layers) {
+        if (layer.kind() != "like" || !layer.flag("whole")) {
+            layers.push_back(std::move(layer));
+            continue;
+        }
+        const auto original = cookbook.find(layer.word(0));
+        if (original == cookbook.end()) throw std::runtime_error("no recipe makes " + layer.word(0));
+        const std::vector<Layer>& whole = original->second.first.layers;
+        layers.push_back(std::move(layer));
+        layers.insert(layers.end(), whole.begin() + 1, whole.end());
+    }
+    recipe.layers = std::move(layers);
+}
+
+/// Turns each layer "like <name>" into the first layer of that recipe, and with whole=1 into all of its layers;
+/// "model <id>" is short for "like model/<id>".
 void resolveLikenesses(Recipe& recipe, const Cookbook& cookbook) {
+    expandWholeLikenesses(recipe, cookbook);
     for (Layer& layer : recipe.layers) {
         if (layer.kind() != "like" && layer.kind() != "model") continue;
         const std::string name = (layer.kind() == "model" ? "model/" : "") + layer.word(0);
