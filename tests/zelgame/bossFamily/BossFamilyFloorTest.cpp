@@ -84,6 +84,9 @@ TEST_F(BossFloor, TheFollowWindowOpensOnceAfterLoginWhenAFollowedBossIsAlive) {
 }
 
 TEST_F(BossFloor, ArrivingForcesTheFightModeAndARareDropRisesAsACard) {
+    constexpr int SECOND_FLOORS_FIRST = 540120;
+    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(SECOND_FLOORS_FIRST, true), boss(SECOND_FLOORS_FIRST + 1, true),
+                                              boss(SECOND_FLOORS_FIRST + 2, false)}});
     changeMap(FLOOR + 1, ENTRY);
     EXPECT_TRUE(BossFamilyMapWatch::get().isChecking());
     EXPECT_EQ(lastSent<CS_PLAYER_CHANGE_PKMODE>().pk_mode, GameConsts::PK_MODE_FORECE);
