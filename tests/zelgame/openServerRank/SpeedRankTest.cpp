@@ -315,6 +315,35 @@ TEST_F(SpeedRank, TheAwardTipFillsTheDaysWithoutAHolderOnce) {
     EXPECT_EQ(model().getRankAwardList().front().daily_award.size(), 3U) << "kept until the next panel";
 }
 
+TEST_F(SpeedRank, AMonthLongRacesTipStaysOnTheScreenAndScrollsToItsLastDay) {
+    constexpr int MONTH = 31;
+    openAllFunctions();
+    runRace(1, 3);
+    openMain();
+    SC_SPEED_RANK_PANEL month = panel(3);
+    month.activity_time = MONTH;
+    month.rank_award_list.at(0).daily_award = {{.day = 2, .vip = 3, .name = "程听松", .title_id = 3},
+                                               {.day = 17, .vip = 5, .name = "沈孤鸿", .title_id = 0},
+                                               {.day = MONTH, .vip = 0, .name = "柳如烟", .title_id = 3}};
+    receive(month);
+    step();
+    click("lvBrackets/0/awardBtn");
+    step();
+    inspect<OpenServerRankAwardTipsView>("month");
+    const engine::Rect screen({}, game().getWinSize());
+    const auto onScreen = [&screen](const engine::Rect& rect) {
+        return rect.x >= screen.x && rect.y >= screen.y && rect.right() <= screen.right() && rect.top() <= screen.top();
+    };
+    const auto& tip = view<OpenServerRankAwardTipsView>();
+    EXPECT_TRUE(onScreen(tip.getCloseButton()->getParentWidget()->getDerivedRect()));
+    auto& lines = widget<zel::ListView>("lvLines");
+    EXPECT_GT(lines.getScrollLimit(), 0) << "the days scroll";
+    EXPECT_EQ(countOf(lines.getItems()), MONTH);
+    EXPECT_EQ(textOf("lvLines/30/labName"), "柳如烟");
+    EXPECT_TRUE(onScreen(widget("lvLines/30").getDerivedRect()));
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(lines));
+}
+
 TEST_F(SpeedRank, ChangingMapClosesTheWindowAndItStartsAgainAtTheFirstCompanion) {
     openAllFunctions();
     runRace(1, 3);

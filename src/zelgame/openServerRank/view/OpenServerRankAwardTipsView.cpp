@@ -5,6 +5,7 @@
 #include "core/ui/IconPaths.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/WidgetManager.h"
 #include "texts/openServerRank.h"
 #include "zelgame/common/RewardStrip.h"
 #include "zelgame/vip/VipDefine.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float LINE_HEIGHT = 33;
 constexpr float FRAME_WITHOUT_LINES = 227;
+/// Kept free above and below the frame once its lines no longer all fit.
+constexpr float SCREEN_MARGIN = 24;
 
 }  // namespace
 
@@ -31,6 +34,11 @@ SpeedRankAwardTipsData completeDays(SpeedRankAwardRow& row, int days) {
 
 float frameHeight(int lines) {
     return FRAME_WITHOUT_LINES + LINE_HEIGHT * static_cast<float>(std::max(lines, 0));
+}
+
+int linesInSight(int lines, float screenHeight) {
+    const float room = screenHeight - 2 * SCREEN_MARGIN - FRAME_WITHOUT_LINES;
+    return std::clamp(lines, 0, std::max(1, static_cast<int>(room / LINE_HEIGHT)));
 }
 
 }  // namespace SpeedRankAwardTips
@@ -59,9 +67,11 @@ void OpenServerRankAwardTipsView::drawLines(const std::vector<SpeedRankDailyHold
     const int count = countOf(holders);
     const auto& list = _ui.lvLines;
     list->setItemCount(count);
-    list->setHeight(SpeedRankAwardTips::frameHeight(count) - SpeedRankAwardTips::frameHeight(0));
+    // A long race scrolls its days in a frame that stays on the screen.
+    const int shown = SpeedRankAwardTips::linesInSight(count, zel::WidgetManager::get().getScreenSize().height);
+    list->setHeight(SpeedRankAwardTips::frameHeight(shown) - SpeedRankAwardTips::frameHeight(0));
     // The frame grows about its centre, which keeps the content centred.
-    getCloseButton()->getParentWidget()->setHeight(SpeedRankAwardTips::frameHeight(count));
+    getCloseButton()->getParentWidget()->setHeight(SpeedRankAwardTips::frameHeight(shown));
     for (int at = 0; at < count; ++at) {
         const SpeedRankDailyHolder& holder = holders.at(static_cast<std::size_t>(at));
         const layout::TipsDailyRank::WtLine line{list->getItem(at)};

@@ -26,6 +26,8 @@ inline constexpr int LONGEST_RACE = 31;
 SpeedRankAwardTipsData completeDays(SpeedRankAwardRow& row, int days);
 /// The frame's height for `lines` holders.
 float frameHeight(int lines);
+/// How many of `lines` holders stand in sight at once on a screen so high; the others are scrolled to.
+int linesInSight(int lines, float screenHeight);
 
 }  // namespace SpeedRankAwardTips
 
