@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/DupProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "schema/dup_config.h"
+#include "schema/dup_stress2_config.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
 #include "zelgame/dup/DupDefine.h"
@@ -29,8 +32,8 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// The sample tower has ten floors, 7001 to 7010; floor 3 asks for more fight power than the player's 12000. The
-// sample's advance dungeon is 5001.
+// The sample tower has ten floors, 7001 to 7010; each asks for more fight power than a fresh player's 12000, and a
+// climber who passed floors is as strong as the highest of them asked. The sample's advance dungeon is 5001.
 class DupEntryPages : public InGame {
 protected:
     static constexpr int FIRST = 7001, TOP = 7010, ADVANCE = 5001;
@@ -41,12 +44,21 @@ protected:
     }
 
     void towerPanel(int next, int passed) {
+        if (passed != 0) beStrongEnoughFor(passed);
         std::vector<DupTowerFloor> floors;
         for (int id = FIRST; id <= TOP; ++id) floors.push_back({.dup_id = id, .is_first = id <= passed ? 1 : 0});
         receive(SC_DUP_STRESS2_PANEL{.dup_stress2_info = floors, .next_dupid = next, .pass_dupid = passed});
     }
 
     DupPressureView& tower() { return view<DupPressureView>(); }
+
+    /// The player's fight power: the floor's recommended power, rounded up to a thousand.
+    void beStrongEnoughFor(int floor) {
+        constexpr std::int64_t THOUSAND = 1000;
+        const std::int64_t asked = ConfigManager::getPressureConfig(floor)->fight;
+        player.fight = (asked + THOUSAND - 1) / THOUSAND * THOUSAND;
+        receive(SC_PLAYER_BASEDATA{.data = player});
+    }
 
     /// A pointer's bubble, at either end of its to-and-fro, lies over neither the other button nor a floor's plate in
     /// view.
@@ -183,6 +195,7 @@ TEST_F(DupEntryPages, PassedFloorsBelowTheNextAreSweptAndAFinishedTowerSelectsIt
     towerPanel(FIRST, 7004);
     open<DupView>(DupDefine::PressureType);
     inspect<DupPressureView>("bottom");
+    EXPECT_FALSE(isVisible("lvTower/1/wtStage4/imgDanger")) << "he passed it";
 
     EXPECT_TRUE(isEnabled("btnSweep"));
     EXPECT_TRUE(isVisible("btnSweep/redPot"));
