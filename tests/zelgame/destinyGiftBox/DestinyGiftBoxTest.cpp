@@ -319,7 +319,13 @@ TEST_F(RingDraw, TheDestinyRecordAsksTheOwnLogFirstAndTheTreasuresOnItsOtherTab)
                                                      .item_count = 1,
                                                      .item_tid = SUPER_PRIZE}}};
     };
-    receive(treasures("顾长歌"));
+    // An evening of the whole server's draws: more treasures than the list shows at once.
+    SC_DESTINY_BOX_DRAW_LOG evening{.log_type = ALL_SERVER_LOG_TYPE};
+    for (const char* drawer :
+         {"顾长歌", "叶知秋", "陆听风", "温如玉", "萧临渊", "楚青衣", "白露凝", "林清歌", "沈若溪"}) {
+        evening.log_list.push_back(treasures(drawer).log_list.front());
+    }
+    receive(evening);
     step();
     inspect<DestinyGiftBoxRecordView>("treasures");
     receive(treasures("<i>x</i>"));

@@ -3,8 +3,10 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/DupProtocol.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/view/resultView/DupPressureRankView.h"
 #include "zelgame/friend/view/FriendOperationView.h"
@@ -52,7 +54,21 @@ TEST_F(DupTowerRanking, AnEmptyRankingShowsOnlyItsNote) {
 
 TEST_F(DupTowerRanking, TheOwnPlaceIsMarkedAndOnlyTheChosenClimbersLookIsShown) {
     // Each title is one the climber has reached: 初登问鼎 from floor 5, 塔中豪杰 from floor 10.
-    ranking({climber(FIRST, "谢照野", 10, 2), climber(SELF, "云长风", 6), climber(THIRD, "苏念瑶", 5, 1)});
+    std::vector<DupTowerRankEntry> climbers{climber(FIRST, "谢照野", 10, 2), climber(SELF, "云长风", 6),
+                                            climber(THIRD, "苏念瑶", 5, 1)};
+    // Below them the ranking goes on further than its list shows at once.
+    const std::vector<std::string> below = {"叶知秋", "陆听风", "温如玉", "萧临渊", "楚青衣", "白露凝", "顾长歌"};
+    for (std::size_t at = 0; at < below.size(); ++at) {
+        climbers.push_back(
+            climber(THIRD + 1 + static_cast<std::int64_t>(at), below.at(at), 4 - static_cast<int>(at) / 3));
+    }
+    ranking(climbers);
+    // The player's own row under the list stands in the columns of its rows, and no row stands cut above it.
+    ASSERT_TRUE(widget<zel::PagedGridView>("lvRank").showsScrollBar());
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("lvRank")));
+    for (const auto& [own, row] : {std::pair{"myFloor", "lvRank/0/floor"}, std::pair{"myFight", "lvRank/0/fight"}}) {
+        EXPECT_EQ(widget(own).getDerivedRect().x, widget(row).getDerivedRect().x) << own;
+    }
     EXPECT_EQ(window().getSelectIndex(), 1);
     EXPECT_EQ(lastSent<CS_DUP_STRESS2_RANK_MODEL>().player_id, FIRST);
     EXPECT_EQ(textOf("myFloor"), "第6层");

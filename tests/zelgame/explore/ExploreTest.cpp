@@ -352,13 +352,16 @@ TEST_F(Explore, ALongLogDrawsOnlyTheRowsInView) {
     constexpr int MOST_ROWS_IN_VIEW = 8;
     std::vector<ExploreLogEntry> log;
     for (int at = 0; at < LONG_LOG; ++at) {
-        log.push_back(
-            {.explore_id = 1, .sub_type = 1 + at % 3, .operate_time = now(), .extr_item_list = {{10036, at}}});
+        log.push_back({.explore_id = 1 + at % 2,
+                       .sub_type = 1 + at % 3,
+                       .operate_time = now(),
+                       .extr_item_list = {{10036, 1 + at % 5}}});
     }
     log.back().operate = OperateQuickDone;
     receive(SC_GET_EXPLORE_LOG{log});
     EXPECT_LE(countNamed(widget("lvLog"), "labDate"), MOST_ROWS_IN_VIEW);
     EXPECT_NE(textOf("lvLog/0/labTime"), textOf("lvLog/1/labTime")) << "each row shows its own entry";
+    inspect<ExploreLogView>("long log");
     Ptr(&widget("lvLog")).as<zel::PagedGridView>()->jumpToChildByIndex(LONG_LOG - 1);
     step();
     EXPECT_EQ(textOf(fmt::format("lvLog/{}/labTime", LONG_LOG - 1)), "立即完成");

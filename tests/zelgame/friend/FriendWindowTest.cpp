@@ -1,3 +1,4 @@
+#include <array>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -216,17 +217,24 @@ TEST_F(FriendWindow, TheApplicationsWindowAnswersOneOrAll) {
 
 TEST_F(FriendWindow, ManyApplicationsMakeRowsOnlyForThoseInViewAndAnAnswerMovesTheRestUp) {
     constexpr int APPLICATIONS = 60;
+    // Sixty names of the world, a family name and a given name each.
+    constexpr std::array FAMILIES{"林", "沈", "宁", "苏", "江", "顾"};
+    constexpr std::array GIVEN{"清歌", "若溪", "远舟", "念瑶", "景行", "长风", "知秋", "听雪", "临渊", "如玉"};
+    const auto nameOf = [&](int index) {
+        return std::string(FAMILIES.at(static_cast<std::size_t>(index) / GIVEN.size())) +
+               GIVEN.at(static_cast<std::size_t>(index) % GIVEN.size());
+    };
     for (int index = 0; index < APPLICATIONS; ++index) {
-        receive(
-            SC_ADD_FRIEND_APPLY{.apply = friendEntry(std::to_string(100 + index), fmt::format("来客{}", index), 1)});
+        receive(SC_ADD_FRIEND_APPLY{.apply = friendEntry(std::to_string(100 + index), nameOf(index), 1)});
     }
     FriendController::get().openFriendApplyView();
     step();
     constexpr std::size_t MOST_IN_VIEW = 6;
     EXPECT_LE(widget<zel::PagedGridView>("lvApply").getVisitItems().size(), MOST_IN_VIEW);
+    inspect<ApplyFriendView>("many");
     click("lvApply/0/btnRefuse");
     EXPECT_EQ(lastSent<CS_ADD_FRIEND_REPLY>().player_id, "14");
-    EXPECT_EQ(textOf("lvApply/0/name"), "来客0");
+    EXPECT_EQ(textOf("lvApply/0/name"), nameOf(0));
     click(fmt::format("lvApply/{}/btnAgree", APPLICATIONS - 1));
     EXPECT_EQ(lastSent<CS_ADD_FRIEND_REPLY>().player_id, std::to_string(100 + APPLICATIONS - 1));
 
@@ -328,16 +336,28 @@ TEST_F(FriendWindow, TheTitleFollowsTheTabAndMailAndChatWriteTheirTimes) {
 TEST_F(FriendWindow, TheMailboxShowsAMailWithItsAttachments) {
     constexpr std::int64_t HOUR = 3600;
     const std::int64_t now = GameData::get().getServerTime();
-    receive(SC_MAIL_LIST{.mails = {{.id = "1",
-                                    .title = "欢迎来到Velmira",
-                                    .content = "请查收附件。",
-                                    .send_time = now - 3 * HOUR,
-                                    .attach_list = {{.tid = 10012, .num = 5000}, {.tid = 2010001, .num = 2}}},
-                                   {.id = "2",
-                                    .title = "新手指引：跟随指引一路前进到落霞原",
-                                    .content = "跟随指引前进。",
-                                    .send_time = now - 30 * HOUR,
-                                    .state = 1}}});
+    // Older mails, read and claimed, fill the box past what its list shows at once; the list comes oldest first.
+    const std::vector<std::string> older = {"好友赠礼",         "系统维护补偿", "每日签到奖励",      "拍卖行流拍退还",
+                                            "世界首领击杀奖励", "帮派分红",     "竞技场每日排名奖励"};
+    std::vector<MailRecord> mails;
+    for (int at = 0; at < static_cast<int>(older.size()); ++at) {
+        mails.push_back({.id = std::to_string(10 + at),
+                         .title = older.at(at),
+                         .content = "请查收。",
+                         .send_time = now - (120 - 12 * at) * HOUR,
+                         .state = 1});
+    }
+    mails.push_back({.id = "1",
+                     .title = "欢迎来到Velmira",
+                     .content = "请查收附件。",
+                     .send_time = now - 3 * HOUR,
+                     .attach_list = {{.tid = 10012, .num = 5000}, {.tid = 2010001, .num = 2}}});
+    mails.push_back({.id = "2",
+                     .title = "新手指引：跟随指引一路前进到落霞原",
+                     .content = "跟随指引前进。",
+                     .send_time = now - 30 * HOUR,
+                     .state = 1});
+    receive(SC_MAIL_LIST{.mails = mails});
     receive(SC_MAIL_NUM{.unread = 1, .unreceived = 1});
     FriendController::get().openEnter();
     step();

@@ -367,8 +367,10 @@ TEST_F(InTheGuild, TheGuildListMarksTheOwnGuildInThePlaceOfItsRank) {
     join(5);
     open<GuildView>();
     click("lvTabs/2");
+    // A full first page of guilds, more than the list shows at once.
+    constexpr int PAGE_OF_GUILDS = 12;
     for (const int row : {1, 4}) {
-        auto list = guilds(1, 8);
+        auto list = guilds(1, PAGE_OF_GUILDS);
         list.at(static_cast<std::size_t>(row)).id = GUILD_ID;
         showGuilds(list);
         const std::string own = "lvGuild/" + std::to_string(row) + "/";

@@ -300,16 +300,27 @@ TEST_F(MarketWindow, TheSaleWindowsBagListFollowsTheBag) {
 }
 
 TEST_F(MarketWindow, TheRecordsWindowShowsSalesAndPurchases) {
-    receive(SC_SALE_RECORD{{{.type = DealSale,
-                             .item_tid = std::to_string(LISTED_STONE),
-                             .item_num = 3,
-                             .total_money = 10,
-                             .time = 1767787200},
-                            {.type = DealSale,
-                             .item_tid = std::to_string(LISTED_SWORD),
-                             .item_num = 1,
-                             .total_money = 480,
-                             .time = 1767700000}}});
+    // A week of a busy seller's sales: more than the page shows at once.
+    std::vector<MarketDealRecord> sales{{.type = DealSale,
+                                         .item_tid = std::to_string(LISTED_STONE),
+                                         .item_num = 3,
+                                         .total_money = 10,
+                                         .time = 1767787200},
+                                        {.type = DealSale,
+                                         .item_tid = std::to_string(LISTED_SWORD),
+                                         .item_num = 1,
+                                         .total_money = 480,
+                                         .time = 1767700000}};
+    constexpr int EARLIER_SALES = 8;
+    constexpr std::int64_t HOURS_APART = 9 * 3600;
+    for (int sale = 1; sale <= EARLIER_SALES; ++sale) {
+        sales.push_back({.type = DealSale,
+                         .item_tid = std::to_string(sale % 2 == 0 ? LISTED_SWORD : LISTED_STONE),
+                         .item_num = sale % 2 == 0 ? 1 : 5 * sale,
+                         .total_money = sale % 2 == 0 ? 450 + 10 * sale : 3 * 5 * sale,
+                         .time = 1767700000 - HOURS_APART * sale});
+    }
+    receive(SC_SALE_RECORD{sales});
     openMarket();
     click("btnRecord");
     ASSERT_TRUE(isOpen<MarketRecordView>());

@@ -356,6 +356,18 @@ TEST_F(PetArena, TellsEachFightFromThePlayersSide) {
         EXPECT_EQ(line.find("<b>"), std::string::npos) << "a name's markup shows as text";
         records.records.push_back(one.record);
     }
+    // Older fights, won on the way up to 4, fill the list past what it shows at once.
+    int rank = 4;
+    for (const char* rival : {"温如玉", "楚青衣", "白露凝", "顾长歌", "江景行"}) {
+        records.records.push_back({.time = 0,
+                                   .type = 1,
+                                   .name = rival,
+                                   .result = 1,
+                                   .rank_change = 2,
+                                   .org_rank = rank + 2,
+                                   .new_rank = rank});
+        rank += 2;
+    }
     // The server's list of the latest fights opens their window, whose replay ends on a banner that names both sides.
     records.records.at(1).name = "陆听风";
     for (std::size_t n = 0; n < records.records.size(); ++n) {

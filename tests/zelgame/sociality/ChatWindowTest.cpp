@@ -180,6 +180,11 @@ TEST_F(ChatWindow, EveryOpeningSlidesTheWindowInFromTheLeft) {
 
 TEST_F(ChatWindow, ABusyMixedTabShowsEveryKindOfRow) {
     receive(SC_CHAT_SET_BUBBLE{.bubble_id = 3});
+    // An evening's world chat came first, more than the window shows at once.
+    for (const char* words : {"有人组队去首领之家吗", "出售强化石，价格好说", "帮派招人，活跃优先", "求带一次经验副本",
+                              "晚上领地战记得集合"}) {
+        line(2, "84", words);
+    }
     line(2, "81", "大家好/001/005");
     line(2, MainPlayData::get().playerId, "你好{pos;101;300;200}", 3);
     // A title keeps its picture's shape.

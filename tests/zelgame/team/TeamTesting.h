@@ -16,7 +16,8 @@ constexpr int OWN_MAP = 101;
 /// The player's own entry carries his name, and 2 that of the player whom the world's tests show beside him.
 inline std::string memberName(const std::string& id) {
     static const std::map<std::string, std::string> NAMES{
-        {"2", "苏晚晴"}, {"3", "柳如烟"}, {"7", "叶孤城"}, {"8", "温如玉"}, {"9", "林听雨"}};
+        {"2", "苏晚晴"},  {"3", "柳如烟"},  {"7", "叶孤城"},  {"8", "温如玉"},  {"9", "林听雨"}, {"10", "沈清秋"},
+        {"11", "陆听风"}, {"12", "萧临渊"}, {"13", "楚青衣"}, {"14", "白露凝"}, {"15", "顾长歌"}};
     if (id == SELF) return MainPlayData::get().playerName;
     const auto found = NAMES.find(id);
     return found != NAMES.end() ? found->second : "侠客" + id;

@@ -245,7 +245,11 @@ TEST_F(TeamWindows, ATargetsPickersStartAtTheTeamsBoundsThatAreAmongTheirValues)
 
 TEST_F(TeamWindows, ApplicationsAreAcceptedUntilTheTeamIsFull) {
     receive(report({member(SELF, 1, 1), member("2", 2, 2)}));
-    receive(SC_TEAM_APPLY{.list = {member("8", 2, 8), member("9", 2, 9)}});
+    // Of a busy evening: more applications than the list shows at once.
+    std::vector<TeamMemberEntry> applicants;
+    constexpr int APPLICANTS = 8;
+    for (int at = 8; at < 8 + APPLICANTS; ++at) applicants.push_back(member(std::to_string(at), 2, at));
+    receive(SC_TEAM_APPLY{.list = applicants});
     TeamController::get().openTeamApplyUI();
     step();
     inspect<TeamApplyUI>();
@@ -257,7 +261,8 @@ TEST_F(TeamWindows, ApplicationsAreAcceptedUntilTheTeamIsFull) {
     click("lvApply/0/acceptBtn");
     EXPECT_EQ(sent<CS_TEAM_AGREE_APPLY>().size(), 1U);
     click("refuseAllBtn");
-    EXPECT_EQ(lastSent<CS_TEAM_REFUSE_APPLY>().player_ids, (std::vector<std::string>{"9"}));
+    EXPECT_EQ(lastSent<CS_TEAM_REFUSE_APPLY>().player_ids,
+              (std::vector<std::string>{"9", "10", "11", "12", "13", "14", "15"}));
     EXPECT_FALSE(isOpen<TeamApplyUI>());
 }
 
