@@ -67,6 +67,13 @@ TEST_F(RevivePlay, ARevivalInPlaceTakesAPotionOrGoldAndOneThatNeitherPaysIsRefus
     advanceUntil([] { return !isDead(); });
 }
 
+TEST_F(RevivePlay, ADeathByNoHandNamesNoKiller) {
+    die();
+    const std::string line = textOf("label_killtip");
+    EXPECT_EQ(line.find(MainPlayData::get().playerName), std::string::npos) << line;
+    inspect<ReliveView>("no killer");
+}
+
 TEST_F(RevivePlay, ARevivalAskedForDuringTheDeathsWaitComesWhenTheWaitEnds) {
     constexpr std::int64_t WAIT = 5;
     const Owner test;

@@ -32,7 +32,6 @@ void PeakRoyale::onDying(Actor& killer, Actor& dead, SC_PLAYER_DEAD& report) {
     const auto entrant = entrantOf(dead.id);
     const auto area = areaOf(dead.id);
     if (!entrant || !area || area->hasEnded || entrant->isOut) return;
-    if (&killer == &dead) report.attacker_id = "0";
     loseLife(*entrant, *area);
     report.relive_count = entrant->livesLeft;
     if (const auto credited = entrantOf(killer.id); credited && &killer != &dead) creditKill(*credited, *area);

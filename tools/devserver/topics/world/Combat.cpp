@@ -30,6 +30,7 @@ namespace {
 
 enum HurtType { PLAIN_WOUND = 1, CRITICAL_WOUND = 11, MISS = 12 };
 enum DeathKind { BY_A_MONSTER = 1, BY_A_PLAYER };
+constexpr auto NO_KILLER = "0";
 enum ReliveType { AT_THE_ENTRANCE, IN_PLACE, AT_THE_MIDDLE };
 
 constexpr double MISS_CHANCE = 0.04;
@@ -309,6 +310,8 @@ void Combat::onDeath(Actor& killer, Actor& dead) {
     if (dead.session) {
         const int kind = killer.as<MapMonsterRecord>() ? BY_A_MONSTER : BY_A_PLAYER;
         SC_PLAYER_DEAD report{.attacker_id = killer.id, .attacker_name = nameOf(killer), .dead_type = kind};
+        // One who falls by no hand (a GM's die) is told of no killer, not of himself.
+        if (&killer == &dead) report = {.attacker_id = NO_KILLER, .dead_type = kind};
         playerDying.emit(killer, dead, report);
         dead.session->send(report);
         _deaths[dead.session->character->id()] = report;
