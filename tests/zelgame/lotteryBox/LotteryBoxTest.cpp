@@ -259,6 +259,21 @@ TEST_F(BondBox, ADrawnSlotsStampLeavesThePrizesCountInSight) {
     }
 }
 
+// The lucky slot's tag lies over the highlight of the slot just drawn, whose glowing rim ran across its word.
+TEST_F(BondBox, TheLuckyTagLiesOverTheHighlightOfTheSlotJustDrawn) {
+    receiveBoard({1}, 0, 1);
+    auto& highlight = widget("pgvList/0/imgSelect");
+    auto& lucky = widget("pgvList/0/imgLucky");
+    ASSERT_TRUE(highlight.isVisible() && lucky.isVisible());
+    // The middle of the tag, its word on the paper: the rim's glow shows through the paper faintly at most.
+    const engine::Rect tag = lucky.getDerivedRect();
+    constexpr float MIDDLE = 0.4F;
+    const engine::Rect word{tag.x + tag.width * (1 - MIDDLE) / 2, tag.y + tag.height * (1 - MIDDLE) / 2,
+                            tag.width * MIDDLE, tag.height * MIDDLE};
+    constexpr int FAINT = 120;
+    EXPECT_LT(PictureLook::mostChangeOver(game().director(), highlight, word), FAINT);
+}
+
 TEST_F(BondBox, TheNextBoxSkipsUsedUpBoxesAndMovesTheBagsSelectionToIt) {
     constexpr std::int64_t LAST = 70;
     std::vector<ItemRecord> items;

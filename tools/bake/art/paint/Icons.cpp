@@ -1,4 +1,6 @@
 // Small pictures with a meaning: emoji, icons, symbols and lettering.
+#include <cmath>
+
 #include "art/draw/Lettering.h"
 #include "art/paint/Painter.h"
 #include "platform/base/Utf8.h"
@@ -213,6 +215,27 @@ void paintChest(const Stage& stage) {
 }
 
 /// A rubber stamp, such as "sold out".
+/// The relative luminance of a colour, as contrast ratios count it.
+double luminanceOf(Color color) {
+    const auto linear = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+/// The stamp's colour, deepened in its own hue as far as its word needs to read on the parchment: a gold or an orange
+/// stamp letters its word in a deep gold or a deep orange, a red one keeps its red.
+Color stampLetters(Color color) {
+    constexpr double READABLE = 4.5, FIRST = 0.1, STEP = 0.05, DEEPEST = 0.8;
+    const double paper = luminanceOf(PARCHMENT);
+    const auto deepened = [&color](double share) {
+        return Color{color.r * (1 - share), color.g * (1 - share), color.b * (1 - share), color.a};
+    };
+    double share = FIRST;
+    while (share < DEEPEST && (paper + 0.05) / (luminanceOf(deepened(share)) + 0.05) < READABLE) share += STEP;
+    return deepened(share);
+}
+
 void paintStamp(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
     const Color color = parseColor(layer.word(1, "red"));
@@ -226,7 +249,8 @@ void paintStamp(const Stage& stage) {
         .stroke(color, 1);
     const double size = fittedSize(layer.word(0), frame.h * 0.6, frame.w - 8);
     addText(canvas, layer.word(0), {}, size);
-    canvas.outlined(color.dark(0.1), color.dark(0.1), size * 0.025);
+    const Color letters = stampLetters(color);
+    canvas.outlined(letters, letters, size * 0.025);
 }
 
 }  // namespace
