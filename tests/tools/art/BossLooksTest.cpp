@@ -1,5 +1,8 @@
+#include <map>
 #include <string>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "ArtSample.h"
@@ -38,6 +41,32 @@ TEST(BossLooks, EveryAvatarIsTheFaceOfAFigureNotAMachine) {
         EXPECT_NE(figureOf(recipes, std::stoi(model)).kind(), "cart") << name;
     }
     EXPECT_GT(avatars, 100);
+}
+
+/// What a figure's head shows in its portrait. A creature's is its kind and its coat, which differ at a glance; a
+/// person's is the hat, the hair and the beard, since every face is drawn alike: at a portrait's size two grey faces
+/// under one pair of horns read as one, whatever their robes and weapons.
+std::string headOf(const art::Layer& figure) {
+    if (figure.kind() != "man" && figure.kind() != "woman")
+        return fmt::format("{} {}", figure.kind(), fmt::join(figure.words(), " "));
+    const std::string style = figure.text("style", figure.kind() == "woman" ? "long" : "topknot");
+    return figure.kind() + " " + figure.text("hat", "none") + " " + style + (figure.flag("beard") ? " bearded" : "");
+}
+
+// The bosses of one floor are listed side by side, in the follow list, the trace and the rare drops: each has a head
+// of its own, not three ox-horned faces under three names.
+TEST(BossLooks, TheBossesOfAFloorEachHaveAHeadOfTheirOwn) {
+    const auto recipes = allRecipes();
+    std::map<int, std::map<std::string, std::string>> headsByFloor;
+    int bosses = 0;
+    for (const auto& boss : rowsOf("boss_family_config.json")) {
+        const int model = boss.at("model_id");
+        const std::string head = headOf(figureOf(recipes, model));
+        const auto [earlier, added] = headsByFloor[boss.at("map_id")].emplace(head, std::to_string(model));
+        ++bosses;
+        EXPECT_TRUE(added) << "model " << model << " has the head of model " << earlier->second << ": " << head;
+    }
+    EXPECT_GE(bosses, 10);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ArtSample.h"
+#include "art/paint/Painter.h"
 
 namespace {
 
@@ -92,6 +95,60 @@ TEST(ItemLooks, AnIconUnderItsOlderNameIsTheWholePictureOfItsItem) {
         EXPECT_TRUE(likeness.flag("whole")) << name << " draws only the plate of " << likeness.word(0);
     }
     EXPECT_GE(marked, 3);
+}
+
+/// Where a lettered keepsake bears its letter on an item's plate: its centre and half its side, in shares of the
+/// picture.
+struct Lettering {
+    double x, y, half;
+};
+
+/// How many pixels of the letter's square the layers above the keepsake change.
+int pixelsOverTheLetter(const art::Recipe& recipe, Lettering letter) {
+    art::Recipe plate = recipe;
+    plate.layers.erase(plate.layers.begin() + 1, plate.layers.end());
+    const art::Canvas whole = art::paintRecipe(recipe, 0), bare = art::paintRecipe(plate, 0);
+    const int side = whole.width();
+    int changed = 0;
+    for (int y = static_cast<int>((letter.y - letter.half) * side); y < (letter.y + letter.half) * side; ++y) {
+        for (int x = static_cast<int>((letter.x - letter.half) * side); x < (letter.x + letter.half) * side; ++x) {
+            const auto at = static_cast<std::size_t>(y * side + x);
+            changed += whole.pixels()[at] != bare.pixels()[at];
+        }
+    }
+    return changed;
+}
+
+// A medal's or a token's emblem stands beside its letter, never on it: the dragon over 青龙勋章's 勋 made it read 财.
+TEST(ItemLooks, AKeepsakesEmblemLeavesItsLetterReadable) {
+    const std::map<std::string, Lettering> letters{{"medal", {0.5, 0.64, 0.15}}, {"token", {0.5, 0.56, 0.17}}};
+    const auto recipes = allRecipes();
+    int emblems = 0;
+    for (const auto& [name, recipe] : recipes) {
+        if (!name.starts_with("icons/items/") || recipe.layers.size() < 2) continue;
+        const auto letter = letters.find(recipe.layers.front().word(0, ""));
+        if (letter == letters.end()) continue;
+        ++emblems;
+        EXPECT_EQ(pixelsOverTheLetter(recipe, letter->second), 0) << name;
+    }
+    EXPECT_GE(emblems, 1);
+}
+
+/// A love token's red: a valentine's heart is mostly drawn in it.
+bool valentineRed(std::uint32_t pixel) {
+    const int alpha = static_cast<int>(pixel >> 24), red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff,
+              blue = pixel & 0xff;
+    return alpha > 200 && red > 180 && green < 100 && blue < 110;
+}
+
+// The heart of the Netherworld's king, which the boss floors' super boss drops, is a dead, dark heart glowing with the
+// underworld's purple: not the bright red love heart that the bonds and 情缘 wear.
+TEST(ItemLooks, TheNetherworldKingsHeartIsDarkNotAValentine) {
+    constexpr int KINGS_HEART = 2340002;
+    const auto recipes = allRecipes();
+    const art::Canvas icon = art::paintRecipe(recipes.at(fmt::format("icons/items/{}.png", KINGS_HEART)), 0);
+    const auto red = std::count_if(icon.pixels().begin(), icon.pixels().end(), valentineRed);
+    EXPECT_LT(red, static_cast<long>(icon.pixels().size()) / 50) << "pixels of a valentine's red";
 }
 
 }  // namespace
