@@ -127,6 +127,7 @@ TEST_F(GodPetWindows, ALevelUpIsRefusedWithoutItsFirstCostAndWaitsForTheShow) {
     EXPECT_EQ(sent<CS_GOD_PET_STEP>().size(), 1U) << "a second tap before the answer";
     receive(SC_SYS_ERROR{.packet_id = CS_GOD_PET_STEP::ID, .text_id = 1});
     takeWarnings();
+    letMessagesPass();
     click("btnUpgrade");
     EXPECT_EQ(sent<CS_GOD_PET_STEP>().size(), 2U) << "a refusal lets the player try again";
     EXPECT_EQ(model().getLastAddFight(), 600);
