@@ -175,6 +175,15 @@ TEST_F(FourDaysCelebration, TheWindowShowsTheDaysAwardMissionsAndPetAndPreviewsA
     advance(100ms);
     inspect<FourDaysCelebrationView>("item day");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvMissionItemList")));
+    const std::string firstTab = "pgvDayTabItemList/0";
+    const std::string dot = fmt::format("{}/{}", firstTab, WidgetMarks::RED_DOT_NAME);
+    ASSERT_TRUE(isVisible(dot)) << "day 1 has a claim waiting";
+    constexpr float CLEARANCE = 4;
+    const engine::Rect dotArea = PictureLook::drawnArea(game().director(), widget(dot));
+    const engine::Rect icon = PictureLook::drawnArea(game().director(), widget(firstTab + "/imgIcon"));
+    EXPECT_FALSE(icon.intersects(
+        {dotArea.x - CLEARANCE, dotArea.y - CLEARANCE, dotArea.width + 2 * CLEARANCE, dotArea.height + 2 * CLEARANCE}))
+        << "the tab's red dot stands clear of the pill's horse, not on its ears";
     EXPECT_EQ(view<FourDaysCelebrationView>().getSelectedDay(), 1);
     EXPECT_EQ(widget<zel::RichLabel>("pgvMissionItemList/0/rlblTitle").getPlainText(), "累计登录3天  (3/3)")
         << "a count above the need shows the need";
