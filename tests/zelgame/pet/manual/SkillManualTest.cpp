@@ -5,6 +5,7 @@
 #include "platform/engine/texture/Image.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/bars/ProgressBar.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/ScrollView.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -177,6 +178,40 @@ TEST_F(SkillManual, SwitchingToUseTakesTheUsePoolAndEveryGroupGetsItsCells) {
     EXPECT_FALSE(isVisible("pagedLayout5"));
     EXPECT_TRUE(isVisible("pagedLayout3"));
     inspect<PetSkillManualView>("by-use");
+}
+
+/// The runs of columns without green between those with it, left to right, in screen pixels.
+std::vector<int> gapsInGreen(const engine::Image& screen, engine::PixelRect area) {
+    const auto green = [](const engine::Pixel& p) { return p.g > p.r + 40 && p.g > p.b + 40; };
+    std::vector<int> gaps;
+    int gap = -1;
+    for (int x = area.x; x < area.x + area.width; ++x) {
+        bool inked = false;
+        for (int y = area.y; y < area.y + area.height && !inked; ++y) inked = green(screen.at(x, y));
+        if (inked && gap > 0) gaps.push_back(gap);
+        if (inked)
+            gap = 0;
+        else if (gap >= 0)
+            ++gap;
+    }
+    return gaps;
+}
+
+// A skill's figure is spelt in picture digits after its arrow: "↑50%" reads as one number, its digits and its per cent
+// sign as close as a text's letters, not each in a box of its own.
+TEST_F(SkillManual, ASkillsFigureInPictureDigitsReadsAsOneNumber) {
+    openManual();
+    advance(1s);
+    click("pagedLayout4/wtSkill3115");
+    auto& line = widget<zel::RichLabel>("lv1/des/label");
+    ASSERT_NE(line.getPlainText().find("伤害额外提升"), std::string::npos);
+    const engine::Image screen = game().director().captureFrame();
+    const std::vector<int> gaps = gapsInGreen(screen, PictureLook::pixelsOf(line.getDerivedRect(), screen));
+    ASSERT_EQ(gaps.size(), 3U) << "the arrow, 5, 0 and %";
+    const double pixelsPerUnit = static_cast<double>(screen.width) / 1280;
+    for (std::size_t digit = 1; digit < gaps.size(); ++digit) {
+        EXPECT_LE(gaps[digit], 3 * pixelsPerUnit) << "after the figure's picture " << digit;
+    }
 }
 
 TEST_F(SkillManual, ATouchedSkillShowsTheWaysToGetItsCompanion) {

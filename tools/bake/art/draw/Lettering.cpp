@@ -1,5 +1,6 @@
 #include "art/draw/Lettering.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -73,6 +74,26 @@ double textWidth(std::string_view text, double size) {
         ems += textFont().load(character, FT_LOAD_NO_SCALE)->advance.x / textFont().unitsPerEm() + TRACKING;
     }
     return ems * size;
+}
+
+Span inkSpan(std::string_view text, double size) {
+    const double unit = size / textFont().unitsPerEm();
+    double pen = (size * TRACKING - textWidth(text, size)) / 2;
+    Span ink{0, 0};
+    bool inked = false;
+    for (const char32_t character : Utf8::decode(text)) {
+        const auto glyph = textFont().load(character, FT_LOAD_NO_SCALE);
+        FT_BBox box;
+        FT_Outline_Get_CBox(&glyph->outline, &box);
+        if (box.xMax > box.xMin) {
+            const double left = pen + static_cast<double>(box.xMin) * unit;
+            const double right = pen + static_cast<double>(box.xMax) * unit;
+            ink = inked ? Span{std::min(ink.left, left), std::max(ink.right, right)} : Span{left, right};
+            inked = true;
+        }
+        pen += static_cast<double>(glyph->advance.x) * unit + size * TRACKING;
+    }
+    return ink;
 }
 
 void addText(Canvas& canvas, std::string_view text, Point center, double size) {

@@ -11,6 +11,12 @@ constexpr const char* TEXT_FONT_FILE = "/usr/share/fonts/truetype/wqy/wqy-microh
 constexpr const char* EMOJI_FONT_FILE = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 double textWidth(std::string_view text, double size);
+/// Where a line's letters leave ink across, from the centre that `addText` is given; zero for a line of spaces.
+struct Span {
+    double left;
+    double right;
+};
+Span inkSpan(std::string_view text, double size);
 /// Adds the outlines of one line of text, centred on a point, to the path.
 void addText(Canvas& canvas, std::string_view text, Point center, double size);
 /// Bold display lettering, shaded from light to `color`, inside a dark contour.

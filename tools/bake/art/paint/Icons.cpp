@@ -10,6 +10,9 @@ namespace {
 
 constexpr double CAPTION_SIZE = 28;
 constexpr double CAPTION_MARGIN = 0.36;
+/// A tight caption's margin across: room for its outline alone, so that pictures set side by side, such as the digits
+/// of a number, read as one word.
+constexpr double TIGHT_CAPTION_MARGIN = 0.16;
 
 /// Adds a closed outline within -1 to 1 to the path.
 using Shape = void (*)(Canvas&);
@@ -167,12 +170,28 @@ std::vector<std::string> captionLines(const Layer& layer) {
     return split(text, '\n');
 }
 
+/// How wide a line is drawn, in font sizes: a tight caption's by its ink, which leaves out the room that the font keeps
+/// beside each letter.
+double lineWidth(const Layer& layer, std::string_view line) {
+    if (!layer.flag("tight")) return textWidth(line, 1);
+    const Span ink = inkSpan(line, 1);
+    return ink.right - ink.left;
+}
+
+/// How far a line is moved across so that its ink stands in the middle of a tight caption, in font sizes.
+double lineShift(const Layer& layer, std::string_view line) {
+    if (!layer.flag("tight")) return 0;
+    const Span ink = inkSpan(line, 1);
+    return -(ink.left + ink.right) / 2;
+}
+
 /// In font sizes.
 Point captionExtent(const Layer& layer) {
     const auto lines = captionLines(layer);
     double width = 0;
-    for (const auto& line : lines) width = std::max(width, textWidth(line, 1));
-    return {width + CAPTION_MARGIN, static_cast<double>(lines.size()) * 1.12 + CAPTION_MARGIN - 0.06};
+    for (const auto& line : lines) width = std::max(width, lineWidth(layer, line));
+    const double across = layer.flag("tight") ? TIGHT_CAPTION_MARGIN : CAPTION_MARGIN;
+    return {width + across, static_cast<double>(lines.size()) * 1.12 + CAPTION_MARGIN - 0.06};
 }
 
 void paintCaption(const Stage& stage) {
@@ -184,7 +203,8 @@ void paintCaption(const Stage& stage) {
     const auto lines = captionLines(layer);
     double row = (1 - static_cast<double>(lines.size())) / 2;
     for (const auto& line : lines) {
-        drawLettering(canvas, line, box.center() + Point{0, row++ * size * 1.12}, size, color, contour);
+        const Point center{lineShift(layer, line) * size, row++ * size * 1.12};
+        drawLettering(canvas, line, box.center() + center, size, color, contour);
     }
 }
 
