@@ -151,4 +151,52 @@ TEST(ItemLooks, TheNetherworldKingsHeartIsDarkNotAValentine) {
     EXPECT_LT(red, static_cast<long>(icon.pixels().size()) / 50) << "pixels of a valentine's red";
 }
 
+// The awakening's pieces are made one of another, so the player must tell each from the one it is made of: the crown
+// of power bears the jade it takes beside the plain crown, and the jade token is jade, not a string of beads.
+TEST(ItemLooks, EachOfTheAwakeningsPiecesHasAPictureOfItsOwn) {
+    constexpr int AWAKENING_PIECES = 12;
+    const auto recipes = allRecipes();
+    std::map<std::vector<std::string>, std::string> drawnFor;
+    for (const auto& item : rowsOf("item_data.json")) {
+        if (item.value("type", 0) != AWAKENING_PIECES) continue;
+        const std::string name = item.at("name");
+        const auto [other, fresh] = drawnFor.emplace(itemIconSigns(recipes, item.at("icon")), name);
+        EXPECT_TRUE(fresh) << name << " is drawn as " << other->second << " is";
+        if (name == "灵珏") EXPECT_EQ(itemIconSigns(recipes, item.at("icon")).front(), "jade");
+    }
+    EXPECT_GE(drawnFor.size(), 6U);
+}
+
+// What the player eats or drinks to heal, revive or rise is an elixir of the world (a flask of spirit dew among them),
+// and no item shows a fruit, a nut or
+// a miner's tool where its name says a potion, a pill or a stone.
+TEST(ItemLooks, NoItemIsDrawnAsAFruitOrAToolForWhatItsNameSays) {
+    const std::set<std::string> elixirs{"vial", "pill", "pills", "gourd", "sprout", "🍶"};
+    const std::set<std::string> foreign{"🍑", "🍇", "🍊", "🍎", "🍐", "🍒", "🫐", "🌰", "🍈", "🍏", "⛏", "🔨"};
+    const auto recipes = allRecipes();
+    for (const auto& item : rowsOf("item_data.json")) {
+        const std::string name = item.at("name");
+        const auto found = recipes.find(fmt::format("icons/items/{}.png", item.value("icon", 0)));
+        if (found == recipes.end()) continue;
+        const auto signs = shownSigns(found->second);
+        const std::string drawn = signs.empty() ? "" : signs.front();
+        EXPECT_FALSE(foreign.contains(drawn)) << name << " is drawn as " << drawn;
+        if (item.value("itemkind", "") == "药品") EXPECT_TRUE(elixirs.contains(drawn)) << name;
+    }
+}
+
+// A god companion's gift shows the god it is named for: the candle dragon's is the dragon holding up its candle, not
+// a candle alone.
+TEST(ItemLooks, TheCandleDragonsGiftIsTheDragonWithItsCandle) {
+    constexpr int CANDLE_DRAGON = 601;
+    const auto recipes = allRecipes();
+    for (const auto& god : rowsOf("pet_cfg.json")) {
+        if (god.at("id") != CANDLE_DRAGON) continue;
+        const auto signs = shownSigns(recipes.at(fmt::format("icons/skills/{}.png", god.at("pic_gift").get<int>())));
+        EXPECT_EQ(signs, (std::vector<std::string>{"🐉", "🕯"}));
+        return;
+    }
+    FAIL() << "no candle dragon";
+}
+
 }  // namespace

@@ -108,12 +108,12 @@ TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
         0.85);
 }
 
-// A pill (an item named 丹) is one of the world's elixirs: a fruit, a lotus, the alchemist's gourd or pills in a dish,
-// never a chemist's test tube or flask, the cup of the enlightenment tea, nor the beast or bird it raises drawn alone;
-// and the mount page's pill buttons and the step-jump prompt show the very pills they use.
+// A pill (an item named 丹) is one of the world's elixirs: the alchemist's gourd, the pill of growth or pills in a
+// dish, never a fruit or a nut to eat, a lotus, a chemist's test tube or flask, the cup of the enlightenment tea, nor
+// the beast or bird it raises drawn alone; and the mount page's pill buttons and the step-jump prompt show the very
+// pills they use.
 TEST(UiMarks, EveryPillIsAnElixirOfTheWorld) {
-    const std::set<std::string> elixirs{"gourd", "pill", "pills", "sprout", "vial", "🍑", "🍇", "🍊",
-                                        "🍎",    "🍐",   "🍒",    "🫐",     "🌰",   "🪷", "🍈", "🍏"};
+    const std::set<std::string> elixirs{"gourd", "pill", "pills", "sprout"};
     const auto recipes = artSample::allRecipes();
     const auto wordsOf = [&](const std::string& picture) {
         std::vector<std::vector<std::string>> words;
