@@ -193,6 +193,10 @@ TEST_F(GodPetWindows, EachStateHasItsPanel) {
     EXPECT_EQ(panel(), GodPetDevView::COMPLETE_PANEL);
     EXPECT_FALSE(isVisible("labFightGain"));
     inspect<GodPetMasterView>("complete");
+    // The mind skill writes its name where the others show a lettered picture: its letters are as tall as theirs,
+    // which their halo frames with a few pixels more.
+    const float pictured = widget("wtComplete/wtSkill/imgName").getHeight();
+    EXPECT_NEAR(widget("wtComplete/wtMind/labName").getHeight(), pictured, 8);
     // The mind skill has no name picture: its name is written under it.
     EXPECT_FALSE(textOf("wtComplete/wtMind/labName").empty());
 }
