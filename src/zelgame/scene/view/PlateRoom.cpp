@@ -15,6 +15,10 @@ namespace {
 
 using Boxes = std::vector<engine::Rect>;
 
+/// The least room between two plates side by side, and between one plate and the one above it.
+constexpr float APART_ACROSS = 8;
+constexpr float APART_UP = 3;
+
 void addShown(Boxes& boxes, const BaseSo& owner) {
     const auto plate = FigureUtil::titleOf(owner);
     if (plate && plate->isShown()) boxes.push_back(plate->getShownBox());
@@ -31,7 +35,7 @@ void yieldTo(Boxes& boxes, const std::vector<Ptr<Owner>>& owners, bool amongThem
         const engine::Rect own = plate->getShownBox();
         const auto lastYieldedTo = amongThemselves ? boxes.end() : boxes.begin() + static_cast<std::ptrdiff_t>(kept);
         plate->giveWay(std::any_of(boxes.begin(), lastYieldedTo,
-                                   [&own](const engine::Rect& other) { return own.intersects(other); }));
+                                   [&own](const engine::Rect& other) { return PlateRoom::meet(own, other); }));
         if (plate->isShown()) boxes.push_back(own);
     }
 }
@@ -46,6 +50,13 @@ std::vector<Ptr<Owner>> nearestFirst(std::vector<Ptr<Owner>> owners, const std::
 }
 
 }  // namespace
+
+bool PlateRoom::meet(const engine::Rect& one, const engine::Rect& other) {
+    if (one.isEmpty() || other.isEmpty()) return false;
+    const engine::Rect roomy(one.x - APART_ACROSS, one.y - APART_UP, one.width + 2 * APART_ACROSS,
+                             one.height + 2 * APART_UP);
+    return roomy.intersects(other);
+}
 
 void PlateRoom::update(const Owners& owners) {
     Boxes kept;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/Ptr.h"
+#include "platform/engine/math/Geometry.h"
 
 class BaseSo;
 class MonsterSo;
@@ -29,6 +30,10 @@ struct Owners {
     /// The bodies of the dead, until they fade.
     std::vector<Ptr<BaseSo>> fallen;
 };
+
+/// Whether two plates lie over one another, or so close that they read as one: two names side by side as one word, or
+/// a name under another's bar as if it were its own.
+bool meet(const engine::Rect& one, const engine::Rect& other);
 
 /// Plates move with their owners, so this runs a few times a second.
 void update(const Owners& owners);

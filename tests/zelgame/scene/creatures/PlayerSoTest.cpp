@@ -11,6 +11,7 @@
 #include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
 #include "zelgame/scene/scene_objects/RobotSo.h"
+#include "zelgame/scene/view/PlateRoom.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
 
@@ -236,9 +237,36 @@ TEST_F(Players, OfTwoPlatesThatMeetInACrowdTheOneNearerThePlayerShows) {
             if (plate(*hidden)->isShown()) continue;
             EXPECT_TRUE(std::ranges::any_of(crowd, [&](const BaseSo* shown) {
                 return plate(*shown)->isShown() &&
-                       plate(*shown)->getShownBox().intersects(plate(*hidden)->getShownBox());
+                       PlateRoom::meet(plate(*shown)->getShownBox(), plate(*hidden)->getShownBox());
             })) << "a name that gave way to none";
         }
+    }
+}
+
+// Two names side by side with no room between them read as one word ("灰狼灰狼"), and one under another's bar as if
+// the bar were its own: the farther gives way, as where they overlap.
+TEST_F(Players, OfTwoPlatesThatTouchTheFartherGivesWay) {
+    const auto plate = [](const BaseSo& so) { return FigureUtil::titleOf(so); };
+    const BaseSo& measured = see(monsterRecord("m0", near(-400, 200)));
+    advance(300ms);
+    const engine::Rect box = plate(measured)->getShownBox();
+    ASSERT_FALSE(box.isEmpty());
+    struct Case {
+        const char* how;
+        float across, up;
+        bool fartherShows;
+    };
+    // Each pair on a line of its own, the farther beyond the nearer as seen from the player.
+    float line = 100;
+    for (const auto& [how, across, up, fartherShows] :
+         {Case{"side by side", box.width + 2, 0, false}, Case{"one under the other", 0, -box.height - 1, false},
+          Case{"with room between", box.width + 24, 0, true}}) {
+        const BaseSo& nearer = see(monsterRecord(std::string("a ") + how, near(200, line)));
+        const BaseSo& farther = see(monsterRecord(std::string("b ") + how, near(200 + across, line + up)));
+        line -= 160;
+        advance(300ms);
+        EXPECT_TRUE(plate(nearer)->isShown()) << how;
+        EXPECT_EQ(plate(farther)->isShown(), fartherShows) << how;
     }
 }
 
