@@ -25,6 +25,8 @@ constexpr auto PAGE_LAYOUT = R"(<UI><Column fill="both" gap="12" justify="center
   <Label style="hint" text="点击道具查看详情"/>
 </Column></UI>)";
 
+/// Every frame below shows it, and each frame's picture takes a state of its own, so that the page's picture in each
+/// frame keeps a name of its own too.
 class TrialPage : public BaseView {
 public:
     explicit TrialPage(const ViewContext& context) : BaseView(context, PAGE_FILE) {}
@@ -145,10 +147,10 @@ TEST_F(TabFrames, TabsThatShareAPageReactivateItAndALockedTabIsRefused) {
     FrameTrialController::get().isRed = true;
     fireGlobalEvent(Event::UpdateFrameSmallRedDot{});
     EXPECT_TRUE(isVisible("tab2/redPot"));
-    inspect<SmallTrialFrame>();
+    inspect<SmallTrialFrame>("small");
     close<SmallTrialFrame>();
     open<TinyTrialFrame>();
-    inspect<TinyTrialFrame>();
+    inspect<TinyTrialFrame>("tiny");
 }
 
 TEST_F(TabFrames, AFullScreenPageGetsItsSubIndexFirstAndMayTakeOverTheCloseButton) {
@@ -156,7 +158,7 @@ TEST_F(TabFrames, AFullScreenPageGetsItsSubIndexFirstAndMayTakeOverTheCloseButto
     takeTrace();
     EXPECT_TRUE(frame.openTabViewByIndex(20, {3}));
     EXPECT_THAT(takeTrace(), ElementsAre("close", "open 7 3"));
-    inspect<FullTrialFrame>();
+    inspect<FullTrialFrame>("full screen");
 
     Owner page;
     frame.registerCloseButton({page, [&] { page.dropCallbacks(); }});
@@ -189,5 +191,5 @@ TEST_F(TabFrames, ARosterOffersOnlyOpenTabsAndTellsItsSubclassAfterEachChange) {
     FrameTrialController::get().isRed = true;
     fireGlobalEvent(Event::UpdateMasterRosterRedDot{});
     EXPECT_TRUE(isVisible("tab2/redPot"));
-    inspect<RosterTrialFrame>();
+    inspect<RosterTrialFrame>("roster");
 }
