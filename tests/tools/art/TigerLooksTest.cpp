@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ranges>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,31 @@ TEST(TigerLooks, ATigersMuzzleIsWhiteWhateverItsTrim) {
             << tiger.model << ": pixels of trim on its face";
     }
     EXPECT_GE(checked, 3);
+}
+
+// A wolf's, a fox's or a bear's muzzle takes its trim only where that is a muzzle's pale tone: in their portraits a
+// red or purple trim made a coloured ball of the nose. Such a muzzle is a lighter tone of the coat, and a strong trim,
+// here a probe of pure green, is no longer the muzzle's some 260 pixels of a portrait.
+TEST(TigerLooks, AnotherBeastsMuzzleIsNoBallOfAStrongTrim) {
+    constexpr std::uint32_t PROBE = 0xff00ff00;
+    const auto recipes = allRecipes();
+    int checked = 0;
+    for (const auto& [name, recipe] : recipes) {
+        if (!name.starts_with("icons/avatar/")) continue;
+        const std::string model = modelDrawnBy(recipes, name);
+        if (model.empty()) continue;
+        const art::Layer& figure = figureOf(recipes, std::stoi(model));
+        if (figure.kind() != "beast" || !std::set<std::string>{"wolf", "fox", "bear"}.contains(figure.word(0)))
+            continue;
+        ++checked;
+        auto portrait =
+            art::parseRecipes(fmt::format("p.png  beast {} 96x96 portrait=1 trim=#00ff00", figure.word(0)), "f")
+                .front();
+        portrait.layers.front().inherit(figure);
+        const art::Canvas canvas = art::paintRecipe(portrait, 0);
+        EXPECT_LT(std::ranges::count(canvas.pixels(), PROBE), 60) << name << ": pixels of its trim";
+    }
+    EXPECT_GE(checked, 5);
 }
 
 }  // namespace

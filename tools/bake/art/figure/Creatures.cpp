@@ -1,4 +1,6 @@
 // Four-legged beasts, which also serve as mounts, and slimes.
+#include <algorithm>
+
 #include "art/figure/Sculptors.h"
 #include "art/recipe/Named.h"
 
@@ -177,6 +179,15 @@ void addCatFace(const Beast& b, Vec head, Vec jaw, double side) {
                 stripe, {0, 0.7, 0.7});
 }
 
+/// How far towards the light a muzzle in the coat's tone is drawn.
+constexpr double LIGHTER_MUZZLE = 0.45;
+
+/// A tone that a muzzle may have: light and nearly grey, such as cream, ivory or a pale grey.
+bool paleTone(Color color) {
+    const double most = std::max({color.r, color.g, color.b}), least = std::min({color.r, color.g, color.b});
+    return most > 0.75 && most - least < 0.3;
+}
+
 void addBeastHead(const Beast& b, const Layer& layer) {
     const Species& k = b.kind;
     const Vec chest{0, k.back + 3, k.length + 2};
@@ -203,9 +214,14 @@ void addBeastHead(const Beast& b, const Layer& layer) {
                     GOLD.light(0.3), 4);
     }
     b.rig.solid({{head, k.head}, {nose, k.head * 0.52}}, b.coat.light(0.08), 6);
-    // A cat's muzzle is white whatever its trim.
-    const Color muzzle = k.mane ? b.coat.dark(0.2) : k.stripes ? WHITE.mix(b.coat, 0.1) : b.accent;
-    b.rig.patch({{nose, k.head * 0.48}}, muzzle, {0, 0.4, 1});
+    // A cat's muzzle is white whatever its trim. Other beasts take a pale trim as theirs; a strong one would make a
+    // coloured ball of the nose, so their muzzle is then a lighter tone of the coat, rimmed to keep the face's shape.
+    const bool coatToned = !k.mane && !k.stripes && !k.spines && !paleTone(b.accent);
+    const Color muzzle = k.mane      ? b.coat.dark(0.2)
+                         : k.stripes ? WHITE.mix(b.coat, 0.1)
+                         : coatToned ? b.coat.light(LIGHTER_MUZZLE)
+                                     : b.accent;
+    b.rig.patch({{nose, k.head * 0.48}}, muzzle, {0, 0.4, 1}, coatToned);
     b.rig.patch({{nose + Vec{0, 2.5, k.head * 0.36}, k.head * 0.15}}, INK, {0, 0.3, 1});
     addEyes(b.rig, {head + SKYWARD, k.head * 1.05}, 0.8, layer.color("eyes", "#e0a030"), suffers(b.moment));
     for (const double side : {-1.0, 1.0}) {
