@@ -185,6 +185,20 @@ TEST(ItemLooks, NoItemIsDrawnAsAFruitOrAToolForWhatItsNameSays) {
     }
 }
 
+// A necklace (a 项链, or the reborn's 链) is the chain of pearls and its gem: a string of prayer beads in its place
+// reads, at a list cell's size, as a folding fan.
+TEST(ItemLooks, ANecklaceIsDrawnAsANecklace) {
+    const auto recipes = allRecipes();
+    int necklaces = 0;
+    for (const auto& item : rowsOf("item_data.json")) {
+        const std::string name = item.at("name");
+        if (!name.ends_with("链")) continue;
+        ++necklaces;
+        EXPECT_EQ(itemIconSigns(recipes, item.at("icon")).front(), "necklace") << name;
+    }
+    EXPECT_GE(necklaces, 8);
+}
+
 // A god companion's gift shows the god it is named for: the candle dragon's is the dragon holding up its candle, not
 // a candle alone.
 TEST(ItemLooks, TheCandleDragonsGiftIsTheDragonWithItsCandle) {

@@ -104,7 +104,7 @@ TEST(UiMarks, TheWorldsBuildingsAndGarmentsFillTheirPlaceWhole) {
          "bracers",     "phoenix",     "coin",      "purse",    "token",   "jade",      "crystal",  "pendant",
          "hairpin",     "sachet",      "talisman",  "winejar",  "vase",    "earring",   "ring",     "medal",
          "lotterycard", "thunderdrum", "stardust",  "souljade", "fortune", "moneycard", "exp",      "charmexp",
-         "skillexp",    "xinfaexp",    "dumplings", "warmerit"},
+         "skillexp",    "xinfaexp",    "dumplings", "warmerit", "necklace"},
         0.85);
 }
 

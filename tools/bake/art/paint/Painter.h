@@ -45,8 +45,8 @@ bool drawCreature(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's moneys, treasures and keepsakes, fitted into a box: "coin" (the cash coin with its square
 /// hole), "purse" (a purse of coins), "token" (a tablet of command), "jade" (a disc of spirit jade), "crystal" (a
 /// cluster of spirit crystal), "pendant" (a jade pendant on its cord), "hairpin", "sachet" (a scented pouch) or
-/// "talisman" (a paper charm), "winejar", "vase" (a lidded jar of blue-and-white porcelain) or "earring". False when
-/// the name is none of them.
+/// "talisman" (a paper charm), "winejar", "vase" (a lidded jar of blue-and-white porcelain), "earring" or "necklace"
+/// (pearls on a golden chain, a red gem at its foot). False when the name is none of them.
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's elixirs, fitted into a box: "gourd" (the alchemist's gourd of pills), "pill" (one in a
 /// dish), "pills" (three), "sprout" (the pill of growth) or "vial" (the medicine bottle of life). False when the name

@@ -279,6 +279,39 @@ void earring(Canvas& c) {
     c.move({-7, 16}).curve({-9, 28}, {-5, 38}).stroke(WHITE.alpha(0.6), 2.4);
 }
 
+/// A point of the quadratic curve from `from` to `to` bent towards `control`, at a share of the way along it.
+Point alongCurve(Point from, Point control, Point to, double share) {
+    const double rest = 1 - share;
+    return from * (rest * rest) + control * (2 * rest * share) + to * (share * share);
+}
+
+/// A necklace: a golden chain strung with pearls, hung in a deep curve, and a red gem on a golden mount at its foot.
+void necklace(Canvas& c) {
+    constexpr Point LEFT{-36, -44}, RIGHT{36, -44}, FOOT{0, 16}, GEM{0, 32};
+    constexpr Point LEFT_BEND{-44, 14}, RIGHT_BEND{44, 14};
+    constexpr Color PEARL = rgb(0xf6eedc);
+    constexpr int PEARLS = 5;
+    const auto chain = [&] { c.move(LEFT).curve(LEFT_BEND, FOOT).curve(RIGHT_BEND, RIGHT); };
+    chain();
+    c.stroke(INK.alpha(0.8), 7);
+    chain();
+    c.stroke(Brush::linear(LEFT, FOOT, {BRASS.light(0.5), BRASS, BRASS.dark(0.2)}), 4);
+    for (int i = 1; i <= PEARLS; ++i) {
+        const double share = static_cast<double>(i) / (PEARLS + 1);
+        for (const Point bead :
+             {alongCurve(LEFT, LEFT_BEND, FOOT, share), alongCurve(RIGHT, RIGHT_BEND, FOOT, share)}) {
+            c.circle(bead, 4.6);
+            lit(c, around(bead, 4.6), PEARL, 1);
+        }
+    }
+    c.circle(FOOT, 6);
+    lit(c, around(FOOT, 6), BRASS, 1.2);
+    c.move(GEM + Point{0, -15}).line(GEM + Point{13, 0}).line(GEM + Point{0, 17}).line(GEM + Point{-13, 0}).close();
+    c.outlined(Brush::radial(GEM + Point{-5, -6}, 24, {TASSEL_RED.light(0.55), TASSEL_RED, TASSEL_RED.dark(0.5)}),
+               TASSEL_RED.dark(0.7), 1.4);
+    c.move(GEM + Point{-6, -3}).line(GEM + Point{0, -10}).stroke(WHITE.alpha(0.7), 2.2);
+}
+
 }  // namespace
 
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box) {
@@ -286,6 +319,7 @@ bool drawTreasure(Canvas& canvas, std::string_view name, Box box) {
         {"coin", coin},         {"purse", purse},     {"token", token},     {"jade", jade},
         {"crystal", crystal},   {"pendant", pendant}, {"hairpin", hairpin}, {"sachet", sachet},
         {"talisman", talisman}, {"winejar", wineJar}, {"vase", vase},       {"earring", earring},
+        {"necklace", necklace},
     };
     return drawFitted(TREASURES, name, canvas, box);
 }
