@@ -8,6 +8,7 @@
 #include "core/GameConsts.h"
 #include "core/net/Net.h"
 #include "devserver/topics/story/Story.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/net/Frame.h"
@@ -68,7 +69,10 @@
 #include "zelgame/scene/model/vo/DynamicNPCVo.h"
 #include "zelgame/scene/model/vo/PetVo.h"
 #include "zelgame/scene/scene_objects/DynamicNPCSo.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/subcontroller/TargetController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/view/SceneView.h"
 #include "zelgame/scene/view/camera/CameraControl.h"
 #include "zelgame/task/TaskController.h"
@@ -730,6 +734,28 @@ TEST_F(Guiding, TheStoryDungeonsScenesPlayAsItIsEnteredItsMonstersFallACompanion
     SceneController::get().playerGatherTask(STORY_HERB);
     advanceUntil([&] { return hasStarted(ON_GATHERED); });
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
+}
+
+// Two players on the story's errand go for the same herb: the one who gets there second gathers another in its place,
+// and is not left standing beside the spot where it grew.
+TEST_F(Guiding, AHerbGatheredByAnotherOnTheWayGivesWayToAnotherOfItsKind) {
+    constexpr int FIELD = 102;
+    constexpr int DEW_HERB = 3001;
+    gm(fmt::format("map {}", FIELD));
+    advanceUntil([] { return MainPlayData::get().mapId == FIELD && !game().ui().isOpened("LoadingView"); });
+    OnHookController::get().stopOnHook();
+    advanceUntil([] { return !TargetController::getGatherTarget(DEW_HERB).empty(); });
+    const std::string herb = TargetController::getGatherTarget(DEW_HERB);
+    SceneController::get().playerGatherTask(DEW_HERB);
+    advance(0.5s);
+    ASSERT_TRUE(SceneController::getMainPlayerSo()->isMoveState()) << "the herb stands beyond reach";
+
+    dev::World& world = server.topic<dev::World>();
+    const auto taken = world.find(herb);
+    ASSERT_TRUE(taken);
+    world.remove(*taken);
+    advanceUntil([] { return MainPlayerStateUtil::getPlayerIsGather(); });
+    EXPECT_NE(SceneController::getMainPlayerSo()->getTargetID(), herb);
 }
 
 TEST_F(StoryOverSockets, TheGorgesMasterComesOutToMeetThePlayerAsItsDungeonBeginsAndTheFightFollows) {

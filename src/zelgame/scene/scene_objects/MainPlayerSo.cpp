@@ -258,18 +258,33 @@ void MainPlayerSo::stopDizzy() {
 
 // Gathering.
 
-void MainPlayerSo::sendGatherCMD(const std::string& targetId) {
-    // What has gone, as on the way to it, is not chosen.
+namespace {
+
+Ptr<MonsterVo> gatherable(const std::string& targetId) {
     const auto view = SceneView::instance();
     const auto target = view ? view->getObject(targetId) : nullptr;
-    const auto monster = target ? target->getVo().as<MonsterVo>() : nullptr;
-    if (!monster) return;
+    return target ? target->getVo().as<MonsterVo>() : nullptr;
+}
+
+}  // namespace
+
+bool MainPlayerSo::sendGatherCMD(const std::string& targetId) {
+    // What has gone, as on the way to it, is not chosen.
+    const auto monster = gatherable(targetId);
+    if (!monster) return false;
     setTargetID(targetId);
     SceneController::sendBattleSkill(monster->getCollectSkillId(), monster->getPosition(), getPosition(), {targetId});
+    return true;
 }
 
 void MainPlayerSo::doMovePathAndGather(std::vector<PathPoint> path, const std::string& targetId) {
-    doMovePath(std::move(path), {this, [this, targetId] { sendGatherCMD(targetId); }});
+    const auto monster = gatherable(targetId);
+    const int kind = monster ? monster->getConfigID() : 0;
+    doMovePath(std::move(path), {this, [this, targetId, kind] {
+                                     // Left standing with nothing to do, the player would wait for ever.
+                                     if (!sendGatherCMD(targetId) && kind != 0)
+                                         SceneController::get().playerGatherTask(kind);
+                                 }});
 }
 
 GatherInfo MainPlayerSo::getGatherInfo() const {

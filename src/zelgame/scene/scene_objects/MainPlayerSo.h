@@ -58,7 +58,9 @@ public:
 
     // Gathering. It begins when the server answers.
 
-    void sendGatherCMD(const std::string& targetId);
+    /// False when the thing has gone, and nothing is sent.
+    bool sendGatherCMD(const std::string& targetId);
+    /// Walks to the thing and gathers it; one that another gathered on the way gives way to one of its kind in sight.
     void doMovePathAndGather(std::vector<PathPoint> path, const std::string& targetId);
     GatherInfo getGatherInfo() const;
 
