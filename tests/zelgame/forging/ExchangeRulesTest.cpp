@@ -21,11 +21,11 @@ protected:
 
 TEST_F(ExchangeRules, EntriesOfTheOtherSexAreNotOfferedAndTheExchangeableComeFirst) {
     offer(1);
-    EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_EQ(order(), (std::vector<int>{1, 2, 6, 5, 3}));
     hold(2180001, 2);
     hold(2180003, 2);
     hold(2180004, 2);
-    EXPECT_EQ(order(), (std::vector<int>{3, 1, 2, 5}));
+    EXPECT_EQ(order(), (std::vector<int>{6, 1, 2, 5, 3}));
     receive(SC_EXCHANGE_INFO{.list = {{2, 5}, {77, 1}}});
     hold(2010001, 4);
     hold(2020001, 2);
@@ -33,7 +33,7 @@ TEST_F(ExchangeRules, EntriesOfTheOtherSexAreNotOfferedAndTheExchangeableComeFir
     EXPECT_EQ(rows.back().id, 2) << "without times left it goes after every entry with some";
     EXPECT_FALSE(rows.back().canExchange());
     offer(2);
-    EXPECT_EQ(order().size(), 4U);
+    EXPECT_EQ(order().size(), 5U);
     EXPECT_EQ(model().getExchangedNum(77), 1) << "a count for an unknown entry is kept, and shown nowhere";
 }
 

@@ -3,6 +3,7 @@
 #include "core/utils/Lang.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ExchangeProtocol.h"
+#include "schema/item_data.h"
 #include "support/RowLook.h"
 #include "texts/common.h"
 #include "texts/forging.h"
@@ -14,8 +15,8 @@ namespace {
 
 class ExchangeWindow : public Smithing {
 protected:
-    void openExchange() {
-        MainPlayData::get().sex = 1;
+    void openExchange(int sex = 1) {
+        MainPlayData::get().sex = sex;
         ExchangeController::get().csExchangeInfo();
         ExchangeController::get().openEnter();
         advance(1s);
@@ -44,7 +45,7 @@ TEST_F(ExchangeWindow, AnExchangeableEntryIsSentAndOneWithoutTimesSaysSo) {
     widget<zel::PagedGridView>("pgvList").jumpToBottom();
     step();
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvList"))) << "at the end";
-    click("pgvList/3/btnExchange");
+    click("pgvList/4/btnExchange");
     EXPECT_TRUE(sent<CS_REQUEST_EXCHANGE>().empty());
     EXPECT_TRUE(showsText(lang(text::ExchangeNoTimes)));
 
@@ -59,6 +60,28 @@ TEST_F(ExchangeWindow, WhatIsHeldOfAMaterialStaysOnOneLineBelowItsCell) {
     openExchange();
     ASSERT_TRUE(showsText("71100")) << "the copper held, beside the 50000 that the fifth entry needs";
     inspect<ExchangeView>("held");
+}
+
+// A fragment is traded for fragments of its own kind: companions' shards for a companion's shard, the fashion
+// fragment for a dress's, and never three companions' shards for a robe. Each player sees the rows of their sex.
+TEST_F(ExchangeWindow, AFragmentIsTradedOnlyForFragmentsOfItsOwnKind) {
+    const auto kindOf = [](int tid) { return ConfigManager::getItemData(tid)->subtype; };
+    const auto isFragment = [](int tid) { return ConfigManager::getItemData(tid)->name.ends_with("碎片"); };
+    int fragments = 0;
+    for (const int sex : {1, 2}) {
+        openExchange(sex);
+        receive(SC_EXCHANGE_INFO{});
+        for (const ExchangeEntry& entry : ExchangeController::getModel().getNeededDataInUI()) {
+            for (const RewardRecord& material : entry.materials) {
+                if (!isFragment(material.tid)) continue;
+                ++fragments;
+                EXPECT_EQ(kindOf(material.tid), kindOf(entry.reward.tid))
+                    << "entry " << entry.id << " makes " << ConfigManager::getItemData(entry.reward.tid)->name;
+            }
+        }
+        close<ExchangeView>();
+    }
+    EXPECT_GE(fragments, 4);
 }
 
 }  // namespace
