@@ -31,4 +31,28 @@ TEST(PersonLooks, ABeardedMansPortraitShowsHisMouth) {
     EXPECT_GE(mouthPixels("beard=1"), shaven * 3 / 4);
 }
 
+/// The pixels of a grey-skinned figure's portrait under pointed ears that are the pink inside a fox maiden's ears.
+int pinkInsideTheEars(const std::string& kind) {
+    const auto recipe = art::parseRecipes(
+        "p.png  " + kind + " #8c9094 hair=#707478 skin=#a4a8ac hat=ears style=short 200x200 facing=5 portrait=1", "f");
+    const art::Canvas face = art::paintRecipe(recipe.front(), 0);
+    int pink = 0;
+    // The ears stand above the eyes, the cheeks and the mouth.
+    const std::size_t above = face.pixels().size() * 2 / 5;
+    for (std::size_t at = 0; at < above; ++at) {
+        const std::uint32_t pixel = face.pixels()[at];
+        const int alpha = static_cast<int>(pixel >> 24), red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff,
+                  blue = pixel & 0xff;
+        if (alpha > 250 && red > green + 40 && red > blue + 30) ++pink;
+    }
+    return pink;
+}
+
+// A man's pointed ears are an imp's or a demon's, lined in his skin's darker tone: pink inside, the grey 石魈 was a
+// cat. A fox maiden's stay pink.
+TEST(PersonLooks, OnlyAWomansPointedEarsArePinkInside) {
+    EXPECT_GT(pinkInsideTheEars("woman"), 20);
+    EXPECT_EQ(pinkInsideTheEars("man"), 0);
+}
+
 }  // namespace

@@ -158,11 +158,13 @@ const Names<void (*)(const Person&)> HATS{
              p.rig.chain({{p.head(s * 12, 13, 4), 4.5}, {p.head(s * 22, 20, 5), 3.5}, {p.head(s * 21, 34, 7), 0.5}},
                          PARCHMENT, 5);
      }},
+    // A fox maiden's ears are pink inside; a man's pointed ears, an imp's or a demon's, are his skin's darker tone.
     {"ears",
      [](const Person& p) {
+         const Color inside = p.woman ? rgb(0xf3b0b6) : p.skin.dark(0.3);
          for (const double s : {-1.0, 1.0}) {
              p.rig.solid({{p.head(s * 10, 15, 1), 6}, {p.head(s * 16, 30, 1), 0.5}}, p.hair);
-             p.rig.patch({{p.head(s * 12, 20, 3), 2.6}, {p.head(s * 15, 27, 2), 0.3}}, rgb(0xf3b0b6), AHEAD);
+             p.rig.patch({{p.head(s * 12, 20, 3), 2.6}, {p.head(s * 15, 27, 2), 0.3}}, inside, AHEAD);
          }
      }},
 };
