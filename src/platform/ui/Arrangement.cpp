@@ -194,20 +194,20 @@ private:
     Children _children;
 };
 
-Size measureStack(const Widget& container, float maxWidth) {
+}  // namespace
+
+Size measureStacked(const std::vector<Ptr<Widget>>& children, float maxWidth) {
     Size size;
-    for (const auto child : childrenInFlow(container)) {
+    for (const auto child : children) {
         const auto needed = outerSize(*child, maxWidth);
         size = {std::max(size.width, needed.width), std::max(size.height, needed.height)};
     }
     return size;
 }
 
-}  // namespace
-
 Size measureChildren(const Widget& container, float maxWidth) {
     const auto flow = container.getBox().flow;
-    if (flow == Flow::Stack) return measureStack(container, maxWidth);
+    if (flow == Flow::Stack) return measureStacked(childrenInFlow(container), maxWidth);
     return flow == Flow::Grid ? Grid(container).measure(maxWidth) : Line(container).measure(maxWidth);
 }
 

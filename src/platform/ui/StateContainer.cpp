@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
+#include "platform/ui/Arrangement.h"
 #include "platform/ui/format/Attributes.h"
 
 namespace zel {
@@ -31,6 +32,15 @@ Ptr<Widget> StateContainer::getPage(int state) const {
         if (isOnPage(*child, state)) return child;
     }
     return nullptr;
+}
+
+Size StateContainer::measureContent(float maxWidth) {
+    if (getBox().flow != Flow::Stack) return Widget::measureContent(maxWidth);
+    auto shown = getWidgets();
+    std::erase_if(shown, [&](Ptr<Widget> child) {
+        return child->getBox().floats || (!pagesOf(*child).empty() && !isOnPage(*child, getState()));
+    });
+    return measureStacked(shown, maxWidth);
 }
 
 void StateContainer::applyAttributes(const Attributes& attributes) {

@@ -5,7 +5,8 @@
 
 namespace zel {
 
-/// A child belongs to the pages that its `page` attribute lists; one without it shows on all of them.
+/// A child belongs to the pages that its `page` attribute lists; one without it shows on all of them. The container
+/// takes the size of the page shown, so that a short page leaves no room for a tall hidden one.
 class StateContainer : public Widget {
 public:
     static constexpr std::string_view TYPE = "StateContainer";
@@ -20,6 +21,7 @@ protected:
     void applyAttributes(const Attributes& attributes) override;
     void copyState(const Widget& source) override;
     void onLoaded() override;
+    Size measureContent(float maxWidth) override;
 
 private:
     std::optional<int> _state;

@@ -257,6 +257,21 @@ TEST_F(GoddessWindows, TheMasterStartsAndConvenesOnceEveryFiveSeconds) {
     EXPECT_EQ(sent<CS_CONVENE_GUILD_MEMBERS>().size(), 2U);
 }
 
+TEST_F(GoddessWindows, ThePanelIsAsTallAsThePageItShows) {
+    constexpr float FRAME_BELOW = 24;  // the panel's own padding under its last row
+    receive(SC_PLAYER_GUILD{.guild_id = "7", .job = MASTER});
+    receive(panel(0, 1));
+    open<DefendGoddessTraceView>();
+    const auto panelBottom = [this] { return widget("panel").getDerivedRect().y; };
+    EXPECT_LE(widget("btn_Assemble").getDerivedRect().y - panelBottom(), FRAME_BELOW)
+        << "no room is kept below the start for the hidden fight";
+
+    fight(1, 0);
+    step();
+    EXPECT_LE(widget("wtSkill1").getDerivedRect().y - panelBottom(), FRAME_BELOW) << "the fight's skills end it";
+    EXPECT_GE(widget("wtSkill1").getDerivedRect().y, panelBottom());
+}
+
 TEST_F(GoddessWindows, LeavingAFightAsksFirst) {
     receive(panel(0, 1));
     open<DefendGoddessTraceView>();
