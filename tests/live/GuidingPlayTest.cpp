@@ -522,7 +522,7 @@ TEST_F(Guiding, TheSkillBoxFunctionGuidesEveryFirstOpeningAndPutsAWonSkillOnTheC
         advanceUntil([this] { return isOpen<PetSkillGainView>() && isVisible("guideBtn"); });
         EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 2));
         if (openings == 0) {
-            advance(1s);
+            advance(2s);  // past the opening's own message
             inspect<PetSkillGainView>("guide");
         }
         tapArrow();

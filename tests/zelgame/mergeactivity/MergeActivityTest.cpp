@@ -48,6 +48,14 @@ MergeActivityModel& model() {
     return MergeActivityController::getModel();
 }
 
+/// The consume ranking's awards as the merge days pay them: the first three places apart, then the rest of the ten.
+std::vector<MergeConsumeRankAward> consumeBands() {
+    return {{.min_rank = 1, .max_rank = 1, .award = {{.tid = STONE, .num = 9}}},
+            {.min_rank = 2, .max_rank = 2, .award = {{.tid = STONE, .num = 6}}},
+            {.min_rank = 3, .max_rank = 3, .award = {{.tid = STONE, .num = 4}}},
+            {.min_rank = 4, .max_rank = 10, .award = {{.tid = PILL, .num = 1}}}};
+}
+
 std::vector<int> tabIds() {
     std::vector<int> ids;
     for (const auto& tab : Merge::ShownTabList()) ids.push_back(tab.id);
@@ -491,10 +499,7 @@ TEST_F(MergeActivity, ConsumeTargetsSortByStateAndThePageShowsTheCurrentOne) {
     mergedOn(2);
     receive(SC_MERGE_CONSUME_DATA{.end_time = endTime(),
                                   .pet_ids = {601, 603},
-                                  .rank_awards = {{.min_rank = 1, .max_rank = 1, .award = {{.tid = STONE, .num = 9}}},
-                                                  {.min_rank = 2, .max_rank = 2, .award = {{.tid = STONE, .num = 6}}},
-                                                  {.min_rank = 3, .max_rank = 3, .award = {{.tid = STONE, .num = 4}}},
-                                                  {.min_rank = 4, .max_rank = 10, .award = {{.tid = PILL, .num = 1}}}},
+                                  .rank_awards = consumeBands(),
                                   .consume_awards = {{.id = 1, .limit = 100, .award = {{.tid = STONE, .num = 1}}},
                                                      {.id = 2, .limit = 500, .award = {{.tid = STONE, .num = 2}}},
                                                      {.id = 3, .limit = 1000, .award = {{.tid = STONE, .num = 3}}}},
@@ -560,7 +565,7 @@ TEST_F(MergeActivity, TheConsumePagesFeaturedPetStandsWholeInItsCard) {
     mergedOn(2);
     receive(SC_MERGE_CONSUME_DATA{.end_time = endTime(),
                                   .pet_ids = {601, 603},
-                                  .rank_awards = {{.min_rank = 1, .max_rank = 1, .award = {{.tid = STONE, .num = 9}}}},
+                                  .rank_awards = consumeBands(),
                                   .consume_awards = {{.id = 1, .limit = 1000, .award = {{.tid = STONE, .num = 2}}}}});
     openMerge(Merge::MergeConsumeRank);
     receive(SC_MERGE_CONSUME_INFO{.top_name = "百里长风云起", .player_consume = 600});

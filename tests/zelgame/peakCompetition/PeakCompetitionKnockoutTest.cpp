@@ -28,7 +28,7 @@ protected:
     static constexpr const char* OPPONENT = "77";
     static constexpr int OPPONENT_AVATAR = 1002;
 
-    void startMatch(std::int64_t ownHp = 80, int countDown = 0) {
+    void startMatch(std::int64_t ownHp = 80, int countDown = 0, int secondsToFight = 7) {
         // In the ring, whose map hides the HUD's corners.
         constexpr int RING_MAP = 9303;
         changeMap(RING_MAP, {640, 480});
@@ -65,7 +65,7 @@ protected:
                                                     .max_hp = 50},
                                           .pet_a_join = 0,
                                           .pet_b_join = 1,
-                                          .end_time = now() + 7,
+                                          .end_time = now() + secondsToFight,
                                           .count_down = countDown});
         advance(0.1s);
     }
@@ -101,12 +101,17 @@ TEST_F(PeakCompetitionKnockout, AFighterBackInARunningFightIsNotToldAgainThatItB
 }
 
 TEST_F(PeakCompetitionKnockout, AMatchCountsInAndAKnockOutPlaysBeforeItsResult) {
-    startMatch(80, 3);
+    constexpr int MATCH_SECONDS = 60;
+    startMatch(80, 3, MATCH_SECONDS);
     ASSERT_TRUE(isOpen<PeakCompetitionBeginCountDownView>());
     inspect<PeakCompetitionBeginCountDownView>();
     advance(4s);
     EXPECT_FALSE(isOpen<PeakCompetitionBeginCountDownView>()) << "three digits, one a second";
 
+    // The opponent falls well into the match, once the call to fight has passed.
+    letMessagesPass();
+    advance(20s);
+    receive(SC_MELEE1V1_KNOCKOUT_HP_UP{.player_id = OPPONENT, .hp = 0, .max_hp = 100});
     receive(SC_MELEE1V1_KNOCKOUT_RESULT{.result = 1, .place = 2, .knock_out = 1});
     advance(0.1s);
     ASSERT_TRUE(isOpen<PeakCompetitionSingleCombatKoView>());

@@ -347,10 +347,11 @@ TEST_F(SkillBoxes, AGainWindowHoldsTheFlightsBackUntilItConfirmsItself) {
     click("btnOpen");
     opened(1, ORANGE_XINFA, 4, 5);
     ASSERT_TRUE(isOpen<PetSkillGainView>());
+    advance(2s);  // the opening's own message of the stones passes
     inspect<PetSkillGainView>();
     EXPECT_LT(shareOfTheLettersUnderTheGlow(game().director(), widget("wtTitle")), ONLY_THE_EDGES) << "the title reads";
     EXPECT_EQ(textOf("labName"), "守心真诀卷");
-    advance(29.5s);
+    advance(27.5s);
     EXPECT_TRUE(isOpen<PetSkillGainView>());
     advance(1s);
     EXPECT_FALSE(isOpen<PetSkillGainView>());
