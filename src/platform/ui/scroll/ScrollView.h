@@ -130,6 +130,11 @@ protected:
     void onExit() override;
 
 private:
+    /// Rounding in a list's lengths does not cost it a step of its own.
+    static constexpr float STEP_TOLERANCE = 0.01F;
+    /// How long a bar that has just moved takes to fade back to its resting look.
+    static constexpr float SCROLL_BAR_FADE_SECONDS = 0.8F;
+
     /// Where an item begins and ends along the content.
     struct Span {
         float start;

@@ -1,0 +1,148 @@
+// Where a view that ends on whole items or whole lines ends, so that nothing is cut across at its foot.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/ui/scroll/ScrollView.h"
+
+namespace zel {
+namespace {
+
+/// Parts that overlap by no more than this are not cut by a line between them.
+constexpr float PART_TOLERANCE = 1;
+
+/// Where a part of the content begins and ends along it, from its start.
+struct PartSpan {
+    float start;
+    float end;
+    bool keepsWithNext;
+};
+
+/// A part that belongs with what follows it takes in the part that begins next after it.
+void joinToWhatFollows(std::vector<PartSpan>& parts) {
+    std::ranges::sort(parts, {}, &PartSpan::start);
+    for (PartSpan& part : parts) {
+        if (!part.keepsWithNext) continue;
+        const auto next = std::ranges::find_if(
+            parts, [&part](const PartSpan& other) { return other.start >= part.end - PART_TOLERANCE; });
+        if (next != parts.end()) part.end = std::max(part.end, next->end);
+    }
+}
+
+/// How far from `from` the view ends at the latest, within `length`, on a line that cuts no part; none when no part
+/// ends whole within it.
+std::optional<float> endBetweenParts(std::vector<PartSpan> parts, float from, float length) {
+    joinToWhatFollows(parts);
+    const auto cuts = [&parts](float line) {
+        return std::ranges::any_of(parts, [line](const PartSpan& part) {
+            return part.start < line - PART_TOLERANCE && part.end > line + PART_TOLERANCE;
+        });
+    };
+    std::optional<float> latest;
+    for (const PartSpan& part : parts) {
+        const float end = part.end - from;
+        if (end <= PART_TOLERANCE || end > length + PART_TOLERANCE || (latest && end <= *latest) || cuts(part.end)) {
+            continue;
+        }
+        latest = std::min(end, length);
+    }
+    return latest;
+}
+
+}  // namespace
+
+Size ScrollView::measureContent(float maxWidth) {
+    const Size inner = measureInner(maxWidth);
+    const float padding = lengthOf(grown({}, getBox().padding));
+    if (!_maxLength) return sizeOf(0, breadthOf(inner));
+    const float room = *_maxLength - padding;
+    if (lengthOf(inner) <= room) return inner;
+    const auto whole = _endsOnWholeItem ? endOfWholeItemsWithin(room, breadthOf(inner), 0) : std::nullopt;
+    return sizeOf(whole.value_or(room), breadthOf(inner));
+}
+
+void ScrollView::setEndsOnWholeItem(bool ends) {
+    _endsOnWholeItem = ends;
+    requestLayout();
+}
+
+Rect ScrollView::takenPartOf(const Rect& frame) {
+    _sideRoom = 0;
+    if (!(_endsOnWholeItem || _endsOnWholeLine) || _maxLength) return frame;
+    const Size room = shrunk(Rect(Vec2(), frame.size()), getBox().padding).size();
+    if (lengthOf(measureInner(room.width)) <= lengthOf(room)) return frame;
+    const float resting = std::max(0.0F, std::round(_scroller.destination()));
+    const auto whole = _endsOnWholeLine ? endOfWholeLinesWithin(room, resting)
+                                        : endOfWholeItemsWithin(lengthOf(room), breadthOf(room), resting);
+    if (!whole) return frame;
+    const float unused = lengthOf(room) - *whole;
+    // An upright view keeps its top, and what lies below its last whole item stays empty. A sideways one stands in
+    // the middle of its frame, the room on either side left for the signs of more.
+    if (isVertical()) return {frame.x, frame.y + unused, frame.width, frame.height - unused};
+    _sideRoom = std::floor(unused / 2);
+    return {frame.x + _sideRoom, frame.y, frame.width - unused, frame.height};
+}
+
+std::vector<ScrollView::Span> ScrollView::itemSpans(float breadth) {
+    // In a grid a span is a line of cells, as long as its longest.
+    const Box& inner = _container->getBox();
+    const bool isGrid = inner.flow == Flow::Grid;
+    if (isGrid && !isVertical()) return {};
+    const int perLine = isGrid ? std::max(1, inner.columns) : 1;
+    const float across =
+        std::floor((breadth - inner.gap.x * static_cast<float>(perLine - 1)) / static_cast<float>(perLine));
+    const float gap = isVertical() ? inner.gap.y : inner.gap.x;
+    const float lead = isVertical() ? inner.padding.top : inner.padding.left;
+    std::vector<Span> spans;
+    int placed = 0;
+    for (const auto& item : _container->getWidgets()) {
+        const Box& box = item->getBox();
+        if (box.floats || (!item->isVisible() && !box.keepsSpace)) continue;
+        const float margins = isVertical() ? box.margin.top + box.margin.bottom : box.margin.left + box.margin.right;
+        const float length = lengthOf(item->measure(isVertical() ? across : UNBOUNDED)) + margins;
+        if (placed++ % perLine == 0) {
+            const float start = spans.empty() ? lead : spans.back().end + gap;
+            spans.push_back({start, start});
+        }
+        spans.back().end = std::max(spans.back().end, spans.back().start + length);
+    }
+    return spans;
+}
+
+std::optional<float> ScrollView::endOfWholeItemsWithin(float length, float breadth, float from) {
+    const auto spans = itemSpans(breadth);
+    // Items of differing lengths are counted from the one at the top of the view, where it rests on one.
+    const auto startsThere = [from](const Span& span) { return std::abs(span.start - from) < 1; };
+    if (from > 0 && std::ranges::none_of(spans, startsThere)) from = 0;
+    std::optional<float> lastWhole;
+    for (const Span& span : spans) {
+        if (span.start < from - 1) continue;
+        if (span.end - from > length) break;
+        lastWhole = span.end - from;
+    }
+    return lastWhole;
+}
+
+std::optional<float> ScrollView::endOfWholeLinesWithin(Size room, float from) {
+    // The content is laid out as it will be shown: the view's length changes nothing of it.
+    const float length = lengthOf(measureInner(room.width));
+    _container->place({Vec2(), sizeOf(length, breadthOf(room))});
+    std::vector<WholePart> parts;
+    for (const auto& item : _container->getWidgets()) {
+        if (item->isVisible()) item->addWholeParts(parts, item->getNodeToParentTransform());
+    }
+    std::vector<PartSpan> spans;
+    for (const WholePart& part : parts) {
+        const Rect& frame = part.frame;
+        spans.push_back(isVertical() ? PartSpan{length - frame.top(), length - frame.y, part.keepsWithNext}
+                                     : PartSpan{frame.x, frame.right(), part.keepsWithNext});
+    }
+    return endBetweenParts(std::move(spans), from, lengthOf(room));
+}
+
+void ScrollView::addWholeParts(std::vector<WholePart>& parts, const engine::Affine& toSpace) {
+    addWholePart(parts, toSpace, getLocalBounds());
+}
+
+}  // namespace zel
