@@ -75,6 +75,11 @@ protected:
 };
 
 TEST_F(FriendWindow, OpeningAChatShowsTheConversationAndMarksThePartnersRow) {
+    // Yesterday's talk comes first, longer than the conversation shows at once.
+    for (const char* words : {"今天的首领打到了吗", "差一点，血太厚了", "晚上一起组队吧", "好，我叫上帮里的人",
+                              "记得带上回血的丹药", "没问题"}) {
+        from("11", words);
+    }
     from("11", "在吗/001");
     from("11", "一起去打怪吧");
     FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});

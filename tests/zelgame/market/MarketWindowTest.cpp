@@ -1,6 +1,7 @@
 #include "core/utils/Lang.h"
 #include "platform/ui/Handle.h"
 #include "platform/ui/scroll/ListView.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/MarketProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
@@ -54,6 +55,15 @@ protected:
 // Each column's values stand centred under their title, whose sort arrow stands aside.
 TEST_F(MarketWindow, TheGoodsValuesStandUnderTheirTitles) {
     openMarket();
+    // A full page of listings, more than the list shows at once, so that its bar shows beside them.
+    constexpr int FULL_PAGE = 10;
+    std::vector<MarketGoodRecord> page;
+    for (int at = 1; at <= FULL_PAGE; ++at) {
+        page.push_back(at % 3 == 0 ? good(at, LISTED_SWORD, 1, 460 + 10 * at) : good(at, LISTED_STONE, 2 * at, 7 * at));
+    }
+    receive(SC_SALE_ITEMLIST{0, 0, 0, 3, 1, page});
+    step();
+    ASSERT_TRUE(widget<zel::PagedGridView>("pgvGoods").showsScrollBar());
     constexpr float TOLERANCE = 3;
     struct Column {
         const char* title;
@@ -70,6 +80,7 @@ TEST_F(MarketWindow, TheGoodsValuesStandUnderTheirTitles) {
         EXPECT_NEAR(widget<zel::Widget>(column.title).getDerivedRect().center().x, drawn.center().x, TOLERANCE)
             << column.title;
     }
+    inspect<MarketView>("full page");
 }
 
 TEST_F(MarketWindow, CategoriesSubTabsAndFiltersAskTheServerOnceEach) {
