@@ -277,7 +277,17 @@ TEST_F(PetDreamland, TheRankWindowShowsMedalsVipPicturesAndStripesOnEverySecondR
         own,
         {.rank = 3, .name = "沈若溪", .damage = 9800, .fight = 41200, .vip = 2},
         {.rank = 4, .name = "宁远舟", .damage = 7350, .fight = 38800, .vip = 3}};
-    receive(SC_DAMAGE_RANK{ranks, own, 2});
+    // Below them the list goes on further than it shows at once.
+    std::vector<DreamlandRankEntry> all = ranks;
+    const std::vector<std::string> below = {"苏念瑶", "江景行", "顾长歌", "叶知秋", "白露凝", "陆听风", "温如玉"};
+    for (int at = 0; at < static_cast<int>(below.size()); ++at) {
+        all.push_back({.rank = 5 + at, .name = below.at(at), .damage = 7000 - 600 * at, .fight = 36000 - 1500 * at});
+    }
+    receive(SC_DAMAGE_RANK{all, own, 2});
+    ASSERT_TRUE(widget<zel::ScrollView>("lvRank").showsScrollBar());
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvRank"))) << "no row stands cut over the own";
+    EXPECT_EQ(widget("wtMine/mark").getDerivedRect().x, widget("lvRank/0/mark").getDerivedRect().x)
+        << "the own row stands in the list's columns";
     EXPECT_FALSE(isVisible("labEmpty"));
     EXPECT_TRUE(isVisible("lvRank/0/mark/medal"));
     EXPECT_FALSE(isVisible("lvRank/3/mark/medal"));
