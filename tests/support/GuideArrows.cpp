@@ -160,3 +160,16 @@ bool guideBubbleTextInSight() {
         {text.x, text.y}, {text.right(), text.y}, {text.x, text.top()}, {text.right(), text.top()}};
     return std::ranges::none_of(corners, [&label](engine::Vec2 corner) { return drawnOver(*label, corner); });
 }
+
+std::vector<std::string> guideBubbleLines() {
+    const auto arrow = GuideController::get().getCurrentArrow();
+    const auto pointer = arrow ? arrow->getPointer() : nullptr;
+    if (!pointer) return {};
+    return pointer->getChild<zel::Label>("content")->getShownLines();
+}
+
+bool guideBubbleShowsHead() {
+    const auto arrow = GuideController::get().getCurrentArrow();
+    const auto pointer = arrow ? arrow->getPointer() : nullptr;
+    return pointer && pointer->getChild("headIcon")->isVisible();
+}

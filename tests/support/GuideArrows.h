@@ -46,3 +46,7 @@ std::vector<std::string> platesUnderGuideBubble();
 bool guideBubbleLiesAcross(zel::Widget& panel);
 /// Whether the whole of the current arrow's text is in sight: no other window is drawn over any corner of it.
 bool guideBubbleTextInSight();
+/// The current arrow's text as its bubble shows it, a line each; none without an arrow.
+std::vector<std::string> guideBubbleLines();
+/// Whether the current arrow's bubble shows the guide's head beside its text.
+bool guideBubbleShowsHead();

@@ -82,18 +82,27 @@ std::string WidgetSearch::textOf(zel::Widget& widget) {
     return withText->getText();
 }
 
+namespace {
+
+/// Whether the widget shows the text, on one line or broken over several.
+bool holdsText(Ptr<zel::Widget> widget, std::string_view part) {
+    const auto withText = widget.as<zel::TextWidget>();
+    if (!withText) return false;
+    std::string text = withText->getText();
+    std::erase(text, '\n');
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
 bool WidgetSearch::showsText(std::string_view part) {
-    return std::ranges::any_of(visibleBelow(laidOutRoot()), [&](Ptr<zel::Widget> widget) {
-        const auto withText = widget.as<zel::TextWidget>();
-        return withText && withText->getText().find(part) != std::string::npos;
-    });
+    return std::ranges::any_of(visibleBelow(laidOutRoot()),
+                               [&](Ptr<zel::Widget> widget) { return holdsText(widget, part); });
 }
 
 int WidgetSearch::countShowing(std::string_view part) {
-    return static_cast<int>(std::ranges::count_if(visibleBelow(laidOutRoot()), [&](Ptr<zel::Widget> widget) {
-        const auto withText = widget.as<zel::TextWidget>();
-        return withText && withText->getText().find(part) != std::string::npos;
-    }));
+    return static_cast<int>(std::ranges::count_if(visibleBelow(laidOutRoot()),
+                                                  [&](Ptr<zel::Widget> widget) { return holdsText(widget, part); }));
 }
 
 std::optional<std::string> WidgetSearch::findObstacle(zel::Widget& target, engine::Vec2 point) {

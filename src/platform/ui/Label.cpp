@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/Utf8.h"
 #include "platform/engine/text/TextNode.h"
 #include "platform/ui/WidgetManager.h"
 #include "platform/ui/format/Attributes.h"
@@ -157,6 +158,18 @@ void Label::setBalanced(bool isBalanced) {
 Size Label::getTextSize() {
     updateLayout();
     return _node->getContentSize();
+}
+
+std::vector<std::string> Label::getShownLines() {
+    updateLayout();
+    const engine::TextLayout& layout = _node->getLayout();
+    std::vector<std::string> lines;
+    for (const engine::TextLine& line : layout.lines) {
+        std::u32string_view shown = std::u32string_view(layout.characters).substr(line.first, line.end - line.first);
+        while (!shown.empty() && (shown.back() == U'\n' || shown.back() == U' ')) shown.remove_suffix(1);
+        lines.push_back(Utf8::encode(shown));
+    }
+    return lines;
 }
 
 void Label::setIcon(const std::string& picture) {

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/text/TextStyle.h"
 #include "platform/ui/TextWidget.h"
@@ -51,6 +53,8 @@ public:
     void setTextAlignment(Anchor align) { editBox().align = align; }
     /// Of the text alone, at the label's present width.
     virtual Size getTextSize();
+    /// Its text as it is drawn, a line each, without the line feeds and blanks at which its lines end.
+    std::vector<std::string> getShownLines();
 
     void setIcon(const std::string& picture);
     const std::string& getIcon() const { return _icon.name(); }

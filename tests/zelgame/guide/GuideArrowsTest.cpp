@@ -74,7 +74,7 @@ TEST(GuideArrowLayout, PlacesTheBubbleOnTheSideItIsTold) {
     EXPECT_FALSE(layoutGuideArrow(headless).headVisible);
 }
 
-TEST(GuideArrowLayout, ATwoLineBubbleBreaksItsTextAfterAPauseNearTheMiddleAndNeverInsideAWord) {
+TEST(GuideArrowLayout, ATwoLineBubbleBreaksItsTextOnlyAfterAPauseNearTheMiddle) {
     struct Case {
         const char* text;
         const char* first;
@@ -83,17 +83,23 @@ TEST(GuideArrowLayout, ATwoLineBubbleBreaksItsTextAfterAPauseNearTheMiddleAndNev
     for (const auto& [text, first, second] : {
              Case{"路途遥远，用飞鞋直达", "路途遥远，", "用飞鞋直达"},
              Case{"去做悬赏任务，提升等级(5)", "去做悬赏任务，", "提升等级(5)"},
-             Case{"这只Velmira就要收集完成了", "这只Velmira就", "要收集完成了"},
-             Case{"点击穿上时装", "点击穿", "上时装"},
+             Case{"做得好，点这里关闭界面", "做得好，", "点这里关闭界面"},
              Case{"Tap here to go", "Tap here", "to go"},
+             // A long text without a pause, near its middle and never inside a word.
+             Case{"这只美人就要收集完成了", "这只美人就要", "收集完成了"},
+             Case{"带上Velmira一起去冒险吧", "带上Velmira", "一起去冒险吧"},
          }) {
         const auto lines = brokenInTwo(text);
         ASSERT_TRUE(lines) << text;
         EXPECT_EQ(lines->first, first);
         EXPECT_EQ(lines->second, second);
     }
-    // Too short to break, or on lines of its own already.
-    for (const char* text : {"前往", "点击领", "一行\n两行"}) EXPECT_FALSE(brokenInTwo(text)) << text;
+    // A Chinese text runs its words together: a short one without a pause is not broken, nor where a line would keep
+    // only one or two characters of a phrase, nor a text on lines already.
+    for (const char* text :
+         {"点击开始战斗", "点击穿上时装", "点击任意位置继续", "好，点这里", "点击确定，好", "前往", "一行\n两行"}) {
+        EXPECT_FALSE(brokenInTwo(text)) << text;
+    }
 }
 
 TEST(GuideArrowLayout, AnArrowAboveOrBelowItsTargetStopsShortOfItAtBothEndsOfItsBob) {

@@ -192,8 +192,10 @@ GuideArrowLayout layoutGuideArrow(const GuideArrowLayoutInput& in) {
 
 namespace {
 
-/// A text shorter than this stays on one line.
-constexpr std::size_t SHORTEST_TO_BREAK = 4;
+/// Each line keeps at least this many characters besides its stops: a short phrase is not left with one or two.
+constexpr int LEAST_ON_A_LINE = 3;
+/// A text of this many characters without a pause reads as two phrases, and is broken near its middle.
+constexpr int LONG_TEXT = 10;
 
 bool isPause(char32_t character) {
     return std::u32string_view(U"，,、。！？；：!?;: ").find(character) != std::u32string_view::npos;
@@ -214,25 +216,33 @@ int widthOf(char32_t character) {
 
 std::optional<TwoLines> brokenInTwo(std::string_view text) {
     const std::u32string characters = Utf8::decode(text);
-    if (characters.size() < SHORTEST_TO_BREAK || characters.find(U'\n') != std::u32string::npos) return {};
+    if (characters.find(U'\n') != std::u32string::npos) return {};
     std::vector<int> before{0};
-    for (const char32_t character : characters) before.push_back(before.back() + widthOf(character));
+    std::vector<int> wordsBefore{0};
+    for (const char32_t character : characters) {
+        before.push_back(before.back() + widthOf(character));
+        wordsBefore.push_back(wordsBefore.back() + (isPause(character) ? 0 : 1));
+    }
     const int whole = before.back();
+    const int words = wordsBefore.back();
     const auto unevenness = [&](std::size_t at) { return std::abs(whole - 2 * before[at]); };
+    // Chinese runs its words together: a reader breaks a short line only at a pause (a comma, a stop, a space
+    // between Latin words), and a long one without a pause near its middle, the first line the longer.
     std::optional<std::size_t> pause;
-    std::optional<std::size_t> plain;
+    std::optional<std::size_t> middle;
     for (std::size_t at = 1; at < characters.size(); ++at) {
-        if (isPause(characters[at - 1]) && unevenness(at) <= whole / 2 &&
+        if (wordsBefore[at] < LEAST_ON_A_LINE || words - wordsBefore[at] < LEAST_ON_A_LINE) continue;
+        if (isPause(characters[at - 1]) && !isPause(characters[at]) && unevenness(at) <= whole / 2 &&
             (!pause || unevenness(at) < unevenness(*pause)))
             pause = at;
         if (!(isOfAWord(characters[at - 1]) && isOfAWord(characters[at])) &&
-            (!plain || unevenness(at) < unevenness(*plain)))
-            plain = at;
+            (!middle || unevenness(at) <= unevenness(*middle)))
+            middle = at;
     }
-    const std::optional<std::size_t> at = pause ? pause : plain;
-    if (!at) return {};
+    if (!pause && words >= LONG_TEXT) pause = middle;
+    if (!pause) return {};
     // A space at the end of the first line shows as nothing.
-    const std::size_t firstEnd = characters[*at - 1] == U' ' ? *at - 1 : *at;
+    const std::size_t firstEnd = characters[*pause - 1] == U' ' ? *pause - 1 : *pause;
     const std::u32string_view all(characters);
-    return TwoLines{Utf8::encode(all.substr(0, firstEnd)), Utf8::encode(all.substr(*at))};
+    return TwoLines{Utf8::encode(all.substr(0, firstEnd)), Utf8::encode(all.substr(*pause))};
 }

@@ -52,6 +52,6 @@ struct TwoLines {
     std::string second;
 };
 
-/// The text on two lines of about one width, broken after a pause (a comma, a stop) near the middle where it has one,
-/// else between two characters that are not of one word. None for a text too short to break, or on lines already.
+/// The text on two lines of about one width, broken after a pause (a comma, a stop, a space) near the middle, each line
+/// keeping a few characters. None for a text without such a pause, or on lines already.
 std::optional<TwoLines> brokenInTwo(std::string_view text);

@@ -265,7 +265,9 @@ bool GuideArrowView::isOverAll() const {
 
 void GuideArrowView::refreshCD() {
     --_secondsLeft;
-    if (const auto group = _group.get()) group->getChild<zel::Label>("content")->setText(labelText());
+    if (const auto group = _group.get()) {
+        GuideBubbleChooser::showText(*group->getChild<zel::Label>("content"), labelText(), _place.shape.twoLines);
+    }
     if (_secondsLeft > 0) return;
     game().timer().killTimer(std::exchange(_countdown, 0));
     fireGlobalEvent(Event::GuideAutoDo{});

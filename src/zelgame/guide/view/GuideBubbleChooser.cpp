@@ -7,7 +7,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/engine/text/TextLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/WidgetManager.h"
@@ -107,12 +106,18 @@ GuideBubblePlace GuideBubbleChooser::choose(const GuideBubblePlace& asked,
     // beside its target in a row of goods, the button of the next card, the line of text above it, the task rows and
     // buttons of the HUD, the player's own figure on the field), stands higher or lower beside it, else goes to the
     // other side of the target, else above or below it; where none of them is clear, it tries them again with its
-    // text on two lines, then without the guide's head, then low. Where still none is, it takes, of those and of the
-    // bubbles above and below that stand further along their arrows, the one on the screen that covers the least,
-    // else the one that leaves the least of it off the screen or under another window; and where that one still hides
-    // some of a line, one off the target's corner that hides none.
+    // text on two lines, then further round with the guide's head (along its arrow, off a corner, with a tail), then
+    // without the head, then low. Where still none is, it takes, of those and of the bubbles above and below that
+    // stand further along their arrows, the one on the screen that covers the least, else the one that leaves the
+    // least of it off the screen or under another window; and where that one still hides some of a line, one off the
+    // target's corner that hides none.
     std::optional<Fit> best;
+    bool headTriedFurther = !asked.shape.showsHead;
     for (const GuideBubbleShape& shape : shapesToTry(asked.shape)) {
+        // The guide speaks its line: before its head goes, the bubble with it tries the places further round.
+        if (!shape.showsHead && !std::exchange(headTriedFurther, true)) {
+            if (const auto clear = clearWithTheHead(asked, around)) return *clear;
+        }
         for (const GuideBubbleSide& side : sidesToTry(asked.side, shape)) {
             const Fit fit = measure({side, shape}, around);
             if (fit.isClear()) return fit.place;
@@ -145,6 +150,21 @@ GuideBubblePlace GuideBubbleChooser::choose(const GuideBubblePlace& asked,
     }
     if (whole) return whole->place;
     return best->place;
+}
+
+std::optional<GuideBubblePlace> GuideBubbleChooser::clearWithTheHead(
+    const GuideBubblePlace& asked, const GuideArrowSurroundings::Surroundings& around) {
+    for (const GuideBubbleShape& shape : shapesToTry(asked.shape)) {
+        if (!shape.showsHead) continue;
+        std::vector<GuideBubbleSide> sides = sidesAlong(shape);
+        std::ranges::copy(sidesOffCorners(), std::back_inserter(sides));
+        std::ranges::copy(sidesWithATail(asked.side, shape), std::back_inserter(sides));
+        for (const GuideBubbleSide& side : sides) {
+            const Fit fit = measure({side, shape}, around);
+            if (fit.isClear()) return fit.place;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<GuideBubbleShape> GuideBubbleChooser::shapesToTry(const GuideBubbleShape& asked) {
@@ -311,18 +331,15 @@ float GuideBubbleChooser::bubbleAreaOffScreen() const {
 }
 
 void GuideBubbleChooser::showText(zel::Label& label, bool twoLines) const {
-    label.setText(_text);
-    const auto lines = twoLines ? brokenInTwo(label.getText()) : std::nullopt;
-    if (!lines) {
-        label.setWrapEnabled(false);
-        label.editBox().width.reset();
-        return;
-    }
-    // The text keeps its words; it wraps where its longer half ends.
-    const engine::TextStyle& style = label.getTextStyle();
-    label.editBox().width =
-        std::max(engine::measureText(lines->first, style).width, engine::measureText(lines->second, style).width);
-    label.setWrapEnabled(true);
+    showText(label, _text, twoLines);
+}
+
+void GuideBubbleChooser::showText(zel::Label& label, std::string_view text, bool twoLines) {
+    // The lines end where the text breaks, not where a wrap of its width would end them.
+    const auto lines = twoLines ? brokenInTwo(text) : std::nullopt;
+    label.setWrapEnabled(false);
+    label.editBox().width.reset();
+    label.setText(lines ? lines->first + "\n" + lines->second : std::string(text));
 }
 
 GuideArrowLayout GuideBubbleChooser::placeAt(const GuideBubblePlace& place) {

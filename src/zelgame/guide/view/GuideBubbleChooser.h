@@ -2,7 +2,9 @@
 // the shape that keep the bubble on the screen and leave in sight what the player taps, reads and looks at round it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/math/Geometry.h"
@@ -54,6 +56,8 @@ public:
     GuideArrowLayout placeAt(const GuideBubblePlace& place);
     /// The same, leaving the bob that runs to go on: the choice tries each place so.
     GuideArrowLayout arrange(const GuideBubblePlace& place);
+    /// Puts a text into a bubble's label, on one line or on the two it breaks into.
+    static void showText(zel::Label& label, std::string_view text, bool twoLines);
 
 private:
     /// How the bubble sits at a place: whole on the screen and under no other window first, then with its arrow over
@@ -96,6 +100,10 @@ private:
     std::vector<GuideBubbleSide> sidesAlong(const GuideBubbleShape& shape);
     /// Off the target's four corners, the arrow aslant at the bubble's corner.
     static std::vector<GuideBubbleSide> sidesOffCorners();
+    /// A clear place for a bubble with the guide's head among those further round the target: along its arrow above
+    /// or below it, off its corners and beside it with a tail.
+    std::optional<GuideBubblePlace> clearWithTheHead(const GuideBubblePlace& asked,
+                                                     const GuideArrowSurroundings::Surroundings& around);
     /// The asked shape first, then narrower, lower or plainer ones.
     std::vector<GuideBubbleShape> shapesToTry(const GuideBubbleShape& asked);
     static float heightOf(const GuideBubbleShape& shape);
