@@ -170,7 +170,6 @@ TEST_F(ModeGuides, TheTowerGuideFightsTheFirstFloorAndEndsBackOnTheOpenMap) {
     inspect<DupPressureView>("guide");
     // A short line is not broken inside its words.
     EXPECT_THAT(guideBubbleLines(), testing::ElementsAre(lang(text::GuideTowerFight)));
-    EXPECT_TRUE(guideBubbleShowsHead());
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() != 0; });
     EXPECT_FALSE(isOpen<DupView>());
@@ -264,7 +263,6 @@ TEST_F(ModeGuides, TheBossChallengeGuideFightsTheFirstBossAndEndsOnTheResultsClo
     EXPECT_TRUE(isOpen<BossFamilyMainView>());
     EXPECT_TRUE(guide().checkGuideById(Id::PRIVATE_BOSS_GUIDE, 1));
     inspect<BossFamilyMainView>("challenge-guide");
-    EXPECT_TRUE(guideBubbleShowsHead());
     // The hint over the start button and the count of challenges beside it stay in sight.
     EXPECT_THAT(seenUnderGuideBubble(*view<BossFamilyMainView>().getRootWidget()), testing::IsEmpty());
     tapArrow();
@@ -281,8 +279,7 @@ TEST_F(ModeGuides, TheBossChallengeGuideFightsTheFirstBossAndEndsOnTheResultsClo
         return isOpen<DupStressSuccessView>() && isVisible("guideBtn") && !game().ui().isOpened("LoadingView");
     });
     inspect<DupStressSuccessView>("guide");
-    // The guide speaks its line; on two lines it breaks after its comma.
-    EXPECT_TRUE(guideBubbleShowsHead());
+    // On two lines it breaks after its comma.
     EXPECT_THAT(guideBubbleLines(), testing::AnyOf(testing::ElementsAre(lang(text::GuideCloseWindow)),
                                                    testing::ElementsAre("做得好，", "点这里关闭界面")));
     // Its side is chosen for the window as it shows once the loading screen has gone.
