@@ -421,6 +421,32 @@ TEST_F(HudInField, TheMarkOfFollowingKeepsClearOfThePlayersOwnPlateAtTheMapsEdge
     screenshot("following-at-the-maps-edge");
 }
 
+// Where the camera stops at the map's corner and the player stands right of the middle, under the activity buttons, the
+// mark of auto-fighting takes the middle's other side rather than stand over his body.
+TEST_F(HudInField, TheMarkOfAutoFightingStandsBesideThePlayerNotOverHim) {
+    fireGlobalEvent(Event::MainPlayerActionChanged{.isIng = true, .type = HudDefine::ActionAutoFighting});
+    advance(0.5s);
+    const auto mark = [this] { return widget("wtEffect").getDerivedRect(); };
+    const auto plate = [] { return FigureUtil::titleOf(hero())->getElements().shownBox(); };
+    const engine::Size map = SceneUtil::getMapSize();
+    const auto walkTo = [this, &map](float x, float depth) {
+        receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(x), static_cast<int>(map.height - depth), player.id});
+        advance(0.5s);
+    };
+    // Left of the middle his plate stands where the mark goes: it crosses over.
+    walkTo(440, 330);
+    ASSERT_GT(mark().center().x, 640);
+    for (const float depth : {330.0F, 400.0F}) {
+        for (float x = map.width - 500; x <= map.width - 100; x += 100) {
+            walkTo(x, depth);
+            SCOPED_TRACE(fmt::format("at ({}, {})", x, map.height - depth));
+            ASSERT_GT(mainPlayerFigure().center().x, 640) << "he stands right of the middle";
+            EXPECT_FALSE(mark().intersects(plate()));
+            EXPECT_FALSE(mark().intersects(mainPlayerFigure())) << "it stands over him";
+        }
+    }
+}
+
 // Following, the player walks a little behind his leader, whose plate then stands anywhere round his own: the mark
 // of following and its button keep clear of both, wherever the leader walks ahead.
 TEST_F(HudInField, TheMarkOfFollowingKeepsClearOfTheLeadersPlateWhereverHeWalksAhead) {

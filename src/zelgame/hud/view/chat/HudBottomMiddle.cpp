@@ -14,6 +14,8 @@
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/components/render_objects/FigureParts.h"
 #include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
@@ -38,6 +40,14 @@ constexpr float BUTTON_CLEARANCE = 6;
 engine::Rect plateOf(const Ptr<ActorSo>& figure) {
     const auto plate = figure ? FigureUtil::titleOf(*figure) : nullptr;
     return plate ? plate->getElements().shownBox() : engine::Rect{};
+}
+
+/// Where the figure stands on the screen: the room that taps on it take, from its feet.
+engine::Rect bodyOf(const Ptr<ActorSo>& figure) {
+    const auto body = figure ? figure->getRo()->getParts<Parts::Body>() : nullptr;
+    if (!body || !body->getNode()) return {};
+    const engine::Rect room = figure->getRo()->getCheckRect();
+    return {body->getNode()->getWorldBoundingBox().origin() + room.origin(), room.size()};
 }
 
 bool leavesInSight(const engine::Rect& area, std::span<const engine::Rect> plates) {
@@ -165,13 +175,16 @@ void HudBottomMiddle::moveActionEffect() {
                                       {side * buttonOffset.x, buttonOffset.y});
 }
 
-// His own plate first: the one to leave in sight where no place leaves them all.
+// His own plate first: the one to leave in sight where no place leaves them all. His own figure last: the mark
+// stands beside him rather than over him, where a place leaves the plates too.
 std::vector<engine::Rect> HudBottomMiddle::platesToLeaveInSight() const {
-    std::vector<engine::Rect> plates{plateOf(SceneController::getMainPlayerSo())};
+    const auto self = SceneController::getMainPlayerSo();
+    std::vector<engine::Rect> plates{plateOf(self)};
     // Following, the player walks a little behind his leader, whose plate can then stand anywhere round his own.
     const auto leader =
         _shownAction == HudDefine::ActionFollowCaptain ? TeamController::get().getModel().getLeader() : nullptr;
     if (leader) plates.push_back(plateOf(SceneController::getActorSo(leader->id)));
+    plates.push_back(bodyOf(self));
     return plates;
 }
 
