@@ -103,6 +103,8 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     // The hall's row counts the day's boss as fought.
     advanceUntil([] { return PlayHallController::getModel().getActivityInfoById(GUILD_BOSS_ACTIVITY).progress == 1; });
     advanceUntil([] { return game().ui().isOpened("GuildBossCutDownView"); });
+    advance(2.5s);  // the felled boss has lain down and gone, and his plate with him
+    ASSERT_TRUE(game().ui().isOpened("GuildBossCutDownView"));
     inspect("GuildBossCutDownView", "live");
 
     gm("copper 100000");
