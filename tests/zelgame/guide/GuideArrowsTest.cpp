@@ -427,6 +427,51 @@ TEST_F(GuideArrows, ABubbleLeavesTheTextRoundItsTargetInSight) {
     }
 }
 
+// The guide speaks its line: a bubble keeps the guide's head where some place round the target is clear for it, though
+// one without the head would fit beside the target.
+TEST_F(GuideArrows, ABubbleKeepsTheGuidesHeadWhereAPlaceWithItIsClear) {
+    const auto window = zel::WidgetManager::get().getRootWidget()->createChild<zel::UI>("hintWindow");
+    window->setAnchorPoint(0, 0);
+    window->setSize({1100, 560});
+    window->setDerivedPosition({100, 80});
+    window->setOrder(UIDefine::UI_ORDER_WINDOW);
+    window->setBackground("panel_card.png");
+    const auto target = window->createChild<zel::Button>("guideTarget");
+    target->setAnchorPoint(0.5F, 0.5F);
+    target->setSize({160, 56});
+    target->setPosition({600, 270});
+    step();
+    // How wide the bubble is with the head, and without it.
+    auto arrow = guide().createGuideArrow(target, "点击开始挑战", Dir::LEFT);
+    const float targetLeft = target->getDerivedRect().x;
+    const float reach = targetLeft - arrow->getPointer()->getChild("bg")->getDerivedRect().x +
+                        GuideDefine::GUIDE_ARROWS_LENGTH2 - GuideDefine::GUIDE_ARROWS_LENGTH1;
+    const float head = arrow->getPointer()->getChild("headIcon")->getDerivedRect().width;
+    guide().removeGuideArrow();
+    step();
+    // A line on the left leaves room for the narrower bubble only; others stand right, above and below the target.
+    const auto addLine = [&window](const char* name, engine::Vec2 place, float width) {
+        const auto line = window->createChild<zel::Label>(name);
+        line->setAnchorPoint(0.5F, 0.5F);
+        line->setSize({width, 24});
+        line->setText(width > 100 ? "通关越快星级越高" : "奖励丰厚");
+        line->setPosition(place);
+        return line;
+    };
+    const float leftLineEnd = targetLeft - reach + head / 2 - window->getDerivedRect().x;
+    const std::vector lines{addLine("left", {leftLineEnd - 100, 270}, 200), addLine("right", {780, 270}, 200),
+                            addLine("above", {600, 340}, 80), addLine("below", {600, 200}, 80)};
+    step();
+    arrow = guide().createGuideArrow(target, "点击开始挑战", Dir::LEFT);
+    const auto pointer = arrow->getPointer();
+    EXPECT_TRUE(pointer->getChild("headIcon")->isVisible());
+    const engine::Rect bubble = pointer->getChild("bg")->getDerivedRect();
+    for (const auto& line : lines) EXPECT_FALSE(bubble.intersects(line->getDerivedRect())) << line->getName();
+    guide().removeGuideArrow();
+    window->removeFromParent();
+    step();
+}
+
 // A window that draws its tabs after its page, as a frame round its pages does: the bubble of a step on the page
 // would stand under them on their side, out of sight, and takes another.
 TEST_F(GuideArrows, ABubbleStandsClearOfWhatItsOwnWindowDrawsAfterIt) {
