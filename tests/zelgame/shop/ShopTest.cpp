@@ -490,11 +490,11 @@ TEST_F(AwakeningShop, RefreshesOneAtATimeAndBuysByCurrency) {
     sendStock(0, {stockGoods(7, 3, 10), stockGoods(3, 2, 50), stockGoods(4, 2, 50, 1)});
     EXPECT_TRUE(showsText("刷新成功"));
     inspect<PetAwakingShopView>("gold");
-    letMessagesPass();
 
     click("gdStock/0/box3/btnBuy");  // soul jade: at once
     EXPECT_EQ(lastSent<CS_AWAKEN_SHOP_BUY>().goods_id, 7);
     receive(SC_AWAKEN_SHOP_BUY{.result = 0, .goods_id = 7});
+    letMessagesPass();
     MainPlayData::get().bindGold = 30;
     click("gdStock/0/box1/btnBuy");  // bound gold short by 20: asked first
     EXPECT_EQ(sent<CS_AWAKEN_SHOP_BUY>().size(), 1U);
