@@ -132,6 +132,32 @@ TEST_F(FriendWindow, APrivateLineLightsTheFriendButtonAndItsSendersRow) {
     EXPECT_TRUE(isVisible("titleRecent/redPot"));
 }
 
+TEST_F(FriendWindow, LongListsOfFriendsAndRecentContactsScrollBesideTheirRows) {
+    constexpr int FRIENDS = 30;
+    constexpr std::array FAMILIES{"林", "沈", "宁"};
+    constexpr std::array GIVEN{"清歌", "若溪", "远舟", "念瑶", "景行", "长风", "知秋", "听雪", "临渊", "如玉"};
+    const auto nameOf = [&](int index) {
+        return std::string(FAMILIES.at(static_cast<std::size_t>(index) / GIVEN.size())) +
+               GIVEN.at(static_cast<std::size_t>(index) % GIVEN.size());
+    };
+    SC_FRIEND_LIST lists;
+    for (int index = 0; index < FRIENDS; ++index) {
+        const std::string id = std::to_string(200 + index);
+        lists.friends.push_back(friendEntry(id, nameOf(index), index % 3 == 0 ? 0 : 1, index % 2 ? Woman : Man));
+        lists.links.push_back({.link_id = id, .name = nameOf(index), .lv = 33, .is_online = 1, .link_time = index + 1});
+    }
+    receive(lists);
+    open<FriendView>();
+    step();
+    ASSERT_TRUE(isVisible("lvRecent"));
+    inspect<FriendView>("many recent contacts");
+    click("titleRecent");
+    click("titleFriend");
+    step();
+    ASSERT_TRUE(isVisible("lvFriend"));
+    inspect<FriendView>("many friends");
+}
+
 TEST_F(FriendWindow, ThePartnersLinesStartAtTheChatSidesLeftAndTheOwnEndAtItsRight) {
     from("11", "在吗");
     receive(SC_CHAT{.message = {.channel = 7,
