@@ -48,7 +48,9 @@ TEST(ItemLooks, AdvanceAndExperiencePillsArePillsBearingWhatTheyRaise) {
         ASSERT_FALSE(signs.empty()) << name;
         EXPECT_TRUE(signs.front() == "pill" || signs.front() == "pills") << name << " is drawn as " << signs.front();
         for (const auto& [kind, mark] : marks) {
-            if (name.ends_with(kind)) EXPECT_EQ(signs.back(), mark) << name;
+            if (name.ends_with(kind)) {
+                EXPECT_EQ(signs.back(), mark) << name;
+            }
         }
     }
     EXPECT_GE(pills, 10);
@@ -162,7 +164,9 @@ TEST(ItemLooks, EachOfTheAwakeningsPiecesHasAPictureOfItsOwn) {
         const std::string name = item.at("name");
         const auto [other, fresh] = drawnFor.emplace(itemIconSigns(recipes, item.at("icon")), name);
         EXPECT_TRUE(fresh) << name << " is drawn as " << other->second << " is";
-        if (name == "灵珏") EXPECT_EQ(itemIconSigns(recipes, item.at("icon")).front(), "jade");
+        if (name == "灵珏") {
+            EXPECT_EQ(itemIconSigns(recipes, item.at("icon")).front(), "jade");
+        }
     }
     EXPECT_GE(drawnFor.size(), 6U);
 }
@@ -181,7 +185,9 @@ TEST(ItemLooks, NoItemIsDrawnAsAFruitOrAToolForWhatItsNameSays) {
         const auto signs = shownSigns(found->second);
         const std::string drawn = signs.empty() ? "" : signs.front();
         EXPECT_FALSE(foreign.contains(drawn)) << name << " is drawn as " << drawn;
-        if (item.value("itemkind", "") == "药品") EXPECT_TRUE(elixirs.contains(drawn)) << name;
+        if (item.value("itemkind", "") == "药品") {
+            EXPECT_TRUE(elixirs.contains(drawn)) << name;
+        }
     }
 }
 

@@ -328,7 +328,9 @@ TEST_F(Shop, ACurrencysWaysAndShortageNameItAsItsPriceDoes) {
           PayType::Feats, PayType::PetAwake, PayType::ForceFeats, PayType::XianLing}) {
         const ShopDefine::Currency& currency = *ShopDefine::findCurrency(payType);
         const std::string name{currency.name};
-        if (currency.shortText != 0) EXPECT_TRUE(lang(currency.shortText).starts_with(name)) << name;
+        if (currency.shortText != 0) {
+            EXPECT_TRUE(lang(currency.shortText).starts_with(name)) << name;
+        }
         ShopDefine::payIconLink(payType);
         step();
         ASSERT_TRUE(game().ui().isOpened("TipHowToBeRich")) << name;
