@@ -228,6 +228,24 @@ TEST_F(Shop, TheRankTabOpensOnlyWhileItsShopIsOpen) {
     EXPECT_TRUE(showsText("冲榜商城尚未开放"));
 }
 
+TEST_F(Shop, AShelfOfMoreGoodsThanFitScrollsBesideItsCards) {
+    constexpr int GOODS = 18;
+    constexpr std::array ITEMS{POTION, SECOND_POTION, STONE, SKILL_BOOK, MEDAL};
+    SC_SHOP_DATA shelf;
+    for (int index = 0; index < GOODS; ++index) {
+        const int item = ITEMS.at(static_cast<std::size_t>(index) % ITEMS.size());
+        const std::int64_t price = 10 + 15 * index;
+        shelf.goods.push_back(
+            goods(index + 1, item, PayType::Gold, price,
+                  {.max_buy = index % 3 == 0 ? 5 : 0, .discount_price = index % 4 == 1 ? price * 4 / 5 : 0}));
+    }
+    receive(shelf);
+    MainPlayData::get().gold = 1000;
+    ShopController::get().openEnter(ViewTab::Gold);
+    step();
+    inspect<ShopView>("many goods");
+}
+
 TEST_F(Shop, BuyingIsOneRequestAtATimeAndARefusalChangesNothing) {
     sendSampleShop();
     MainPlayData::get().gold = 1000;
