@@ -24,6 +24,7 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/props/model/vo/ItemTemplate.h"
 #include "zelgame/trump/view/TrumpView.h"
 
 namespace Page = CharacterDefine::ViewIndex;
@@ -189,6 +190,17 @@ TEST_F(CharacterWindow, ADressIsStrengthenedOnlyWithItsMaterial) {
     click("btnStrength");
     EXPECT_EQ(sent<CS_DRESS_STREN>().size(), 1U);
     EXPECT_TRUE(isVisible("btnWayToGet1"));
+}
+
+TEST_F(CharacterWindow, TheStarterDressOfEitherSexIsStrengthenedWithAMaterialNotAnotherDress) {
+    for (const auto [sex, dress] : {std::pair{GameConsts::SEX_MAN, GameConsts::SEX_MAN_DEFAULT_DRESS},
+                                    std::pair{GameConsts::SEX_WOMAN, GameConsts::SEX_WOMAN_DEFAULT_DRESS}}) {
+        SCOPED_TRACE(sex);
+        MainPlayData::get().sex = sex;
+        const auto cost = CharacterController::getModel().getDressNeedItemNum(dress);
+        ASSERT_TRUE(cost.itemTid);
+        EXPECT_EQ(ItemTemplate(*cost.itemTid).getItemkind(), "材料");
+    }
 }
 
 TEST_F(CharacterWindow, TheNextAccountHasNoneOfTheSoulNorTheLastChangeOfSex) {
