@@ -106,6 +106,20 @@ TEST_F(BagWindow, EveryKindOfItemHasItsPanel) {
 
 // The materials tab lays the field's tokens out as their runs go, the boss tokens one to four and then the realm
 // tokens, whatever quality step the server sends with them: the realm tokens' run began on the boss tokens' last value.
+TEST_F(BagWindow, ABagOfMorePagesThanOneKeepsItsCellsWholeInTheGrid) {
+    constexpr int ITEMS = 45;
+    constexpr std::array TIDS{STONE,      POTION,       GOLD_CARD, EXP_PILL,   PLAIN_SWORD,
+                              FINE_SWORD, PURPLE_SWORD, PET_CARD,  CHOICE_GIFT};
+    std::vector<ItemRecord> items;
+    for (int index = 0; index < ITEMS; ++index) {
+        items.push_back({.tid = TIDS.at(static_cast<std::size_t>(index) % TIDS.size()),
+                         .count = index % 3 == 0 ? 1 + 7 * index : 1,
+                         .is_bind = index % 4 == 0 ? 1 : 0});
+    }
+    openWith(items);
+    inspect<BagView>("many items");
+}
+
 TEST_F(BagWindow, TheFieldsTokensLieInTheOrderOfTheirRuns) {
     const std::vector<std::string> runs{"域外首领令·一", "域外首领令·二", "域外首领令·三", "域外首领令·四",
                                         "幽冥界域令",    "烈焰界域令",    "灵域令",        "寒霜界域令"};
