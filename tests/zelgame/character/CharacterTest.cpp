@@ -193,8 +193,8 @@ TEST_F(CharacterWindow, ADressIsStrengthenedOnlyWithItsMaterial) {
 }
 
 TEST_F(CharacterWindow, TheStarterDressOfEitherSexIsStrengthenedWithAMaterialNotAnotherDress) {
-    for (const auto [sex, dress] : {std::pair{GameConsts::SEX_MAN, GameConsts::SEX_MAN_DEFAULT_DRESS},
-                                    std::pair{GameConsts::SEX_WOMAN, GameConsts::SEX_WOMAN_DEFAULT_DRESS}}) {
+    for (const auto& [sex, dress] : {std::pair{GameConsts::SEX_MAN, GameConsts::SEX_MAN_DEFAULT_DRESS},
+                                     std::pair{GameConsts::SEX_WOMAN, GameConsts::SEX_WOMAN_DEFAULT_DRESS}}) {
         SCOPED_TRACE(sex);
         MainPlayData::get().sex = sex;
         const auto cost = CharacterController::getModel().getDressNeedItemNum(dress);
