@@ -38,7 +38,7 @@ TEST_F(PlayThrough, TheCharacterGrowsByEachPageOfItsWindowAndItsMenuAndTakesANew
     gm("growth");
     gm("flyup");
     gm(fmt::format("item {} 1", RENAME_CARD));
-    for (const int dressStone : {21010001, 21011001}) gm(fmt::format("item {} 2", dressStone));
+    for (const int dressStone : {21010001, 21011001, 2240002, 2240003}) gm(fmt::format("item {} 2", dressStone));
     gm("trump 300");
     playWhatComes();
     const CharacterModel& character = CharacterController::getModel();

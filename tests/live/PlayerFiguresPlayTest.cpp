@@ -48,6 +48,8 @@ TEST_F(PlayerFigures, TitlesDressesFlyupPointsAndTheTreasureAddToThePlayersFigur
     settle("level 110");
     settle("item 21010001 5");
     settle("item 21011001 5");
+    settle("item 2240002 5");
+    settle("item 2240003 5");
     settle("item 2610001 6");
     settle("trump 300");
 

@@ -131,7 +131,8 @@ Characters::Characters(Server& server) : Topic(server) {
         if (!grantTitle(session, arguments.get(0, FIRST_TITLE), Announce::No))
             _server.topic<Gm>().refuse("没有这个称号，或已经拥有");
     });
-    for (const char* line : {"title 2", "title 5", "item 21010001 5", "item 21011001 5", "item 2310001 2"})
+    for (const char* line : {"title 2", "title 5", "item 21010001 5", "item 21011001 5", "item 2240002 5",
+                             "item 2240003 5", "item 2310001 2"})
         gm.addToAll(line);
 }
 
