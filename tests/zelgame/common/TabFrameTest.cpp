@@ -193,3 +193,40 @@ TEST_F(TabFrames, ARosterOffersOnlyOpenTabsAndTellsItsSubclassAfterEachChange) {
     EXPECT_TRUE(isVisible("tab2/redPot"));
     inspect<RosterTrialFrame>("roster");
 }
+
+/// Where a tab's red dot stands from the tab's top-right corner, and whether its list shows all of it.
+struct DotPlace {
+    engine::Vec2 fromCorner;
+    bool whole = false;
+};
+
+DotPlace placeOfRedDot(zel::Widget& list, zel::Widget& tab) {
+    const auto dot = tab.getChild("redPot")->getDerivedRect();
+    const auto frame = tab.getDerivedRect();
+    return {{dot.right() - frame.right(), dot.top() - frame.top()},
+            list.getDerivedRect().intersection(dot) == dot};
+}
+
+// A red dot stands at its tab's top-right corner, as it does on every other tab, whether the tabs stand down a
+// full-screen window's edge or beside a framed window's page, and the tab list shows all of it.
+TEST_F(TabFrames, EveryFramesTabsWearTheirRedDotsAtOneCorner) {
+    FrameTrialController::get().isRed = true;
+    open<SmallTrialFrame>();
+    const auto framed = placeOfRedDot(widget("lvTabs"), widget("tab2"));
+    ASSERT_TRUE(framed.whole);
+    EXPECT_GT(framed.fromCorner.x, 0) << "the dot stands over the corner";
+    close<SmallTrialFrame>();
+
+    const auto checkFrame = [&](std::string_view name) {
+        SCOPED_TRACE(name);
+        const auto place = placeOfRedDot(widget("lvTabs"), widget("tab2"));
+        EXPECT_EQ(place.fromCorner, framed.fromCorner);
+        EXPECT_TRUE(place.whole);
+    };
+    open<FullTrialFrame>();
+    checkFrame("full screen");
+    inspect<FullTrialFrame>("red dot");
+    close<FullTrialFrame>();
+    open<RosterTrialFrame>();
+    checkFrame("roster");
+}

@@ -99,6 +99,12 @@ TEST_F(PetFrame, OpeningAtAPetFarDownScrollsTheListToItsEnd) {
     inspect<PetViewMaster>("many");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgvPetList"))) << "six pets show, all whole";
     EXPECT_EQ(widget<zel::PagedGridView>("pgvPetList").getBeginIndex(), 3);
+
+    // The fit tab's red dot stands over its top-right corner, as every tab's does, and its column shows it whole.
+    const auto dot = widget("lvTabs/2/redPot").getDerivedRect();
+    const auto tab = widget("lvTabs/2").getDerivedRect();
+    EXPECT_TRUE(dot.contains({tab.right(), tab.top()}));
+    EXPECT_EQ(widget("lvTabs").getDerivedRect().intersection(dot), dot);
 }
 
 TEST(ListEdgePointers, FindTheFirstWantedEntryAboveAndTheLastBelowTheVisiblePart) {

@@ -509,6 +509,12 @@ TEST_F(ChatWindow, APlayersGuildLineLightsTheGuildDotUntilATabIsChosen) {
                            .senderName = nameOf("81"),
                            .senderavatar = 1001});
     EXPECT_TRUE(isVisible("guildRedPot"));
+    // It stands over the guild tab's top-right corner, as a tab's dot does everywhere.
+    const auto dot = widget("guildRedPot").getDerivedRect();
+    const auto tab = widget("rb2").getDerivedRect();
+    EXPECT_TRUE(dot.contains({tab.right(), tab.top()})) << dot.x << "," << dot.y << " beside " << tab.right() << ","
+                                                        << tab.top();
+    inspect<SocialityView>("guild-dot");
     chooseTab(3);
     EXPECT_FALSE(isVisible("guildRedPot"));
 }
