@@ -203,8 +203,7 @@ struct DotPlace {
 DotPlace placeOfRedDot(zel::Widget& list, zel::Widget& tab) {
     const auto dot = tab.getChild("redPot")->getDerivedRect();
     const auto frame = tab.getDerivedRect();
-    return {{dot.right() - frame.right(), dot.top() - frame.top()},
-            list.getDerivedRect().intersection(dot) == dot};
+    return {{dot.right() - frame.right(), dot.top() - frame.top()}, list.getDerivedRect().intersection(dot) == dot};
 }
 
 // A red dot stands at its tab's top-right corner, as it does on every other tab, whether the tabs stand down a

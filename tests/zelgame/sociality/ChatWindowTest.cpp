@@ -512,8 +512,7 @@ TEST_F(ChatWindow, APlayersGuildLineLightsTheGuildDotUntilATabIsChosen) {
     // It stands over the guild tab's top-right corner, as a tab's dot does everywhere.
     const auto dot = widget("guildRedPot").getDerivedRect();
     const auto tab = widget("rb2").getDerivedRect();
-    EXPECT_TRUE(dot.contains({tab.right(), tab.top()})) << dot.x << "," << dot.y << " beside " << tab.right() << ","
-                                                        << tab.top();
+    EXPECT_TRUE(dot.contains({tab.right(), tab.top()}));
     inspect<SocialityView>("guild-dot");
     chooseTab(3);
     EXPECT_FALSE(isVisible("guildRedPot"));
