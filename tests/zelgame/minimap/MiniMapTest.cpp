@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "support/InMeadow.h"
+#include "support/WidgetSearch.h"
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudEvents.h"
@@ -74,6 +75,31 @@ TEST_F(MiniMap, ItFollowsAMapChangeAndLeadsToAnNpc) {
     advanceUntil([] { return hero().getPosition() == Vec2(1080, 1130); });
     click("btn_search");
     EXPECT_FALSE(isVisible("searchbox"));
+}
+
+TEST_F(MiniMap, TheFrameHugsThePictureAndTheNpcListHidesNoneOfTheMarksItLists) {
+    for (const auto& [map, width] : {std::pair{FIELD, 800}, {VILLAGE, 770}, {2999, 364}}) {
+        changeMap(map, {600, 600});
+        openMap();
+        zel::Widget& image = widget("img_map");
+        EXPECT_EQ(image.getWidth(), width) << map;
+        EXPECT_EQ(image.getParentWidget()->getSize(), image.getSize()) << map << ": no band beside the picture";
+        if (map == 2999) inspect<MiniMapView>("a tall map");
+        close<MiniMapView>();
+    }
+    changeMap(VILLAGE, {1400, 900});
+    openMap();
+    click("btn_search");
+    inspect<MiniMapView>("village NPCs");
+    const engine::Rect list = widget("searchbox").getDerivedRect();
+    for (const auto& mark : widget("img_map").getWidgets()) {
+        if (mark->getName() != "npcbox" && mark->getName() != "img_waypoint") continue;
+        for (const auto& label : mark->getWidgets()) {
+            EXPECT_FALSE(label->getDerivedRect().intersects(list)) << WidgetSearch::textOf(*label);
+        }
+    }
+    click("btnWorld");
+    EXPECT_EQ(widget("wtWorldmap").getParentWidget()->getSize(), engine::Size(960, 560)) << "as large as the world";
 }
 
 TEST_F(MiniMap, AMapWithoutItsPictureSpreadsItsMarksOverAGroundOfItsShape) {

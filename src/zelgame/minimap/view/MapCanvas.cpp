@@ -40,7 +40,9 @@ void MapMark::ping(double seconds) const {
     UIUtil::addEffect(get(), PING_EFFECT)->runAction(sequence({delay(seconds), removeSelf()}));
 }
 
-MapCanvas::MapCanvas(Ptr<zel::Picturebox> image, const SceneRow& scene, const std::string& picture) : _image(image) {
+MapCanvas::MapCanvas(Ptr<zel::Picturebox> image, Ptr<zel::Widget> room, const SceneRow& scene,
+                     const std::string& picture)
+    : _image(image) {
     const int pictureId = ResUtil::getMapPictureId(scene);
     const std::string path = picture.empty() ? fmt::format("map/{0}/{0}.jpg", pictureId) : picture;
     const auto grid = MapUtil::getMapConfigData(pictureId)->config;
@@ -52,7 +54,7 @@ MapCanvas::MapCanvas(Ptr<zel::Picturebox> image, const SceneRow& scene, const st
     } else {
         log_warn("The map {} has no picture {}", scene.id, path);
         image->setPictureName(BLANK_GROUND);
-        _size = fitted(mapSize, image->getParentWidget()->getSize());
+        _size = fitted(mapSize, room->getSize());
         image->setSize(_size);
     }
     _scale = {ratioOr(_size.width, mapSize.width), ratioOr(_size.height, mapSize.height)};

@@ -48,8 +48,8 @@ struct PlayModeWidgets {
 class MapCanvas {
 public:
     /// Shows a picture of the scene in the image, by default the large one. Without that picture, a plain ground of the
-    /// map's shape fills as much of the image's frame as it can.
-    MapCanvas(Ptr<zel::Picturebox> image, const SceneRow& scene, const std::string& picture = {});
+    /// map's shape fills as much of the room as it can.
+    MapCanvas(Ptr<zel::Picturebox> image, Ptr<zel::Widget> room, const SceneRow& scene, const std::string& picture = {});
 
     engine::Size getSize() const { return _size; }
     /// Pixels of the picture to one of the map.

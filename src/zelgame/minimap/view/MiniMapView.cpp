@@ -40,11 +40,16 @@ bool hasFreeTeleport() {
     return ModelManager::getModel<PetModel>().getInfiniteDelivery();
 }
 
+/// The room in which the picture's frame stands: a map without its picture fills as much of it as it can.
+Ptr<zel::Widget> mapRoom(const layout::Map& ui) {
+    return ui.img_map->getParentWidget()->getParentWidget();
+}
+
 }  // namespace
 
 struct MiniMapView::SceneMap {
     SceneMap(const layout::Map& ui, const SceneRow& scene)
-        : canvas(ui.img_map, scene),
+        : canvas(ui.img_map, mapRoom(ui), scene),
           marks(ui, canvas, scene),
           playMode({ui.img_map.poisonCircle, ui.img_map.imgPoisonCircle, ui.img_point, GODDESS_SCALE}, canvas) {}
 

@@ -38,7 +38,7 @@ RadarMap::RadarMap(const Frame& ui, const SceneRow& scene)
     : HudPart(ui),
       _ui(ui),
       _map(ui.img_bg.img_map),
-      _canvas(_map, scene, fmt::format("ui/radar/{}.png", ResUtil::getMapPictureId(scene))),
+      _canvas(_map, ui.img_bg, scene, fmt::format("ui/radar/{}.png", ResUtil::getMapPictureId(scene))),
       _playMode({.poisonCircle = _map.poisonCircle,
                  .fireArea = _map.imgPoisonCircle,
                  .point = _map.imgPoint,
