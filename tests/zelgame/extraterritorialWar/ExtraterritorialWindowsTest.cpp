@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "platform/ui/rich/RichLabel.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "support/InWorld.h"
@@ -54,6 +57,13 @@ TEST_F(FieldWindows, TheEntryLeadsToItsWindowsWhichReturnToItAndGoesIntoTheField
     ASSERT_TRUE(isOpen<ExtraterritorialWarMainView>());
     EXPECT_TRUE(isVisible("conItem3/imgIcon/redDocNotice")) << "a box waits";
     inspect<ExtraterritorialWarMainView>();
+    // Each card reads as its name and one line, with no word left alone on a third.
+    const float cardText = widget<zel::RichLabel>("conItem1/rlblDesc").getContentFrame().height;
+    for (const int card : {2, 3, 4}) {
+        EXPECT_EQ(widget<zel::RichLabel>(fmt::format("conItem{}/rlblDesc", card)).getContentFrame().height,
+                  cardText)
+            << card;
+    }
     EXPECT_LT(widget("conEffect/effect70244").getLocalZOrder(), widget("btnGoto").getLocalZOrder())
         << "the circle behind the way in stays under the button's name";
 
