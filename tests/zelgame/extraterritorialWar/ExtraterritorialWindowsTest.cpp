@@ -1,9 +1,8 @@
 // The field's entry, hunt and task windows: what they show, where they lead and what they send.
 #include <algorithm>
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
@@ -60,8 +59,7 @@ TEST_F(FieldWindows, TheEntryLeadsToItsWindowsWhichReturnToItAndGoesIntoTheField
     // Each card reads as its name and one line, with no word left alone on a third.
     const float cardText = widget<zel::RichLabel>("conItem1/rlblDesc").getContentFrame().height;
     for (const int card : {2, 3, 4}) {
-        EXPECT_EQ(widget<zel::RichLabel>(fmt::format("conItem{}/rlblDesc", card)).getContentFrame().height,
-                  cardText)
+        EXPECT_EQ(widget<zel::RichLabel>(fmt::format("conItem{}/rlblDesc", card)).getContentFrame().height, cardText)
             << card;
     }
     EXPECT_LT(widget("conEffect/effect70244").getLocalZOrder(), widget("btnGoto").getLocalZOrder())

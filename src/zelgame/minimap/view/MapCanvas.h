@@ -49,7 +49,8 @@ class MapCanvas {
 public:
     /// Shows a picture of the scene in the image, by default the large one. Without that picture, a plain ground of the
     /// map's shape fills as much of the room as it can.
-    MapCanvas(Ptr<zel::Picturebox> image, Ptr<zel::Widget> room, const SceneRow& scene, const std::string& picture = {});
+    MapCanvas(Ptr<zel::Picturebox> image, Ptr<zel::Widget> room, const SceneRow& scene,
+              const std::string& picture = {});
 
     engine::Size getSize() const { return _size; }
     /// Pixels of the picture to one of the map.
