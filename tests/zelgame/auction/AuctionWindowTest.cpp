@@ -1,6 +1,10 @@
+#include <array>
+
 #include "core/utils/Lang.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/AuctionProtocol.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "texts/auction.h"
 #include "zelgame/auction/AuctionController.h"
 #include "zelgame/auction/model/AuctionModel.h"
@@ -92,6 +96,38 @@ TEST_F(AuctionWindow, LotCellsShowWhoHoldsAndWhatTheButtonsOffer) {
     EXPECT_FALSE(isVisible("lvRank/3/labRank/medal"));
     EXPECT_EQ(textOf("lvRank/3/labRank/place"), "4");
     inspect<BounsRankView>();
+}
+
+TEST_F(AuctionWindow, ALongRecordOfDealsScrollsBesideItsLines) {
+    kind(0, AuctionModel::openState, 3600);
+    kind(1, AuctionModel::openState, 3600);
+    // The longest lot names, fixed prices and unsold lots among deals of six and seven digits.
+    constexpr std::array LOTS{1050003, 25010010, 21011001, 35030003, 2230001, 30010001};
+    SC_AUCTION_RECORD record{.type = AuctionModel::guildType, .end_flag = 1};
+    constexpr int LINES = 18;
+    for (int line = 0; line < LINES; ++line) {
+        const std::int64_t top = 1'250'000 + line * 37'000;
+        const std::int64_t paid = line % 5 == 4 ? 0 : line % 3 == 0 ? top : top - 95'000;
+        record.lines.push_back({.log_id = 900 - line,
+                                .item_tid = std::to_string(LOTS.at(static_cast<std::size_t>(line) % LOTS.size())),
+                                .num = line % 4 == 1 ? 99 : 1,
+                                .max_price = top,
+                                .cur_price = paid,
+                                .time = now() - line * 5400,
+                                .bind = line % 2});
+    }
+    receive(record);
+    step();
+    ASSERT_TRUE(isOpen<AuctionRecordView>());
+    ASSERT_TRUE(isVisible("pgvRecord"));
+    auto& list = widget<zel::PagedGridView>("pgvRecord");
+    EXPECT_GT(list.getScrollLimit(), 0) << "more lines than fit";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(list)) << "no line is cut at the foot";
+    inspect<AuctionRecordView>("many");
+    list.jumpToBottom();
+    step();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(list)) << "the oldest line ends the list whole";
+    inspect<AuctionRecordView>("many-end");
 }
 
 TEST_F(AuctionWindow, TheEmptyPanelFollowsTheStateAndThePool) {
