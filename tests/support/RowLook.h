@@ -1,11 +1,13 @@
 // Where the shown members of a row of cells lie together, to tell whether the row stands where its caption does.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/math/Geometry.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "platform/ui/scroll/ScrollView.h"
@@ -40,6 +42,27 @@ inline bool showsOnlyWholeItems(zel::ScrollView& list) {
         if (shows && !isWhole) return false;
     }
     return true;
+}
+
+/// Whether every shown text of a list, along the list's way, lies whole within its view or wholly out of it: for lists
+/// whose items hold many lines, such as a day's block of a log.
+inline bool showsOnlyWholeLines(zel::ScrollView& list) {
+    constexpr float TOLERANCE = 1;
+    const engine::Rect view = list.getDerivedRect();
+    const auto span = [&list](const engine::Rect& frame) {
+        return list.isVertical() ? std::pair{frame.y, frame.top()} : std::pair{frame.x, frame.right()};
+    };
+    const auto [viewStart, viewEnd] = span(view);
+    const auto isCut = [&](const auto& self, zel::Widget& widget) -> bool {
+        if (!widget.isVisible()) return false;
+        if (const auto* label = dynamic_cast<const zel::Label*>(&widget); label && !label->getText().empty()) {
+            const auto [start, end] = span(widget.getDerivedRect());
+            const bool shows = end > viewStart + TOLERANCE && start < viewEnd - TOLERANCE;
+            return shows && (start < viewStart - TOLERANCE || end > viewEnd + TOLERANCE);
+        }
+        return std::ranges::any_of(widget.getWidgets(), [&](const auto& child) { return self(self, *child); });
+    };
+    return !isCut(isCut, *list.getInnerContainer());
 }
 
 /// Whether a scrolled list's first row in view stands whole under the list's top edge.

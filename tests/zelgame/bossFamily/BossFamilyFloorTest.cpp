@@ -3,11 +3,13 @@
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "platform/ui/StatePicture.h"
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/BossFamilyProtocol.h"
 #include "protocol/ConvoyProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InWorld.h"
+#include "support/LongNames.h"
 #include "support/RowLook.h"
 #include "texts/bossFamily.h"
 #include "texts/common.h"
@@ -161,6 +163,32 @@ TEST_F(BossFloor, AKillRecordWithoutKillsShowsOnlyItsEmptyLabel) {
     inspect<BossFamilyKillRecord>();
     EXPECT_TRUE(isVisible("labShowWhenEmpty"));
     EXPECT_TRUE(showsText("石魈击杀记录"));
+}
+
+TEST_F(BossFloor, AKillRecordOfManyKillsScrollsOnWholeRowsUnderItsHeads) {
+    std::vector<BossKillEntry> kills;
+    constexpr int KILLS = 14;
+    const std::int64_t dayStart = Time::getZeroTime(GameData::get().getServerTime());
+    for (int kill = 0; kill < KILLS; ++kill) {
+        kills.push_back({.mon_id = std::to_string(FIRST),
+                         .kill_time = dayStart + 23 * 3600 + 59 * 60 + 58 - kill * 4321,
+                         .killer_id = std::to_string(700 + kill),
+                         .killer_name = LongNames::player(static_cast<std::size_t>(kill))});
+    }
+    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST, false, kills)}});
+    BossFamilyController::get().openBossFamilyKillRecord(FIRST);
+    step();
+    auto& list = widget<zel::ListView>("lvRecord");
+    EXPECT_GT(list.getScrollLimit(), 0) << "more kills than fit";
+    EXPECT_FALSE(isVisible("labShowWhenEmpty"));
+    EXPECT_EQ(textOf("lvRecord/0/labTime"), "23:59:58");
+    EXPECT_EQ(textOf("lvRecord/0/labKiller"), LongNames::player(0));
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(list)) << "no kill is cut at the foot";
+    inspect<BossFamilyKillRecord>("many");
+    list.jumpToBottom();
+    step();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(list)) << "the earliest kill ends the list whole";
+    inspect<BossFamilyKillRecord>("many-end");
 }
 
 TEST_F(BossFloor, TheNoticeOfAFollowedBossCountsToItsReturnAndThenLeadsToIt) {

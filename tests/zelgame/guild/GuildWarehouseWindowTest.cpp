@@ -1,11 +1,20 @@
+#include <array>
+#include <functional>
+
 #include "core/utils/Lang.h"
+#include "core/utils/Time.h"
 #include "platform/ui/StateContainer.h"
+#include "platform/ui/scroll/ListView.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/GuildProtocol.h"
+#include "support/LongNames.h"
+#include "support/RowLook.h"
 #include "texts/common.h"
 #include "texts/guild.h"
 #include "zelgame/guild/GuildFixture.h"
 #include "zelgame/guild/view/warehouse/GuildWareHouse.h"
 #include "zelgame/guild/view/warehouse/WarehouseApplyViews.h"
+#include "zelgame/guild/view/warehouse/WarehouseLogView.h"
 
 namespace {
 
@@ -189,6 +198,85 @@ TEST_F(GuildWarehouseWindow, OfficersAnswerOneOrAllAndAnEmptyListRefusesBoth) {
     click("btn_agreeAll");
     ASSERT_EQ(sent<CS_GUILD_WAREHOUSE_APPLY_AGREE>().size(), 1U);
     EXPECT_EQ(lastSent<CS_GUILD_WAREHOUSE_APPLY_AGREE>().apply_id, 0);
+}
+
+// Items whose names are among the longest the warehouse holds.
+constexpr std::array LONG_NAMED{1050003, 2010004, 25010010, 21011001, 35030003, 2230001};
+
+int longNamed(std::size_t index) {
+    return LONG_NAMED.at(index % LONG_NAMED.size());
+}
+
+TEST_F(GuildWarehouseWindow, LongListsOfApplicationsScrollOnWholeRowsUnderTheirHeads) {
+    join(1, 3, SELF);
+    constexpr int APPLICATIONS = 12;
+    SC_GUILD_WAREHOUSE_APPLY_LIST waiting;
+    SC_GUILD_WAREHOUSE_APPLY_PLAYER own;
+    for (int at = 0; at < APPLICATIONS; ++at) {
+        const auto index = static_cast<std::size_t>(at);
+        const GuildAwardRecord award = entry(0, longNamed(index), at % 3 == 0 ? 9999 : 1, 2 + at % 4).award;
+        // Reasons up to the twenty characters an application may give.
+        waiting.list.push_back({.apply_id = 100 + at,
+                                .name = LongNames::player(index),
+                                .reason = at % 2 ? "为冲击帮派战力榜前三申请此物，望批准谢谢" : "",
+                                .item_list = {.award = award}});
+        own.list.push_back({.time = now() - at * 86'400, .state = at % 3, .item_list = {.award = award}});
+    }
+    receive(waiting);
+    receive(own);
+    struct Case {
+        std::function<void()> open;
+        const char* list;
+        const char* view;
+    };
+    const Case cases[] = {
+        {[this] { open<GuildWareHouseApplyList>(); }, "pgv_applyList", "GuildWareHouseApplyList"},
+        {[this] { open<GuildMyWareHouseApply>(); }, "pgv_applys", "GuildMyWareHouseApply"},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        step();
+        auto& list = widget<zel::PagedGridView>(c.list);
+        EXPECT_GT(list.getScrollLimit(), 0) << c.view << ": more applications than fit";
+        EXPECT_TRUE(RowLook::showsOnlyWholeItems(list)) << c.view << ": none is cut at the foot";
+        inspect(c.view, "many");
+        list.jumpToBottom();
+        step();
+        EXPECT_TRUE(RowLook::showsOnlyWholeItems(list)) << c.view << ": the last ends the list whole";
+        inspect(c.view, "many-end");
+        game().ui().close(c.view);
+        step();
+    }
+}
+
+TEST_F(GuildWarehouseWindow, ALongLogOfHandedOutItemsScrollsByDays) {
+    join(1, 3, SELF);
+    open<GuildWareHouseLogView>();
+    SC_GUILD_WAREHOUSE_ASSIGN_LIST log;
+    constexpr int DAYS = 3, LINES_A_DAY = 7;
+    for (int day = DAYS - 1; day >= 0; --day) {
+        const Time::Date date = Time::toDate(now() - day * 86'400);
+        GuildWarehouseLogDay entries{.year = date.year, .month = date.month, .day = date.day};
+        for (int line = 0; line < LINES_A_DAY; ++line) {
+            const auto index = static_cast<std::size_t>(day * LINES_A_DAY + line);
+            entries.assign_item_list.push_back(
+                {.player_id = line == 0 ? SELF : std::to_string(400 + index),
+                 .player_name = line == 0 ? memberName(SELF) : LongNames::player(index),
+                 .time = now() - day * 86'400 - line * 1'800,
+                 .award_list = {entry(0, longNamed(index), line % 2 ? 9999 : 1, 2 + line % 4).award}});
+        }
+        log.list.push_back(std::move(entries));
+    }
+    receive(log);
+    step();
+    auto& list = widget<zel::ListView>("lvLog");
+    EXPECT_GT(list.getScrollLimit(), 0) << "more lines than fit";
+    EXPECT_TRUE(RowLook::showsOnlyWholeLines(list)) << "no line is cut at the foot";
+    inspect<GuildWareHouseLogView>("many");
+    list.jumpToBottom();
+    step();
+    EXPECT_TRUE(RowLook::showsOnlyWholeLines(list)) << "nor at the head";
+    inspect<GuildWareHouseLogView>("many-end");
 }
 
 }  // namespace
