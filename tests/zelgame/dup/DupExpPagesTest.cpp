@@ -76,6 +76,7 @@ TEST_F(DupExpPages, TheLobbyOpensOnTheReachedDungeonAndTheArrowsMoveTheChoiceAnd
     advance(milliseconds(800));
     EXPECT_EQ(page().getSelectedPosition(), 3);
     EXPECT_FALSE(isVisible("rightArrow"));
+    inspect<DupView>("exp at the last dungeon");
     EXPECT_FALSE(isEnabled("btnChallenge")) << "level 40 is above the player";
     click("btnChallenge");
     EXPECT_TRUE(showsText("该功能40级开启"));
