@@ -15,6 +15,7 @@
 #include "support/InGame.h"
 #include "texts/itemtips.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/dup/view/dupView/DupView.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -320,6 +321,19 @@ TEST_F(ItemTips, ATalentShowsItsLevelAndTellsItsClosingHoweverItCloses) {
 }
 
 // A list of ways longer than the tip has room for ends on its last whole way, with the rest a scroll away.
+// Experience, a prize of every chapter and task, says where it is won rather than that it is won nowhere.
+TEST_F(ItemTips, ExperienceNamesWhereItIsWonAndLeadsThere) {
+    service().showItemTips(PropsVo::createByData({.itemTid = 10006, .cnt = 5000}));
+    advance(100ms);
+    inspect<TipItemView>("experience");
+    EXPECT_FALSE(isVisible("labNoWay"));
+    EXPECT_EQ(widget<zel::ListView>("listWays").getItemCount(), 3);
+    click("listWays/0/btnWay");
+    step();
+    EXPECT_TRUE(isOpen<DupView>());
+    EXPECT_FALSE(isOpen<TipItemView>());
+}
+
 TEST_F(ItemTips, ALongListOfWaysEndsOnAWholeWay) {
     const std::vector<std::string> names{"美人探险", "帮派挖宝", "元宝商城", "绑元商城", "野外挂机",
                                          "日常任务", "悬赏任务", "帮派任务", "竞技场"};
