@@ -321,13 +321,16 @@ TEST_F(ItemTips, ATalentShowsItsLevelAndTellsItsClosingHoweverItCloses) {
 }
 
 // A list of ways longer than the tip has room for ends on its last whole way, with the rest a scroll away.
-// Experience, a prize of every chapter and task, says where it is won rather than that it is won nowhere.
-TEST_F(ItemTips, ExperienceNamesWhereItIsWonAndLeadsThere) {
-    service().showItemTips(PropsVo::createByData({.itemTid = 10006, .cnt = 5000}));
-    advance(100ms);
-    inspect<TipItemView>("experience");
-    EXPECT_FALSE(isVisible("labNoWay"));
-    EXPECT_EQ(widget<zel::ListView>("listWays").getItemCount(), 3);
+// Experience and copper, the prizes of every chapter and task, say where they are won rather than that they are won
+// nowhere.
+TEST_F(ItemTips, ExperienceAndCopperNameWhereTheyAreWonAndLeadThere) {
+    for (const auto& [tid, name] : {std::pair{10012, "copper"}, {10006, "experience"}}) {
+        service().showItemTips(PropsVo::createByData({.itemTid = tid, .cnt = 5000}));
+        advance(100ms);
+        inspect<TipItemView>(name);
+        EXPECT_FALSE(isVisible("labNoWay")) << name;
+        EXPECT_EQ(widget<zel::ListView>("listWays").getItemCount(), 3) << name;
+    }
     click("listWays/0/btnWay");
     step();
     EXPECT_TRUE(isOpen<DupView>());
