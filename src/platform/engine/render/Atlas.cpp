@@ -89,7 +89,8 @@ std::unique_ptr<Texture::Placement> Atlas::placeOn(const std::shared_ptr<Texture
     const std::vector<Rect> drawn = drawnParts(parts, textureSize);
     std::vector<Texture::Placement::Part> taken;
     for (std::size_t index = 0; index < parts.size(); ++index) {
-        const auto room = page->packer.allocate(paddedSize(parts[index]));
+        // A page grows only when no room is left within the rows it has.
+        const auto room = page->packer.allocate(paddedSize(parts[index]), page->size.height);
         if (!room) {
             for (const auto& given : taken) page->packer.release(given.room);
             return nullptr;

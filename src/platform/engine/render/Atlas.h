@@ -83,8 +83,8 @@ class Atlas {
 public:
     /// The pages of one draw call hold the figures of a crowd. A shared page grows to this size as it fills.
     static constexpr PixelSize PAGE_SIZE{4096, 2048};
-    /// A new shared page begins this high and doubles its height when the packer gives rows further down, so that
-    /// the last one costs about what it holds.
+    /// A new shared page begins this high and doubles its height when the packer has no room left within its rows
+    /// and gives rows further down, so that the last one costs about what it holds.
     static constexpr int FIRST_PAGE_HEIGHT = 256;
     /// What every picture on a shared page takes around it, so that filtering never reaches a neighbour.
     static constexpr int MARGIN = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -43,38 +44,41 @@ struct ShelfPacker::Choice {
     int start = 0;
     /// The room that the choice loses, as far as can be told.
     long waste = std::numeric_limits<long>::max();
+    /// It lies within the rows at hand.
+    bool isAtHand = false;
 
     bool isMade() const { return waste != std::numeric_limits<long>::max(); }
     void offer(const Choice& other) {
-        if (other.waste < waste) *this = other;
+        if (std::pair(!other.isAtHand, other.waste) < std::pair(!isAtHand, waste)) *this = other;
     }
 };
 
 ShelfPacker::ShelfPacker(PixelSize page) : _width(page.width), _shelves{{0, page.height}} {}
 
-void ShelfPacker::consider(Choice& best, std::size_t index, PixelSize size) const {
+void ShelfPacker::consider(Choice& best, std::size_t index, PixelSize size, int rowsAtHand) const {
     const Shelf& shelf = _shelves[index];
     if (shelf.height < size.height || size.width > _width) return;
     const long width = size.width;
+    const auto isAtHand = [&](int fromShelfTop) { return shelf.y + fromShelfTop + size.height <= rowsAtHand; };
     if (shelf.columns.empty()) {
         const int height = std::min(shelfHeightFor(size.height), shelf.height);
         const long below = width * (height - size.height);
-        return best.offer({index, {}, 0, below / ROOM_BELOW_SHARE + width * height / NEW_SHELF_SHARE});
+        return best.offer({index, {}, 0, below / ROOM_BELOW_SHARE + width * height / NEW_SHELF_SHARE, isAtHand(0)});
     }
     for (std::size_t column = 0; column < shelf.columns.size(); ++column) {
         const Column& stack = shelf.columns[column];
         if (stack.across.length < size.width) continue;
         if (const auto gap = findGap(stack.stack, ITSELF, shelf.height, size.height))
-            best.offer({index, column, *gap, long{stack.across.length - size.width} * size.height});
+            best.offer({index, column, *gap, long{stack.across.length - size.width} * size.height, isAtHand(*gap)});
     }
     if (const auto gap = findGap(shelf.columns, ACROSS, _width, size.width))
-        best.offer({index, {}, *gap, width * (shelf.height - size.height) / ROOM_BELOW_SHARE});
+        best.offer({index, {}, *gap, width * (shelf.height - size.height) / ROOM_BELOW_SHARE, isAtHand(0)});
 }
 
-std::optional<PixelRect> ShelfPacker::allocate(PixelSize size) {
+std::optional<PixelRect> ShelfPacker::allocate(PixelSize size, int rowsAtHand) {
     if (size.width <= 0 || size.height <= 0) return std::nullopt;
     Choice best;
-    for (std::size_t shelf = 0; shelf < _shelves.size(); ++shelf) consider(best, shelf, size);
+    for (std::size_t shelf = 0; shelf < _shelves.size(); ++shelf) consider(best, shelf, size, rowsAtHand);
     if (!best.isMade()) return std::nullopt;
     return take(best, size);
 }

@@ -2,6 +2,7 @@
 // room below it in its column, where parts no wider are stacked.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -17,7 +18,9 @@ public:
     static constexpr int HEIGHT_STEP = 8;
     static constexpr int shelfHeightFor(int height) { return (height + HEIGHT_STEP - 1) / HEIGHT_STEP * HEIGHT_STEP; }
 
-    std::optional<PixelRect> allocate(PixelSize size);
+    /// Any place that lies within the first `rowsAtHand` rows comes before every place below them, as a page that
+    /// grows to hand out more rows costs far more than the room that a closer fit would keep.
+    std::optional<PixelRect> allocate(PixelSize size, int rowsAtHand = std::numeric_limits<int>::max());
     /// Takes back a rectangle that `allocate` gave; any other is ignored.
     void release(const PixelRect& rect);
 
@@ -44,7 +47,7 @@ private:
     };
     struct Choice;
 
-    void consider(Choice& best, std::size_t shelf, PixelSize size) const;
+    void consider(Choice& best, std::size_t shelf, PixelSize size, int rowsAtHand) const;
     PixelRect take(const Choice& choice, PixelSize size);
     void mergeEmptyShelves();
 

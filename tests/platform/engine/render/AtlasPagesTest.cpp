@@ -111,6 +111,19 @@ TEST_F(RenderTest, ASharedPageGrowsAsItFillsAndWhatLayOnItKeepsItsLook) {
     EXPECT_TRUE(log.takeErrors().empty());
 }
 
+TEST_F(RenderTest, APageTakesAPictureBesideOneItHoldsRatherThanGrowForIt) {
+    // The tall one takes a shelf of 200 of the page's 256 rows. A shelf of the small one's own below would lose less
+    // room than a column beside the tall one, but it would double the page.
+    sprite(scene, {198, 198, {255, 0, 0, 255}}, {0, 0, 40, 40});
+    expectPixels({{20, 20, RED}});
+    const std::shared_ptr<TexturePage> page = director.buildFrame().batches.front().pages.front();
+
+    sprite(scene, {62, 62, {0, 0, 255, 255}}, {50, 50, 40, 40});
+    expectPixels({{20, 20, RED}, {70, 70, BLUE}, {45, 45, BLACK}});
+    EXPECT_THAT(director.buildFrame().batches.front().pages, testing::ElementsAre(page));
+    EXPECT_EQ(page->size.height, Atlas::FIRST_PAGE_HEIGHT);
+}
+
 TEST_F(RenderTest, APageThatGrowsLetsGoOfItsOldTextureBeforeItTakesTheNewOne) {
     if (!SHOWS_FREED_MEMORY) GTEST_SKIP() << "freed memory is held back";
     // Four go side by side on a page, in a shelf of 608 rows: the first shelf takes 1024 rows, the second 2048.
