@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -8,9 +10,12 @@
 #include "devserver/topics/shop/AwakenShop.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
 #include "protocol/ChargeProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/ShopProtocol.h"
+#include "support/PictureLook.h"
 #include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -90,6 +95,28 @@ TEST_F(ShopPlay, PotionsAndAChainAreBoughtForGoldAndFameFallsShort) {
     click("btnBuy");
     EXPECT_TRUE(showsText("声望不足"));
     EXPECT_TRUE(game().ui().isOpened("TipHowToBeRich"));
+}
+
+// No two goods on a shelf share a picture, even on plates of two colours: the mount's and the wings' advance pills,
+// the small and the large experience pills and the pill of rebirth were one red pill in one white dish, told apart
+// only by the small sign in a corner.
+TEST_F(ShopPlay, NoTwoGoodsOnAShelfLookAlike) {
+    constexpr double ALIKE = 0.5;
+    constexpr std::size_t SHELF = 8;
+    ShopController::get().openEnter(ViewTab::BindGold);
+    advance(1s);
+    const auto& shelf = ShopController::getModel().getGoodsListByIndex(ViewTab::BindGold);
+    ASSERT_GE(shelf.size(), 4U);
+    std::vector<engine::Rect> cells;
+    for (std::size_t at = 0; at < std::min(shelf.size(), SHELF); ++at)
+        cells.push_back(widget(fmt::format("gdGoods/{}/iconBg", at)).getDerivedRect());
+    const engine::Image screen = game().director().captureFrame();
+    for (std::size_t one = 0; one < cells.size(); ++one) {
+        for (std::size_t other = one + 1; other < cells.size(); ++other) {
+            EXPECT_LT(PictureLook::itemLikeness(screen, cells.at(one), cells.at(other)), ALIKE)
+                << shelf.at(one)->getName() << " and " << shelf.at(other)->getName();
+        }
+    }
 }
 
 // The shop lists a chain's first stage, and each later one once those before it are sold out: a stage asked for

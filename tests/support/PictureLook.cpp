@@ -38,6 +38,47 @@ double brightnessOf(engine::Rect area, const engine::Image& screen) {
 
 namespace {
 
+/// A pixel's brightness, 0 to 255, as the eye weighs the channels.
+int luminance(const engine::Pixel& pixel) {
+    return (pixel.r * 30 + pixel.g * 59 + pixel.b * 11) / 100;
+}
+
+/// Whether the brightness steps sharply to the next pixel across or down: an outline rather than a plate's gradient.
+bool onEdge(const engine::Image& screen, int x, int y) {
+    constexpr int STEP = 20;
+    const int here = luminance(screen.at(x, y));
+    return std::abs(here - luminance(screen.at(x + 1, y))) > STEP ||
+           std::abs(here - luminance(screen.at(x, y + 1))) > STEP;
+}
+
+}  // namespace
+
+double outlineLikeness(const engine::Image& screen, engine::Rect one, engine::Rect other) {
+    const engine::PixelRect first = pixelsOf(one, screen), second = pixelsOf(other, screen);
+    const int width = std::min(first.width, second.width) - 1, height = std::min(first.height, second.height) - 1;
+    int either = 0, both = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool inFirst = onEdge(screen, first.x + x, first.y + y);
+            const bool inSecond = onEdge(screen, second.x + x, second.y + y);
+            either += inFirst || inSecond;
+            both += inFirst && inSecond;
+        }
+    }
+    return either == 0 ? 1.0 : static_cast<double>(both) / either;
+}
+
+engine::Rect itemPictureArea(engine::Rect cell) {
+    constexpr float LEFT = 0.12F, WIDTH = 0.44F, FOOT = 0.12F, HEIGHT = 0.76F;
+    return {cell.x + cell.width * LEFT, cell.y + cell.height * FOOT, cell.width * WIDTH, cell.height * HEIGHT};
+}
+
+double itemLikeness(const engine::Image& screen, engine::Rect cell, engine::Rect other) {
+    return outlineLikeness(screen, itemPictureArea(cell), itemPictureArea(other));
+}
+
+namespace {
+
 /// Beneath this a change is the rasteriser's rounding, not a stroke.
 int change(const engine::Pixel& one, const engine::Pixel& other) {
     return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);

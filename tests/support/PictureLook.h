@@ -21,6 +21,18 @@ engine::PixelRect pixelsOf(engine::Rect area, const engine::Image& screen);
 /// dims what lies under it by a share brings it down by that share.
 double brightnessOf(engine::Rect area, const engine::Image& screen);
 
+/// How alike the drawings in two areas of the screen of one size are, whatever their colours: of the pixels where
+/// either has a strong edge (an outline, a contour), the share where both have one. Near 1 for one picture on plates
+/// of two colours, a small share for two pictures of their own.
+double outlineLikeness(const engine::Image& screen, engine::Rect one, engine::Rect other);
+
+/// Where an item's cell tells what it is: its left, clear of the small sign in its upper right corner and of the count
+/// at its foot.
+engine::Rect itemPictureArea(engine::Rect cell);
+
+/// How alike the pictures of two items' cells are, as `outlineLikeness` counts it over the area above.
+double itemLikeness(const engine::Image& screen, engine::Rect cell, engine::Rect other);
+
 /// How many pixels of the area (in design units from the screen's bottom left) change when the widget, or any node such
 /// as a figure's plate, is hidden: what it draws there over whatever lies behind it. It is shown again afterwards.
 int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect area);

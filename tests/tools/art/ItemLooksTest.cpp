@@ -46,7 +46,7 @@ TEST(ItemLooks, AdvanceAndExperiencePillsArePillsBearingWhatTheyRaise) {
         ++pills;
         const auto signs = itemIconSigns(recipes, item.at("icon"));
         ASSERT_FALSE(signs.empty()) << name;
-        EXPECT_TRUE(signs.front() == "pill" || signs.front() == "pills") << name << " is drawn as " << signs.front();
+        EXPECT_TRUE(signs.front().starts_with("pill")) << name << " is drawn as " << signs.front();
         for (const auto& [kind, mark] : marks) {
             if (name.ends_with(kind)) {
                 EXPECT_EQ(signs.back(), mark) << name;
@@ -176,6 +176,9 @@ TEST(ItemLooks, EachOfTheAwakeningsPiecesHasAPictureOfItsOwn) {
 // a miner's tool where its name says a potion, a pill or a stone.
 TEST(ItemLooks, NoItemIsDrawnAsAFruitOrAToolForWhatItsNameSays) {
     const std::set<std::string> elixirs{"vial", "pill", "pills", "gourd", "sprout", "🍶"};
+    const auto isElixir = [&elixirs](const std::string& sign) {
+        return elixirs.contains(sign.substr(0, sign.find('-')));
+    };
     const std::set<std::string> foreign{"🍑", "🍇", "🍊", "🍎", "🍐", "🍒", "🫐", "🌰", "🍈", "🍏", "⛏", "🔨"};
     const auto recipes = allRecipes();
     for (const auto& item : rowsOf("item_data.json")) {
@@ -186,7 +189,7 @@ TEST(ItemLooks, NoItemIsDrawnAsAFruitOrAToolForWhatItsNameSays) {
         const std::string drawn = signs.empty() ? "" : signs.front();
         EXPECT_FALSE(foreign.contains(drawn)) << name << " is drawn as " << drawn;
         if (item.value("itemkind", "") == "药品") {
-            EXPECT_TRUE(elixirs.contains(drawn)) << name;
+            EXPECT_TRUE(isElixir(drawn)) << name;
         }
     }
 }

@@ -126,7 +126,8 @@ TEST(UiMarks, EveryPillIsAnElixirOfTheWorld) {
         const auto recipe = recipes.find(fmt::format("icons/items/{}.png", row.value("icon", 0)));
         if (!name.ends_with("丹") || recipe == recipes.end()) continue;
         ++pills;
-        EXPECT_TRUE(elixirs.contains(recipe->second.layers.front().word(0, ""))) << name;
+        const std::string drawn = recipe->second.layers.front().word(0, "");
+        EXPECT_TRUE(elixirs.contains(drawn.substr(0, drawn.find('-')))) << name;
     }
     EXPECT_GT(pills, 20);
     for (const auto& [button, item] : {std::pair{"img_horsegrow.png", 2110001},
@@ -142,7 +143,7 @@ TEST(UiMarks, EveryPillIsAnElixirOfTheWorld) {
 
 // The elixirs stand whole in their place and fill most of it.
 TEST(UiMarks, TheElixirsStandWholeInTheirPlace) {
-    expectWholeAndCentred({"gourd", "pill", "pills", "sprout", "vial"}, 0.75);
+    expectWholeAndCentred({"gourd", "pill", "pills", "pill-rebirth", "pills-barrier", "sprout", "vial"}, 0.75);
 }
 
 // One picture stands for one thing: the phoenix's gift and the phoenix wings (and their fragment) wear the drawn

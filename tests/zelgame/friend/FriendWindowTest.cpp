@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "core/utils/Time.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
@@ -13,6 +15,7 @@
 #include "protocol/FriendProtocol.h"
 #include "protocol/MailProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
@@ -35,6 +38,28 @@ using namespace std::chrono_literals;
 
 class FriendWindow : public InGame {
 protected:
+    /// Opens a mail that brought what a full bag could not take: seven kinds, each with a count of its own to be
+    /// found by.
+    std::vector<MailAttachment> openFullBagMail() {
+        const std::vector<MailAttachment> kinds{{.tid = 1040001, .num = 12}, {.tid = 1040003, .num = 30},
+                                                {.tid = 2010001, .num = 16}, {.tid = 2050001, .num = 24},
+                                                {.tid = 2250001, .num = 13}, {.tid = 2030001, .num = 25},
+                                                {.tid = 2250002, .num = 15}};
+        const MailRecord mail{.id = "1",
+                              .title = "背包已满",
+                              .content = "少侠的背包已满，未能放下的物品随此信送达，请及时领取。",
+                              .send_time = GameData::get().getServerTime(),
+                              .state = 1,
+                              .attach_list = kinds};
+        receive(SC_MAIL_LIST{.mails = {mail}});
+        FriendController::get().openEnter();
+        step();
+        click("tab2");
+        advance(0.2s);
+        click("mail1");
+        return kinds;
+    }
+
     /// Of the opened mail's page.
     static constexpr float PAGE_PADDING = 16;
 
@@ -404,27 +429,27 @@ TEST_F(FriendWindow, TheMailboxShowsAMailWithItsAttachments) {
 
 // A mail that gathered what a full bag could not take holds many kinds: each has its cell, none is left unseen.
 TEST_F(FriendWindow, EveryAttachmentOfAMailHasItsCell) {
-    // Seven kinds, each with a count of its own to be found by.
-    const std::vector<MailAttachment> kinds{{.tid = 1040001, .num = 12}, {.tid = 1040003, .num = 30},
-                                            {.tid = 2010001, .num = 16}, {.tid = 2050001, .num = 24},
-                                            {.tid = 2250001, .num = 13}, {.tid = 2030001, .num = 25},
-                                            {.tid = 2250002, .num = 15}};
-    const MailRecord mail{.id = "1",
-                          .title = "背包已满",
-                          .content = "少侠的背包已满，未能放下的物品随此信送达，请及时领取。",
-                          .send_time = GameData::get().getServerTime(),
-                          .state = 1,
-                          .attach_list = kinds};
-    receive(SC_MAIL_LIST{.mails = {mail}});
-    FriendController::get().openEnter();
-    step();
-    click("tab2");
-    advance(0.2s);
-    click("mail1");
+    const auto kinds = openFullBagMail();
     inspect<FriendView>("many attachments");
     for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
         ASSERT_TRUE(isVisible(fmt::format("attachments/{}", kind))) << kind;
         EXPECT_TRUE(showsText(std::to_string(kinds.at(kind).num))) << kind;
+    }
+}
+
+// Each kind of a mail's attachments is told by its picture, not only by the small sign in its corner: the level pill,
+// the experience pill, the mount's pill and the pill of rebirth were one red pill in one white dish. The cells are
+// compared by their outlines, which a plate's colour does not change.
+TEST_F(FriendWindow, NoTwoAttachmentsOfAMailLookAlike) {
+    constexpr double ALIKE = 0.5;
+    const auto kinds = openFullBagMail();
+    const engine::Image screen = game().director().captureFrame();
+    const auto cell = [this](std::size_t kind) { return widget(fmt::format("attachments/{}", kind)).getDerivedRect(); };
+    for (std::size_t one = 0; one < kinds.size(); ++one) {
+        for (std::size_t other = one + 1; other < kinds.size(); ++other) {
+            EXPECT_LT(PictureLook::itemLikeness(screen, cell(one), cell(other)), ALIKE)
+                << kinds.at(one).tid << " and " << kinds.at(other).tid;
+        }
     }
 }
 

@@ -1,7 +1,13 @@
 // The elixirs of the world, drawn where the emoji font has only a chemist's test tube or flask, or a cup of tea: the
 // alchemist's gourd, a calabash stoppered with wood and tied with a red cord, with the golden pills it keeps spilt at
-// its foot; pills of cinnabar, one or a heap of three, glowing in a porcelain dish; and the jade pill of growth with a
-// young shoot; and the medicine bottle of life, a bottle of red glaze corked with wood.
+// its foot; pills, one or a heap of three, glowing in a porcelain dish, of cinnabar or of what their kind is made of;
+// the pill of rebirth on a lotus; the jade pill of growth with a young shoot; and the medicine bottle of life, a bottle
+// of red glaze corked with wood.
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
 #include "art/paint/Painter.h"
 
 namespace art {
@@ -19,6 +25,17 @@ constexpr Color SPROUT_JADE = rgb(0x3fb08a);
 constexpr Color RED_GLAZE = rgb(0xc0322a);
 constexpr Color CORD_GOLD = rgb(0xf0c64a);
 constexpr Color PAPER = rgb(0xf2e6c4);
+constexpr Color PILL_AMBER = rgb(0xf0b030);
+constexpr Color MOUNT_BRONZE = rgb(0xb8733a);
+constexpr Color WING_SKY = rgb(0x8cc8f0);
+constexpr Color MARROW_WATER = rgb(0x5ad0e0);
+constexpr Color BARRIER_VIOLET = rgb(0x7a3cc0);
+constexpr Color HEART_AZURE = rgb(0x4a8ef0);
+constexpr Color REBIRTH_PEARL = rgb(0xf6d8e4);
+constexpr Color LOTUS_PINK = rgb(0xf08cb4);
+constexpr Color CRACK_GOLD = rgb(0xffe070);
+constexpr Color BOOST_EMBER = rgb(0xe8602a);
+constexpr Color PILL_IVORY = rgb(0xf4ecd8);
 
 /// A round pill with its shine and a soft light about it.
 void pill(Canvas& c, Point at, double radius, Color color = PILL) {
@@ -77,28 +94,206 @@ void dish(Canvas& c) {
     c.ellipse({0, 13}, 36, 8).fill(PORCELAIN.dark(0.12));
 }
 
+/// What is drawn on a pill's face over its colour, in a circle of the radius round the point.
+using Marking = void (*)(Canvas&, Point, double radius);
+
+/// A belt round the pill's middle, as the experience pills are turned on the alchemist's lathe.
+void belt(Canvas& c, Point at, double radius) {
+    c.ellipse(at, radius * 0.98, radius * 0.3).stroke(PILL_AMBER.dark(0.45).alpha(0.8), radius * 0.12);
+    c.arc(at + Point{0, radius * 0.02}, radius * 0.9, 0.4, 2.7).stroke(WHITE.alpha(0.35), radius * 0.06);
+}
+
+/// A curl of wind across the pill, for the pills of the wings.
+void windCurl(Canvas& c, Point at, double radius) {
+    c.move(at + Point{-radius * 0.8, radius * 0.25})
+        .curve(at + Point{-radius * 0.2, -radius * 0.35}, at + Point{radius * 0.55, radius * 0.45},
+               at + Point{radius * 0.75, -radius * 0.15});
+    c.stroke(WHITE.alpha(0.85), radius * 0.16);
+}
+
+/// A bubble of light inside a clear pill, for the pill that washes the marrow.
+void bubbleInside(Canvas& c, Point at, double radius) {
+    c.circle(at + Point{radius * 0.2, radius * 0.2}, radius * 0.38).stroke(WHITE.alpha(0.75), radius * 0.08);
+    c.circle(at + Point{-radius * 0.3, radius * 0.35}, radius * 0.14).fill(WHITE.alpha(0.6));
+}
+
+/// Cracks of golden light, for the pill that breaks a barrier.
+void cracks(Canvas& c, Point at, double radius) {
+    const auto p = [&](double x, double y) { return at + Point{x * radius, y * radius}; };
+    c.move(p(-0.1, -0.95)).line(p(0.05, -0.4)).line(p(-0.2, 0.05)).line(p(0.15, 0.5)).line(p(0.05, 0.95));
+    c.move(p(-0.2, 0.05)).line(p(-0.7, 0.3));
+    c.move(p(0.05, -0.4)).line(p(0.6, -0.55));
+    c.stroke(CRACK_GOLD, radius * 0.14);
+}
+
+/// The disc of light and dark on the face of the pill that joins them.
+void lightAndDark(Canvas& c, Point at, double radius) {
+    const double half = radius / 2;
+    c.arc(at, radius, -PI / 2, PI / 2).close().fill(PILL_IVORY);
+    c.circle(at + Point{0, half}, half).fill(PILL_IVORY);
+    c.circle(at + Point{0, -half}, half).fill(INK.light(0.15));
+    c.circle(at + Point{0, -half}, radius * 0.14).fill(PILL_IVORY);
+    c.circle(at + Point{0, half}, radius * 0.14).fill(INK);
+    c.circle(at, radius).stroke(INK.dark(0.4), radius * 0.06);
+}
+
+/// A small sun of the heart methods' light on the pill of their experience.
+void innerStar(Canvas& c, Point at, double radius) {
+    c.star(at + Point{radius * 0.1, radius * 0.1}, radius * 0.6, radius * 0.2, 4).fill(WHITE.alpha(0.8));
+}
+
+/// A tongue of flame on the pills that quicken what a dungeon gives for a while.
+void flame(Canvas& c, Point at, double radius) {
+    const auto p = [&](double x, double y) { return at + Point{x * radius, y * radius}; };
+    c.move(p(0, -0.75)).curve(p(0.55, -0.2), p(0.5, 0.5), p(0, 0.6)).curve(p(-0.5, 0.5), p(-0.45, 0), p(-0.1, -0.3));
+    c.curve(p(-0.05, 0), p(0.1, 0.1), p(0, -0.75)).close().fill(CRACK_GOLD.alpha(0.9));
+}
+
+/// One petal of a lotus, from its foot to its tip, swelling to the width across its middle.
+void petal(Canvas& c, Point foot, Point tip, double width, Color color) {
+    const Point along = tip - foot;
+    const double length = std::hypot(along.x, along.y);
+    const Point across{-along.y / length * width / 2, along.x / length * width / 2};
+    const Point middle = foot + along * 0.45;
+    c.move(foot).curve(middle + across, tip).curve(middle - across, foot).close();
+    lit(c, around(foot + along * 0.5, length / 2), color, 1.4);
+}
+
+/// The petals of a lotus in bloom that stand behind what it bears.
+void lotusBehind(Canvas& c) {
+    for (const Point tip : {Point{-44, 6}, Point{44, 6}, Point{-26, -16}, Point{26, -16}, Point{0, -24}})
+        petal(c, {0, 34}, tip, 24, LOTUS_PINK.light(0.1));
+}
+
+/// The petals of the lotus before it.
+void lotusBefore(Canvas& c) {
+    for (const Point tip : {Point{-36, 14}, Point{36, 14}}) petal(c, {0, 34}, tip, 22, LOTUS_PINK);
+    petal(c, {0, 34}, {0, 8}, 26, LOTUS_PINK.light(0.3));
+}
+
+/// The dark inside of a deep bowl of blue-and-white porcelain, behind what it holds.
+void bowlInside(Canvas& c) {
+    c.ellipse({0, 4}, 40, 11);
+    lit(c, {-40, -7, 80, 22}, PORCELAIN, 2);
+    c.ellipse({0, 5}, 34, 8).fill(GLAZE_BLUE.dark(0.55));
+}
+
+/// The bowl's body before what it holds, brimming over its rim: a blue band and a foot ring.
+void bowlBody(Canvas& c) {
+    c.move({-40, 4}).curve({-40, 30}, {-20, 38}, {0, 38}).curve({20, 38}, {40, 30}, {40, 4});
+    c.curve({20, 16}, {-20, 16}, {-40, 4}).close();
+    lit(c, {-40, 4, 80, 34}, PORCELAIN, 2);
+    c.move({-36, 16}).curve({-18, 30}, {18, 30}, {36, 16}).stroke(GLAZE_BLUE, 3);
+    c.rect({-14, 37, 28, 7}, 3);
+    lit(c, {-14, 37, 28, 7}, PORCELAIN.dark(0.15), 1.6);
+}
+
+/// The alchemist's bronze tripod cauldron, over whose mouth its pills rise: a round belly on three legs, two ears
+/// standing on its rim.
+void cauldron(Canvas& c) {
+    for (const double x : {-24.0, 0.0, 24.0}) {
+        c.move({x - 5, 30}).line({x * 1.25 - 3, 46}).line({x * 1.25 + 3, 46}).line({x + 5, 30}).close();
+        lit(c, {x - 6, 30, 12, 16}, MOUNT_BRONZE.dark(0.25), 1.4);
+    }
+    for (const double side : {-1.0, 1.0}) {
+        c.rect({side * 27 - 5, -4, 10, 14}, 3);
+        lit(c, {side * 27 - 5, -4, 10, 14}, MOUNT_BRONZE, 1.4);
+        c.rect({side * 27 - 2, -1, 4, 7}, 1.5).fill(INK.alpha(0.8));
+    }
+    c.move({-36, 10}).curve({-38, 34}, {-18, 40}, {0, 40}).curve({18, 40}, {38, 34}, {36, 10}).close();
+    lit(c, {-38, 10, 76, 30}, MOUNT_BRONZE, 2);
+    c.move({-33, 22}).line({33, 22}).stroke(MOUNT_BRONZE.dark(0.45), 2);
+    c.ellipse({0, 10}, 38, 7);
+    lit(c, {-38, 3, 76, 14}, MOUNT_BRONZE.light(0.2), 1.8);
+    c.ellipse({0, 10}, 31, 4.5).fill(INK.light(0.1));
+}
+
+/// A little cloud of the sky, on which the pills of the wings rest.
+void cloud(Canvas& c) {
+    constexpr Color CLOUD = rgb(0xf4f8ff);
+    c.circle({-24, 22}, 13).circle({24, 22}, 13).circle({-8, 16}, 16).circle({10, 16}, 15).rect({-36, 18, 72, 17}, 8);
+    lit(c, {-37, 0, 74, 35}, CLOUD, 1.6);
+    c.move({-30, 30}).curve({0, 36}, {30, 30}).stroke(WING_SKY.dark(0.1), 1.6);
+}
+
+/// What a pill rests on: drawn behind it, and for some before it too. Pills on a cauldron rise above it.
+struct Vessel {
+    void (*behind)(Canvas&);
+    void (*before)(Canvas&) = nullptr;
+    double rise = 0;
+};
+
+constexpr Vessel DISH{dish};
+constexpr Vessel LOTUS{lotusBehind, lotusBefore};
+constexpr Vessel BOWL{bowlInside, bowlBody, -6};
+constexpr Vessel CAULDRON{cauldron, nullptr, 12};
+constexpr Vessel CLOUD{cloud};
+
+/// What a kind of pill is made of and what it rests on: its colour, the marking on its face and its vessel.
+struct PillLook {
+    Color color;
+    Marking marking = nullptr;
+    Vessel vessel = DISH;
+};
+
+const Names<PillLook> PILL_LOOKS{
+    {"experience", {PILL_AMBER, belt, BOWL}}, {"mount", {rgb(0xf0d890), nullptr, CAULDRON}},
+    {"wing", {WING_SKY, windCurl, CLOUD}},    {"marrow", {MARROW_WATER, bubbleInside}},
+    {"barrier", {BARRIER_VIOLET, cracks}},    {"yinyang", {INK, lightAndDark}},
+    {"heart", {HEART_AZURE, innerStar}},      {"rebirth", {REBIRTH_PEARL, nullptr, LOTUS}},
+    {"boost", {BOOST_EMBER, flame}},
+};
+
+/// A pill of its kind: its glow, its body, its marking and its shine.
+void pillOf(Canvas& c, Point at, double radius, const PillLook& look) {
+    pill(c, at, radius, look.color);
+    if (look.marking) {
+        look.marking(c, at, radius);
+        c.circle(at - Point{radius * 0.35, radius * 0.35}, radius * 0.3).fill(WHITE.alpha(0.7));
+    }
+}
+
 /// Two glints of the power in a pill, above it on either side.
 void glints(Canvas& c, Point left, Point right) {
     c.star(left, 7, 1.8, 4).fill(WHITE.alpha(0.9));
     c.star(right, 5, 1.4, 4).fill(PILL.light(0.5));
 }
 
-/// One large pill in its dish.
-void onePill(Canvas& c) {
+/// Pills of a kind on their vessel, each at its centre with its radius.
+void pillsOn(Canvas& c, const PillLook& look, std::initializer_list<std::pair<Point, double>> pills) {
+    look.vessel.behind(c);
+    for (const auto& [at, radius] : pills) pillOf(c, at - Point{0, look.vessel.rise}, radius, look);
+    if (look.vessel.before) look.vessel.before(c);
+}
+
+/// One large pill on its vessel.
+void onePill(Canvas& c, const PillLook& look) {
     c.translate({0, -4});
-    dish(c);
-    pill(c, {0, -4}, 17, CINNABAR);
+    pillsOn(c, look, {{{0, -4}, 17}});
     glints(c, {-26, -24}, {24, -30});
 }
 
-/// A heap of three pills in a dish: two below, one resting on them.
-void threePills(Canvas& c) {
+/// A heap of three pills: two below, one resting on them.
+void threePills(Canvas& c, const PillLook& look) {
     c.translate({0, -2});
-    dish(c);
-    pill(c, {-13, 2}, 13, CINNABAR);
-    pill(c, {13, 2}, 13, CINNABAR);
-    pill(c, {0, -17}, 13, CINNABAR);
+    pillsOn(c, look, {{{-13, 2}, 13}, {{13, 2}, 13}, {{0, -17}, 13}});
     glints(c, {-28, -26}, {26, -34});
+}
+
+/// A heap of pills of one kind.
+struct Pills {
+    void (*draw)(Canvas&, const PillLook&);
+    PillLook look;
+};
+
+/// "pill" or "pills" of cinnabar, or of a kind after a hyphen: "pill-experience", "pills-mount".
+std::optional<Pills> pillsNamed(std::string_view name) {
+    const auto hyphen = name.find('-');
+    const std::string_view heap = name.substr(0, hyphen);
+    if (heap != "pill" && heap != "pills") return std::nullopt;
+    PillLook look{CINNABAR};
+    if (hyphen != std::string_view::npos) look = named(PILL_LOOKS, name.substr(hyphen + 1), "pill");
+    return Pills{heap == "pill" ? onePill : threePills, look};
 }
 
 /// A pill of growth: a large jade pill with a young shoot of two leaves rising from its top.
@@ -154,9 +349,15 @@ void vial(Canvas& c) {
 }  // namespace
 
 bool drawElixir(Canvas& canvas, std::string_view name, Box box) {
-    static const Names<SquarePicture> ELIXIRS{
-        {"gourd", gourd}, {"pill", onePill}, {"pills", threePills}, {"sprout", sproutingPill}, {"vial", vial}};
-    return drawFitted(ELIXIRS, name, canvas, box);
+    static const Names<SquarePicture> ELIXIRS{{"gourd", gourd}, {"sprout", sproutingPill}, {"vial", vial}};
+    if (drawFitted(ELIXIRS, name, canvas, box)) return true;
+    const auto pills = pillsNamed(name);
+    if (!pills) return false;
+    constexpr double SIDE = 100;
+    const Canvas::Scope scope(canvas);
+    canvas.translate(box.center()).scale(box.side() / SIDE, box.side() / SIDE);
+    pills->draw(canvas, pills->look);
+    return true;
 }
 
 }  // namespace art

@@ -48,9 +48,10 @@ bool drawCreature(Canvas& canvas, std::string_view name, Box box);
 /// "talisman" (a paper charm), "winejar", "vase" (a lidded jar of blue-and-white porcelain), "earring" or "necklace"
 /// (pearls on a golden chain, a red gem at its foot). False when the name is none of them.
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
-/// Draws one of the world's elixirs, fitted into a box: "gourd" (the alchemist's gourd of pills), "pill" (one in a
-/// dish), "pills" (three), "sprout" (the pill of growth) or "vial" (the medicine bottle of life). False when the name
-/// is none of them.
+/// Draws one of the world's elixirs, fitted into a box: "gourd" (the alchemist's gourd of pills), "pill" (one of
+/// cinnabar in a dish), "pills" (three), either of a kind after a hyphen ("pill-experience", "pills-mount": see
+/// docs/content.md), "sprout" (the pill of growth) or "vial" (the medicine bottle of life). False when the name is
+/// none of them.
 bool drawElixir(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's trinkets, fitted into a box: "ring" (a golden ring set with red jade), "medal" (a medal of
 /// honour on its ribbon), "lotterycard" (the casket's lottery card), "thunderdrum" (a drum of red lacquer sending out
