@@ -7,7 +7,7 @@
 #include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MonsterSo.h"
 #include "zelgame/scene/scene_objects/NpcSo.h"
-#include "zelgame/scene/scene_objects/PetSo.h"
+#include "zelgame/scene/scene_objects/BasePetSo.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
 #include "zelgame/scene/scene_objects/RobotSo.h"
 
@@ -76,8 +76,8 @@ void PlateRoom::update(const Owners& owners) {
     // and the player's own companion before any other.
     yieldTo(kept, nearestFirst(owners.monsters, self), true);
     yieldTo(kept, nearestFirst(others, self), true);
-    std::vector<Ptr<PetSo>> companions = nearestFirst(owners.pets, self);
-    std::ranges::stable_partition(companions, [](const Ptr<PetSo>& pet) { return pet->isMainPetType(); });
+    std::vector<Ptr<BasePetSo>> companions = nearestFirst(owners.pets, self);
+    std::ranges::stable_partition(companions, [](const Ptr<BasePetSo>& pet) { return pet->isMainPetType(); });
     yieldTo(kept, companions, true);
     yieldTo(kept, nearestFirst(owners.fallen, self), true);
 }

@@ -1,9 +1,9 @@
 // Keeps the name plates that matter most readable where two meet on the screen, as a plate drawn over another leaves
 // neither legible: the player's own plate and those of NPCs always show; a monster's (a foe, a tower, a flag) gives
 // way to them while it overlaps one, another player's or a robot's to those and to every monster's that still shows,
-// and a companion's to every plate that still shows; the body of one who fell, to every plate that still shows. Of two
-// of one kind that meet, the one nearer the player shows, and the player's own companion before any other. A plate that
-// gave way shows again once it stands clear.
+// and a companion's, one that a call brings out too, to every plate that still shows; the body of one who fell, to
+// every plate that still shows. Of two of one kind that meet, the one nearer the player shows, and the player's own
+// companion before any other. A plate that gave way shows again once it stands clear.
 #pragma once
 
 #include <vector>
@@ -14,7 +14,7 @@
 class BaseSo;
 class MonsterSo;
 class NpcSo;
-class PetSo;
+class BasePetSo;
 class PlayerSo;
 class RobotSo;
 
@@ -24,7 +24,8 @@ namespace PlateRoom {
 struct Owners {
     std::vector<Ptr<PlayerSo>> players;
     std::vector<Ptr<RobotSo>> robots;
-    std::vector<Ptr<PetSo>> pets;
+    /// With those that a call brings out.
+    std::vector<Ptr<BasePetSo>> pets;
     std::vector<Ptr<NpcSo>> npcs;
     std::vector<Ptr<MonsterSo>> monsters;
     /// The bodies of the dead, until they fade.

@@ -187,6 +187,10 @@ std::vector<Ptr<PetSo>> SceneObjects::getAllPets() const {
     return allOf<PetSo>(_update1FrameObject);
 }
 
+std::vector<Ptr<BasePetSo>> SceneObjects::getAllCompanions() const {
+    return allOf<BasePetSo>(_update1FrameObject);
+}
+
 std::vector<Ptr<RobotSo>> SceneObjects::getAllRobots() const {
     return allOf<RobotSo>(_sceneObjects);
 }

@@ -13,6 +13,7 @@ class ActorSo;
 class BaseSo;
 class DropVo;
 class DynamicNPCSo;
+class BasePetSo;
 class DynamicPetSo;
 class MainPetSo;
 class MainPlayerSo;
@@ -51,6 +52,8 @@ public:
     /// With the main player.
     std::vector<Ptr<PlayerSo>> getAllPlayers() const;
     std::vector<Ptr<PetSo>> getAllPets() const;
+    /// The companions of players and those that a call brings out for a while.
+    std::vector<Ptr<BasePetSo>> getAllCompanions() const;
     std::vector<Ptr<RobotSo>> getAllRobots() const;
     std::vector<Ptr<NpcSo>> getAllNpcs() const;
     /// With towers and what can be gathered or touched.

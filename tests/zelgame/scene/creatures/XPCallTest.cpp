@@ -8,6 +8,7 @@
 #include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/CommandQueueUtil.h"
+#include "zelgame/scene/view/PlateRoom.h"
 #include "zelgame/scene/view/SceneView.h"
 
 class XPCall : public AmongCreatures {
@@ -75,6 +76,31 @@ TEST_F(XPCall, TheFittedCompanionsComeOutOnTheRingAndLeaveOneByOne) {
     advance(250ms);
     EXPECT_FALSE(figure("12"));
     EXPECT_TRUE(figure("15"));
+}
+
+// The companions that the call brings out follow the player close, and a name of theirs that comes over his own gives
+// way, as any companion's does.
+TEST_F(XPCall, ACalledCompanionsPlateGivesWayToThePlayersOwn) {
+    receive(SC_PET_LIST{{{.id = "a",
+                           .tid = 101,
+                           .name = "青鸾",
+                           .star = 3,
+                           .state = PetConst::PetState::Combine,
+                           .dress = 4100,
+                           .combi_pos = 2}}});
+    hero().appearance().doXPPetCall();
+    advance(900ms);
+    const auto called = SceneView::instance()->getDynamicPet("12");
+    ASSERT_TRUE(called);
+    const auto own = FigureUtil::titleOf(hero());
+    const auto theirs = FigureUtil::titleOf(*called);
+    ASSERT_TRUE(theirs->isShown()) << "on the ring, clear of the player";
+    place(*called, near(6, 4));
+    advance(300ms);
+    ASSERT_TRUE(PlateRoom::meet(theirs->getShownBox(), own->getShownBox()));
+    screenshot("called-companion-on-player");
+    EXPECT_FALSE(theirs->isShown()) << "the companion's name lies over the player's";
+    EXPECT_TRUE(own->isShown());
 }
 
 // The show's end takes up the fight and the auto-battle that it put aside, but not where a fall has ended them, nor
