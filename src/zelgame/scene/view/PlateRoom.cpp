@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "zelgame/scene/components/render_objects/TitleRo.h"
+#include "zelgame/scene/scene_objects/BasePetSo.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MonsterSo.h"
 #include "zelgame/scene/scene_objects/NpcSo.h"
-#include "zelgame/scene/scene_objects/BasePetSo.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
 #include "zelgame/scene/scene_objects/RobotSo.h"
 

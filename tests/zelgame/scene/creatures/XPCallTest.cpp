@@ -82,12 +82,12 @@ TEST_F(XPCall, TheFittedCompanionsComeOutOnTheRingAndLeaveOneByOne) {
 // way, as any companion's does.
 TEST_F(XPCall, ACalledCompanionsPlateGivesWayToThePlayersOwn) {
     receive(SC_PET_LIST{{{.id = "a",
-                           .tid = 101,
-                           .name = "青鸾",
-                           .star = 3,
-                           .state = PetConst::PetState::Combine,
-                           .dress = 4100,
-                           .combi_pos = 2}}});
+                          .tid = 101,
+                          .name = "青鸾",
+                          .star = 3,
+                          .state = PetConst::PetState::Combine,
+                          .dress = 4100,
+                          .combi_pos = 2}}});
     hero().appearance().doXPPetCall();
     advance(900ms);
     const auto called = SceneView::instance()->getDynamicPet("12");
