@@ -36,6 +36,7 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/lottery/LotteryController.h"
 #include "zelgame/lottery/model/LotteryModel.h"
 #include "zelgame/lottery/view/LotteryView.h"
@@ -305,6 +306,7 @@ TEST_F(DrawsPlay, ADrawTheServerRefusesFreesItsButtons) {
 TEST_F(DrawsPlay, ANewUserDrawsFreeThenTenActivatesTheSuperBoxAndReRollsItsGirl) {
     click("btnXB");
     advance(0.5s);
+    inspect<HudTopRightView>("treasure folder open");
     for (int cell = 1; cell <= 12; ++cell) {
         const std::string path = "imgAllBtns/btn" + std::to_string(cell);
         if (!isVisible(path) || widget<zel::Widget>(path).getBackground() != "img_beautyLotteryIcon.png") continue;
