@@ -90,6 +90,9 @@ protected:
 
     static constexpr int STORY_PET = 101;
     static constexpr int COMPANION_TASK = 20005;
+    /// A bubble of one line without the guide's head stands this much higher than its line at most; the head would
+    /// make it more than twice as high.
+    static constexpr float ROOM_OVER_ONE_LINE = 40;
 
     /// Given by the game master's command, then done as a player does it: walked to, talked through, handed in.
     void handIn(int taskId) {
@@ -346,6 +349,10 @@ TEST_F(Guiding, TheCompanionSkillFunctionGuidesATalentsRiseAndThePetWindowCloses
         const engine::Rect place = widget(words).getDerivedRect();
         EXPECT_TRUE(bubble.intersection(place).isEmpty()) << words;
     }
+    // The guide's head finds no room there: without it the bubble is as high as its one line, not as the head.
+    ASSERT_FALSE(guideBubbleShowsHead());
+    EXPECT_EQ(guideBubbleLines().size(), 1U);
+    EXPECT_LT(guideBubbleRoomOverItsText(), ROOM_OVER_ONE_LINE);
     click("guideBtn");
     advanceUntil([&] { return talentLevel() == before + 1; });
     EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL, 3));
@@ -421,6 +428,8 @@ TEST_F(Guiding, TheBranchTasksHandInLeadsFromTheTaskPanelToTheCollectedCompanion
     advanceUntil([this] { return isOpen<PetManualView>() && guideArrowPointsAt("expGuide"); });
     EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_EXP, 2));
     inspect<PetManualMasterView>("collect-guide-live");
+    ASSERT_FALSE(guideBubbleShowsHead());
+    EXPECT_LT(guideBubbleRoomOverItsText(), ROOM_OVER_ONE_LINE) << "a bubble without the head is as high as its line";
     const Heard<Event::PetGiftAwardGet> awarded;
     tapWhereTheArrowPoints();
     advanceUntil([&awarded] { return !awarded.empty(); });

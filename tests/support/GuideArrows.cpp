@@ -173,3 +173,11 @@ bool guideBubbleShowsHead() {
     const auto pointer = arrow ? arrow->getPointer() : nullptr;
     return pointer && pointer->getChild("headIcon")->isVisible();
 }
+
+float guideBubbleRoomOverItsText() {
+    const auto arrow = GuideController::get().getCurrentArrow();
+    const auto pointer = arrow ? arrow->getPointer() : nullptr;
+    if (!pointer) return 0;
+    const auto label = pointer->getChild<zel::Label>("content");
+    return pointer->getChild("bg")->getDerivedRect().height - GuideArrowSurroundings::textBoxOf(*label).height;
+}

@@ -50,3 +50,5 @@ bool guideBubbleTextInSight();
 std::vector<std::string> guideBubbleLines();
 /// Whether the current arrow's bubble shows the guide's head beside its text.
 bool guideBubbleShowsHead();
+/// How much higher the current arrow's bubble is than the lines of its text.
+float guideBubbleRoomOverItsText();

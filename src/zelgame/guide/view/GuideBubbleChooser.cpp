@@ -107,10 +107,10 @@ GuideBubblePlace GuideBubbleChooser::choose(const GuideBubblePlace& asked,
     // buttons of the HUD, the player's own figure on the field), stands higher or lower beside it, else goes to the
     // other side of the target, else above or below it; where none of them is clear, it tries them again with its
     // text on two lines, then further round with the guide's head (along its arrow, off a corner, with a tail), then
-    // without the head, then low. Where still none is, it takes, of those and of the bubbles above and below that
-    // stand further along their arrows, the one on the screen that covers the least, else the one that leaves the
-    // least of it off the screen or under another window; and where that one still hides some of a line, one off the
-    // target's corner that hides none.
+    // without the head, one line as low as its text. Where still none is, it takes, of those and of the bubbles above
+    // and below that stand further along their arrows, the one on the screen that covers the least, else the one that
+    // leaves the least of it off the screen or under another window; and where that one still hides some of a line, one
+    // off the target's corner that hides none.
     std::optional<Fit> best;
     bool headTriedFurther = !asked.shape.showsHead;
     for (const GuideBubbleShape& shape : shapesToTry(asked.shape)) {
@@ -178,12 +178,14 @@ std::vector<GuideBubbleShape> GuideBubbleChooser::shapesToTry(const GuideBubbleS
         twoLinesHigh = std::max(heightOf(asked), label->getTextSize().height + 2 * TEXT_MARGIN);
         shapes.push_back({.showsHead = asked.showsHead, .twoLines = true, .height = twoLinesHigh});
     }
+    // The head stands as high as a standard bubble: one line without it is only as high as a low bubble.
     if (asked.showsHead) {
-        shapes.push_back({.showsHead = false, .height = asked.height});
+        shapes.push_back({.showsHead = false, .height = std::min(heightOf(asked), LOW_BUBBLE_HEIGHT)});
         if (breaks) shapes.push_back({.showsHead = false, .twoLines = true, .height = twoLinesHigh});
+        return shapes;
     }
     if (heightOf(asked) > LOW_BUBBLE_HEIGHT) {
-        shapes.push_back({.showsHead = false, .height = LOW_BUBBLE_HEIGHT, .width = asked.showsHead ? 0 : asked.width});
+        shapes.push_back({.showsHead = false, .height = LOW_BUBBLE_HEIGHT, .width = asked.width});
     }
     return shapes;
 }
