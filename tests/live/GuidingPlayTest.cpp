@@ -525,7 +525,13 @@ TEST_F(Guiding, TheSkillBoxFunctionGuidesEveryFirstOpeningAndPutsAWonSkillOnTheC
     // Each opening that the server still guides is pointed at, and its gain window confirmed through the arrow.
     int openings = 0;
     while (boxes().isGuiding() && openings < PetSkillBoxDefine::GUIDE_OVER_IDX) {
-        if (openings == 0) inspect<PetSkillBoxView>("guide");
+        if (openings == 0) {
+            inspect<PetSkillBoxView>("guide");
+            // Beside the open button, inside the boxes' card: its two phrases on two lines leave room for it there.
+            EXPECT_THAT(guideBubbleLines(), testing::ElementsAre("点击开启", "心法宝箱"));
+            const auto card = guide.getCurrentArrow()->getTarget()->getParentWidget()->getParentWidget();
+            EXPECT_FALSE(guideBubbleLiesAcross(*card));
+        }
         const int index = boxes().getGuideIdx();
         tapArrow();
         advanceUntil([this] { return isOpen<PetSkillGainView>() && isVisible("guideBtn"); });

@@ -1,6 +1,8 @@
 #include "support/WidgetSearch.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameMode.h"
@@ -84,13 +86,19 @@ std::string WidgetSearch::textOf(zel::Widget& widget) {
 
 namespace {
 
-/// Whether the widget shows the text, on one line or broken over several.
+/// Whether the widget shows the text, on one line or broken over several, where a soft break in it may break it.
 bool holdsText(Ptr<zel::Widget> widget, std::string_view part) {
     const auto withText = widget.as<zel::TextWidget>();
     if (!withText) return false;
     std::string text = withText->getText();
     std::erase(text, '\n');
-    return text.find(part) != std::string::npos;
+    // A soft break (the zero width space) shows as nothing, or as the end of a line.
+    constexpr std::string_view SOFT_BREAK = "\u200B";
+    std::string shown(part);
+    for (auto at = shown.find(SOFT_BREAK); at != std::string::npos; at = shown.find(SOFT_BREAK, at)) {
+        shown.erase(at, SOFT_BREAK.size());
+    }
+    return text.find(shown) != std::string::npos;
 }
 
 }  // namespace

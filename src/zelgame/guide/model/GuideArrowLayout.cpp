@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Utf8.h"
@@ -197,8 +198,12 @@ constexpr int LEAST_ON_A_LINE = 3;
 /// A text of this many characters without a pause reads as two phrases, and is broken near its middle.
 constexpr int LONG_TEXT = 10;
 
+/// Where a text without a pause may still break, as between the two phrases of 点击开启 and 心法宝箱; it shows as
+/// nothing.
+constexpr char32_t SOFT_BREAK = U'\u200B';
+
 bool isPause(char32_t character) {
-    return std::u32string_view(U"，,、。！？；：!?;: ").find(character) != std::u32string_view::npos;
+    return std::u32string_view(U"，,、。！？；：!?;: \u200B").find(character) != std::u32string_view::npos;
 }
 
 /// Letters and digits of the Latin script hang together in a word or a number.
@@ -209,6 +214,7 @@ bool isOfAWord(char32_t character) {
 
 /// A Latin character is about half as wide as a Chinese one.
 int widthOf(char32_t character) {
+    if (character == SOFT_BREAK) return 0;
     return character < U'\x80' ? 1 : 2;
 }
 
@@ -241,8 +247,14 @@ std::optional<TwoLines> brokenInTwo(std::string_view text) {
     }
     if (!pause && words >= LONG_TEXT) pause = middle;
     if (!pause) return {};
-    // A space at the end of the first line shows as nothing.
-    const std::size_t firstEnd = characters[*pause - 1] == U' ' ? *pause - 1 : *pause;
+    // A space or a soft break at the end of the first line shows as nothing.
+    const std::size_t firstEnd = Utf8::isBlank(characters[*pause - 1]) ? *pause - 1 : *pause;
     const std::u32string_view all(characters);
     return TwoLines{Utf8::encode(all.substr(0, firstEnd)), Utf8::encode(all.substr(*pause))};
+}
+
+std::string onOneLine(std::string_view text) {
+    std::u32string characters = Utf8::decode(text);
+    std::erase(characters, SOFT_BREAK);
+    return Utf8::encode(characters);
 }

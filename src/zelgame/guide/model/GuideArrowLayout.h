@@ -52,6 +52,9 @@ struct TwoLines {
     std::string second;
 };
 
-/// The text on two lines of about one width, broken after a pause (a comma, a stop, a space) near the middle, each line
-/// keeping a few characters. None for a text without such a pause, or on lines already.
+/// The text on two lines of about one width, broken after a pause (a comma, a stop, a space, or a soft break, the zero
+/// width space that marks where a text without a pause may break) near the middle, each line keeping a few characters.
+/// None for a text without such a pause, or on lines already.
 std::optional<TwoLines> brokenInTwo(std::string_view text);
+/// The text on one line, its soft breaks left out.
+std::string onOneLine(std::string_view text);

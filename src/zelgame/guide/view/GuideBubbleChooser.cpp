@@ -341,7 +341,7 @@ void GuideBubbleChooser::showText(zel::Label& label, std::string_view text, bool
     const auto lines = twoLines ? brokenInTwo(text) : std::nullopt;
     label.setWrapEnabled(false);
     label.editBox().width.reset();
-    label.setText(lines ? lines->first + "\n" + lines->second : std::string(text));
+    label.setText(lines ? lines->first + "\n" + lines->second : onOneLine(text));
 }
 
 GuideArrowLayout GuideBubbleChooser::placeAt(const GuideBubblePlace& place) {
