@@ -325,7 +325,7 @@ TEST_F(ItemTips, ATalentShowsItsLevelAndTellsItsClosingHoweverItCloses) {
 // nowhere.
 TEST_F(ItemTips, ExperienceAndCopperNameWhereTheyAreWonAndLeadThere) {
     for (const auto& [tid, name] : {std::pair{10012, "copper"}, {10006, "experience"}}) {
-        service().showItemTips(PropsVo::createByData({.itemTid = tid, .cnt = 5000}));
+        service().showTipsByItemType(PropsVo::createByData({.itemTid = tid, .cnt = 5000}));
         advance(100ms);
         inspect<TipItemView>(name);
         EXPECT_FALSE(isVisible("labNoWay")) << name;
