@@ -13,6 +13,7 @@
 #include "schema/item_data.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "support/WidgetSearch.h"
 #include "texts/itemtips.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/dup/view/dupView/DupView.h"
@@ -34,6 +35,7 @@
 #include "zelgame/tip/view/rewards/TipCurrencyViews.h"
 #include "zelgame/tip/view/rewards/TipPreviewViews.h"
 #include "zelgame/tip/view/rewards/TipWeaponView.h"
+#include "zelgame/topCurrency/model/constData/TopCurrencyConst.h"
 
 using namespace std::chrono_literals;
 
@@ -322,15 +324,27 @@ TEST_F(ItemTips, ATalentShowsItsLevelAndTellsItsClosingHoweverItCloses) {
 
 // A list of ways longer than the tip has room for ends on its last whole way, with the rest a scroll away.
 // Experience and copper, the prizes of every chapter and task, say where they are won rather than that they are won
-// nowhere.
+// nowhere; copper names the ways that the currency bar names for it.
 TEST_F(ItemTips, ExperienceAndCopperNameWhereTheyAreWonAndLeadThere) {
-    for (const auto& [tid, name] : {std::pair{10012, "copper"}, {10006, "experience"}}) {
-        service().showTipsByItemType(PropsVo::createByData({.itemTid = tid, .cnt = 5000}));
-        advance(100ms);
-        inspect<TipItemView>(name);
-        EXPECT_FALSE(isVisible("labNoWay")) << name;
-        EXPECT_EQ(widget<zel::ListView>("listWays").getItemCount(), 3) << name;
-    }
+    const auto waysShown = [this] {
+        std::vector<std::string> names;
+        for (const auto& way : widget<zel::ListView>("listWays").getItems())
+            names.push_back(WidgetSearch::textOf(*way->getChild("btnWay")));
+        return names;
+    };
+    service().showTipsByItemType(PropsVo::createByData({.itemTid = 10012, .cnt = 5000}));
+    advance(100ms);
+    inspect<TipItemView>("copper");
+    std::vector<std::string> barWays;
+    for (const CurrencyWay& way : TopCurrencyConst::GetWay(TipDefine::GoldType::UnFullSilver))
+        barWays.push_back(way.name);
+    EXPECT_EQ(waysShown(), barWays);
+
+    service().showTipsByItemType(PropsVo::createByData({.itemTid = 10006, .cnt = 5000}));
+    advance(100ms);
+    inspect<TipItemView>("experience");
+    EXPECT_FALSE(isVisible("labNoWay"));
+    EXPECT_EQ(waysShown(), (std::vector<std::string>{"经验副本", "日常任务", "野外挂机"}));
     click("listWays/0/btnWay");
     step();
     EXPECT_TRUE(isOpen<DupView>());
