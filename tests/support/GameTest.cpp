@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/scroll/ScrollView.h"
+#include "support/RowLook.h"
 #include "support/TextLook.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/ModuleDefine.h"
@@ -201,6 +202,18 @@ void GameTest::inspect(std::string_view name, const std::string& state) {
         std::filesystem::copy_file(*path, *pictureOf(view->getName()),
                                    std::filesystem::copy_options::overwrite_existing);
     }
+}
+
+void GameTest::inspectThroughList(std::string_view name, std::string_view list, const std::string& state) {
+    auto& rows = *Ptr(&visibleWidget(list)).as<zel::ScrollView>();
+    EXPECT_GT(rows.getScrollLimit(), 0) << name << ": " << list << " holds no more than fits";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(rows)) << name << ": " << list << " shows a row cut across at its start";
+    inspect(name, state);
+    rows.jumpToBottom();
+    step();
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(rows))
+        << name << ": " << list << " shows a row cut across scrolled to its end";
+    inspect(name, state + "-end");
 }
 
 void GameTest::checkReadability(const BaseView& frame, std::string_view name) {

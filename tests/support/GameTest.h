@@ -86,6 +86,13 @@ protected:
         inspect(viewName<V>(), state);
     }
     void inspect(std::string_view name, const std::string& state = {});
+    /// Inspects the window as a player sees a list of it filled beyond its room: at its start ("<state>") and scrolled
+    /// to its end ("<state>-end"), failing unless it scrolls and shows its rows whole at both.
+    template <class V>
+    void inspectThroughList(std::string_view list, const std::string& state) {
+        inspectThroughList(viewName<V>(), list, state);
+    }
+    void inspectThroughList(std::string_view name, std::string_view list, const std::string& state);
     /// Fails on a label of the window that can hardly be read where it stands.
     void checkReadability(const BaseView& frame, std::string_view name);
     /// Fails on what a panel of the HUD's trace slot draws over the joystick's base, which the player steers on.

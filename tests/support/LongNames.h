@@ -7,12 +7,15 @@
 
 namespace LongNames {
 
-/// Six characters, the most a player's name may have; the next ones in turn, as many as asked.
+/// Six characters, the most a player's name may have: a family name of two and a given name of four, each index its own
+/// name up to 144.
 inline std::string player(std::size_t index) {
-    static constexpr std::array NAMES{"江湖夜雨十年", "欧阳踏雪寻梅", "上官长风破浪", "司马听风望月",
-                                      "慕容飞雪流云", "东方剑影孤城", "独孤青锋问道", "南宫月下听箫",
-                                      "令狐醉卧沙场", "诸葛星河万里", "皇甫烟雨江南", "西门吹雪无痕"};
-    return NAMES.at(index % NAMES.size());
+    static constexpr std::array FAMILIES{"欧阳", "上官", "司马", "慕容", "东方", "独孤",
+                                         "南宫", "令狐", "诸葛", "皇甫", "西门", "端木"};
+    static constexpr std::array GIVEN{"夜雨十年", "踏雪寻梅", "长风破浪", "听风望月", "飞雪流云", "剑影孤城",
+                                      "青锋问道", "月下听箫", "醉卧沙场", "星河万里", "烟雨江南", "吹雪无痕"};
+    const std::size_t family = index % FAMILIES.size();
+    return std::string(FAMILIES.at(family)) + GIVEN.at((family + index / FAMILIES.size()) % GIVEN.size());
 }
 
 /// Nine characters, the most a guild's name may have.

@@ -16,6 +16,7 @@
 #include "platform/ui/scroll/ScrollView.h"
 #include "protocol/AreaWarProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "support/LongNames.h"
 #include "support/NamePlate.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
@@ -492,6 +493,36 @@ TEST_F(AreaWarWindows, ThePanelsWaysLeadNowhereOnceThePlayerHasLeftTheWar) {
     for (const char* way : {"btnExchange", "btnFight"}) click(way);
     step();
     EXPECT_TRUE(takeErrors().empty()) << "no walk to a keeper or a camp that is no longer his";
+}
+
+TEST_F(AreaWarWindows, FullRankingsOfBothCampsScrollOnWholeRows) {
+    join();
+    cycle(AreaState::Occupy);
+    AreaWarController::get().openRankView();
+    step();
+    // Thirty of each camp, of the longest names, with scores of five digits and the player among his own.
+    SC_TERRITORY_WAR_PLAYER_RANK ranks;
+    for (int rank = 1; rank <= 30; ++rank) {
+        const auto index = static_cast<std::size_t>(rank);
+        const TerritoryWarRankRecord one{
+            .rank = rank,
+            .player_id = rank == 12 ? SELF : std::to_string(800 + rank),
+            .player_name = rank == 12 ? MainPlayData::get().getPlayerName() : LongNames::player(index),
+            .exchange_car = 12 - rank % 12,
+            .destroy_tower = 9 - rank % 9,
+            .occupy_totem = 15 - rank % 15,
+            .kill = 199 - rank,
+            .score = 99'999 - rank * 1'234};
+        ranks.self_list.push_back(one);
+        ranks.enemy_list.push_back(one);
+        ranks.enemy_list.back().player_id = std::to_string(900 + rank);
+        ranks.enemy_list.back().player_name = LongNames::player(index + 40);
+    }
+    receive(ranks);
+    step();
+    inspectThroughList<AreaWarRankView>("gdRank", "own camp");
+    click("tabEnemy");
+    inspectThroughList<AreaWarRankView>("gdRank", "enemy camp");
 }
 
 TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {

@@ -1,10 +1,9 @@
 #include <array>
 
 #include "core/utils/Lang.h"
-#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/AuctionProtocol.h"
 #include "support/InGame.h"
-#include "support/RowLook.h"
+#include "support/LongNames.h"
 #include "texts/auction.h"
 #include "zelgame/auction/AuctionController.h"
 #include "zelgame/auction/model/AuctionModel.h"
@@ -119,15 +118,25 @@ TEST_F(AuctionWindow, ALongRecordOfDealsScrollsBesideItsLines) {
     receive(record);
     step();
     ASSERT_TRUE(isOpen<AuctionRecordView>());
-    ASSERT_TRUE(isVisible("pgvRecord"));
-    auto& list = widget<zel::PagedGridView>("pgvRecord");
-    EXPECT_GT(list.getScrollLimit(), 0) << "more lines than fit";
-    EXPECT_TRUE(RowLook::showsOnlyWholeItems(list)) << "no line is cut at the foot";
-    inspect<AuctionRecordView>("many");
-    list.jumpToBottom();
+    inspectThroughList<AuctionRecordView>("pgvRecord", "many");
+}
+
+TEST_F(AuctionWindow, AFullDividendRankingScrollsOnWholeRows) {
+    kind(0, AuctionModel::openState, 3600);
+    receive(SC_AUCTION_BONUS_INFO{12345, now() + 600});
+    AuctionController::get().openBounsDetail();
     step();
-    EXPECT_TRUE(RowLook::showsOnlyWholeItems(list)) << "the oldest line ends the list whole";
-    inspect<AuctionRecordView>("many-end");
+    // Thirty of the war's players, of the longest names, scores of five digits.
+    SC_AUC_TERRITORY_WAR_PLAYER_RANK ranks;
+    for (int rank = 1; rank <= 30; ++rank) {
+        ranks.ranks.push_back({.rank = rank,
+                               .player_name = LongNames::player(static_cast<std::size_t>(rank)),
+                               .score = 99'999 - rank * 1'234});
+    }
+    receive(ranks);
+    click("btnInfo");
+    ASSERT_TRUE(isOpen<BounsRankView>());
+    inspectThroughList<BounsRankView>("lvRank", "many");
 }
 
 TEST_F(AuctionWindow, TheEmptyPanelFollowsTheStateAndThePool) {

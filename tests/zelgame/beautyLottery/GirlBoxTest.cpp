@@ -7,6 +7,7 @@
 #include "protocol/SysProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/pet_draw.h"
+#include "support/LongNames.h"
 #include "support/RowLook.h"
 #include "texts/beautyLottery.h"
 #include "texts/common.h"
@@ -415,6 +416,32 @@ TEST_F(GirlBox, TheGirlBoxLogShowsItsOwnDrawsAndTheServersOnItsTwoTabs) {
     EXPECT_NE(textOf("pgvList/0/rlab1").find("#1568d8"), std::string::npos) << "the player's own name stands out";
     EXPECT_NE(textOf("pgvList/1/rlab1").find("#9c6737"), std::string::npos);
     inspect<BeautyLotteryLogView>("girl box server");
+}
+
+TEST_F(GirlBox, LongLogsOfTheGirlBoxScrollOnWholeRows) {
+    const std::int64_t now = GameData::get().getServerTime();
+    BeautyLotteryController::get().openBeautyLotteryLogView(1);
+    step();
+    constexpr int DRAWS = 16;
+    static constexpr std::array PRIZES{11000106, 2050001, 2191001, 1050003};
+    const auto logOf = [now](int type) {
+        SC_GET_LOTTERY_LOG_RETURN log{.logType = type};
+        for (int at = 0; at < DRAWS; ++at) {
+            const auto index = static_cast<std::size_t>(at);
+            log.logDataList.push_back({.player_name = type == 0 ? std::string() : LongNames::player(index),
+                                       .time = now - at * 86'000,
+                                       .num = at % 3 == 0 ? 999 : 1,
+                                       .tid = PRIZES.at(index % PRIZES.size())});
+        }
+        return log;
+    };
+    receive(logOf(0));
+    step();
+    inspectThroughList<BeautyLotteryLogView>("pgvList", "many");
+    click("pgvTabs/1");
+    receive(logOf(1));
+    step();
+    inspectThroughList<BeautyLotteryLogView>("pgvList", "many-server");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "platform/ui/StatePicture.h"
-#include "platform/ui/scroll/ListView.h"
 #include "protocol/BossFamilyProtocol.h"
 #include "protocol/ConvoyProtocol.h"
 #include "protocol/PlayerProtocol.h"
@@ -178,17 +177,10 @@ TEST_F(BossFloor, AKillRecordOfManyKillsScrollsOnWholeRowsUnderItsHeads) {
     receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST, false, kills)}});
     BossFamilyController::get().openBossFamilyKillRecord(FIRST);
     step();
-    auto& list = widget<zel::ListView>("lvRecord");
-    EXPECT_GT(list.getScrollLimit(), 0) << "more kills than fit";
     EXPECT_FALSE(isVisible("labShowWhenEmpty"));
     EXPECT_EQ(textOf("lvRecord/0/labTime"), "23:59:58");
     EXPECT_EQ(textOf("lvRecord/0/labKiller"), LongNames::player(0));
-    EXPECT_TRUE(RowLook::showsOnlyWholeItems(list)) << "no kill is cut at the foot";
-    inspect<BossFamilyKillRecord>("many");
-    list.jumpToBottom();
-    step();
-    EXPECT_TRUE(RowLook::showsOnlyWholeItems(list)) << "the earliest kill ends the list whole";
-    inspect<BossFamilyKillRecord>("many-end");
+    inspectThroughList<BossFamilyKillRecord>("lvRecord", "many");
 }
 
 TEST_F(BossFloor, TheNoticeOfAFollowedBossCountsToItsReturnAndThenLeadsToIt) {

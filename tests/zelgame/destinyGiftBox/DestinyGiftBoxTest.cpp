@@ -14,6 +14,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/InGame.h"
+#include "support/LongNames.h"
 #include "support/TextLook.h"
 #include "zelgame/destinyGiftBox/DestinyBoard.h"
 #include "zelgame/destinyGiftBox/DestinyGiftBoxController.h"
@@ -350,6 +351,32 @@ TEST_F(RingDraw, TheNineDayRecordShowsTheLogOfEachReplyWhicheverTabAsked) {
     game().ui().open<NineDayTreasureRecordView>();
     step();
     EXPECT_FALSE(isVisible("pgvList/0")) << "the nine-day log is kept only by the open window";
+}
+
+TEST_F(RingDraw, TheNineDayRecordOfManyTreasuresScrollsOnWholeRows) {
+    const auto now = GameData::get().getServerTime();
+    game().ui().open<NineDayTreasureRecordView>();
+    step();
+    constexpr int TREASURES = 16;
+    constexpr std::array PRIZES{2050001, 11000106, 2191001, 1050003};
+    SC_NINE_DAY_TREASURE_LOG own{.log_type = SELF_LOG_TYPE};
+    SC_NINE_DAY_TREASURE_LOG all{.log_type = ALL_SERVER_LOG_TYPE};
+    for (int at = 0; at < TREASURES; ++at) {
+        const auto index = static_cast<std::size_t>(at);
+        const DestinyBoxLogEntry entry{.time = now - at * 86'000,
+                                       .item_count = at % 3 == 0 ? 9999 : 1,
+                                       .item_tid = PRIZES.at(index % PRIZES.size())};
+        own.log_list.push_back(entry);
+        all.log_list.push_back(entry);
+        all.log_list.back().player_name = LongNames::player(index);
+    }
+    receive(own);
+    step();
+    inspectThroughList<NineDayTreasureRecordView>("pgvList", "many");
+    click("pgvTabs/1");
+    receive(all);
+    step();
+    inspectThroughList<NineDayTreasureRecordView>("pgvList", "many-server");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,19 @@ TEST_F(DiceTreasureHunt, BoxAwardsGoToTheFrontOfALogOfBoundedLength) {
     EXPECT_EQ(log.at(0).num, 200) << "the reply's last award first";
     EXPECT_EQ(log.at(1).num, 100);
     EXPECT_EQ(log.back().num, LOG_LENGTH - 2);
+}
+
+TEST_F(DiceTreasureHunt, ALongRecordOfFindsScrollsOnWholeRows) {
+    receiveBoard(0);
+    openBoard();
+    // Twenty finds of the longest item names and counts of four digits.
+    constexpr std::array FINDS{1050003, 2010004, 25010010, 21011001, 10012};
+    SC_YAOPOOL_TREASURE_LOG_RETURN log;
+    for (int at = 0; at < 20; ++at)
+        log.list.push_back({.tid = FINDS.at(static_cast<std::size_t>(at) % FINDS.size()), .num = at % 2 ? 9999 : 1});
+    receive(log);
+    step();
+    inspectThroughList<DiceTreasureHuntGridView>("pgvRecordList", "long record");
 }
 
 TEST_F(DiceTreasureHunt, AThrowWalksTheAvatarAndClaimsEachGridItEnters) {

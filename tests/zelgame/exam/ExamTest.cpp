@@ -8,6 +8,7 @@
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/TowerPVPProtocol.h"
 #include "support/InWorld.h"
+#include "support/LongNames.h"
 #include "support/RowLook.h"
 #include "zelgame/exam/ExamController.h"
 #include "zelgame/exam/model/ExamModel.h"
@@ -212,6 +213,20 @@ TEST_F(Exam, TheRankListShowsAtLeastThreeRows) {
     EXPECT_NEAR(leftOf("lvLuckyAward"), leftOf("pgvRankAwards/0/wtItems"), 2);
     inspect<ExamRanklistView>();
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvRankAwards"))) << "four whole bands";
+}
+
+TEST_F(Exam, ALongRankListScrollsOnWholeRows) {
+    // Thirty answers of ten points at the most; the longest names, half of them VIP.
+    constexpr int RANKS = 24;
+    std::vector<AnswerRankRow> ranks;
+    for (int at = 0; at < RANKS; ++at)
+        ranks.push_back(
+            {.name = LongNames::player(static_cast<std::size_t>(at)), .score = 300 - at * 7, .vip = at % 2 * 12});
+    quiz().initAnswerRanks(ranks);
+    quiz().initAnswerInfo(now() + 600, {}, 1, 300, 4000, LongNames::player(30), LongNames::player(31),
+                          LongNames::player(32));
+    open<ExamRanklistView>();
+    inspectThroughList<ExamRanklistView>("gvRanklist", "many");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/item_trade.h"
+#include "support/LongNames.h"
 #include "support/RowLook.h"
 #include "texts/common.h"
 #include "texts/forging.h"
@@ -28,6 +29,7 @@
 #include "zelgame/forging/view/ForgingView.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/reborn/PetBreakView.h"
 #include "zelgame/tip/view/TipNomoreHintView.h"
@@ -314,6 +316,34 @@ TEST_F(CraftPages, TheRebornButtonOpensTheCompanionReincarnationOverTheSmithy) {
     EXPECT_EQ(game().ui().getEntry("PetViewMaster").style, UIDefine::FULLSCREEN);
     game().ui().close<PetViewMaster>();
     EXPECT_TRUE(isOpen<ForgingMakeView>());
+}
+
+TEST_F(CraftPages, LongLogsOfMadePiecesScrollOnWholeRows) {
+    ForgingController::get().openForgingMakeView(1, 1);
+    advance(1s);
+    click("btnRecord");
+    advance(1s);
+    ASSERT_TRUE(isOpen<ForgingMakeLogView>());
+    const auto now = GameData::get().getServerTime();
+    constexpr int PIECES = 16;
+    const auto logOf = [now](int type) {
+        SC_REPONSE_DAZAO_LOG log{.type = type};
+        for (int at = 0; at < PIECES; ++at) {
+            log.list.push_back({.name = type == 1 ? MainPlayData::get().getPlayerName()
+                                                  : LongNames::player(static_cast<std::size_t>(at)),
+                                .time = now - at * 86'000,
+                                .num = 1,
+                                .item_tid = at % 2 ? 36701003 : 36010001});
+        }
+        return log;
+    };
+    receive(logOf(1));
+    step();
+    inspectThroughList<ForgingMakeLogView>("pgvList", "many");
+    click("pgvTabs/1");
+    receive(logOf(2));
+    step();
+    inspectThroughList<ForgingMakeLogView>("pgvList", "many-server");
 }
 
 }  // namespace

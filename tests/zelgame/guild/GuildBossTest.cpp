@@ -4,6 +4,7 @@
 #include "protocol/GuildProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "support/LongNames.h"
 #include "texts/common.h"
 #include "texts/guild.h"
 #include "zelgame/friend/view/FriendOperationView.h"
@@ -136,6 +137,25 @@ TEST_F(GuildBossWindows, TheLastSuperSummonerFromElsewhereGetsAMenuWithoutGuildA
     for (const auto button : {text::MenuKickFromGuild, text::MenuGuildPosition, text::MenuDemise})
         EXPECT_FALSE(showsText(lang(button)))
             << "he is no member whom the master could move or expel: " << lang(button);
+}
+
+TEST_F(GuildBossWindows, AFullFeedingRankingScrollsOnWholeRows) {
+    join(1, 3, SELF);
+    // Thirty members of the longest names, each of whom fed the boss, from seven digits down.
+    SC_GUILD_MMEBER_LIST members{.members = {member(SELF, 1)}};
+    SC_FEED_BOSS_RANK_LIST ranking{.list = {{.player_id = SELF, .value = 9'876'543}}};
+    for (int at = 1; at < 30; ++at) {
+        GuildMemberRecord one = member("f" + std::to_string(at), 5);
+        one.player_name = LongNames::player(static_cast<std::size_t>(at));
+        members.members.push_back(one);
+        ranking.list.push_back({.player_id = one.player_id, .value = 9'876'543 - at * 300'000});
+    }
+    receive(members);
+    open<GuildBossView>();
+    panel(540005, 0, 0);
+    receive(ranking);
+    step();
+    inspectThroughList<GuildBossView>("pgvRank", "many");
 }
 
 TEST_F(GuildBossWindows, TheTopStageTheRankingAndTheCountdown) {

@@ -5,7 +5,6 @@
 #include "core/utils/Time.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/scroll/ListView.h"
-#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/GuildProtocol.h"
 #include "support/LongNames.h"
 #include "support/RowLook.h"
@@ -236,14 +235,7 @@ TEST_F(GuildWarehouseWindow, LongListsOfApplicationsScrollOnWholeRowsUnderTheirH
     for (const Case& c : cases) {
         c.open();
         step();
-        auto& list = widget<zel::PagedGridView>(c.list);
-        EXPECT_GT(list.getScrollLimit(), 0) << c.view << ": more applications than fit";
-        EXPECT_TRUE(RowLook::showsOnlyWholeItems(list)) << c.view << ": none is cut at the foot";
-        inspect(c.view, "many");
-        list.jumpToBottom();
-        step();
-        EXPECT_TRUE(RowLook::showsOnlyWholeItems(list)) << c.view << ": the last ends the list whole";
-        inspect(c.view, "many-end");
+        inspectThroughList(c.view, c.list, "many");
         game().ui().close(c.view);
         step();
     }

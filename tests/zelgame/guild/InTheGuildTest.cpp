@@ -10,6 +10,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/guild.h"
+#include "support/LongNames.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "zelgame/guild/GuildFixture.h"
@@ -142,6 +143,42 @@ TEST_F(InTheGuild, TheApplicationListShowsSixApplicantsWholeWithoutAScroll) {
     auto& list = widget<zel::PagedGridView>("lvApply");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(list));
     EXPECT_EQ(list.getRemainingLength(), 0) << "the sixth applicant waits below the list's view";
+}
+
+TEST_F(InTheGuild, LongListsOfMembersAndApplicantsScrollOnWholeRowsUnderTheirHeads) {
+    asMaster();
+    // A full guild of every rank: the longest names, VIP badges, fights of eight digits, away for up to a month.
+    constexpr int MEMBERS = 30;
+    constexpr std::array RANKS{1, 2, 3, 3, 4, 4, 4, 4};
+    constexpr int VIP_TOP = 12;
+    std::vector<GuildMemberRecord> members;
+    std::vector<GuildApplyRecord> applies;
+    for (int at = 0; at < MEMBERS; ++at) {
+        const auto index = static_cast<std::size_t>(at);
+        GuildMemberRecord one =
+            member(at == 0 ? SELF : "p" + std::to_string(at), index < RANKS.size() ? RANKS.at(index) : 5,
+                   at % 3 == 0 ? 1 : 0, 1'234'567 - at * 40'000);
+        one.player_name = at == 0 ? one.player_name : LongNames::player(index);
+        one.player_vip_lv = at % 4 == 0 ? VIP_TOP : at % 4;
+        one.player_level = 200 - at;
+        one.player_fight = 12'345'678 - at * 300'000;
+        one.offline_time = now() - (at % 3 == 1 ? 29 * 86'400 : 23 * 3'600 + 59 * 60);
+        members.push_back(one);
+        applies.push_back({.player_id = "a" + std::to_string(at),
+                           .player_name = LongNames::player(index + 5),
+                           .player_fight = 9'876'543 - at * 200'000,
+                           .player_level = 199 - at,
+                           .apply_time = now() - at * 60,
+                           .vip_level = at % 5 == 0 ? VIP_TOP : 0});
+    }
+    receive(SC_GUILD_MMEBER_LIST{.members = members});
+    receive(SC_GUILD_APPLY_LIST{.applies = applies});
+    open<GuildView>();
+    click("lvTabs/1");
+    for (const char* name : {"lvGuild", "lvApply"}) {
+        inspectThroughList<GuildView>(name, std::string(name) + "-many");
+        if (name == std::string_view("lvGuild")) click("btn_applylist");
+    }
 }
 
 TEST_F(InTheGuild, TheMembersPageOffersWhatTheRankAllowsAndAcceptsWithinThePlaces) {

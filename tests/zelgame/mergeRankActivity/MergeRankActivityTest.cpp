@@ -9,6 +9,7 @@
 #include "protocol/MergeRankActivityProtocol.h"
 #include "schema/merge_rank_activity_cfg.h"
 #include "support/InGame.h"
+#include "support/LongNames.h"
 #include "texts/common.h"
 #include "texts/mergeRankActivity.h"
 #include "zelgame/common/FigureCarousel.h"
@@ -228,6 +229,26 @@ TEST_F(MergeRankActivity, EveryAwardOfAPlaceRowShowsWhole) {
         }
         close<MergeRankActivityMainView>();
     }
+}
+
+TEST_F(MergeRankActivity, AFullRankListScrollsOnWholeRows) {
+    mergedOn(2);
+    offer({{.type = 7, .start_time = now() - HOUR, .end_time = now() + Time::DAY}});
+    receive(panel(7));
+    MergeRankActivityController::get().openMergeRankActivityRankListView(7);
+    step();
+    // Twenty places held by the longest names, the values of nine digits.
+    constexpr int PLACES = 20;
+    std::vector<MergeRankEntryRecord> list;
+    for (int place = 1; place <= PLACES; ++place) {
+        list.push_back({.player_id = std::to_string(500 + place),
+                        .player_name = LongNames::player(static_cast<std::size_t>(place)),
+                        .first_value = 987'654'321 - place * 1'000'000,
+                        .vip = place % 3 == 0 ? 0 : 12});
+    }
+    receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = 7, .list = list});
+    step();
+    inspectThroughList<MergeRankActivityRankListView>("lvRank", "many");
 }
 
 TEST_F(MergeRankActivity, TheRankListShowsVacantPlacesWithTheirNeedAndRefusesATypeNotStarted) {

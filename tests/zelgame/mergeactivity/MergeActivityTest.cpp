@@ -15,6 +15,7 @@
 #include "protocol/MergeActivityProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/InGame.h"
+#include "support/LongNames.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "texts/common.h"
@@ -583,6 +584,39 @@ TEST_F(MergeActivity, TheConsumePagesFeaturedPetStandsWholeInItsCard) {
             PictureLook::pixelsDrawnOver(game().director(), widget("wtPets/wtModels"), widget(beside).getDerivedRect()),
             0)
             << beside;
+}
+
+TEST_F(MergeActivity, FullRankingsOfSpendersAndGuildsScrollOnWholeRows) {
+    mergedOn(2);
+    receive(SC_MERGE_CONSUME_DATA{.end_time = endTime()});
+    MergeActivityController::get().openMergeConsumeRankListView();
+    step();
+    // Twenty spenders of the longest names, with titles and sums of eight digits.
+    constexpr int PLACES = 20;
+    SC_MERGE_CONSUME_RANK spenders{.player_rank = 0, .player_consume = 300};
+    for (int rank = 1; rank <= PLACES; ++rank) {
+        spenders.rank_list.push_back({.rank = rank,
+                                      .player_id = std::to_string(600 + rank),
+                                      .player_name = LongNames::player(static_cast<std::size_t>(rank)),
+                                      .player_level = 200 - rank,
+                                      .vip_lv = rank % 3 == 0 ? 0 : 12,
+                                      .suffix_title_id = rank % 2,
+                                      .consume_value = 12'345'678 - rank * 100'000,
+                                      .player_avatar = 1000});
+    }
+    receive(spenders);
+    step();
+    inspectThroughList<MergeConsumeRankListView>("lvRank", "many");
+    close<MergeConsumeRankListView>();
+
+    // As many guilds as the territory war ranks, of the longest names a guild may take.
+    SC_MERGE_TERRITORY_PANEL territory{.war_time = 0, .my_rank = 0};
+    for (int rank = 1; rank <= PLACES; ++rank)
+        territory.rank_list.push_back({.rank = rank, .guild_name = LongNames::guild(static_cast<std::size_t>(rank))});
+    receive(territory);
+    openMerge(Merge::MergeTerritory);
+    click("btnRank");
+    inspectThroughList<MergeTerritoryRankView>("lvRank", "many");
 }
 
 TEST_F(MergeActivity, TheConsumeRankingShowsVacantPlacesAndOpensAMenuOnASecondPress) {

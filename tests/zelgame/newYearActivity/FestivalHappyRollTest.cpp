@@ -12,6 +12,7 @@
 #include "protocol/SysProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "support/LongNames.h"
 #include "support/PictureLook.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -415,6 +416,32 @@ TEST_F(FestivalHappyRoll, TheLogWindowKeepsAnEarlyUpdateAndTheRankWindowNamesThe
     receive(SC_HAPPY_ROLL_RANK{.list = {{.rank = 1, .player_name = "花间酒", .happy_value = 900}}});
     EXPECT_TRUE(showsText("当前第一：花间酒")) << "a later ranking names the first of now";
     inspect<HappyRollRankAwardView>();
+}
+
+TEST_F(FestivalHappyRoll, LongLogsOfDrawsScrollOnWholeRows) {
+    configure();
+    open<HappyRollLogView>();
+    SC_HAPPY_ROLL_LOG logs;
+    constexpr int DRAWS = 16;
+    constexpr std::array PRIZES{"1050003", "2010004", "25010010", "21011001"};
+    for (int at = 0; at < DRAWS; ++at) {
+        const auto index = static_cast<std::size_t>(at);
+        const std::string prize = PRIZES.at(index % PRIZES.size());
+        logs.own_logs.push_back(wheelLog(100 + at, 86'399 - at * 61, prize, MainPlayData::get().getPlayerName()));
+        logs.server_logs.push_back(wheelLog(200 + at, 86'399 - at * 61, prize, LongNames::player(index)));
+        logs.own_logs.back().num = logs.server_logs.back().num = at % 3 == 0 ? 999 : 1;
+    }
+    receive(logs);
+    step();
+    inspectThroughList<HappyRollLogView>("pgvList", "many");
+    click("pgvTabs/1");
+    inspectThroughList<HappyRollLogView>("pgvList", "many-other-tab");
+    close<HappyRollLogView>();
+    // The page's own short log shows the same lines.
+    openPage();
+    receive(logs);
+    step();
+    inspectThroughList<FestivalHappyRollView>("gvRanklist", "many logs");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The speed ranks of the activity cycle: the panel's rules, the main window and its award tip, and the detail lists.
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "protocol/PetBossProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "support/LongNames.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "support/TextLook.h"
@@ -561,5 +563,48 @@ TEST_F(SpeedRank, ALongNameAndAFameTitleBothReadWithinTheNameColumn) {
         EXPECT_LE(name.right(), nextColumn) << line;
         EXPECT_LE(title.right(), nextColumn) << line;
         EXPECT_FALSE(title.intersects(name)) << line;
+    }
+}
+
+TEST_F(SpeedRank, FullRankingsScrollOnWholeRowsInEveryWindowOfTheList) {
+    struct Case {
+        std::function<void()> open;
+        int rankType;
+        /// The first place's values: a rise of fight power, or the floor reached and the seconds it took.
+        std::int64_t top;
+        std::int64_t step;
+        std::int64_t seconds;
+        const char* view;
+    };
+    const Case cases[] = {
+        {[this] { open<FightPowerRiseRankView>(); }, 10, 12'345'678, 250'000, 0, "FightPowerRiseRankView"},
+        {[this] { open<NewFightPowerRiseRankView>(); }, 10, 12'345'678, 250'000, 0, "NewFightPowerRiseRankView"},
+        {[this] { open<RankDetailsView>(); }, 3, 120, 3, 3'599, "RankDetailsView"},
+    };
+    // Twenty places of the longest names, every second with a fame title, VIPs and fights of eight digits.
+    constexpr int PLACES = 20;
+    for (const Case& c : cases) {
+        std::vector<SpeedRankEntry> list;
+        for (int rank = 1; rank <= PLACES; ++rank) {
+            auto one = entry(std::to_string(300 + rank), rank, c.top - rank * c.step,
+                             LongNames::player(static_cast<std::size_t>(rank)));
+            one.vip = rank % 3 == 0 ? 0 : 12;
+            one.suffix_id = rank % 2 ? 1 : 0;
+            one.fight = 23'456'789 - rank * 300'000;
+            one.value2 = c.seconds == 0 ? 0 : c.seconds - rank * 60;
+            one.target_value = 10'000'000;
+            list.push_back(one);
+        }
+        c.open();
+        receive(SC_SPEED_RANK{.rank_type = c.rankType,
+                              .page = 1,
+                              .self_rank = 0,
+                              .self_value1 = c.top / 50,
+                              .self_value2 = c.seconds,
+                              .list = list});
+        advance(200ms);
+        inspectThroughList(c.view, "lvRank", "many");
+        game().ui().close(c.view);
+        step();
     }
 }

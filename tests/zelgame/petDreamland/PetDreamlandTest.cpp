@@ -131,6 +131,28 @@ TEST_F(PetDreamland, AFullFormationReplacesItsLastPet) {
     EXPECT_EQ(idsOf(lastSent<CS_DREAMLAND_FORMATION_UPDATE>().formation), expected);
 }
 
+TEST_F(PetDreamland, TheDamageOfAFullFormationOverAChainScrollsOnWholeRows) {
+    constexpr int PETS = 6, REPORTS = 3;
+    receivePets(PETS);
+    // Every report a full formation's pets, the damage of each up to nine digits.
+    SC_FIGHT_INFO info = attack(REPORTS, REPORTS);
+    for (int report = 0; report < REPORTS; ++report) {
+        auto& pets = info.damage_list.at(static_cast<std::size_t>(report)).pet_damage;
+        pets.clear();
+        for (int n = 1; n <= PETS; ++n)
+            pets.push_back({.type = 1,
+                            .dress = 4100 + (n - 1) * 10,
+                            .name = nameOf(n),
+                            .color = n,
+                            .damage = 987'654'321 / (n + report * PETS)});
+    }
+    receive(info);
+    advanceUntil([&] { return isOpen<PetDreamlandFightResultView>(); });
+    click("btnDamage");
+    ASSERT_TRUE(isOpen<PetDreamlandDamageListView>());
+    inspectThroughList<PetDreamlandDamageListView>("lvDamage", "many");
+}
+
 TEST_F(PetDreamland, AChainShowsABreakAfterEachReportThenTheStageResult) {
     receivePets();
     receive(attack(2, 1));

@@ -9,6 +9,7 @@
 #include "schema/function_open.h"
 #include "schema/pet_pvp.h"
 #include "support/InGame.h"
+#include "support/LongNames.h"
 #include "support/RowLook.h"
 #include "support/SampleCompanions.h"
 #include "texts/petGuildWar.h"
@@ -128,6 +129,21 @@ TEST_F(PetGuildWar, AReportsLinesStandInTheMiddleOfTheirRowBesideItsReplayButton
     inspect<PetGuildWarReportView>("long names");
 }
 
+TEST_F(PetGuildWar, ARoundOfManyBattlesScrollsOnWholeRows) {
+    receive(SC_ROUND_INFO{State::Ing, 1, 1});
+    // Sixteen battles of the longest names of players and guilds, won and lost, the player's own among them.
+    std::vector<GuildWarReport> battles;
+    for (int at = 0; at < 16; ++at) {
+        const auto index = static_cast<std::size_t>(at);
+        battles.push_back(battle(at + 1, at == 3 ? me() : LongNames::player(index), LongNames::player(index + 20),
+                                 at % 2, LongNames::guild(index), LongNames::guild(index + 1)));
+    }
+    receive(SC_ROUND_REPORT{1, battles});
+    PetGuildWarController::get().openReportView();
+    step();
+    inspectThroughList<PetGuildWarReportView>("gdReport", "many battles");
+}
+
 // Beside the battles, each ranking heads its columns, so that the pets' health left and the members still in the war
 // are not bare numbers after the score.
 TEST_F(PetGuildWar, TheRunningWarsRankingsHeadTheirColumns) {
@@ -236,6 +252,38 @@ TEST_F(PetGuildWar, TheResultWindowShowsAPlayerWithoutAGuildAndKeepsTheTabChosen
     EXPECT_TRUE(widget<zel::Checkbox>("tab2").isSelected());
     EXPECT_FALSE(widget<zel::Checkbox>("tab1").isSelected());
     EXPECT_TRUE(isVisible("gdGuild"));
+}
+
+TEST_F(PetGuildWar, FullListsOfGuildsAndMembersScrollOnWholeRows) {
+    // Twenty guilds of the longest names, and a guild of thirty signed up, of the longest names and fights of eight
+    // digits.
+    SC_GUILD_RANK_LIST guilds;
+    SC_PET_GUILD_WAR_VIEW signUp{.sign = 1};
+    for (int at = 20; at >= 1; --at) {
+        const auto index = static_cast<std::size_t>(at);
+        guilds.ranks.push_back({.rank = at, .guild_name = LongNames::guild(index), .score = 999 - at * 31});
+        signUp.guilds.push_back({std::to_string(at), LongNames::guild(index), 30 - at});
+    }
+    for (int at = 0; at < 30; ++at) {
+        signUp.members.push_back({"m" + std::to_string(at), LongNames::player(static_cast<std::size_t>(at)),
+                                  at == 0  ? 1
+                                  : at < 3 ? 2
+                                           : 5,
+                                  23'456'789 - at * 400'000, at % 3 == 0 ? 12 : 0});
+    }
+    receive(guilds);
+    PetGuildWarController::get().openResultView();
+    step();
+    click("tab2");
+    inspectThroughList<PetGuildWarResultView>("gdGuild", "many guilds");
+    close<PetGuildWarResultView>();
+
+    receive(signUp);
+    open<PetGuildWarSignUpView>();
+    click("btnShow");
+    advance(1s);
+    inspectThroughList<PetGuildWarSignUpView>("lvMember", "many members");
+    inspectThroughList<PetGuildWarSignUpView>("lvGuild", "many guilds");
 }
 
 // The war is called by one name wherever the player meets it: its sign-up window is titled as the hall's row and

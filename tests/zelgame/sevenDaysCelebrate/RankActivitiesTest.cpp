@@ -9,6 +9,7 @@
 #include "protocol/OpenActivityProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "schema/rank_activity_cfg.h"
+#include "support/LongNames.h"
 #include "support/RowLook.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/openactivity/OpenActivityController.h"
@@ -211,6 +212,17 @@ TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTh
     inspect<OpenActivityPromtRankListView>();
     EXPECT_EQ(textOf("pgvRank/3/scRank/labRank"), "4");
     EXPECT_EQ(textOf("wtMyRank/scRank/labRank"), "未上榜");
+
+    // A full ranking: twenty of the longest names, sums of eight digits.
+    SC_RANK_ACTIVITY_RANK full{.type = 4};
+    for (int place = 1; place <= 20; ++place) {
+        full.list.push_back({.player_name = LongNames::player(static_cast<std::size_t>(place)),
+                             .first_value = 12'345'678 - place * 100'000,
+                             .vip = place % 3 == 0 ? 0 : 12});
+    }
+    receive(full);
+    advance(100ms);
+    inspectThroughList<OpenActivityPromtRankListView>("pgvRank", "many");
 }
 
 // The list opens on the last claimable row, and whichever rows it draws as it scrolls keep the marks of their places:

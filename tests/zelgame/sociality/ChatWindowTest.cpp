@@ -16,6 +16,7 @@
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
+#include "protocol/GuildProtocol.h"
 #include "schema/item_data.h"
 #include "support/InGame.h"
 #include "support/NamePlate.h"
@@ -219,6 +220,34 @@ TEST_F(ChatWindow, BelowTheChatLevelTheWorldTabSaysFromWhichLevelItTakesLines) {
     chooseTab(1);
     EXPECT_FALSE(isVisible("chatPromt"));
     EXPECT_TRUE(isVisible("inputTxt"));
+}
+
+TEST_F(ChatWindow, BusyGuildAndSceneTabsScrollBesideTheirBubbles) {
+    receive(SC_PLAYER_GUILD{.guild_id = "77", .job = 5});
+    // An evening's talk, more than a tab shows: lines short and long, the longest breaking over several lines.
+    constexpr std::array WORDS{"今晚八点帮派首领，大家记得准时上线集合，迟到的自己找队伍", "收到",
+                               "有没有人一起去首领之家刷一下掉落，缺一个治疗，来的私聊我",
+                               "帮派仓库里的强化石谁需要可以申请，优先给今天捐献过的兄弟", "好的，马上到"};
+    constexpr int LINES = 14;
+    constexpr int GUILD_CHANNEL = 4, SCENE_CHANNEL = 6;  // the server's numbers
+    for (int at = 0; at < LINES; ++at) {
+        const auto index = static_cast<std::size_t>(at);
+        const std::string from = std::to_string(84 + at % 5);
+        line(GUILD_CHANNEL, from, WORDS.at(index % WORDS.size()));
+        line(SCENE_CHANNEL, from, WORDS.at((index + 2) % WORDS.size()));
+    }
+    openChat();
+    for (const int tab : {2, 3}) {
+        chooseTab(tab);
+        advance(0.5s);
+        const std::string name = tab == 2 ? "guild" : "scene";
+        auto& list = widget<zel::ListView>(name);
+        EXPECT_GT(list.getScrollLimit(), 0) << name << ": more lines than fit";
+        inspect<SocialityView>(name + "-many");
+        list.jumpToTop();
+        step();
+        inspect<SocialityView>(name + "-many-top");
+    }
 }
 
 TEST_F(ChatWindow, TheGuildTabWithoutAGuildOffersToJoinOne) {

@@ -7,6 +7,7 @@
 #include "protocol/FriendProtocol.h"
 #include "support/InGame.h"
 #include "support/InWorld.h"
+#include "support/LongNames.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "zelgame/hud/HudController.h"
@@ -293,6 +294,26 @@ TEST_F(TeamWindows, AnInvitedFriendWaitsFifteenSecondsAndAFriendlessPlayerIsShow
     click("nearbyContainer");
     EXPECT_TRUE(showsText("附近没有可以邀请的玩家"));
     inspect<TeamInviteUI>("nearby");
+}
+
+TEST_F(TeamWindows, AFullListOfFriendsToInviteScrollsOnWholeRows) {
+    // Twenty friends online, of the longest names and the highest levels, VIPs among them, one already in a team.
+    SC_FRIEND_LIST friends;
+    for (int at = 0; at < 20; ++at) {
+        friends.friends.push_back({.friend_id = std::to_string(700 + at),
+                                   .friend_name = LongNames::player(static_cast<std::size_t>(at)),
+                                   .friend_lv = 200 - at,
+                                   .friend_sex = at % 2,
+                                   .is_online = 1,
+                                   .avatar = 1001,
+                                   .vip = at % 3 == 0 ? 12 : 0,
+                                   .fight = 23'456'789 - at * 300'000,
+                                   .team_id = at == 2 ? 5 : 0});
+    }
+    receive(friends);
+    TeamController::get().openTeamInviteUI();
+    step();
+    inspectThroughList<TeamInviteUI>("lvInvite", "many friends");
 }
 
 // The invitation's three sources are the game's tabs standing on the list's panel, the chosen one gold, as in the other

@@ -265,6 +265,17 @@ TEST_F(PetMerge, ThePickerOrdersSubPetsByTheirGainAndReversesEquals) {
     EXPECT_EQ(view<PetMergeView>().getSubPet()->getId(), "best");
 }
 
+TEST_F(PetMerge, APickerOfManyCompanionsScrollsOnWholeRows) {
+    std::vector<PetRecord> records{companion("main", FIGHTING, 3)};
+    for (const char* id : {"spare", "best", "bound", "fine", "other", "x", "y"})
+        records.push_back(companion(id, FREE, 2 + static_cast<int>(records.size()) % 3, {1, 2}));
+    receive(SC_PET_LIST{records});
+    openTab();
+    click("box2");
+    ASSERT_TRUE(isOpen<PetListView>());
+    inspectThroughList<PetListView>("gdPets", "many");
+}
+
 TEST_F(PetMerge, ThePickerClosedWhileItsListGlidesOnFillsNoMoreCells) {
     std::vector<PetRecord> records{companion("main", FIGHTING, 3)};
     for (int i = 0; i < 20; ++i) records.push_back(companion("spare" + std::to_string(i), FREE, 2));
