@@ -84,6 +84,20 @@ TEST_F(BossFloor, TheFollowWindowOpensOnceAfterLoginWhenAFollowedBossIsAlive) {
     EXPECT_EQ(view<BossFamilyFollowView>().flashingBoss(), 0);
 }
 
+TEST_F(BossFloor, AFollowListOfManyBossesScrollsOnWholeRows) {
+    // Bosses of two floors followed, alive and away.
+    constexpr int SECOND_FLOORS_FIRST = 540120;
+    const std::vector<int> followed{
+        FIRST, FIRST + 1, FIRST + 2, SECOND_FLOORS_FIRST, SECOND_FLOORS_FIRST + 1, SECOND_FLOORS_FIRST + 2};
+    std::vector<BossFamilyBossRecord> bosses;
+    for (std::size_t at = 0; at < followed.size(); ++at) bosses.push_back(boss(followed.at(at), at % 2 == 0));
+    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = bosses});
+    receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 2, .follow_list = followed});
+    step();
+    ASSERT_TRUE(isOpen<BossFamilyFollowView>());
+    inspectThroughList<BossFamilyFollowView>("lvFollow", "many");
+}
+
 TEST_F(BossFloor, ArrivingForcesTheFightModeAndARareDropRisesAsACard) {
     constexpr int SECOND_FLOORS_FIRST = 540120;
     receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(SECOND_FLOORS_FIRST, true), boss(SECOND_FLOORS_FIRST + 1, true),

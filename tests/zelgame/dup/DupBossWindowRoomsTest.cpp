@@ -8,6 +8,7 @@
 #include "protocol/DupProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "support/InGame.h"
+#include "support/LongNames.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
@@ -389,6 +390,26 @@ TEST_F(DupMultiInvitations, OnlineFriendsOfTheLevelOutsideTheRoomAreListedByFigh
     EXPECT_FALSE(widget("playerList/1/btnInvite").isEnabled());
     click("guild");
     EXPECT_TRUE(showsText("暂无符合条件的在线帮派成员"));
+}
+
+TEST_F(DupMultiInvitations, LongListsOfFriendsToInviteAndOfInvitationsScrollOnWholeRows) {
+    // Twenty online friends of the level, of the longest names and fights of eight digits; as many invitations.
+    SC_FRIEND_LIST friends;
+    for (int at = 0; at < 20; ++at) {
+        FriendEntry one = friendOf(std::to_string(300 + at), 50, 1, 23'456'789 - at * 400'000, at % 3 == 0 ? 12 : 0);
+        one.friend_name = LongNames::player(static_cast<std::size_t>(at));
+        friends.friends.push_back(one);
+    }
+    receive(friends);
+    room({member(SELF, 1, 1), member(MATE, 1)});
+    openInvite();
+    inspectThroughList<DupMultiHelpView>("playerList", "many friends");
+    game().ui().close("DupMultiHelpView");
+    step();
+    for (int at = 0; at < 20; ++at) invitation(100 + at, LongNames::player(static_cast<std::size_t>(at + 20)));
+    DupMainController::get().openDupMultiApplyList();
+    step();
+    inspectThroughList<DupMultiHelpView>("applyList", "many invitations");
 }
 
 // A button whose cool-down has ended counts again from 5 at the next invitation; closing the window ends a count at

@@ -6,6 +6,7 @@
 #include "platform/ui/Widget.h"
 #include "protocol/DupProtocol.h"
 #include "support/InGame.h"
+#include "support/LongNames.h"
 #include "zelgame/dup/subcontroller/DupViewController.h"
 #include "zelgame/dup/topics/DupExpDungeon.h"
 #include "zelgame/dup/view/tipsView/ExpHelpWindows.h"
@@ -24,6 +25,24 @@ protected:
         step();
     }
 };
+
+TEST_F(DupExpHelp, AFullListOfHelpersScrollsOnWholeRows) {
+    receive(SC_DUP_EXP_TRACE{.midx = 2});
+    DupViewController::get().showDupExpHelpView();
+    step();
+    // Twenty friends, guild mates and strangers of the longest names, the highest levels and fights of eight digits.
+    std::vector<DupSuccorRecord> helpers;
+    for (int at = 0; at < 20; ++at) {
+        helpers.push_back({.player_id = 500 + at,
+                           .player_name = LongNames::player(static_cast<std::size_t>(at)),
+                           .type = 1 + at % 3,
+                           .level = 200 - at,
+                           .fight = 23'456'789 - at * 400'000,
+                           .vip_lv = at % 3 == 0 ? 12 : 0});
+    }
+    candidates(helpers);
+    inspectThroughList<DupExpHelpView>("pgPlayerList", "many");
+}
 
 TEST_F(DupExpHelp, AskingAPlayerRelabelsHisButtonAndClosingAsksBeforeWithdrawing) {
     receive(SC_DUP_EXP_TRACE{.midx = 2});

@@ -5,6 +5,7 @@
 #include "protocol/DupProtocol.h"
 #include "support/GuideArrows.h"
 #include "support/InWorld.h"
+#include "support/LongNames.h"
 #include "support/RowLook.h"
 #include "texts/common.h"
 #include "zelgame/dup/DupMainController.h"
@@ -262,6 +263,21 @@ TEST_F(DupStageTraces, TheGuideDungeonsPanelDrawsTheBossesListedBeforeItOpened) 
     ASSERT_TRUE(isOpen<DupBossFamilyTraceView>());
     EXPECT_TRUE(showsText("魔窟守将"));
     EXPECT_TRUE(showsText("00:01:0"));
+}
+
+TEST_F(DupStageTraces, TheExtraterritorialBossesDamageRankingOfAFullRealmScrollsOnWholeRows) {
+    enter(10001, 9102);
+    receive(SC_DUP_REGION_MULTI_TRACE{.end_time = now() + 500, .wave_index = 5, .final_boss = {{.tid = 5602}}});
+    // Thirty fighters of the longest names, damage from eight digits down.
+    SC_REGION_PLAYER_HURTRANK ranks{.total = 300'000'000};
+    for (int at = 0; at < 30; ++at) {
+        ranks.list.push_back({.player_id = 700 + at,
+                              .player_name = LongNames::player(static_cast<std::size_t>(at)),
+                              .hurt = 29'876'543 - at * 900'000});
+    }
+    receive(ranks);
+    step();
+    inspectThroughList<DupExtraterritorialBossTraceView>("rankList", "many");
 }
 
 TEST_F(DupStageTraces, TheExtraterritorialBossGoesFromItsWavesToTheFinalBossAndItsRankings) {

@@ -236,6 +236,22 @@ TEST_F(GuildBossWindows, TheChestCountdownClosesAtZero) {
     EXPECT_FALSE(isOpen<GuildBossCutDownView>());
 }
 
+TEST_F(GuildBossWindows, TheFightPanelsDamageOfAWholeGuildScrollsOnWholeRows) {
+    join(5);
+    open<GuildBossTask>();
+    // Thirty fighters of the longest names, damage from seven digits down, the player among them.
+    SC_GUILD_BOSS_HURT_RANK ranks{.boss_tid = FIRST_BOSS, .max_hp = 100'000'000, .cur_hp = 57'149'000};
+    for (int at = 0; at < 30; ++at) {
+        ranks.list.push_back(
+            {.player_id = at == 7 ? SELF : "h" + std::to_string(at),
+             .player_name = at == 7 ? memberName(SELF) : LongNames::player(static_cast<std::size_t>(at)),
+             .hurt = 9'876'543 - at * 300'000});
+    }
+    receive(ranks);
+    step();
+    inspectThroughList<GuildBossTask>("lvHurtList", "many");
+}
+
 TEST_F(GuildBossWindows, TheFightPanelShowsSharesTheShieldAndTheOwnLine) {
     join(5);
     open<GuildBossTask>();

@@ -1,6 +1,7 @@
 #include "core/utils/Lang.h"
 #include "platform/ui/Widget.h"
 #include "protocol/GuildProtocol.h"
+#include "support/LongNames.h"
 #include "texts/common.h"
 #include "texts/guild.h"
 #include "zelgame/global/GameData.h"
@@ -211,6 +212,40 @@ TEST_F(DigChestWindow, TheHelpListNamesThePlayersOwnChestsMyselfAndHelpingRemove
     step();
     EXPECT_EQ(model().HelpingBoxList.size(), 1U);
     EXPECT_FALSE(isVisible("pgvHelpingList/1"));
+}
+
+TEST_F(DigChestWindow, LongListsOfChestsToHelpAndOfHelpsGivenScrollOnWholeRows) {
+    openWith(record(2));
+    // Twenty mates' chests of every quality, the owners and helpers of the longest names, VIPs among them.
+    SC_BOX_LIST asking;
+    SC_HELPED_BOX_LIST helped;
+    for (int at = 0; at < 20; ++at) {
+        const auto index = static_cast<std::size_t>(at);
+        const int quality = 1 + at % 4;
+        asking.list.push_back({.owner_id = "m" + std::to_string(at),
+                               .owner_name = LongNames::player(index),
+                               .owner_vip = at % 3 == 0 ? 12 : 0,
+                               .box_id = 100 + at,
+                               .box_tid = quality,
+                               .award_id = 1});
+        helped.list.push_back({.owner_id = "m" + std::to_string(at),
+                               .owner_name = LongNames::player(index),
+                               .owner_vip = at % 3 == 0 ? 12 : 0,
+                               .helper_id = "h" + std::to_string(at),
+                               .helper_name = LongNames::player(index + 30),
+                               .helper_vip = at % 2 ? 12 : 0,
+                               .box_tid = quality,
+                               .award_id = 1});
+    }
+    click("btnGotoHelp");
+    receive(asking);
+    step();
+    inspectThroughList<GuildDigChestPopupView>("pgvHelpingList", "many to help");
+    close<GuildDigChestPopupView>();
+    click("btnHelpedList");
+    receive(helped);
+    step();
+    inspectThroughList<GuildDigChestPopupView>("pgvHelpedList", "many helped");
 }
 
 TEST_F(DigChestWindow, ThePreviewShowsEveryAwardOrOneForOwnerAndHelper) {

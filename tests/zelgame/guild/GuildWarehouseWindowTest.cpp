@@ -123,6 +123,21 @@ TEST_F(GuildWarehouseWindow, AMemberAppliesWithEnoughContributionAndAReason) {
     EXPECT_EQ(apply.reason, "打造装备");
 }
 
+TEST_F(GuildWarehouseWindow, TheAllocationToAFullGuildScrollsOnWholeRows) {
+    join(1, 3, SELF);
+    // Thirty members of the longest names and contributions of seven digits.
+    SC_GUILD_MMEBER_LIST members{.members = {member(SELF, 1, 1, 5000)}};
+    for (int at = 1; at < 30; ++at) {
+        GuildMemberRecord one = member("w" + std::to_string(at), at < 3 ? 3 : 5, 1, 1'234'567 - at * 40'000);
+        one.player_name = LongNames::player(static_cast<std::size_t>(at));
+        members.members.push_back(one);
+    }
+    receive(members);
+    openWith({entry(1, STONE, 999), entry(2, BOOK, 9)});
+    click("manager/btn_use");
+    inspectThroughList<GuildWareHouse>("memberList", "allocation to many");
+}
+
 TEST_F(GuildWarehouseWindow, TheAllocationKeepsItsEntryWhenAPageArrivesMeanwhile) {
     join(1, 3, SELF);
     receive(
