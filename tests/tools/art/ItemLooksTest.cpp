@@ -83,6 +83,56 @@ TEST(ItemLooks, ACelebrationDaysPrizeIsThePictureOfTheItem) {
     }
 }
 
+/// The colour of the plate that a picture stands on: an icon's, or a cell's. Empty for a picture without one.
+std::string plateOf(const art::Recipe& recipe) {
+    const art::Layer& first = recipe.layers.front();
+    if (first.kind() == "icon") return first.word(1, "");
+    if (first.kind() == "cell") return first.word(0, "");
+    return "";
+}
+
+/// The plates of each quality, as an item's cell is rimmed in them.
+const std::map<int, std::set<std::string>>& platesOfQuality() {
+    static const std::map<int, std::set<std::string>> plates{
+        {0, {"grey", "white"}}, {1, {"green"}},           {2, {"blue"}},          {3, {"purple"}},
+        {4, {"orange"}},        {5, {"crimson", "red"}}, {6, {"red", "crimson"}},
+    };
+    return plates;
+}
+
+// An item stands on the plate of its quality, the colour that rims its cell and names it, wherever it is drawn: a
+// strengthening stone on blue beside a better one on green read as the better of the two, and the merge celebration's
+// perfect stone had a blue day cell over a purple-rimmed prize.
+TEST(ItemLooks, AnItemStandsOnThePlateOfItsQuality) {
+    const auto recipes = allRecipes();
+    int plated = 0;
+    for (const auto& item : rowsOf("item_data.json")) {
+        const auto found = recipes.find(fmt::format("icons/items/{}.png", item.value("icon", 0)));
+        if (found == recipes.end() || plateOf(found->second).empty()) continue;
+        ++plated;
+        const int quality = item.value("defaultcolor", 0);
+        EXPECT_TRUE(platesOfQuality().at(quality).contains(plateOf(found->second)))
+            << item.at("name").get<std::string>() << " of quality " << quality << " on " << plateOf(found->second);
+    }
+    EXPECT_GE(plated, 150);
+    const auto items = rowsOf("item_data.json");
+    int days = 0;
+    for (const auto& day : rowsOf("merge_qtsd_achieve.json")) {
+        const std::string picture = day.value("core_item_image", "");
+        if (picture.empty()) continue;
+        ++days;
+        const auto prize = std::ranges::find_if(
+            items, [&day](const nlohmann::json& item) { return item.at("id") == day.at("core_item_id"); });
+        ASSERT_NE(prize, items.end()) << picture;
+        const int quality = prize->value("defaultcolor", 0);
+        EXPECT_TRUE(platesOfQuality().at(quality).contains(plateOf(recipes.at(picture)))) << picture;
+        // The new server's celebration shows the same day's prize in a picture of its own.
+        const std::string sameDay = "img_celebrationDay" + picture.substr(picture.size() - 5, 1) + ".png";
+        EXPECT_EQ(plateOf(recipes.at(sameDay)), plateOf(recipes.at(picture))) << sameDay;
+    }
+    EXPECT_GE(days, 7);
+}
+
 // The older cells show an item's icon under its older name, and show the whole of it: the gem on its plate, the gold
 // card and its diamond, the pill and the horse it raises, not the bare plate that the first layer alone is.
 TEST(ItemLooks, AnIconUnderItsOlderNameIsTheWholePictureOfItsItem) {

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cmath>
+
 #include "core/GameMode.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
 #include "platform/base/Preferences.h"
 #include "platform/ui/scroll/ScrollView.h"
 #include "protocol/PetProtocol.h"
@@ -118,6 +123,46 @@ TEST_F(BagWindow, ABagOfMorePagesThanOneKeepsItsCellsWholeInTheGrid) {
     }
     openWith(items);
     inspect<BagView>("many items");
+}
+
+/// A colour's hue in degrees, round the wheel from red.
+double hueOf(const engine::Pixel& pixel) {
+    const int high = std::max({pixel.r, pixel.g, pixel.b}), low = std::min({pixel.r, pixel.g, pixel.b});
+    if (high == low) return 0;
+    const double span = high - low;
+    double hue = high == pixel.r   ? (pixel.g - pixel.b) / span
+                 : high == pixel.g ? 2 + (pixel.b - pixel.r) / span
+                                   : 4 + (pixel.r - pixel.g) / span;
+    return std::fmod(hue * 60 + 360, 360);
+}
+
+double hueApart(double one, double other) {
+    const double apart = std::abs(one - other);
+    return std::min(apart, 360 - apart);
+}
+
+// An item stands on the plate of its quality, within the rim of that quality: the strengthening stone lay on blue and
+// the better refined one on green, and the small experience pill's green plate stood in a blue rim.
+TEST_F(BagWindow, EveryItemStandsOnAPlateOfItsRimsColour) {
+    constexpr double SAME_HUE = 30;
+    constexpr float RIM = 2, PLATE = 9;
+    const std::vector<int> tids{STONE, 2030002, 2030003, 2030004, 2030005, 5040001, 5040002, 2190003, 2190004};
+    std::vector<ItemRecord> items;
+    for (const int tid : tids) items.push_back({.tid = tid});
+    openWith(items);
+    const engine::Image screen = game().director().captureFrame();
+    const auto pixelAt = [&screen](float x, float y) {
+        const engine::PixelRect at = PictureLook::pixelsOf({x, y, 1, 1}, screen);
+        return screen.at(at.x, at.y);
+    };
+    const ItemList shown = BagModel::get().getItemByTab(BagModel::BAG, BagDefine::BagTab::ALL);
+    ASSERT_EQ(shown.size(), tids.size());
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        const engine::Rect cell = widget(fmt::format("gd_bag/{}", at)).getDerivedRect();
+        const float middle = cell.y + cell.height / 2;
+        const engine::Pixel rim = pixelAt(cell.x + RIM, middle), plate = pixelAt(cell.x + PLATE, middle);
+        EXPECT_LT(hueApart(hueOf(rim), hueOf(plate)), SAME_HUE) << shown.at(at)->getName();
+    }
 }
 
 TEST_F(BagWindow, TheFieldsTokensLieInTheOrderOfTheirRuns) {

@@ -53,7 +53,7 @@ void leaf(Canvas& c, Point root) {
 }
 
 /// The gourd, leaning to the left as one hangs from a belt, two pills at its foot.
-void gourd(Canvas& c) {
+void gourd(Canvas& c, Color calabash) {
     c.translate({-9, 2}).scale(0.9, 0.9);
     {
         const Canvas::Scope scope(c);
@@ -64,9 +64,9 @@ void gourd(Canvas& c) {
         c.move({-5, -40}).curve({-5, -32}, {-14, -29}, {-14, -19}).curve({-14, -11}, {-8, -9}, {-8, -5});
         c.curve({-33, 2}, {-36, 42}, {0, 46}).curve({36, 42}, {33, 2}, {8, -5});
         c.curve({8, -9}, {14, -11}, {14, -19}).curve({14, -29}, {5, -32}, {5, -40}).close();
-        lit(c, {-36, -40, 72, 86}, CALABASH, 2.4);
+        lit(c, {-36, -40, 72, 86}, calabash, 2.4);
         for (const double x : {-12.0, 12.0})
-            c.move({x * 0.4, 2}).curve({x * 1.6, 18}, {x * 0.6, 42}).stroke(CALABASH.dark(0.3), 1.1);
+            c.move({x * 0.4, 2}).curve({x * 1.6, 18}, {x * 0.6, 42}).stroke(calabash.dark(0.3), 1.1);
         c.move({-23, 10}).curve({-29, 22}, {-20, 35}).stroke(WHITE.alpha(0.5), 3.2);
         c.move({-9, -26}).curve({-11, -21}, {-9, -15}).stroke(WHITE.alpha(0.45), 2.2);
         // The wooden stopper in the neck.
@@ -297,7 +297,7 @@ std::optional<Pills> pillsNamed(std::string_view name) {
 }
 
 /// A pill of growth: a large jade pill with a young shoot of two leaves rising from its top.
-void sproutingPill(Canvas& c) {
+void sproutingPill(Canvas& c, Color body) {
     constexpr Point CENTRE{0, 9};
     constexpr double RADIUS = 29;
     c.glow(CENTRE, RADIUS * 1.3, PILL.light(0.3).alpha(0.5));
@@ -309,7 +309,7 @@ void sproutingPill(Canvas& c) {
         c.move(root).curve({side * 10, -38}, {side * 20, -43}).stroke(LEAF.dark(0.4), 1);
     }
     c.circle(CENTRE, RADIUS);
-    lit(c, around(CENTRE, RADIUS), SPROUT_JADE, 2.2);
+    lit(c, around(CENTRE, RADIUS), body, 2.2);
     c.arc(CENTRE, RADIUS - 7, -2.7, -1.7).stroke(WHITE.alpha(0.6), 4);
     c.circle(CENTRE - Point{11, 11}, 4).fill(WHITE.alpha(0.85));
     glints(c, {-34, -22}, {34, -14});
@@ -349,7 +349,12 @@ void vial(Canvas& c) {
 }  // namespace
 
 bool drawElixir(Canvas& canvas, std::string_view name, Box box) {
-    static const Names<SquarePicture> ELIXIRS{{"gourd", gourd}, {"sprout", sproutingPill}, {"vial", vial}};
+    // The wings' pills of growth and of quality are of the sky, as their advance pills are.
+    static const Names<SquarePicture> ELIXIRS{{"gourd", [](Canvas& c) { gourd(c, CALABASH); }},
+                                              {"gourd-wing", [](Canvas& c) { gourd(c, WING_SKY.light(0.25)); }},
+                                              {"sprout", [](Canvas& c) { sproutingPill(c, SPROUT_JADE); }},
+                                              {"sprout-wing", [](Canvas& c) { sproutingPill(c, WING_SKY); }},
+                                              {"vial", vial}};
     if (drawFitted(ELIXIRS, name, canvas, box)) return true;
     const auto pills = pillsNamed(name);
     if (!pills) return false;
