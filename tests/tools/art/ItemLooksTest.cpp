@@ -94,7 +94,7 @@ std::string plateOf(const art::Recipe& recipe) {
 /// The plates of each quality, as an item's cell is rimmed in them.
 const std::map<int, std::set<std::string>>& platesOfQuality() {
     static const std::map<int, std::set<std::string>> plates{
-        {0, {"grey", "white"}}, {1, {"green"}},           {2, {"blue"}},          {3, {"purple"}},
+        {0, {"grey", "white"}}, {1, {"green"}},          {2, {"blue"}},           {3, {"purple"}},
         {4, {"orange"}},        {5, {"crimson", "red"}}, {6, {"red", "crimson"}},
     };
     return plates;

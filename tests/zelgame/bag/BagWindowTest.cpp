@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "core/GameMode.h"
+#include "platform/base/Preferences.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/Image.h"
-#include "platform/base/Preferences.h"
 #include "platform/ui/scroll/ScrollView.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
@@ -150,6 +150,7 @@ TEST_F(BagWindow, EveryItemStandsOnAPlateOfItsRimsColour) {
     std::vector<ItemRecord> items;
     for (const int tid : tids) items.push_back({.tid = tid});
     openWith(items);
+    inspect<BagView>("plates");
     const engine::Image screen = game().director().captureFrame();
     const auto pixelAt = [&screen](float x, float y) {
         const engine::PixelRect at = PictureLook::pixelsOf({x, y, 1, 1}, screen);
