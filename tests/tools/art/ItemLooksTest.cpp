@@ -133,6 +133,30 @@ TEST(ItemLooks, AnItemStandsOnThePlateOfItsQuality) {
     EXPECT_GE(days, 7);
 }
 
+// Two things have two pictures: no two items of different names share one, as the shield seals of the four symbols,
+// the companions' thirteen medals, the field's tokens, two keys, two chests and the gems of many levels did. A
+// companion's card shows her own face, a reborn companion's gear stands in the frame of its rebirth, a row that
+// borrows another's icon is drawn as that one, and gear of one piece without a plate of its own stands on the plate
+// that its cell gives its quality.
+TEST(ItemLooks, NoTwoItemsShareAPicture) {
+    constexpr int COMPANION_CARD = 11, REBORN_GEAR = 36;
+    const auto recipes = allRecipes();
+    std::map<std::string, std::string> drawnFor;
+    for (const auto& item : rowsOf("item_data.json")) {
+        const int type = item.value("type", 0);
+        if (item.value("icon", 0) != item.at("id") || type == COMPANION_CARD || type == REBORN_GEAR) continue;
+        const auto found = recipes.find(fmt::format("icons/items/{}.png", item.value("icon", 0)));
+        if (found == recipes.end()) continue;
+        const std::string& line = found->second.line;
+        const std::string plate =
+            plateOf(found->second).empty() ? fmt::format(" on {}", item.value("defaultcolor", 0)) : "";
+        const std::string name = item.at("name");
+        const auto [other, fresh] = drawnFor.emplace(line.substr(line.find(' ')) + plate, name);
+        EXPECT_TRUE(fresh || other->second == name) << name << " is drawn as " << other->second << " is";
+    }
+    EXPECT_GE(drawnFor.size(), 200U);
+}
+
 // The older cells show an item's icon under its older name, and show the whole of it: the gem on its plate, the gold
 // card and its diamond, the pill and the horse it raises, not the bare plate that the first layer alone is.
 TEST(ItemLooks, AnIconUnderItsOlderNameIsTheWholePictureOfItsItem) {

@@ -30,6 +30,8 @@ using namespace DupDefine;
 class DupStages : public InGame {
 protected:
     static constexpr int STONE = 2030001;
+    /// Of a better colour than copper.
+    static constexpr int REFINED_STONE = 2030002;
 
     static DupModel& model() { return DupMainController::getModel(); }
     static DupStressVo& stress() { return *model().getDupVoAs<DupStressVo>(StressType); }
@@ -166,11 +168,11 @@ TEST_F(DupStages, TheLimitRedDotWantsAStageWithinPowerOrAFreeSweep) {
 TEST_F(DupStages, ALimitSweepPricesTheNextNeverCountsBelowNoneAndAsksThePanelAgain) {
     limitPanel({.next_dupid = 8003, .pass_dupid = 8002, .sweep_times = 0, .cycle = 1});
     clearSent();
-    receive(
-        SC_DUP_LIMIT_SWEEP{.award_list = {{.tid = 10012, .num = 10}, {.tid = STONE, .num = 1}}, .sweep_need_gold = 30});
+    receive(SC_DUP_LIMIT_SWEEP{.award_list = {{.tid = 10012, .num = 10}, {.tid = REFINED_STONE, .num = 1}},
+                               .sweep_need_gold = 30});
     EXPECT_EQ(limit()._sweepTimes, 0);
     EXPECT_EQ(limit()._sweepGold, 30);
-    EXPECT_EQ(limit().getSweepAwardData().front().tid, STONE) << "sorted by colour";
+    EXPECT_EQ(limit().getSweepAwardData().front().tid, REFINED_STONE) << "sorted by colour";
     EXPECT_EQ(sent<CS_DUP_LIMIT_PANEL>().size(), 1U);
 }
 

@@ -1,6 +1,7 @@
 // The armour and garments of the world, drawn where the emoji font has only those of another land and time: a helm
 // with its red tassel, plated greaves, a long robe with crossed collar and sash, a lady's gown with its long skirt,
-// plated war boots, bracers, and the winged shoes that fly their wearer to a place.
+// plated war boots, bracers, the winged shoes that fly their wearer to a place, and the straight sword that the
+// world's swordsmen carry.
 #include <cmath>
 
 #include "art/paint/Painter.h"
@@ -260,10 +261,37 @@ void flyingShoe(Canvas& c) {
 
 }  // namespace
 
+/// A straight sword laid across from its hilt at the lower left to its point at the upper right: a steel blade with
+/// its ridge, a brass guard, a grip wrapped in dark cord and a ring pommel, its red tassel hanging from the ring.
+void jian(Canvas& c) {
+    constexpr Point POMMEL{-27, 27};
+    {
+        const Canvas::Scope scope(c);
+        c.translate({4, -4}).rotate(PI / 4);
+        c.move({0, -58}).line({6, -48}).line({6, 12}).line({-6, 12}).line({-6, -48}).close();
+        lit(c, {-6, -58, 12, 70}, STEEL.light(0.1), 1.8);
+        c.move({0, -52}).line({0, 10}).stroke(STEEL.dark(0.35), 1.4);
+        c.move({-3.4, -46}).line({-3.4, 8}).stroke(WHITE.alpha(0.6), 1.6);
+        c.move({-17, 12}).curve({-8, 9}, {8, 9}, {17, 12}).line({15, 19}).curve({6, 16}, {-6, 16}, {-15, 19}).close();
+        lit(c, {-17, 9, 34, 10}, BRASS, 1.6);
+        c.rect({-4.5, 18, 9, 20}, 2);
+        lit(c, {-4.5, 18, 9, 20}, LEATHER, 1.4);
+        for (double y = 21; y < 37; y += 4) c.move({-4.5, y}).line({4.5, y + 2}).stroke(LEATHER.dark(0.5), 1.2);
+        c.circle({0, 43}, 6);
+        lit(c, around({0, 43}, 6), BRASS, 1.6);
+        c.circle({0, 43}, 2.4).fill(INK.light(0.1));
+    }
+    // The tassel hangs as it falls, whichever way the sword lies.
+    c.move(POMMEL + Point{-1, 5}).curve(POMMEL + Point{-3, 10}, POMMEL + Point{-2, 13}).stroke(TASSEL.dark(0.2), 2);
+    c.move(POMMEL + Point{-2, 12}).line(POMMEL + Point{-8, 24}).line(POMMEL + Point{4, 24}).close();
+    lit(c, {POMMEL.x - 8, POMMEL.y + 12, 12, 12}, TASSEL, 1.4);
+    c.circle(POMMEL + Point{-2, 12}, 2.6).fill(TASSEL.dark(0.25));
+}
+
 bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> GARMENTS{
         {"helm", helm},           {"greaves", greaves}, {"robe", robe}, {"warboots", warBoots},
-        {"flyshoes", flyingShoe}, {"bracers", bracers}, {"gown", gown},
+        {"flyshoes", flyingShoe}, {"bracers", bracers}, {"gown", gown}, {"jian", jian},
     };
     return drawFitted(GARMENTS, name, canvas, box);
 }

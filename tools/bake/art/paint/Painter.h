@@ -31,8 +31,8 @@ void paintWorldMap(const Stage& stage);
 /// Draws one of the world's buildings, as they stand on its maps, fitted into a box: "hall" (a guild's hall), "gate"
 /// (a city's gate) or "pagoda". False when the name is none of them.
 bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
-/// Draws one of the world's pieces of armour or garments, fitted into a box: "helm", "greaves", "robe", "warboots",
-/// "bracers" or "flyshoes". False when the name is none of them.
+/// Draws one of the world's pieces of armour or garments, fitted into a box: "helm", "greaves", "robe", "gown",
+/// "warboots", "bracers", "flyshoes" or "jian" (the straight sword). False when the name is none of them.
 bool drawGarment(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "bagua" (the eight
 /// trigrams round it), "dipper" (the seven stars of the Northern Dipper), "hexagram" (a spell's six-pointed star),
