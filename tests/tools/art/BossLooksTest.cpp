@@ -69,4 +69,21 @@ TEST(BossLooks, TheBossesOfAFloorEachHaveAHeadOfTheirOwn) {
     EXPECT_GE(bosses, 10);
 }
 
+// A jiao (蛟) is a flood dragon of the deep waters, without the antlers of a true dragon: the frost floors' 寒渊蛟 and
+// 天霜龙君 were one antlered dragon in two coats.
+TEST(BossLooks, AFloodDragonHasNoAntlersAndADragonLordHas) {
+    const auto recipes = allRecipes();
+    int dragons = 0;
+    for (const auto& monster : rowsOf("monster.json")) {
+        const std::string name = monster.at("name");
+        const bool jiao = name.ends_with("蛟"), lord = name.ends_with("龙君");
+        if (!jiao && !lord) continue;
+        ++dragons;
+        const art::Layer& figure = figureOf(recipes, monster.at("res_id"));
+        ASSERT_TRUE(figure.flag("dragon")) << name;
+        EXPECT_EQ(figure.flag("horns", true), lord) << name;
+    }
+    EXPECT_GE(dragons, 2);
+}
+
 }  // namespace

@@ -87,6 +87,18 @@ void addLegs(const Serpent& s) {
     }
 }
 
+/// An antler that branches and sweeps back and out, so that from the front the two stand in a V and not as ears.
+void addAntler(const Serpent& s, Ball head, double side) {
+    const Vec root = head.at + Vec{side * head.radius * 0.5, head.radius * 0.7, -head.radius * 0.3};
+    const Vec fork = root + Vec{side * head.radius * 0.55, head.radius * 0.75, -head.radius * 0.6};
+    s.rig.chain({{root, head.radius * 0.2},
+                 {fork, head.radius * 0.14},
+                 {fork + Vec{side * head.radius * 0.5, head.radius * 0.55, -head.radius * 0.9}, 0.6}},
+                GOLD.light(0.3), 4);
+    s.rig.chain({{fork, head.radius * 0.11}, {fork + Vec{side * head.radius * 0.1, head.radius * 0.6, 0}, 0.5}},
+                GOLD.light(0.3), 4);
+}
+
 void addDragonCrest(const Serpent& s, Ball head, Vec nose) {
     // A mane of flame-shaped locks behind the head, which frames the face from the front and trails it from the side.
     constexpr int LOCKS = 7;
@@ -99,16 +111,10 @@ void addDragonCrest(const Serpent& s, Ball head, Vec nose) {
             {{root, head.radius * 0.36}, {root + out * (head.radius * 1.35) + Vec{sway, 0, -head.radius * 0.5}, 0.6}},
             s.trim.light(0.1), -2);
     }
+    // A flood dragon, a jiao of the deep waters, is a dragon without antlers.
+    const bool antlers = s.layer.flag("horns", true);
     for (const double side : {-1.0, 1.0}) {
-        // Antlers that branch and sweep back and out, so that from the front they stand in a V and not as ears.
-        const Vec root = head.at + Vec{side * head.radius * 0.5, head.radius * 0.7, -head.radius * 0.3};
-        const Vec fork = root + Vec{side * head.radius * 0.55, head.radius * 0.75, -head.radius * 0.6};
-        s.rig.chain({{root, head.radius * 0.2},
-                     {fork, head.radius * 0.14},
-                     {fork + Vec{side * head.radius * 0.5, head.radius * 0.55, -head.radius * 0.9}, 0.6}},
-                    GOLD.light(0.3), 4);
-        s.rig.chain({{fork, head.radius * 0.11}, {fork + Vec{side * head.radius * 0.1, head.radius * 0.6, 0}, 0.5}},
-                    GOLD.light(0.3), 4);
+        if (antlers) addAntler(s, head, side);
         // Long whiskers in the mane's colour that spring from the corners of the lip, sweep out and back and curl up
         // at their tips: a flowing moustache from the front and a trail from the side, never tusks hanging down.
         const double sway = wave(s.moment.t + side * 0.2) * 2;
