@@ -139,6 +139,32 @@ TEST_F(AuctionWindow, AFullDividendRankingScrollsOnWholeRows) {
     inspectThroughList<BounsRankView>("lvRank", "many");
 }
 
+TEST_F(AuctionWindow, ManyLotsOnSaleAndInPreviewScrollOnWholeRows) {
+    // A dozen lots of the longest names, prices of seven digits, held by others or by nobody.
+    constexpr std::array LOTS{1050003, 25010010, 21011001, 35030003, 2230001, 30010001};
+    std::vector<AuctionLotRecord> lots;
+    for (int at = 1; at <= 12; ++at) {
+        AuctionLotRecord lot = lotRecord(at, LOTS.at(static_cast<std::size_t>(at) % LOTS.size()),
+                                         at % 3 == 0 ? 0 : 1'250'000 + at * 37'000, at % 3 == 0 ? "0" : "p7");
+        lot.num = at % 2 ? 99 : 1;
+        lot.min_price = 1'000'000;
+        lot.max_price = 9'999'999;
+        lot.incr_price = 10'000;
+        lots.push_back(lot);
+    }
+    kind(0, AuctionModel::openState, 3725, lots);
+    AuctionController::get().openEnter(0);
+    step();
+    inspectThroughList<AuctionMasterView>("pgvLots", "many lots");
+    close<AuctionMasterView>();
+
+    AuctionController::get().requsetPreview(1, true);
+    receive(SC_AUCTION_PREVIEW{.station_id = 1, .lots = lots});
+    step();
+    ASSERT_TRUE(isOpen<AuctionPreviewView>());
+    inspectThroughList<AuctionPreviewView>("lvPreview", "many");
+}
+
 TEST_F(AuctionWindow, TheEmptyPanelFollowsTheStateAndThePool) {
     struct Case {
         int auction, state;
