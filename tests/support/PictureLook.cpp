@@ -98,16 +98,35 @@ std::pair<engine::Image, engine::Image> withAndWithout(engine::Director& directo
     return {std::move(with), std::move(without)};
 }
 
-}  // namespace
+/// The same, the node faded out rather than hidden, which would lay the rest out anew.
+std::pair<engine::Image, engine::Image> withAndFadedOut(engine::Director& director, engine::Node& node) {
+    engine::Image with = director.captureFrame();
+    const int opacity = node.getOpacity();
+    node.setOpacity(0);
+    engine::Image without = director.captureFrame();
+    node.setOpacity(opacity);
+    return {std::move(with), std::move(without)};
+}
 
-int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect area) {
-    const auto [with, without] = withAndWithout(director, node);
+int changedPixels(const engine::Image& with, const engine::Image& without, engine::Rect area) {
     const engine::PixelRect part = pixelsOf(area, with);
     int changed = 0;
     for (int y = part.y; y < part.y + part.height; ++y) {
         for (int x = part.x; x < part.x + part.width; ++x) changed += differs(with.at(x, y), without.at(x, y));
     }
     return changed;
+}
+
+}  // namespace
+
+int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect area) {
+    const auto [with, without] = withAndWithout(director, node);
+    return changedPixels(with, without, area);
+}
+
+int pixelsDrawnInPlace(engine::Director& director, engine::Node& node, engine::Rect area) {
+    const auto [with, without] = withAndFadedOut(director, node);
+    return changedPixels(with, without, area);
 }
 
 int mostChangeOver(engine::Director& director, engine::Node& node, engine::Rect area) {
@@ -122,12 +141,7 @@ int mostChangeOver(engine::Director& director, engine::Node& node, engine::Rect 
 }
 
 int pixelsDrawnOverStrokes(engine::Director& director, engine::Node& over, engine::Node& under) {
-    const engine::Image with = director.captureFrame();
-    // Faded out rather than hidden, which would lay the rest out anew.
-    const int opacity = under.getOpacity();
-    under.setOpacity(0);
-    const engine::Image withoutUnder = director.captureFrame();
-    under.setOpacity(opacity);
+    const auto [with, withoutUnder] = withAndFadedOut(director, under);
     over.setVisible(false);
     const engine::Image withoutOver = director.captureFrame();
     over.setVisible(true);

@@ -37,6 +37,9 @@ double itemLikeness(const engine::Image& screen, engine::Rect cell, engine::Rect
 /// as a figure's plate, is hidden: what it draws there over whatever lies behind it. It is shown again afterwards.
 int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect area);
 
+/// As `pixelsDrawnOver`, the node faded out rather than hidden, so that the other items of its list keep their places.
+int pixelsDrawnInPlace(engine::Director& director, engine::Node& node, engine::Rect area);
+
 /// The most that one pixel of the area changes when the node is hidden, as the sum of its colour channels' changes:
 /// 0 where the node leaves no trace, up to 765 where it turns black to white.
 int mostChangeOver(engine::Director& director, engine::Node& node, engine::Rect area);

@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "../team/TeamTesting.h"
 #include "core/GameHooks.h"
@@ -10,6 +14,7 @@
 #include "protocol/FriendProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "support/PictureLook.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
@@ -273,6 +278,43 @@ TEST_F(HudInField, TheStripKeepsTwentyLinesAndAnInvitersMarkupIsPlainText) {
     advance(0.5s);
     EXPECT_TRUE(showsText("林清歌"));
     inspect<TipDialogView>("guild-invite");
+}
+
+// The strip shows its newest lines at its foot, and as many whole lines above them as it holds, folded or unfolded: the
+// line above those shows none of its letters, cut across at the strip's top.
+TEST_F(HudInField, TheStripShowsNoLineCutAcrossAtItsTop) {
+    advance(2s);  // after the entry's welcome line
+    for (const char* words : {"新的一天开始了，每日活动与次数已经重置，各位侠士记得领取今日的奖励", "求组队😕",
+                              "落霞原的首领刷新了", "速来", "好😀😀", "看看[青岚村(300,200)]"}) {
+        say("青衫客", words);
+        step();
+    }
+    auto& list = widget<zel::ListView>("message");
+    for (const char* strip : {"folded", "unfolded"}) {
+        SCOPED_TRACE(strip);
+        list.updateLayout();
+        const engine::Rect view = list.getDerivedRect();
+        std::vector<std::pair<Ptr<zel::Widget>, engine::Rect>> cutAcross;
+        for (int index = 0; index < list.getItemCount(); ++index) {
+            const auto line = list.getItem(index);
+            std::vector<zel::WholePart> parts;
+            line->addWholeParts(parts, line->getNodeToWorldTransform());
+            for (const zel::WholePart& part : parts) {
+                if (part.frame.y < view.top() - 1 && part.frame.top() > view.top() + 1)
+                    cutAcross.emplace_back(line, part.frame.intersection(view));
+            }
+        }
+        ASSERT_FALSE(cutAcross.empty()) << "the oldest line in sight stands out of the strip";
+        for (const auto& [line, inView] : cutAcross) {
+            EXPECT_EQ(PictureLook::pixelsDrawnInPlace(game().director(), *line, inView), 0)
+                << "a line is drawn cut across at the strip's top";
+        }
+        const auto newest = list.getItem(list.getItemCount() - 1);
+        EXPECT_GT(PictureLook::pixelsDrawnInPlace(game().director(), *newest, view), 0) << "the newest line shows";
+        inspect<HudView>(fmt::format("the chat {}, its oldest line whole", strip));
+        click("shrink");
+        advance(0.1s);
+    }
 }
 
 TEST_F(HudInField, TheExperienceBarStartsAgainAfterALevelUp) {

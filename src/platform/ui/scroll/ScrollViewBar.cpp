@@ -1,6 +1,7 @@
 // The scroll bar and the signs of more: where they stand, and the rows laid out clear of the bar.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/render/DrawState.h"
 #include "platform/engine/render/Renderer.h"
@@ -22,6 +23,26 @@ constexpr float MORE_BELOW_MARGIN = 4;
 /// How far along the foot the sign looks for a spot that hides nothing.
 constexpr float MORE_BELOW_STEP = 4;
 constexpr float QUARTER_TURN = 90;
+/// A part that reaches past the top of the view by no more than this is not cut by it.
+constexpr float TOP_TOLERANCE = 1;
+
+/// The part of the view's bounds below the lines that its top cuts across, and below any part that crosses the edge
+/// under those, down to the first edge that cuts none; up is towards the top.
+Rect belowLinesCutAtTheTop(Widget& container, Rect bounds) {
+    std::vector<WholePart> parts;
+    for (const auto& item : container.getWidgets()) {
+        if (item->isVisible())
+            item->addWholeParts(parts, container.getNodeToParentTransform() * item->getNodeToParentTransform());
+    }
+    float top = bounds.top();
+    const auto isCut = [&top](const WholePart& part) {
+        return part.frame.y < top - TOP_TOLERANCE && part.frame.top() > top + TOP_TOLERANCE;
+    };
+    for (auto cut = std::ranges::find_if(parts, isCut); cut != parts.end(); cut = std::ranges::find_if(parts, isCut)) {
+        top = cut->frame.y;
+    }
+    return {bounds.x, bounds.y, bounds.width, std::max(0.0F, top - bounds.y)};
+}
 
 }  // namespace
 
@@ -86,7 +107,11 @@ Rect ScrollView::getScrollBarFrame() const {
 
 void ScrollView::drawTree(engine::Renderer& renderer, const engine::DrawState& own,
                           const engine::DrawState& forChildren) {
+    // With `wholeTop`, a view held at its foot, as the newest lines of a chat are, shows no line cut across at its top.
+    const bool leavesOutCutLines = isVertical() && getAttributes().flag("wholeTop");
+    if (leavesOutCutLines) renderer.pushClip(own.transform.apply(belowLinesCutAtTheTop(*_container, getLocalBounds())));
     Widget::drawTree(renderer, own, forChildren);
+    if (leavesOutCutLines) renderer.popClip();
     if (_moreSign && _sideRoom >= _moreSign.size().width) {
         // The signs stand beside the view, outside the clip of its content, which is given back after them.
         renderer.popClip();
