@@ -263,8 +263,10 @@ TEST_F(ModeGuides, TheBossChallengeGuideFightsTheFirstBossAndEndsOnTheResultsClo
     EXPECT_TRUE(isOpen<BossFamilyMainView>());
     EXPECT_TRUE(guide().checkGuideById(Id::PRIVATE_BOSS_GUIDE, 1));
     inspect<BossFamilyMainView>("challenge-guide");
-    // The hint over the start button and the count of challenges beside it stay in sight.
+    // The hint over the start button and the count of challenges beside it stay in sight; below the button there is
+    // no room inside the window's frame, off its corner there is.
     EXPECT_THAT(seenUnderGuideBubble(*view<BossFamilyMainView>().getRootWidget()), testing::IsEmpty());
+    EXPECT_THAT(holdersTheGuideBubbleLiesAcross(), testing::IsEmpty());
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == DupDefine::StressDupBeginId; });
     EXPECT_TRUE(guide().checkGuideById(Id::PRIVATE_BOSS_GUIDE, 2));

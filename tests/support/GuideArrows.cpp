@@ -122,6 +122,17 @@ bool guideBubbleLiesAcross(zel::Widget& panel) {
     });
 }
 
+std::vector<std::string> holdersTheGuideBubbleLiesAcross() {
+    const auto arrow = GuideController::get().getCurrentArrow();
+    const auto target = arrow ? arrow->getTarget() : nullptr;
+    std::vector<std::string> across;
+    if (!target) return across;
+    for (auto holder = target->getParentWidget(); holder; holder = holder->getParentWidget()) {
+        if (!holder->getBackground().empty() && guideBubbleLiesAcross(*holder)) across.push_back(holder->getPath());
+    }
+    return across;
+}
+
 namespace {
 
 bool drawsAt(zel::Widget& widget, engine::Vec2 point) {

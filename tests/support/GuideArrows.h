@@ -44,6 +44,9 @@ std::vector<std::string> platesUnderGuideBubble();
 /// Whether the current arrow's bubble lies across the edge of a panel, such as a window's frame: neither well inside
 /// it nor outside it.
 bool guideBubbleLiesAcross(zel::Widget& panel);
+/// The panels that hold the current arrow's target, drawn round it as its window's frame or a card of it, across whose
+/// edges its bubble lies; by their paths.
+std::vector<std::string> holdersTheGuideBubbleLiesAcross();
 /// Whether the whole of the current arrow's text is in sight: no other window is drawn over any corner of it.
 bool guideBubbleTextInSight();
 /// The current arrow's text as its bubble shows it, a line each; none without an arrow.

@@ -264,6 +264,8 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
         if (given.task == RAISING_TASK) {
             EXPECT_THAT(seenUnderGuideBubble(*view<PetViewMaster>().getRootWidget()), testing::IsEmpty());
             inspect<PetViewMaster>("raise-guide");
+        } else {
+            inspect<PetViewMaster>("second-raise-guide");
         }
         click("guideBtn");
         advance(1s);
@@ -282,7 +284,7 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
         if (given.task == RAISING_TASK) {
             EXPECT_THAT(seenUnderGuideBubble(*view<PetViewMaster>().getRootWidget()), testing::IsEmpty());
         }
-        if (given.task == RAISING_TASK) inspect<PetNatureView>("rise-guide");
+        inspect<PetNatureView>(given.task == RAISING_TASK ? "rise-guide" : "second-rise-guide");
         click("guideBtn");
         EXPECT_TRUE(guide().checkGuideById(Id::PET_LVUP_GUIDE, 4));
         // The tap went through to the attributes, whose help the player puts away again.

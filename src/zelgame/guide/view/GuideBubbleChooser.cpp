@@ -107,16 +107,16 @@ GuideBubblePlace GuideBubbleChooser::choose(const GuideBubblePlace& asked,
     // buttons of the HUD, the player's own figure on the field), stands higher or lower beside it, else goes to the
     // other side of the target, else above or below it; where none of them is clear, it tries them again with its
     // text on two lines, then further round with the guide's head (along its arrow, off a corner, with a tail), then
-    // without the head, one line as low as its text. Where still none is, it takes, of those and of the bubbles above
-    // and below that stand further along their arrows, the one on the screen that covers the least, else the one that
-    // leaves the least of it off the screen or under another window; and where that one still hides some of a line, one
-    // off the target's corner that hides none.
+    // without the head, one line as low as its text, beside, above or below and then further round. Where still none
+    // is, it takes, of those and of the bubbles above and below that stand further along their arrows, the one on the
+    // screen that covers the least, else the one that leaves the least of it off the screen or under another window;
+    // and where that one still hides some of a line, one off the target's corner that hides none.
     std::optional<Fit> best;
     bool headTriedFurther = !asked.shape.showsHead;
     for (const GuideBubbleShape& shape : shapesToTry(asked.shape)) {
         // The guide speaks its line: before its head goes, the bubble with it tries the places further round.
         if (!shape.showsHead && !std::exchange(headTriedFurther, true)) {
-            if (const auto clear = clearWithTheHead(asked, around)) return *clear;
+            if (const auto clear = clearFurtherRound(asked, around, true)) return *clear;
         }
         for (const GuideBubbleSide& side : sidesToTry(asked.side, shape)) {
             const Fit fit = measure({side, shape}, around);
@@ -124,6 +124,8 @@ GuideBubblePlace GuideBubbleChooser::choose(const GuideBubblePlace& asked,
             if (!best || fit < *best) best = fit;
         }
     }
+    // So does the bubble without it, before it lies over anything or across a frame.
+    if (const auto clear = clearFurtherRound(asked, around, false)) return *clear;
     // Above or below, a bubble may still stand along its arrow, the arrow between its ends.
     for (const GuideBubbleShape& shape : shapesToTry(asked.shape)) {
         for (const GuideBubbleSide& side : sidesAlong(shape)) {
@@ -152,10 +154,10 @@ GuideBubblePlace GuideBubbleChooser::choose(const GuideBubblePlace& asked,
     return best->place;
 }
 
-std::optional<GuideBubblePlace> GuideBubbleChooser::clearWithTheHead(
-    const GuideBubblePlace& asked, const GuideArrowSurroundings::Surroundings& around) {
+std::optional<GuideBubblePlace> GuideBubbleChooser::clearFurtherRound(
+    const GuideBubblePlace& asked, const GuideArrowSurroundings::Surroundings& around, bool withTheHead) {
     for (const GuideBubbleShape& shape : shapesToTry(asked.shape)) {
-        if (!shape.showsHead) continue;
+        if (shape.showsHead != withTheHead) continue;
         std::vector<GuideBubbleSide> sides = sidesAlong(shape);
         std::ranges::copy(sidesOffCorners(), std::back_inserter(sides));
         std::ranges::copy(sidesWithATail(asked.side, shape), std::back_inserter(sides));

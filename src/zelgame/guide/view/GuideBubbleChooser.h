@@ -100,10 +100,11 @@ private:
     std::vector<GuideBubbleSide> sidesAlong(const GuideBubbleShape& shape);
     /// Off the target's four corners, the arrow aslant at the bubble's corner.
     static std::vector<GuideBubbleSide> sidesOffCorners();
-    /// A clear place for a bubble with the guide's head among those further round the target: along its arrow above
-    /// or below it, off its corners and beside it with a tail.
-    std::optional<GuideBubblePlace> clearWithTheHead(const GuideBubblePlace& asked,
-                                                     const GuideArrowSurroundings::Surroundings& around);
+    /// A clear place for a bubble with the guide's head, or without it, among those further round the target: along
+    /// its arrow above or below it, off its corners and beside it with a tail.
+    std::optional<GuideBubblePlace> clearFurtherRound(const GuideBubblePlace& asked,
+                                                      const GuideArrowSurroundings::Surroundings& around,
+                                                      bool withTheHead);
     /// The asked shape first, then narrower, lower or plainer ones.
     std::vector<GuideBubbleShape> shapesToTry(const GuideBubbleShape& asked);
     static float heightOf(const GuideBubbleShape& shape);
