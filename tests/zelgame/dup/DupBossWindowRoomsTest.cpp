@@ -99,6 +99,26 @@ protected:
     }
 };
 
+TEST_F(DupMultiPage, AHallOfManyRoomsScrollsOnWholeRows) {
+    panel(3);
+    openPage();
+    // Twelve rooms led by the longest names, fights of eight digits, open, full and started.
+    SC_MULTI_ROOMS many{.dup_id = FIRE};
+    for (int at = 0; at < 12; ++at) {
+        many.rooms.push_back({.room_id = 100 + at,
+                              .leader_name = LongNames::player(static_cast<std::size_t>(at)),
+                              .leader_avatar = 1001 + at % 4,
+                              .fight = 23'456'789 - at * 400'000,
+                              .level = 200 - at,
+                              .cur_num = 1 + at % 3,
+                              .max_num = 3,
+                              .state = 1 + at % 2});
+    }
+    receive(many);
+    step();
+    inspectThroughList<BossFamilyMainView>("pgvPlayerList", "multi-hall many");
+}
+
 TEST_F(DupMultiPage, TheHallOpensOnTheHighestReachedDungeonAndQuickJoinsAfterItsCount) {
     panel(3);
     openPage();
