@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "core/managers/ConfigManager.h"
+#include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/Picturebox.h"
@@ -12,6 +14,7 @@
 #include "protocol/PlayHallProtocol.h"
 #include "schema/activity_all.h"
 #include "schema/function_open.h"
+#include "schema/pet_cfg.h"
 #include "schema/pet_dungeon.h"
 #include "schema/time_table.h"
 #include "support/InGame.h"
@@ -20,6 +23,7 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/petDreamland/PetDreamlandController.h"
+#include "zelgame/petDreamland/model/PetDreamlandConst.h"
 #include "zelgame/petDreamland/model/PetDreamlandModel.h"
 #include "zelgame/petDreamland/view/PetDreamlandFightViews.h"
 #include "zelgame/petDreamland/view/PetDreamlandFormationView.h"
@@ -463,6 +467,27 @@ TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
     controller().openAwardView();
     inspect<PetDreamlandAwardView>();
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvAwards"))) << "of the rank bands, those shown";
+}
+
+// Round the boss stand the seven dreams' guardians, drawn as the nightmares their fights bring and their heads show in
+// the formation; were they companions, the player could not tell his own seven from his foes.
+TEST_F(PetDreamland, TheDreamsRoundTheBossAreTheirNightmaresAndNoneOfTheCompanions) {
+    std::set<int> companionFigures;
+    for (const auto& pet : conf(table::pet_cfg)) {
+        companionFigures.insert(pet.dress);
+        companionFigures.insert(pet.model.begin(), pet.model.end());
+    }
+    receivePets(7);
+    receive(SC_PET_DREAMLAND_INFO{.boss_hp = 600, .boss_hp_max = 1000, .formation = formation({"p1", "p2", "p3"})});
+    controller().openEnter();
+    ASSERT_TRUE(isOpen<PetDreamlandView>());
+    for (int stage = 1; stage <= PetDreamlandConst::FIGHT_NUM; ++stage) {
+        const auto dream = conf(table::pet_dreamland_config).find(stage);
+        ASSERT_TRUE(dream) << stage;
+        EXPECT_TRUE(WidgetEffects::findEffect(&widget("monsterSlot" + std::to_string(stage)), dream->model))
+            << dream->name;
+        EXPECT_FALSE(companionFigures.contains(dream->model)) << dream->name << " stands as a companion";
+    }
 }
 
 }  // namespace
