@@ -15,6 +15,7 @@
 #include "platform/ui/bars/ProgressBar.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/GuildProtocol.h"
+#include "protocol/MailProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
 #include "schema/buff_data.h"
@@ -334,6 +335,27 @@ TEST_F(HudInField, TheSwitchTellsOfAQuickUseCardThatWaitsBehindTheMenu) {
     inspect<HudBottomRightView>("card behind the menu");
     close<PropUse>();
     EXPECT_FALSE(switchDot());
+}
+
+// Out, the menu leaves the friends button and its bobbing mail tag room of their own, as the skills do.
+TEST_F(HudInField, TheMenuStandsClearOfTheFriendsButtonAndItsMailTag) {
+    openAllFunctions();
+    receive(SC_MAIL_NUM{.unread = 1});
+    click("btnSwitch");
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("friends/mailTag"));
+    inspect<HudView>("menu with mail");
+    const auto menu = view<HudBottomRightView>().getRootWidget()->getChildByPath("btns")->getWidgets();
+    for (int beat = 0; beat < 4; ++beat) {
+        for (const char* beside : {"friends", "mailTag"}) {
+            const engine::Rect place = widget(beside).getDerivedRect();
+            for (const auto& button : menu) {
+                if (button->isVisibleInTree())
+                    EXPECT_FALSE(place.intersects(button->getDerivedRect())) << beside << " meets " << button->getName();
+            }
+        }
+        advance(0.4s);
+    }
 }
 
 // A result or a confirmation over the screen leaves the card no corner to peek out of: it waits aside till the popup
