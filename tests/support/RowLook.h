@@ -65,6 +65,35 @@ inline bool showsOnlyWholeLines(zel::ScrollView& list) {
     return !isCut(isCut, *list.getInnerContainer());
 }
 
+/// What a row lays out side by side, in order: its columns, without what floats over it.
+inline std::vector<Ptr<zel::Widget>> columnsOf(zel::Widget& row) {
+    std::vector<Ptr<zel::Widget>> columns;
+    for (const auto& member : row.getWidgets()) {
+        if (!member->getBox().floats) columns.push_back(member);
+    }
+    return columns;
+}
+
+/// How far, at most, the middle of a column of the shown rows stands beside the middle of its head.
+inline float furthestFromHeads(zel::Widget& heads, const std::vector<Ptr<zel::Widget>>& rows) {
+    const auto headColumns = columnsOf(heads);
+    float furthest = 0;
+    for (const auto& row : rows) {
+        if (!row->isVisible()) continue;
+        const auto columns = columnsOf(*row);
+        for (std::size_t column = 0; column < std::min(columns.size(), headColumns.size()); ++column) {
+            const float beside =
+                columns[column]->getDerivedRect().center().x - headColumns[column]->getDerivedRect().center().x;
+            furthest = std::max(furthest, std::abs(beside));
+        }
+    }
+    return furthest;
+}
+
+inline float furthestFromHeads(zel::Widget& heads, zel::ScrollView& list) {
+    return furthestFromHeads(heads, list.getInnerContainer()->getWidgets());
+}
+
 /// Whether a scrolled list's first row in view stands whole under the list's top edge.
 inline bool topRowIsWhole(zel::PagedGridView& list) {
     return std::abs(list.getVisitItem(list.getBeginIndex())->getDerivedRect().top() - list.getDerivedRect().top()) < 1;

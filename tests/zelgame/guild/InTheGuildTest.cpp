@@ -417,6 +417,9 @@ TEST_F(InTheGuild, TheGuildListMarksTheOwnGuildInThePlaceOfItsRank) {
     }
     inspect<GuildView>("list");
     EXPECT_EQ(textOf("lvGuild/0/Label_fight"), "2486300");
+    auto& shown = widget<zel::PagedGridView>("lvGuild");
+    ASSERT_TRUE(shown.showsScrollBar());
+    EXPECT_LE(RowLook::furthestFromHeads(widget("heads"), shown), 1) << "the columns stand under their heads";
 }
 
 TEST_F(InTheGuild, TheWelfareIsClaimedOnceAndThenOnlyCloses) {

@@ -351,7 +351,8 @@ TEST_F(HudInField, TheMenuStandsClearOfTheFriendsButtonAndItsMailTag) {
             const engine::Rect place = widget(beside).getDerivedRect();
             for (const auto& button : menu) {
                 if (button->isVisibleInTree())
-                    EXPECT_FALSE(place.intersects(button->getDerivedRect())) << beside << " meets " << button->getName();
+                    EXPECT_FALSE(place.intersects(button->getDerivedRect()))
+                        << beside << " meets " << button->getName();
             }
         }
         advance(0.4s);

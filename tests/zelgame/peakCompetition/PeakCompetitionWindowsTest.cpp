@@ -398,7 +398,7 @@ TEST_F(PeakCompetitionWindows, TheRankPageAsksForItsAreaAndShowsTheRanking) {
     advance(0.1s);
     EXPECT_EQ(lastSent<CS_MELEE_1V1_REPORT>().area, 0);
     receive(SC_MELEE1V1_RANK_VIEW{.max_area = 2, .my_area = 1, .my_rank = 2, .my_kill = 4, .my_survive_time = 999999});
-    receive(SC_MELEE1V1_REPORT{
+    SC_MELEE1V1_REPORT report{
         .area = 1,
         .rank_list = {{.rank = 1, .player_id = "8", .player_name = "林清歌", .kill_num = 6, .exist_time = 999999},
                       {.rank = 2,
@@ -408,11 +408,22 @@ TEST_F(PeakCompetitionWindows, TheRankPageAsksForItsAreaAndShowsTheRanking) {
                        .exist_time = 999999},
                       {.rank = 3, .player_id = "10", .player_name = "沈若溪", .kill_num = 2, .exist_time = 300},
                       {.rank = 4, .player_id = "9", .player_name = "宁远舟", .exist_time = 120}},
-        .survive_list = {{.player_id = "8", .player_name = "林清歌"}}});
+        .survive_list = {{.player_id = "8", .player_name = "林清歌"}}};
+    // Those who fell earlier, more than the list shows at once.
+    int rank = 5;
+    for (const char* name : {"苏念瑶", "江景行", "顾长歌", "叶知秋", "陆听风", "白慕云"}) {
+        report.rank_list.push_back(
+            {.rank = rank, .player_id = std::to_string(20 + rank), .player_name = name, .exist_time = 130 - rank * 10});
+        ++rank;
+    }
+    receive(report);
     advance(0.1s);
     EXPECT_TRUE(isVisible("conMyRank"));
     EXPECT_EQ(textOf("conMyRank/lblSurviveTime"), "存活到最后");
     EXPECT_FALSE(isVisible("conEmptyRank"));
+    auto& ranking = widget<zel::PagedGridView>("pgvRankItemList");
+    ASSERT_TRUE(ranking.showsScrollBar());
+    EXPECT_LE(RowLook::furthestFromHeads(widget("heads"), ranking), 1) << "the columns stand under their heads";
     inspect<PeakCompetitionRankView>("royale");
     // The ranking's rows keep their own dark and blue colours, so what lies behind them must be light.
     for (const char* const cell :

@@ -132,6 +132,11 @@ TEST_F(Leaderboards, TheWindowAsksForABoardWithoutAListAndShowsItWhenItComes) {
     advance(0.5s);
     inspect<RankView>("fight");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("lvRank"))) << "no eighth row cut at the foot";
+    // The columns stand under their heads, the player's own row's too, beside the bar.
+    auto& ranking = widget<zel::PagedGridView>("lvRank");
+    ASSERT_TRUE(ranking.showsScrollBar());
+    EXPECT_LE(RowLook::furthestFromHeads(widget("heads"), ranking), 1);
+    EXPECT_LE(RowLook::furthestFromHeads(widget("heads"), {findWidget("myRow")}), 1);
 
     click("lvRank/1");
     EXPECT_EQ(sent<CS_RANK_PLAYER_MODEL_DATA>().back().player_id, "502");

@@ -5,6 +5,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -103,6 +104,8 @@ TEST_F(SettingWindow, PushAndChatSwitchesReachTheirOwnOptions) {
     auto& list = widget<zel::PagedGridView>("pgvList");
     const float rowHeight = widget("pgvList/0").getDerivedRect().height;
     EXPECT_NEAR(std::fmod(list.getViewLength(), rowHeight), 0, 0.5) << list.getViewLength();
+    ASSERT_TRUE(list.showsScrollBar());
+    EXPECT_LE(RowLook::furthestFromHeads(widget("heads"), list), 1) << "the columns stand under their heads";
     inspect<SettingView>("push");
 
     SettingController::get().openChatSetting();

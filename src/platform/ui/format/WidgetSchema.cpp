@@ -52,7 +52,7 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
         {"ScrollView", "Widget", "scroll/ScrollView", {
             {"direction", Choice, "horizontal|vertical"}, {"snap", Choice, "none|item|page"}, {"scroll", Flag},
             {"bounce", Flag}, {"scrollBar", Flag}, {"scrollBarPicture"}, {"moreSignPicture"}, {"fit", Flag}, {"maxLength", Number}, {"wholeItems", Flag},
-            {"wholeLines", Flag}, {"wholeTop", Flag}, {"moreBelowSign", Flag}}},
+            {"wholeLines", Flag}, {"wholeTop", Flag}, {"moreBelowSign", Flag}, {"barBeside", Flag}}},
         {"ListView", "ScrollView", "scroll/ListView", {}, true},
         {"PagedGridView", "ScrollView", "scroll/PagedGridView", {{"cell", Pair}, {"rows", Integer}}, true},
         {"PagedLayout", "ScrollView", "scroll/PagedLayout", {}, true},

@@ -132,6 +132,7 @@ void ScrollView::applyAttributes(const Attributes& attributes) {
     attributes.read("wholeItems", _endsOnWholeItem);
     attributes.read("wholeLines", _endsOnWholeLine);
     attributes.read("moreBelowSign", _pointsToMoreBelow);
+    attributes.read("barBeside", _keepsBreadthBesideBar);
     if (attributes.has("bounce")) _scroller.setBounces(attributes.flag("bounce"));
     if (attributes.has("scrollBarPicture")) _scrollBar = Picture(attributes.text("scrollBarPicture"));
     if (attributes.has("moreSignPicture")) _moreSign = Picture(attributes.text("moreSignPicture"));
@@ -157,6 +158,7 @@ void ScrollView::copyState(const Widget& source) {
     _endsOnWholeItem = view._endsOnWholeItem;
     _endsOnWholeLine = view._endsOnWholeLine;
     _pointsToMoreBelow = view._pointsToMoreBelow;
+    _keepsBreadthBesideBar = view._keepsBreadthBesideBar;
     _moreSign = view._moreSign;
     setDirection(view._direction);
 }

@@ -182,6 +182,9 @@ private:
     /// whole line: no line of text or picture is cut across, and no heading is left at the bottom without what follows.
     bool _endsOnWholeLine = false;
     bool _pointsToMoreBelow = false;
+    /// With `barBeside`, rows that stand in line with heads or rows outside the list keep their breadth while the bar
+    /// shows, and the bar stands beside the view rather than narrowing their columns out of line.
+    bool _keepsBreadthBesideBar = false;
     /// Left on either side of a sideways list that ends on whole items.
     float _sideRoom = 0;
     /// How far across the content its rows reach, as last laid out with a bar.

@@ -49,6 +49,7 @@ Rect belowLinesCutAtTheTop(Widget& container, Rect bounds) {
 float ScrollView::breadthBesideBar() {
     const Size view = getContentArea().size();
     const float breadth = breadthOf(view);
+    if (_keepsBreadthBesideBar) return breadth;
     // The room that the view's own padding on the bar's side leaves is the bar's already.
     const float wanted = std::max(0.0F, SCROLL_BAR_ROOM - barSidePadding());
     // Rows that stand clear of the bar where they are stay there, so a centred list does not move when it scrolls.

@@ -148,8 +148,8 @@ void RankView::setColumnTitles() {
     const int valueTitle = _board == RankDefine::Level                                 ? text::ColumnLevel
                            : _board == RankDefine::Mount || _board == RankDefine::Wing ? text::ColumnStep
                                                                                        : text::ColumnFight;
-    _ui.valueTitle->setText(lang(valueTitle));
-    _ui.secondTitle->setText(lang(_board == RankDefine::Girl ? text::ColumnPet : text::WordGuild));
+    _ui.heads.valueTitle->setText(lang(valueTitle));
+    _ui.heads.secondTitle->setText(lang(_board == RankDefine::Girl ? text::ColumnPet : text::WordGuild));
 }
 
 void RankView::showList() {

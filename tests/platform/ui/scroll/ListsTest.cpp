@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/engine/text/TextLayout.h"
@@ -403,6 +404,34 @@ TEST_F(ListsTest, ALaneOfFixedCellsKeepsItsPlaceBesideItsBar) {
     EXPECT_EQ(grid->getVisitItem(0)->getDerivedRect(), unbarred);
     const Rect view = grid->getDerivedRect();
     EXPECT_GE(view.x + grid->getScrollBarFrame().x, unbarred.right()) << "the bar stands past the cells";
+}
+
+// Rows whose columns stretch under a head outside the list keep them in line with the head while the bar shows: the
+// list keeps their breadth, and the bar stands beside it, over none of them.
+TEST_F(ListsTest, StretchingColumnsStayInLineWithTheirHeadBesideTheBar) {
+    load(R"(<Column name="table" size="220 140" padding="0 8 0 0">
+              <Row name="head" height="30"><Label name="th{i}" repeat="3" grow="1"/></Row>
+              <ListView name="list" barBeside="true" grow="1">
+                <Row name="row" height="30"><Label name="td{i}" repeat="3" grow="1"/></Row>
+              </ListView></Column>)");
+    const auto list = find<ListView>("list");
+    list->setItemCount(6);
+    ASSERT_GT(list->getScrollLimit(), 0);
+    ASSERT_TRUE(list->showsScrollBar());
+    const Rect view = list->getDerivedRect();
+    const Rect bar = list->getScrollBarFrame();
+    const Rect drawn(view.x + bar.x, view.y + bar.y, bar.width, bar.height);
+    for (int index = 0; index < list->getItemCount(); ++index) {
+        const auto row = list->getItem(index);
+        EXPECT_FALSE(row->getDerivedRect().intersects(drawn)) << "over row " << index;
+        for (int column = 1; column <= 3; ++column) {
+            EXPECT_EQ(row->getChild(fmt::format("td{}", column))->getDerivedRect().center().x,
+                      find(fmt::format("th{}", column))->getDerivedRect().center().x)
+                << "row " << index << ", column " << column;
+        }
+    }
+    EXPECT_GE(drawn.x, view.right()) << "the bar stands beside the list";
+    EXPECT_LE(drawn.right(), find("table")->getDerivedRect().right()) << "in the room its frame leaves";
 }
 
 TEST_F(ListsTest, APageThatEndsOnWholeLinesCutsNothingAcrossAndLeavesNoHeadingLast) {
