@@ -225,6 +225,21 @@ TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTh
     inspectThroughList<OpenActivityPromtRankListView>("pgvRank", "many");
 }
 
+// A ranked activity says that it is open while it runs; once it is over, the window says only that.
+TEST_F(RankActivities, ARankedActivitySaysItIsOpenOnlyWhileItRuns) {
+    listTheTypes(2);
+    receive(rankedPanel(2, 3, {RankActivityRankAwardState::NotDone}));
+    ASSERT_TRUE(OpenActivityController::get().openPromtRankView(2));
+    advance(100ms);
+    EXPECT_TRUE(showsText("已开启"));
+    EXPECT_FALSE(showsText("活动已结束"));
+
+    setServerTime(at(3, 0, 0, 5));
+    advance(1s);
+    EXPECT_TRUE(showsText("活动已结束"));
+    EXPECT_FALSE(showsText("已开启"));
+}
+
 // The list opens on the last claimable row, and whichever rows it draws as it scrolls keep the marks of their places:
 // a row not yet reached below a claimable one shows none.
 TEST_F(RankActivities, TheListOpensOnTheLastClaimableRowAndRowsDrawnAsItScrollsKeepTheirMarks) {

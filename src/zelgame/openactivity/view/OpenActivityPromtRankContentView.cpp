@@ -301,6 +301,7 @@ void OpenActivityPromtRankContentView::drawTime(bool firstDrawing) {
     } else {
         right.wtOpenState->setState(OPEN_RUNNING);
         const std::int64_t left = state->end_time - now;
+        right.wtOpenState.openedText->setVisible(left > 0);
         _ui.rtRemainTime->setText(left <= 0 ? fmt::format("<font color='#ff0000'>{}</font>", lang(text::ActivityOver))
                                             : lang(text::ActivityTimeLeft, RankActivityTimes::remaining(left)));
         if (!firstDrawing && targetOnly) {
