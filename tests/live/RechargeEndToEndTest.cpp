@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int FIRST_GIFT_ITEM = 26010002;
+constexpr int FIRST_GIFT_ITEM = 26010006;
 /// Both gift sets hold it, and its get-way list leads to both.
 constexpr int GIFT_BOOK = 1140001;
 

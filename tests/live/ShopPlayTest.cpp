@@ -247,7 +247,7 @@ TEST_F(ShopPlay, ARechargeCreditsGoldVipAndTheDaysPayAndTheGiftsAreClaimedOnce) 
     FirstPayController::get().csFirstPay();
     advance(1s);
     EXPECT_TRUE(FirstPayController::get().isFirstPayAwardGot());
-    EXPECT_EQ(held(26010002), 1);
+    EXPECT_EQ(held(26010006), 1) << "the first recharge's own sword";
 
     gm("newday");
     advance(1s);

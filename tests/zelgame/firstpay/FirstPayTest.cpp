@@ -7,8 +7,11 @@
 #include "protocol/FirstPayProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/firstpay.h"
+#include "schema/item_data.h"
+#include "schema/task.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/view/ChargeView.h"
 #include "zelgame/firstpay/FirstPayController.h"
@@ -82,6 +85,21 @@ TEST_F(FirstPay, AManAndAWomanSeeTheirOwnFashion) {
         inspect<DailyChargeView>(sex == GameConsts::SEX_MAN ? "man" : "woman");
         click("btn_close");
     }
+}
+
+// What the window sells as the first recharge's own is nothing that the story hands every newcomer anyway.
+TEST_F(FirstPay, TheGiftsOwnWeaponIsNoneThatTheStoryGives) {
+    GameData::get().openTime = GameData::get().getServerTime() - 86400;
+    controller().openEnterFirstPay();
+    step();
+    for (const TaskRow& task : conf(table::task)) {
+        for (const RewardRecord& award : task.award) {
+            const auto item = ConfigManager::getItemData(award.tid);
+            if (!item || item->type != BagDefine::ItemType::PlayerEquip) continue;
+            EXPECT_FALSE(showsText(item->name)) << "task " << task.id << " gives " << item->name;
+        }
+    }
+    EXPECT_TRUE(showsText("赤霞长剑"));
 }
 
 TEST_F(FirstPay, AClaimedGiftWindowClosesItselfAndBringsThePromptBack) {

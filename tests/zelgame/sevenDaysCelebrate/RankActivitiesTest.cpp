@@ -11,6 +11,7 @@
 #include "schema/rank_activity_cfg.h"
 #include "support/LongNames.h"
 #include "support/RowLook.h"
+#include "support/WidgetSearch.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/openactivity/OpenActivityController.h"
 #include "zelgame/openactivity/model/OpenActivityModel.h"
@@ -179,7 +180,8 @@ TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTh
         << "brought to the claimable row, the list shows no row cut";
     EXPECT_TRUE(isVisible("pgvListAward/0/lingqu_zhuangtai")) << "row 1 not reached, nothing claimed above it";
     EXPECT_FALSE(isVisible("pgvListAward/2/lingqu_zhuangtai")) << "below the claimable row";
-    EXPECT_TRUE(showsText("第一名：")) << "the escaped name";
+    EXPECT_TRUE(showsText("顾长歌")) << "the escaped name";
+    EXPECT_EQ(WidgetSearch::countShowing("第一名"), 0) << "the first place's face says it, and its holder's name stands beside";
     click("pgvListAward/1/btn_lingqu");
     EXPECT_EQ(lastSent<CS_RANK_ACTIVITY_AWARD>().sort, 2);
 
