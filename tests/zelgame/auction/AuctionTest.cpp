@@ -155,6 +155,20 @@ TEST_F(Auction, OpeningGoesToTheServerAuctionWhileTheGuildsHasEnded) {
     EXPECT_EQ(lastSent<CS_AUCTION_BONUS_INFO>().ID, CS_AUCTION_BONUS_INFO::ID);
 }
 
+// The window shows the one auction it was opened on: the other tab takes no tap, and says so by its grey.
+TEST_F(Auction, TheTabOfTheOtherAuctionIsGreyAndStaysUnchosen) {
+    receive(SC_AUCTION_INFO{0, AuctionModel::waitState, now() + 60, {record(1, 1)}});
+    receive(SC_AUCTION_INFO{1, AuctionModel::openState, now() + 600, {record(1, 1)}});
+    AuctionController::get().openEnter(0);
+    ASSERT_TRUE(isOpen<AuctionMasterView>());
+    auto& window = view<AuctionMasterView>();
+    EXPECT_FALSE(window.getTabItem(1)->isGrayEnabled()) << "the guild's, shown";
+    EXPECT_TRUE(window.getTabItem(2)->isGrayEnabled()) << "the server's, which the strip does not open";
+    inspect<AuctionMasterView>("guild, the server's tab grey");
+    tap(window.getTabItem(2)->getScreenCenter());
+    EXPECT_EQ(window.getSelectPageIndex(), 1);
+}
+
 TEST_F(Auction, ABidWaitsForTheLotsUpdateAndAReturnToLoginForgetsTheAuction) {
     receive(SC_AUCTION_INFO{0, AuctionModel::openState, now() + 600, {record(1, 1)}});
     AuctionController::get().requsetAucBid(0, 1, 0, 110);

@@ -61,7 +61,6 @@ void TabFrame::buildTabs() {
         const auto item = strip->getItem(position - 1).as<zel::Checkbox>();
         item->setName(fmt::format("tab{}", position));
         item->setText(tab.shownName());
-        item->setGrayEnabled(!isTabUnlocked(tab, false));
         bindEvent(item, [this, position] {
             // A check box has flipped itself by now.
             markSelectedTab();
@@ -175,8 +174,13 @@ void TabFrame::clearChoosePage() {
 void TabFrame::markSelectedTab() {
     for (int position = 1; position <= countOf(_tabItems); ++position) {
         const auto item = getTabItem(position).as<zel::Checkbox>();
-        item->setSelected(position == _selectPageIndex);
-        if (const auto tab = findNth(_tabData, position)) markTab(*tab, *item, position == _selectPageIndex);
+        const bool isSelected = position == _selectPageIndex;
+        item->setSelected(isSelected);
+        const auto tab = findNth(_tabData, position);
+        if (!tab) continue;
+        // A tab that cannot be chosen, locked or held by a strip that takes no taps, says so by its grey.
+        item->setGrayEnabled(!isTabUnlocked(*tab, false) || (!_areTabsEnabled && !isSelected));
+        markTab(*tab, *item, isSelected);
     }
 }
 
@@ -192,5 +196,7 @@ void TabFrame::setTabRedDot(int position, bool show) {
 }
 
 void TabFrame::setTabsEnabled(bool enabled) {
+    _areTabsEnabled = enabled;
     getFrameWidget("lvTabs")->setEnabled(enabled);
+    markSelectedTab();
 }

@@ -32,6 +32,7 @@ public:
     /// Asks every tab's red-dot test again.
     void onUpdateRedDot();
     void setTabRedDot(int position, bool show);
+    /// A strip that takes no taps shows only the chosen tab in colour.
     void setTabsEnabled(bool enabled);
     /// Builds the tabs from `getTabList` again; the selected tab stays if it is still listed.
     void onRefreshAll();
@@ -74,6 +75,7 @@ private:
     /// The page shown without a tab, while it shows.
     std::string _unlistedPage;
     int _selectPageIndex = 0;
+    bool _areTabsEnabled = true;
     Weak<BaseView> _page;
 };
 
