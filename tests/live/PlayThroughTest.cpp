@@ -1,6 +1,8 @@
 // A newcomer's first hour, played through the screen over real sockets.
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/CoreEvents.h"
 #include "core/GameMode.h"
@@ -129,17 +131,18 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
 
 // As the README's two players: a GM command in the first minutes, then the story, which goes on by itself: after
 // `level 60` also past the level above which the task panel's prompt no longer sets off by itself, after `all` among
-// the cards and guides that a character of every function meets.
+// the cards and guides that a character of every function meets; after `all` and the last task at once, as the README
+// offers to those done with the story, past that task's hand-in.
 struct GmStart {
     std::string_view name;
-    std::string command;
+    std::vector<std::string> commands;
 };
 
 class StoryAfterAGmCommand : public PlayThrough, public testing::WithParamInterface<GmStart> {};
 
 TEST_P(StoryAfterAGmCommand, GoesOnWithoutATapOnTheTask) {
     tapsTheTask = false;
-    gm(GetParam().command);
+    for (const std::string& command : GetParam().commands) gm(command);
     playUntil([] {
         const TaskController& story = TaskController::get();
         return story.getLastTaskID() == LAST_TASK && story.getMainTaskID() == 0;
@@ -147,7 +150,8 @@ TEST_P(StoryAfterAGmCommand, GoesOnWithoutATapOnTheTask) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayThrough, StoryAfterAGmCommand,
-                         testing::Values(GmStart{"ALevel", "level 60"}, GmStart{"EveryFunction", "all"}),
+                         testing::Values(GmStart{"ALevel", {"level 60"}}, GmStart{"EveryFunction", {"all"}},
+                                         GmStart{"EveryFunctionAndTheLastTask", {"all", "task 20011"}}),
                          [](const testing::TestParamInfo<GmStart>& info) { return std::string(info.param.name); });
 
 // As the README's newcomer, who gives no GM command and never taps the task: the story goes on by itself from the
