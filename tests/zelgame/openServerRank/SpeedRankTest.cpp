@@ -177,7 +177,8 @@ TEST_F(SpeedRank, TheWindowDrawsTheBracketsTheOwnTargetTheLinksAndTurnsItsCompan
     EXPECT_EQ(widget<zel::ListView>("lvBrackets").getItemCount(), 2);
     EXPECT_EQ(textOf("lvBrackets/1/rlBadge"), "第2-3名");
     EXPECT_TRUE(showsText("萧临渊")) << "the escaped name";
-    EXPECT_EQ(WidgetSearch::countShowing("第一名"), 0) << "the first place's face says it, and its holder's name stands beside";
+    EXPECT_EQ(WidgetSearch::countShowing("第一名"), 0)
+        << "the first place's face says it, and its holder's name stands beside";
     EXPECT_EQ(textOf("wtSelfRow/labProgress"), "12/20");
     EXPECT_TRUE(isVisible("lvBrackets/0/awardBtn"));
     EXPECT_FALSE(isVisible("lvBrackets/1/awardBtn")) << "no extra award";

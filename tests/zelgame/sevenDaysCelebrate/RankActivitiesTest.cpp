@@ -181,7 +181,8 @@ TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTh
     EXPECT_TRUE(isVisible("pgvListAward/0/lingqu_zhuangtai")) << "row 1 not reached, nothing claimed above it";
     EXPECT_FALSE(isVisible("pgvListAward/2/lingqu_zhuangtai")) << "below the claimable row";
     EXPECT_TRUE(showsText("顾长歌")) << "the escaped name";
-    EXPECT_EQ(WidgetSearch::countShowing("第一名"), 0) << "the first place's face says it, and its holder's name stands beside";
+    EXPECT_EQ(WidgetSearch::countShowing("第一名"), 0)
+        << "the first place's face says it, and its holder's name stands beside";
     click("pgvListAward/1/btn_lingqu");
     EXPECT_EQ(lastSent<CS_RANK_ACTIVITY_AWARD>().sort, 2);
 
