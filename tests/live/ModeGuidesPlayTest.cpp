@@ -168,8 +168,9 @@ TEST_F(ModeGuides, TheTowerGuideFightsTheFirstFloorAndEndsBackOnTheOpenMap) {
     advanceUntil([this] { return isOpen<DupPressureView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::DUP_PRESSURE, 1));
     inspect<DupPressureView>("guide");
-    // A short line is not broken inside its words.
+    // A short line is not broken inside its words, and it stands beside the button inside the floor's panel.
     EXPECT_THAT(guideBubbleLines(), testing::ElementsAre(lang(text::GuideTowerFight)));
+    EXPECT_THAT(holdersTheGuideBubbleLiesAcross(), testing::IsEmpty());
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() != 0; });
     EXPECT_FALSE(isOpen<DupView>());
