@@ -33,11 +33,14 @@ using namespace openactivity;
 
 class OpeningPages : public CelebrationTest {
 protected:
+    /// The third day's outfit, one of a kind among the other days' gold.
+    static constexpr int DRESS = 21010002;
     static OpenActivityModel& model() { return OpenActivityController::getModel(); }
     static SC_7DAYS_PAY_CFG sevenDays() {
         SC_7DAYS_PAY_CFG packet;
         for (int day = 1; day <= 7; ++day) {
-            packet.list.push_back({.pay_acc_day = day, .award = {{.tid = day == 3 ? 21010002 : 10002, .num = 10}}});
+            packet.list.push_back(
+                {.pay_acc_day = day, .award = {{.tid = day == 3 ? DRESS : 10002, .num = day == 3 ? 1 : 10}}});
         }
         return packet;
     }

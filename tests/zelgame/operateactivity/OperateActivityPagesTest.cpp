@@ -1,4 +1,5 @@
 // The rebates' rows, the limited sale and the operating window's pages, fed through the real packets.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -53,14 +54,18 @@ OperateAwardRow row(int index, int status, std::int64_t condition, int awards = 
     return made;
 }
 
+/// An item at a price, its original price as its discount badge says (eight tenths: 8折), or twice it without a badge.
 LimitSaleItem saleItem(int id, std::string tid, std::int64_t price, std::string limit = "0",
                        std::string discount = "0") {
+    constexpr int TENTHS = 10;
+    const int tenths = std::atoi(discount.c_str());
+    const std::int64_t original = tenths > 0 && tenths < TENTHS ? price * TENTHS / tenths : price * 2;
     return {.id = id,
             .activity_id = SALE_ID,
             .cycle = 3,
             .item_id = std::move(tid),
             .num = 2,
-            .ori_price = price * 2,
+            .ori_price = original,
             .now_price = price,
             .discount = std::move(discount),
             .is_bind = 1,
@@ -200,12 +205,14 @@ TEST_F(OperatePages, TheRebatePageShowsItsRowsAndClaimsOnlyAClaimableRow) {
 TEST_F(OperatePages, TheSalePageCountsDownToMidnightAndAsksBeforeBuying) {
     GameData::get().serverTimeOffset +=
         Time::toStamp({.year = 2018, .month = 5, .day = 1, .hour = 21, .min = 59, .sec = 5}) - now();
-    startSale({saleItem(1, std::to_string(BOOK), 50, "7200", "8"), saleItem(2, std::to_string(SWORD), 800)});
+    startSale({saleItem(1, std::to_string(BOOK), 80, "7200", "8"), saleItem(2, std::to_string(SWORD), 800)});
     OperateActivityController::get().openEnter(TypeLimitBuy);
     advance(100ms);
     inspect<OperateActivityView>("sale");
     EXPECT_EQ(textOf("rlTime"), "距离今日限购结束还有：02:00:55");
     EXPECT_TRUE(isVisible("pgvList/0/imgDiscount"));
+    EXPECT_EQ(textOf("pgvList/0/labOriPrice"), "100") << "8折 of the price it is sold at";
+    EXPECT_EQ(textOf("pgvList/0/labNowPrice"), "80");
     EXPECT_TRUE(isVisible("pgvList/0/imgLimitTime"));
     EXPECT_FALSE(isVisible("pgvList/1/imgLimitTime"));
 
