@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/ui/UIUtil.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PlayerProtocol.h"
@@ -29,6 +31,23 @@ protected:
         return record;
     }
 };
+
+TEST_F(XinfaTab, ADepotOfEveryXinfaScrollsOnWholeRows) {
+    receive(SC_PET_LIST{{strongPet()}});
+    // Every xinfa of the game, at several levels, more than the twelve cells in view.
+    constexpr std::array XINFA{5011, 5012, 5013, 5021, 5022, 5023, 5031, 5032, 5033, 5042,
+                               5052, 5062, 5072, 5081, 5084, 5091, 5095, 5101, 5104, 5131};
+    SC_PET_SKILL_WAREHOUSE depot;
+    for (std::size_t at = 0; at < XINFA.size(); ++at)
+        depot.skills.push_back({XINFA.at(at), static_cast<int>(1 + at % 3), 1});
+    receive(depot);
+    openTab();
+    // The mark of a better xinfa, over its cell's corner, shows whole in the first row too.
+    const engine::Rect list = widget("gvDepot").getDerivedRect();
+    const engine::Rect mark = widget("gvDepot/0/best").getDerivedRect();
+    EXPECT_LE(mark.top(), list.top()) << "the first row's mark is cut by the depot's top edge";
+    inspectThroughList<PetSkillView>("gvDepot", "full depot");
+}
 
 TEST_F(XinfaTab, PutsADepotXinfaOnItsTypesSlotOrTheFirstFreeOne) {
     receive(SC_PET_LIST{{strongPet()}});
