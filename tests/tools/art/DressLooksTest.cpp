@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -5,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "art/paint/Painter.h"
 #include "art/recipe/Recipe.h"
 #include "platform/base/Files.h"
 
@@ -35,12 +39,13 @@ protected:
         return found->second.layers.front();
     }
 
-    /// The emoji that a picture is drawn from, or nothing.
+    /// The emoji that a picture is drawn from, or nothing; a garment of its own cloth is of its kind.
     std::string garmentOf(const std::string& name) const {
         const auto found = recipes.find(name);
         if (found == recipes.end()) return "no recipe " + name;
         for (const art::Layer& layer : found->second.layers) {
-            if (layer.kind() == "icon" || layer.kind() == "emoji") return layer.word(0);
+            if (layer.kind() == "icon" || layer.kind() == "emoji")
+                return layer.word(0).substr(0, layer.word(0).find('-'));
         }
         return {};
     }
@@ -104,6 +109,41 @@ TEST_F(DressLooks, ADressIsPicturedAsAGarmentOfItsWearersSex) {
     EXPECT_EQ(garmentOf("icons/guide/dressL.png"), garments.at(2));
     EXPECT_EQ(garmentOf("img_receivedress.png"), "");
     EXPECT_GT(checked, 0);
+}
+
+/// How much of a picture is drawn in about this colour.
+double shareInColour(const art::Canvas& picture, unsigned colour) {
+    constexpr int NEAR = 30;
+    const auto channel = [](unsigned pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xff); };
+    const auto near = [&](std::uint32_t pixel) {
+        if (channel(pixel, 24) < 250) return false;
+        int apart = 0;
+        for (const int shift : {0, 8, 16}) apart += std::abs(channel(pixel, shift) - channel(colour, shift));
+        return apart <= NEAR;
+    };
+    const auto pixels = picture.pixels();
+    return static_cast<double>(std::count_if(pixels.begin(), pixels.end(), near)) / static_cast<double>(pixels.size());
+}
+
+// A dress's item is painted in the cloth that its wearer's figure wears: the robe of red clouds is crimson, not the
+// white robe of flowing clouds, and the lady's dress of flowing clouds is white, not pink.
+TEST_F(DressLooks, ADressesItemIsOfTheClothItsFigureWears) {
+    constexpr double CLOTH = 0.06;
+    std::map<int, int> iconOfItem;
+    for (const auto& file : {"bag/item_data.json", "character/item_data.json"}) {
+        for (const auto& item : table(file)) iconOfItem.emplace(item.at("id"), item.at("icon"));
+    }
+    int checked = 0;
+    for (const auto& dress : dresses) {
+        const art::Layer& body = figure(fmt::format("model/{}", dress.at("res_id").get<int>()));
+        for (const int item : dress.value("item_id", std::vector<int>())) {
+            ++checked;
+            const auto icon = art::paintRecipe(recipes.at(fmt::format("icons/items/{}.png", iconOfItem.at(item))), 0);
+            EXPECT_GT(shareInColour(icon, art::opaquePixel(art::parseColor(body.word(0)))), CLOTH)
+                << dress.at("name").get<std::string>() << " (" << dress.at("id").get<int>() << "): item " << item;
+        }
+    }
+    EXPECT_GE(checked, 4);
 }
 
 }  // namespace

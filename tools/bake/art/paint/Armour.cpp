@@ -18,6 +18,13 @@ constexpr Color GOWN_SKIRT = rgb(0xe8607e);
 constexpr Color GOWN_JACKET = rgb(0xfbe0e6);
 constexpr Color GOWN_SASH = rgb(0xc8283a);
 constexpr Color GOWN_SHAWL = rgb(0xf6f0ff);
+constexpr Color RED_CLOUD = rgb(0xb8402f);
+constexpr Color RED_CLOUD_TRIM = rgb(0xe8b84a);
+
+/// The colours of a lady's gown.
+struct GownColours {
+    Color skirt, jacket, sash, shawl;
+};
 
 void rivet(Canvas& c, Point at, double radius = 2.6) {
     c.circle(at, radius)
@@ -91,23 +98,23 @@ void greaves(Canvas& c) {
 }
 
 /// A long robe with wide hanging sleeves, its collar crossed right over left, a sash at the waist and a hem to the
-/// feet.
-void robe(Canvas& c) {
+/// feet, of a cloth and a trim.
+void robeOf(Canvas& c, Color cloth, Color trim) {
     c.move({-12, -46}).line({12, -46}).curve({34, -44}, {44, -30}).line({50, 14}).curve({44, 20}, {34, 18});
     c.line({30, 0}).curve({30, 22}, {36, 48}).curve({0, 52}, {-36, 48}).curve({-30, 22}, {-30, 0});
     c.line({-34, 18}).curve({-44, 20}, {-50, 14}).line({-44, -30}).curve({-34, -44}, {-12, -46}).close();
-    lit(c, {-50, -46, 100, 98}, ROBE);
+    lit(c, {-50, -46, 100, 98}, cloth);
     for (const double side : {-1.0, 1.0}) {
-        c.move({side * 30, 0}).curve({side * 31, 8}, {side * 34, 17}).stroke(ROBE.dark(0.4), 1.6);
-        c.move({side * 49.5, 11}).curve({side * 44, 18}, {side * 34.5, 16}).stroke(ROBE_TRIM, 5);
+        c.move({side * 30, 0}).curve({side * 31, 8}, {side * 34, 17}).stroke(cloth.dark(0.4), 1.6);
+        c.move({side * 49.5, 11}).curve({side * 44, 18}, {side * 34.5, 16}).stroke(trim, 5);
     }
-    c.move({-36, 46}).curve({0, 50}, {36, 46}).stroke(ROBE_TRIM, 5);
+    c.move({-36, 46}).curve({0, 50}, {36, 46}).stroke(trim, 5);
     // The inner lapel shows at the neck; the outer crosses over it down to the sash.
     c.move({-2, -46}).line({12, -46}).line({2, -30}).close().fill(INK.light(0.15));
-    c.move({12, -46}).line({2, -30}).stroke(ROBE_TRIM.dark(0.2), 6);
-    c.move({-12, -46}).line({18, -12}).stroke(ROBE_TRIM, 7);
-    c.move({-12, -46}).line({18, -12}).stroke(ROBE_TRIM.light(0.35), 2);
-    c.move({-4, -6}).curve({-7, 20}, {-4, 47}).stroke(ROBE.dark(0.3), 1.6);
+    c.move({12, -46}).line({2, -30}).stroke(trim.dark(0.2), 6);
+    c.move({-12, -46}).line({18, -12}).stroke(trim, 7);
+    c.move({-12, -46}).line({18, -12}).stroke(trim.light(0.35), 2);
+    c.move({-4, -6}).curve({-7, 20}, {-4, 47}).stroke(cloth.dark(0.3), 1.6);
     c.rect({-30, -13, 60, 11}, 3);
     lit(c, {-30, -13, 60, 11}, BRASS, 1.6);
     c.move({6, -3}).curve({10, 12}, {6, 26}).line({12, 26}).curve({15, 12}, {11, -3}).close();
@@ -115,37 +122,62 @@ void robe(Canvas& c) {
     rivet(c, {8.5, -7.5}, 3.2);
 }
 
+/// The robe of flowing clouds, white trimmed with jade, as its wearer's figure wears it.
+void robe(Canvas& c) {
+    robeOf(c, ROBE, ROBE_TRIM);
+}
+
+/// The robe of red clouds at dawn, crimson trimmed with gold, as its wearer's figure wears it.
+void redCloudRobe(Canvas& c) {
+    robeOf(c, RED_CLOUD, RED_CLOUD_TRIM);
+}
+
 /// A lady's gown of the world: a short jacket with its collar crossed and wide sleeves hanging from the shoulders, a
 /// sash tied high under the breast with its ribbons falling, a long pleated skirt flaring to the feet, and a light
 /// shawl drawn across behind.
-void gown(Canvas& c) {
-    c.move({-48, -6}).curve({-20, -30}, {20, -30}, {48, -6}).stroke(GOWN_SHAWL.dark(0.25), 6.5);
-    c.move({-48, -6}).curve({-20, -30}, {20, -30}, {48, -6}).stroke(GOWN_SHAWL, 4.5);
+void gownOf(Canvas& c, const GownColours& colours) {
+    c.move({-48, -6}).curve({-20, -30}, {20, -30}, {48, -6}).stroke(colours.shawl.dark(0.25), 6.5);
+    c.move({-48, -6}).curve({-20, -30}, {20, -30}, {48, -6}).stroke(colours.shawl, 4.5);
     c.move({-14, -16}).line({14, -16}).curve({22, 10}, {40, 42}).curve({20, 52}, {-20, 52}, {-40, 42});
     c.curve({-22, 10}, {-14, -16}).close();
-    lit(c, {-40, -16, 80, 68}, GOWN_SKIRT);
+    lit(c, {-40, -16, 80, 68}, colours.skirt);
     for (const double x : {-22.0, -8.0, 8.0, 22.0})
-        c.move({x * 0.35, -8}).curve({x * 0.7, 20}, {x, 46}).stroke(GOWN_SKIRT.dark(0.35), 1.4);
-    c.move({-40, 42}).curve({-20, 52}, {20, 52}, {40, 42}).stroke(GOWN_SASH.light(0.3), 3.4);
+        c.move({x * 0.35, -8}).curve({x * 0.7, 20}, {x, 46}).stroke(colours.skirt.dark(0.35), 1.4);
+    c.move({-40, 42}).curve({-20, 52}, {20, 52}, {40, 42}).stroke(colours.sash.light(0.3), 3.4);
     for (const double side : {-1.0, 1.0}) {
         c.move({side * 8, -46}).curve({side * 20, -44}, {side * 24, -38});
         c.curve({side * 38, -20}, {side * 44, 0}).curve({side * 46, 14}, {side * 34, 16}, {side * 28, 6});
         c.curve({side * 22, -6}, {side * 16, -16}).line({side * 6, -16}).close();
-        lit(c, {side > 0 ? 6.0 : -46.0, -46, 40, 62}, GOWN_JACKET, 2);
-        c.move({side * 44, 2}).curve({side * 42, 14}, {side * 32, 14}).stroke(GOWN_SKIRT, 4);
+        lit(c, {side > 0 ? 6.0 : -46.0, -46, 40, 62}, colours.jacket, 2);
+        c.move({side * 44, 2}).curve({side * 42, 14}, {side * 32, 14}).stroke(colours.skirt, 4);
     }
     // The inner lapel shows at the neck; the outer crosses over it down to the sash.
     c.move({-7, -45}).line({7, -45}).line({1, -34}).close().fill(INK.light(0.15));
-    c.move({7, -44}).line({0, -33}).stroke(GOWN_SKIRT.dark(0.15), 4);
-    c.move({-7, -44}).line({9, -22}).stroke(GOWN_SKIRT, 5);
+    c.move({7, -44}).line({0, -33}).stroke(colours.skirt.dark(0.15), 4);
+    c.move({-7, -44}).line({9, -22}).stroke(colours.skirt, 5);
     c.rect({-16, -22, 32, 8}, 3);
-    lit(c, {-16, -22, 32, 8}, GOWN_SASH, 1.4);
+    lit(c, {-16, -22, 32, 8}, colours.sash, 1.4);
     for (const double lean : {-4.0, 5.0}) {
-        c.move({lean * 0.5, -15}).curve({lean * 2, 4}, {lean * 1.5, 20}).stroke(GOWN_SASH.dark(0.3), 4.4);
-        c.move({lean * 0.5, -15}).curve({lean * 2, 4}, {lean * 1.5, 20}).stroke(GOWN_SASH, 2.8);
+        c.move({lean * 0.5, -15}).curve({lean * 2, 4}, {lean * 1.5, 20}).stroke(colours.sash.dark(0.3), 4.4);
+        c.move({lean * 0.5, -15}).curve({lean * 2, 4}, {lean * 1.5, 20}).stroke(colours.sash, 2.8);
     }
     c.circle({0, -18}, 3.4);
     lit(c, around({0, -18}, 3.4), BRASS, 1);
+}
+
+/// A lady's gown, a pink skirt under a pale jacket.
+void gown(Canvas& c) {
+    gownOf(c, {GOWN_SKIRT, GOWN_JACKET, GOWN_SASH, GOWN_SHAWL});
+}
+
+/// The gown of flowing clouds, white with jade, as its wearer's figure wears it.
+void flowingCloudGown(Canvas& c) {
+    gownOf(c, {ROBE, ROBE.light(0.5), ROBE_TRIM, GOWN_SHAWL});
+}
+
+/// The gown of red clouds at dawn, crimson with gold, as its wearer's figure wears it.
+void redCloudGown(Canvas& c) {
+    gownOf(c, {RED_CLOUD, RED_CLOUD.light(0.55), RED_CLOUD_TRIM, GOWN_SHAWL});
 }
 
 /// One war boot seen from its side: a leather shaft behind a steel shin plate, a brass cuff and a toe cap.
@@ -290,8 +322,17 @@ void jian(Canvas& c) {
 
 bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> GARMENTS{
-        {"helm", helm},           {"greaves", greaves}, {"robe", robe}, {"warboots", warBoots},
-        {"flyshoes", flyingShoe}, {"bracers", bracers}, {"gown", gown}, {"jian", jian},
+        {"helm", helm},
+        {"greaves", greaves},
+        {"robe", robe},
+        {"warboots", warBoots},
+        {"flyshoes", flyingShoe},
+        {"bracers", bracers},
+        {"gown", gown},
+        {"jian", jian},
+        {"robe-redcloud", redCloudRobe},
+        {"gown-redcloud", redCloudGown},
+        {"gown-flowingcloud", flowingCloudGown},
     };
     return drawFitted(GARMENTS, name, canvas, box);
 }

@@ -32,7 +32,9 @@ void paintWorldMap(const Stage& stage);
 /// (a city's gate) or "pagoda". False when the name is none of them.
 bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's pieces of armour or garments, fitted into a box: "helm", "greaves", "robe", "gown",
-/// "warboots", "bracers", "flyshoes" or "jian" (the straight sword). False when the name is none of them.
+/// "warboots", "bracers", "flyshoes" or "jian" (the straight sword); "robe-redcloud" and "gown-redcloud" are the
+/// dresses of red clouds, crimson and gold, and "gown-flowingcloud" the lady's dress of flowing clouds, white and jade.
+/// False when the name is none of them.
 bool drawGarment(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "bagua" (the eight
 /// trigrams round it), "dipper" (the seven stars of the Northern Dipper), "hexagram" (a spell's six-pointed star),
