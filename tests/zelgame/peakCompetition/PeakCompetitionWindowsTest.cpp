@@ -344,6 +344,8 @@ TEST_F(PeakCompetitionWindows, AwardRowsStandCentredUnderTheirCentredTitles) {
 
 TEST_F(PeakCompetitionWindows, TheDeathPanelEscapesTheKillersNameAndRevivesWhenItsCountRunsOut) {
     enterRoyale();
+    advance(6s);  // past the battle's opening count, before which nobody falls
+    ASSERT_FALSE(isOpen<PeakCompetitionForeshowView>()) << "the opening count would stand under the death panel";
     peak().openPeakCompetitionRebornView(2, "77", "<b>何瀚</b>");
     advance(0.1s);
     ASSERT_TRUE(isOpen<PeakCompetitionRebornView>());
