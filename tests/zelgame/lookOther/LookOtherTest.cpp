@@ -299,6 +299,21 @@ TEST_F(LookingAtOthers, EachWornPieceShowsItsStrengtheningAndATapShowsThePieceWi
     EXPECT_FALSE(game().ui().isOpened(EquipTipPanel::GEM_LIST));
 }
 
+TEST_F(LookingAtOthers, ALookedAtPlayersManyCompanionsScrollOnWholeRows) {
+    LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Pet);
+    // Eight companions of the looked-at player, the first fighting, of levels and fights up to the highest.
+    std::vector<PetRecord> pets;
+    for (const char* id : {"fighting", "god", "plain", "free", "lower", "a", "b", "c"}) {
+        const int at = static_cast<int>(pets.size());
+        pets.push_back(pet(id, at == 0 ? 2 : 1, 6 - at % 6, 200 - at * 7, 9'876'543 - at * 400'000,
+                           at == 1 ? GOD_PET_TID : PET_TID));
+    }
+    answer(5, 0, pets);
+    takeWarnings();
+    ASSERT_TRUE(isOpen<OtherPetInfoView>());
+    inspectThroughList<LookOtherView>("gdPets", "many pets");
+}
+
 TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChanges) {
     LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Pet);
     PetRecord god = pet("god", 2, 6, 80, 9000, GOD_PET_TID);
