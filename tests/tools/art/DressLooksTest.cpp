@@ -39,15 +39,20 @@ protected:
         return found->second.layers.front();
     }
 
-    /// The emoji that a picture is drawn from, or nothing; a garment of its own cloth is of its kind.
-    std::string garmentOf(const std::string& name) const {
+    /// The emoji that a picture is drawn from, or nothing: a garment and the cloth it is of ("gown-redcloud").
+    std::string clothOf(const std::string& name) const {
         const auto found = recipes.find(name);
         if (found == recipes.end()) return "no recipe " + name;
         for (const art::Layer& layer : found->second.layers) {
-            if (layer.kind() == "icon" || layer.kind() == "emoji")
-                return layer.word(0).substr(0, layer.word(0).find('-'));
+            if (layer.kind() == "icon" || layer.kind() == "emoji") return layer.word(0);
         }
         return {};
+    }
+
+    /// The kind of garment that a picture is drawn from, whatever its cloth.
+    std::string garmentOf(const std::string& name) const {
+        const std::string cloth = clothOf(name);
+        return cloth.substr(0, cloth.find('-'));
     }
 
     std::map<std::string, art::Recipe> recipes;
@@ -101,6 +106,10 @@ TEST_F(DressLooks, ADressIsPicturedAsAGarmentOfItsWearersSex) {
             ++checked;
             const int shown = award.at("item_resId");
             EXPECT_EQ(garmentOf(fmt::format("effect/{0}/{0}.csprite", shown)), garments.at(award.at("sex")))
+                << "the first-charge showcase of item " << award.at("tid").get<int>();
+            // The showcase above the gift's cell is the dress in that cell, of its cloth.
+            EXPECT_EQ(clothOf(fmt::format("effect/{0}/{0}.csprite", shown)),
+                      clothOf(fmt::format("icons/items/{}.png", iconOfItem.at(award.at("tid")))))
                 << "the first-charge showcase of item " << award.at("tid").get<int>();
         }
     }
