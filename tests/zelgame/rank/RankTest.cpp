@@ -158,6 +158,7 @@ TEST_F(Leaderboards, TheOwnRowIsBlueAndAGuildAndATitleStandInTheirRows) {
     const std::int64_t ownFight = list[3].rank_value;
     list[3] = entry(MainPlayData::get().getPlayerId(), ownFight);
     list[3].player_name = MainPlayData::get().playerName;
+    list[3].player_vip = MainPlayData::get().vip;
     receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = list});
     open<RankView>();
     advance(0.5s);  // the top player's figure comes
@@ -175,6 +176,10 @@ TEST_F(Leaderboards, TheOwnRowIsBlueAndAGuildAndATitleStandInTheirRows) {
     auto& title = widget("lvRank/1/titleIcon");
     EXPECT_GE(PictureLook::drawnArea(game().director(), title).height, 0.75F * nameSize);
     EXPECT_LE(title.getDerivedRect().right(), title.getParentWidget()->getDerivedRect().right());
+    // A name stands where the others do with no VIP mark before it, in the list and in the own row below it.
+    const float nameColumn = widget("lvRank/2/name").getDerivedRect().x;
+    EXPECT_NEAR(widget("lvRank/3/name").getDerivedRect().x, nameColumn, 1);
+    EXPECT_NEAR(widget("myName").getDerivedRect().x, nameColumn, 1);
     inspect<RankView>("own row and a title");
     click("lvRank/3");
     click("lvRank/3");
