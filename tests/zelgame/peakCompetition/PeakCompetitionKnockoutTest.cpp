@@ -9,8 +9,10 @@
 #include "platform/ui/WidgetManager.h"
 #include "platform/ui/bars/ProgressBar.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "texts/peakCompetition.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/view/status/HudTopCenterView.h"
 #include "zelgame/peakCompetition/PeakCompetitionWindows.h"
@@ -108,13 +110,17 @@ TEST_F(PeakCompetitionKnockout, AMatchCountsInAndAKnockOutPlaysBeforeItsResult) 
     advance(4s);
     EXPECT_FALSE(isOpen<PeakCompetitionBeginCountDownView>()) << "three digits, one a second";
 
-    // The opponent falls well into the match, once the call to fight has passed.
+    // The opponent falls well into the match, once the call to fight has passed: the ring sees him fall, as the
+    // match does.
     letMessagesPass();
     advance(20s);
+    receive(SC_MAP_UPDATE64_ATTR{.actor_id = OPPONENT, .attrs = {{.type = AttributeConsts::UPDATE_HP, .value = 0}}});
     receive(SC_MELEE1V1_KNOCKOUT_HP_UP{.player_id = OPPONENT, .hp = 0, .max_hp = 100});
     receive(SC_MELEE1V1_KNOCKOUT_RESULT{.result = 1, .place = 2, .knock_out = 1});
-    advance(0.1s);
+    advance(0.4s);
     ASSERT_TRUE(isOpen<PeakCompetitionSingleCombatKoView>());
+    EXPECT_EQ(barOf("conPlayer2/pbHp"), 0) << "the match's bar has followed his fall";
+    EXPECT_FALSE(isVisible("wtTarget")) << "the HUD lets the fallen target go";
     EXPECT_FALSE(isOpen<PeakCompetitionSingleCombatSuccessView>());
     inspect<PeakCompetitionSingleCombatKoView>();
     advanceUntil([this] { return isOpen<PeakCompetitionSingleCombatSuccessView>(); });
