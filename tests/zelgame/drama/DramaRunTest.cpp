@@ -28,6 +28,7 @@
 #include "zelgame/dramaDialog/view/DramaDialogView.h"
 #include "zelgame/dramaDialog/view/DramaStoryView.h"
 #include "zelgame/dup/DupEvents.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/minimap/view/MiniMapView.h"
@@ -119,6 +120,29 @@ TEST_F(Stories, AConversationRunsBetweenTheEnteringAndTheLeavingStep) {
     EXPECT_EQ(sent<CS_DUP_TYRO_STORY_END>().size(), 1U);
     EXPECT_FALSE(DramaController::get().isInDrama());
     EXPECT_TRUE(game().ui().isOpened("HudView"));
+}
+
+// At the village's gate the elder sends the player to the herbalist, the wanderer speaks of the wolves, and the answer
+// is the player's own, under his name.
+TEST_F(Stories, TheVillageGatesTalkEndsOnThePlayersOwnAnswer) {
+    constexpr int GATE_TALK = 9;
+    start(GATE_TALK);
+    advanceUntil([this] { return isOpen<DramaDialogView>(); });
+    std::vector<std::pair<std::string, std::string>> lines;
+    while (isOpen<DramaDialogView>()) {
+        advance(200ms);
+        const std::string speaker = isVisible("wtName") ? textOf("wtName/labName") : textOf("wtNameRight/labName");
+        lines.emplace_back(speaker, dialogs().getCurrentDialog()->getText());
+        constexpr std::size_t ANSWER = 3;
+        if (lines.size() == ANSWER) inspect<DramaDialogView>("own answer");
+        click("wtClickBlock");
+        click("wtClickBlock");
+        step();
+    }
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0].first, "长老");
+    EXPECT_EQ(lines[1].first, "蓝衣");
+    EXPECT_EQ(lines[2], std::pair(MainPlayData::get().playerName, std::string("知道了，我这就去看看。")));
 }
 
 TEST_F(Stories, AReconnectionWhileADungeonsSceneWaitsForItsMapLeavesTheHudHidden) {
