@@ -188,6 +188,21 @@ namespace {
 
 class XinfaDecompose : public WithPets {};
 
+TEST_F(XinfaDecompose, AListOfEveryXinfaHeldScrollsOnWholeRows) {
+    receive(SC_PET_LIST{{pet("a", FIGHTING)}});
+    // Every xinfa of the game at three levels, in copies.
+    constexpr std::array XINFA{5011, 5012, 5013, 5021, 5022, 5023, 5031, 5032, 5033, 5042,
+                               5052, 5062, 5072, 5081, 5084, 5091, 5095, 5101, 5104, 5131};
+    SC_PET_SKILL_WAREHOUSE depot;
+    for (const int id : XINFA) {
+        for (int level = 1; level <= 3; ++level) depot.skills.push_back({id, level, 1 + level % 2});
+    }
+    receive(depot);
+    PetController::get().openPetXFDecomposeView();
+    step();
+    inspectThroughList<PetXFDecomposeView>("gvSkills", "every xinfa");
+}
+
 TEST_F(XinfaDecompose, AColourBoxChoosesItsCopiesAndTheListGroupsThemByIdAndLevel) {
     receive(SC_PET_LIST{{pet("a", FIGHTING)}});
     receive(SC_PET_SKILL_WAREHOUSE{{{5011, 2, 3}, {5011, 3, 1}, {5022, 1, 1}}});
