@@ -2,11 +2,16 @@
 // once each for the recharged gold, sold out after, and the cost rebate, which counts the gold spent and pays its
 // first row.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "live/support/PlayThrough.h"
+#include "schema/item_data.h"
+#include "schema/task.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/MainPlayData.h"
@@ -31,6 +36,18 @@ OperateActivityModel& operating() {
 
 std::int64_t operatingHolds(int tid) {
     return BagModel::get().getCntByItemTId(tid);
+}
+
+/// The names of the equipment that the tasks hand out, which every newcomer gets anyway.
+std::vector<std::string> equipmentTheTasksGive() {
+    std::vector<std::string> names;
+    for (const TaskRow& task : conf(table::task)) {
+        for (const RewardRecord& award : task.award) {
+            const auto item = ConfigManager::getItemData(award.tid);
+            if (item && item->type == BagDefine::ItemType::PlayerEquip) names.push_back(item->name);
+        }
+    }
+    return names;
 }
 
 }  // namespace
@@ -77,6 +94,7 @@ TEST_F(PlayThroughOperating, ARechargePaysThePayRebateAndTheSalesGoldCountsForTh
 
     tapActivityTab(TypeLimitBuy);
     waitFor("OperateActivityLimitBuyView");
+    for (const std::string& name : equipmentTheTasksGive()) EXPECT_FALSE(showsText(name)) << name << " on sale";
     const std::int64_t cost = operating().getCurValByType(TypeAccCost);
     const std::int64_t gold = MainPlayData::get().getGold();
     const std::int64_t pills = operatingHolds(SALE_PILL);
