@@ -1,3 +1,5 @@
+#include <array>
+
 #include "schema/buff_data.h"
 #include "support/InGame.h"
 #include "zelgame/buffList/BuffListController.h"
@@ -36,6 +38,16 @@ TEST_F(BuffList, BuffsCountDownAndGo) {
     EXPECT_TRUE(isOpen<BuffListView>());
     fireGlobalEvent(Event::CloseBuffListView{});
     EXPECT_FALSE(isOpen<BuffListView>());
+}
+
+TEST_F(BuffList, EveryBuffAtOnceScrollsOnWholeRows) {
+    // Every state of the game on the player at once, long and short.
+    constexpr std::array BUFFS{1, 601, 602, 603, 604, 605, 606, 700, 2401, 611};
+    std::vector<Shared<BuffVo>> all;
+    for (std::size_t at = 0; at < BUFFS.size(); ++at)
+        all.push_back(buff(BUFFS.at(at), 30 + static_cast<int>(at) * 400, 1 + static_cast<int>(at % 5)));
+    show(all);
+    inspectThroughList<BuffListView>("buffListView", "every buff");
 }
 
 TEST_F(BuffList, OnlyABloodBagClosesByItself) {
