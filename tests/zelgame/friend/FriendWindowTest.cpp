@@ -97,14 +97,27 @@ protected:
                                     .to_id = MainPlayData::get().playerId,
                                     .content = text}});
     }
+    /// The player's own line to the friend, as the server hands it back.
+    void to(const std::string& id, const std::string& text) {
+        const MainPlayData& self = MainPlayData::get();
+        receive(SC_CHAT{.message = {.channel = 7,
+                                    .from_id = self.playerId,
+                                    .from_name = self.playerName,
+                                    .from_lvl = self.level,
+                                    .from_avatar = 1001,
+                                    .to_id = id,
+                                    .content = text}});
+    }
 };
 
 TEST_F(FriendWindow, OpeningAChatShowsTheConversationAndMarksThePartnersRow) {
-    // Yesterday's talk comes first, longer than the conversation shows at once.
-    for (const char* words : {"今天的首领打到了吗", "差一点，血太厚了", "晚上一起组队吧", "好，我叫上帮里的人",
-                              "记得带上回血的丹药", "没问题"}) {
-        from("11", words);
-    }
+    // Yesterday's talk of the two comes first, longer than the conversation shows at once.
+    from("11", "今天的首领打到了吗");
+    to("11", "差一点，血太厚了");
+    from("11", "晚上一起组队吧");
+    to("11", "好，我叫上帮里的人");
+    from("11", "记得带上回血的丹药");
+    to("11", "没问题");
     from("11", "在吗/001");
     from("11", "一起去打怪吧");
     FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
