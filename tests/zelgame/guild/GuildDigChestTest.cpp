@@ -77,6 +77,19 @@ protected:
     }
 };
 
+TEST_F(DigChestWindow, ADaysEightChestsScrollOnWholeRows) {
+    // The eight digs a day of a VIP player: opening, ready and claimed, some helped by mates of the longest names.
+    std::vector<GuildBoxRecord> chests;
+    for (int at = 0; at < 8; ++at) {
+        GuildBoxRecord one = chest(at + 1, at % 3, now() + 600 * (at + 1), at % 2 ? "77" : "0");
+        one.box_tid = 1 + at % 4;
+        if (at % 2) one.helper_name = LongNames::player(static_cast<std::size_t>(at));
+        chests.push_back(one);
+    }
+    openWith(record(2, chests));
+    inspectThroughList<GuildDigChestView>("lvChests", "a day's chests");
+}
+
 TEST_F(DigChestWindow, AnOpeningChestTurnsCollectableWhenItsTimeComesAndMovesUp) {
     openWith(record(2, {chest(1, 2, now() - 10), chest(2, 0, now() + 3), chest(3, 0, now() + 90, "77")}));
     inspect<GuildDigChestView>("chests");
