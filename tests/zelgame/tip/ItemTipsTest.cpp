@@ -7,12 +7,14 @@
 #include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/scroll/ListView.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/equip_data.h"
 #include "schema/item_data.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "support/RowLook.h"
 #include "support/WidgetSearch.h"
 #include "texts/itemtips.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -150,7 +152,7 @@ TEST_F(ItemTips, ARowOfRewardsIsAsWideAsItsCellsAndStandsCentred) {
     service().showGetGiftResult(rewards(4));
     const float centre = widget<zel::Widget>("gridItems").getScreenCenter().x;
     for (const auto [count, width, height] :
-         {Case{11, 640, 243}, Case{5, 640, 243}, Case{4, 640, 183}, Case{3, 480, 183}, Case{1, 160, 183}}) {
+         {Case{11, 640, 248}, Case{5, 640, 248}, Case{4, 640, 183}, Case{3, 480, 183}, Case{1, 160, 183}}) {
         service().showGetGiftResult(rewards(count));
         advance(100ms);
         auto& list = widget<zel::Widget>("gridItems");
@@ -194,6 +196,8 @@ TEST_F(ItemTips, TheRewardListReportsItsClosingOnce) {
     advance(2s);
     inspect<GetItemView>("many");
     EXPECT_EQ(widget<zel::Widget>("gridItems").getWidth(), 640);
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("gridItems")))
+        << "scrolled to its last two rows, the first of them is cut at its top";
     service().showGetGiftResult(rewards(3));
     advance(1s);
     inspect<GetItemView>("few");

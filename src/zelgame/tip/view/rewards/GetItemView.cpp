@@ -22,9 +22,11 @@ namespace {
 constexpr int ROW_COUNT = 4;
 constexpr int CELLS_IN_VIEW = 2 * ROW_COUNT;
 constexpr float GAIN_CELL_WIDTH = 160;
-/// One row stands in a list of its own width, centred; two rows leave the second a little short, as the art wants.
+constexpr float GAIN_CELL_HEIGHT = 124;  ///< the layout's gainCell
+/// One row stands in a list of its own width, centred; more show two whole rows at a time, so that the list scrolled
+/// to its end shows no sliver of the row before them.
 constexpr float ONE_ROW_HEIGHT = 183;
-constexpr float TWO_ROWS_HEIGHT = 243;
+constexpr float TWO_ROWS_HEIGHT = 2 * GAIN_CELL_HEIGHT;
 constexpr double REVEAL_INTERVAL = 0.1;
 constexpr double SCROLL_SECONDS_A_ROW = 0.4;
 constexpr int GAIN_TITLE_EFFECT = 70140;
