@@ -5,6 +5,7 @@
 
 #include "platform/engine/render/DrawState.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/ui/format/Attributes.h"
 #include "platform/ui/scroll/ScrollView.h"
 
 namespace zel {
