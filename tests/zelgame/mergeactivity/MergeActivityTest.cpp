@@ -128,6 +128,17 @@ protected:
                  .remind_times = 12,
                  .total_times = 20}};
     }
+    /// The territory war's places and their prizes, the first held by that guild, and the join award to claim.
+    static SC_MERGE_TERRITORY_PANEL territoryPanel(const std::string& firstGuild) {
+        return {.war_time = 0,
+                .rank_awards = {{.rank = 1, .rank_award = {{.tid = STONE, .num = 30}}},
+                                {.rank = 2, .rank_award = {{.tid = STONE, .num = 20}}},
+                                {.rank = 4, .rank_award = {{.tid = STONE, .num = 5}}}},
+                .join_awards = {{.tid = PILL, .num = 1}},
+                .join_award_state = 1,
+                .my_rank = 0,
+                .rank_list = {{.rank = 1, .guild_name = firstGuild}}};
+    }
     MergeActivityView& openMerge(std::optional<int> tab = {}) {
         MergeActivityController::get().openEnter(tab);
         step();
@@ -172,8 +183,10 @@ TEST_F(MergeActivity, TabsSortByOrderWithAFinishedDoublePayAndLoginGiftLast) {
 
 TEST_F(MergeActivity, OpeningAtATabTurnsTheOpenWindowAndAnUnlistedTabOpensTheFirst) {
     mergedOn(4);
+    receive(territoryPanel("龙门镖局"));
     openMerge(Merge::MergeTerritory);
     inspect<MergeActivityView>("territory");
+    EXPECT_FALSE(widget<zel::ListView>("lvPlaces").getInnerContainer()->getWidgets().empty()) << "the places it offers";
     EXPECT_EQ(selectedTabName(), "领地争霸战");
     openMerge(Merge::MergeInvest);
     EXPECT_EQ(view<MergeActivityView>().getSelectPageIndex(), 1) << "the invest tab is not listed on day 4";
@@ -466,16 +479,6 @@ TEST_F(MergeActivity, AnInvestPlanOffersUntilBoughtThenClaimsByDayAndVipLevel) {
 
 TEST_F(MergeActivity, TheTerritoryPageShowsPlacesAndTheClaimAndTheRankWindowTheGuilds) {
     mergedOn(2);
-    const auto territoryPanel = [](const std::string& firstGuild) {
-        return SC_MERGE_TERRITORY_PANEL{.war_time = 0,
-                                        .rank_awards = {{.rank = 1, .rank_award = {{.tid = STONE, .num = 30}}},
-                                                        {.rank = 2, .rank_award = {{.tid = STONE, .num = 20}}},
-                                                        {.rank = 4, .rank_award = {{.tid = STONE, .num = 5}}}},
-                                        .join_awards = {{.tid = PILL, .num = 1}},
-                                        .join_award_state = 1,
-                                        .my_rank = 0,
-                                        .rank_list = {{.rank = 1, .guild_name = firstGuild}}};
-    };
     receive(territoryPanel("<b>龙门</b>"));
     EXPECT_TRUE(model().isRedOnMergeTerritory());
     openMerge(Merge::MergeTerritory);
