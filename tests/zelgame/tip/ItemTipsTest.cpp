@@ -18,6 +18,7 @@
 #include "support/WidgetSearch.h"
 #include "texts/itemtips.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/dup/view/dupView/DupView.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
@@ -353,6 +354,38 @@ TEST_F(ItemTips, ExperienceAndCopperNameWhereTheyAreWonAndLeadThere) {
     step();
     EXPECT_TRUE(isOpen<DupView>());
     EXPECT_FALSE(isOpen<TipItemView>());
+}
+
+// The other currencies the world pays name where: gold is bought, and the rest are won where the currency bar says.
+TEST_F(ItemTips, EachCurrencyNamesTheWaysTheCurrencyBarGivesIt) {
+    using TipDefine::GoldType;
+    const auto waysShown = [this] {
+        std::vector<std::string> names;
+        for (const auto& way : widget<zel::ListView>("listWays").getItems())
+            names.push_back(WidgetSearch::textOf(*way->getChild("btnWay")));
+        return names;
+    };
+    namespace Currency = BagDefine::VirtualItem;
+    for (const auto& [tid, kind] : {std::pair{Currency::BindGold, GoldType::UnFullBindGold},
+                                    {Currency::Fame, GoldType::Fame},
+                                    {Currency::Honor, GoldType::Honor},
+                                    {Currency::GuildDonate, GoldType::GuildDonate},
+                                    {Currency::Essence, GoldType::Essence}}) {
+        service().showTipsByItemType(PropsVo::createByData({.itemTid = tid, .cnt = 100}));
+        advance(100ms);
+        std::vector<std::string> barWays;
+        for (const CurrencyWay& way : TopCurrencyConst::GetWay(kind)) barWays.push_back(way.name);
+        EXPECT_FALSE(isVisible("labNoWay")) << tid;
+        EXPECT_EQ(waysShown(), barWays) << tid;
+        service().closeAllTips();
+    }
+    service().showTipsByItemType(PropsVo::createByData({.itemTid = Currency::Gold, .cnt = 100}));
+    advance(100ms);
+    inspect<TipItemView>("gold");
+    EXPECT_EQ(waysShown(), std::vector<std::string>{"充值"});
+    click("listWays/0/btnWay");
+    step();
+    EXPECT_TRUE(game().ui().isOpened("ChargeView"));
 }
 
 TEST_F(ItemTips, ALongListOfWaysEndsOnAWholeWay) {
