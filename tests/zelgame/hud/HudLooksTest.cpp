@@ -350,9 +350,10 @@ TEST_F(HudInField, TheMenuStandsClearOfTheFriendsButtonAndItsMailTag) {
         for (const char* beside : {"friends", "mailTag"}) {
             const engine::Rect place = widget(beside).getDerivedRect();
             for (const auto& button : menu) {
-                if (button->isVisibleInTree())
+                if (button->isVisibleInTree()) {
                     EXPECT_FALSE(place.intersects(button->getDerivedRect()))
                         << beside << " meets " << button->getName();
+                }
             }
         }
         advance(0.4s);
