@@ -128,6 +128,18 @@ TEST_F(FestivalLotteryPage, TheLogTabsShowTheChosenLogOnTheGoldTab) {
     EXPECT_FALSE(showsText("花间酒"));
 }
 
+TEST_F(FestivalLotteryPage, AnEmptyLogSaysSoInPlaceOfAnEmptyBox) {
+    panel(3, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}}, {accAward(6, 0), accAward(10, 0)});
+    receive(SC_SEND_FESTIVAL_DRAW_LOG{.personal = {logRecord(2, 1000, "月下客")}});
+    openPage();
+    advance(std::chrono::milliseconds(300));
+    EXPECT_TRUE(showsText("暂无抽奖记录"));
+    inspect<NewYearActivityLotteryView>("empty server log");
+    click("PersonalRecord");
+    EXPECT_FALSE(showsText("暂无抽奖记录"));
+    EXPECT_TRUE(showsText("月下客"));
+}
+
 TEST_F(FestivalLotteryPage, TheShownAwardIsTheFirstClaimableElseTheFirstAheadElseTheLastClaimed) {
     struct Case {
         std::vector<FestivalDrawAccAward> awards;

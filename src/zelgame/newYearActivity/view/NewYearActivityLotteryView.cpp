@@ -277,6 +277,7 @@ void NewYearActivityLotteryView::showLog() {
     const bool isPersonal = _logKind == PERSONAL;
     const auto& log = isPersonal ? lottery().personalLog() : lottery().serverLog();
     _ui.pgvList->setItemCount(countOf(log));
+    _ui.labEmpty->setVisible(log.empty());
     for (int at = 0; at < countOf(log); ++at) {
         const auto line = _ui.pgvList->getItem(at).as<zel::RichLabel>();
         line->setText(logLine(log.at(static_cast<std::size_t>(at)), isPersonal));
