@@ -273,6 +273,7 @@ TEST_F(OpeningPages, TheUnlistedPagesAndTheSkillFeedbackFrameShowAndGo) {
     EXPECT_EQ(view<OpenActivityView>().getSelectPageIndex(), 0);
     EXPECT_NE(textOf("lvList/0/rlDesc").find("角色强化达到10级的玩家满3人"), std::string::npos)
         << "a stage names the day's feature and its level";
+    EXPECT_NE(textOf("lvList/0/rlDesc").find("(3/3)"), std::string::npos) << "a count past its target stops at it";
     EXPECT_TRUE(showsText("再领一份"));
     click("lvList/0/btnGet");
     EXPECT_TRUE(showsText("是否前往充值")) << "no pay today: to the recharge window first";
@@ -300,6 +301,8 @@ TEST_F(OpeningPages, TheUnlistedPagesAndTheSkillFeedbackFrameShowAndGo) {
     OpenActivityController::get().openXFFeedback();
     step();
     inspect<OpenActivityXFFBView>("two rows");
+    EXPECT_NE(textOf("lvList/0/rlDesc").find("(1/1)"), std::string::npos) << "two gained of one: the target reached";
+    EXPECT_NE(textOf("lvList/1/rlDesc").find("(2/3)"), std::string::npos);
     receive(SC_XINFA_FEEDBACK{.todayXFNum = 2});
     step();
     EXPECT_FALSE(isOpen<OpenActivityXFFBView>()) << "no row left";

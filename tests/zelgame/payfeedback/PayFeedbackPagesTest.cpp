@@ -150,7 +150,7 @@ TEST_F(PayFeedbackPages, TheCyclePageHasATabAWholeDayAndOnlyDaysUpToTodayCanBeCh
     inspect<PayFeedbackView>("cycle");
     EXPECT_EQ(widget<zel::ListView>("lvDays").getItemCount(), 6) << "six and a half days give six tabs";
     EXPECT_EQ(widget<zel::Picturebox>("imgBanner").getPictureName(), "jpg/banner_payround6.jpg");
-    EXPECT_EQ(textOf("lvList/0/rlDesc"), "累计充值300元宝<font color='#00de2b'>(600/300)</font>") << "claimable first";
+    EXPECT_EQ(textOf("lvList/0/rlDesc"), "累计充值300元宝<font color='#00de2b'>(300/300)</font>") << "claimable first";
 
     click("lvList/1/wt4/btnGet");
     EXPECT_TRUE(showsText("跳转充值40元")) << "400 are missing";
@@ -208,9 +208,9 @@ TEST_F(PayFeedbackPages, TheDaysPageSortsClaimableDaysFirstAndShowsTheOutfitOrEl
     payDays(3, {2, 1, 0, 0, 0});
     PayFeedbackController::get().openEnter(PayFeedbackDefine::NDaysPay);
     advance(100ms);
-    EXPECT_EQ(textOf("lvList/0/rlTitle"), "累计充值2天<font color='#00de2b'>(3/2)</font>");
+    EXPECT_EQ(textOf("lvList/0/rlTitle"), "累计充值2天<font color='#00de2b'>(2/2)</font>");
     EXPECT_EQ(textOf("lvList/2/rlTitle"), "累计充值4天<font color='#ff5a4d'>(3/4)</font>");
-    EXPECT_EQ(textOf("lvList/4/rlTitle"), "累计充值1天<font color='#00de2b'>(3/1)</font>");
+    EXPECT_EQ(textOf("lvList/4/rlTitle"), "累计充值1天<font color='#00de2b'>(1/1)</font>");
     EXPECT_TRUE(isVisible("imgBox")) << "no outfit among the rewards";
 
     click("lvList/1/wt4/btnGet");
