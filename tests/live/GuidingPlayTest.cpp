@@ -278,22 +278,21 @@ TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {
     advanceUntil([this] { return isVisible("guideBtn"); });
     EXPECT_EQ(GuideController::getModel().getDoingGuideStep().guideId, Id::WING_ADVANCE_GUIDE);
     click("guideBtn");
-    // The wing tab goes on with the mount guide's steps: the hand-in's feathers grow the wings' blessing, and
-    // growing stops once they are spent, without a refusal of the first press.
+    // The wing tab goes on with the mount guide's steps: the hand-in's feathers fill the first step's blessing
+    // whatever each try gains, so the guided press raises the wings without a refusal.
     advanceUntil([this] { return isOpen<MountContent>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide.checkGuideById(Id::MOUNT_GUIDE1, 1));
     inspect<CharacterView>("wing-guide");
     EXPECT_THAT(seenUnderGuideBubble(*view<CharacterView>().getRootWidget()), testing::IsEmpty());
     const Heard<Event::MountStepRefused> refused;
     click("guideBtn");
-    advanceUntil([&guide] { return guide.checkGuideById(Id::MOUNT_GUIDE1, 4); });
-    EXPECT_EQ(MountController::get().getConsumeStep(WING), 1);
-    EXPECT_GT(MountController::get().getInfoByType(WING)->lucky, 0) << "the guide's press grew nothing";
-    EXPECT_LE(refused.size(), 1U) << "only the press after the last feather is refused";
-    advance(31s);
-    click("guideBtn");
-    advance(1s);
+    // The result ends the guide as it shows, closing the character window behind it.
+    advanceUntil([this] { return isOpen<ConsumeLvUpView>(); });
+    EXPECT_EQ(MountController::get().getConsumeStep(WING), 2) << "the guide's press raised no step";
+    EXPECT_THAT(refused, testing::IsEmpty());
     EXPECT_FALSE(isOpen<CharacterView>());
+    click("close");
+    advance(1s);
     EXPECT_FALSE(guide.getGuideState());
 }
 
