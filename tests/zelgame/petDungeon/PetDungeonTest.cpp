@@ -380,6 +380,16 @@ TEST_F(PetDungeon, TheFirstChaptersCompanionShowcaseKeepsItsNameAndPowerOffItsFi
     inspect<PetDungeonView>("first chapter");
     EXPECT_GE(contrastOf("labShowName"), READABLE_CONTRAST) << "over its head, not on its hair";
     EXPECT_GE(contrastOf("labPower"), READABLE_CONTRAST) << "under its feet, not on its robe";
+    // The chapter's award names stay inside the bottom strip, clear of the window's frame.
+    const engine::Rect strip = widget("wtBottom").getWorldBoundingBox();
+    const auto& awards = widget("wtBottom/awardRow").getWidgets();
+    ASSERT_FALSE(awards.empty());
+    for (const auto& award : awards) {
+        if (!award->isVisible()) continue;
+        const engine::Rect name = award->getChild("rlabName")->getWorldBoundingBox();
+        EXPECT_GE(name.y, strip.y) << award->getName() << "'s name below the strip";
+        EXPECT_LE(name.top(), strip.top()) << award->getName();
+    }
 }
 
 TEST_F(PetDungeon, AMiddleChapterPagesAndItsShowcaseLightsBeforeItsTenthMission) {
