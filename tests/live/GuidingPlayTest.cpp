@@ -289,6 +289,7 @@ TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {
     // The result ends the guide as it shows, closing the character window behind it.
     advanceUntil([this] { return isOpen<ConsumeLvUpView>(); });
     EXPECT_EQ(MountController::get().getConsumeStep(WING), 2) << "the guide's press raised no step";
+    inspect<ConsumeLvUpView>("wing-guide");
     EXPECT_THAT(refused, testing::IsEmpty());
     EXPECT_FALSE(isOpen<CharacterView>());
     click("close");
