@@ -293,4 +293,23 @@ TEST_F(FettersWindows, WithoutAPositionTheFirstBondIsChosenAndShowsItsClosedPage
     inspect<FettersUpgradeView>("closed");
 }
 
+TEST_F(FettersWindows, TheBondCardsKeepTheirLinesClearOfTheirFrames) {
+    // The card art carries its frame on its rims: the effect lines stand inside it, on plain and divine cards alike.
+    constexpr float FRAME_CLEARANCE = 12;
+    FettersController::get().openFettersView();
+    advance(300ms);
+    int lines = 0;
+    for (const auto& card : widget<zel::ListView>("lvCards").getItems()) {
+        const layout::PetRelationship::Card ui{card};
+        const engine::Rect art = ui.face.imgCard->getDerivedRect();
+        for (const auto& line : ui.face.lvEffects->getItems()) {
+            const engine::Rect row = line->getDerivedRect();
+            EXPECT_GE(row.x, art.x + FRAME_CLEARANCE) << card->getName();
+            EXPECT_LE(row.right(), art.right() - FRAME_CLEARANCE) << card->getName();
+            ++lines;
+        }
+    }
+    EXPECT_GT(lines, 0);
+}
+
 }  // namespace
