@@ -4,12 +4,14 @@
 #include "CelebrationFixture.h"
 #include "core/managers/ConfigManager.h"
 #include "layout/OpenServiceAtList.h"
+#include "params/openactivity.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/OpenActivityProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "schema/rank_activity_cfg.h"
 #include "support/LongNames.h"
+#include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
@@ -335,3 +337,27 @@ TEST_F(RankActivities, TheExchangeButtonHidesNoWindowBehindItWhileThePetsPageIsN
 }
 
 }  // namespace
+
+TEST_F(RankActivities, EachFeaturedPetsFigureStandsWhollyInsideItsPanel) {
+    listTheTypes(2);
+    receive(rankedPanel(1, 2, {RankActivityRankAwardState::NotDone}));
+    ASSERT_TRUE(OpenActivityController::get().openPromtRankView(1));
+    advance(100ms);
+    const auto& root = *view<OpenActivityPromtRankContentView>().getRootWidget();
+    const engine::Rect area = root.getChild("wtModel")->getWorldBoundingBox();
+    // A figure wider than the panel is cut where the panel clips it: it draws up to the panel's very edges.
+    constexpr float EDGE = 3;
+    const engine::Rect leftEdge{area.x, area.y, EDGE, area.height};
+    const engine::Rect rightEdge{area.right() - EDGE, area.y, EDGE, area.height};
+    const auto& holders = layout::OpenServiceAtList{view<OpenActivityPromtRankContentView>().getRootWidget()};
+    const auto pets = ConfigManager::getSystemParam(param::PromtRankPets);
+    ASSERT_EQ(countOf(pets), 4);
+    for (int slot = 1; slot <= 4; ++slot) {
+        for (const auto& holder : holders.wtModel.wtPetModel) holder->setVisible(false);
+        auto& holder = *holders.wtModel.wtPetModel.at(slot - 1);
+        holder.setVisible(true);
+        advance(100ms);
+        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), holder, leftEdge), 0) << "pet " << pets.at(slot - 1);
+        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), holder, rightEdge), 0) << "pet " << pets.at(slot - 1);
+    }
+}

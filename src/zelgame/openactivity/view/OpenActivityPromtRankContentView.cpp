@@ -63,6 +63,8 @@ constexpr int MARK_LATER = 3;
 constexpr int TARGET_ROW = 1;
 constexpr int CLAIM_GLOW = 70084;
 constexpr double PET_TURN_SECONDS = 4;
+/// The portrait is narrow: at this size the widest figures, spread wings and weapons, stand wholly inside it.
+constexpr float PET_FIGURE_SCALE = 0.6F;
 constexpr float AWARD_CELL = 56;
 /// The detail picture of type 9 is that of type 6.
 constexpr int NEW_FIGHT_DETAIL = 5;
@@ -190,7 +192,7 @@ void OpenActivityPromtRankContentView::showPets() {
         holders.push_back(holder);
         const auto pet = slot < _petIds.size() ? ConfigManager::getPetCfg(_petIds.at(slot)) : nullptr;
         const int figure = pet && !pet->model.empty() ? pet->model.front() : 0;
-        if (figure != 0) WidgetEffects::addEffect(holder, figure);
+        if (figure != 0) WidgetEffects::addEffect(holder, figure, {.scale = PET_FIGURE_SCALE});
         _model.push_back(figure);
     }
     _carousel.reset(holders, _carousel.position());
