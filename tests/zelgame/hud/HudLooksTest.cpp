@@ -50,7 +50,9 @@
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
+#include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/utils/SceneUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 #include "zelgame/skill/SkillEvents.h"
 #include "zelgame/team/TeamDefine.h"
 #include "zelgame/team/TeamTesting.h"
@@ -469,6 +471,47 @@ TEST_F(HudInField, TheMarkOfAutoFightingStandsBesideThePlayerNotOverHim) {
             EXPECT_FALSE(mark().intersects(mainPlayerFigure())) << "it stands over him";
         }
     }
+}
+
+// Walking to an NPC, the player comes to stand beside it: the mark of the walk keeps clear of the NPC's name and the
+// task mark over it, as of his own plate and figure, wherever round him the NPC stands.
+TEST_F(HudInField, TheMarkOfAWalkLeavesAnNpcsNameAndTaskMarkInSight) {
+    // In the village, by the NPC nearest its middle, where the camera follows the player round it.
+    changeMap(VILLAGE, {1200, 1100});
+    const engine::Vec2 middle{SceneUtil::getMapSize().width / 2, SceneUtil::getMapSize().height / 2};
+    const auto npcs = SceneView::instance()->getAllNpcs();
+    ASSERT_FALSE(npcs.empty());
+    const NpcSo& npc = **std::ranges::min_element(
+        npcs, {}, [&middle](const Ptr<NpcSo>& one) { return one->getPosition().distance(middle); });
+    const auto standAt = [this](engine::Vec2 spot) {
+        receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(spot.x), static_cast<int>(spot.y), player.id});
+        advance(0.5s);
+    };
+    // Far from the NPC the mark holds its place left of the player.
+    const engine::Vec2 far = npc.getPosition() - engine::Vec2(600, 0);
+    standAt(far);
+    advance(0.5s);
+    ASSERT_TRUE(FigureUtil::titleOf(npc)) << "the NPC comes into sight";
+    FigureUtil::titleOf(npc)->updateNpcQuestionMarkImg(1);
+    fireGlobalEvent(Event::MainPlayerActionChanged{.isIng = true, .type = HudDefine::ActionAutoPathfinding});
+    advance(0.5s);
+    const auto mark = [this] { return widget("wtEffect").getDerivedRect(); };
+    const auto npcLines = [&npc] {
+        const TitleElements& lines = FigureUtil::titleOf(npc)->getElements();
+        return lines.shownBox().united(lines.markBox());
+    };
+    ASSERT_LT(mark().center().x, 640);
+    // Where he stands so that the NPC's lines come there, and round there:
+    const engine::Vec2 under = far - (mark().center() - npcLines().center());
+    for (const engine::Vec2 step : {engine::Vec2{0, 0}, {-40, 0}, {40, 0}, {0, -30}, {0, 30}}) {
+        standAt(under + step);
+        SCOPED_TRACE(fmt::format("at ({}, {})", under.x + step.x, under.y + step.y));
+        ASSERT_FALSE(FigureUtil::titleOf(npc)->getElements().markBox().isEmpty());
+        EXPECT_FALSE(mark().intersects(npcLines()));
+        EXPECT_FALSE(mark().intersects(FigureUtil::titleOf(hero())->getElements().shownBox()));
+    }
+    standAt(under);
+    screenshot("walking-beside-an-npc");
 }
 
 // Following, the player walks a little behind his leader, whose plate then stands anywhere round his own: the mark

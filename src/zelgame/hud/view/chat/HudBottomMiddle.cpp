@@ -19,8 +19,10 @@
 #include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
+#include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/model/TeamModel.h"
 #include "zelgame/tip/TipController.h"
@@ -40,6 +42,15 @@ constexpr float BUTTON_CLEARANCE = 6;
 engine::Rect plateOf(const Ptr<ActorSo>& figure) {
     const auto plate = figure ? FigureUtil::titleOf(*figure) : nullptr;
     return plate ? plate->getElements().shownBox() : engine::Rect{};
+}
+
+/// What an NPC's plate and the task mark over it cover on the screen together.
+engine::Rect markedPlateOf(const NpcSo& npc) {
+    const auto plate = FigureUtil::titleOf(npc);
+    if (!plate) return {};
+    const engine::Rect name = plate->getElements().shownBox();
+    const engine::Rect mark = plate->getElements().markBox();
+    return name.isEmpty() ? mark : mark.isEmpty() ? name : name.united(mark);
 }
 
 /// Where the figure stands on the screen: the room that taps on it take, from its feet.
@@ -146,13 +157,15 @@ void HudBottomMiddle::placeActionEffect() {
         return leavesInSight(actionEffectArea(place.onRight, place.drop), those);
     };
     // The mark keeps its side while it leaves every plate in sight, so that it does not hop as the leader walks
-    // round; otherwise it takes the first side that does, or at least leaves the player's own plate.
+    // round; otherwise it takes the first side that does, else one that leaves the plates and stands over his figure
+    // alone, or at least leaves the player's own plate.
     const auto firstLeaving = [&](std::span<const engine::Rect> those) -> const EffectPlace* {
         const auto found = std::ranges::find_if(places, [&](const EffectPlace& place) { return leaves(place, those); });
         return found != places.end() ? &*found : nullptr;
     };
     const EffectPlace& present = places[_isEffectOnRight ? 1 : 0];
     const EffectPlace* chosen = leaves(present, plates) ? &present : firstLeaving(plates);
+    if (!chosen) chosen = firstLeaving(std::span(plates).first(plates.size() - 1));
     if (!chosen) chosen = firstLeaving(std::span(plates).first(1));
     if (!chosen) chosen = &present;
     if (chosen->onRight == _isEffectOnRight && chosen->drop == _effectDrop) return;
@@ -176,7 +189,8 @@ void HudBottomMiddle::moveActionEffect() {
 }
 
 // His own plate first: the one to leave in sight where no place leaves them all. His own figure last: the mark
-// stands beside him rather than over him, where a place leaves the plates too.
+// stands beside him rather than over him, where a place leaves the plates too. The NPCs' names and task marks, which
+// always show, are left in sight as well: walking to one, the player comes to stand beside it.
 std::vector<engine::Rect> HudBottomMiddle::platesToLeaveInSight() const {
     const auto self = SceneController::getMainPlayerSo();
     std::vector<engine::Rect> plates{plateOf(self)};
@@ -184,6 +198,9 @@ std::vector<engine::Rect> HudBottomMiddle::platesToLeaveInSight() const {
     const auto leader =
         _shownAction == HudDefine::ActionFollowCaptain ? TeamController::get().getModel().getLeader() : nullptr;
     if (leader) plates.push_back(plateOf(SceneController::getActorSo(leader->id)));
+    if (const auto scene = SceneView::instance()) {
+        for (const auto& npc : scene->getAllNpcs()) plates.push_back(markedPlateOf(*npc));
+    }
     plates.push_back(bodyOf(self));
     return plates;
 }

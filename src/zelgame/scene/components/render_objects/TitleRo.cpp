@@ -51,7 +51,7 @@ constexpr int DIALOG_Z_ORDER = LABEL_Z_ORDER + 1;
 
 enum NpcMarkState { NPC_MARK_NONE, NPC_MARK_HAND_IN, NPC_MARK_UNFINISHED, NPC_MARK_NEW_TASK };
 constexpr double MARK_BOB_TIME = 0.5;
-constexpr engine::Vec2 MARK_BOB{0, 5};
+constexpr engine::Vec2 MARK_BOB{0, TitleElements::MARK_BOB_HEIGHT};
 
 }  // namespace
 

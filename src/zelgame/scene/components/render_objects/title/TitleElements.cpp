@@ -77,6 +77,14 @@ engine::Rect TitleElements::shownBox() const {
     return box;
 }
 
+engine::Rect TitleElements::markBox() const {
+    if (!npcQuestionMarkImg || !npcQuestionMarkImg->isVisible()) return {};
+    engine::Rect box = npcQuestionMarkImg->getWorldBoundingBox();
+    box.y -= npcQuestionMarkImg->getPosition().y;
+    box.height += MARK_BOB_HEIGHT;
+    return box;
+}
+
 void TitleElements::placeBubble(Vec2 foot) const {
     const Vec2 position = foot + Vec2(BUBBLE_SHIFT, BUBBLE_RISE);
     place(dialogBgImg, position);

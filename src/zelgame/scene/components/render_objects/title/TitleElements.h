@@ -26,12 +26,17 @@ struct TitleElements {
     Weak<engine::Sprite> bossOwnTag;
     Weak<engine::Sprite> convoyIcon;
     Weak<engine::Sprite> convoyRobTag;
+    /// How high the mark bobs above its place.
+    static constexpr float MARK_BOB_HEIGHT = 5;
     /// The mark bobs inside its holder, which the layout places.
     Weak<engine::Node> npcMarkHolder;
     Weak<engine::Sprite> npcQuestionMarkImg;
 
     /// Where its lines stand in the world, the bubble left out; empty when none shows.
     engine::Rect shownBox() const;
+    /// Where the task mark over an NPC's plate stands in the world, all the height it bobs through; empty when it shows
+    /// none.
+    engine::Rect markBox() const;
 
     void layOutHero() const;
     void layOutPet(int nameOffsetY) const;
