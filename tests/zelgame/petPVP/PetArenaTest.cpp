@@ -244,8 +244,25 @@ TEST_F(PetArena, TheCoolDownTurnsRedAndItsClearingCostsOneUnitPerTwoMinutesBegun
     receiveMainView(12, GameData::get().getServerTime() + 95, 0);
     advance(0.1s);
     EXPECT_EQ(textOf("cdTime"), "01:35");
+    EXPECT_FALSE(widget("btnClearTime").isGrayEnabled());
     click("btnClearTime");
     EXPECT_TRUE(showsText("是否花费1元宝清除冷却时间？"));
+}
+
+TEST_F(PetArena, TheClearButtonGreysWhileNoCoolDownIsLeftAndStillSaysWhy) {
+    open<PetPVPMainView>();
+    receiveMainView(12, GameData::get().getServerTime() + 2, 0);
+    advance(0.1s);
+    EXPECT_FALSE(widget("btnClearTime").isGrayEnabled());
+    advance(3s);
+    EXPECT_EQ(textOf("cdTime"), "00:00");
+    EXPECT_TRUE(widget("btnClearTime").isGrayEnabled()) << "the count ran out";
+    click("btnClearTime");
+    EXPECT_TRUE(showsText("当前没有冷却时间"));
+    EXPECT_FALSE(showsText("是否花费1元宝清除冷却时间？"));
+    receiveMainView(12, GameData::get().getServerTime() + 600, 1);
+    advance(0.1s);
+    EXPECT_FALSE(widget("btnClearTime").isGrayEnabled()) << "a new cool-down";
 }
 
 TEST_F(PetArena, PurchasesStopAtTheFirstRowAboveThePlayersVip) {

@@ -312,6 +312,8 @@ void PetPVPMainView::onUpdate(double) {
     _ui.cdTime->setText(Time::getMSByTime(static_cast<double>(left)));
     const bool isBlocked = (left > 0 && !model.getCanFight()) || left > PetPVPConst::CDTimeLimit;
     _ui.cdTime->setTextColor(isBlocked ? LATE_RED : PLAIN_WHITE);
+    // With nothing to clear the button looks idle; a press still says why.
+    _ui.btnClearTime->setGrayEnabled(left <= 0);
 }
 
 void PetPVPMainView::onBuyTimes() {
