@@ -295,29 +295,62 @@ void flyingShoe(Canvas& c) {
 
 /// A straight sword laid across from its hilt at the lower left to its point at the upper right: a steel blade with
 /// its ridge, a brass guard, a grip wrapped in dark cord and a ring pommel, its red tassel hanging from the ring.
-void jian(Canvas& c) {
+/// What a straight sword is forged of: its blade, the guard and pommel, and the tassel at its hilt.
+struct SwordLook {
+    Color blade;
+    Color fittings;
+    Color tassel;
+};
+
+constexpr SwordLook PLAIN_SWORD{STEEL, BRASS, TASSEL};
+/// 紫霄: a blade of violet steel under silver, with a purple tassel.
+constexpr SwordLook VIOLET_SWORD{rgb(0xa58ad8), rgb(0xd8dce6), rgb(0x7a3ab8)};
+/// 流金: a blade of flowing gold, gilt fittings and an orange tassel.
+constexpr SwordLook GOLDEN_SWORD{rgb(0xf2c44e), rgb(0xd98a1e), rgb(0xf07a1a)};
+/// 赤霞: a blade red as the evening clouds, gilt fittings and a crimson tassel.
+constexpr SwordLook CRIMSON_SWORD{rgb(0xe8584a), rgb(0xe8b84a), rgb(0xb01e2a)};
+
+void drawSword(Canvas& c, const SwordLook& look) {
     constexpr Point POMMEL{-27, 27};
     {
         const Canvas::Scope scope(c);
         c.translate({4, -4}).rotate(PI / 4);
         c.move({0, -58}).line({6, -48}).line({6, 12}).line({-6, 12}).line({-6, -48}).close();
-        lit(c, {-6, -58, 12, 70}, STEEL.light(0.1), 1.8);
-        c.move({0, -52}).line({0, 10}).stroke(STEEL.dark(0.35), 1.4);
+        lit(c, {-6, -58, 12, 70}, look.blade.light(0.1), 1.8);
+        c.move({0, -52}).line({0, 10}).stroke(look.blade.dark(0.35), 1.4);
         c.move({-3.4, -46}).line({-3.4, 8}).stroke(WHITE.alpha(0.6), 1.6);
         c.move({-17, 12}).curve({-8, 9}, {8, 9}, {17, 12}).line({15, 19}).curve({6, 16}, {-6, 16}, {-15, 19}).close();
-        lit(c, {-17, 9, 34, 10}, BRASS, 1.6);
+        lit(c, {-17, 9, 34, 10}, look.fittings, 1.6);
         c.rect({-4.5, 18, 9, 20}, 2);
         lit(c, {-4.5, 18, 9, 20}, LEATHER, 1.4);
         for (double y = 21; y < 37; y += 4) c.move({-4.5, y}).line({4.5, y + 2}).stroke(LEATHER.dark(0.5), 1.2);
         c.circle({0, 43}, 6);
-        lit(c, around({0, 43}, 6), BRASS, 1.6);
+        lit(c, around({0, 43}, 6), look.fittings, 1.6);
         c.circle({0, 43}, 2.4).fill(INK.light(0.1));
     }
     // The tassel hangs as it falls, whichever way the sword lies.
-    c.move(POMMEL + Point{-1, 5}).curve(POMMEL + Point{-3, 10}, POMMEL + Point{-2, 13}).stroke(TASSEL.dark(0.2), 2);
+    c.move(POMMEL + Point{-1, 5})
+        .curve(POMMEL + Point{-3, 10}, POMMEL + Point{-2, 13})
+        .stroke(look.tassel.dark(0.2), 2);
     c.move(POMMEL + Point{-2, 12}).line(POMMEL + Point{-8, 24}).line(POMMEL + Point{4, 24}).close();
-    lit(c, {POMMEL.x - 8, POMMEL.y + 12, 12, 12}, TASSEL, 1.4);
-    c.circle(POMMEL + Point{-2, 12}, 2.6).fill(TASSEL.dark(0.25));
+    lit(c, {POMMEL.x - 8, POMMEL.y + 12, 12, 12}, look.tassel, 1.4);
+    c.circle(POMMEL + Point{-2, 12}, 2.6).fill(look.tassel.dark(0.25));
+}
+
+void jian(Canvas& c) {
+    drawSword(c, PLAIN_SWORD);
+}
+
+void violetJian(Canvas& c) {
+    drawSword(c, VIOLET_SWORD);
+}
+
+void goldenJian(Canvas& c) {
+    drawSword(c, GOLDEN_SWORD);
+}
+
+void crimsonJian(Canvas& c) {
+    drawSword(c, CRIMSON_SWORD);
 }
 
 bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
@@ -330,6 +363,9 @@ bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
         {"bracers", bracers},
         {"gown", gown},
         {"jian", jian},
+        {"jian-violet", violetJian},
+        {"jian-golden", goldenJian},
+        {"jian-crimson", crimsonJian},
         {"robe-redcloud", redCloudRobe},
         {"gown-redcloud", redCloudGown},
         {"gown-flowingcloud", flowingCloudGown},

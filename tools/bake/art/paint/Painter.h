@@ -32,7 +32,8 @@ void paintWorldMap(const Stage& stage);
 /// (a city's gate) or "pagoda". False when the name is none of them.
 bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's pieces of armour or garments, fitted into a box: "helm", "greaves", "robe", "gown",
-/// "warboots", "bracers", "flyshoes" or "jian" (the straight sword); "robe-redcloud" and "gown-redcloud" are the
+/// "warboots", "bracers", "flyshoes" or "jian" (the straight sword of steel; "jian-violet", "jian-golden" and
+/// "jian-crimson" are its finer forgings); "robe-redcloud" and "gown-redcloud" are the
 /// dresses of red clouds, crimson and gold, and "gown-flowingcloud" the lady's dress of flowing clouds, white and jade.
 /// False when the name is none of them.
 bool drawGarment(Canvas& canvas, std::string_view name, Box box);
