@@ -94,6 +94,8 @@ TEST_F(ModeGuides, TheArenasGuideGoesFromTheHallsDailyRowToAFightAndEndsWhenTheA
     advanceUntil([this] { return isOpen<DailyTabView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::PET_FIGHT, 1));
     letKeptWordRiseAway();
+    // The card of the arena's details beside the list keeps its title whole: the bubble stands clear of it.
+    EXPECT_THAT(seenUnderGuideBubble(widget("pbRightPanel")), testing::IsEmpty()) << textOf("labActName");
     inspect<PlayHallView>("arena-guide");
     tapArrow();
     advanceUntil([this] { return isOpen<PetPVPMainView>(); });

@@ -33,7 +33,7 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
             {"font"}, {"fontSize", Number}, {"bold", Flag}, {"color", Color}, {"outline", Number},
             {"outlineColor", Color}, {"shadow", Pair}, {"shadowColor", Color}, {"wrap", Flag},
             {"lineSpacing", Number}, {"letterSpacing", Number}, {"icon"}, {"iconSize", Pair}, {"greyedColor", Color},
-            {"balanced", Flag}}},
+            {"balanced", Flag}, {"heading", Flag}}},
         {"BitmapLabel", "TextWidget", "BitmapLabel", {{"font"}, {"letterSpacing", Number}}},
         {"Picturebox", "Widget", "Picturebox", {{"picture"}, {"fit", Choice, "stretch|contain|cover"}}},
         {"StatePicture", "Picturebox", "StatePicture", {{"pictures"}, {"firstState", Integer}, {"state", Integer}}},

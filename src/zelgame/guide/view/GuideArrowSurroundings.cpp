@@ -65,9 +65,11 @@ bool encloses(const engine::Rect& outer, const engine::Rect& inner) {
     return !inner.isEmpty() && outer.intersection(inner) == inner;
 }
 
-/// A window's title is of its chrome, as its close button is.
+/// A window's title is of its chrome, as its close button is; a panel's own title, such as the name over a card of
+/// details, is read first as well.
 float weightOfText(zel::Label& label) {
-    return label.getAttributes().flag("chrome") ? TITLE_WEIGHT : TEXT_WEIGHT;
+    const auto& attributes = label.getAttributes();
+    return attributes.flag("chrome") || attributes.flag("heading") ? TITLE_WEIGHT : TEXT_WEIGHT;
 }
 
 bool drawsItself(zel::Widget& widget) {
