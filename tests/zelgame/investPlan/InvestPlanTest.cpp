@@ -141,21 +141,22 @@ TEST_F(InvestPlan, TheSaleTimeFollowsTheLatestEndTimeAndHidesOnceItRunsOut) {
     EXPECT_FALSE(isVisible("img6"));
 }
 
-TEST_F(InvestPlan, ThePlanPageClosesTheWelfareWindowWithItsOwnButtonInPlaceOfTheFrames) {
+TEST_F(InvestPlan, ThePlanPageIsClosedByTheFramesButtonWhereEveryLargeWindowHasIt) {
     receive(SC_INVEST_DATA{.status = 0, .invest_plan_end_time = now() + 2 * Time::DAY});
     receive(SC_HUNDRED_AWARD{.award_state = 0, .end_time = now() + 7 * Time::DAY});
     advance(16s);  // the gift's board has come and gone
     WelfareController::get().openEnter(WelfareDefine::InvestPlan);
     advance(100ms);
     ASSERT_TRUE(isOpen<InvestPlanView>());
-    EXPECT_FALSE(isVisible("btn_close"));
+    EXPECT_FALSE(isVisible("wt1/btnClose")) << "the page's own button stands apart from the frame's corner";
+    EXPECT_TRUE(isVisible("btn_close"));
     click("tab2");
     advance(100ms);
     ASSERT_TRUE(isOpen<HundredView>());
     EXPECT_TRUE(isVisible("btn_close")) << "the gift page has no close button of its own";
     click("tab1");
     advance(100ms);
-    click("btnClose");
+    click("btn_close");
     step();
     EXPECT_FALSE(isOpen<WelfareView>());
 }

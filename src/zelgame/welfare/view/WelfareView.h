@@ -16,4 +16,8 @@ private:
     TabList getTabList() override;
     std::string getViewTitle() override;
     void addAllGlobalEventHandler() override;
+    /// The frame's close button stands where every large window has it; a page's own is hidden and pressed through it.
+    void setPageVisible(int /*position*/, bool isShown) override {
+        if (isShown) adoptPageCloseButton();
+    }
 };

@@ -18,11 +18,10 @@ namespace WelfareDefine {
 TabList offeredPages() {
     TabList pages;
     if (InvestPlanController::getModel().isOpenInvestPlan()) {
-        pages.push_back({.id = InvestPlan,
-                         .pageName = "InvestPlanView",
-                         .tabName = lang(text::InvestPlanTab),
-                         .showRedDot = [] { return InvestPlanController::get().showRedDot(); },
-                         .hideCloseBtn = true});
+        pages.push_back(
+            {.id = InvestPlan, .pageName = "InvestPlanView", .tabName = lang(text::InvestPlanTab), .showRedDot = [] {
+                 return InvestPlanController::get().showRedDot();
+             }});
     }
     if (HundredController::getModel().isOnSale()) {
         pages.push_back({.id = Hundred, .pageName = "HundredView", .tabName = lang(text::HundredTab)});
