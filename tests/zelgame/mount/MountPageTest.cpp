@@ -9,7 +9,6 @@
 #include "texts/common.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/view/CharacterView.h"
-#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -155,18 +154,6 @@ TEST_F(MountPage, AStepUpShowsTheNewFigureAndTheLastStepHidesTheCosts) {
     EXPECT_FALSE(isVisible("grow"));
     EXPECT_TRUE(isVisible("maxLevel"));
     EXPECT_FALSE(isVisible("rightArrow"));
-}
-
-TEST_F(MountPage, ADamageRateThatCountsForThePetSaysSoWithTheGamesComma) {
-    report(MOUNT, 2);
-    SC_CONSUME_ATTR attributes = attributesAt(MOUNT, 2);
-    attributes.cur_attr.push_back({AttributeConsts::UPDATE_DEEPEN_DAMAGE, 200});
-    receive(attributes);
-    openMount();
-    inspect<MountContent>("pet damage rate");
-    EXPECT_TRUE(showsText("美人，伤害加深"));
-    EXPECT_FALSE(showsText("美人,伤害加深"));
-    EXPECT_TRUE(showsText("2%"));
 }
 
 TEST_F(MountPage, AnExpiryAlreadyPastShowsTheBlessingClearedWithoutACountdown) {

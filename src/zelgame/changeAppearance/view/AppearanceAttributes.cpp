@@ -17,7 +17,6 @@
 #include "zelgame/common/StepUpResult.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/mount/MountController.h"
-#include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/mount/model/vo/mountVo.h"
 
 namespace {
@@ -132,13 +131,14 @@ void AppearanceAttributes::updateStepAttr(int index) {
         fight = step->combatnum;
     }
     ui.wtFight.fight->setText(fight);
-    const bool countsForPet = kind != Kind::TYPE_SB;
+    const std::string prefix = kind == Kind::TYPE_SB ? "" : lang(text::WordPet);
     for (const auto& [type, value] : attributes) {
         const bool isPercent = Define::isPercentKind(type);
         const auto fill = [&](const auto& line) {
-            // A weapon's percentage has no prefix, and then no comma before its name either.
+            // A weapon's percentage has no prefix, and then no comma before its name either. The comma is the
+            // full-width one that the game's texts use.
             const std::string name = AttributeConsts::getAttrDes(type);
-            line.attrName->setText(isPercent && countsForPet ? MountDefine::forPet(name) : name);
+            line.attrName->setText(isPercent && !prefix.empty() ? fmt::format("{}，{}", prefix, name) : name);
             line.attrValue->setText(valueText(type, value));
             line.nextAttValue->setText("");
             line.attrArrow->setVisible(false);

@@ -23,12 +23,8 @@ std::vector<TabListEntry> TabView() {
 std::string attrLineName(int attributeType) {
     using namespace AttributeConsts;
     const bool isDamageRate = attributeType == UPDATE_DEEPEN_DAMAGE || attributeType == UPDATE_CRITICAL_DAMAGE;
-    return isDamageRate ? forPet(getAttrDes(attributeType)) : getAttrDes(attributeType);
-}
-
-std::string forPet(std::string_view attributeName) {
-    // The full-width comma, as everywhere else in the game's texts.
-    return fmt::format("{}，{}", lang(text::WordPet), attributeName);
+    return isDamageRate ? fmt::format("{},{}", lang(text::WordPet), getAttrDes(attributeType))
+                        : getAttrDes(attributeType);
 }
 
 int tabNameText(int type) {

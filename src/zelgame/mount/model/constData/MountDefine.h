@@ -3,7 +3,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/base/Ptr.h"
@@ -69,8 +68,6 @@ inline constexpr std::array MountMaterial{2010001, 2010002, 2010003, 2020001, 20
 constexpr std::size_t PERCENT_ATTR_LINE = 3;
 /// The name of an attribute line: the two damage rates, which count for the pet, say so.
 std::string attrLineName(int attributeType);
-/// An attribute's name marked as counting for the pet: "美人，" before it.
-std::string forPet(std::string_view attributeName);
 
 /// The models of the mounts that hover: they keep their standing animation while their rider moves.
 inline constexpr std::array FlyMountList{1422};
