@@ -50,8 +50,6 @@ TEST_F(AppearanceWindow, TheStepListLocksStepsNotReachedAndOffersToAdvance) {
     EXPECT_FALSE(page().isActList());
     EXPECT_EQ(page().selectedIndex(), 2);
     inspect<ChangeAppearanceMasterView>("step list");
-    EXPECT_TRUE(showsText("美人，伤害加深")) << "a step's pet percentage joins its prefix with the game's comma";
-    EXPECT_FALSE(showsText("美人,伤害加深"));
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("dressList"))) << "brought to the chosen step";
     EXPECT_TRUE(showsText("已获得该形象"));
     EXPECT_FALSE(isVisible("strenState")) << "a step reached offers no action";

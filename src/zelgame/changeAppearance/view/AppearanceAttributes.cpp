@@ -135,10 +135,9 @@ void AppearanceAttributes::updateStepAttr(int index) {
     for (const auto& [type, value] : attributes) {
         const bool isPercent = Define::isPercentKind(type);
         const auto fill = [&](const auto& line) {
-            // A weapon's percentage has no prefix, and then no comma before its name either. The comma is the
-            // full-width one that the game's texts use.
+            // A weapon's percentage has no prefix, and then no comma before its name either.
             const std::string name = AttributeConsts::getAttrDes(type);
-            line.attrName->setText(isPercent && !prefix.empty() ? fmt::format("{}，{}", prefix, name) : name);
+            line.attrName->setText(isPercent && !prefix.empty() ? fmt::format("{},{}", prefix, name) : name);
             line.attrValue->setText(valueText(type, value));
             line.nextAttValue->setText("");
             line.attrArrow->setVisible(false);
