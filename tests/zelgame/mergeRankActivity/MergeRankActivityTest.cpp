@@ -5,6 +5,7 @@
 
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
+#include "platform/ui/Checkbox.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/MergeRankActivityProtocol.h"
 #include "schema/merge_rank_activity_cfg.h"
@@ -16,6 +17,7 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/guide/view/GuideArrowSurroundings.h"
 #include "zelgame/mergeRankActivity/MergeRankActivityController.h"
 #include "zelgame/mergeRankActivity/model/MergeRankActivityModel.h"
 #include "zelgame/mergeRankActivity/model/constData/MergeRankActivityDefine.h"
@@ -315,6 +317,32 @@ TEST_F(MergeRankActivity, TheRankListShowsNoRowsOfAnotherTypeWhileTheChosenTypes
     MergeRankActivityController::get().openMergeRankActivityRankListView(7);
     step();
     EXPECT_FALSE(showsText("乙")) << "the last opening's rows";
+}
+
+TEST_F(MergeRankActivity, AnEndedTypesMarkLeavesItsTabsCaptionClearInBothWindows) {
+    mergedOn(2);
+    // A type is ended once the hour for its last claims after its end has passed.
+    offer({{.type = 7, .start_time = now() - 3 * Time::DAY, .end_time = now() - 2 * HOUR},
+           {.type = 8, .start_time = now() - 3 * Time::DAY, .end_time = now() - 2 * HOUR}});
+    const auto markClearOfCaption = [&](const char* window) {
+        for (const char* path : {"lvTabs/0", "lvTabs/1"}) {
+            auto& tab = widget<zel::Checkbox>(path);
+            auto& mark = *tab.getChild("imgEnded");
+            ASSERT_TRUE(mark.isVisible()) << window << " " << path;
+            const engine::Rect caption = GuideArrowSurroundings::textBoxOf(tab);
+            EXPECT_TRUE(mark.getDerivedRect().intersection(caption).isEmpty())
+                << window << ": the ended mark over " << tab.getText();
+        }
+    };
+    MergeRankActivityController::get().openMergeRankActivityRankListView(7);
+    step();
+    markClearOfCaption("rank list");
+    close<MergeRankActivityRankListView>();
+    MergeRankActivityController::get().openMergeRankActivityMainView(7);
+    step();
+    receive(panel(7, AwardClaimed));
+    step();
+    markClearOfCaption("main window");
 }
 
 }  // namespace
