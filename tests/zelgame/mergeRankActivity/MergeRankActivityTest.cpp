@@ -337,12 +337,14 @@ TEST_F(MergeRankActivity, AnEndedTypesMarkLeavesItsTabsCaptionClearInBothWindows
     MergeRankActivityController::get().openMergeRankActivityRankListView(7);
     step();
     markClearOfCaption("rank list");
+    inspect<MergeRankActivityRankListView>("both ended");
     close<MergeRankActivityRankListView>();
     MergeRankActivityController::get().openMergeRankActivityMainView(7);
     step();
     receive(panel(7, AwardClaimed));
     step();
     markClearOfCaption("main window");
+    inspect<MergeRankActivityMainView>("both ended");
 }
 
 }  // namespace
