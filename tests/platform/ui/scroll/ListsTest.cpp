@@ -13,6 +13,13 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Where a list's scroll bar is drawn on the screen.
+Rect barOnScreen(ListView& list) {
+    const Rect view = list.getDerivedRect();
+    const Rect bar = list.getScrollBarFrame();
+    return {view.x + bar.x, view.y + bar.y, bar.width, bar.height};
+}
+
 class ListsTest : public WidgetTest {
 protected:
     /// Comes to rest before it lets go, so nothing glides on.
@@ -360,8 +367,7 @@ TEST_F(ListsTest, AShownBarRunsBesideItsRowsAndRowsClearOfItStayWhereTheyStand) 
         ASSERT_GT(list->getScrollLimit(), 0);
         ASSERT_TRUE(list->showsScrollBar());
         const Rect view = list->getDerivedRect();
-        const Rect bar = list->getScrollBarFrame();
-        const Rect drawn(view.x + bar.x, view.y + bar.y, bar.width, bar.height);
+        const Rect drawn = barOnScreen(*list);
         for (const auto& row : list->getInnerContainer()->getWidgets()) {
             EXPECT_FALSE(row->getDerivedRect().intersects(drawn)) << "over " << row->getPath();
         }
@@ -419,8 +425,7 @@ TEST_F(ListsTest, StretchingColumnsStayInLineWithTheirHeadBesideTheBar) {
     ASSERT_GT(list->getScrollLimit(), 0);
     ASSERT_TRUE(list->showsScrollBar());
     const Rect view = list->getDerivedRect();
-    const Rect bar = list->getScrollBarFrame();
-    const Rect drawn(view.x + bar.x, view.y + bar.y, bar.width, bar.height);
+    const Rect drawn = barOnScreen(*list);
     for (int index = 0; index < list->getItemCount(); ++index) {
         const auto row = list->getItem(index);
         EXPECT_FALSE(row->getDerivedRect().intersects(drawn)) << "over row " << index;
