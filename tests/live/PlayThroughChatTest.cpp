@@ -80,18 +80,6 @@ Ptr<zel::RichLabel> shownLine(const BaseView& chat, const std::string& part) {
     return found;
 }
 
-// The software rasteriser's read-back leaks under the leak checker: there the pixels are left to the text tests.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELMIRA_CHAT_PIXELS_UNREAD
-#endif
-#endif
-#if defined(VELMIRA_CHAT_PIXELS_UNREAD)
-constexpr bool READS_PIXELS = false;
-#else
-constexpr bool READS_PIXELS = true;
-#endif
-
 /// Pixels of a clear blue where the widget draws, which no text colour of the game's is: a blue heart's.
 long bluePixelsOf(zel::Widget& widget) {
     engine::Director& director = game().director();
@@ -219,7 +207,7 @@ TEST_F(PlayThroughChat, AnEmojiShowsInItsOwnColoursInTheInputAndInTheLinesOfBoth
 
     openWorldChat();
     type("inputTxt", "我的心💙");
-    if (READS_PIXELS) {
+    if (PictureLook::READS_PIXELS) {
         EXPECT_GT(bluePixelsOf(widget<zel::Widget>("inputTxt")), 100) << "the input shows the emoji";
     }
     click("btnSend");
@@ -232,7 +220,7 @@ TEST_F(PlayThroughChat, AnEmojiShowsInItsOwnColoursInTheInputAndInTheLinesOfBoth
     for (const auto* part : {"我的心", "他的心"}) {
         const auto line = shownLine(*game().ui().getOpenedUI("SocialityView"), part);
         ASSERT_TRUE(line) << part;
-        if (READS_PIXELS) {
+        if (PictureLook::READS_PIXELS) {
             EXPECT_GT(bluePixelsOf(*line), 100) << part << "'s line shows the emoji";
         }
     }

@@ -101,6 +101,7 @@ TEST_F(ShopPlay, PotionsAndAChainAreBoughtForGoldAndFameFallsShort) {
 // the small and the large experience pills and the pill of rebirth were one red pill in one white dish, told apart
 // only by the small sign in a corner.
 TEST_F(ShopPlay, NoTwoGoodsOnAShelfLookAlike) {
+    if (!PictureLook::READS_PIXELS) GTEST_SKIP() << "the frame is left unread under the leak checker";
     constexpr double ALIKE = 0.5;
     constexpr std::size_t SHELF = 8;
     ShopController::get().openEnter(ViewTab::BindGold);

@@ -14,6 +14,19 @@ class Widget;
 
 namespace PictureLook {
 
+// The software rasteriser's read-back leaks under the leak checker: there the whole-client tests leave the frame
+// unread, and their pixels to the tests of the windows.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMIRA_PIXELS_UNREAD
+#endif
+#endif
+#if defined(VELMIRA_PIXELS_UNREAD)
+inline constexpr bool READS_PIXELS = false;
+#else
+inline constexpr bool READS_PIXELS = true;
+#endif
+
 /// The pixels of the screen's picture that an area in design units, from the screen's bottom left, covers.
 engine::PixelRect pixelsOf(engine::Rect area, const engine::Image& screen);
 
