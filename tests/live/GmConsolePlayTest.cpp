@@ -2,11 +2,14 @@
 // the HUD's button; and a character whose record names him no game master gets no command and runs none.
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/loop/Director.h"
 #include "protocol/SysProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/gm/GmController.h"
 #include "zelgame/gm/model/GmModel.h"
 #include "zelgame/gm/view/GmView.h"
+#include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 
@@ -48,6 +51,28 @@ TEST_F(GmConsolePlay, ACommandPickedFromItsGroupIsSentAsChangedAndOnlyAGameMaste
     advance(2s);
     EXPECT_FALSE(hasCommands());
     EXPECT_FALSE(isVisible("btnGm"));
+}
+
+// A companion that a command gives is shown on its card, which takes the screen from the console as from the HUD; the
+// console comes back once the companion is kept, with the answer and the box that took the command.
+TEST_F(GmConsolePlay, ACompanionsCardThatACommandGivesComesOverTheConsoleWhichComesBackAfterIt) {
+    advanceUntil(hasCommands);
+    click("btnGm");
+    advanceUntil([this] { return isOpen<GmView>(); });
+    type("tbText", "pet 103");
+    press(engine::Key::Enter);
+    advanceUntil([] {
+        const auto card = game().ui().findView<PetObtainedSmallView>();
+        return card && card->isSettled();
+    });
+    EXPECT_FALSE(isVisible("tbText")) << "the console over the card";
+    EXPECT_TRUE(isVisible("btnGet") || isVisible("btnNoAdvise") || isVisible("btnAdvise"));
+    inspect<PetObtainedSmallView>("given-at-the-gm-console");
+    keepNewPet();
+    advance(1s);
+    ASSERT_TRUE(isVisible("tbText"));
+    EXPECT_EQ(textOf("labAnswer"), "指令已执行");
+    EXPECT_TRUE(game().director().input().isTextInputActive()) << "the box takes the next command";
 }
 
 // A command that finds nothing to do says why, and never that it was carried out.

@@ -17,6 +17,7 @@ void GmController::openEnter() {
 
 void GmController::backLogin() {
     getModel().updateGmList({});
+    getModel().lastAnswer.clear();
 }
 
 void GmController::reqGmList() {
@@ -26,4 +27,9 @@ void GmController::reqGmList() {
 void GmController::onSCGmList(const std::vector<GmCommandEntry>& list) {
     getModel().updateGmList(list);
     fireGlobalEvent(Event::GmCommandUpdate{});
+}
+
+void GmController::onGmAnswer(const std::string& reply) {
+    getModel().lastAnswer = reply;
+    fireGlobalEvent(Event::GmCommandAnswered{});
 }

@@ -1,6 +1,7 @@
 // The controller of the GM console, in which a game master types commands for the server.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/mvc/BaseController.h"
@@ -11,6 +12,8 @@ struct GmCommandEntry;
 namespace Event {
 /// The server's list of commands has arrived.
 struct GmCommandUpdate {};
+/// The server has answered a command.
+struct GmCommandAnswered {};
 }  // namespace Event
 
 class GmController : public Controller<GmController, GmModel> {
@@ -20,6 +23,7 @@ public:
     void backLogin() override;
     void reqGmList();
     void onSCGmList(const std::vector<GmCommandEntry>& list);
+    void onGmAnswer(const std::string& reply);
 
 private:
     void addAllGlobalEventHandler() override;

@@ -254,6 +254,7 @@ void MainController::requestGM(const std::string& command) {
 void MainController::onSCGmCommand(const SC_GM_COMMAND& packet) {
     SocialityController::get().simulationSendMsg(ChannelType::WORLD, packet.reply,
                                                  SocialityDefine::SHOW_IN_SYSTEM_CHANNEL);
+    GmController::get().onGmAnswer(packet.reply);
 }
 
 void MainController::onSCGmList(const SC_GM_LIST& packet) {

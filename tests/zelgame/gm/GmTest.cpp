@@ -1,5 +1,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
+#include "platform/ui/scroll/ListView.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "support/InGame.h"
 #include "zelgame/gm/GmController.h"
 #include "zelgame/gm/model/GmModel.h"
@@ -7,6 +9,8 @@
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/constData/SocialityDefine.h"
 #include "zelgame/sociality/view/SocialityView.h"
 
 using namespace std::chrono_literals;
@@ -86,6 +90,31 @@ TEST_F(InGame, TheGmConsoleLeavesTheChatLineOfItsAnswerInSight) {
     click("conMsg");
     advance(0.6s);
     EXPECT_TRUE(isOpen<SocialityView>()) << "nothing of the console lies over the strip";
+}
+
+// While the field's gains come as system lines of the strip, faster than it holds them, the answer to what was typed
+// stays in the console until the next command.
+TEST_F(InGame, TheGmConsoleKeepsItsAnswerWhileNewerLinesPushItOutOfTheStrip) {
+    advance(2s);  // after the entry's welcome line
+    open<GmView>();
+    type("tbText", "gold 1000");
+    click("btnSubmit");
+    receive(SC_GM_COMMAND{.reply = "指令已执行"});
+    for (int gain = 1; gain <= 6; ++gain) {
+        SocialityController::get().simulationSendMsg(ChannelType::SYSTEM, "您获得了强化石*" + std::to_string(gain),
+                                                     SocialityDefine::SHOW_IN_SYSTEM_CHANNEL);
+    }
+    advance(2s);
+    const auto& strip = widget<zel::ListView>("message");
+    ASSERT_EQ(strip.getItem(strip.getItemCount() - 1).as<zel::RichLabel>()->getPlainText(), "[系统]您获得了强化石*6");
+    EXPECT_EQ(textOf("labAnswer"), "指令已执行");
+    inspect<GmView>("answered");
+
+    type("tbText", "warstart");
+    click("btnSubmit");
+    EXPECT_EQ(textOf("labAnswer"), "") << "no earlier answer stands for the new command's";
+    receive(SC_GM_COMMAND{.reply = "没有正在进行的冲榜"});
+    EXPECT_EQ(textOf("labAnswer"), "没有正在进行的冲榜");
 }
 
 TEST_F(InGame, ANoticeThatOpensOverTheGmConsoleTakesNoneOfItsTaps) {

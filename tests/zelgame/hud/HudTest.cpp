@@ -317,6 +317,27 @@ TEST_F(HudInField, TheStripShowsNoLineCutAcrossAtItsTop) {
     }
 }
 
+// A line whose start has left the strip's top leaves with it: its last words alone would read as a line of their own.
+TEST_F(HudInField, TheStripShowsNoTailOfALineWhoseStartIsOutOfSight) {
+    advance(2s);  // the entry's welcome line, which takes two
+    for (const char* words : {"落霞原的首领刷新了", "速来", "好😀😀"}) {
+        say("青衫客", words);
+        step();
+    }
+    auto& list = widget<zel::ListView>("message");
+    list.updateLayout();
+    const engine::Rect view = list.getDerivedRect();
+    const auto welcome = list.getItem(0);
+    ASSERT_GT(welcome->getDerivedRect().top(), view.top() + 1) << "the welcome line starts above the strip";
+    ASSERT_LT(welcome->getDerivedRect().y, view.top() - 1) << "and ends in it";
+    EXPECT_EQ(PictureLook::pixelsDrawnInPlace(game().director(), *welcome, welcome->getDerivedRect().intersection(view)),
+              0);
+    for (int index = 1; index < list.getItemCount(); ++index) {
+        EXPECT_GT(PictureLook::pixelsDrawnInPlace(game().director(), *list.getItem(index), view), 0) << index;
+    }
+    inspect<HudView>("the chat folded, no tail of a line above it");
+}
+
 TEST_F(HudInField, TheExperienceBarStartsAgainAfterALevelUp) {
     MainPlayData& self = MainPlayData::get();
     ++self.level;

@@ -27,15 +27,19 @@ constexpr float QUARTER_TURN = 90;
 /// A part that reaches past the top of the view by no more than this is not cut by it.
 constexpr float TOP_TOLERANCE = 1;
 
-/// The part of the view's bounds below the lines that its top cuts across, and below any part that crosses the edge
-/// under those, down to the first edge that cuts none; up is towards the top.
+/// The part of the view's bounds below the rows that start above its top, and below any line or part that crosses the
+/// edge under those, down to the first edge that cuts none; up is towards the top. A row that reaches the view's foot,
+/// taller than the view, keeps those of its lines that show whole.
 Rect belowLinesCutAtTheTop(Widget& container, Rect bounds) {
+    float top = bounds.top();
     std::vector<WholePart> parts;
     for (const auto& item : container.getWidgets()) {
-        if (item->isVisible())
-            item->addWholeParts(parts, container.getNodeToParentTransform() * item->getNodeToParentTransform());
+        if (!item->isVisible()) continue;
+        item->addWholeParts(parts, container.getNodeToParentTransform() * item->getNodeToParentTransform());
+        const Rect row = container.getNodeToParentTransform().apply(item->getBoundingBox());
+        const bool startsAbove = row.top() > top + TOP_TOLERANCE && row.y < top - TOP_TOLERANCE;
+        if (startsAbove && row.y > bounds.y + TOP_TOLERANCE) top = row.y;
     }
-    float top = bounds.top();
     const auto isCut = [&top](const WholePart& part) {
         return part.frame.y < top - TOP_TOLERANCE && part.frame.top() > top + TOP_TOLERANCE;
     };
@@ -109,7 +113,8 @@ Rect ScrollView::getScrollBarFrame() const {
 
 void ScrollView::drawTree(engine::Renderer& renderer, const engine::DrawState& own,
                           const engine::DrawState& forChildren) {
-    // With `wholeTop`, a view held at its foot, as the newest lines of a chat are, shows no line cut across at its top.
+    // With `wholeTop`, a view held at its foot, as the newest lines of a chat are, shows no line cut across at its top,
+    // nor the last lines of a row whose first lies above it.
     const bool leavesOutCutLines = isVertical() && getAttributes().flag("wholeTop");
     if (leavesOutCutLines) renderer.pushClip(own.transform.apply(belowLinesCutAtTheTop(*_container, getLocalBounds())));
     Widget::drawTree(renderer, own, forChildren);

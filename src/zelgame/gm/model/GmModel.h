@@ -15,4 +15,6 @@ public:
     std::map<std::string, std::vector<GmCommandEntry>> commands;
     /// The modules in the order of their first command.
     std::vector<std::string> commandIndex2Key;
+    /// The server's answer to the last command, in its own markup, kept where no other line of the chat pushes it out.
+    std::string lastAnswer;
 };

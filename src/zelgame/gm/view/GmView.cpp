@@ -1,5 +1,7 @@
 #include "zelgame/gm/view/GmView.h"
 
+#include <utility>
+
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "texts/gm.h"
@@ -15,7 +17,22 @@ void GmView::bindAllEvents() {
     bindEvent(_ui.btn_close, &GmView::onClose);
 }
 
+namespace {
+
+/// As the HUD fades.
+constexpr double STEP_ASIDE_SECONDS = 0.5;
+
+}  // namespace
+
+void GmView::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::GmCommandAnswered>(&GmView::showAnswer);
+    addGlobalEventHandler(&GmView::onUIShow);
+    addGlobalEventHandler(&GmView::onUIHide);
+}
+
 void GmView::active() {
+    _screenTakers.clear();
+    showAnswer();
     const std::vector<std::string>& modules = GmController::getModel().commandIndex2Key;
     _ui.lvTab->clearItems();
     for (int position = 1; const std::string& module : modules) {
@@ -53,6 +70,28 @@ void GmView::onSubmitted(const zel::TextEvent&) {
 }
 
 void GmView::onSubmitClicked() {
+    // No answer of an earlier command stands for this one's.
+    _ui.labAnswer->setText("");
     MainController::get().requestGM(_ui.tbText->getText());
     TipController::get().showMsgOnNode(lang(text::GmCommandSent));
+}
+
+void GmView::showAnswer() {
+    _ui.labAnswer->setText(GmController::getModel().lastAnswer);
+}
+
+// The console stands over the play as the HUD does: a window that takes the screen from the HUD (a companion's card
+// that a command has given, the bag) takes it from the console too, and the console comes back with the HUD, its
+// command kept.
+void GmView::onUIShow(const Event::UIShow& event) {
+    if (event.view.get() == this || !event.view->getUIDefine().hideHud) return;
+    if (!_screenTakers.insert(event.view->getName()).second || _screenTakers.size() > 1) return;
+    _hadFocus = _ui.tbText->hasFocus();
+    fadeOut(STEP_ASIDE_SECONDS);
+}
+
+void GmView::onUIHide(const Event::UIHide& event) {
+    if (_screenTakers.erase(event.view->getName()) == 0 || !_screenTakers.empty()) return;
+    fadeIn(STEP_ASIDE_SECONDS);
+    if (std::exchange(_hadFocus, false)) _ui.tbText->focus();
 }

@@ -1,9 +1,11 @@
 // The GM console: the server's commands as examples to pick, and a line to type and send.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/CoreEvents.h"
 #include "core/mvc/BaseView.h"
 #include "layout/Gm.h"
 #include "protocol/SysProtocol.h"
@@ -16,6 +18,10 @@ public:
 
 private:
     void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+    void onUIShow(const Event::UIShow& event);
+    void onUIHide(const Event::UIHide& event);
+    void showAnswer();
     void loadGmCommands(const std::string& module);
     void onTabClicked(const std::string& module) { loadGmCommands(module); }
     void onItemAdd(const zel::ItemEvent& event);
@@ -26,4 +32,8 @@ private:
 
     /// A copy, since a new list may arrive while the window is open.
     std::vector<GmCommandEntry> _cmdList;
+    /// The windows that have taken the screen from the HUD since the console opened, by name.
+    std::set<std::string> _screenTakers;
+    /// Whether the box took keys when the console stepped aside.
+    bool _hadFocus = false;
 };
