@@ -1,7 +1,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
-#include "platform/ui/scroll/ListView.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "platform/ui/scroll/ListView.h"
 #include "support/InGame.h"
 #include "zelgame/gm/GmController.h"
 #include "zelgame/gm/model/GmModel.h"

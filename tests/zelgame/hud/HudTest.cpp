@@ -330,8 +330,8 @@ TEST_F(HudInField, TheStripShowsNoTailOfALineWhoseStartIsOutOfSight) {
     const auto welcome = list.getItem(0);
     ASSERT_GT(welcome->getDerivedRect().top(), view.top() + 1) << "the welcome line starts above the strip";
     ASSERT_LT(welcome->getDerivedRect().y, view.top() - 1) << "and ends in it";
-    EXPECT_EQ(PictureLook::pixelsDrawnInPlace(game().director(), *welcome, welcome->getDerivedRect().intersection(view)),
-              0);
+    EXPECT_EQ(
+        PictureLook::pixelsDrawnInPlace(game().director(), *welcome, welcome->getDerivedRect().intersection(view)), 0);
     for (int index = 1; index < list.getItemCount(); ++index) {
         EXPECT_GT(PictureLook::pixelsDrawnInPlace(game().director(), *list.getItem(index), view), 0) << index;
     }
