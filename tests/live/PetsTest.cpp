@@ -139,6 +139,19 @@ TEST_F(Companions, APetCardGivesAPetThatTheNextEntryListsAgain) {
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getType(), HERBALIST);
 }
 
+// The goddess defence's keepsake is the card of her own guardian: it gives 灵鸾, in her own figure, not another kind.
+TEST_F(Companions, TheGoddesssKeepsakeGivesHerGuardianInHerOwnFigure) {
+    constexpr int KEEPSAKE = 19090001, GUARDIAN = 121, HER_DRESS = 4229;
+    gm(fmt::format("item {} 1", KEEPSAKE));
+    sendNetMsg(CS_USE_BY_TID{KEEPSAKE, 1});
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+    const auto guardian = PetModel::get().getPetInfoByIndex(1);
+    EXPECT_EQ(guardian->getType(), GUARDIAN);
+    EXPECT_EQ(guardian->getName(), "灵鸾");
+    EXPECT_EQ(guardian->getDress(), HER_DRESS);
+    EXPECT_EQ(server.topic<dev::Bag>().count(session(), KEEPSAKE), 0);
+}
+
 TEST_F(Companions, CardsAreTornDownIntoWhatThePreviewPromised) {
     constexpr int BOOK = 2050001;
     gm("level 30");  // the tear-down opens at 25

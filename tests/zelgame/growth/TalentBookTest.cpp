@@ -37,7 +37,8 @@ TEST_F(TalentBook, ACollectedTalentIsActivatedAndThenRaisedWithItsItems) {
     EXPECT_EQ(lastSent<CS_ACTIVE_GIFT>().gift_id, BEST_TALENT);
     receive(SC_PIC_GIFT_UPDATE{BEST_PET, {BEST_TALENT, 1, 1}});
     receive(SC_ACTIVE_GIFT{BEST_PET, BEST_TALENT});
-    EXPECT_EQ(textOf("pagedLayout5/labCount"), "1/8") << "the red bond, exchange and god pets have talents too";
+    EXPECT_EQ(textOf("pagedLayout5/labCount"), "1/9")
+        << "the red bond, exchange and god pets and the goddess's guardian have talents too";
 
     click("btnLvUp");
     advance(3s);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/ui/UIUtil.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/rich/RichLabel.h"
@@ -107,6 +108,18 @@ TEST_F(PetManualGivenElsewhere, AtFullProgressItsCardShowsItsWayAndNoFetch) {
     openAt(GIVEN_ELSEWHERE);
     EXPECT_EQ(widget<zel::StateContainer>(onCard(GIVEN_ELSEWHERE, "scState")).getState(), 4);
     EXPECT_EQ(textOf(onCard(GIVEN_ELSEWHERE, "labProgress")), "100%");
+}
+
+// The goddess's own guardian stands among the companions that play wins, in her own figure, and her card's way leads
+// to the defence whose twelfth wave brings her home.
+TEST_F(PetManual, TheGoddesssGuardianStandsInThePlayTabAndHerWayIsTheDefence) {
+    constexpr int GUARDIAN = 121, GODDESS_FIGURE = 71229, PLAY_TAB = 4;
+    MainPlayData::get().level = 45;
+    openAt(GUARDIAN);
+    inspect<PetManualMasterView>("play");
+    EXPECT_EQ(PetController::getModel().getPetData(GUARDIAN)->getManualTabType(), PLAY_TAB);
+    EXPECT_EQ(textOf(onCard(GUARDIAN, "btnWayToGet")), "守护女神");
+    EXPECT_TRUE(UIUtil::findEffect(&widget(onCard(GUARDIAN, "wtPetMod")), GODDESS_FIGURE));
 }
 
 TEST_F(PetManual, OpeningAtAKindShowsItsPageAndTheArrowsFollowThePage) {
