@@ -305,20 +305,21 @@ bool gilt(std::uint32_t pixel) {
     return alpha > 200 && red > 200 && green > 140 && green < 225 && blue < 130;
 }
 
-// The long swords rise in quality one after another, and each finer one is forged of its own metal: the orange sword
-// of flowing gold has a golden blade, not the plain grey steel of the swords below it.
+// The long swords rise in quality one after another, and each is forged of its own metal, the crude and the fine ones
+// below too, which the plate of their cell alone told apart: the orange sword of flowing gold has a golden blade, not
+// the plain grey steel of the swords below it.
 TEST(ItemLooks, EachFinerLongSwordIsForgedOfItsOwnMetal) {
     constexpr int LONG_SWORD_TYPE = 26, SWORD_SUBTYPE = 1, GOLDEN_SWORD = 26010005, PLAIN_SWORD = 26010002;
     const auto recipes = allRecipes();
     std::map<std::vector<std::string>, std::string> drawnFor;
     for (const auto& item : rowsOf("item_data.json")) {
         if (item.value("type", 0) != LONG_SWORD_TYPE || item.value("subtype", 0) != SWORD_SUBTYPE) continue;
-        if (item.value("defaultcolor", 0) < 3 || item.value("icon", 0) != item.at("id")) continue;
+        if (item.value("icon", 0) != item.at("id")) continue;
         const std::string name = item.at("name");
         const auto [other, fresh] = drawnFor.emplace(itemIconSigns(recipes, item.at("icon")), name);
         EXPECT_TRUE(fresh) << name << " is drawn as " << other->second << " is";
     }
-    EXPECT_GE(drawnFor.size(), 3U);
+    EXPECT_GE(drawnFor.size(), 7U);
     const auto giltShare = [&recipes](int icon) {
         const art::Canvas picture = art::paintRecipe(recipes.at(fmt::format("icons/items/{}.png", icon)), 0);
         return static_cast<double>(std::count_if(picture.pixels().begin(), picture.pixels().end(), gilt)) /

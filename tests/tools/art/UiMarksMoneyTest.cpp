@@ -78,8 +78,8 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
             << recipe.name << " of " << file << " ranks with " << moneys.byPicture.at(picture) << "'s mark";
         EXPECT_NE(picture, honour) << recipe.name << " of " << file;
     });
-    // A card that pays out a money is a card with the money's own mark upon it, as the bar shows the money; and the
-    // bound jade laid on the ground is the bound gold, lock and all.
+    // A card that pays out a money is a card with the money's own mark upon it, as the bar shows the money, the card of
+    // bound money one of silver tied with a cord; and the bound jade laid on the ground is the bound gold, lock and all.
     std::vector<std::pair<std::string, std::string>> carriers{{"icons/drop/2.png", "img_money02.png"}};
     for (const auto& [id, item] : items) {
         const std::string icon = "icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png";
@@ -93,7 +93,8 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
             return std::ranges::any_of(layers,
                                        [&](const art::Layer& l) { return l.kind() == kind && l.words() == words; });
         };
-        EXPECT_TRUE(picture.starts_with("icons/drop/") || hasLayer("emoji", {"moneycard"})) << picture;
+        const std::string card = mark == "img_money02.png" ? "boundcard" : "moneycard";
+        EXPECT_TRUE(picture.starts_with("icons/drop/") || hasLayer("emoji", {card})) << picture;
         for (const art::Layer& sign : recipes.at(mark).layers)
             EXPECT_TRUE(hasLayer(sign.kind(), sign.words())) << picture << " lacks " << sign.word(0, "");
     }

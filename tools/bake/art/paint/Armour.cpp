@@ -230,6 +230,39 @@ void bracer(Canvas& c, double lean) {
     }
 }
 
+/// A hair crown of the world, as a topknot wears it: three gilt lotus petals over a band, the middle one the tallest
+/// and set with a red jewel, and a long hairpin passing through the band with a bead at either end. It is the crown of
+/// rebirth, told from the jewelled king's crown of awakening by its shape.
+void hairCrown(Canvas& c) {
+    constexpr Color GILT = rgb(0xe8b84a), JEWEL = rgb(0xd23a3a), PIN = rgb(0xc99a48);
+    c.translate({0, 4}).scale(1.22, 1.22);
+    // The topknot that it holds shows dark inside the petals.
+    c.circle({0, -6}, 17).fill(INK.light(0.15));
+    for (const double side : {-1.0, 1.0}) {
+        c.move({side * 4, 10}).curve({side * 6, -14}, {side * 20, -24}, {side * 32, -22});
+        c.curve({side * 34, -8}, {side * 32, 2}, {side * 30, 10}).close();
+        lit(c, {side > 0 ? 4.0 : -34.0, -24, 30, 34}, GILT.dark(0.08));
+        c.move({side * 12, 6}).curve({side * 16, -8}, {side * 24, -16}).stroke(GILT.dark(0.45), 1.6);
+    }
+    c.move({-16, 10}).curve({-18, -20}, {-6, -38}, {0, -44}).curve({6, -38}, {18, -20}, {16, 10}).close();
+    lit(c, {-18, -44, 36, 54}, GILT);
+    c.move({0, -36}).line({0, 2}).stroke(GILT.dark(0.4), 1.6);
+    c.move({-8, -20}).curve({-8, -28}, {-4, -34}).stroke(WHITE.alpha(0.55), 2.4);
+    c.circle({0, -12}, 6.5);
+    lit(c, around({0, -12}, 6.5), JEWEL, 1.6);
+    c.circle({-2, -14}, 2).fill(WHITE.alpha(0.8));
+    c.rect({-32, 8, 64, 14}, 5);
+    lit(c, {-32, 8, 64, 14}, GILT.dark(0.12));
+    for (const double x : {-20.0, 0.0, 20.0}) c.circle({x, 15}, 2.6).fill(JEWEL.light(0.1));
+    // The pin runs through the band, a little aslant, its beads beyond either side.
+    c.move({-40, 20}).line({40, 11}).stroke(PIN.dark(0.6), 5);
+    c.move({-40, 20}).line({40, 11}).stroke(PIN, 2.8);
+    for (const Point bead : {Point{-40, 20}, {40, 11}}) {
+        c.circle(bead, 5.5);
+        lit(c, around(bead, 5.5), JEWEL, 1.4);
+    }
+}
+
 /// A pair of bracers laid across each other.
 void bracers(Canvas& c) {
     c.scale(1.07, 1.07);
@@ -300,11 +333,20 @@ struct SwordLook {
     Color blade;
     Color fittings;
     Color tassel;
+    Color grip = LEATHER;
+    /// A crude blade has neither the polish that catches the light nor a tassel at its ring.
+    bool finished = true;
 };
 
+/// 粗制: a dull iron blade on a plain wooden grip, its guard of dark bronze, bare of any tassel.
+constexpr SwordLook CRUDE_SWORD{rgb(0x85807a), rgb(0x8a6a40), TASSEL, rgb(0x9a7048), false};
 constexpr SwordLook PLAIN_SWORD{STEEL, BRASS, TASSEL};
-/// 紫霄: a blade of violet steel under silver, with a purple tassel.
-constexpr SwordLook VIOLET_SWORD{rgb(0xa58ad8), rgb(0xd8dce6), rgb(0x7a3ab8)};
+/// 百炼: steel folded a hundred times, bright as frost, in silver fittings with a blue tassel.
+constexpr SwordLook REFINED_SWORD{rgb(0xe2f0fa), rgb(0xd8dce6), rgb(0x2a72d8)};
+/// 紫霄: a blade of violet steel under silver, with a purple tassel, its violet deep enough to read in a small cell.
+constexpr SwordLook VIOLET_SWORD{rgb(0x9a62ec), rgb(0xd8dce6), rgb(0x7a2ab8)};
+/// 玄冥: a blade black as the deep, with a cold blue edge, in dark silver with a night-blue tassel.
+constexpr SwordLook DARK_SWORD{rgb(0x30344e), rgb(0x8a94b8), rgb(0x2a3a8a)};
 /// 流金: a blade of flowing gold, gilt fittings and an orange tassel.
 constexpr SwordLook GOLDEN_SWORD{rgb(0xf2c44e), rgb(0xd98a1e), rgb(0xf07a1a)};
 /// 赤霞: a blade red as the evening clouds, gilt fittings and a crimson tassel.
@@ -318,16 +360,17 @@ void drawSword(Canvas& c, const SwordLook& look) {
         c.move({0, -58}).line({6, -48}).line({6, 12}).line({-6, 12}).line({-6, -48}).close();
         lit(c, {-6, -58, 12, 70}, look.blade.light(0.1), 1.8);
         c.move({0, -52}).line({0, 10}).stroke(look.blade.dark(0.35), 1.4);
-        c.move({-3.4, -46}).line({-3.4, 8}).stroke(WHITE.alpha(0.6), 1.6);
+        if (look.finished) c.move({-3.4, -46}).line({-3.4, 8}).stroke(WHITE.alpha(0.6), 1.6);
         c.move({-17, 12}).curve({-8, 9}, {8, 9}, {17, 12}).line({15, 19}).curve({6, 16}, {-6, 16}, {-15, 19}).close();
         lit(c, {-17, 9, 34, 10}, look.fittings, 1.6);
         c.rect({-4.5, 18, 9, 20}, 2);
-        lit(c, {-4.5, 18, 9, 20}, LEATHER, 1.4);
-        for (double y = 21; y < 37; y += 4) c.move({-4.5, y}).line({4.5, y + 2}).stroke(LEATHER.dark(0.5), 1.2);
+        lit(c, {-4.5, 18, 9, 20}, look.grip, 1.4);
+        for (double y = 21; y < 37; y += 4) c.move({-4.5, y}).line({4.5, y + 2}).stroke(look.grip.dark(0.5), 1.2);
         c.circle({0, 43}, 6);
         lit(c, around({0, 43}, 6), look.fittings, 1.6);
         c.circle({0, 43}, 2.4).fill(INK.light(0.1));
     }
+    if (!look.finished) return;
     // The tassel hangs as it falls, whichever way the sword lies.
     c.move(POMMEL + Point{-1, 5})
         .curve(POMMEL + Point{-3, 10}, POMMEL + Point{-2, 13})
@@ -337,8 +380,20 @@ void drawSword(Canvas& c, const SwordLook& look) {
     c.circle(POMMEL + Point{-2, 12}, 2.6).fill(look.tassel.dark(0.25));
 }
 
+void crudeJian(Canvas& c) {
+    drawSword(c, CRUDE_SWORD);
+}
+
 void jian(Canvas& c) {
     drawSword(c, PLAIN_SWORD);
+}
+
+void refinedJian(Canvas& c) {
+    drawSword(c, REFINED_SWORD);
+}
+
+void darkJian(Canvas& c) {
+    drawSword(c, DARK_SWORD);
 }
 
 void violetJian(Canvas& c) {
@@ -356,6 +411,7 @@ void crimsonJian(Canvas& c) {
 bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> GARMENTS{
         {"helm", helm},
+        {"guan", hairCrown},
         {"greaves", greaves},
         {"robe", robe},
         {"warboots", warBoots},
@@ -363,9 +419,12 @@ bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
         {"bracers", bracers},
         {"gown", gown},
         {"jian", jian},
+        {"jian-crude", crudeJian},
+        {"jian-refined", refinedJian},
         {"jian-violet", violetJian},
         {"jian-golden", goldenJian},
         {"jian-crimson", crimsonJian},
+        {"jian-dark", darkJian},
         {"robe-redcloud", redCloudRobe},
         {"gown-redcloud", redCloudGown},
         {"gown-flowingcloud", flowingCloudGown},

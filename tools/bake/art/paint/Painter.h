@@ -31,9 +31,11 @@ void paintWorldMap(const Stage& stage);
 /// Draws one of the world's buildings, as they stand on its maps, fitted into a box: "hall" (a guild's hall), "gate"
 /// (a city's gate) or "pagoda". False when the name is none of them.
 bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
-/// Draws one of the world's pieces of armour or garments, fitted into a box: "helm", "greaves", "robe", "gown",
-/// "warboots", "bracers", "flyshoes" or "jian" (the straight sword of steel; "jian-violet", "jian-golden" and
-/// "jian-crimson" are its finer forgings); "robe-redcloud" and "gown-redcloud" are the
+/// Draws one of the world's pieces of armour or garments, fitted into a box: "helm", "guan" (a gilt hair crown of lotus
+/// petals with its hairpin), "greaves", "robe", "gown",
+/// "warboots", "bracers", "flyshoes" or "jian" (the straight sword of steel; "jian-crude" its rough iron, and
+/// "jian-refined", "jian-violet", "jian-golden", "jian-crimson" and "jian-dark" its finer forgings); "robe-redcloud"
+/// and "gown-redcloud" are the
 /// dresses of red clouds, crimson and gold, and "gown-flowingcloud" the lady's dress of flowing clouds, white and jade.
 /// False when the name is none of them.
 bool drawGarment(Canvas& canvas, std::string_view name, Box box);
@@ -59,7 +61,8 @@ bool drawElixir(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's trinkets, fitted into a box: "ring" (a golden ring set with red jade), "medal" (a medal of
 /// honour on its ribbon), "lotterycard" (the casket's lottery card), "thunderdrum" (a drum of red lacquer sending out
 /// lightning), "stardust" (a heap of glittering dust), "souljade" (a bead of soul jade), "fortune" (the new year's 福
-/// on red paper), "moneycard" (a card to draw a money's mark upon), "dumplings" (the lantern festival's bowl),
+/// on red paper), "moneycard" (a card to draw a money's mark upon), "boundcard" (the same card in silver, tied with a
+/// red cord: for bound money), "dumplings" (the lantern festival's bowl),
 /// "warmerit" (swords crossed behind a shield), or the pearls of experience "exp" (the player's), "charmexp" (the
 /// companions'), "skillexp" (their talent skills') and "xinfaexp" (the heart methods'). False when the name is none of
 /// them.

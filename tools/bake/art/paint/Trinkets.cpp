@@ -157,14 +157,35 @@ void fortune(Canvas& c) {
 
 /// The card that a money is paid out on: an upright card of ivory paper in a golden frame with a star at each corner
 /// and a soft light in its middle, where the money's own mark is drawn upon it.
-void moneyCard(Canvas& c) {
+void drawCard(Canvas& c, Color face, Color frame) {
     c.rect({-34, -47, 68, 94}, 8);
-    lit(c, {-34, -47, 68, 94}, CARD_IVORY, 2.2);
-    c.rect({-27, -40, 54, 80}, 5).stroke(MEDAL_GOLD, 2.8);
+    lit(c, {-34, -47, 68, 94}, face, 2.2);
+    c.rect({-27, -40, 54, 80}, 5).stroke(frame, 2.8);
     for (const Point corner : {Point{-27, -40}, {27, -40}, {-27, 40}, {27, 40}})
-        c.star(corner, 7, 2.4, 4).fill(MEDAL_GOLD.light(0.2));
+        c.star(corner, 7, 2.4, 4).fill(frame.light(0.2));
     c.glow({0, -2}, 30, WHITE.alpha(0.7));
     c.move({-28, -30}).line({-28, 30}).stroke(WHITE.alpha(0.45), 2);
+}
+
+void moneyCard(Canvas& c) {
+    drawCard(c, CARD_IVORY, MEDAL_GOLD);
+}
+
+/// The card of bound money: a card of cool silver in a silver frame, tied round with a red cord knotted at its foot, so
+/// that it reads as bound, not as the ivory and gold card of free money.
+void boundMoneyCard(Canvas& c) {
+    constexpr Color SILVER_FACE = rgb(0xdfe7ee), SILVER_FRAME = rgb(0x8a9cb0);
+    drawCard(c, SILVER_FACE, SILVER_FRAME);
+    constexpr double CORD_Y = 24;
+    c.move({-36, CORD_Y}).line({36, CORD_Y}).stroke(CORD_RED.dark(0.35), 6);
+    c.move({-36, CORD_Y}).line({36, CORD_Y}).stroke(CORD_RED, 3.6);
+    for (const double side : {-1.0, 1.0}) {
+        c.move({0, CORD_Y}).curve({side * 16, CORD_Y - 12}, {side * 18, CORD_Y + 8}, {0, CORD_Y});
+        c.outlined(CORD_RED, CORD_RED.dark(0.45), 1.4);
+        c.move({side * 2, CORD_Y + 2}).curve({side * 6, CORD_Y + 14}, {side * 10, CORD_Y + 20});
+        c.stroke(CORD_RED.dark(0.2), 3);
+    }
+    c.circle({0, CORD_Y}, 4.5).outlined(CORD_RED.light(0.2), CORD_RED.dark(0.5), 1.2);
 }
 
 /// A pearl of experience: a glowing ball of its colour in a wisp of light that curls round it, lit from the upper
@@ -364,6 +385,7 @@ bool drawTrinket(Canvas& canvas, std::string_view name, Box box) {
                                                {"souljade", soulJade},
                                                {"fortune", fortune},
                                                {"moneycard", moneyCard},
+                                               {"boundcard", boundMoneyCard},
                                                {"exp", experience},
                                                {"charmexp", charmExperience},
                                                {"skillexp", skillExperience},
