@@ -11,7 +11,6 @@
 #include "support/GuideArrows.h"
 #include "support/Heard.h"
 #include "support/PictureLook.h"
-#include "support/SampleCompanions.h"
 #include "support/WidgetSearch.h"
 #include "texts/common.h"
 #include "texts/guide.h"
@@ -97,9 +96,7 @@ protected:
     }
 
     static PetRecord companion(std::string id, int state = FREE, int slot = 0) {
-        PetRecord record = pet(std::move(id), state, 3, 10, slot);
-        record.dress = 4100;
-        return record;
+        return pet(std::move(id), state, 3, 10, slot);
     }
 
     static constexpr int BRANCH_TASK = 30001;
@@ -178,8 +175,6 @@ TEST_F(PetGuides, HandingInTheFitTaskFitsTheFreeCompanionAndTheWindowClosesTheGu
     openAllFunctions();
     // The second companion of the first hour, of her own look, with what she would add to the player.
     PetRecord second = companion("b");
-    second.name = SampleCompanions::companion(2).name;
-    second.dress = SampleCompanions::companion(2).dress;
     second.intimacy = 3500;
     second.attr_list = {{AttributeConsts::UPDATE_ATTACK, 320},
                         {AttributeConsts::UPDATE_DEFENSE, 150},

@@ -34,7 +34,6 @@ protected:
         PetRecord record = pet("a", FIGHTING, 3, 12);
         record.apti = 20;
         record.exp = 50;
-        record.dress = 4100;
         record.attr_list = {{AttributeConsts::PET_FIGHT, 5200},
                             {AttributeConsts::UPDATE_ATTACK, 800},
                             {AttributeConsts::UPDATE_CRITICAL_DAMAGE, 2550},

@@ -309,7 +309,7 @@ TEST_F(PetGuildWar, TheSignUpListSlidesWhollyOntoTheScreenWithItsHideButtonAndOu
         const auto& companion = SampleCompanions::companion(number);
         pets.pets.push_back(
             {.id = id,
-             .tid = 101,
+             .tid = companion.tid,
              .name = companion.name,
              .level = 50,
              .star = 3,

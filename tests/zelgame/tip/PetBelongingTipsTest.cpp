@@ -79,7 +79,6 @@ TEST_F(PetBelongingTips, AMedalsStarsActivateItsHeadingsAndItsLevelIsRaisedByThe
 
 TEST_F(PetBelongingTips, TheMedalListHasARowForTheFightingPlaceAndEachOpenSlot) {
     PetRecord fighting = pet("a", FIGHTING, 3, 40);
-    fighting.dress = 4100;
     receive(SC_PET_LIST{{fighting}});
     receive(SC_PET_MEDAL_LIST{{{.medal_id = FIGHTING_SPORTS_MEDAL, .lv = 1, .star_lv = 1, .fight = 1125}}});
     service().showPetArtifactList();

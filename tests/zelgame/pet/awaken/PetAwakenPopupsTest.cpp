@@ -12,7 +12,6 @@ class PetAwakenPopups : public WithPets {
 protected:
     static PetRecord awakened(PetRecord record, int level, std::vector<AttrEntry> attrs = {}) {
         record.awaken_lv = level;
-        record.dress = 4100;
         record.awaken_attr = std::move(attrs);
         return record;
     }

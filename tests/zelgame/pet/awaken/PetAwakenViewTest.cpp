@@ -21,7 +21,6 @@ protected:
 
     static PetRecord awakening(PetRecord record, int level, std::vector<int> worn = {}) {
         record.awaken_lv = level;
-        record.dress = 4100;
         record.attr_list.push_back({AttributeConsts::PET_FIGHT, 1000});
         for (std::size_t i = 0; i < worn.size(); ++i)
             record.awaken_equip_list.push_back({.id = 900 + static_cast<int>(i), .tid = worn.at(i), .count = 1});

@@ -23,6 +23,7 @@ protected:
         const int number = id.empty() ? 1 : id.front() - 'a' + 1;
         const auto& look = SampleCompanions::companion(number);
         PetRecord record = pet(std::move(id), state, 3, 8 + 2 * number, slot);
+        record.tid = look.tid;
         record.name = look.name;
         record.dress = look.dress;
         record.intimacy = 8500;

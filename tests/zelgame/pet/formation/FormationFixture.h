@@ -17,6 +17,7 @@ protected:
     static PetRecord fighter(std::string id, std::int64_t turnFight, int quality = 3) {
         PetRecord record = pet(std::move(id), FREE, quality, 10);
         const auto& companion = SampleCompanions::companion(record.id.front() - 'a' + 1);
+        record.tid = companion.tid;
         record.name = companion.name;
         record.dress = companion.dress;
         record.attr_list = {{AttributeConsts::PET_TURNFIGHT, turnFight}, {AttributeConsts::PET_FIGHT, turnFight}};

@@ -55,7 +55,7 @@ TEST_F(PetFormation, ShowsTheGridTheBenchesAndThePetsInTheirGroups) {
     // A free bench is room for the weakest too.
     EXPECT_FALSE(isVisible("gdPets/0/imgArrow"));
     EXPECT_TRUE(isVisible("gdPets/7/imgArrow"));
-    EXPECT_EQ(textOf("gdPets/5/labName"), "夜魅");
+    EXPECT_EQ(textOf("gdPets/5/labName"), "曦和");
 }
 
 TEST_F(PetFormation, UpWithRoomTakesTheCoreFirstThenTheFirstFreePosition) {

@@ -20,6 +20,7 @@ protected:
         const bool isSpare = id == "spare";
         const auto& look = SampleCompanions::companion(isSpare ? 2 : 1);
         PetRecord record = pet(std::move(id), state, quality, isSpare ? 16 : 20);
+        record.tid = look.tid;
         record.name = look.name;
         record.dress = look.dress;
         record.apti = isSpare ? 9 : 12;

@@ -41,6 +41,7 @@ protected:
         const Sample sample = samples.contains(id) ? samples.at(id) : samples.at("main");
         PetRecord record = pet(std::move(id), state, quality, sample.level);
         const auto& look = SampleCompanions::companion(sample.number);
+        record.tid = look.tid;
         record.name = look.name;
         record.dress = look.dress;
         record.apti = sample.aptitude;
@@ -328,7 +329,7 @@ TEST_F(PetMerge, TheGodPetPickerListsUnboundPetsOfTheFifthQualityAndAbove) {
     step();
     inspect<PetListView>("god");
     EXPECT_FALSE(isVisible("cbFilter"));
-    EXPECT_EQ(textOf("gdPets/0/labName"), "云裳");
+    EXPECT_EQ(textOf("gdPets/0/labName"), "霜华");
     EXPECT_FALSE(isVisible("gdPets/1"));
 }
 

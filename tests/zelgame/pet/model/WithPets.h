@@ -6,6 +6,7 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
+#include "support/SampleCompanions.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -16,20 +17,19 @@ protected:
     static constexpr int FREE = PetConst::PetState::Free;
     static constexpr int FIGHTING = PetConst::PetState::Fight;
     static constexpr int FITTED = PetConst::PetState::Combine;
-    /// The dress of the sample pets' kind (template 101).
-    static constexpr int OWN_DRESS = 4100;
-
     static PetModel& pets() { return PetModel::get(); }
 
-    /// Wears its kind's own dress, so that the windows show its figure.
+    /// A companion of the sample, chosen by its id ("a" is 青鸾, "b" 紫苏, and so on), in her kind's own dress, so that
+    /// the windows show a player's several companions, each in her own figure.
     static PetRecord pet(std::string id, int state = FREE, int quality = 1, int level = 1, int fitSlot = 0) {
+        const auto& kind = SampleCompanions::companionFor(id);
         return {.id = std::move(id),
-                .tid = 101,
-                .name = "青鸾",
+                .tid = kind.tid,
+                .name = kind.name,
                 .level = level,
                 .star = quality,
                 .state = state,
-                .dress = OWN_DRESS,
+                .dress = kind.dress,
                 .combi_pos = fitSlot};
     }
 

@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(NewPetPopup, TheFirstPetIsShownWithItsGiftAndOnlyAKeepButtonThatTouchesOnceFadedIn) {
-    PetRecord first = pet("first", FREE, 3, 1);
+    PetRecord first = pet("a", FREE, 3, 1);  // 青鸾, the first companion of the story
     first.skills = {talent(3101)};
     obtain(first, 1);
     ASSERT_TRUE(isOpen<PetObtainedSmallView>());

@@ -24,7 +24,6 @@ protected:
     static PetRecord reborn(PetRecord record, int count, std::int64_t progress = 0) {
         record.reincarnation_count = count;
         record.reincarnation_exp = progress;
-        record.dress = 4100;
         record.attr_list = {{AttributeConsts::PET_FIGHT, 5000}, {AttributeConsts::UPDATE_ATTACK, 300}};
         return record;
     }

@@ -12,7 +12,6 @@ class RebornPopups : public WithPets {
 protected:
     static PetRecord counted(PetRecord record, int count) {
         record.reincarnation_count = count;
-        record.dress = 4100;
         return record;
     }
 };

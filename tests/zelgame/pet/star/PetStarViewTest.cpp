@@ -237,10 +237,7 @@ TEST_F(PetStarPage, TheLevelUpViewsLockedSlotsTellTheirOpeningAndAnEmptySlotLead
     // Slots open at levels 1, 15, 30, 45 and 60; the sixth at 80 or with enough skills.
     MainPlayData::get().level = 20;
     openTab({{1, 12}}, {held(1, LEVEL_STONE, 1)});
-    // Dressed, so that the fit tab shows their heads.
-    PetRecord fighting = pet("a", FIGHTING, 3, 30), fitted = pet("b", FITTED, 4, 30, 1);
-    fighting.dress = fitted.dress = 4100;
-    receive(SC_PET_LIST{{fighting, fitted}});
+    receive(SC_PET_LIST{{pet("a", FIGHTING, 3, 30), pet("b", FITTED, 4, 30, 1)}});
     game().ui().open<PetStarDevView>(1);
     advance(1s);
     click("slot3");
