@@ -79,7 +79,8 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
         EXPECT_NE(picture, honour) << recipe.name << " of " << file;
     });
     // A card that pays out a money is a card with the money's own mark upon it, as the bar shows the money, the card of
-    // bound money one of silver tied with a cord; and the bound jade laid on the ground is the bound gold, lock and all.
+    // bound money one of silver tied with a cord; and the bound jade laid on the ground is the bound gold, lock and
+    // all.
     std::vector<std::pair<std::string, std::string>> carriers{{"icons/drop/2.png", "img_money02.png"}};
     for (const auto& [id, item] : items) {
         const std::string icon = "icons/items/" + std::to_string(item.at("icon").get<int>()) + ".png";
