@@ -29,7 +29,7 @@ DupPushTraceView::DupPushTraceView(const ViewContext& context) : DupTraceBase(co
 
 void DupPushTraceView::bindAllEvents() {
     bindEvent(_ui.btnHide, [this] { shrinkTraceView(); });
-    bindEvent(_ui.panel.btnQuit, &DupPushTraceView::leave);
+    bindEvent(_ui.panel.conTrace.btnQuit, &DupPushTraceView::leave);
     bindEvent(_ui.panel.conTrace.state1, [] { OnHookController::get().startHookByCondition(); });
 }
 
