@@ -116,6 +116,7 @@ TEST_F(BossFloor, ArrivingForcesTheFightModeAndARareDropRisesAsACard) {
     ASSERT_EQ(heights.size(), 3U);
     EXPECT_FLOAT_EQ(heights.at(0), 2 * BossFamilyRareGetView::CARD_HEIGHT) << "the oldest on top";
     EXPECT_FLOAT_EQ(heights.at(2), 0);
+    EXPECT_FALSE(isVisible("labFight")) << "a treasure has no fight value to show";
     inspect<BossFamilyRareGetView>();
     advance(2100ms);
     EXPECT_FALSE(isOpen<BossFamilyRareGetView>()) << "each goes three seconds after it came";

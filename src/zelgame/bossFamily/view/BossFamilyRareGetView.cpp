@@ -44,6 +44,8 @@ void BossFamilyRareGetView::addItemData(std::int64_t itemId) {
     _ui.wtCards->addChild(widget);
     const CardLayout::Card card{widget};
     card.labName->setText(item->configData ? item->configData->name : std::string());
+    // A treasure or a material has no fight value, and its card says none rather than 战力 0.
+    card.labFight->setVisible(item->getFight() > 0);
     card.labFight->setText("战力 " + std::to_string(item->getFight()));
     card.btnView->setVisible(false);
     PropItem::createItem(card.itemCell, item);
