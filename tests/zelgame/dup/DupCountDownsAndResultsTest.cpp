@@ -35,7 +35,7 @@ class DupResultWindows : public InWorld {
 protected:
     static constexpr int SHRINE = 7102, BOUNTY = 9501, STORY = 9201, ADVANCE = 9401, GUIDE = 9701;
     // Of qualities 4, 1 and 2.
-    static constexpr int GEM = 2710001, RUNE = 10012, ORE = 10003;
+    static constexpr int PILL = 2250001, COPPER = 10012, BOOK = 2060001;
     /// Where the camera keeps him in the middle of the screen, clear of the trace panel on its left.
     static constexpr engine::Vec2 CAVE_MIDDLE{900, 640};
 
@@ -190,13 +190,13 @@ TEST_F(DupResultWindows, ABountysSuccessCentresItsNamedAwardsAndTakesThemAndLeav
     enter(BOUNTY);
     advance(seconds(3));
     model().setAutoExitCountDownTime(5);
-    reportBounty({{.tid = RUNE, .num = 2}, {.tid = GEM, .num = 1}, {.tid = ORE, .num = 3}});
+    reportBounty({{.tid = COPPER, .num = 5000}, {.tid = PILL, .num = 1}, {.tid = BOOK, .num = 2}});
     ASSERT_TRUE(isOpen<DupSuccessView>());
     inspect<DupSuccessView>("bounty");
     EXPECT_FALSE(isVisible("btnReceive"));
     EXPECT_FALSE(isVisible("btnContinue"));
     // The award of the highest quality comes first, its name in that quality's colour.
-    EXPECT_EQ(textOf("lvAward/award1/rlabName"), "<font color='#ff7e00'>问鼎宝箱</font>");
+    EXPECT_EQ(textOf("lvAward/award1/rlabName"), "<font color='#ff7e00'>转生丹</font>");
     auto& list = widget("lvAward");
     auto& first = widget("lvAward/award1");
     EXPECT_FLOAT_EQ(first.getPosition().x - first.getWidth() / 2,
@@ -226,13 +226,13 @@ TEST_F(DupResultWindows, TheGuideDungeonsResultListsWhatItsReportPaid) {
     enter(GUIDE);
     receive(SC_DUP_PASS_PROMPT{.cd = 10});
     EXPECT_EQ(sent<CS_DUP_REPORT>().size(), 1U);
-    receive(SC_DUP_REPORT{
-        .dup_id = GUIDE,
-        .award_list = {{.type = 1, .list = {{.tid = RUNE, .num = 2}}}, {.type = 2, .list = {{.tid = GEM, .num = 1}}}}});
+    receive(SC_DUP_REPORT{.dup_id = GUIDE,
+                          .award_list = {{.type = 1, .list = {{.tid = COPPER, .num = 3000}}},
+                                         {.type = 2, .list = {{.tid = PILL, .num = 1}}}}});
     ASSERT_TRUE(isOpen<DupSuccessView>());
     inspect<DupSuccessView>("guide");
     EXPECT_TRUE(isVisible("lvAward"));
-    EXPECT_EQ(textOf("lvAward/award2/rlabName"), "<font color='#ff7e00'>问鼎宝箱</font>") << "the groups in order";
+    EXPECT_EQ(textOf("lvAward/award2/rlabName"), "<font color='#ff7e00'>转生丹</font>") << "the groups in order";
     const auto guide = model().getDupVoAs<DupBossFamilyVo>(DupDefine::BossFamilyGuideType);
     ASSERT_EQ(guide->getResultAwards().size(), 1U);
     EXPECT_EQ(guide->getResultAwards().front().size(), 2U);
@@ -245,11 +245,11 @@ TEST_F(DupResultWindows, AnAdvanceResultCountsItsSecondsAndContinuesOnlyWhileRun
     // The run's last stage passed, as its trace beside the result counts it.
     receive(SC_DUP_PUSH_TRACE{.count = 10,
                               .total = 10,
-                              .award_list = {{.tid = GEM, .num = 1}},
+                              .award_list = {{.tid = PILL, .num = 1}},
                               .end_time = GameData::get().getServerTime() + 40});
     receive(SC_DUP_PUSH_PANEL{.remain_times = 0, .total_times = 3});
     receive(SC_DUP_RESULT_AWARD{
-        .dup_id = ADVANCE, .next_dup_id = ADVANCE, .award_list = {{.type = 1, .list = {{.tid = GEM, .num = 1}}}}});
+        .dup_id = ADVANCE, .next_dup_id = ADVANCE, .award_list = {{.type = 1, .list = {{.tid = PILL, .num = 1}}}}});
     ASSERT_TRUE(isOpen<DupSuccessView>());
     inspect<DupSuccessView>("advance");
     EXPECT_EQ(textOf("buffPro"), "10/10");
@@ -280,7 +280,7 @@ TEST_F(DupResultWindows, TheMarginOfACentredRowIsHalfTheRoomLeftRoundedUp) {
 
 TEST_F(DupResultWindows, LeavingTheDungeonClosesTheSuccessWindow) {
     enter(BOUNTY);
-    reportBounty({{.tid = GEM, .num = 1}});
+    reportBounty({{.tid = PILL, .num = 1}});
     changeMap(VILLAGE, {1400, 900});
     EXPECT_FALSE(isOpen<DupSuccessView>());
 }

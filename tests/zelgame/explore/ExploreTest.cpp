@@ -350,12 +350,16 @@ int countNamed(zel::Widget& widget, std::string_view name) {
 TEST_F(Explore, ALongLogDrawsOnlyTheRowsInView) {
     constexpr int LONG_LOG = 300;
     constexpr int MOST_ROWS_IN_VIEW = 8;
+    // The companions' space pays books, the jade space jade.
+    constexpr int BOOK = 2060001, JADE = 10036;
     std::vector<ExploreLogEntry> log;
     for (int at = 0; at < LONG_LOG; ++at) {
+        const bool isJade = at % 2 == 1;
         log.push_back({.explore_id = 1 + at % 2,
                        .sub_type = 1 + at % 3,
                        .operate_time = now(),
-                       .extr_item_list = {{10036, 1 + at % 5}}});
+                       .extr_item_list = {isJade ? ExploreItemEntry{JADE, 100 + 20 * (at % 5)}
+                                                 : ExploreItemEntry{BOOK, 2 + at % 5}}});
     }
     log.back().operate = OperateQuickDone;
     receive(SC_GET_EXPLORE_LOG{log});
