@@ -13,9 +13,11 @@
 #include "live/support/RawPlayer.h"
 #include "platform/net/Frame.h"
 #include "platform/ui/WidgetManager.h"
+#include "protocol/BattleProtocol.h"
 #include "protocol/DrawProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
+#include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/TaskProtocol.h"
@@ -66,6 +68,7 @@
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/consts/StateConsts.h"
 #include "zelgame/scene/model/vo/DynamicNPCVo.h"
 #include "zelgame/scene/model/vo/PetVo.h"
 #include "zelgame/scene/scene_objects/DynamicNPCSo.h"
@@ -771,6 +774,48 @@ TEST_F(Guiding, AHerbGatheredByAnotherOnTheWayGivesWayToAnotherOfItsKind) {
     world.remove(*taken);
     advanceUntil([] { return MainPlayerStateUtil::getPlayerIsGather(); });
     EXPECT_NE(SceneController::getMainPlayerSo()->getTargetID(), herb);
+}
+
+// Two players gather the same herb, and the other's bar fills first: the one still at it turns to another of its
+// kind, rather than fill his bar and stand beside the spot with nothing gathered.
+TEST_F(StoryOverSockets, AHerbThatAnotherGathersFirstGivesWayToAnotherOfItsKind) {
+    constexpr int FIELD = 102;
+    constexpr int DEW_HERB = 3001;
+    gm(fmt::format("map {}", FIELD));
+    advanceUntil([] { return MainPlayData::get().mapId == FIELD && !game().ui().isOpened("LoadingView"); });
+    OnHookController::get().stopOnHook();
+    dev::World& world = server.topic<dev::World>();
+    const auto isGathering = [](const std::string& herb) {
+        const auto player = SceneController::getMainPlayerSo();
+        return player->isGatherState() && player->getTargetID() == herb;
+    };
+    // A first herb gathered leaves the player among the others.
+    advanceUntil([] { return !TargetController::getGatherTarget(DEW_HERB).empty(); });
+    const std::string first = TargetController::getGatherTarget(DEW_HERB);
+    SceneController::get().playerGatherTask(DEW_HERB);
+    advanceUntil([&] { return !world.find(first) && !MainPlayerStateUtil::getPlayerIsGather(); });
+    std::string herb;
+    advanceUntil([&] {
+        herb = TargetController::getGatherTarget(DEW_HERB);
+        return !herb.empty() && herb != first;
+    });
+    RawPlayer rival(server, "rival");
+    rival.gm(fmt::format("map {}", FIELD));
+    advance(0.5s);
+    rival.send(CS_MAP_ENTER{});
+    stepBeside(rival, *world.find(herb));
+    rival.send(CS_BATTLE_SKILL{.skill_id = StateConsts::GatherSkillID, .target_ids = {herb}});
+    SceneController::get().playerGatherTask(DEW_HERB);
+    advanceUntil([&] { return isGathering(herb); });
+    advanceUntil([&] { return !world.find(herb); });
+    advanceUntil([&herb] { return SceneController::getMainPlayerSo()->getTargetID() != herb; });
+    std::string other;
+    advanceUntil([&other] {
+        other = SceneController::getMainPlayerSo()->getTargetID();
+        return MainPlayerStateUtil::getPlayerIsGather() && !other.empty();
+    });
+    EXPECT_NE(other, herb);
+    advanceUntil([&] { return !world.find(other); });
 }
 
 TEST_F(StoryOverSockets, TheGorgesMasterComesOutToMeetThePlayerAsItsDungeonBeginsAndTheFightFollows) {

@@ -22,8 +22,13 @@ public:
 private:
     /// Also turns to the target.
     int takeGatherSkill();
+    /// The thing went before the bar was full: another gathered it first.
+    void turnToAnotherOfItsKind();
 
     Callback<> _complateCallback;
     GatherInfo _info;
     double _currentTime = 0;
+    double _barSeconds = 0;
+    /// The kind of the thing gathered, while it stands.
+    int _thingKind = 0;
 };
