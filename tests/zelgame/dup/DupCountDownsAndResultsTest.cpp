@@ -64,6 +64,17 @@ protected:
         changeMap(SHRINE, point);
     }
 
+    /// The bounty task that names the bounty dungeon, whose auto-do enters it.
+    void acceptBountyTask() {
+        constexpr int BOUNTY_TASK = 50001, BOUNTY_AWARD = 150002;
+        receive(SC_TASK_INFO{
+            .accept_tasks = {
+                {.task_id = BOUNTY_TASK,
+                 .content = {
+                     {.event = TaskTarget::BountyCommon, .id = BOUNTY, .index = 1, .award_id = BOUNTY_AWARD}}}}});
+        TaskController::get().setEnterDupTaskId(BOUNTY_TASK);
+    }
+
     void reportBounty(std::vector<RewardRecord> awards) {
         receive(SC_DUP_REPORT{.dup_id = BOUNTY, .award_list = {{.type = 1, .list = std::move(awards)}}});
     }
@@ -71,12 +82,7 @@ protected:
 
 TEST_F(DupResultWindows, TheBeginCountDownShowsThreeToZeroThenStartsTheRunAndTheServersCountOnlyCloses) {
     // Entered for the bounty task that names it, as the task's auto-do enters it: the trace shows the run's goal.
-    constexpr int BOUNTY_TASK = 50001, BOUNTY_AWARD = 150002;
-    receive(SC_TASK_INFO{
-        .accept_tasks = {
-            {.task_id = BOUNTY_TASK,
-             .content = {{.event = TaskTarget::BountyCommon, .id = BOUNTY, .index = 1, .award_id = BOUNTY_AWARD}}}}});
-    TaskController::get().setEnterDupTaskId(BOUNTY_TASK);
+    acceptBountyTask();
     enter(BOUNTY, CAVE_MIDDLE);
     ASSERT_TRUE(isOpen<DupBeginCutDownView>());
     EXPECT_TRUE(showsText("击败悬赏巢穴(0/1)"));
@@ -112,6 +118,7 @@ TEST_F(DupResultWindows, TheBeginCountDownLeavesThePlayersPlateInSight) {
 }
 
 TEST_F(DupResultWindows, APassedBountyIsLeftSixteenSecondsAfterItsExitTipOpensUnlessTheTipWasCancelled) {
+    acceptBountyTask();
     enter(BOUNTY, CAVE_MIDDLE);
     advance(seconds(3));
     receive(SC_DUP_PASS_PROMPT{});
