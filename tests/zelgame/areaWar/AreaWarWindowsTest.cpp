@@ -564,8 +564,11 @@ TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
     close<AreaWarAwardView>();
 
     receive(SC_TERRITORY_WAR_INFO{.cheer_guild_id = "0", .is_cross = 1, .war_num = 5});
-    receive(SC_GAME_GUILDS{{{.area_id = 3, .guilds_info = {{"青云阁", 2}, {"天剑盟", 1}}},
-                            {.area_id = 1, .guilds_info = {{"落霞庄", 3}}}}});
+    // Each group gathers the strongest guilds of several servers.
+    receive(SC_GAME_GUILDS{
+        {{.area_id = 3,
+          .guilds_info = {{"青云阁", 2}, {"天剑盟", 1}, {"听雨楼", 4}, {"凌霄殿", 5}, {"逍遥宫", 6}, {"烟雨门", 7}}},
+         {.area_id = 1, .guilds_info = {{"落霞庄", 3}, {"紫竹林", 8}, {"归云山庄", 9}, {"观澜阁", 10}}}}});
     open<AreaWarCrossServerFightView>();
     inspect<AreaWarCrossServerFightView>();
     // Two groups stand in the middle of the window, and their names keep off the panels' edges.
