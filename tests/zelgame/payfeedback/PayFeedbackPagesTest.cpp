@@ -96,7 +96,7 @@ TEST_F(PayFeedbackPages, TodaysEntriesListUpToTheFirstGapAndReadAgainstTodaysPay
 TEST_F(PayFeedbackPages, TheFrameOpensAtAnOpenTabNamesTheDaysTabAndClosesWithTheCycle) {
     PayFeedbackController::get().openEnter();
     ASSERT_TRUE(isOpen<AccPayFeedbackView>()) << "today's rebate is always offered";
-    EXPECT_FALSE(showsText("活动未开启")) << "no message when a tab opens";
+    EXPECT_FALSE(showsText("不在活动时间内")) << "no message when a tab opens";
     close<PayFeedbackView>();
 
     startCycle();

@@ -210,7 +210,7 @@ TEST_F(CelebrationWindows, TheTimeLeftCountsDownToTheMidnightThatEndsTheSeventhD
     advance(std::chrono::seconds(59 * 60 - 2));
     EXPECT_EQ(textOf("labTime"), "剩余时间：1分1秒");
     advance(61s);
-    EXPECT_EQ(textOf("labTime"), "活动未开启");
+    EXPECT_EQ(textOf("labTime"), "不在活动时间内");
     EXPECT_TRUE(isOpen<SevenDaysCelebrateView>());
 }
 
@@ -224,7 +224,7 @@ TEST_F(CelebrationWindows, OpeningClearsTheResetMarkAndStoresTheDayForTheHud) {
     onOpeningDay(8);
     SevenDaysCelebrateController::get().openSevenDaysCelebrateView();
     EXPECT_FALSE(isOpen<SevenDaysCelebrateView>());
-    EXPECT_TRUE(showsText("活动未开启"));
+    EXPECT_TRUE(showsText("不在活动时间内"));
 }
 
 TEST_F(CelebrationWindows, ARankLinkPointsAtTheFirstAwardThatServesTheRankAndTheArrowGoesWithTheWindow) {

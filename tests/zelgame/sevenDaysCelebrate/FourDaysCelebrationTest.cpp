@@ -159,7 +159,7 @@ TEST_F(FourDaysCelebration, TheDayTurnsWhenTheClientsClockReachesTheCyclesStartA
 
 TEST_F(FourDaysCelebration, OpeningAskedForAnotherLoopOrOutsideTheCycleIsRefused) {
     FourDaysCelebrationController::get().openEnter();
-    EXPECT_TRUE(showsText("活动未开启"));
+    EXPECT_TRUE(showsText("不在活动时间内"));
     advance(3s);
     runTheCycle(1);
     FourDaysCelebrationController::get().openEnter(1);

@@ -53,7 +53,8 @@ TEST_F(TowerPVPWindows, TheEnterButtonFollowsTheHallAndSaysWhyItRefuses) {
         const char* label;
         const char* refusal;
     };
-    for (const auto& [state, label, refusal] : {Case{-1, "未开启", "活动尚未开始"}, Case{2, "未开启", "活动未开启"}}) {
+    for (const auto& [state, label, refusal] :
+         {Case{-1, "未开启", "活动尚未开始"}, Case{2, "未开启", "不在活动时间内"}}) {
         SCOPED_TRACE(state);
         hallState(state);
         ASSERT_TRUE(TowerPVPController::get().openEnter(std::nullopt));
