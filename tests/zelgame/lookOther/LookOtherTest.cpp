@@ -58,6 +58,9 @@ protected:
                 .level = level,
                 .star = star,
                 .state = state,
+                // An aptitude and a closeness that grow with the stars and the levels, as a played companion's do.
+                .apti = 12 + star * 4,
+                .intimacy = 3000 + level * 25,
                 .attr_list = {{.type = AttributeConsts::PET_FIGHT, .value = fight}},
                 .is_open_reincarnation = 1};
     }

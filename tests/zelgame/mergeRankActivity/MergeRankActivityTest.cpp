@@ -337,6 +337,12 @@ TEST_F(MergeRankActivity, AnEndedTypesMarkLeavesItsTabsCaptionClearInBothWindows
     MergeRankActivityController::get().openMergeRankActivityRankListView(7);
     step();
     markClearOfCaption("rank list");
+    // The ended board as the server answers it: its places are taken.
+    receive(
+        SC_MERGE_RANK_ACTIVITY_RANK{.type = 7,
+                                    .list = {{.player_id = "1", .player_name = "林清歌", .first_value = 900, .vip = 2},
+                                             {.player_id = "2", .player_name = "沈若溪", .first_value = 700},
+                                             {.player_id = "3", .player_name = "宁远舟", .first_value = 520}}});
     inspect<MergeRankActivityRankListView>("both ended");
     close<MergeRankActivityRankListView>();
     MergeRankActivityController::get().openMergeRankActivityMainView(7);

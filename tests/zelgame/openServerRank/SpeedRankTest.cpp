@@ -54,7 +54,7 @@ protected:
     static SpeedRankAwardRow bracket(int sort, int high, int low, int state = 0) {
         return {.sort = sort,
                 .state = state,
-                .rank_desc = "第{0}-{1}名",
+                .rank_desc = high == low ? "第{0}名" : "第{0}-{1}名",
                 .high = high,
                 .low = low,
                 .target_desc = "达到{0}",
@@ -152,7 +152,7 @@ TEST_F(SpeedRank, ListsGoToTheirRacesWindowsAndTheImprovementRaceHasNone) {
 TEST_F(SpeedRank, OpeningIsRefusedWhileClosedOrForAnotherLoopAndAnOpenWindowIsLeftAsItIs) {
     openAllFunctions();
     EXPECT_FALSE(controller().openOpenServerRankView());
-    EXPECT_TRUE(showsText("活动未开启"));
+    EXPECT_TRUE(showsText("不在活动时间内"));
     advance(5s);
     runRace(2, 10);
     EXPECT_FALSE(controller().openOpenServerRankView(1));
@@ -596,8 +596,11 @@ TEST_F(SpeedRank, FullRankingsScrollOnWholeRowsInEveryWindowOfTheList) {
             one.fight = 23'456'789 - rank * 300'000;
             one.value2 = c.seconds == 0 ? 0 : c.seconds - rank * 60;
             one.target_value = 10'000'000;
+            one.dress = 1001;
             list.push_back(one);
         }
+        // The rows' own looks, which the showcase draws without asking the server for a whole figure.
+        model().setIsShowAllModel(false);
         c.open();
         receive(SC_SPEED_RANK{.rank_type = c.rankType,
                               .page = 1,
