@@ -27,6 +27,13 @@ inline Ptr<zel::Widget> guideTargetButton(const std::string& name = "guideTarget
     return target;
 }
 
+/// Where the current arrow's bubble stands on the screen; nothing without an arrow.
+inline engine::Rect guideBubbleBox() {
+    const auto arrow = GuideController::get().getCurrentArrow();
+    const auto pointer = arrow ? arrow->getPointer() : nullptr;
+    return pointer ? pointer->getChild("bg")->getDerivedRect() : engine::Rect{};
+}
+
 /// Whether a guide step's mask lies over the screen.
 inline bool showsGuideMask() {
     return static_cast<bool>(zel::WidgetManager::get().getRootWidget()->getChild("GuideLayer"));

@@ -254,14 +254,11 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
             advance(1s);
         }
         EXPECT_TRUE(showsText(lang(text::GuideTapToRaise)));
-        // Above the shield card, every side of the raise button hides a line: the level bar's value, the help, the
-        // shield's values. Off the button's corner the bubble leaves them all to be read.
-        if (given.task == RAISING_TASK) {
-            EXPECT_THAT(seenUnderGuideBubble(*view<PetViewMaster>().getRootWidget()), testing::IsEmpty());
-            inspect<PetViewMaster>("raise-guide");
-        } else {
-            inspect<PetViewMaster>("second-raise-guide");
-        }
+        // Every side of the raise button hides a line: the level bar's value, the help, the shield's or the attack's
+        // values under it. Off the button's top corner, in the card's room right of the aptitude, the bubble leaves
+        // them all to be read, with or without a shield card.
+        EXPECT_THAT(seenUnderGuideBubble(*view<PetViewMaster>().getRootWidget()), testing::IsEmpty());
+        inspect<PetViewMaster>(given.task == RAISING_TASK ? "raise-guide" : "second-raise-guide");
         click("guideBtn");
         advance(1s);
         EXPECT_TRUE(showsText(lang(text::GuideUseExpBook)));
@@ -275,9 +272,16 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
         expectTheHoleOverTheBaseAttributes();
         expectTheFrameDimmedAsThePage();
         // The first companion's bubble stands between the shield card's names and values, clear of the special
-        // attributes' tabs and zeros below.
+        // attributes' tabs and zeros below. The second one's has no shield card above its attributes: above them it
+        // would hide the aptitude and the level bar's value, so it stands on the side its step asks for, its arrow
+        // coming out of the equipment column, and hides no line.
         if (given.task == RAISING_TASK) {
             EXPECT_THAT(seenUnderGuideBubble(*view<PetViewMaster>().getRootWidget()), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(seenUnderGuideBubble(*view<PetViewMaster>().getRootWidget()),
+                        testing::Each(testing::EndsWith(".png")));
+            EXPECT_LT(guideBubbleBox().right(), widget("page/message/lv2").getDerivedRect().x)
+                << "left of the attributes";
         }
         inspect<PetNatureView>(given.task == RAISING_TASK ? "rise-guide" : "second-rise-guide");
         click("guideBtn");

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/Audio.h"
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
@@ -132,6 +134,9 @@ TEST_F(PetArena, TheGuideLeadsToFillingAnEmptyLineUpBeforeItsChallenge) {
     advance(1s);
     EXPECT_TRUE(guideArrowPointsAt("btnFormation"));
     EXPECT_TRUE(showsText("请至少上阵一位美人"));
+    // Beside the button, over the first card's foot, the bubble leaves the challenges' count under it whole.
+    EXPECT_THAT(seenUnderGuideBubble(*view<PetPVPMainView>().getRootWidget()),
+                testing::Not(testing::Contains(testing::HasSubstr("剩余次数"))));
     inspect<PetPVPMainView>("guide to the line-up");
     click("guideBtn");
     step();

@@ -73,13 +73,24 @@ bool holdsWithRoom(const engine::Rect& box, const engine::Rect& body, const Guid
     return box.x <= body.x - body.width && box.right() >= body.right() + body.width;
 }
 
+/// Whether the whole box lies behind the arrow's tip, as it points: the arrow comes out of it, towards what lies ahead.
+bool liesBehindTheTip(const engine::Rect& box, engine::Vec2 tip, const GuideArrowLayout& layout) {
+    const float turn = layout.arrowRotation * std::numbers::pi_v<float> / 180;
+    const engine::Vec2 towards{-std::sin(turn), -std::cos(turn)};
+    const float furthest =
+        std::max(box.x * towards.x, box.right() * towards.x) + std::max(box.y * towards.y, box.top() * towards.y);
+    return furthest <= tip.x * towards.x + tip.y * towards.y;
+}
+
 /// What the arrow's body lies on of what takes taps: it seems to point there. An arrow well inside a panel that takes
-/// taps points past it, unless its tip rests on it.
+/// taps points past it, unless its tip rests on it. Ahead only: of the boxes before its tip, not of those it comes
+/// out of, pointing away from them.
 float misleadingArea(const engine::Rect& body, engine::Vec2 tip, const GuideArrowLayout& layout,
-                     const std::vector<engine::Rect>& tappables) {
+                     const std::vector<engine::Rect>& tappables, bool aheadOnly) {
     float area = 0;
     for (const engine::Rect& box : tappables) {
         if (holdsWithRoom(box, body, layout) && !box.contains(tip)) continue;
+        if (aheadOnly && liesBehindTheTip(box, tip, layout)) continue;
         const engine::Rect shared = box.intersection(body);
         if (!shared.isEmpty()) area += shared.width * shared.height;
     }
@@ -135,17 +146,20 @@ GuideBubblePlace GuideBubbleChooser::choose(const GuideBubblePlace& asked,
     }
     // Where it would still hide some of the letters of a line, a bubble in sight whose arrow points plainly at its
     // target stands off the target's corner instead, the arrow aslant, or beside it further up or down, the arrow half
-    // out of its corner as a tail, if it leaves every line whole there, with the room round it, and hides less than
-    // the straight place with the rest of the lines it cuts, which read as nothing. One that only comes near a line
-    // keeps its straight place.
+    // out of its corner as a tail, or at one of the straight places whose arrow only comes out of a box beside the
+    // target, pointing away from it, if it leaves every line whole there, comes nearer to fewer of them than the
+    // straight place, and hides less than that place with the rest of the lines it cuts, which read as nothing. One
+    // that only comes near a line keeps its straight place.
     if (best->outOfSight > 0 || best->misleading > 0 || best->textHidden == 0) return best->place;
     std::optional<Fit> whole;
     for (const GuideBubbleShape& shape : shapesToTry(asked.shape)) {
         std::vector<GuideBubbleSide> sides = sidesOffCorners();
         std::ranges::copy(sidesWithATail(asked.side, shape), std::back_inserter(sides));
+        std::ranges::copy(sidesToTry(asked.side, shape), std::back_inserter(sides));
         for (const GuideBubbleSide& side : sides) {
             const Fit fit = measure({side, shape}, around);
-            if (fit.textNear > 0 || fit.outOfSight > 0 || fit.misleading > 0) continue;
+            if (fit.textHidden > 0 || fit.textNear >= best->textNear || fit.outOfSight > 0) continue;
+            if (fit.misleadingAhead > 0) continue;
             if (fit.covered >= best->covered + best->cut) continue;
             if (!whole || fit < *whole) whole = fit;
         }
@@ -295,12 +309,13 @@ GuideBubbleChooser::Fit GuideBubbleChooser::measure(const GuideBubblePlace& plac
         const engine::Rect& box = pointing.front();
         body.push_back({box.x + halo, box.y + halo, box.width - 2 * halo, box.height - 2 * halo});
     }
+    const engine::Vec2 tip = body.empty() ? engine::Vec2() : nearestTip(*arrow, layout);
     std::vector<engine::Rect> parts = bubble;
     parts.insert(parts.end(), pointing.begin(), pointing.end());
     return {.place = place,
             .outOfSight = bubbleAreaOffScreen() + GuideArrowSurroundings::coveredArea(bubble, around.over),
-            .misleading =
-                body.empty() ? 0 : misleadingArea(body.front(), nearestTip(*arrow, layout), layout, around.tappables),
+            .misleading = body.empty() ? 0 : misleadingArea(body.front(), tip, layout, around.tappables, false),
+            .misleadingAhead = body.empty() ? 0 : misleadingArea(body.front(), tip, layout, around.tappables, true),
             .covered = GuideArrowSurroundings::coveredWeight(bubble, around.sights) +
                        GuideArrowSurroundings::coveredWeight(pointing, around.sights) +
                        GuideArrowSurroundings::acrossEdges(bubble, around.frames),

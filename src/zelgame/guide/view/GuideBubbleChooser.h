@@ -67,6 +67,8 @@ private:
         GuideBubblePlace place;
         float outOfSight = 0;
         float misleading = 0;
+        /// The same of what lies ahead of the arrow's tip alone.
+        float misleadingAhead = 0;
         float covered = 0;
         /// How much of the letters of the lines of text round the target it hides, and of them with the room kept
         /// round them.
