@@ -18,6 +18,8 @@ namespace {
 
 constexpr int PAGE_STONE = 2030001;
 constexpr int PAGE_BEAD = 10010004;
+/// The dividend pool: the share of a night's guild auction deals that the war's players divide.
+constexpr std::int64_t POOL = 58'620;
 
 AuctionLotRecord lotRecord(int index, int tid, std::int64_t current, std::string owner,
                            std::vector<std::string> bidders = {}) {
@@ -49,7 +51,7 @@ TEST_F(AuctionWindow, LotCellsShowWhoHoldsAndWhatTheButtonsOffer) {
     dearLot.max_price = 1200;
     kind(0, AuctionModel::openState, 3725,
          {lotRecord(1, PAGE_STONE, 495, self, {self}), dearLot, lotRecord(3, PAGE_STONE, 0, "0")});
-    receive(SC_AUCTION_BONUS_INFO{12345, now() + 600});
+    receive(SC_AUCTION_BONUS_INFO{POOL, now() + 600});
     receive(SC_AUCTION_MY_BONUS_INFO{3, 250});
     AuctionController::get().openEnter(0);
     step();
@@ -58,7 +60,7 @@ TEST_F(AuctionWindow, LotCellsShowWhoHoldsAndWhatTheButtonsOffer) {
     EXPECT_EQ(textOf("pgvLots/2/labCurPrice"), "100");
     EXPECT_EQ(textOf("labNum1"), "01");
     EXPECT_EQ(textOf("labNum2"), "02");
-    EXPECT_EQ(textOf("labBouns"), "308");
+    EXPECT_EQ(textOf("labBouns"), "1465") << "2.5 % of the pool";
     // The buy buttons stand in one column, whatever the digits of their prices.
     const auto leftOf = [this](const std::string& path) { return widget<zel::Widget>(path).convertToWorldSpace({}).x; };
     EXPECT_EQ(leftOf("pgvLots/0/btnBuy"), leftOf("pgvLots/1/btnBuy"));
@@ -73,7 +75,7 @@ TEST_F(AuctionWindow, LotCellsShowWhoHoldsAndWhatTheButtonsOffer) {
 
     click("btnDetail");
     ASSERT_TRUE(isOpen<AuctionBounsView>());
-    EXPECT_EQ(textOf("labPool"), "12345");
+    EXPECT_EQ(textOf("labPool"), "58620");
     EXPECT_EQ(textOf("labTime"), "2026/01/07 12:10:03") << "the dividend's time is written as every other moment";
     inspect<AuctionBounsView>();
 
@@ -123,7 +125,7 @@ TEST_F(AuctionWindow, ALongRecordOfDealsScrollsBesideItsLines) {
 
 TEST_F(AuctionWindow, AFullDividendRankingScrollsOnWholeRows) {
     kind(0, AuctionModel::openState, 3600);
-    receive(SC_AUCTION_BONUS_INFO{12345, now() + 600});
+    receive(SC_AUCTION_BONUS_INFO{POOL, now() + 600});
     AuctionController::get().openBounsDetail();
     step();
     // Thirty of the war's players, of the longest names, scores of five digits.

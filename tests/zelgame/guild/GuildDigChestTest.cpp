@@ -78,10 +78,12 @@ protected:
 };
 
 TEST_F(DigChestWindow, ADaysEightChestsScrollOnWholeRows) {
-    // The eight digs a day of a VIP player: opening, ready and claimed, some helped by mates of the longest names.
+    // The eight digs a day of a VIP player: opening, ready and claimed, some helped by mates of the longest names. A
+    // chest opens within the hour that every kind takes, the later digs with more of it left.
+    constexpr std::int64_t OPENING = 3600, DIG_APART = 7 * 60;
     std::vector<GuildBoxRecord> chests;
     for (int at = 0; at < 8; ++at) {
-        GuildBoxRecord one = chest(at + 1, at % 3, now() + 600 * (at + 1), at % 2 ? "77" : "0");
+        GuildBoxRecord one = chest(at + 1, at % 3, now() + OPENING - DIG_APART * (8 - at), at % 2 ? "77" : "0");
         one.box_tid = 1 + at % 4;
         if (at % 2) one.helper_name = LongNames::player(static_cast<std::size_t>(at));
         chests.push_back(one);

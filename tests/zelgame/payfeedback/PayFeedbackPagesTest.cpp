@@ -31,14 +31,15 @@ namespace {
 using namespace LoopActivityDefine;
 namespace Claim = AwardClaimState;
 
-constexpr int BOOK = 1140001;
 constexpr int OUTFIT = 21010001;
 constexpr int BOX = 29010001;
 
-std::vector<RewardRecord> books(int count) {
-    std::vector<RewardRecord> rewards;
-    for (int at = 0; at < count; ++at) rewards.push_back({.tid = BOOK, .num = at + 1});
-    return rewards;
+/// The first rewards of a pay offer's usual mix, each item once: bound gold, books, stones and pills.
+std::vector<RewardRecord> prizes(int count) {
+    static const std::vector<RewardRecord> MIX{
+        {.tid = 10002, .num = 50},  {.tid = 1140001, .num = 2}, {.tid = 2030001, .num = 5}, {.tid = 2060001, .num = 3},
+        {.tid = 2190001, .num = 1}, {.tid = 2370001, .num = 1}, {.tid = 1040001, .num = 1}, {.tid = 2250001, .num = 1}};
+    return {MIX.begin(), MIX.begin() + count};
 }
 
 class PayFeedbackPages : public InGame {
@@ -66,7 +67,7 @@ protected:
     void payDays(int paid, std::vector<int> states) {
         SC_NDAYS_PAY_DATA data{.pay_acc_day = paid, .award_state = std::move(states)};
         for (int day = 1; day <= static_cast<int>(data.award_state.size()); ++day)
-            data.award_cfg.push_back({.cycle_day = day, .award = books(2)});
+            data.award_cfg.push_back({.cycle_day = day, .award = prizes(2)});
         receive(data);
     }
 };
@@ -115,8 +116,8 @@ TEST_F(PayFeedbackPages, TheFrameOpensAtAnOpenTabNamesTheDaysTabAndClosesWithThe
 TEST_F(PayFeedbackPages, TodaysPageClaimsAReachedEntryAndPaysForAMissingOne) {
     startCycle();
     receive(SC_CYCLE_PAY_FEEDBACK{.today_pay = 300,
-                                  .rows = {{.id = 1, .num = 100, .state = Claim::CanGet, .awards = books(7)},
-                                           {.id = 2, .num = 648, .state = Claim::CanNotGet, .awards = books(6)},
+                                  .rows = {{.id = 1, .num = 100, .state = Claim::CanGet, .awards = prizes(7)},
+                                           {.id = 2, .num = 648, .state = Claim::CanNotGet, .awards = prizes(6)},
                                            {.id = 3,
                                             .num = 1280,
                                             .state = Claim::CanNotGet,
@@ -141,9 +142,9 @@ TEST_F(PayFeedbackPages, TheCyclePageHasATabAWholeDayAndOnlyDaysUpToTodayCanBeCh
     startCycle(6 * Time::DAY + 12 * Time::HOUR, 903, 2);
     receive(SC_CYCLE_DAY_PAY_FEEDBACK_INFO{
         .total = 600,
-        .rows = {{.id = 11, .day = 1, .num = 1000, .awards = books(1)},
-                 {.id = 12, .day = 1, .num = 300, .state = Claim::CanGet, .awards = books(2)},
-                 {.id = 21, .day = 2, .num = 60, .awards = books(1)}}});
+        .rows = {{.id = 11, .day = 1, .num = 1000, .awards = prizes(1)},
+                 {.id = 12, .day = 1, .num = 300, .state = Claim::CanGet, .awards = prizes(2)},
+                 {.id = 21, .day = 2, .num = 60, .awards = prizes(1)}}});
     PayFeedbackController::get().openEnter(PayFeedbackDefine::PayRank);
     advance(100ms);
     ASSERT_TRUE(isOpen<CyclePayFeedbackView>());
@@ -223,7 +224,7 @@ TEST_F(PayFeedbackPages, TheDaysPageSortsClaimableDaysFirstAndShowsTheOutfitOrEl
 
     SC_NDAYS_PAY_DATA withOutfit{.pay_acc_day = 1, .award_state = {1, 0, 0}};
     withOutfit.award_cfg = {{.cycle_day = 1, .award = {{.tid = BOX, .num = 1}}},
-                            {.cycle_day = 2, .award = books(1)},
+                            {.cycle_day = 2, .award = prizes(1)},
                             {.cycle_day = 3, .award = {{.tid = OUTFIT, .num = 1}}}};
     receive(withOutfit);
     advance(5s);
