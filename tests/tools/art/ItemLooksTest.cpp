@@ -135,22 +135,31 @@ TEST(ItemLooks, AnItemStandsOnThePlateOfItsQuality) {
 
 // Two things have two pictures: no two items of different names share one, as the shield seals of the four symbols,
 // the companions' thirteen medals, the field's tokens, two keys, two chests and the gems of many levels did. A
-// companion's card shows her own face, a reborn companion's gear stands in the frame of its rebirth, a row that
-// borrows another's icon is drawn as that one, and gear of one piece without a plate of its own stands on the plate
-// that its cell gives its quality.
+// companion's card shows her own face, and may be the card of another shop; a row of another name never borrows an
+// item's icon, as the market's goods did the gear of the bag and the companions' rebirth; and gear of one piece
+// without a plate of its own stands on the plate that its cell gives its quality.
 TEST(ItemLooks, NoTwoItemsShareAPicture) {
-    constexpr int COMPANION_CARD = 11, REBORN_GEAR = 36;
+    constexpr int COMPANION_CARD = 11;
     const auto recipes = allRecipes();
+    const auto items = rowsOf("item_data.json");
+    std::map<int, std::string> names;
+    for (const auto& item : items) names.emplace(item.at("id").get<int>(), item.at("name").get<std::string>());
     std::map<std::string, std::string> drawnFor;
-    for (const auto& item : rowsOf("item_data.json")) {
+    for (const auto& item : items) {
         const int type = item.value("type", 0);
-        if (item.value("icon", 0) != item.at("id") || type == COMPANION_CARD || type == REBORN_GEAR) continue;
+        if (type == COMPANION_CARD) continue;
+        const std::string name = item.at("name");
+        if (item.value("icon", 0) != item.at("id")) {
+            const auto owner = names.find(item.value("icon", 0));
+            EXPECT_TRUE(owner == names.end() || owner->second == name)
+                << name << " borrows the picture of " << owner->second;
+            continue;
+        }
         const auto found = recipes.find(fmt::format("icons/items/{}.png", item.value("icon", 0)));
         if (found == recipes.end()) continue;
         const std::string& line = found->second.line;
         const std::string plate =
             plateOf(found->second).empty() ? fmt::format(" on {}", item.value("defaultcolor", 0)) : "";
-        const std::string name = item.at("name");
         const auto [other, fresh] = drawnFor.emplace(line.substr(line.find(' ')) + plate, name);
         EXPECT_TRUE(fresh || other->second == name) << name << " is drawn as " << other->second << " is";
     }
@@ -268,8 +277,8 @@ TEST(ItemLooks, NoItemIsDrawnAsAFruitOrAToolForWhatItsNameSays) {
     }
 }
 
-// A necklace (a 项链, or the reborn's 链) is the chain of pearls and its gem: a string of prayer beads in its place
-// reads, at a list cell's size, as a folding fan.
+// A necklace (a 项链, or the reborn's 链) is the chain of pearls and its gem, whatever the gem: a string of prayer
+// beads in its place reads, at a list cell's size, as a folding fan.
 TEST(ItemLooks, ANecklaceIsDrawnAsANecklace) {
     const auto recipes = allRecipes();
     int necklaces = 0;
@@ -277,7 +286,7 @@ TEST(ItemLooks, ANecklaceIsDrawnAsANecklace) {
         const std::string name = item.at("name");
         if (!name.ends_with("链")) continue;
         ++necklaces;
-        EXPECT_EQ(itemIconSigns(recipes, item.at("icon")).front(), "necklace") << name;
+        EXPECT_TRUE(itemIconSigns(recipes, item.at("icon")).front().starts_with("necklace")) << name;
     }
     EXPECT_GE(necklaces, 8);
 }

@@ -33,49 +33,58 @@ void rivet(Canvas& c, Point at, double radius = 2.6) {
 }
 
 /// A domed helm with a brass brow band, flared cheek guards of lames, and a red tassel on its spike.
-void helm(Canvas& c) {
+void helmOf(Canvas& c, Color plate, Color tassel) {
     c.scale(0.92, 0.92).translate({0, 7});
     // The dark inside of the helm shows between the cheek guards.
     c.move({-30, 8}).line({30, 8}).line({22, 40}).line({-22, 40}).close().fill(INK.light(0.12));
     for (const double side : {-1.0, 1.0}) {
         c.move({side * 14, 8}).line({side * 39, 8}).curve({side * 45, 24}, {side * 47, 42});
         c.curve({side * 34, 46}, {side * 20, 42}).curve({side * 18, 26}, {side * 14, 8}).close();
-        lit(c, {side > 0 ? 14.0 : -47.0, 8, 33, 38}, STEEL.dark(0.1));
+        lit(c, {side > 0 ? 14.0 : -47.0, 8, 33, 38}, plate.dark(0.1));
         for (const double y : {19.0, 30.0})
             c.move({side * (16 + (y - 8) * 0.12), y})
                 .line({side * (41 + (y - 8) * 0.2), y})
-                .stroke(STEEL.dark(0.6), 1.6);
+                .stroke(plate.dark(0.6), 1.6);
     }
     c.move({-38, 8}).curve({-40, -36}, {0, -38}).curve({40, -36}, {38, 8}).close();
-    lit(c, {-38, -38, 76, 46}, STEEL);
-    c.move({0, -36}).line({0, 2}).stroke(STEEL.dark(0.45), 2.4);
+    lit(c, {-38, -38, 76, 46}, plate);
+    c.move({0, -36}).line({0, 2}).stroke(plate.dark(0.45), 2.4);
     c.move({-30, -20}).curve({-22, -30}, {-10, -32}).stroke(WHITE.alpha(0.55), 3);
     c.rect({-41, -1, 82, 12}, 4);
     lit(c, {-41, -1, 82, 12}, BRASS);
     for (const double x : {-30.0, -17.0, 17.0, 30.0}) rivet(c, {x, 5}, 2.2);
     c.move({0, -7}).line({8, 5}).line({0, 16}).line({-8, 5}).close();
-    lit(c, {-8, -7, 16, 23}, TASSEL.light(0.1), 1.6);
+    lit(c, {-8, -7, 16, 23}, tassel.light(0.1), 1.6);
     c.move({-5, -37}).line({0, -44}).line({5, -37}).close();
     lit(c, {-5, -44, 10, 7}, BRASS, 1.6);
     // The tassel of dyed hair bursts from the spike's cup and falls to one side.
     c.move({-2, -44}).curve({-14, -52}, {-6, -60}).curve({6, -58}, {14, -50}).curve({26, -44}, {28, -28});
     c.curve({18, -38}, {10, -40}).curve({4, -42}, {-2, -44}).close();
-    lit(c, {-14, -60, 42, 32}, TASSEL);
+    lit(c, {-14, -60, 42, 32}, tassel);
     for (const double bend : {0.0, 5.0, 10.0})
         c.move({0, -47})
             .curve({10 + bend, -52 + bend * 0.2}, {18 + bend * 0.7, -36 + bend * 0.3})
-            .stroke(TASSEL.dark(0.4), 1.2);
+            .stroke(tassel.dark(0.4), 1.2);
     rivet(c, {0, -45}, 3.4);
 }
 
+void helm(Canvas& c) {
+    helmOf(c, STEEL, TASSEL);
+}
+
+/// 神武: the helm gilt from brow to spike, its tassel crimson.
+void divineHelm(Canvas& c) {
+    helmOf(c, rgb(0xe2b650), rgb(0xb01e2a));
+}
+
 /// One greave: a knee cop over a shin plate of three lames, held by two leather straps.
-void greave(Canvas& c, double lean) {
+void greave(Canvas& c, double lean, Color plate) {
     const Canvas::Scope scope(c);
     c.rotate(lean);
     c.move({-15, -28}).line({15, -28}).curve({16, 10}, {11, 44}).line({-11, 44}).curve({-16, 10}, {-15, -28}).close();
-    lit(c, {-16, -28, 32, 72}, STEEL);
+    lit(c, {-16, -28, 32, 72}, plate);
     for (const double y : {-4.0, 20.0})
-        c.move({-14.5 + (y + 28) * 0.03, y}).line({14.5 - (y + 28) * 0.03, y}).stroke(STEEL.dark(0.55), 1.8);
+        c.move({-14.5 + (y + 28) * 0.03, y}).line({14.5 - (y + 28) * 0.03, y}).stroke(plate.dark(0.55), 1.8);
     c.move({-5, -24}).curve({-7, 10}, {-4, 40}).stroke(WHITE.alpha(0.5), 2.6);
     for (const double y : {-14.0, 30.0}) {
         c.rect({-17, y - 3, 34, 7}, 2);
@@ -83,18 +92,27 @@ void greave(Canvas& c, double lean) {
         rivet(c, {0, y + 0.5}, 2.4);
     }
     c.ellipse({0, -36}, 17, 13);
-    lit(c, {-17, -49, 34, 26}, STEEL.light(0.1));
+    lit(c, {-17, -49, 34, 26}, plate.light(0.1));
     c.ellipse({0, -36}, 11, 8).stroke(BRASS, 2.4);
     rivet(c, {0, -36}, 3);
     c.move({-15, 44}).line({15, 44}).line({12, 49}).line({-12, 49}).close();
     lit(c, {-15, 44, 30, 5}, BRASS, 1.4);
 }
 
-void greaves(Canvas& c) {
+void greavesOf(Canvas& c, Color plate) {
     for (const auto& [x, lean] : {std::pair{-15.0, -0.12}, {15.0, 0.12}}) {
         const Canvas::Scope scope(c);
-        greave(c.translate({x, 0}), lean);
+        greave(c.translate({x, 0}), lean, plate);
     }
+}
+
+void greaves(Canvas& c) {
+    greavesOf(c, STEEL);
+}
+
+/// 踏浪: greaves of sea-blue steel, as of one who strides the waves.
+void waveGreaves(Canvas& c) {
+    greavesOf(c, rgb(0x5a9ad6));
 }
 
 /// A long robe with wide hanging sleeves, its collar crossed right over left, a sash at the waist and a hem to the
@@ -130,6 +148,21 @@ void robe(Canvas& c) {
 /// The robe of red clouds at dawn, crimson trimmed with gold, as its wearer's figure wears it.
 void redCloudRobe(Canvas& c) {
     robeOf(c, RED_CLOUD, RED_CLOUD_TRIM);
+}
+
+/// 青云: a war robe of blue clouds, azure trimmed with white.
+void blueCloudRobe(Canvas& c) {
+    robeOf(c, rgb(0x6e9ee6), rgb(0xf2f6fc));
+}
+
+/// A robe of the Dao, of deep violet trimmed with gold.
+void daoistRobe(Canvas& c) {
+    robeOf(c, rgb(0x5a3a8c), rgb(0xe8b84a));
+}
+
+/// A robe of the night, of deep blue trimmed with silver.
+void nightRobe(Canvas& c) {
+    robeOf(c, rgb(0x2a3462), rgb(0xc8d2e2));
 }
 
 /// A lady's gown of the world: a short jacket with its collar crossed and wide sleeves hanging from the shoulders, a
@@ -181,42 +214,51 @@ void redCloudGown(Canvas& c) {
 }
 
 /// One war boot seen from its side: a leather shaft behind a steel shin plate, a brass cuff and a toe cap.
-void boot(Canvas& c, Color leather) {
+void boot(Canvas& c, Color leather, Color plate) {
     c.move({-24, -40}).line({6, -40}).line({8, 14}).curve({24, 18}, {38, 24}).curve({46, 28}, {44, 38});
     c.line({42, 42}).line({-24, 42}).curve({-28, 0}, {-24, -40}).close();
     lit(c, {-28, -40, 74, 82}, leather);
     c.rect({-28, 38, 74, 8}, 3);
     lit(c, {-28, 38, 74, 8}, leather.dark(0.5), 1.4);
     c.move({-19, -30}).line({7, -30}).curve({11, 0}, {6, 22}).curve({-6, 28}, {-17, 22}).curve({-21, 0}, {-19, -30});
-    lit(c.close(), {-21, -30, 32, 58}, STEEL);
-    for (const double y : {-12.0, 5.0}) c.move({-19.5, y}).line({8.5, y}).stroke(STEEL.dark(0.55), 1.6);
+    lit(c.close(), {-21, -30, 32, 58}, plate);
+    for (const double y : {-12.0, 5.0}) c.move({-19.5, y}).line({8.5, y}).stroke(plate.dark(0.55), 1.6);
     c.move({-11, -24}).curve({-13, 0}, {-9, 18}).stroke(WHITE.alpha(0.5), 2.4);
     c.move({26, 20}).curve({40, 20}, {45, 32}).curve({44, 40}, {36, 40}).curve({30, 30}, {26, 20}).close();
-    lit(c, {26, 20, 20, 20}, STEEL.light(0.1), 1.4);
+    lit(c, {26, 20, 20, 20}, plate.light(0.1), 1.4);
     c.rect({-27, -48, 37, 11}, 3);
     lit(c, {-27, -48, 37, 11}, BRASS, 1.6);
     for (const double x : {-18.0, -8.5, 1.0}) rivet(c, {x, -42.5}, 2);
     rivet(c, {-6, -4}, 2.6);
 }
 
-void warBoots(Canvas& c) {
+void warBootsOf(Canvas& c, Color leather, Color plate) {
     {
         const Canvas::Scope scope(c);
-        boot(c.translate({-14, -6}).scale(0.84, 0.84), LEATHER.dark(0.4));
+        boot(c.translate({-14, -6}).scale(0.84, 0.84), leather.dark(0.4), plate);
     }
     const Canvas::Scope scope(c);
-    boot(c.translate({4, 4}).scale(0.92, 0.92), LEATHER);
+    boot(c.translate({4, 4}).scale(0.92, 0.92), leather, plate);
+}
+
+void warBoots(Canvas& c) {
+    warBootsOf(c, LEATHER, STEEL);
+}
+
+/// 追风: boots of green leather under jade plates, swift as the wind.
+void windBoots(Canvas& c) {
+    warBootsOf(c, rgb(0x2e6a50), rgb(0x62c8a8));
 }
 
 /// One bracer: a steel plate shaped to the forearm, wide at the elbow and narrow at the wrist, over a leather sleeve,
 /// with brass edges and two straps.
-void bracer(Canvas& c, double lean) {
+void bracer(Canvas& c, double lean, Color plate) {
     const Canvas::Scope scope(c);
     c.rotate(lean);
     c.move({-17, -34}).line({17, -34}).curve({16, 6}, {11, 34}).line({-11, 34}).curve({-16, 6}, {-17, -34}).close();
     lit(c, {-17, -34, 34, 68}, LEATHER);
     c.move({-13, -30}).line({13, -30}).curve({12, 4}, {8, 28}).line({-8, 28}).curve({-12, 4}, {-13, -30}).close();
-    lit(c, {-13, -30, 26, 58}, STEEL);
+    lit(c, {-13, -30, 26, 58}, plate);
     c.move({-5, -26}).curve({-7, 0}, {-3, 22}).stroke(WHITE.alpha(0.5), 2.6);
     c.rect({-18, -38, 36, 8}, 3);
     lit(c, {-18, -38, 36, 8}, BRASS, 1.4);
@@ -231,10 +273,10 @@ void bracer(Canvas& c, double lean) {
 }
 
 /// A hair crown of the world, as a topknot wears it: three gilt lotus petals over a band, the middle one the tallest
-/// and set with a red jewel, and a long hairpin passing through the band with a bead at either end. It is the crown of
+/// and set with a jewel, and a long hairpin passing through the band with a bead at either end. It is the crown of
 /// rebirth, told from the jewelled king's crown of awakening by its shape.
-void hairCrown(Canvas& c) {
-    constexpr Color GILT = rgb(0xe8b84a), JEWEL = rgb(0xd23a3a), PIN = rgb(0xc99a48);
+void hairCrownOf(Canvas& c, Color jewel) {
+    constexpr Color GILT = rgb(0xe8b84a), PIN = rgb(0xc99a48);
     c.translate({0, 4}).scale(1.22, 1.22);
     // The topknot that it holds shows dark inside the petals.
     c.circle({0, -6}, 17).fill(INK.light(0.15));
@@ -249,27 +291,46 @@ void hairCrown(Canvas& c) {
     c.move({0, -36}).line({0, 2}).stroke(GILT.dark(0.4), 1.6);
     c.move({-8, -20}).curve({-8, -28}, {-4, -34}).stroke(WHITE.alpha(0.55), 2.4);
     c.circle({0, -12}, 6.5);
-    lit(c, around({0, -12}, 6.5), JEWEL, 1.6);
+    lit(c, around({0, -12}, 6.5), jewel, 1.6);
     c.circle({-2, -14}, 2).fill(WHITE.alpha(0.8));
     c.rect({-32, 8, 64, 14}, 5);
     lit(c, {-32, 8, 64, 14}, GILT.dark(0.12));
-    for (const double x : {-20.0, 0.0, 20.0}) c.circle({x, 15}, 2.6).fill(JEWEL.light(0.1));
+    for (const double x : {-20.0, 0.0, 20.0}) c.circle({x, 15}, 2.6).fill(jewel.light(0.1));
     // The pin runs through the band, a little aslant, its beads beyond either side.
     c.move({-40, 20}).line({40, 11}).stroke(PIN.dark(0.6), 5);
     c.move({-40, 20}).line({40, 11}).stroke(PIN, 2.8);
     for (const Point bead : {Point{-40, 20}, {40, 11}}) {
         c.circle(bead, 5.5);
-        lit(c, around(bead, 5.5), JEWEL, 1.4);
+        lit(c, around(bead, 5.5), jewel, 1.4);
     }
 }
 
 /// A pair of bracers laid across each other.
-void bracers(Canvas& c) {
+/// The hair crown set with a ruby.
+void hairCrown(Canvas& c) {
+    hairCrownOf(c, rgb(0xd23a3a));
+}
+
+/// The hair crown set with green jade.
+void jadeHairCrown(Canvas& c) {
+    hairCrownOf(c, rgb(0x3cc48a));
+}
+
+void bracersOf(Canvas& c, Color plate) {
     c.scale(1.07, 1.07);
     for (const auto& [x, lean] : {std::pair{-10.0, -0.55}, {10.0, 0.55}}) {
         const Canvas::Scope scope(c);
-        bracer(c.translate({x, 0}), lean);
+        bracer(c.translate({x, 0}), lean, plate);
     }
+}
+
+void bracers(Canvas& c) {
+    bracersOf(c, STEEL);
+}
+
+/// 镇岳: bracers of dark bronze, heavy as the mountain they hold down.
+void mountainBracers(Canvas& c) {
+    bracersOf(c, rgb(0x9a7044));
 }
 
 /// One long feather of a wing, from its root along an angle, its tip bent back, in a dark contour that keeps it apart
@@ -309,19 +370,32 @@ void heelWing(Canvas& c, Point shoulder) {
 
 /// A cloth shoe of the road, black above a white sole of many layers, with a wing at its heel: the shoes that carry
 /// their wearer far in a step.
-void flyingShoe(Canvas& c) {
-    constexpr Color CLOTH = rgb(0x2c2a34);
-    c.translate({2, 26}).scale(0.8, 0.8);
+void clothShoe(Canvas& c, Color cloth, bool winged) {
+    // Without the wing above it, the shoe takes the middle of its picture.
+    if (winged) {
+        c.translate({2, 26}).scale(0.8, 0.8);
+    } else {
+        c.translate({-10, 4}).scale(1.1, 1.1);
+    }
     // A low upper with a rounded, upturned toe.
     c.move({-30, 12}).curve({-32, -4}, {-20, -6}).curve({-6, 0}, {10, -8}).curve({30, -14}, {44, -8});
     c.curve({54, -10}, {52, 2}).curve({50, 10}, {46, 12}).close();
-    lit(c, {-32, -14, 86, 26}, CLOTH);
+    lit(c, {-32, -14, 86, 26}, cloth);
     c.move({-22, -4}).curve({-8, 2}, {8, -6}).stroke(ROBE_TRIM, 3.6);
-    c.move({18, -8}).curve({30, -10}, {42, -6}).stroke(CLOTH.light(0.35), 2);
+    c.move({18, -8}).curve({30, -10}, {42, -6}).stroke(cloth.light(0.35), 2);
     c.rect({-33, 10, 84, 12}, 5);
     lit(c, {-33, 10, 84, 12}, ROBE, 1.8);
     for (const double y : {14.0, 18.0}) c.move({-30, y}).line({48, y}).stroke(ROBE.dark(0.3), 1);
-    heelWing(c, {-20, -4});
+    if (winged) heelWing(c, {-20, -4});
+}
+
+void flyingShoe(Canvas& c) {
+    clothShoe(c, rgb(0x2c2a34), true);
+}
+
+/// Cloth shoes of indigo, without the wing of the flying ones.
+void indigoShoe(Canvas& c) {
+    clothShoe(c, rgb(0x34428a), false);
 }
 
 }  // namespace
@@ -344,7 +418,7 @@ constexpr SwordLook PLAIN_SWORD{STEEL, BRASS, TASSEL};
 /// 百炼: steel folded a hundred times, bright as frost, in silver fittings with a blue tassel.
 constexpr SwordLook REFINED_SWORD{rgb(0xe2f0fa), rgb(0xd8dce6), rgb(0x2a72d8)};
 /// 紫霄: a blade of violet steel under silver, with a purple tassel, its violet deep enough to read in a small cell.
-constexpr SwordLook VIOLET_SWORD{rgb(0x9a62ec), rgb(0xd8dce6), rgb(0x7a2ab8)};
+constexpr SwordLook VIOLET_SWORD{rgb(0xa468f8), rgb(0xd8dce6), rgb(0x7a2ab8)};
 /// 玄冥: a blade black as the deep, with a cold blue edge, in dark silver with a night-blue tassel.
 constexpr SwordLook DARK_SWORD{rgb(0x30344e), rgb(0x8a94b8), rgb(0x2a3a8a)};
 /// 流金: a blade of flowing gold, gilt fittings and an orange tassel.
@@ -411,12 +485,21 @@ void crimsonJian(Canvas& c) {
 bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> GARMENTS{
         {"helm", helm},
+        {"helm-divine", divineHelm},
         {"guan", hairCrown},
+        {"guan-jade", jadeHairCrown},
         {"greaves", greaves},
+        {"greaves-wave", waveGreaves},
         {"robe", robe},
+        {"robe-bluecloud", blueCloudRobe},
+        {"robe-daoist", daoistRobe},
+        {"robe-night", nightRobe},
         {"warboots", warBoots},
+        {"warboots-wind", windBoots},
         {"flyshoes", flyingShoe},
+        {"shoes-indigo", indigoShoe},
         {"bracers", bracers},
+        {"bracers-mountain", mountainBracers},
         {"gown", gown},
         {"jian", jian},
         {"jian-crude", crudeJian},

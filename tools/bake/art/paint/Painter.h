@@ -32,12 +32,13 @@ void paintWorldMap(const Stage& stage);
 /// (a city's gate) or "pagoda". False when the name is none of them.
 bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's pieces of armour or garments, fitted into a box: "helm", "guan" (a gilt hair crown of lotus
-/// petals with its hairpin), "greaves", "robe", "gown",
-/// "warboots", "bracers", "flyshoes" or "jian" (the straight sword of steel; "jian-crude" its rough iron, and
-/// "jian-refined", "jian-violet", "jian-golden", "jian-crimson" and "jian-dark" its finer forgings); "robe-redcloud"
-/// and "gown-redcloud" are the
-/// dresses of red clouds, crimson and gold, and "gown-flowingcloud" the lady's dress of flowing clouds, white and jade.
-/// False when the name is none of them.
+/// petals with its hairpin), "greaves", "robe", "gown", "warboots", "bracers", "flyshoes" or "jian" (the straight sword
+/// of steel; "jian-crude" its rough iron, and "jian-refined", "jian-violet", "jian-golden", "jian-crimson" and
+/// "jian-dark" its finer forgings). The pieces of named sets differ in their metal, cloth or jewel: "helm-divine"
+/// (gilt), "guan-jade", "greaves-wave" (sea-blue), "robe-bluecloud" (azure), "robe-daoist" (violet and gold),
+/// "robe-night" (deep blue and silver), "warboots-wind" (jade), "bracers-mountain" (dark bronze) and "shoes-indigo"
+/// (cloth shoes without the wing); "robe-redcloud" and "gown-redcloud" are the dresses of red clouds, crimson and gold,
+/// and "gown-flowingcloud" the lady's dress of flowing clouds, white and jade. False when the name is none of them.
 bool drawGarment(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "bagua" (the eight
 /// trigrams round it), "dipper" (the seven stars of the Northern Dipper), "hexagram" (a spell's six-pointed star),
@@ -51,14 +52,16 @@ bool drawCreature(Canvas& canvas, std::string_view name, Box box);
 /// hole), "purse" (a purse of coins), "token" (a tablet of command), "jade" (a disc of spirit jade), "crystal" (a
 /// cluster of spirit crystal), "pendant" (a jade pendant on its cord), "hairpin", "sachet" (a scented pouch) or
 /// "talisman" (a paper charm), "winejar", "vase" (a lidded jar of blue-and-white porcelain), "earring" or "necklace"
-/// (pearls on a golden chain, a red gem at its foot). False when the name is none of them.
+/// (pearls on a golden chain, a red gem at its foot; "necklace-dipper" a violet-blue one, "necklace-jade" a jade one).
+/// False when the name is none of them.
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's elixirs, fitted into a box: "gourd" (the alchemist's gourd of pills), "pill" (one of
 /// cinnabar in a dish), "pills" (three), either of a kind after a hyphen ("pill-experience", "pills-mount": see
 /// docs/content.md), "sprout" (the pill of growth) or "vial" (the medicine bottle of life). False when the name is
 /// none of them.
 bool drawElixir(Canvas& canvas, std::string_view name, Box box);
-/// Draws one of the world's trinkets, fitted into a box: "ring" (a golden ring set with red jade), "medal" (a medal of
+/// Draws one of the world's trinkets, fitted into a box: "ring" (a golden ring set with red jade; "ring-star" with a
+/// star sapphire, "ring-jade" with green jade), "medal" (a medal of
 /// honour on its ribbon), "lotterycard" (the casket's lottery card), "thunderdrum" (a drum of red lacquer sending out
 /// lightning), "stardust" (a heap of glittering dust), "souljade" (a bead of soul jade), "fortune" (the new year's 福
 /// on red paper), "moneycard" (a card to draw a money's mark upon), "boundcard" (the same card in silver, tied with a

@@ -285,8 +285,8 @@ Point alongCurve(Point from, Point control, Point to, double share) {
     return from * (rest * rest) + control * (2 * rest * share) + to * (share * share);
 }
 
-/// A necklace: a golden chain strung with pearls, hung in a deep curve, and a red gem on a golden mount at its foot.
-void necklace(Canvas& c) {
+/// A necklace: a golden chain strung with pearls, hung in a deep curve, and a gem on a golden mount at its foot.
+void necklaceOf(Canvas& c, Color gem) {
     constexpr Point LEFT{-36, -44}, RIGHT{36, -44}, FOOT{0, 16}, GEM{0, 32};
     constexpr Point LEFT_BEND{-44, 14}, RIGHT_BEND{44, 14};
     constexpr Color PEARL = rgb(0xf6eedc);
@@ -307,19 +307,44 @@ void necklace(Canvas& c) {
     c.circle(FOOT, 6);
     lit(c, around(FOOT, 6), BRASS, 1.2);
     c.move(GEM + Point{0, -15}).line(GEM + Point{13, 0}).line(GEM + Point{0, 17}).line(GEM + Point{-13, 0}).close();
-    c.outlined(Brush::radial(GEM + Point{-5, -6}, 24, {TASSEL_RED.light(0.55), TASSEL_RED, TASSEL_RED.dark(0.5)}),
-               TASSEL_RED.dark(0.7), 1.4);
+    c.outlined(Brush::radial(GEM + Point{-5, -6}, 24, {gem.light(0.55), gem, gem.dark(0.5)}), gem.dark(0.7), 1.4);
     c.move(GEM + Point{-6, -3}).line(GEM + Point{0, -10}).stroke(WHITE.alpha(0.7), 2.2);
+}
+
+/// The necklace with its red gem.
+void necklace(Canvas& c) {
+    necklaceOf(c, TASSEL_RED);
+}
+
+/// 天罡: the necklace whose gem is the violet blue of the Dipper's stars.
+void dipperNecklace(Canvas& c) {
+    necklaceOf(c, rgb(0x6a52e8));
+}
+
+/// The necklace whose drop is of green jade.
+void jadeNecklace(Canvas& c) {
+    necklaceOf(c, rgb(0x3cc48a));
 }
 
 }  // namespace
 
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> TREASURES{
-        {"coin", coin},         {"purse", purse},     {"token", token},     {"jade", jade},
-        {"crystal", crystal},   {"pendant", pendant}, {"hairpin", hairpin}, {"sachet", sachet},
-        {"talisman", talisman}, {"winejar", wineJar}, {"vase", vase},       {"earring", earring},
+        {"coin", coin},
+        {"purse", purse},
+        {"token", token},
+        {"jade", jade},
+        {"crystal", crystal},
+        {"pendant", pendant},
+        {"hairpin", hairpin},
+        {"sachet", sachet},
+        {"talisman", talisman},
+        {"winejar", wineJar},
+        {"vase", vase},
+        {"earring", earring},
         {"necklace", necklace},
+        {"necklace-dipper", dipperNecklace},
+        {"necklace-jade", jadeNecklace},
     };
     return drawFitted(TREASURES, name, canvas, box);
 }

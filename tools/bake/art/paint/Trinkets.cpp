@@ -39,8 +39,8 @@ constexpr Color HORN_IVORY = rgb(0xf0dcb0);
 constexpr Color SPIRIT_MINT = rgb(0x8ff0d8);
 constexpr Color SILK_RED = rgb(0xe0283a);
 
-/// A ring of gold seen from a little above, its bezel set with a round cabochon of red jade.
-void ring(Canvas& c) {
+/// A ring of gold seen from a little above, its bezel set with a round cabochon of a gem.
+void ringOf(Canvas& c, Color gem) {
     c.scale(1.2, 1.2).translate({0, -1});
     const Box band = around({0, 16}, 34);
     c.ellipse({0, 16}, 32, 22).stroke(INK.alpha(0.75), 13);
@@ -55,8 +55,23 @@ void ring(Canvas& c) {
         c.circle({17 * std::cos(angle), -12 + 17 * std::sin(angle)}, 4).fill(BRASS.light(0.35));
     }
     c.circle({0, -12}, 15)
-        .outlined(Brush::radial({-5, -18}, 22, {RUBY.light(0.6), RUBY, RUBY.dark(0.55)}), RUBY.dark(0.7), 1.2);
+        .outlined(Brush::radial({-5, -18}, 22, {gem.light(0.6), gem, gem.dark(0.55)}), gem.dark(0.7), 1.2);
     c.circle({-5, -18}, 4).fill(WHITE.alpha(0.85));
+}
+
+/// The ring of red jade.
+void ring(Canvas& c) {
+    ringOf(c, RUBY);
+}
+
+/// 星辰: the ring set with a star sapphire, deep blue as the night sky.
+void starRing(Canvas& c) {
+    ringOf(c, rgb(0x3a62e0));
+}
+
+/// The ring set with green jade.
+void jadeRing(Canvas& c) {
+    ringOf(c, SKILL_JADE);
 }
 
 /// A medal of honour: a golden disc lettered 勋 hanging from a red ribbon folded into a V.
@@ -378,6 +393,8 @@ void honourFlower(Canvas& c) {
 
 bool drawTrinket(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> TRINKETS{{"ring", ring},
+                                               {"ring-star", starRing},
+                                               {"ring-jade", jadeRing},
                                                {"medal", medal},
                                                {"lotterycard", lotteryCard},
                                                {"thunderdrum", thunderDrum},
