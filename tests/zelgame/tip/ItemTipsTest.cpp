@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -356,7 +357,9 @@ TEST_F(ItemTips, ExperienceAndCopperNameWhereTheyAreWonAndLeadThere) {
     EXPECT_FALSE(isOpen<TipItemView>());
 }
 
-// The other currencies the world pays name where: gold is bought, and the rest are won where the currency bar says.
+// The other currencies the world pays name where: gold is bought, and the rest are won where the currency bar says
+// and wherever else the world pays them (the territory war a guild's contribution, the companions' own dungeon their
+// experience).
 TEST_F(ItemTips, EachCurrencyNamesTheWaysTheCurrencyBarGivesIt) {
     using TipDefine::GoldType;
     const auto waysShown = [this] {
@@ -366,17 +369,26 @@ TEST_F(ItemTips, EachCurrencyNamesTheWaysTheCurrencyBarGivesIt) {
         return names;
     };
     namespace Currency = BagDefine::VirtualItem;
-    for (const auto& [tid, kind] : {std::pair{Currency::BindGold, GoldType::UnFullBindGold},
-                                    {Currency::Fame, GoldType::Fame},
-                                    {Currency::Honor, GoldType::Honor},
-                                    {Currency::GuildDonate, GoldType::GuildDonate},
-                                    {Currency::Essence, GoldType::Essence}}) {
+    struct Paid {
+        int tid;
+        std::optional<GoldType> kind;
+        std::vector<std::string> besidesTheBar;
+    };
+    constexpr int PET_EXP = 10028;
+    for (const auto& [tid, kind, besidesTheBar] :
+         {Paid{Currency::BindGold, GoldType::UnFullBindGold, {}}, Paid{Currency::Fame, GoldType::Fame, {}},
+          Paid{Currency::Honor, GoldType::Honor, {}}, Paid{Currency::GuildDonate, GoldType::GuildDonate, {"领地战"}},
+          Paid{Currency::Essence, GoldType::Essence, {}}, Paid{PET_EXP, std::nullopt, {"美人闯关"}}}) {
         service().showTipsByItemType(PropsVo::createByData({.itemTid = tid, .cnt = 100}));
         advance(100ms);
-        std::vector<std::string> barWays;
-        for (const CurrencyWay& way : TopCurrencyConst::GetWay(kind)) barWays.push_back(way.name);
+        std::vector<std::string> ways;
+        if (kind) {
+            for (const CurrencyWay& way : TopCurrencyConst::GetWay(*kind)) ways.push_back(way.name);
+        }
+        ways.insert(ways.end(), besidesTheBar.begin(), besidesTheBar.end());
         EXPECT_FALSE(isVisible("labNoWay")) << tid;
-        EXPECT_EQ(waysShown(), barWays) << tid;
+        EXPECT_EQ(waysShown(), ways) << tid;
+        if (tid == Currency::GuildDonate) inspect<TipItemView>("guild contribution");
         service().closeAllTips();
     }
     service().showTipsByItemType(PropsVo::createByData({.itemTid = Currency::Gold, .cnt = 100}));
