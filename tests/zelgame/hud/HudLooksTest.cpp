@@ -514,6 +514,38 @@ TEST_F(HudInField, TheMarkOfAWalkLeavesAnNpcsNameAndTaskMarkInSight) {
     screenshot("walking-beside-an-npc");
 }
 
+// At the field's right corner the camera stops, and the player walking to the bounty's NPC there stands off the
+// screen's middle: the mark of the walk keeps clear of his plate and of the NPC's lines, wherever round it he stands.
+TEST_F(HudInField, TheMarkOfAWalkAtTheFieldsCornerLeavesThePlayersPlateAndTheNpcsLinesInSight) {
+    const auto npcs = SceneView::instance()->getAllNpcs();
+    ASSERT_EQ(npcs.size(), 1U);
+    const NpcSo& npc = *npcs.front();
+    const auto standAt = [this](engine::Vec2 spot) {
+        receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(spot.x), static_cast<int>(spot.y), player.id});
+        advance(0.5s);
+    };
+    standAt(npc.getPosition() + engine::Vec2(-200, 0));
+    FigureUtil::titleOf(npc)->updateNpcQuestionMarkImg(1);
+    fireGlobalEvent(Event::MainPlayerActionChanged{.isIng = true, .type = HudDefine::ActionAutoPathfinding});
+    advance(0.5s);
+    const auto mark = [this] { return widget("wtEffect").getDerivedRect(); };
+    const auto npcLines = [&npc] {
+        const TitleElements& lines = FigureUtil::titleOf(npc)->getElements();
+        return lines.shownBox().united(lines.markBox());
+    };
+    // Right of the NPC the camera no longer follows him, and both of the mark's usual places cover a plate.
+    for (float dx = -400; dx <= 400; dx += 50) {
+        for (float dy = -250; dy <= 250; dy += 50) {
+            standAt(npc.getPosition() + engine::Vec2(dx, dy));
+            SCOPED_TRACE(fmt::format("{} right of the NPC and {} above", dx, dy));
+            EXPECT_FALSE(mark().intersects(npcLines()));
+            EXPECT_FALSE(mark().intersects(FigureUtil::titleOf(hero())->getElements().shownBox()));
+        }
+    }
+    standAt(npc.getPosition() + engine::Vec2(250, 0));
+    screenshot("walking-to-the-npc-at-the-fields-corner");
+}
+
 // Following, the player walks a little behind his leader, whose plate then stands anywhere round his own: the mark
 // of following and its button keep clear of both, wherever the leader walks ahead.
 TEST_F(HudInField, TheMarkOfFollowingKeepsClearOfTheLeadersPlateWhereverHeWalksAhead) {

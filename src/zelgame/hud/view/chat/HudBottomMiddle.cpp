@@ -37,6 +37,8 @@ constexpr double EFFECT_PLACING_SECONDS = 0.2;
 constexpr float RIGHT_SIDE_DROP = 40;
 /// Between the mark and the buttons above it.
 constexpr float BUTTON_CLEARANCE = 6;
+/// The mark's next places, on either side, about its own breadth farther from the middle.
+constexpr float FARTHER_OUT = 200;
 
 /// What a figure's plate covers on the screen; nothing when it has none.
 engine::Rect plateOf(const Ptr<ActorSo>& figure) {
@@ -151,26 +153,31 @@ void HudBottomMiddle::refreshActionEffect() {
 void HudBottomMiddle::placeActionEffect() {
     if (_shownAction == HudDefine::ActionNone) return;
     const std::vector<engine::Rect> plates = platesToLeaveInSight();
-    const std::array<EffectPlace, 2> places{
-        {{.onRight = false, .drop = 0}, {.onRight = true, .drop = rightSideDrop()}}};
+    const std::array<EffectPlace, 4> places{
+        {{.onRight = false},
+         {.onRight = true, .drop = rightSideDrop(0)},
+         {.onRight = false, .outward = FARTHER_OUT},
+         {.onRight = true, .outward = FARTHER_OUT, .drop = rightSideDrop(FARTHER_OUT)}}};
     const auto leaves = [&](const EffectPlace& place, std::span<const engine::Rect> those) {
-        return leavesInSight(actionEffectArea(place.onRight, place.drop), those);
+        return leavesInSight(actionEffectArea(place), those);
     };
-    // The mark keeps its side while it leaves every plate in sight, so that it does not hop as the leader walks
-    // round; otherwise it takes the first side that does, else one that leaves the plates and stands over his figure
+    // The mark keeps its place while it leaves every plate in sight, so that it does not hop as the leader walks
+    // round; otherwise it takes the first place that does, else one that leaves the plates and stands over his figure
     // alone, or at least leaves the player's own plate.
     const auto firstLeaving = [&](std::span<const engine::Rect> those) -> const EffectPlace* {
         const auto found = std::ranges::find_if(places, [&](const EffectPlace& place) { return leaves(place, those); });
         return found != places.end() ? &*found : nullptr;
     };
-    const EffectPlace& present = places[_isEffectOnRight ? 1 : 0];
+    const auto isPresent = [this](const EffectPlace& place) {
+        return place.onRight == _effectPlace.onRight && place.outward == _effectPlace.outward;
+    };
+    const EffectPlace& present = *std::ranges::find_if(places, isPresent);
     const EffectPlace* chosen = leaves(present, plates) ? &present : firstLeaving(plates);
     if (!chosen) chosen = firstLeaving(std::span(plates).first(plates.size() - 1));
     if (!chosen) chosen = firstLeaving(std::span(plates).first(1));
     if (!chosen) chosen = &present;
-    if (chosen->onRight == _isEffectOnRight && chosen->drop == _effectDrop) return;
-    _isEffectOnRight = chosen->onRight;
-    _effectDrop = chosen->drop;
+    if (isPresent(*chosen) && chosen->drop == _effectPlace.drop) return;
+    _effectPlace = *chosen;
     moveActionEffect();
 }
 
@@ -182,9 +189,11 @@ void HudBottomMiddle::moveActionEffect() {
     if (!_laidOutButtonOffset) _laidOutButtonOffset = button.offset;
     const engine::Vec2 laidOut = *_laidOutOffset;
     const engine::Vec2 buttonOffset = *_laidOutButtonOffset;
-    const float side = _isEffectOnRight ? -1 : 1;
-    _ui.wtEffect->setAlignment(box.anchor.value_or(zel::Anchor::Top), {side * laidOut.x, laidOut.y - _effectDrop});
-    _ui.wtEffect.follow->setAlignment(_isEffectOnRight ? zel::Anchor::Right : zel::Anchor::Left,
+    const float side = _effectPlace.onRight ? -1 : 1;
+    // Laid out left of the middle: farther out is farther left.
+    _ui.wtEffect->setAlignment(box.anchor.value_or(zel::Anchor::Top),
+                               {side * (laidOut.x - _effectPlace.outward), laidOut.y - _effectPlace.drop});
+    _ui.wtEffect.follow->setAlignment(_effectPlace.onRight ? zel::Anchor::Right : zel::Anchor::Left,
                                       {side * buttonOffset.x, buttonOffset.y});
 }
 
@@ -206,19 +215,26 @@ std::vector<engine::Rect> HudBottomMiddle::platesToLeaveInSight() const {
 }
 
 // The activity buttons run to two or three lines, by what is open: the mark stands under those over it.
-float HudBottomMiddle::rightSideDrop() {
+float HudBottomMiddle::rightSideDrop(float outward) {
     const auto topRight = game().ui().getOpenedUI<HudTopRightView>();
     const std::vector<engine::Rect> frames = topRight ? topRight->shownButtonFrames() : std::vector<engine::Rect>{};
-    return RIGHT_SIDE_DROP + dropUnder(actionEffectArea(true, RIGHT_SIDE_DROP), frames);
+    return RIGHT_SIDE_DROP +
+           dropUnder(actionEffectArea({.onRight = true, .outward = outward, .drop = RIGHT_SIDE_DROP}), frames);
 }
 
-engine::Rect HudBottomMiddle::actionEffectArea(bool onRight, float drop) {
+engine::Rect HudBottomMiddle::actionEffectArea(const EffectPlace& place) {
     const engine::Rect mark = _ui.wtEffect->getDerivedRect();
     engine::Rect area = _ui.wtEffect.follow->isVisible() ? mark.united(_ui.wtEffect.follow->getDerivedRect()) : mark;
-    area.y += _effectDrop - drop;
     const float middle = getRootWidget()->getDerivedRect().center().x;
-    if (onRight != _isEffectOnRight) area.x = 2 * middle - area.right();
-    return area;
+    const auto mirrored = [middle](engine::Rect shown) {
+        shown.x = 2 * middle - shown.right();
+        return shown;
+    };
+    // Back where the layout stands it, on the left, and from there to the place.
+    if (_effectPlace.onRight) area = mirrored(area);
+    area.x += _effectPlace.outward - place.outward;
+    area.y += _effectPlace.drop - place.drop;
+    return place.onRight ? mirrored(area) : area;
 }
 
 void HudBottomMiddle::askToStopFollowing() {

@@ -32,14 +32,20 @@ private:
     void refreshActionEffect();
     /// The mark of the player's action stands left of the screen's middle, beside his plate, or as far right of the
     /// middle where that leaves in sight what it would cover on the left: his plate, which the camera held at a map's
-    /// edge brings under it, or that of the leader whom he follows.
+    /// edge brings under it, or that of the leader whom he follows; farther out on either side where both cover one.
     void placeActionEffect();
     void moveActionEffect();
     std::vector<engine::Rect> platesToLeaveInSight() const;
-    /// Where the mark and its button stand on the screen: on the left, or on the right this much under its laid-out
-    /// height.
-    engine::Rect actionEffectArea(bool onRight, float drop);
-    float rightSideDrop();
+    struct EffectPlace {
+        bool onRight = false;
+        /// Farther from the middle than the layout stands it.
+        float outward = 0;
+        /// Under its laid-out height.
+        float drop = 0;
+    };
+    /// Where the mark and its button would stand on the screen in that place.
+    engine::Rect actionEffectArea(const EffectPlace& place);
+    float rightSideDrop(float outward);
     void askToStopFollowing();
 
     ChatLines _lines{_ui.conMsg.bg};
@@ -48,14 +54,7 @@ private:
     ExpBar _exp{_ui.expProgress};
     bool _isExpanded = false;
     int _shownAction = HudDefine::ActionNone;
-    struct EffectPlace {
-        bool onRight = false;
-        /// Under its laid-out height.
-        float drop = 0;
-    };
-    bool _isEffectOnRight = false;
-    /// How far under its laid-out height the mark stands now.
-    float _effectDrop = 0;
+    EffectPlace _effectPlace;
     /// Where the layout stands the mark, on the left; it is moved from there.
     std::optional<engine::Vec2> _laidOutOffset;
     std::optional<engine::Vec2> _laidOutButtonOffset;
