@@ -79,5 +79,6 @@ void PlateRoom::update(const Owners& owners) {
     std::vector<Ptr<BasePetSo>> companions = nearestFirst(owners.pets, self);
     std::ranges::stable_partition(companions, [](const Ptr<BasePetSo>& pet) { return pet->isMainPetType(); });
     yieldTo(kept, companions, true);
+    yieldTo(kept, owners.loot);
     yieldTo(kept, nearestFirst(owners.fallen, self), true);
 }

@@ -3,7 +3,8 @@
 // way to them while it overlaps one, another player's or a robot's to those and to every monster's that still shows,
 // and a companion's, one that a call brings out too, to every plate that still shows; the body of one who fell, to
 // every plate that still shows. Of two of one kind that meet, the one nearer the player shows, and the player's own
-// companion before any other. A plate that gave way shows again once it stands clear.
+// companion before any other. The name of loot on the ground gives way to every figure's plate that still shows, though
+// not to the name of other loot, which lies where it fell. A plate that gave way shows again once it stands clear.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,7 @@ struct Owners {
     std::vector<Ptr<BasePetSo>> pets;
     std::vector<Ptr<NpcSo>> npcs;
     std::vector<Ptr<MonsterSo>> monsters;
+    std::vector<Ptr<BaseSo>> loot;
     /// The bodies of the dead, until they fade.
     std::vector<Ptr<BaseSo>> fallen;
 };

@@ -207,6 +207,10 @@ std::vector<Ptr<BaseSo>> SceneObjects::getAllFallen() const {
     return allOf<BaseSo>(_diedSceneObjects);
 }
 
+std::vector<Ptr<BaseSo>> SceneObjects::getAllLoot() const {
+    return allOf<BaseSo>(_dropSceneObjects);
+}
+
 // Coming and going.
 
 void SceneObjects::addObject(const Shared<BaseSo>& object, Cadence cadence) {

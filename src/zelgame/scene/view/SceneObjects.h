@@ -60,6 +60,8 @@ public:
     std::vector<Ptr<MonsterSo>> getAllMonsters() const;
     /// The bodies that lie where they fell until they fade.
     std::vector<Ptr<BaseSo>> getAllFallen() const;
+    /// The loot on the ground.
+    std::vector<Ptr<BaseSo>> getAllLoot() const;
     Ptr<MainPlayerSo> getMainPlayer() const { return mainPlayerSo; }
     Ptr<MainPetSo> getMainPetSo() const { return mainPetSo; }
     /// All but the drops and the dying.

@@ -120,8 +120,8 @@ void SceneView::update(double dt) {
     if (isEvenFrame) updateSecondFrameObjects(2 * dt);
     if (frame % FRAMES_PER_LINK_UPDATE == 0) reposLinks();
     if (frame % FRAMES_PER_PLATE_CHECK == 0)
-        PlateRoom::update(
-            {getAllPlayers(), getAllRobots(), getAllCompanions(), getAllNpcs(), getAllMonsters(), getAllFallen()});
+        PlateRoom::update({getAllPlayers(), getAllRobots(), getAllCompanions(), getAllNpcs(), getAllMonsters(),
+                           getAllLoot(), getAllFallen()});
 
     // After the objects: a camera that is a frame behind makes the main player tremble when frames are uneven.
     const bool isResized = _watcherId != 0 && _watchedSize != visibleSize();

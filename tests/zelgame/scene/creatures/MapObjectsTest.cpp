@@ -14,6 +14,7 @@
 #include "zelgame/scene/scene_objects/JumpPointSo.h"
 #include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/scene_objects/TowerSo.h"
+#include "zelgame/scene/view/PlateRoom.h"
 
 class MapObjects : public AmongCreatures {
 protected:
@@ -203,6 +204,38 @@ TEST_F(MapObjects, EveryKindIsDrawn) {
     }
     advance(1s);
     screenshot("map-objects");
+}
+
+// Loot that falls behind a player lies at the height of his plate: its name gives way while it lies across the plate,
+// and comes back once he walks on; two names of loot keep to where they fell, over one another or not.
+TEST_F(MapObjects, TheNameOfLootGivesWayToAPlayersPlateThatItLiesAcross) {
+    const engine::Vec2 spot = hero().getPosition() + engine::Vec2(200, 0);
+    see(playerRecord("9", spot));
+    advance(0.5s);
+    const auto plate = FigureUtil::titleOf(actor("9"));
+    // Straight behind him, as far back as its name comes up to his plate.
+    Weak<DropSo> behind;
+    for (float back = 20; back <= 200 && !behind; back += 10) {
+        const auto loot = drop("behind", spot + engine::Vec2(0, back));
+        advance(0.1s);
+        if (PlateRoom::meet(FigureUtil::titleOf(*loot)->getShownBox(), plate->getShownBox())) {
+            behind = loot;
+        } else {
+            world().removeSceneDrop(loot->getAoiID());
+        }
+    }
+    ASSERT_TRUE(behind) << "no loot behind him lies across his plate";
+    const auto beside = drop("beside", behind->getPosition() + engine::Vec2(30, 10));
+    advance(0.5s);
+    screenshot("loot-behind-a-player");
+    EXPECT_TRUE(plate->isShown());
+    EXPECT_FALSE(FigureUtil::titleOf(*behind)->isShown()) << "the loot's name lies across his";
+    EXPECT_FALSE(FigureUtil::titleOf(*beside)->isShown());
+
+    receive(SC_MAP_RESETPLAYERPOS{toInt(spot.x) + 300, toInt(spot.y), "9"});
+    advance(0.5s);
+    EXPECT_TRUE(FigureUtil::titleOf(*behind)->isShown());
+    EXPECT_TRUE(FigureUtil::titleOf(*beside)->isShown()) << "it meets only other loot";
 }
 
 class Npcs : public InWorld {
