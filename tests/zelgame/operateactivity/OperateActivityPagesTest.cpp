@@ -35,7 +35,7 @@ constexpr int BOOK = 1140001;
 constexpr const char* PAY_PARAMS =
     R"({"main_back_image": "banner_payreward2.jpg", "recharge_button_show": 1,
         "view_desc1": "活动期间累计充值：<font color='#ffd700'>{0}</font>元宝",
-        "view_desc2": "累计充值{0}元宝（{1}/{2}）", "view_desc3": "累计充值{0}元宝（<font color='#fc1b1b'>{1}</font>/{2}）"})";
+        "view_desc2": "累计充值{0}元宝<font color='#00de2b'>({2}/{2})</font>", "view_desc3": "累计充值{0}元宝<font color='#ff5a4d'>({1}/{2})</font>"})";
 constexpr const char* SALE_PARAMS = R"({"view_desc": "距离今日限购结束还有：{0}:{1}:{2}"})";
 
 OperateActivityModel& model() {
