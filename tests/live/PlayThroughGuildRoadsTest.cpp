@@ -397,6 +397,31 @@ TEST_F(PlayThroughTheGuild, AMemberLeavesHisGuildAsksAnotherGuildsMasterInPrivat
     backToHud();
 }
 
+// As after `all`: a member of another guild made master of a guild of his own lists its members alone, not those of
+// the guild he was taken from, and takes in an applicant while it has room.
+TEST_F(PlayThroughTheGuild, AMemberMadeMasterOfAGuildOfHisOwnListsItsMembersAloneAndTakesInAnApplicant) {
+    gm("level 60");
+    gm("guildjoin 1 5");
+    awaitThat("the first guild's members", [] { return myGuild().getMemberCount() > 1; });
+    gm("guildmaster");
+    awaitThat("his own guild", [] { return myGuild().getMyGuildJobId() == GUILD_MASTER; });
+    const auto own = [this] { return server.topic<dev::Guilds>().store().guildOf(MainPlayData::get().getPlayerId()); };
+    const auto listsItsMembersAlone = [&] {
+        const auto& members = own()->members;
+        return myGuild().getMemberCount() == static_cast<int>(members.size()) &&
+               std::ranges::all_of(members, [](const GuildMemberRecord& member) {
+                   return static_cast<bool>(myGuild().getMemberInfoById(member.player_id));
+               });
+    };
+    awaitThat("the list of his own guild", listsItsMembersAlone);
+
+    RawPlayer applicant(server, "applicant");
+    applicant.send(CS_APPLY_GUILD{.guild_id = own()->record.id});
+    takeIntoGuild(applicant.id());
+    EXPECT_TRUE(static_cast<bool>(own()->member(applicant.id())));
+    EXPECT_TRUE(listsItsMembersAlone());
+}
+
 TEST_F(PlayThroughTheGuild, TheGuildsDailyLoopIsTakenFromTheHallEndsWithItsDayAndIsFinishedForGoldOnceADay) {
     gm("level 40");
     gm("gold 5000");

@@ -95,7 +95,11 @@ void GuildModel::initGuildListInfo(int page, int maxPage, const std::vector<Guil
     fireGlobalEvent(Event::GuildListChange{.curPage = curGuildListPage, .maxPage = maxGuildListPage});
 }
 
+// The whole list: the members of a guild that the player was taken from go with it.
 void GuildModel::initGuildMemberListInfo(const std::vector<GuildMemberRecord>& records) {
+    const bool hadMembers = getMemberCount() > 0;
+    resetMembers();
+    if (hadMembers) fireGlobalEvent(Event::GuildMemberUpdate{});
     for (const GuildMemberRecord& record : records) initSelfGuildMember(record);
 }
 
