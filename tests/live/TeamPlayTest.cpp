@@ -166,6 +166,30 @@ TEST_F(TeamPlay, TheInvitationListDropsANearbyPlayerOnceHeHasJoined) {
     EXPECT_FALSE(listsHim()) << "nor when the list is opened again";
 }
 
+// A player who rises in sight, as by the game master's `all`, is offered at the level he has risen to.
+TEST_F(TeamPlay, TheInvitationListGivesANearbyPlayerTheLevelHeRoseToInSight) {
+    constexpr int RISEN = 300;
+    RawPlayer other(server, "second");
+    other.gm("level 40");
+    advance(1s);
+    arrive(other);
+    other.gm(fmt::format("level {}", RISEN));
+    advance(1s);
+    team().openTeamInviteUI();
+    advanceUntil([this] { return isOpen<TeamInviteUI>(); });
+    click("nearbyContainer");
+    const auto shownLevel = [&] {
+        const int rows = widget<zel::PagedGridView>("lvInvite").getItemCount();
+        for (int row = 0; row < rows; ++row) {
+            if (textOf(fmt::format("lvInvite/{}/playerName", row)) == other.name())
+                return textOf(fmt::format("lvInvite/{}/labLevel", row));
+        }
+        return std::string();
+    };
+    advanceUntil([&] { return !shownLevel().empty(); });
+    EXPECT_EQ(shownLevel(), lang(text::LevelN, RISEN));
+}
+
 TEST_F(TeamPlay, OnlyAnInvitationSentIsAnsweredAndOnlyOnce) {
     RawPlayer other(server, "second");
     advance(1s);

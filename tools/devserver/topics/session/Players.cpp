@@ -277,9 +277,10 @@ bool Players::changeLevel(Session& session, int level) {
     data.level = level;
     data.max_exp = expToLeave(level);
     session.send(SC_PLAYER_LEVELUP{level, data.max_exp});
+    // Told before the strength it brings: the health told first would carry the level unseen into what others see.
+    attributeChanged.emit(session, UPDATE_LEVEL, level);
     refreshStrength(session);
     if (data.hp > 0) set(session, UPDATE_HP, data.max_hp);
-    attributeChanged.emit(session, UPDATE_LEVEL, level);
     levelChanged.emit(session);
     return true;
 }
