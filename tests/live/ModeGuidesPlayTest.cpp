@@ -94,8 +94,10 @@ TEST_F(ModeGuides, TheArenasGuideGoesFromTheHallsDailyRowToAFightAndEndsWhenTheA
     advanceUntil([this] { return isOpen<DailyTabView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::PET_FIGHT, 1));
     letKeptWordRiseAway();
-    // The card of the arena's details beside the list keeps its title whole: the bubble stands clear of it.
+    // The card of the arena's details beside the list keeps its title whole: the bubble stands clear of it. In the
+    // row, between its name over its count and its go button, it leaves both of them to be read.
     EXPECT_THAT(seenUnderGuideBubble(widget("pbRightPanel")), testing::IsEmpty()) << textOf("labActName");
+    EXPECT_THAT(seenUnderGuideBubble(widget("pgvList")), testing::IsEmpty());
     inspect<PlayHallView>("arena-guide");
     tapArrow();
     advanceUntil([this] { return isOpen<PetPVPMainView>(); });
