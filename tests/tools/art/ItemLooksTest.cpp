@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,9 +101,31 @@ const std::map<int, std::set<std::string>>& platesOfQuality() {
     return plates;
 }
 
+/// The quality whose plates are of a colour, none for a colour that rims no cell (gold, silver, a brown of wood).
+std::optional<int> qualityOfColour(const std::string& colour) {
+    const std::string bare = colour.substr(0, colour.find('/'));
+    for (const auto& [quality, plates] : platesOfQuality()) {
+        if (plates.contains(bare)) return quality;
+    }
+    return std::nullopt;
+}
+
+/// The layers of a picture that colour the thing itself rather than mark it: a chest, the glow round it, the ring of a
+/// showcase. Drawn in the colour of a quality, they name that quality as the plate does.
+std::vector<std::string> qualityColoursOfTheThing(const art::Recipe& recipe) {
+    static const std::set<std::string> colouringKinds{"chest", "glow", "aura"};
+    std::vector<std::string> colours;
+    for (const art::Layer& layer : recipe.layers) {
+        if (!colouringKinds.contains(layer.kind()) || !qualityOfColour(layer.word(0, ""))) continue;
+        colours.push_back(layer.word(0, ""));
+    }
+    return colours;
+}
+
 // An item stands on the plate of its quality, the colour that rims its cell and names it, wherever it is drawn: a
 // strengthening stone on blue beside a better one on green read as the better of the two, and the merge celebration's
-// perfect stone had a blue day cell over a purple-rimmed prize.
+// perfect stone had a blue day cell over a purple-rimmed prize. Nor is the thing itself drawn in another quality's
+// colour: a purple chest on an orange plate, a secret scroll of an orange day in a purple showcase ring.
 TEST(ItemLooks, AnItemStandsOnThePlateOfItsQuality) {
     const auto recipes = allRecipes();
     int plated = 0;
@@ -111,26 +134,40 @@ TEST(ItemLooks, AnItemStandsOnThePlateOfItsQuality) {
         if (found == recipes.end() || plateOf(found->second).empty()) continue;
         ++plated;
         const int quality = item.value("defaultcolor", 0);
+        const std::string name = item.at("name");
         EXPECT_TRUE(platesOfQuality().at(quality).contains(plateOf(found->second)))
-            << item.at("name").get<std::string>() << " of quality " << quality << " on " << plateOf(found->second);
+            << name << " of quality " << quality << " on " << plateOf(found->second);
+        for (const std::string& colour : qualityColoursOfTheThing(found->second))
+            EXPECT_EQ(qualityOfColour(colour), quality) << name << " of quality " << quality << " drawn " << colour;
     }
     EXPECT_GE(plated, 150);
     const auto items = rowsOf("item_data.json");
-    int days = 0;
+    const auto qualityOf = [&items](const nlohmann::json& id) {
+        const auto found =
+            std::ranges::find_if(items, [&id](const nlohmann::json& item) { return item.at("id") == id; });
+        return found == items.end() ? std::optional<int>() : found->value("defaultcolor", 0);
+    };
+    int days = 0, showcases = 0;
     for (const auto& day : rowsOf("merge_qtsd_achieve.json")) {
         const std::string picture = day.value("core_item_image", "");
         if (picture.empty()) continue;
         ++days;
-        const auto prize = std::ranges::find_if(
-            items, [&day](const nlohmann::json& item) { return item.at("id") == day.at("core_item_id"); });
-        ASSERT_NE(prize, items.end()) << picture;
-        const int quality = prize->value("defaultcolor", 0);
-        EXPECT_TRUE(platesOfQuality().at(quality).contains(plateOf(recipes.at(picture)))) << picture;
+        const auto quality = qualityOf(day.at("core_item_id"));
+        ASSERT_TRUE(quality) << picture;
+        EXPECT_TRUE(platesOfQuality().at(*quality).contains(plateOf(recipes.at(picture)))) << picture;
         // The new server's celebration shows the same day's prize in a picture of its own.
         const std::string sameDay = "img_celebrationDay" + picture.substr(picture.size() - 5, 1) + ".png";
         EXPECT_EQ(plateOf(recipes.at(sameDay)), plateOf(recipes.at(picture))) << sameDay;
+        // The day's showcase rings the prize in the colour of its quality.
+        const auto showcase = recipes.find(fmt::format("effect/{0}/{0}.csprite", day.value("show", 0)));
+        if (showcase == recipes.end()) continue;
+        for (const std::string& colour : qualityColoursOfTheThing(showcase->second)) {
+            ++showcases;
+            EXPECT_EQ(qualityOfColour(colour), *quality) << showcase->first << " rings a prize of quality " << *quality;
+        }
     }
     EXPECT_GE(days, 7);
+    EXPECT_GE(showcases, 4 * 3) << "the four days whose showcase is a ring, three rows a day";
 }
 
 // Two things have two pictures: no two items of different names share one, as the shield seals of the four symbols,

@@ -1,7 +1,13 @@
 #include <functional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
 
 #include "core/GameConsts.h"
+#include "core/ui/QualityLooks.h"
 #include "core/utils/Time.h"
 #include "platform/base/Preferences.h"
 #include "protocol/FirstPayProtocol.h"
@@ -100,6 +106,24 @@ TEST_F(FirstPay, TheGiftsOwnWeaponIsNoneThatTheStoryGives) {
         }
     }
     EXPECT_TRUE(showsText("赤霞长剑"));
+}
+
+// A gift's title names it in the colour of its quality, the colour of the plate its cell stands on: a purple name on
+// an orange plate, or a blue one on green, says two qualities of one item.
+TEST_F(FirstPay, EachGiftIsNamedInTheColourOfTheQualityItsCellShows) {
+    std::vector<std::pair<int, std::string>> gifts;
+    for (const FirstPayAward& gift : conf(table::first_pay_data).find(1)->award_yb)
+        gifts.emplace_back(gift.tid, gift.item_title);
+    for (const DayPayDataRow& band : conf(table::day_pay_data)) {
+        for (const DayPayAward& gift : band.pay10_award1) gifts.emplace_back(gift.tid, gift.item_title);
+    }
+    ASSERT_GE(gifts.size(), 6U + 5U);
+    for (const auto& [tid, title] : gifts) {
+        const auto item = ConfigManager::getItemData(tid);
+        ASSERT_TRUE(item) << tid;
+        const auto colour = Quality::PropNameColor.at(item->defaultcolor);
+        EXPECT_EQ(title, fmt::format("<font color={}>{}</font>", colour, item->name)) << item->name;
+    }
 }
 
 TEST_F(FirstPay, AClaimedGiftWindowClosesItselfAndBringsThePromptBack) {

@@ -47,6 +47,7 @@ protected:
                                   .reward_list = result == 1 ? std::vector<RewardRecord>{{.tid = 1060005, .num = 1}}
                                                              : std::vector<RewardRecord>{}});
     }
+    /// A companion of level 80, stronger than the round's first eight stages and weaker than its last two.
     void receiveStrongFormation() {
         receive(SC_PET_LIST{.pets = {{.id = "a",
                                       .tid = 101,
@@ -54,7 +55,7 @@ protected:
                                       .level = 80,
                                       .star = 3,
                                       .dress = 4100,
-                                      .attr_list = {{.type = 118, .value = 99999999}}}}});
+                                      .attr_list = {{.type = 118, .value = 120000}}}}});
         receive(SC_FORMATION_INFO{BOSS, 1, {{1, {{.pos = 4, .id = "a", .type = 1}}}}});
     }
 };
