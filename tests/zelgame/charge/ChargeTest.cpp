@@ -1,3 +1,7 @@
+#include <string>
+#include <vector>
+
+#include "platform/ui/scroll/ScrollView.h"
 #include "protocol/ChargeProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InGame.h"
@@ -14,6 +18,14 @@ PayGoodsRecord payGoods(std::string id, std::string amount, std::int64_t gold, P
     more.amount = std::move(amount);
     more.gold = gold;
     return more;
+}
+
+/// The shelf a player meets: six goods from 6 to 648 yuan.
+std::vector<PayGoodsRecord> sampleShelf() {
+    std::vector<PayGoodsRecord> goods;
+    for (const int yuan : {6, 30, 68, 128, 328, 648})
+        goods.push_back(payGoods(std::to_string(yuan), std::to_string(yuan * 100), yuan * 10));
+    return goods;
 }
 
 }  // namespace
@@ -99,11 +111,12 @@ TEST_F(Charge, TheMergeBulletinWaitsForItsTextAndTheMergeActivity) {
 }
 
 TEST_F(Charge, TheVipStripShowsTheWayToTheNextLevelAndItsMarkAtTheHighest) {
-    receive(SC_PAY_GOODS_LIST{{payGoods("1", "600", 60), payGoods("2", "3000", 300)}});
+    receive(SC_PAY_GOODS_LIST{sampleShelf()});
     receive(SC_VIP_INFO{.level = 3, .exp = 1500});
     ChargeController::get().openEnter();
     step();
     inspect<ChargeView>("middle_vip");
+    EXPECT_EQ(widget<zel::ScrollView>("gdGoods").getScrollLimit(), 0) << "the six goods stand in two whole rows";
     EXPECT_EQ(textOf("labExp"), "1500/2000");
     EXPECT_TRUE(showsText("再获得500点VIP经验可升至VIP4"));
     EXPECT_FALSE(isVisible("maxMark"));

@@ -30,6 +30,13 @@ protected:
         for (const auto cell : widget(holder).getWidgets()) shown += cell->isVisible() ? 1 : 0;
         return shown;
     }
+    /// A touch on the dark backdrop beside the chapter card.
+    void tapBesideTheCard() {
+        constexpr float BESIDE = 40;
+        const engine::Rect card = widget("panel").getDerivedRect();
+        ASSERT_GT(card.x, BESIDE);
+        tap({card.x - BESIDE, card.y + card.height / 2});
+    }
 };
 
 TEST_F(DupStoryWindows, AFeaturedAwardStandsAboveTheRestAndClosingLeavesTheDungeon) {
@@ -85,7 +92,7 @@ TEST_F(DupStoryWindows, AChapterCardWithARecordWaitsItsThreeSecondsAndRunsItsAct
     inspect<TyroDupDesView>("record");
     EXPECT_EQ(textOf("labChapterTitle"), "幽篁古道");
     EXPECT_EQ(widget<zel::Widget>("pgv1").getWidth(), 2 * 96 + 4) << "two awards of row 270203, centred";
-    click("imgBlack");
+    tapBesideTheCard();
     EXPECT_TRUE(isOpen<TyroDupDesView>()) << "a touch does not close it";
     advance(3.1s);
     EXPECT_FALSE(isOpen<TyroDupDesView>());
@@ -104,7 +111,7 @@ TEST_F(DupStoryWindows, AChapterCardOfTheEnteredDungeonGivesWayToATouchAndAutoBa
     EXPECT_EQ(textOf("blabSecond"), "10");
     advance(2.05s);
     EXPECT_EQ(textOf("blabSecond"), "8");
-    click("imgBlack");
+    tapBesideTheCard();
     EXPECT_FALSE(isOpen<TyroDupDesView>());
     EXPECT_TRUE(OnHookController::get().getIsAutoBattle());
 }
