@@ -1,3 +1,7 @@
+#include <chrono>
+
+#include <fmt/core.h>
+
 #include "support/Heard.h"
 #include "support/RowLook.h"
 #include "support/SampleCompanions.h"
@@ -99,6 +103,17 @@ TEST_F(PetFrame, OpeningAtAPetFarDownScrollsTheListToItsEnd) {
     inspect<PetViewMaster>("many");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("pgvPetList"))) << "six pets show, all whole";
     EXPECT_EQ(widget<zel::PagedGridView>("pgvPetList").getBeginIndex(), 3);
+    // The sign that a red dot lies above stands clear of the pets it points past, at its place and at the top of its
+    // bob: the pointers bob 10 up and back in half a second each way, from their places at the opening.
+    constexpr float BOB = 10;
+    advance(std::chrono::milliseconds(900));
+    ASSERT_TRUE(isVisible("imgPetUp"));
+    const engine::Rect sign = widget("imgPetUp").getDerivedRect();
+    for (int cell = 3; cell <= 8; ++cell) {
+        const engine::Rect pet = widget(fmt::format("pgvPetList/{}", cell)).getDerivedRect();
+        for (const float rise : {0.0F, BOB})
+            EXPECT_FALSE(pet.intersects({sign.x, sign.y + rise, sign.width, sign.height})) << "over pet " << cell;
+    }
 
     // The fit tab's red dot stands over its top-right corner, as every tab's does, and its column shows it whole.
     const auto dot = widget("lvTabs/2/redPot").getDerivedRect();

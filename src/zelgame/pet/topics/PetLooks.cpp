@@ -127,12 +127,14 @@ int PetLooks::getAptitudeLevel(std::int64_t aptitude) {
     return gradeOf(aptitude, APTITUDE_GRADES);
 }
 
-Weak<WindowModel> PetLooks::showFigure(Ptr<zel::Widget> widget, const PetInfoVo& pet, engine::Vec2 offset) {
+Weak<WindowModel> PetLooks::showFigure(Ptr<zel::Widget> widget, const PetInfoVo& pet, engine::Vec2 offset,
+                                       std::optional<float> scale) {
     const int dress = pet.getDress();
     if (dress <= 0 || !ConfigManager::getPetDressTransferWeaponType(dress)) return {};
-    return UIModels::addModelInWidget(widget, dress, offset);
+    return UIModels::addModelInWidget(widget, dress, offset, scale.value_or(UIModels::WINDOW_FIGURE_SCALE));
 }
 
-Weak<WindowModel> PetLooks::showFigureCentred(Ptr<zel::Widget> widget, const PetInfoVo& pet, float drop) {
-    return showFigure(widget, pet, {widget->getWidth() / 2, widget->getHeight() / 2 + drop});
+Weak<WindowModel> PetLooks::showFigureCentred(Ptr<zel::Widget> widget, const PetInfoVo& pet, float drop,
+                                               std::optional<float> scale) {
+    return showFigure(widget, pet, {widget->getWidth() / 2, widget->getHeight() / 2 + drop}, scale);
 }

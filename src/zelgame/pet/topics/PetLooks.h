@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,9 +36,12 @@ public:
     /// The quality, 1 to 6; one outside is logged and taken as the nearest.
     static int validQuality(int quality);
     /// The pet's dress standing in the widget, at the offset from its bottom left; none for a dress without a figure.
-    static Weak<WindowModel> showFigure(Ptr<zel::Widget> widget, const PetInfoVo& pet, engine::Vec2 offset);
+    /// Its scale is a window figure's unless one is given.
+    static Weak<WindowModel> showFigure(Ptr<zel::Widget> widget, const PetInfoVo& pet, engine::Vec2 offset,
+                                        std::optional<float> scale = {});
     /// The same at the widget's centre, lowered by the drop.
-    static Weak<WindowModel> showFigureCentred(Ptr<zel::Widget> widget, const PetInfoVo& pet, float drop);
+    static Weak<WindowModel> showFigureCentred(Ptr<zel::Widget> widget, const PetInfoVo& pet, float drop,
+                                               std::optional<float> scale = {});
     /// The name of the pet's head icon; its template's own when its dress has none.
     static std::string headIcon(const PetInfoVo& pet);
     /// The head icon of a body model, as another player's pets and battle members name it; "" for an unknown one.

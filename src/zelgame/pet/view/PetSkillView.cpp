@@ -177,7 +177,8 @@ void PetSkillView::refreshView() {
     if (pet.getDress() > 0 && ConfigManager::getPetDressTransferWeaponType(pet.getDress()))
         _figure = UIModels::addModelInWidget(
             _ui.ring.figure, pet.getDress(),
-            {_ui.ring.figure->getWidth() / 2, pet.isGodPet() ? GOD_FIGURE_FEET : FIGURE_FEET});
+            {_ui.ring.figure->getWidth() / 2, pet.isGodPet() ? GOD_FIGURE_FEET : FIGURE_FEET},
+            UIModels::WINDOW_FIGURE_SCALE);
     refreshTab();
     refreshSkillSlot();
     _ui.labFight->setText(pet.getSkillFight());

@@ -41,8 +41,8 @@ constexpr double BADGE_WAIT = 0.6;
 constexpr double BADGE_STEP = 0.08;
 constexpr double BADGE_FADE = 0.2;
 constexpr float RESULT_FIGURE_FEET = 45;
-/// Scene models are drawn small for the map; the window's own scales (the growth to 1.3) act on the holder.
-constexpr float RESULT_FIGURE_SCALE = 2;
+/// The window's own scales (the growth to 1.3) act on the holder.
+constexpr float RESULT_FIGURE_SCALE = UIModels::WINDOW_FIGURE_SCALE;
 constexpr int RESULT_SKILL_EFFECT = 70142;
 constexpr float RESULT_SKILL_EFFECT_SCALE = 0.35F;
 

@@ -35,8 +35,8 @@ constexpr int MET_OPACITY = 51;
 constexpr int STATE_FIGHT = 0;
 constexpr int STATE_FITTED = 1;
 constexpr int STATE_OTHER = 2;
-/// The box's scale of 0.75 on a scene model, which is drawn small for the map: twice it.
-constexpr float FIGURE_SCALE = 0.75F * 2;
+/// The box's scale of 0.75 of a window's figure.
+constexpr float FIGURE_SCALE = 0.75F * UIModels::WINDOW_FIGURE_SCALE;
 constexpr double FIGURE_FADE = 0.5;
 constexpr float FIGURE_FEET = 40;
 

@@ -198,7 +198,8 @@ void NatureHeader::showModel() {
     if (dress <= 0 || !ConfigManager::getPetDressTransferWeaponType(dress)) return;
     const Ptr<zel::Widget> area = _ui.convention.petpic;
     _model =
-        UIModels::addModelInWidget(area, dress, {area->getWidth() / 2 + MODEL_OFFSET.x, MODEL_FEET + MODEL_OFFSET.y});
+        UIModels::addModelInWidget(area, dress, {area->getWidth() / 2 + MODEL_OFFSET.x, MODEL_FEET + MODEL_OFFSET.y},
+                                   UIModels::WINDOW_FIGURE_SCALE);
 }
 
 void NatureHeader::refreshAttributePage(bool isPetChoice) {

@@ -35,6 +35,8 @@ constexpr double AUTO_CONTINUATION = 0.5;
 constexpr double PREVIEW_REMOVAL = 1;
 constexpr int PROGRESS = 1;
 constexpr float FIGURE_DROP = -20;
+/// Smaller than a window's figure, to stand between the two columns of slots.
+constexpr float FIGURE_SCALE = 0.6F * UIModels::WINDOW_FIGURE_SCALE;
 constexpr float STARS_AFTER_NAME = 10;
 constexpr engine::Vec2 DAN_EFFECT_OFFSET{1, 6};
 constexpr float DAN_EFFECT_BOB = 4;
@@ -175,7 +177,7 @@ void PetBreakView::showFigure() {
     UIUtil::setBigStarImgByStep(figure.stars, pet->getQuality());
     figure.stars->setOffset({STARS_AFTER_NAME, 0});
     if (pet->getReincarnationCount() > 0) figure.imgBadge->setState(pet->getReincarnationCount() - 1);
-    _model = PetLooks::showFigureCentred(figure.wtModel, *pet, FIGURE_DROP);
+    _model = PetLooks::showFigureCentred(figure.wtModel, *pet, FIGURE_DROP, FIGURE_SCALE);
 }
 
 void PetBreakView::switchRightView(int face) {

@@ -28,8 +28,6 @@ namespace {
 constexpr const char* ATTRIBUTE_GREEN = "#37ff9f";
 /// Where an outfit stands, above the bottom of its area.
 constexpr float OUTFIT_FEET = 90;
-/// Scene models are drawn small for the map.
-constexpr float OUTFIT_SCALE = 2;
 
 std::string getWayLine(const std::string& ways) {
     return fmt::format("<font align='center'>通过<font color = '{}'>{}</font>获得</font>", ATTRIBUTE_GREEN, ways);
@@ -181,7 +179,7 @@ void TipPetView::showOutfit(const PetInfoVo& pet) {
     _outfit = {};
     if (pet.getDress() > 0 && ConfigManager::getPetDressTransferWeaponType(pet.getDress())) {
         const auto area = _ui.wt1.modelArea;
-        _outfit = UIModels::addModelInWidget(area, pet.getDress(), {area->getWidth() / 2, OUTFIT_FEET}, OUTFIT_SCALE);
+        _outfit = UIModels::addModelInWidget(area, pet.getDress(), {area->getWidth() / 2, OUTFIT_FEET}, UIModels::WINDOW_FIGURE_SCALE);
     } else if (!pet.getModelIds().empty()) {
         // A record without an outfit wears its kind's.
         PetShowPage::showFigure(_ui, _figure, pet.getModelIds().front());
