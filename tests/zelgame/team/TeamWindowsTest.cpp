@@ -314,6 +314,14 @@ TEST_F(TeamWindows, AFullListOfFriendsToInviteScrollsOnWholeRows) {
     TeamController::get().openTeamInviteUI();
     step();
     inspectThroughList<TeamInviteUI>("lvInvite", "many friends");
+    // The bar runs in the list's own margin, apart from the rows' rims rather than against them.
+    constexpr float APART = 6;
+    auto& list = widget<zel::ScrollView>("lvInvite");
+    ASSERT_TRUE(list.showsScrollBar());
+    const float bar = list.getDerivedRect().x + list.getScrollBarFrame().x;
+    for (const auto& row : std::vector(list.getInnerContainer()->getWidgets())) {
+        if (row->isVisible()) EXPECT_GE(bar - row->getDerivedRect().right(), APART) << row->getPath();
+    }
 }
 
 // The invitation's three sources are the game's tabs standing on the list's panel, the chosen one gold, as in the other
