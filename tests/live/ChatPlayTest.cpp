@@ -26,6 +26,7 @@
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
+#include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/sociality/SocialityController.h"
@@ -354,6 +355,11 @@ TEST_F(ChatInTheRoyale, OnlyTheScenesTabIsOfferedInTheBattleRoyale) {
     EXPECT_EQ(view<SocialityView>().getChannel(), ChannelType::SCENE);
     EXPECT_EQ(enabledTabs(), (std::vector<bool>{false, false, true, false, false, false}));
     inspect<SocialityView>("battle royale");
+    // The count to the battle's start stands beside the chat, not across its edge.
+    ASSERT_TRUE(isOpen<PeakCompetitionForeshowView>());
+    const engine::Rect count =
+        view<PeakCompetitionForeshowView>().getChildByPath("labTime")->getParentWidget()->getDerivedRect();
+    EXPECT_FALSE(count.intersects(view<SocialityView>().getChildByPath("body")->getDerivedRect()));
 }
 
 }  // namespace

@@ -135,6 +135,6 @@ Weak<WindowModel> PetLooks::showFigure(Ptr<zel::Widget> widget, const PetInfoVo&
 }
 
 Weak<WindowModel> PetLooks::showFigureCentred(Ptr<zel::Widget> widget, const PetInfoVo& pet, float drop,
-                                               std::optional<float> scale) {
+                                              std::optional<float> scale) {
     return showFigure(widget, pet, {widget->getWidth() / 2, widget->getHeight() / 2 + drop}, scale);
 }

@@ -4,6 +4,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/DupBegainCutDown.h"
 #include "zelgame/common/CountedCountdown.h"
+#include "zelgame/common/SideWindows.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
 
 class DupBeginCutDownView : public View<layout::DupBegainCutDown> {
@@ -15,6 +16,9 @@ public:
     void onHide() override;
 
 private:
+    void onCreate() override { enableUpdate(true); }
+    /// A window may open at a side of the screen while the count goes on.
+    void onUpdate(double /*seconds*/) override { SideWindows::keepInUncoveredRoom(_ui.labTime->getParentWidget()); }
     void begin();
 
     DupBeginCutDownData _data;

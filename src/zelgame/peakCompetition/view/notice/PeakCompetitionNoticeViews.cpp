@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/engine/action/Action.h"
+#include "platform/ui/UI.h"
+#include "zelgame/common/SideWindows.h"
 #include "zelgame/peakCompetition/PeakCompetitionEvents.h"
 #include "zelgame/peakCompetition/model/constData/PeakCompetitionDefine.h"
 
@@ -58,6 +60,12 @@ void PeakCompetitionBeginCountDownView::end() {
 
 void PeakCompetitionForeshowView::onCreate() {
     _ui.labCaption->setVisible(false);
+    enableUpdate(true);
+}
+
+// A window may open at a side of the screen, or close, while the count goes on.
+void PeakCompetitionForeshowView::onUpdate(double /*seconds*/) {
+    SideWindows::keepInUncoveredRoom(_ui.labTime->getParentWidget());
 }
 
 void PeakCompetitionForeshowView::active(const PeakCountdownRecord& record) {
@@ -110,6 +118,8 @@ void PeakCompetitionEliminationView::addNotice(const std::string& playerName, in
     const layout::PeakCompetitionDeathNotice::ConPanel notice{copy};
     notice.lblPlayerName->setText(playerName);
     notice.lblSurvivorCount->setText(std::to_string(survivorCount));
+    SideWindows::keepInUncoveredRoom(_ui.conPanel);
+    getRootWidget()->updateLayout();
     const engine::Vec2 home = _ui.conPanel->getPosition();
     copy->setVisible(true);
     copy->setPosition(home - engine::Vec2{0, NOTICE_RISE});

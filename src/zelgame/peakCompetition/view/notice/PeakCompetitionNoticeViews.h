@@ -42,6 +42,7 @@ public:
 
 private:
     void onCreate() override;
+    void onUpdate(double seconds) override;
     void end();
 
     std::function<void()> _callBack;

@@ -179,7 +179,8 @@ void TipPetView::showOutfit(const PetInfoVo& pet) {
     _outfit = {};
     if (pet.getDress() > 0 && ConfigManager::getPetDressTransferWeaponType(pet.getDress())) {
         const auto area = _ui.wt1.modelArea;
-        _outfit = UIModels::addModelInWidget(area, pet.getDress(), {area->getWidth() / 2, OUTFIT_FEET}, UIModels::WINDOW_FIGURE_SCALE);
+        _outfit = UIModels::addModelInWidget(area, pet.getDress(), {area->getWidth() / 2, OUTFIT_FEET},
+                                             UIModels::WINDOW_FIGURE_SCALE);
     } else if (!pet.getModelIds().empty()) {
         // A record without an outfit wears its kind's.
         PetShowPage::showFigure(_ui, _figure, pet.getModelIds().front());
