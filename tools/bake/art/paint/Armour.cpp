@@ -408,15 +408,20 @@ struct SwordLook {
     Color fittings;
     Color tassel;
     Color grip = LEATHER;
-    /// A crude blade has neither the polish that catches the light nor a tassel at its ring.
+    /// A crude blade has neither the polish that catches the light nor a tassel at its ring, and a plain bar for its
+    /// guard.
     bool finished = true;
+    /// How far the point reaches from the guard, and half the blade's breadth: a crude blade is short and broad, a
+    /// refined one long and slender.
+    double reach = 70;
+    double half = 6;
 };
 
 /// 粗制: a dull iron blade on a plain wooden grip, its guard of dark bronze, bare of any tassel.
-constexpr SwordLook CRUDE_SWORD{rgb(0x85807a), rgb(0x8a6a40), TASSEL, rgb(0x9a7048), false};
+constexpr SwordLook CRUDE_SWORD{rgb(0x85807a), rgb(0x8a6a40), TASSEL, rgb(0x9a7048), false, 58, 8};
 constexpr SwordLook PLAIN_SWORD{STEEL, BRASS, TASSEL};
 /// 百炼: steel folded a hundred times, bright as frost, in silver fittings with a blue tassel.
-constexpr SwordLook REFINED_SWORD{rgb(0xe2f0fa), rgb(0xd8dce6), rgb(0x2a72d8)};
+constexpr SwordLook REFINED_SWORD{rgb(0xe2f0fa), rgb(0xd8dce6), rgb(0x2a72d8), LEATHER, true, 76, 4.6};
 /// 紫霄: a blade of violet steel under silver, with a purple tassel, its violet deep enough to read in a small cell.
 constexpr SwordLook VIOLET_SWORD{rgb(0xa468f8), rgb(0xd8dce6), rgb(0x7a2ab8)};
 /// 玄冥: a blade black as the deep, with a cold blue edge, in dark silver with a night-blue tassel.
@@ -431,12 +436,24 @@ void drawSword(Canvas& c, const SwordLook& look) {
     {
         const Canvas::Scope scope(c);
         c.translate({4, -4}).rotate(PI / 4);
-        c.move({0, -58}).line({6, -48}).line({6, 12}).line({-6, 12}).line({-6, -48}).close();
-        lit(c, {-6, -58, 12, 70}, look.blade.light(0.1), 1.8);
-        c.move({0, -52}).line({0, 10}).stroke(look.blade.dark(0.35), 1.4);
-        if (look.finished) c.move({-3.4, -46}).line({-3.4, 8}).stroke(WHITE.alpha(0.6), 1.6);
-        c.move({-17, 12}).curve({-8, 9}, {8, 9}, {17, 12}).line({15, 19}).curve({6, 16}, {-6, 16}, {-15, 19}).close();
-        lit(c, {-17, 9, 34, 10}, look.fittings, 1.6);
+        const double tip = 12 - look.reach, shoulder = tip + 10 * look.half / 6;
+        c.move({0, tip}).line({look.half, shoulder}).line({look.half, 12}).line({-look.half, 12});
+        c.line({-look.half, shoulder}).close();
+        lit(c, {-look.half, tip, 2 * look.half, look.reach}, look.blade.light(0.1), 1.8);
+        c.move({0, tip + 6}).line({0, 10}).stroke(look.blade.dark(0.35), 1.4);
+        if (look.finished) {
+            c.move({-look.half * 0.57, tip + 12}).line({-look.half * 0.57, 8}).stroke(WHITE.alpha(0.6), 1.6);
+            c.move({-17, 12}).curve({-8, 9}, {8, 9}, {17, 12}).line({15, 19}).curve({6, 16}, {-6, 16}, {-15, 19});
+            lit(c.close(), {-17, 9, 34, 10}, look.fittings, 1.6);
+        } else {
+            // Nicks along the edge of a blade that was never honed.
+            for (const double y : {tip + 16, tip + 30}) {
+                c.move({look.half, y}).line({look.half - 3, y + 2.5}).line({look.half, y + 5}).close();
+                c.fill(INK.light(0.2));
+            }
+            c.rect({-13, 11, 26, 7}, 1.5);
+            lit(c, {-13, 11, 26, 7}, look.fittings, 1.6);
+        }
         c.rect({-4.5, 18, 9, 20}, 2);
         lit(c, {-4.5, 18, 9, 20}, look.grip, 1.4);
         for (double y = 21; y < 37; y += 4) c.move({-4.5, y}).line({4.5, y + 2}).stroke(look.grip.dark(0.5), 1.2);
