@@ -1,8 +1,10 @@
 // The sample game's own companions with the dress that draws each one, for fixtures that show several side by side.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,13 @@ inline const Companion& companionFor(std::string_view id) {
     for (const char letter : id) steps += letter - 'a';
     const int count = static_cast<int>(ALL.size());
     return companion((steps % count + count) % count + 1);
+}
+
+/// The companion of that kind.
+inline const Companion& ofKind(int tid) {
+    const auto found = std::ranges::find(ALL, tid, &Companion::tid);
+    if (found == ALL.end()) throw std::out_of_range("no sample companion of that kind");
+    return *found;
 }
 
 }  // namespace SampleCompanions

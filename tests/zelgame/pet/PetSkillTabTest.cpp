@@ -167,8 +167,7 @@ TEST(XinfaTabRules, PriceTheMissingExperienceInWholeGoldAndBuyNothingWithoutARat
 
 // A god pet has one god xinfa, which both sets show in their god slot.
 TEST_F(XinfaTab, EitherSetShowsTheOneGodXinfaInItsGodSlot) {
-    PetRecord god = pet("a", FIGHTING, 6, 60);
-    god.tid = 106;
+    PetRecord god = ofKind(pet("a", FIGHTING, 6, 60), 106);
     god.god_step = 2;
     god.reincarnation_count = 2;
     god.skills = {xinfa(PetConst::GodXFId, PetConst::GodXFPos, 4)};

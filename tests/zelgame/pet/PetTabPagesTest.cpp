@@ -115,11 +115,10 @@ TEST_F(PetTabPages, AGodPetsXinfaTabHasItsGodSlot) {
     PetRecord god = xinfaPet(6, 0);
     god.skills.push_back(xinfa(PetConst::GodXFId, PetConst::GodXFPos, 1));
     god.god_step = 2;
-    god.tid = 106;
+    god = ofKind(god, 106);
     // A god pet whose template prices no god xinfa level shows the slot all the same.
-    PetRecord unpriced = god;
+    PetRecord unpriced = ofKind(god, 101);
     unpriced.id = "b";
-    unpriced.tid = 101;
     unpriced.state = FREE;
     receive(SC_PET_LIST{{god, unpriced}});
     PetController::get().openSubView(PetConst::ViewTab::Skill, 2);

@@ -129,8 +129,7 @@ TEST_F(XinfaTips, AnAnchoredTipStaysOnTheScreen) {
 }
 
 TEST_F(XinfaTips, TheGodXinfaTellsWhatStandsInTheWayOfItsNextLevel) {
-    PetRecord record = pet("god", FIGHTING, 6, 60);
-    record.tid = 106;
+    PetRecord record = ofKind(pet("god", FIGHTING, 6, 60), 106);
     record.skills = {xinfa(PetConst::GodXFId, PetConst::GodXFPos, 1), xinfa(BLUE_XINFA, 1, 5)};
     receive(SC_PET_LIST{{record}});
     const Pet god = pets().getPetInfo("god");

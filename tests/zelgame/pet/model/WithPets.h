@@ -33,6 +33,15 @@ protected:
                 .combi_pos = fitSlot};
     }
 
+    /// The record made a companion of another kind of the sample, with her name and dress.
+    static PetRecord ofKind(PetRecord record, int tid) {
+        const auto& kind = SampleCompanions::ofKind(tid);
+        record.tid = kind.tid;
+        record.name = kind.name;
+        record.dress = kind.dress;
+        return record;
+    }
+
     static PetSkillEntry talent(int id, int level = 1) { return {id, PetConst::PetSkillType::TalentSkill, 0, level}; }
     static PetSkillEntry xinfa(int id, int slot, int level = 1) {
         return {id, PetConst::PetSkillType::LearnSkill, slot, level};

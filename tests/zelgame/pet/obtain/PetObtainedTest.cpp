@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "support/RowLook.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
@@ -76,8 +78,7 @@ TEST_F(NewPetPopup, TheFirstPetIsShownWithItsGiftAndOnlyAKeepButtonThatTouchesOn
 
 TEST_F(NewPetPopup, ANewKindAmongOtherPetsTagsItsSkillOnlyWhenNoOtherPetHasIt) {
     fillRoster(2);
-    PetRecord fresh = weakCopy();
-    fresh.tid = 102;
+    PetRecord fresh = ofKind(weakCopy(), 102);
     fresh.skills = {talent(3102)};
     obtain(fresh, 1);
     ASSERT_EQ(popup().getForm(), Form::NewGet);
@@ -134,9 +135,8 @@ TEST_F(NewPetPopup, AGiveUpAdviceKeepsTheFirstPreviewAndScrollsOnlyPastFourAward
     EXPECT_FALSE(isOpen<PetObtainedSmallView>());
 
     // The next popup, another form in the same window, shows its fight power again.
-    PetRecord fresh = weakCopy();
+    PetRecord fresh = ofKind(weakCopy(), 102);
     fresh.id = "fresh";
-    fresh.tid = 102;
     obtain(fresh, 1);
     ASSERT_EQ(popup().getForm(), Form::NewGet);
     advance(4s);
@@ -154,10 +154,11 @@ TEST_F(NewPetPopup, ASecondPetObtainedWhileTheFirstIsShownGetsNoPopup) {
 
 TEST_F(NewPetPopup, ThePreViewLeadsToThePopupOnceItsButtonHasFadedIn) {
     fillRoster(2);
-    receive(SC_PET_INFO{1, weakCopy()});
-    const auto record = PetModel::get().doWithObtainAPet(101, "new", 0, 100);
+    const PetRecord copy = weakCopy();
+    receive(SC_PET_INFO{1, copy});
+    const auto record = PetModel::get().doWithObtainAPet(copy.tid, copy.id, 0, 100);
     ASSERT_TRUE(record);
-    game().ui().open<PetObtainedPreView>(*record, std::string("icons/petname/101.png"));
+    game().ui().open<PetObtainedPreView>(*record, fmt::format("icons/petname/{}.png", copy.tid));
     advance(1.5s);
     inspect<PetObtainedPreView>();
     click("btnReceive");
