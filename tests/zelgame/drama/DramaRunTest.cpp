@@ -8,6 +8,7 @@
 #include "core/GameHooks.h"
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetManager.h"
 #include "protocol/DupProtocol.h"
@@ -37,6 +38,18 @@
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 
 namespace {
+
+/// The visible buttons in and below a widget.
+std::vector<Ptr<zel::Button>> buttonsOf(zel::Widget& widget) {
+    std::vector<Ptr<zel::Button>> buttons;
+    if (!widget.isVisible()) return buttons;
+    if (const auto button = Ptr(&widget).as<zel::Button>()) buttons.push_back(button);
+    for (const auto& child : widget.getWidgets()) {
+        const auto below = buttonsOf(*child);
+        buttons.insert(buttons.end(), below.begin(), below.end());
+    }
+    return buttons;
+}
 
 /// Rows that the tests play; the sample's groups come first.
 DramaCommand cmd(std::string act, std::vector<int> params = {}, std::string name1 = {}, std::string name2 = {}) {
@@ -134,7 +147,16 @@ TEST_F(Stories, TheVillageGatesTalkEndsOnThePlayersOwnAnswer) {
         const std::string speaker = isVisible("wtName") ? textOf("wtName/labName") : textOf("wtNameRight/labName");
         lines.emplace_back(speaker, dialogs().getCurrentDialog()->getText());
         constexpr std::size_t ANSWER = 3;
-        if (lines.size() == ANSWER) inspect<DramaDialogView>("own answer");
+        if (lines.size() == ANSWER) {
+            inspect<DramaDialogView>("own answer");
+            // Told over the HUD, the talk's skip button leaves the small map and the activity buttons beside it whole.
+            const engine::Rect skip = widget("imgSkip").getDerivedRect();
+            const auto hudButtons = buttonsOf(*game().ui().findView("HudTopRightView")->getRootWidget());
+            ASSERT_FALSE(hudButtons.empty());
+            for (const auto& button : hudButtons) {
+                EXPECT_FALSE(skip.intersects(button->getDerivedRect())) << button->getName() << " lies under it";
+            }
+        }
         click("wtClickBlock");
         click("wtClickBlock");
         step();

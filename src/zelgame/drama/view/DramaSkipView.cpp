@@ -14,9 +14,9 @@ namespace {
 
 /// A skip right at the start would skip what the player has not seen.
 constexpr double SHOW_DELAY = 0.5;
-/// From the screen's top right corner: left of the small map while a story is told over the HUD, so that the map stays
-/// whole, and in the corner itself over a story of its own.
-constexpr engine::Vec2 BESIDE_THE_SMALL_MAP{-236, -24};
+/// From the screen's top right corner: under the small map while a story is told over the HUD, so that the map and the
+/// row of activity buttons left of it stay whole, and in the corner itself over a story of its own.
+constexpr engine::Vec2 UNDER_THE_SMALL_MAP{-30, -212};
 constexpr engine::Vec2 IN_THE_CORNER{-30, -24};
 /// How long the button's place takes taps after the story, which were meant for it and not for the HUD button there.
 constexpr double AFTERTAP_SECONDS = 0.5;
@@ -67,6 +67,6 @@ void DramaSkipView::guardButtonPlace() {
 }
 
 void DramaSkipView::setSkipVisible(bool isVisible) {
-    if (isVisible) _ui.imgSkip->setOffset(isToldOverTheSmallMap() ? BESIDE_THE_SMALL_MAP : IN_THE_CORNER);
+    if (isVisible) _ui.imgSkip->setOffset(isToldOverTheSmallMap() ? UNDER_THE_SMALL_MAP : IN_THE_CORNER);
     _ui.imgSkip->setVisible(isVisible);
 }
