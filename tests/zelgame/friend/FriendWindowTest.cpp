@@ -537,6 +537,8 @@ TEST_F(FriendWindow, AMailOfAFarTooLongTitleIsCutForItsRowAtOnce) {
 TEST_F(FriendWindow, TheSendWindowCountsTheChosenFlowerAndGivesIt) {
     FriendController::get().openPresentFlowerUI("11");
     EXPECT_TRUE(showsText("功能暂未开放"));
+    // The window opens here only to be tried: it is pictured once the refusal's message has faded.
+    advance(4s);
     game().ui().open<SendGift>()->open("11");
     step();
     inspect<SendGift>();
