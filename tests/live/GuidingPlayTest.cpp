@@ -280,6 +280,7 @@ TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {
     TaskController::reqTaskSubmit(LAST_MAIN_TASK);
     advanceUntil([this] { return isVisible("guideBtn"); });
     EXPECT_EQ(GuideController::getModel().getDoingGuideStep().guideId, Id::WING_ADVANCE_GUIDE);
+    inspect("HudView", "wing-guide");
     click("guideBtn");
     // The wing tab goes on with the mount guide's steps: the hand-in's feathers fill the first step's blessing
     // whatever each try gains, so the guided press raises the wings without a refusal.
