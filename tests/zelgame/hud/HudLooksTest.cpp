@@ -473,9 +473,29 @@ TEST_F(HudInField, TheMarkOfAutoFightingStandsBesideThePlayerNotOverHim) {
     }
 }
 
+/// The player walks to an NPC with a task for him, which shows its mark over its name.
+class WalkingToAnNpc : public HudInField {
+protected:
+    void standAt(engine::Vec2 spot) {
+        receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(spot.x), static_cast<int>(spot.y), player.id});
+        advance(0.5s);
+    }
+    void startWalkingTo(const NpcSo& npc) {
+        FigureUtil::titleOf(npc)->updateNpcQuestionMarkImg(1);
+        fireGlobalEvent(Event::MainPlayerActionChanged{.isIng = true, .type = HudDefine::ActionAutoPathfinding});
+        advance(0.5s);
+    }
+    engine::Rect mark() { return widget("wtEffect").getDerivedRect(); }
+    static engine::Rect linesOf(const NpcSo& npc) {
+        const TitleElements& lines = FigureUtil::titleOf(npc)->getElements();
+        return lines.shownBox().united(lines.markBox());
+    }
+    static engine::Rect ownPlate() { return FigureUtil::titleOf(hero())->getElements().shownBox(); }
+};
+
 // Walking to an NPC, the player comes to stand beside it: the mark of the walk keeps clear of the NPC's name and the
 // task mark over it, as of his own plate and figure, wherever round him the NPC stands.
-TEST_F(HudInField, TheMarkOfAWalkLeavesAnNpcsNameAndTaskMarkInSight) {
+TEST_F(WalkingToAnNpc, TheMarkOfAWalkLeavesAnNpcsNameAndTaskMarkInSight) {
     // In the village, by the NPC nearest its middle, where the camera follows the player round it.
     changeMap(VILLAGE, {1200, 1100});
     const engine::Vec2 middle{SceneUtil::getMapSize().width / 2, SceneUtil::getMapSize().height / 2};
@@ -483,32 +503,21 @@ TEST_F(HudInField, TheMarkOfAWalkLeavesAnNpcsNameAndTaskMarkInSight) {
     ASSERT_FALSE(npcs.empty());
     const NpcSo& npc = **std::ranges::min_element(
         npcs, {}, [&middle](const Ptr<NpcSo>& one) { return one->getPosition().distance(middle); });
-    const auto standAt = [this](engine::Vec2 spot) {
-        receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(spot.x), static_cast<int>(spot.y), player.id});
-        advance(0.5s);
-    };
     // Far from the NPC the mark holds its place left of the player.
     const engine::Vec2 far = npc.getPosition() - engine::Vec2(600, 0);
     standAt(far);
     advance(0.5s);
     ASSERT_TRUE(FigureUtil::titleOf(npc)) << "the NPC comes into sight";
-    FigureUtil::titleOf(npc)->updateNpcQuestionMarkImg(1);
-    fireGlobalEvent(Event::MainPlayerActionChanged{.isIng = true, .type = HudDefine::ActionAutoPathfinding});
-    advance(0.5s);
-    const auto mark = [this] { return widget("wtEffect").getDerivedRect(); };
-    const auto npcLines = [&npc] {
-        const TitleElements& lines = FigureUtil::titleOf(npc)->getElements();
-        return lines.shownBox().united(lines.markBox());
-    };
+    startWalkingTo(npc);
     ASSERT_LT(mark().center().x, 640);
     // Where he stands so that the NPC's lines come there, and round there:
-    const engine::Vec2 under = far - (mark().center() - npcLines().center());
+    const engine::Vec2 under = far - (mark().center() - linesOf(npc).center());
     for (const engine::Vec2 step : {engine::Vec2{0, 0}, {-40, 0}, {40, 0}, {0, -30}, {0, 30}}) {
         standAt(under + step);
         SCOPED_TRACE(fmt::format("at ({}, {})", under.x + step.x, under.y + step.y));
         ASSERT_FALSE(FigureUtil::titleOf(npc)->getElements().markBox().isEmpty());
-        EXPECT_FALSE(mark().intersects(npcLines()));
-        EXPECT_FALSE(mark().intersects(FigureUtil::titleOf(hero())->getElements().shownBox()));
+        EXPECT_FALSE(mark().intersects(linesOf(npc)));
+        EXPECT_FALSE(mark().intersects(ownPlate()));
     }
     standAt(under);
     screenshot("walking-beside-an-npc");
@@ -516,30 +525,19 @@ TEST_F(HudInField, TheMarkOfAWalkLeavesAnNpcsNameAndTaskMarkInSight) {
 
 // At the field's right corner the camera stops, and the player walking to the bounty's NPC there stands off the
 // screen's middle: the mark of the walk keeps clear of his plate and of the NPC's lines, wherever round it he stands.
-TEST_F(HudInField, TheMarkOfAWalkAtTheFieldsCornerLeavesThePlayersPlateAndTheNpcsLinesInSight) {
+TEST_F(WalkingToAnNpc, TheMarkOfAWalkAtTheFieldsCornerLeavesThePlayersPlateAndTheNpcsLinesInSight) {
     const auto npcs = SceneView::instance()->getAllNpcs();
     ASSERT_EQ(npcs.size(), 1U);
     const NpcSo& npc = *npcs.front();
-    const auto standAt = [this](engine::Vec2 spot) {
-        receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(spot.x), static_cast<int>(spot.y), player.id});
-        advance(0.5s);
-    };
     standAt(npc.getPosition() + engine::Vec2(-200, 0));
-    FigureUtil::titleOf(npc)->updateNpcQuestionMarkImg(1);
-    fireGlobalEvent(Event::MainPlayerActionChanged{.isIng = true, .type = HudDefine::ActionAutoPathfinding});
-    advance(0.5s);
-    const auto mark = [this] { return widget("wtEffect").getDerivedRect(); };
-    const auto npcLines = [&npc] {
-        const TitleElements& lines = FigureUtil::titleOf(npc)->getElements();
-        return lines.shownBox().united(lines.markBox());
-    };
+    startWalkingTo(npc);
     // Right of the NPC the camera no longer follows him, and both of the mark's usual places cover a plate.
     for (float dx = -400; dx <= 400; dx += 50) {
         for (float dy = -250; dy <= 250; dy += 50) {
             standAt(npc.getPosition() + engine::Vec2(dx, dy));
             SCOPED_TRACE(fmt::format("{} right of the NPC and {} above", dx, dy));
-            EXPECT_FALSE(mark().intersects(npcLines()));
-            EXPECT_FALSE(mark().intersects(FigureUtil::titleOf(hero())->getElements().shownBox()));
+            EXPECT_FALSE(mark().intersects(linesOf(npc)));
+            EXPECT_FALSE(mark().intersects(ownPlate()));
         }
     }
     standAt(npc.getPosition() + engine::Vec2(250, 0));
