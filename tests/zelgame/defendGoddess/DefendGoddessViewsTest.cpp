@@ -24,6 +24,7 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/tip/view/TipDialogView.h"
+#include "zelgame/tip/view/pet/TipPetShowViews.h"
 
 namespace {
 
@@ -128,6 +129,15 @@ TEST_F(GoddessWindows, TheGoddesssBubbleAndNameStandBesideHerFigure) {
     const engine::Rect name = widget("wtPetName").getDerivedRect();
     EXPECT_FALSE(name.intersects(drawn)) << "her name lay over her";
     EXPECT_LT(drawn.y - name.top(), CLOSE_UNDER) << "her name stood apart from her";
+}
+
+// The companion the defence wins is 灵鸾, the goddess's own guardian: a tap on her figure shows her card.
+TEST_F(GoddessWindows, ATapOnTheGuardianShowsHerOwnCard) {
+    openMain(panel(5, 2));
+    click("wtModel");
+    ASSERT_TRUE(isOpen<TipSeniorPetShowView>());
+    EXPECT_TRUE(showsText("灵鸾"));
+    inspect<TipSeniorPetShowView>("goddess guardian");
 }
 
 TEST_F(GoddessWindows, AClaimedBoxOpensItsRewardsAndALockedOneSendsNothing) {
