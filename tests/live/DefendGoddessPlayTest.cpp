@@ -18,6 +18,7 @@
 #include "protocol/DefendGoddessProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/OpenServerRankProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "schema/goddess_fight.h"
 #include "texts/common.h"
 #include "texts/defendGoddess.h"
@@ -35,6 +36,7 @@
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/openServerRank/model/constData/OpenServerRankDefine.h"
 #include "zelgame/openServerRank/view/SpeedRankDetailsViews.h"
+#include "zelgame/pet/model/PetModel.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
@@ -253,6 +255,27 @@ TEST_F(DefendGoddessPlay, AMembersRequestsOutOfTurnAreRefusedWithTheirTexts) {
     EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), 0);
     EXPECT_EQ(mate.received<SC_FETCH_STAGE_AWARD>().size(), 1U);
     EXPECT_EQ(refusalOf(CS_FETCH_STAGE_AWARD{.stage = BOX_STAGE}), text::Claimed) << "a box is taken once";
+}
+
+// The box of the twelfth wave holds the keepsake of the goddess's guardian, and the keepsake gives her: 灵鸾 herself
+// joins the player's companions.
+TEST_F(DefendGoddessPlay, TheTwelfthWavesBoxHoldsTheGuardiansKeepsakeWhichGivesHer) {
+    constexpr int GUARDIAN_WAVE = 12, KEEPSAKE = 19090001, GUARDIAN = 121;
+    openTheDefence();
+    startTheFight();
+    // The twelfth is the last wave: its fall ends the fight in victory.
+    for (int wave = goddess().getCurMonsterStage(); wave <= GUARDIAN_WAVE; ++wave) {
+        advanceUntil([] { return goddess().getMonsterList().size() > 1; });
+        gm("goddesskill");
+        advanceUntil([wave] {
+            return goddess().getCurMonsterStage() > wave || goddess().getTraceState() != StateType::Fighting;
+        });
+    }
+    sendNetMsg(CS_FETCH_STAGE_AWARD{.stage = GUARDIAN_WAVE});
+    advanceUntil([this] { return server.topic<dev::Bag>().count(session(), KEEPSAKE) == 1; });
+    sendNetMsg(CS_USE_BY_TID{KEEPSAKE, 1});
+    advanceUntil([] { return PetModel::get().getPetCount() > 0; });
+    EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getType(), GUARDIAN);
 }
 
 // The last member's cut connection ends the fight: he is paid the stage passed, and its result, which went out over
