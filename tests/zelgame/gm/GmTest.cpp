@@ -112,7 +112,7 @@ TEST_F(InGame, TheGmConsoleKeepsItsAnswerWhileNewerLinesPushItOutOfTheStrip) {
 
     type("tbText", "warstart");
     click("btnSubmit");
-    EXPECT_EQ(textOf("labAnswer"), "") << "no earlier answer stands for the new command's";
+    EXPECT_FALSE(isVisible("labAnswer")) << "no earlier answer stands for the new command's";
     receive(SC_GM_COMMAND{.reply = "没有正在进行的冲榜"});
     EXPECT_EQ(textOf("labAnswer"), "没有正在进行的冲榜");
 }

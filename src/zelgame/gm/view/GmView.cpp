@@ -71,13 +71,15 @@ void GmView::onSubmitted(const zel::TextEvent&) {
 
 void GmView::onSubmitClicked() {
     // No answer of an earlier command stands for this one's.
-    _ui.labAnswer->setText("");
+    _ui.wtAnswer->setVisible(false);
     MainController::get().requestGM(_ui.tbText->getText());
     TipController::get().showMsgOnNode(lang(text::GmCommandSent));
 }
 
 void GmView::showAnswer() {
-    _ui.labAnswer->setText(GmController::getModel().lastAnswer);
+    const std::string& answer = GmController::getModel().lastAnswer;
+    _ui.wtAnswer->setVisible(!answer.empty());
+    _ui.wtAnswer.labAnswer->setText(answer);
 }
 
 // The console stands over the play as the HUD does: a window that takes the screen from the HUD (a companion's card
