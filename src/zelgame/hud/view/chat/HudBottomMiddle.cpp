@@ -37,7 +37,8 @@ constexpr double EFFECT_PLACING_SECONDS = 0.2;
 constexpr float RIGHT_SIDE_DROP = 40;
 /// Between the mark and the buttons above it.
 constexpr float BUTTON_CLEARANCE = 6;
-/// The mark's next places, on either side, about its own breadth farther from the middle.
+/// The mark's third place, on the left about its own breadth farther from the middle: on the right a place as far out
+/// would stand over the activity buttons' fold arrow and the notices under it.
 constexpr float FARTHER_OUT = 200;
 
 /// What a figure's plate covers on the screen; nothing when it has none.
@@ -153,11 +154,8 @@ void HudBottomMiddle::refreshActionEffect() {
 void HudBottomMiddle::placeActionEffect() {
     if (_shownAction == HudDefine::ActionNone) return;
     const std::vector<engine::Rect> plates = platesToLeaveInSight();
-    const std::array<EffectPlace, 4> places{
-        {{.onRight = false},
-         {.onRight = true, .drop = rightSideDrop(0)},
-         {.onRight = false, .outward = FARTHER_OUT},
-         {.onRight = true, .outward = FARTHER_OUT, .drop = rightSideDrop(FARTHER_OUT)}}};
+    const std::array<EffectPlace, 3> places{
+        {{.onRight = false}, {.onRight = true, .drop = rightSideDrop()}, {.onRight = false, .outward = FARTHER_OUT}}};
     const auto leaves = [&](const EffectPlace& place, std::span<const engine::Rect> those) {
         return leavesInSight(actionEffectArea(place), those);
     };
@@ -215,11 +213,10 @@ std::vector<engine::Rect> HudBottomMiddle::platesToLeaveInSight() const {
 }
 
 // The activity buttons run to two or three lines, by what is open: the mark stands under those over it.
-float HudBottomMiddle::rightSideDrop(float outward) {
+float HudBottomMiddle::rightSideDrop() {
     const auto topRight = game().ui().getOpenedUI<HudTopRightView>();
     const std::vector<engine::Rect> frames = topRight ? topRight->shownButtonFrames() : std::vector<engine::Rect>{};
-    return RIGHT_SIDE_DROP +
-           dropUnder(actionEffectArea({.onRight = true, .outward = outward, .drop = RIGHT_SIDE_DROP}), frames);
+    return RIGHT_SIDE_DROP + dropUnder(actionEffectArea({.onRight = true, .drop = RIGHT_SIDE_DROP}), frames);
 }
 
 engine::Rect HudBottomMiddle::actionEffectArea(const EffectPlace& place) {

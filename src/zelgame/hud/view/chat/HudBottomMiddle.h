@@ -32,7 +32,7 @@ private:
     void refreshActionEffect();
     /// The mark of the player's action stands left of the screen's middle, beside his plate, or as far right of the
     /// middle where that leaves in sight what it would cover on the left: his plate, which the camera held at a map's
-    /// edge brings under it, or that of the leader whom he follows; farther out on either side where both cover one.
+    /// edge brings under it, or that of the leader whom he follows; farther out on the left where both cover one.
     void placeActionEffect();
     void moveActionEffect();
     std::vector<engine::Rect> platesToLeaveInSight() const;
@@ -45,7 +45,7 @@ private:
     };
     /// Where the mark and its button would stand on the screen in that place.
     engine::Rect actionEffectArea(const EffectPlace& place);
-    float rightSideDrop(float outward);
+    float rightSideDrop();
     void askToStopFollowing();
 
     ChatLines _lines{_ui.conMsg.bg};
