@@ -449,6 +449,12 @@ TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
     ASSERT_TRUE(isOpen<PetDreamlandView>());
     advance(1s);
     inspect<PetDreamlandView>();
+    // The formation stands round the boss, none of it over the boss's figure.
+    const engine::Rect boss = widget("bossSlot/figure").getDerivedRect();
+    for (int position = 1; position <= PetDreamlandConst::FIGHT_NUM; ++position) {
+        const std::string slot = "petSlot" + std::to_string(position);
+        EXPECT_TRUE(widget(slot).getDerivedRect().intersection(boss).isEmpty()) << slot;
+    }
     controller().openFormationView();
     ASSERT_TRUE(isOpen<PetDreamlandFormationView>());
     inspect<PetDreamlandFormationView>();
