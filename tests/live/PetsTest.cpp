@@ -29,6 +29,7 @@
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/topics/PetQueries.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/PetAIComponent.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
@@ -150,6 +151,11 @@ TEST_F(Companions, TheGoddesssKeepsakeGivesHerGuardianInHerOwnFigure) {
     EXPECT_EQ(guardian->getName(), "灵鸾");
     EXPECT_EQ(guardian->getDress(), HER_DRESS);
     EXPECT_EQ(server.topic<dev::Bag>().count(session(), KEEPSAKE), 0);
+    gm("level 40");
+    PetController::get().openEnter();
+    advanceUntil([] { return game().ui().findView<PetNatureView>() != nullptr; });
+    advance(1s);
+    inspect<PetNatureView>("guardian");
 }
 
 TEST_F(Companions, CardsAreTornDownIntoWhatThePreviewPromised) {
