@@ -320,7 +320,9 @@ TEST_F(TeamWindows, AFullListOfFriendsToInviteScrollsOnWholeRows) {
     ASSERT_TRUE(list.showsScrollBar());
     const float bar = list.getDerivedRect().x + list.getScrollBarFrame().x;
     for (const auto& row : std::vector(list.getInnerContainer()->getWidgets())) {
-        if (row->isVisible()) EXPECT_GE(bar - row->getDerivedRect().right(), APART) << row->getPath();
+        if (row->isVisible()) {
+            EXPECT_GE(bar - row->getDerivedRect().right(), APART) << row->getPath();
+        }
     }
 }
 
