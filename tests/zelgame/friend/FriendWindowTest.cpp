@@ -41,10 +41,16 @@ protected:
     /// Opens a mail that brought what a full bag could not take: seven kinds, each with a count of its own to be
     /// found by.
     std::vector<MailAttachment> openFullBagMail() {
-        const std::vector<MailAttachment> kinds{{.tid = 1040001, .num = 12}, {.tid = 1040003, .num = 30},
-                                                {.tid = 2010001, .num = 16}, {.tid = 2050001, .num = 24},
-                                                {.tid = 2250001, .num = 13}, {.tid = 2030001, .num = 25},
-                                                {.tid = 2250002, .num = 15}};
+        return openMailWith({{.tid = 1040001, .num = 12},
+                             {.tid = 1040003, .num = 30},
+                             {.tid = 2010001, .num = 16},
+                             {.tid = 2050001, .num = 24},
+                             {.tid = 2250001, .num = 13},
+                             {.tid = 2030001, .num = 25},
+                             {.tid = 2250002, .num = 15}});
+    }
+
+    std::vector<MailAttachment> openMailWith(const std::vector<MailAttachment>& kinds) {
         const MailRecord mail{.id = "1",
                               .title = "背包已满",
                               .content = "少侠的背包已满，未能放下的物品随此信送达，请及时领取。",
@@ -463,6 +469,23 @@ TEST_F(FriendWindow, NoTwoAttachmentsOfAMailLookAlike) {
             EXPECT_LT(PictureLook::itemLikeness(screen, cell(one), cell(other)), ALIKE)
                 << kinds.at(one).tid << " and " << kinds.at(other).tid;
         }
+    }
+}
+
+// Items whose names come close are told apart by their pictures, not by a plate, a corner's badge or a shard alone:
+// the heart methods' shard and the one that runs out, the cards of free and bound gold, 灵犀's shard and the god
+// companions' essence, the crown of awakening and the rebirth's, and the long swords of the lower forgings. As for
+// the attachments above, the cells are compared by their outlines, which no colour changes.
+TEST_F(FriendWindow, ItemsOfCloseNamesAreToldApartByTheirPictures) {
+    constexpr double ALIKE = 0.5;
+    const std::vector<std::pair<int, int>> pairs{{1110001, 2230001},   {1030002, 1030001},   {2180005, 2191001},
+                                                 {12010003, 36100402}, {26010001, 26010002}, {26010002, 26010003}};
+    for (const auto& [one, other] : pairs) {
+        openMailWith({{.tid = one, .num = 1}, {.tid = other, .num = 1}});
+        const engine::Image screen = game().director().captureFrame();
+        const auto cell = [this](int at) { return widget(fmt::format("attachments/{}", at)).getDerivedRect(); };
+        EXPECT_LT(PictureLook::itemLikeness(screen, cell(0), cell(1)), ALIKE) << one << " and " << other;
+        close<FriendView>();
     }
 }
 

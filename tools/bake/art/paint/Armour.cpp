@@ -403,25 +403,44 @@ void indigoShoe(Canvas& c) {
 /// A straight sword laid across from its hilt at the lower left to its point at the upper right: a steel blade with
 /// its ridge, a brass guard, a grip wrapped in dark cord and a ring pommel, its red tassel hanging from the ring.
 /// What a straight sword is forged of: its blade, the guard and pommel, and the tassel at its hilt.
+/// The guard between a sword's blade and its grip: the usual one curved towards the blade, a plain bar on a crude
+/// sword, a wide crescent with its horns turned up along the blade on a refined one.
+enum class SwordGuard { Curved, Bar, Crescent };
+
 struct SwordLook {
     Color blade;
     Color fittings;
     Color tassel;
     Color grip = LEATHER;
-    /// A crude blade has neither the polish that catches the light nor a tassel at its ring, and a plain bar for its
-    /// guard.
+    /// A crude blade has neither the polish that catches the light nor a tassel at its ring.
     bool finished = true;
     /// How far the point reaches from the guard, and half the blade's breadth: a crude blade is short and broad, a
     /// refined one long and slender.
     double reach = 70;
     double half = 6;
+    SwordGuard guard = SwordGuard::Curved;
+    /// How far the tassel falls below its knot: a refined sword's silk falls long.
+    double fall = 12;
 };
 
 /// 粗制: a dull iron blade on a plain wooden grip, its guard of dark bronze, bare of any tassel.
-constexpr SwordLook CRUDE_SWORD{rgb(0x85807a), rgb(0x8a6a40), TASSEL, rgb(0x9a7048), false, 58, 8};
+constexpr SwordLook CRUDE_SWORD{.blade = rgb(0x85807a),
+                                .fittings = rgb(0x8a6a40),
+                                .tassel = TASSEL,
+                                .grip = rgb(0x9a7048),
+                                .finished = false,
+                                .reach = 58,
+                                .half = 8,
+                                .guard = SwordGuard::Bar};
 constexpr SwordLook PLAIN_SWORD{STEEL, BRASS, TASSEL};
 /// 百炼: steel folded a hundred times, bright as frost, in silver fittings with a blue tassel.
-constexpr SwordLook REFINED_SWORD{rgb(0xe2f0fa), rgb(0xd8dce6), rgb(0x2a72d8), LEATHER, true, 76, 4.6};
+constexpr SwordLook REFINED_SWORD{.blade = rgb(0xe2f0fa),
+                                  .fittings = rgb(0xd8dce6),
+                                  .tassel = rgb(0x2a72d8),
+                                  .reach = 76,
+                                  .half = 4.6,
+                                  .guard = SwordGuard::Crescent,
+                                  .fall = 24};
 /// 紫霄: a blade of violet steel under silver, with a purple tassel, its violet deep enough to read in a small cell.
 constexpr SwordLook VIOLET_SWORD{rgb(0xa468f8), rgb(0xd8dce6), rgb(0x7a2ab8)};
 /// 玄冥: a blade black as the deep, with a cold blue edge, in dark silver with a night-blue tassel.
@@ -430,6 +449,24 @@ constexpr SwordLook DARK_SWORD{rgb(0x30344e), rgb(0x8a94b8), rgb(0x2a3a8a)};
 constexpr SwordLook GOLDEN_SWORD{rgb(0xf2c44e), rgb(0xd98a1e), rgb(0xf07a1a)};
 /// 赤霞: a blade red as the evening clouds, gilt fittings and a crimson tassel.
 constexpr SwordLook CRIMSON_SWORD{rgb(0xe8584a), rgb(0xe8b84a), rgb(0xb01e2a)};
+
+void drawGuard(Canvas& c, const SwordLook& look) {
+    switch (look.guard) {
+        case SwordGuard::Bar:
+            c.rect({-13, 11, 26, 7}, 1.5);
+            lit(c, {-13, 11, 26, 7}, look.fittings, 1.6);
+            return;
+        case SwordGuard::Crescent:
+            c.move({-24, -2}).curve({-16, 10}, {16, 10}, {24, -2}).line({20, 14}).curve({8, 19}, {-8, 19}, {-20, 14});
+            lit(c.close(), {-24, -2, 48, 21}, look.fittings, 1.6);
+            c.circle({0, 13}, 3.2).fill(look.tassel);
+            return;
+        case SwordGuard::Curved:
+            c.move({-17, 12}).curve({-8, 9}, {8, 9}, {17, 12}).line({15, 19}).curve({6, 16}, {-6, 16}, {-15, 19});
+            lit(c.close(), {-17, 9, 34, 10}, look.fittings, 1.6);
+            return;
+    }
+}
 
 void drawSword(Canvas& c, const SwordLook& look) {
     constexpr Point POMMEL{-27, 27};
@@ -443,17 +480,14 @@ void drawSword(Canvas& c, const SwordLook& look) {
         c.move({0, tip + 6}).line({0, 10}).stroke(look.blade.dark(0.35), 1.4);
         if (look.finished) {
             c.move({-look.half * 0.57, tip + 12}).line({-look.half * 0.57, 8}).stroke(WHITE.alpha(0.6), 1.6);
-            c.move({-17, 12}).curve({-8, 9}, {8, 9}, {17, 12}).line({15, 19}).curve({6, 16}, {-6, 16}, {-15, 19});
-            lit(c.close(), {-17, 9, 34, 10}, look.fittings, 1.6);
         } else {
             // Nicks along the edge of a blade that was never honed.
             for (const double y : {tip + 16, tip + 30}) {
                 c.move({look.half, y}).line({look.half - 3, y + 2.5}).line({look.half, y + 5}).close();
                 c.fill(INK.light(0.2));
             }
-            c.rect({-13, 11, 26, 7}, 1.5);
-            lit(c, {-13, 11, 26, 7}, look.fittings, 1.6);
         }
+        drawGuard(c, look);
         c.rect({-4.5, 18, 9, 20}, 2);
         lit(c, {-4.5, 18, 9, 20}, look.grip, 1.4);
         for (double y = 21; y < 37; y += 4) c.move({-4.5, y}).line({4.5, y + 2}).stroke(look.grip.dark(0.5), 1.2);
@@ -466,8 +500,9 @@ void drawSword(Canvas& c, const SwordLook& look) {
     c.move(POMMEL + Point{-1, 5})
         .curve(POMMEL + Point{-3, 10}, POMMEL + Point{-2, 13})
         .stroke(look.tassel.dark(0.2), 2);
-    c.move(POMMEL + Point{-2, 12}).line(POMMEL + Point{-8, 24}).line(POMMEL + Point{4, 24}).close();
-    lit(c, {POMMEL.x - 8, POMMEL.y + 12, 12, 12}, look.tassel, 1.4);
+    const double end = 12 + look.fall, spread = 6 * look.fall / 12;
+    c.move(POMMEL + Point{-2, 12}).line(POMMEL + Point{-2 - spread, end}).line(POMMEL + Point{-2 + spread, end});
+    lit(c.close(), {POMMEL.x - 2 - spread, POMMEL.y + 12, 2 * spread, look.fall}, look.tassel, 1.4);
     c.circle(POMMEL + Point{-2, 12}, 2.6).fill(look.tassel.dark(0.25));
 }
 
