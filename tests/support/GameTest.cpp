@@ -333,7 +333,10 @@ void collectBarFaults(zel::Widget& widget, zel::Widget& window, std::vector<std:
             }
         }
         // Beside it, it runs over no text or button of the window.
-        if (drawn.intersection(view) != drawn) collectMarksUnder(window, {}, drawn, under);
+        constexpr float ROUNDING = 0.5F;
+        const bool isBeside = drawn.x < view.x - ROUNDING || drawn.right() > view.right() + ROUNDING ||
+                              drawn.y < view.y - ROUNDING || drawn.top() > view.top() + ROUNDING;
+        if (isBeside) collectMarksUnder(window, {}, drawn, under);
         for (const auto& path : under)
             found.push_back(fmt::format("the scroll bar of {} runs over {}", list->getPath(), path));
     }

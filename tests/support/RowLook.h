@@ -27,9 +27,26 @@ inline engine::Rect shownSpanOf(const std::vector<Ptr<zel::Widget>>& members) {
 
 /// Whether every item of a list that shows, along the list's way, lies whole within its view: none cut at its start
 /// (the top or the left) or its end.
+/// A part of a list given in its own space, in design units from the screen's bottom left.
+inline engine::Rect onScreen(zel::ScrollView& list, const engine::Rect& part) {
+    const engine::Rect frame = list.getDerivedRect();
+    return {frame.x + part.x, frame.y + part.y, part.width, part.height};
+}
+
+/// What of a list shows its content.
+inline engine::Rect shownAreaOf(zel::ScrollView& list) {
+    return onScreen(list, list.getShownArea());
+}
+
+/// Where its view lies: at its foot the last whole row ends, where it ends on whole rows.
+inline engine::Rect viewAreaOf(zel::ScrollView& list) {
+    list.updateLayout();
+    return onScreen(list, list.getViewArea());
+}
+
 inline bool showsOnlyWholeItems(zel::ScrollView& list) {
     constexpr float TOLERANCE = 1;
-    const engine::Rect view = list.getDerivedRect();
+    const engine::Rect view = shownAreaOf(list);
     const auto span = [&list](const engine::Rect& frame) {
         return list.isVertical() ? std::pair{frame.y, frame.top()} : std::pair{frame.x, frame.right()};
     };
@@ -48,7 +65,7 @@ inline bool showsOnlyWholeItems(zel::ScrollView& list) {
 /// whose items hold many lines, such as a day's block of a log.
 inline bool showsOnlyWholeLines(zel::ScrollView& list) {
     constexpr float TOLERANCE = 1;
-    const engine::Rect view = list.getDerivedRect();
+    const engine::Rect view = shownAreaOf(list);
     const auto span = [&list](const engine::Rect& frame) {
         return list.isVertical() ? std::pair{frame.y, frame.top()} : std::pair{frame.x, frame.right()};
     };

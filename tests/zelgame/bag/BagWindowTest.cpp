@@ -11,6 +11,7 @@
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
+#include "support/RowLook.h"
 #include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -67,7 +68,7 @@ protected:
     /// picture that the edge cuts across.
     int drawnPastTheBottom(zel::ScrollView& pane) {
         constexpr float EDGE = 3;
-        const engine::Rect view = pane.getDerivedRect();
+        const engine::Rect view = RowLook::viewAreaOf(pane);
         pane.setClippingEnabled(false);
         const int drawn = PictureLook::pixelsDrawnOver(game().director(), *pane.getInnerContainer(),
                                                        {view.x, view.y - EDGE, view.width, EDGE});
@@ -338,14 +339,14 @@ TEST_F(BagWindow, TheDetailPaneEndsOnAWholeLineWhereverItRests) {
     select(PET_CARD);
     auto& pane = widget<zel::ScrollView>("detail/scroll");
     EXPECT_EQ(drawnPastTheBottom(pane), 0) << "a line or the talent's icon cut across at the bottom";
-    EXPECT_FALSE(pane.getDerivedRect().intersects(widget("wtTransfer").getDerivedRect()))
+    EXPECT_FALSE(RowLook::shownAreaOf(pane).intersects(widget("wtTransfer").getDerivedRect()))
         << "the talent's heading left at the bottom without the talent";
 
     turnWheel(pane.getScreenCenter(), 1);
     advance(1s);
     inspect<BagView>("card-scrolled");
     EXPECT_EQ(drawnPastTheBottom(pane), 0);
-    const engine::Rect view = pane.getDerivedRect();
+    const engine::Rect view = RowLook::viewAreaOf(pane);
     const engine::Rect talent = textFrameOf("wtTransfer/des");
     EXPECT_TRUE(view.contains(talent.origin()) && view.contains({talent.right(), talent.top()}));
 }

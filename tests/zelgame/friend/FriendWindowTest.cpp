@@ -328,7 +328,7 @@ TEST_F(FriendWindow, ManyApplicationsMakeRowsOnlyForThoseInViewAndAnAnswerMovesT
     advance(1s);
     const int last = list.getItemCount() - 1;
     ASSERT_EQ(list.getEndIndex(), last);
-    EXPECT_EQ(list.getVisitItem(last)->getDerivedRect().y, list.getDerivedRect().y);
+    EXPECT_EQ(list.getVisitItem(last)->getDerivedRect().y, RowLook::viewAreaOf(list).y);
     EXPECT_TRUE(RowLook::topRowIsWhole(list));
 }
 

@@ -164,12 +164,12 @@ TEST_F(GuildWindows, AScrolledGuildListRestsOnWholeRows) {
     auto& list = widget<zel::PagedGridView>("lvGuild");
     ASSERT_EQ(list.getEndIndex(), GUILDS - 1);
     EXPECT_TRUE(topRowIsWhole()) << "at the end";
-    EXPECT_EQ(list.getVisitItem(GUILDS - 1)->getDerivedRect().y, list.getDerivedRect().y)
+    EXPECT_EQ(list.getVisitItem(GUILDS - 1)->getDerivedRect().y, RowLook::viewAreaOf(list).y)
         << "the last row ends with the view, neither cut nor over blank room";
     // A wheel turned on past the end leaves it there.
     turnWheel(list.getScreenCenter(), 3);
     advance(1s);
-    EXPECT_EQ(list.getVisitItem(GUILDS - 1)->getDerivedRect().y, list.getDerivedRect().y);
+    EXPECT_EQ(list.getVisitItem(GUILDS - 1)->getDerivedRect().y, RowLook::viewAreaOf(list).y);
     EXPECT_TRUE(topRowIsWhole());
     inspect<GuildNotJoinView>("scrolled to the end");
 

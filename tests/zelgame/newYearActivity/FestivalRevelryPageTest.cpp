@@ -162,9 +162,12 @@ TEST_F(FestivalRevelryPage, EachRowsButtonDoesWhatItsStateAndLinksSay) {
     click("lv/1/wtBtn/btnGo");
     EXPECT_TRUE(isOpen<SevenDaysCelebrateLinkWayView>()) << "two links are offered";
     close<SevenDaysCelebrateLinkWayView>();
+    // The rows below are brought into view first, as a player scrolls to them.
+    widget<zel::ListView>("lv").jumpToShowChildByIndex(2);
     click("lv/2/wtBtn/btnGo");
     EXPECT_TRUE(showsText("活动已结束")) << "a link that is no number opens nothing";
     EXPECT_TRUE(isOpen<FestivalActivityView>());
+    widget<zel::ListView>("lv").jumpToShowChildByIndex(3);
     click("lv/3/wtBtn/btnGo");
     EXPECT_FALSE(isOpen<FestivalActivityView>()) << "the gold shop opens in its place";
 }

@@ -124,7 +124,7 @@ void PagedGridView::scrollChildToStart(int index, double seconds) {
 // Geometry.
 
 PagedGridView::Grid PagedGridView::shownGrid() const {
-    const Size view = getContentArea().size();
+    const Size view = getViewArea().size();
     const float laidAcross = breadthOf(getInnerContainer()->getContentSize());
     if (laidAcross <= 0 || laidAcross >= breadthOf(view)) return gridFor(view);
     return gridFor(sizeOf(lengthOf(view), laidAcross), gridFor(view).lanes);
@@ -154,20 +154,20 @@ Size PagedGridView::cellSizeIn(float laneBreadth, Size view) const {
 }
 
 Size PagedGridView::measureInner(float width) {
-    const Size view = getContentArea().size();
+    const Size view = getViewArea().size();
     return measureGrid(gridFor(isVertical() ? Size(width, view.height) : Size(view.width, UNBOUNDED)));
 }
 
 Size PagedGridView::measureInnerBesideBar(float breadth) {
     // Narrowed to leave the bar its room, it keeps its lanes and gives up only what lies between them.
-    const Size view = getContentArea().size();
+    const Size view = getViewArea().size();
     const int lanes = gridFor(view).lanes;
     return measureGrid(gridFor(isVertical() ? Size(breadth, view.height) : Size(view.width, UNBOUNDED), lanes));
 }
 
 ScrollView::Across PagedGridView::rowsAcrossAt(float breadth) {
     // Worked out, not laid out: a cell given another size would ask for another layout.
-    const Size view = getContentArea().size();
+    const Size view = getViewArea().size();
     const Grid grid = gridFor(sizeOf(lengthOf(view), breadth), gridFor(view).lanes);
     const int lanes = std::min(grid.lanes, _itemCount);
     if (lanes <= 0) return {};
@@ -178,7 +178,7 @@ ScrollView::Across PagedGridView::rowsAcrossAt(float breadth) {
 }
 
 Size PagedGridView::measureGrid(const Grid& grid) const {
-    const Size view = getContentArea().size();
+    const Size view = getViewArea().size();
     const int lines = _itemCount / grid.lanes + (_itemCount % grid.lanes > 0 ? 1 : 0);
     const float cellBreadth = breadthOf(isVertical() ? gridFor({UNBOUNDED, view.height}).cell : grid.cell);
     return sizeOf(spanOf(lines, grid.lineLength, grid.lineGap), spanOf(grid.lanes, cellBreadth, grid.laneGap));

@@ -53,6 +53,8 @@ protected:
     Size measureInnerBesideBar(float breadth) override;
     Across rowsAcrossAt(float breadth) override;
     float getItemPitch() override { return shownGrid().pitch(); }
+    /// Its cells are all of one size.
+    bool rowsAreAlike(float /*breadth*/) override { return true; }
     std::optional<float> endOfWholeItemsWithin(float length, float breadth, float from) override;
     void onViewportChanged() override;
     void onDestroy() override;

@@ -7,6 +7,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/ui/Arrangement.h"
 #include "platform/ui/format/Attributes.h"
 
@@ -19,7 +20,26 @@ constexpr float WHEEL_NOTCH = 90;
 
 }  // namespace
 
-ScrollView::ScrollView() : _container(add<Widget>()) {
+/// What a view holds, drawn only where the view shows it.
+class ScrollView::Content : public Widget {
+public:
+    explicit Content(const ScrollView& view) : _view(view) {}
+
+protected:
+    void drawTree(engine::Renderer& renderer, const engine::DrawState& own,
+                  const engine::DrawState& forChildren) override {
+        if (!_view.isClippingEnabled()) return Widget::drawTree(renderer, own, forChildren);
+        const Rect shown = _view.getShownArea();
+        renderer.pushClip(own.transform.apply(Rect(shown.origin() - Node::getPosition(), shown.size())));
+        Widget::drawTree(renderer, own, forChildren);
+        renderer.popClip();
+    }
+
+private:
+    const ScrollView& _view;
+};
+
+ScrollView::ScrollView() : _container(add<Content>(*this)) {
     setClippingEnabled(true);
     setTouchEnabled(true);
     setUpdateEnabled(true);
@@ -66,7 +86,27 @@ float ScrollView::getScrollLimit() {
 
 float ScrollView::getViewLength() {
     updateLayout();
-    return lengthOf(getContentArea().size());
+    return lengthOf(getViewArea().size());
+}
+
+Rect ScrollView::getViewArea() const {
+    const Rect area = getContentArea();
+    return {area.x, area.y + _footRoom, area.width, std::max(0.0F, area.height - _footRoom)};
+}
+
+Rect ScrollView::getShownArea() const {
+    const Rect bounds = getLocalBounds();
+    if (_scroller.limit() <= 0) return bounds;
+    // The items before and after those in view lie a gap away from it at least.
+    const Rect view = getViewArea();
+    if (isVertical()) {
+        const float bottom = std::max(bounds.y, view.y - getBox().gap.y);
+        const float top = std::min(bounds.top(), view.top() + getBox().gap.y);
+        return {bounds.x, bottom, bounds.width, std::max(0.0F, top - bottom)};
+    }
+    const float left = std::max(bounds.x, view.x - getBox().gap.x);
+    const float right = std::min(bounds.right(), view.right() + getBox().gap.x);
+    return {left, bounds.y, std::max(0.0F, right - left), bounds.height};
 }
 
 void ScrollView::jumpToTop() {
@@ -102,7 +142,7 @@ void ScrollView::scrollToPage(int page, double seconds) {
 }
 
 float ScrollView::pageLength() const {
-    return lengthOf(getContentArea().size()) + (isVertical() ? getBox().gap.y : getBox().gap.x);
+    return lengthOf(getViewArea().size()) + (isVertical() ? getBox().gap.y : getBox().gap.x);
 }
 
 float ScrollView::offsetShowing(float start, float length) {
@@ -129,7 +169,7 @@ void ScrollView::applyAttributes(const Attributes& attributes) {
     attributes.readChoice("snap", "none|item|page", _snap);
     attributes.read("scroll", _isScrollEnabled);
     attributes.read("scrollBar", _showsScrollBar);
-    attributes.read("wholeItems", _endsOnWholeItem);
+    if (attributes.has("wholeItems")) _endsOnWholeItem = attributes.flag("wholeItems");
     attributes.read("wholeLines", _endsOnWholeLine);
     attributes.read("moreBelowSign", _pointsToMoreBelow);
     attributes.read("barBeside", _keepsBreadthBesideBar);
@@ -178,7 +218,9 @@ Size ScrollView::measureInner(float width) {
 }
 
 void ScrollView::arrangeContent() {
-    const Size view = getContentArea().size();
+    _footRoom = 0;
+    _footRoom = roomBelowWholeItems();
+    const Size view = getViewArea().size();
     const float length = std::max(lengthOf(view), lengthOf(measureInner(view.width)));
     _scroller.setLimit(restingLimit(length - lengthOf(view)));
     const float breadth = showsScrollBar() ? breadthBesideBar() : breadthOf(view);
@@ -192,7 +234,7 @@ void ScrollView::arrangeContent() {
 }
 
 void ScrollView::layOutContent(float length, float breadth) {
-    _scroller.setLimit(restingLimit(length - lengthOf(getContentArea().size())));
+    _scroller.setLimit(restingLimit(length - lengthOf(getViewArea().size())));
     _scroller.setSnap(_snap, isPaged() ? pageLength() : getItemPitch());
     _container->place({Vec2(), sizeOf(length, breadth)});
     placeContainer();
@@ -212,14 +254,15 @@ void ScrollView::placeOverlays() {
 void ScrollView::placeContainer() {
     // Whole units keep the text sharp.
     const float offset = std::round(_scroller.offset());
-    const Rect area = getContentArea();
+    const Rect area = getViewArea();
     const float top = area.top() - _container->getContentSize().height;
     _container->setPosition(isVertical() ? Vec2(area.x, top + offset) : Vec2(area.x - offset, top));
     onViewportChanged();
 }
 
 Rect ScrollView::getViewport() const {
-    return {-_container->Node::getPosition(), getContentSize()};
+    const Rect shown = getShownArea();
+    return {shown.origin() - _container->Node::getPosition(), shown.size()};
 }
 
 void ScrollView::findFaults(std::vector<std::string>& faults) {
@@ -241,8 +284,10 @@ bool ScrollView::onTouchBegan(const engine::Touch& touch) {
     return stopsGlide() || Widget::onTouchBegan(touch);
 }
 
-bool ScrollView::onTouchBeganBelow(const engine::Touch&) {
-    return stopsGlide();
+bool ScrollView::onTouchBeganBelow(const engine::Touch& touch) {
+    // An item under a part of the frame that does not show it is not there to be pressed: the touch is the list's.
+    const bool isOnShownPart = getShownArea().contains(convertToNodeSpace(touch.location));
+    return stopsGlide() || !isOnShownPart;
 }
 
 float ScrollView::distanceAlong(Vec2 from, Vec2 to) const {

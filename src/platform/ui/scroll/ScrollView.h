@@ -45,8 +45,16 @@ public:
     /// Makes it as long as its content, up to a limit.
     void fitToContent(float maxLength = UNBOUNDED);
     /// A list whose content is longer than its room ends its view after its last whole item, not across one: a fitted
-    /// list is that long, and one with a frame of its own takes that much of it from its start and leaves the rest.
+    /// list is that long, an upright one with a frame of its own leaves the rest of its frame empty below that item,
+    /// and a sideways one stands in the middle of its frame. An upright list of rows that are all alike does so unless
+    /// it is told not to.
     void setEndsOnWholeItem(bool ends);
+    /// What of the frame shows the content, in the view's own space: while it scrolls, no more of the padding along
+    /// its way than the gap between its items, so that no item beyond those in view peeks in.
+    Rect getShownArea() const;
+    /// Where the view lies, in its own space: its content area, ending where the last whole item does when it ends on
+    /// whole items, which may leave room below it or reach into the padding at the foot.
+    Rect getViewArea() const;
 
     float getScrollOffset();
     /// The offset at the end; 0 when all of the content is in view.
@@ -103,6 +111,10 @@ protected:
         return isVertical() ? Size(breadth, length) : Size(length, breadth);
     }
     bool isPaged() const { return _snap == Scroller::Snap::Page; }
+    /// A list of items, rather than a page of content.
+    virtual bool holdsRows() const { return false; }
+    /// Whether the lines of items, laid out so broad, are all of one length.
+    virtual bool rowsAreAlike(float breadth);
     /// What can be seen, in the container's space, as of the last layout.
     Rect getViewport() const;
     /// The offset nearest to the present one at which a stretch of the content is in view; where the list rests on
@@ -130,6 +142,8 @@ protected:
     void onExit() override;
 
 private:
+    class Content;
+
     /// Rounding in a list's lengths does not cost it a step of its own.
     static constexpr float STEP_TOLERANCE = 0.01F;
     /// How long a bar that has just moved takes to fade back to its resting look.
@@ -142,6 +156,14 @@ private:
     };
 
     void layOutContent(float length, float breadth);
+    /// Whether it ends on whole items where its content, laid out so broad, is longer than its room.
+    bool endsOnWholeItems(float breadth);
+    /// How far from its start a view of content longer than the room ends on whole items or whole lines, where it
+    /// does; none where nothing whole would show.
+    std::optional<float> endOfWholeContentWithin(Size room);
+    /// What is left below the last whole item of an upright view that ends on whole items or lines; less than
+    /// nothing where that item reaches into the padding at the foot.
+    float roomBelowWholeItems();
     /// The breadth the rows are laid out across while the bar shows: narrower where that keeps them clear of it.
     float breadthBesideBar();
     float barSidePadding() const;
@@ -177,7 +199,8 @@ private:
     bool _hasReportedEnd = false;
     bool _isScrollEnabled = true;
     bool _showsScrollBar = true;
-    bool _endsOnWholeItem = false;
+    /// Set where the layout or code says; otherwise an upright list of like rows ends on whole ones.
+    std::optional<bool> _endsOnWholeItem;
     /// With `wholeLines`, a view of one document, such as a page of texts under headings, ends likewise after its last
     /// whole line: no line of text or picture is cut across, and no heading is left at the bottom without what follows.
     bool _endsOnWholeLine = false;
@@ -187,6 +210,8 @@ private:
     bool _keepsBreadthBesideBar = false;
     /// Left on either side of a sideways list that ends on whole items.
     float _sideRoom = 0;
+    /// Left below the last whole item of an upright one; less than nothing where it reaches into the padding.
+    float _footRoom = 0;
     /// How far across the content its rows reach, as last laid out with a bar.
     float _rowsEnd = 0;
     Picture _moreSign;

@@ -52,7 +52,7 @@ Rect belowLinesCutAtTheTop(Widget& container, Rect bounds) {
 }  // namespace
 
 float ScrollView::breadthBesideBar() {
-    const Size view = getContentArea().size();
+    const Size view = getViewArea().size();
     const float breadth = breadthOf(view);
     if (_keepsBreadthBesideBar) return breadth;
     // The room that the view's own padding on the bar's side leaves is the bar's already.
@@ -71,7 +71,7 @@ float ScrollView::breadthBesideBar() {
 }
 
 ScrollView::Across ScrollView::rowsAcrossAt(float breadth) {
-    const Size view = getContentArea().size();
+    const Size view = getViewArea().size();
     _container->place({Vec2(), sizeOf(std::max(lengthOf(view), lengthOf(measureInner(view.width))), breadth)});
     return rowsAcross();
 }
@@ -96,7 +96,7 @@ ScrollView::Across ScrollView::rowsAcross() const {
 }
 
 Rect ScrollView::getScrollBarFrame() const {
-    const Rect area = getContentArea();
+    const Rect area = getViewArea();
     const float view = lengthOf(area.size());
     const float length = std::min(view, std::max(SCROLL_BAR_MIN_LENGTH, view * view / (view + _scroller.limit())));
     const float start = (view - length) * std::clamp(_scroller.offset() / _scroller.limit(), 0.0F, 1.0F);
@@ -161,9 +161,11 @@ std::optional<Rect> ScrollView::getMoreBelowSignFrame() {
     }
     // A part half as wide as the view or more is a row's panel or frame, which the sign may stand on.
     const auto isGround = [width](const WholePart& part) { return part.holdsOthers || part.frame.width >= width / 2; };
+    const Rect shown = getShownArea();
     const auto hides = [&](const Rect& spot) {
-        return std::ranges::any_of(
-            parts, [&](const WholePart& part) { return !isGround(part) && part.frame.intersects(spot); });
+        return std::ranges::any_of(parts, [&](const WholePart& part) {
+            return !isGround(part) && part.frame.intersects(spot) && part.frame.intersects(shown);
+        });
     };
     const auto at = [&](float middle) { return Rect(Vec2(middle - turned.width / 2, MORE_BELOW_MARGIN), turned); };
     for (float away = 0; away <= width / 2 - turned.width / 2; away += MORE_BELOW_STEP) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ui/format/Attributes.h"
 #include "platform/ui/scroll/ScrollView.h"
 
 namespace zel {
@@ -58,7 +59,8 @@ Size ScrollView::measureContent(float maxWidth) {
     if (!_maxLength) return sizeOf(0, breadthOf(inner));
     const float room = *_maxLength - padding;
     if (lengthOf(inner) <= room) return inner;
-    const auto whole = _endsOnWholeItem ? endOfWholeItemsWithin(room, breadthOf(inner), 0) : std::nullopt;
+    const auto whole =
+        endsOnWholeItems(breadthOf(inner)) ? endOfWholeItemsWithin(room, breadthOf(inner), 0) : std::nullopt;
     return sizeOf(whole.value_or(room), breadthOf(inner));
 }
 
@@ -67,19 +69,46 @@ void ScrollView::setEndsOnWholeItem(bool ends) {
     requestLayout();
 }
 
+bool ScrollView::endsOnWholeItems(float breadth) {
+    // Rows of one length show as many whole wherever the list rests on one, at its start and at its end alike. One
+    // held at its foot, as the newest lines of a chat are, leaves out the line cut at its top instead.
+    if (_endsOnWholeItem) return *_endsOnWholeItem;
+    return holdsRows() && isVertical() && !isPaged() && !getAttributes().flag("wholeTop") && rowsAreAlike(breadth);
+}
+
+bool ScrollView::rowsAreAlike(float breadth) {
+    const auto spans = itemSpans(breadth);
+    const auto lengthOfSpan = [](const Span& span) { return span.end - span.start; };
+    return std::ranges::all_of(
+        spans, [&](const Span& span) { return std::abs(lengthOfSpan(span) - lengthOfSpan(spans.front())) < 1; });
+}
+
+std::optional<float> ScrollView::endOfWholeContentWithin(Size room) {
+    const float resting = std::max(0.0F, std::round(_scroller.destination()));
+    if (_endsOnWholeLine) return endOfWholeLinesWithin(room, resting);
+    if (!endsOnWholeItems(breadthOf(room))) return std::nullopt;
+    return endOfWholeItemsWithin(lengthOf(room), breadthOf(room), resting);
+}
+
+float ScrollView::roomBelowWholeItems() {
+    // An upright view keeps its frame, and what lies below its last whole item stays empty. Where the padding at the
+    // foot makes room for one more whole item, the item takes it, rather than leave a blank as long as itself.
+    if (!isVertical() || _maxLength) return 0;
+    const Size room = getContentArea().size();
+    if (lengthOf(measureInner(room.width)) <= lengthOf(room)) return 0;
+    const auto whole = endOfWholeContentWithin({room.width, room.height + getBox().padding.bottom});
+    return whole ? lengthOf(room) - *whole : 0;
+}
+
 Rect ScrollView::takenPartOf(const Rect& frame) {
+    // A sideways one stands in the middle of its frame, the room on either side left for the signs of more.
     _sideRoom = 0;
-    if (!(_endsOnWholeItem || _endsOnWholeLine) || _maxLength) return frame;
+    if (isVertical() || _maxLength) return frame;
     const Size room = shrunk(Rect(Vec2(), frame.size()), getBox().padding).size();
     if (lengthOf(measureInner(room.width)) <= lengthOf(room)) return frame;
-    const float resting = std::max(0.0F, std::round(_scroller.destination()));
-    const auto whole = _endsOnWholeLine ? endOfWholeLinesWithin(room, resting)
-                                        : endOfWholeItemsWithin(lengthOf(room), breadthOf(room), resting);
+    const auto whole = endOfWholeContentWithin(room);
     if (!whole) return frame;
-    const float unused = lengthOf(room) - *whole;
-    // An upright view keeps its top, and what lies below its last whole item stays empty. A sideways one stands in
-    // the middle of its frame, the room on either side left for the signs of more.
-    if (isVertical()) return {frame.x, frame.y + unused, frame.width, frame.height - unused};
+    const float unused = frame.width - grown(Size(), getBox().padding).width - *whole;
     _sideRoom = std::floor(unused / 2);
     return {frame.x + _sideRoom, frame.y, frame.width - unused, frame.height};
 }

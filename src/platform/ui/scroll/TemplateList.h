@@ -15,6 +15,7 @@ public:
     Shared<Widget> cloneTemplate(std::string_view name = {}) const;
 
 protected:
+    bool holdsRows() const override { return true; }
     /// The name of the template for which a struct was generated.
     template <class Cell>
     static constexpr std::string_view templateNameOf() {

@@ -7,6 +7,7 @@
 #include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "platform/ui/scroll/PagedLayout.h"
+#include "support/RowLook.h"
 
 namespace zel {
 namespace {
@@ -14,6 +15,11 @@ namespace {
 using testing::ElementsAre;
 
 /// Where a list's scroll bar is drawn on the screen.
+/// Where a list's view ends on the screen: the foot of its last row in view, when it rests on whole rows.
+float footOfView(ScrollView& list) {
+    return list.getDerivedRect().top() - list.getBox().padding.top - list.getViewLength();
+}
+
 Rect barOnScreen(ListView& list) {
     const Rect view = list.getDerivedRect();
     const Rect bar = list.getScrollBarFrame();
@@ -40,7 +46,7 @@ protected:
         widget->subscribeEvent(type, {owner, [this, type] { ++heard[type.name]; }});
     }
 
-    /// Two lanes of 50 x 40 cells, 10 apart, of which two and a half lines show. Each cell tells its clicks.
+    /// Two lanes of 50 x 40 cells, 10 apart, of which two whole lines show. Each cell tells its clicks.
     Ptr<PagedGridView> loadGrid(int count) {
         load(R"(<PagedGridView name="grid" size="110 120" columns="2" gap="10"><Label name="cell" height="40"/>
                 </PagedGridView>)");
@@ -62,16 +68,16 @@ protected:
 
 TEST_F(ListsTest, AGridBuildsOnlyWhatIsInViewAndARecycledCellForgetsItsHandlers) {
     const auto grid = loadGrid(10'001);
-    EXPECT_THAT(added, ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_THAT(added, ElementsAre(0, 1, 2, 3));
     // Its lanes are 46 wide beside its bar, 10 apart.
     EXPECT_EQ(grid->getVisitItem(3)->getScreenCenter() - grid->getVisitItem(0)->getScreenCenter(), Vec2(56, -50));
     const int widgets = manager.getWidgetCount();
 
     grid->jumpToChildByIndex(5001);
     EXPECT_EQ(grid->getBeginIndex(), 5000);
-    EXPECT_EQ(grid->getEndIndex(), 5005);
+    EXPECT_EQ(grid->getEndIndex(), 5003);
     EXPECT_FALSE(grid->getVisitItem(0));
-    EXPECT_THAT(removed, ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_THAT(removed, ElementsAre(0, 1, 2, 3));
     EXPECT_EQ(manager.getWidgetCount(), widgets);
     tap(grid->getVisitItem(5002)->getScreenCenter());
     EXPECT_THAT(clicked, ElementsAre(5002));
@@ -145,7 +151,7 @@ TEST_F(ListsTest, ADragScrollsWithoutClickingAndReportsTheEndOnce) {
     for (const auto type : {Scrolling, AutoScrollEnded, ScrollToBottom}) record(grid, type);
     record(grid, TouchLeaved);
 
-    drag(grid->getVisitItem(4)->getScreenCenter() + Vec2(0, 10), {0, 60});
+    drag(grid->getVisitItem(2)->getScreenCenter() + Vec2(0, 10), {0, 60});
     EXPECT_EQ(grid->getScrollOffset(), 60);
     EXPECT_TRUE(clicked.empty());
     EXPECT_GT(heard["Scrolling"], 0);
@@ -256,34 +262,36 @@ TEST_F(ListsTest, AFittedListThatEndsOnWholeItemsStopsAfterTheLastThatFits) {
     EXPECT_EQ(list->getHeight(), 110);
 }
 
-TEST_F(ListsTest, AFramedListThatEndsOnWholeItemsTakesWhatTheyNeedFromTheTopOfItsFrame) {
+TEST_F(ListsTest, AFramedListThatEndsOnWholeItemsShowsThemFromTheTopOfItsFrameAndLeavesTheRestEmpty) {
     load(R"(<Column size="100 200"><ListView name="list" height="110" wholeItems="true" gap="5">
               <Widget name="row" height="30"/></ListView><Widget name="below" height="20"/></Column>)");
     const auto list = find<ListView>("list");
     list->setItemCount(2);
-    EXPECT_EQ(list->getHeight(), 110) << "a list shorter than its frame keeps all of it";
+    EXPECT_EQ(list->getViewLength(), 110) << "a list shorter than its frame keeps all of it";
     const float top = list->getDerivedRect().top();
     const float belowTop = find("below")->getDerivedRect().top();
 
     list->setItemCount(4);
-    EXPECT_EQ(list->getHeight(), 100) << "three rows and their gaps, not a slice of the fourth";
+    EXPECT_EQ(list->getViewLength(), 100) << "three rows and their gaps, not a slice of the fourth";
+    EXPECT_EQ(list->getHeight(), 110) << "the frame stays whole";
+    EXPECT_EQ(list->getShownArea().y, 5) << "the fourth row, a gap below the view, is cut out of what shows";
     EXPECT_EQ(list->getDerivedRect().top(), top);
     EXPECT_EQ(find("below")->getDerivedRect().top(), belowTop) << "what follows keeps its place";
     EXPECT_EQ(list->getScrollLimit(), 35) << "at its end the last row ends with the view";
     list->jumpToBottom();
-    EXPECT_EQ(list->getItem(3)->getDerivedRect().y, list->getDerivedRect().y);
+    EXPECT_EQ(list->getItem(3)->getDerivedRect().y, footOfView(*list));
 
     list->setItemCount(2);
-    EXPECT_EQ(list->getHeight(), 110);
+    EXPECT_EQ(list->getViewLength(), 110);
 
     // Items of differing lengths end whole below the one that the list is brought to.
     list->setItemCount(5);
     list->getItem(1)->setHeight(80);
-    EXPECT_EQ(list->getHeight(), 30) << "the second item would be cut";
+    EXPECT_EQ(list->getViewLength(), 30) << "the second item would be cut";
     list->jumpToChildByIndex(1);
-    EXPECT_EQ(list->getHeight(), 80);
+    EXPECT_EQ(list->getViewLength(), 80);
     EXPECT_EQ(list->getItem(1)->getDerivedRect().top(), list->getDerivedRect().top());
-    EXPECT_EQ(list->getItem(1)->getDerivedRect().y, list->getDerivedRect().y);
+    EXPECT_EQ(list->getItem(1)->getDerivedRect().y, footOfView(*list));
 }
 
 TEST_F(ListsTest, AGridOfWidgetsThatEndsOnWholeItemsEndsAfterItsLastWholeLine) {
@@ -291,7 +299,7 @@ TEST_F(ListsTest, AGridOfWidgetsThatEndsOnWholeItemsEndsAfterItsLastWholeLine) {
               <Widget name="cell" size="40 40"/></ListView>)");
     const auto list = find<ListView>("list");
     list->setItemCount(7);
-    EXPECT_EQ(list->getHeight(), 90) << "two lines of cells and the gap between";
+    EXPECT_EQ(list->getViewLength(), 90) << "two lines of cells and the gap between";
     EXPECT_EQ(list->getScrollLimit(), 100) << "two more lines";
 }
 
@@ -301,7 +309,7 @@ TEST_F(ListsTest, ASnappedGridThatEndsOnWholeLinesShowsNoBlankPastItsLastLine) {
               <Widget name="cell" height="40"/></PagedGridView>)");
     const auto grid = find<PagedGridView>("grid");
     grid->reset(9);
-    EXPECT_EQ(grid->getHeight(), 90);
+    EXPECT_EQ(grid->getViewLength(), 90);
     EXPECT_EQ(grid->getEndIndex(), 3) << "no cell of the third line is in view";
 
     director.input().wheelTurned({grid->getScreenCenter(), {0, -20}});
@@ -310,7 +318,99 @@ TEST_F(ListsTest, ASnappedGridThatEndsOnWholeLinesShowsNoBlankPastItsLastLine) {
     const Rect view = grid->getDerivedRect();
     EXPECT_EQ(grid->getBeginIndex(), 6);
     EXPECT_EQ(grid->getVisitItem(6)->getDerivedRect().top(), view.top()) << "the top line is whole";
-    EXPECT_EQ(grid->getVisitItem(8)->getDerivedRect().y, view.y) << "the last line ends with the view";
+    EXPECT_EQ(grid->getVisitItem(8)->getDerivedRect().y, footOfView(*grid)) << "the last line ends with the view";
+}
+
+// An upright list of like rows that are more than fit ends on whole ones unless told otherwise: at its start and at
+// its end, whatever the rows' length, its gap and its padding. Its frame stays as it is given, and the room below the
+// last whole row shows nothing, though the padding be deeper than the gap; a row that ends within the padding at the
+// foot is whole.
+TEST_F(ListsTest, AnUprightListOfLikeRowsEndsOnWholeOnesAtBothEndsInTheFrameItIsGiven) {
+    struct Case {
+        const char* type;
+        float row;
+        float gap;
+        const char* padding;
+        float wholeRows;
+    };
+    const Case cases[] = {
+        {"ListView", 30, 0, "0", 6},
+        {"ListView", 48, 8, "0", 3},
+        {"ListView", 77, 4, "10", 2},
+        {"ListView", 40, 10, "14 6 4 6", 3},
+        {"PagedGridView", 36, 6, "0", 4},
+        {"PagedGridView", 52, 2, "4", 3},
+        {"PagedGridView", 64, 12, "12 0", 2},
+        {"ListView", 200, 8, "0", 0},
+        // The padding at the foot makes room for the third row, which takes it rather than leave a row's blank.
+        {"ListView", 52, 10, "10", 3},
+    };
+    for (const auto& [type, row, gap, padding, wholeRows] : cases) {
+        const std::string name = fmt::format("{} of rows {} apart by {}, padded {}", type, row, gap, padding);
+        load(fmt::format(R"(<{0} name="list" size="200 190" gap="{1}" padding="{2}"><Label name="row" height="{3}"/>
+                            </{0}>)",
+                         type, gap, padding, row));
+        auto& list = *find<TemplateList>("list");
+        if (const auto grid = Ptr(&list).as<PagedGridView>()) {
+            grid->reset(12);
+        } else {
+            Ptr(&list).as<ListView>()->setItemCount(12);
+        }
+        list.updateLayout();
+        EXPECT_EQ(list.getHeight(), 190) << name;
+        const float expected = wholeRows > 0 ? wholeRows * row + (wholeRows - 1) * gap
+                                             : 190 - list.getBox().padding.top - list.getBox().padding.bottom;
+        EXPECT_EQ(list.getViewLength(), expected) << name;
+        EXPECT_TRUE(RowLook::showsOnlyWholeItems(list) || wholeRows == 0) << name << " at its start";
+        list.jumpToBottom();
+        list.updateLayout();
+        EXPECT_TRUE(RowLook::showsOnlyWholeItems(list) || wholeRows == 0) << name << " at its end";
+        EXPECT_EQ(list.getRemainingLength(), 0) << name;
+    }
+}
+
+// Rows of differing lengths, a page of content and a list told not to keep their frames' whole view: there the rows
+// are cut where the view ends, and what lies in the padding beyond the gap does not show.
+TEST_F(ListsTest, ListsOfUnlikeRowsPagesAndListsToldNotToEndOnWholeRowsShowAllTheirView) {
+    struct Case {
+        const char* layout;
+        /// The second row's length, where it differs from the others'.
+        std::optional<float> unlike;
+    };
+    const Case cases[] = {
+        {R"(<ListView name="list" size="200 100" gap="4" padding="10"><Label name="row" height="30"/></ListView>)", 36},
+        {R"(<ScrollView name="list" size="200 100" gap="4" padding="10"><Label height="30"/><Label height="30"/>
+              <Label height="30"/><Label height="30"/></ScrollView>)"},
+        {R"(<ListView name="list" size="200 100" gap="4" padding="10" wholeItems="false"><Label name="row" height="30"/>
+            </ListView>)"},
+    };
+    for (const auto& [layout, unlike] : cases) {
+        load(layout);
+        auto& list = *find<ScrollView>("list");
+        if (const auto rows = Ptr(&list).as<ListView>()) {
+            rows->setItemCount(4);
+            if (unlike) rows->getItem(1)->setHeight(*unlike);
+        }
+        EXPECT_EQ(list.getViewLength(), 80) << layout;
+        EXPECT_EQ(list.getShownArea(), Rect(0, 6, 200, 88)) << layout << ": a gap beyond the view, no more";
+    }
+}
+
+TEST_F(ListsTest, ATouchOnARowOutsideWhatTheListShowsPressesNothing) {
+    load(R"(<ListView name="list" size="200 110" gap="4" padding="20 0 0 0"><Label name="row" height="30" text="行"/>
+            </ListView>)");
+    const auto list = find<ListView>("list");
+    list->setItemCount(5);
+    list->updateLayout();
+    std::vector<int> tapped;
+    for (int index = 0; index < 5; ++index) {
+        list->getItem(index)->setTouchEnabled(true);
+        list->getItem(index)->subscribeEvent(Clicked, {owner, [&tapped, index] { tapped.push_back(index); }});
+    }
+    ASSERT_EQ(list->getViewLength(), 64) << "two whole rows and their gap";
+    tap(list->getItem(1)->getScreenCenter());
+    tap(list->getItem(2)->getScreenCenter());
+    EXPECT_THAT(tapped, ElementsAre(1)) << "the third row lies under the empty foot of the list";
 }
 
 TEST_F(ListsTest, ASidewaysListThatEndsOnWholeItemsStandsThemInTheMiddleOfItsFrame) {
@@ -447,27 +547,27 @@ TEST_F(ListsTest, APageThatEndsOnWholeLinesCutsNothingAcrossAndLeavesNoHeadingLa
               <Widget name="heading" size="100 20" keepWithNext="true"/>
               <Widget size="100 40"/><Widget size="100 30"/></Column></ScrollView>)");
     const auto page = find<ScrollView>("page");
-    EXPECT_EQ(page->getHeight(), 30) << "the heading goes below with the block that it leads, which would be cut";
+    EXPECT_EQ(page->getViewLength(), 30) << "the heading goes below with the block that it leads, which would be cut";
     EXPECT_EQ(page->getScrollLimit(), 120);
 
     find("heading")->editBox().keepsWithNext = false;
-    EXPECT_EQ(page->getHeight(), 60) << "a plain part may end the page";
+    EXPECT_EQ(page->getViewLength(), 60) << "a plain part may end the page";
 
     page->jumpToOffset(40);
-    EXPECT_EQ(page->getHeight(), 70) << "counted from where it rests: the heading and the block";
+    EXPECT_EQ(page->getViewLength(), 70) << "counted from where it rests: the heading and the block";
     page->jumpToTop();
     find("tall")->setHeight(150);
-    EXPECT_EQ(page->getHeight(), 100) << "not after the shorter part of the row, across the taller one";
+    EXPECT_EQ(page->getViewLength(), 100) << "not after the shorter part of the row, across the taller one";
 }
 
 TEST_F(ListsTest, APageThatEndsOnWholeLinesLooksAgainWhereAScrollComesToRest) {
     load(R"(<ScrollView name="page" size="200 100" wholeLines="true" gap="10">
               <Widget size="100 40"/><Widget size="100 60"/><Widget size="100 60"/></ScrollView>)");
     const auto page = find<ScrollView>("page");
-    EXPECT_EQ(page->getHeight(), 40);
+    EXPECT_EQ(page->getViewLength(), 40);
     page->scrollToOffset(50, 0.2);
     advance(1);
-    EXPECT_EQ(page->getHeight(), 60) << "the second part whole, the third not begun";
+    EXPECT_EQ(page->getViewLength(), 60) << "the second part whole, the third not begun";
     EXPECT_EQ(page->getScrollOffset(), 50);
 }
 
@@ -479,7 +579,7 @@ TEST_F(ListsTest, APageThatEndsOnWholeLinesEndsBetweenTheLinesOfAText) {
     const engine::TextLayout lines = engine::layoutText("一\n二", text->getTextStyle());
     const int wholeLines = static_cast<int>((100 - lines.lineHeight) / lines.linePitch) + 1;
     const auto page = find<ScrollView>("page");
-    EXPECT_NEAR(page->getHeight(), static_cast<float>(wholeLines - 1) * lines.linePitch + lines.lineHeight, 1);
+    EXPECT_NEAR(page->getViewLength(), static_cast<float>(wholeLines - 1) * lines.linePitch + lines.lineHeight, 1);
     EXPECT_GT(page->getScrollLimit(), 0);
 }
 
