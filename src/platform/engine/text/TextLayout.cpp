@@ -50,6 +50,17 @@ void keepMarksWhole(std::u32string_view characters, std::vector<LineBreak>& brea
     }
 }
 
+/// A count and its sign read as one word: "×5" is never broken after the ×.
+void keepCountsWithTheirSign(std::u32string_view characters, std::vector<LineBreak>& breaks) {
+    constexpr char32_t TIMES = U'\u00D7';
+    const auto isDigit = [](char32_t character) {
+        return (character >= U'0' && character <= U'9') || (character >= U'\uFF10' && character <= U'\uFF19');
+    };
+    for (std::size_t index = 0; index + 1 < characters.size(); ++index) {
+        if (characters[index] == TIMES && isDigit(characters[index + 1])) breaks[index] = LineBreak::Forbidden;
+    }
+}
+
 /// Punctuation and blanks, which the reader does not count as a line's words.
 bool isMarkOrBlank(char32_t character) {
     constexpr Utf8::Range MARKS[] = {
@@ -170,6 +181,7 @@ std::vector<LineBreak> findLineBreaks(std::u32string_view characters) {
         if (characters[i] == U'\n') breaks[i] = LineBreak::Required;
     }
     keepMarksWhole(characters, breaks);
+    keepCountsWithTheirSign(characters, breaks);
     keepLastCharacterWithItsLine(characters, breaks);
     return breaks;
 }

@@ -61,6 +61,9 @@ TEST_F(Text, WrapsWhereReadersExpectIt) {
         {"灵伴仙（可领取）", 110, {"灵伴仙", "（可领取）"}},
         {"采集(0/20)(可接)", 130, {"采集(0/20)", "(可接)"}},
         {"(灵伴仙途灵伴仙)", 80, {"(灵伴仙", "途灵", "伴仙)"}},
+        // A count stays with its sign.
+        {"强化石×999", 80, {"强化石", "×999"}},
+        {"灵伴仙×５", 80, {"灵伴仙", "×５"}},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(linesOf(layoutText(text, style, width)), lines) << text;
 }
