@@ -55,6 +55,19 @@ TEST_F(PetTabPages, TheAttributeTabShowsItsEquipmentTalentAndMedalPages) {
     inspect<PetNatureView>("medal");
 }
 
+TEST_F(PetTabPages, TheEquipmentPageListsEveryHeldPieceInWholeRows) {
+    receive(SC_PET_LIST{{pet("a", FIGHTING, 3, 30)}});
+    // Pieces won one by one from the bosses, each its own in the bag.
+    std::vector<ItemRecord> held;
+    for (int piece = 1; piece <= 9; ++piece) {
+        held.push_back({.id = piece, .tid = piece % 3 == 0 ? 10010004 : 10010002, .count = 1, .pos = piece});
+    }
+    receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, held});
+    PetController::get().openSubView(PetConst::ViewTab::Attr, 1);
+    view<PetNatureView>().selectEquipSlot(6, false);
+    inspectThroughList<PetNatureView>("gvEquip", "equipment-many");
+}
+
 TEST_F(PetTabPages, TheAttributeTabsPagesInTheirOtherStates) {
     PetRecord shown = pet("a", FIGHTING, 3, 30);
     shown.skills = {talent(3101, 10)};
