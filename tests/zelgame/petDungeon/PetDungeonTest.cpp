@@ -282,6 +282,21 @@ TEST_F(PetDungeon, TheCollectionOpensTheAwardWindowAndEmptiesTheBank) {
     inspect<PetDungeonGetAwardView>("collection");
 }
 
+TEST_F(PetDungeon, ALongRunsStagesAndBankShowInWholeRows) {
+    receiveFormation();
+    // Thirty stages run, each banking its books; some of what came was bound and some not, each a cell of its own.
+    std::vector<PetDungeonStageAward> stages;
+    for (int stage = 1; stage <= 12; ++stage) stages.push_back({stage, {reward(2050001, 2), reward(2250002, 5)}});
+    receiveInfo(30, Normal, 1,
+                {reward(2050001, 240), reward(2050001, 36, 0), reward(2060001, 180), reward(2060001, 24, 0),
+                 reward(2250002, 600), reward(2250002, 85, 0), reward(2400001, 90), reward(2400001, 12, 0),
+                 reward(2180004, 5), reward(11010103, 1), reward(2400003, 3), reward(1060005, 1200)},
+                stages);
+    open<PetDungeonAutoView>();
+    inspectThroughList<PetDungeonAutoView>("gdBanked", "banked-many");
+    inspectThroughList<PetDungeonAutoView>("lvStages", "stages-many");
+}
+
 TEST_F(PetDungeon, ACollectionAboveTheTableLooksForItsShowcaseFromTheLastStage) {
     receiveInfo(std::numeric_limits<int>::max(), Normal, 0, {reward(2050001, 1)});
     receive(SC_PET_DUNGEON_GET_AWARD{});
