@@ -20,6 +20,15 @@ constexpr Color GOWN_SASH = rgb(0xc8283a);
 constexpr Color GOWN_SHAWL = rgb(0xf6f0ff);
 constexpr Color RED_CLOUD = rgb(0xb8402f);
 constexpr Color RED_CLOUD_TRIM = rgb(0xe8b84a);
+/// The set of rebirth (轮回) is of the lotus: rose pink on pale pink.
+constexpr Color REBIRTH_ROSE = rgb(0xe8608e);
+constexpr Color REBIRTH_PETAL = rgb(0xf6dde6);
+/// 紫霄 is forged of violet steel under silver, as its long sword.
+constexpr Color VIOLET_STEEL = rgb(0xa08ae0);
+constexpr Color VIOLET_TASSEL = rgb(0x7a2ab8);
+/// The set of divine radiance (神曜) is of the sun: gold on white gold.
+constexpr Color RADIANT_GOLD = rgb(0xf2b626);
+constexpr Color RADIANT_WHITE = rgb(0xfbf0cc);
 
 /// The colours of a lady's gown.
 struct GownColours {
@@ -442,6 +451,13 @@ constexpr SwordLook REFINED_SWORD{.blade = rgb(0xe2f0fa),
                                   .guard = SwordGuard::Crescent,
                                   .fall = 24};
 /// 紫霄: a blade of violet steel under silver, with a purple tassel, its violet deep enough to read in a small cell.
+/// 神曜: a blade of white gold in gilt fittings, its crescent guard and golden silk of the sun.
+constexpr SwordLook RADIANT_SWORD{.blade = RADIANT_WHITE,
+                                  .fittings = RADIANT_GOLD,
+                                  .tassel = rgb(0xe8901a),
+                                  .reach = 76,
+                                  .guard = SwordGuard::Crescent,
+                                  .fall = 20};
 constexpr SwordLook VIOLET_SWORD{rgb(0xa468f8), rgb(0xd8dce6), rgb(0x7a2ab8)};
 /// 玄冥: a blade black as the deep, with a cold blue edge, in dark silver with a night-blue tassel.
 constexpr SwordLook DARK_SWORD{rgb(0x30344e), rgb(0x8a94b8), rgb(0x2a3a8a)};
@@ -518,6 +534,10 @@ void refinedJian(Canvas& c) {
     drawSword(c, REFINED_SWORD);
 }
 
+void radiantJian(Canvas& c) {
+    drawSword(c, RADIANT_SWORD);
+}
+
 void darkJian(Canvas& c) {
     drawSword(c, DARK_SWORD);
 }
@@ -560,6 +580,19 @@ bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
         {"jian-golden", goldenJian},
         {"jian-crimson", crimsonJian},
         {"jian-dark", darkJian},
+        {"jian-radiant", radiantJian},
+        // The sets of 紫霄, of rebirth and of divine radiance.
+        {"helm-violet", [](Canvas& c) { helmOf(c, VIOLET_STEEL, VIOLET_TASSEL); }},
+        {"greaves-violet", [](Canvas& c) { greavesOf(c, VIOLET_STEEL); }},
+        {"robe-violet", [](Canvas& c) { robeOf(c, rgb(0xc4b0ee), rgb(0x6a3aa8)); }},
+        {"warboots-violet", [](Canvas& c) { warBootsOf(c, LEATHER, VIOLET_STEEL); }},
+        {"bracers-violet", [](Canvas& c) { bracersOf(c, VIOLET_STEEL); }},
+        {"guan-lotus", [](Canvas& c) { hairCrownOf(c, REBIRTH_ROSE); }},
+        {"guan-sun", [](Canvas& c) { hairCrownOf(c, RADIANT_GOLD); }},
+        {"robe-lotus", [](Canvas& c) { robeOf(c, REBIRTH_PETAL, REBIRTH_ROSE); }},
+        {"robe-sun", [](Canvas& c) { robeOf(c, RADIANT_WHITE, RADIANT_GOLD); }},
+        {"warboots-lotus", [](Canvas& c) { warBootsOf(c, REBIRTH_ROSE.dark(0.45), REBIRTH_PETAL); }},
+        {"warboots-sun", [](Canvas& c) { warBootsOf(c, RADIANT_GOLD.dark(0.5), RADIANT_WHITE); }},
         {"robe-redcloud", redCloudRobe},
         {"gown-redcloud", redCloudGown},
         {"gown-flowingcloud", flowingCloudGown},

@@ -37,7 +37,8 @@ bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
 /// "jian-dark" its finer forgings). The pieces of named sets differ in their metal, cloth or jewel: "helm-divine"
 /// (gilt), "guan-jade", "greaves-wave" (sea-blue), "robe-bluecloud" (azure), "robe-daoist" (violet and gold),
 /// "robe-night" (deep blue and silver), "warboots-wind" (jade), "bracers-mountain" (dark bronze) and "shoes-indigo"
-/// (cloth shoes without the wing); "robe-redcloud" and "gown-redcloud" are the dresses of red clouds, crimson and gold,
+/// (cloth shoes without the wing), and of the sets of 紫霄, rebirth and divine radiance the pieces that end in
+/// "-violet", "-lotus" and "-sun"; "robe-redcloud" and "gown-redcloud" are the dresses of red clouds, crimson and gold,
 /// and "gown-flowingcloud" the lady's dress of flowing clouds, white and jade. False when the name is none of them.
 bool drawGarment(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "bagua" (the eight
@@ -52,8 +53,9 @@ bool drawCreature(Canvas& canvas, std::string_view name, Box box);
 /// hole), "purse" (a purse of coins), "token" (a tablet of command), "jade" (a disc of spirit jade), "crystal" (a
 /// cluster of spirit crystal), "pendant" (a jade pendant on its cord), "hairpin", "sachet" (a scented pouch) or
 /// "talisman" (a paper charm), "winejar", "vase" (a lidded jar of blue-and-white porcelain), "earring" or "necklace"
-/// (pearls on a golden chain, a red gem at its foot; "necklace-dipper" a violet-blue one, "necklace-jade" a jade one).
-/// False when the name is none of them.
+/// (pearls on a golden chain, a red gem at its foot; "necklace-dipper" a pale blue one, "necklace-jade" a jade one,
+/// and "-violet", "-lotus" and "-sun" those of the sets of 紫霄, rebirth and divine radiance). False when the name is
+/// none of them.
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's elixirs, fitted into a box: "gourd" (the alchemist's gourd of pills), "pill" (one of
 /// cinnabar in a dish), "pills" (three), either of a kind after a hyphen ("pill-experience", "pills-mount": see
@@ -61,14 +63,13 @@ bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 /// none of them.
 bool drawElixir(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's trinkets, fitted into a box: "ring" (a golden ring set with red jade; "ring-star" with a
-/// star sapphire, "ring-jade" with green jade), "medal" (a medal of
-/// honour on its ribbon), "lotterycard" (the casket's lottery card), "thunderdrum" (a drum of red lacquer sending out
-/// lightning), "stardust" (a heap of glittering dust), "souljade" (a bead of soul jade), "fortune" (the new year's 福
-/// on red paper), "moneycard" (a card to draw a money's mark upon), "boundcard" (the same card in silver, tied with a
-/// red cord: for bound money), "dumplings" (the lantern festival's bowl),
-/// "warmerit" (swords crossed behind a shield), or the pearls of experience "exp" (the player's), "charmexp" (the
-/// companions'), "skillexp" (their talent skills') and "xinfaexp" (the heart methods'). False when the name is none of
-/// them.
+/// star sapphire, "ring-jade" with green jade, and "-violet", "-lotus" and "-sun" with the gems of those sets), "medal"
+/// (a medal of honour on its ribbon), "lotterycard" (the casket's lottery card), "thunderdrum" (a drum of red lacquer
+/// sending out lightning), "stardust" (a heap of glittering dust), "souljade" (a bead of soul jade), "fortune" (the new
+/// year's 福 on red paper), "moneycard" (a card to draw a money's mark upon), "boundcard" (the same card in silver,
+/// tied with a red cord: for bound money), "dumplings" (the lantern festival's bowl), "warmerit" (swords crossed behind
+/// a shield), or the pearls of experience "exp" (the player's), "charmexp" (the companions'), "skillexp" (their talent
+/// skills') and "xinfaexp" (the heart methods'). False when the name is none of them.
 bool drawTrinket(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the signs of bonds and spirits, fitted into a box: "heartknot" (the red knot of one heart) or
 /// "fairyspirit" (a mote of light on gauzy wings). False when the name is none of them.

@@ -316,9 +316,9 @@ void necklace(Canvas& c) {
     necklaceOf(c, TASSEL_RED);
 }
 
-/// 天罡: the necklace whose gem is the violet blue of the Dipper's stars.
+/// 天罡: the necklace whose gem is the pale blue of the Dipper's stars.
 void dipperNecklace(Canvas& c) {
-    necklaceOf(c, rgb(0x6a52e8));
+    necklaceOf(c, rgb(0x46b4f0));
 }
 
 /// The necklace whose drop is of green jade.
@@ -345,6 +345,9 @@ bool drawTreasure(Canvas& canvas, std::string_view name, Box box) {
         {"necklace", necklace},
         {"necklace-dipper", dipperNecklace},
         {"necklace-jade", jadeNecklace},
+        {"necklace-violet", [](Canvas& c) { necklaceOf(c, rgb(0x9a5ae8)); }},
+        {"necklace-lotus", [](Canvas& c) { necklaceOf(c, rgb(0xe8608e)); }},
+        {"necklace-sun", [](Canvas& c) { necklaceOf(c, rgb(0xf2b626)); }},
     };
     return drawFitted(TREASURES, name, canvas, box);
 }
