@@ -110,6 +110,17 @@ protected:
         ASSERT_TRUE(TaskController::getModel().isTaskSubmit(taskId));
     }
 
+    /// On the field of the dew herbs, with auto-fight off, once one stands in sight: the nearest of them.
+    std::string standAmongDewHerbs() {
+        gm(fmt::format("map {}", DEW_FIELD));
+        advanceUntil([] { return MainPlayData::get().mapId == DEW_FIELD && !game().ui().isOpened("LoadingView"); });
+        OnHookController::get().stopOnHook();
+        advanceUntil([] { return !TargetController::getGatherTarget(DEW_HERB).empty(); });
+        return TargetController::getGatherTarget(DEW_HERB);
+    }
+    static constexpr int DEW_FIELD = 102;
+    static constexpr int DEW_HERB = 3001;
+
     static int starterDress() {
         return MainPlayData::get().sex == GameConsts::SEX_MAN ? GuideDefine::NewDressIdMan
                                                               : GuideDefine::NewDressIDWoman;
@@ -758,13 +769,7 @@ TEST_F(Guiding, TheStoryDungeonsScenesPlayAsItIsEnteredItsMonstersFallACompanion
 // Two players on the story's errand go for the same herb: the one who gets there second gathers another in its place,
 // and is not left standing beside the spot where it grew.
 TEST_F(Guiding, AHerbGatheredByAnotherOnTheWayGivesWayToAnotherOfItsKind) {
-    constexpr int FIELD = 102;
-    constexpr int DEW_HERB = 3001;
-    gm(fmt::format("map {}", FIELD));
-    advanceUntil([] { return MainPlayData::get().mapId == FIELD && !game().ui().isOpened("LoadingView"); });
-    OnHookController::get().stopOnHook();
-    advanceUntil([] { return !TargetController::getGatherTarget(DEW_HERB).empty(); });
-    const std::string herb = TargetController::getGatherTarget(DEW_HERB);
+    const std::string herb = standAmongDewHerbs();
     SceneController::get().playerGatherTask(DEW_HERB);
     advance(0.5s);
     ASSERT_TRUE(SceneController::getMainPlayerSo()->isMoveState()) << "the herb stands beyond reach";
@@ -780,19 +785,13 @@ TEST_F(Guiding, AHerbGatheredByAnotherOnTheWayGivesWayToAnotherOfItsKind) {
 // Two players gather the same herb, and the other's bar fills first: the one still at it turns to another of its
 // kind, rather than fill his bar and stand beside the spot with nothing gathered.
 TEST_F(StoryOverSockets, AHerbThatAnotherGathersFirstGivesWayToAnotherOfItsKind) {
-    constexpr int FIELD = 102;
-    constexpr int DEW_HERB = 3001;
-    gm(fmt::format("map {}", FIELD));
-    advanceUntil([] { return MainPlayData::get().mapId == FIELD && !game().ui().isOpened("LoadingView"); });
-    OnHookController::get().stopOnHook();
     dev::World& world = server.topic<dev::World>();
     const auto isGathering = [](const std::string& herb) {
         const auto player = SceneController::getMainPlayerSo();
         return player->isGatherState() && player->getTargetID() == herb;
     };
     // A first herb gathered leaves the player among the others.
-    advanceUntil([] { return !TargetController::getGatherTarget(DEW_HERB).empty(); });
-    const std::string first = TargetController::getGatherTarget(DEW_HERB);
+    const std::string first = standAmongDewHerbs();
     SceneController::get().playerGatherTask(DEW_HERB);
     advanceUntil([&] { return !world.find(first) && !MainPlayerStateUtil::getPlayerIsGather(); });
     std::string herb;
@@ -801,7 +800,7 @@ TEST_F(StoryOverSockets, AHerbThatAnotherGathersFirstGivesWayToAnotherOfItsKind)
         return !herb.empty() && herb != first;
     });
     RawPlayer rival(server, "rival");
-    rival.gm(fmt::format("map {}", FIELD));
+    rival.gm(fmt::format("map {}", DEW_FIELD));
     advance(0.5s);
     rival.send(CS_MAP_ENTER{});
     stepBeside(rival, *world.find(herb));
