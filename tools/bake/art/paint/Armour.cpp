@@ -458,13 +458,16 @@ constexpr SwordLook RADIANT_SWORD{.blade = RADIANT_WHITE,
                                   .reach = 76,
                                   .guard = SwordGuard::Crescent,
                                   .fall = 20};
+/// 轮回: a blade of pale rose steel in fittings of the lotus's rose, with its rose tassel.
+constexpr SwordLook LOTUS_SWORD{.blade = rgb(0xf4d2de), .fittings = REBIRTH_ROSE, .tassel = REBIRTH_ROSE.dark(0.2)};
 constexpr SwordLook VIOLET_SWORD{rgb(0xa468f8), rgb(0xd8dce6), rgb(0x7a2ab8)};
 /// 玄冥: a blade black as the deep, with a cold blue edge, in dark silver with a night-blue tassel.
 constexpr SwordLook DARK_SWORD{rgb(0x30344e), rgb(0x8a94b8), rgb(0x2a3a8a)};
 /// 流金: a blade of flowing gold, gilt fittings and an orange tassel.
 constexpr SwordLook GOLDEN_SWORD{rgb(0xf2c44e), rgb(0xd98a1e), rgb(0xf07a1a)};
-/// 赤霞: a blade red as the evening clouds, gilt fittings and a crimson tassel.
-constexpr SwordLook CRIMSON_SWORD{rgb(0xe8584a), rgb(0xe8b84a), rgb(0xb01e2a)};
+/// 赤霞: a blade red as the evening clouds, bright enough to read on the crimson plate of its quality, gilt fittings
+/// and a crimson tassel.
+constexpr SwordLook CRIMSON_SWORD{rgb(0xff7a5e), rgb(0xf0c050), rgb(0xb01e2a)};
 
 void drawGuard(Canvas& c, const SwordLook& look) {
     switch (look.guard) {
@@ -581,6 +584,7 @@ bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
         {"jian-crimson", crimsonJian},
         {"jian-dark", darkJian},
         {"jian-radiant", radiantJian},
+        {"jian-lotus", [](Canvas& c) { drawSword(c, LOTUS_SWORD); }},
         // The sets of 紫霄, of rebirth and of divine radiance.
         {"helm-violet", [](Canvas& c) { helmOf(c, VIOLET_STEEL, VIOLET_TASSEL); }},
         {"greaves-violet", [](Canvas& c) { greavesOf(c, VIOLET_STEEL); }},
