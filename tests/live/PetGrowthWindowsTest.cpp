@@ -149,6 +149,8 @@ TEST_F(PetGrowthWindows, ThePetDanTipsOfAnOwnPetDrawWhatTheServerPreviews) {
     // The dan used adds a share of every attribute, attack first.
     advanceUntil([this] { return !textOf("attr1/labValue").empty() && textOf("attr1/labValue") != "0"; });
     EXPECT_NE(textOf("two/labPlayer"), "0");
+    // The use's gain popup sparkles over the screen for its two seconds; the picture is of the tips once it has gone.
+    advance(std::chrono::seconds(3));
     inspect<PetBreakTipsView>("over-the-wire");
 }
 
