@@ -154,7 +154,8 @@ TEST_F(Companions, TheGoddesssKeepsakeGivesHerGuardianInHerOwnFigure) {
     gm("level 40");
     PetController::get().openEnter();
     advanceUntil([] { return game().ui().findView<PetNatureView>() != nullptr; });
-    advance(1s);
+    // Pictured once the news that she joined the team has faded from over her attributes.
+    advance(4s);
     inspect<PetNatureView>("guardian");
 }
 

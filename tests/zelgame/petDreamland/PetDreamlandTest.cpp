@@ -352,11 +352,11 @@ TEST_F(PetDreamland, ThePetTipShowsWhatAMoveDoesToTheFormationsFight) {
     for (int n = 1; n <= open + 1; ++n) {
         const std::string id = "p" + std::to_string(n);
         pets.push_back({.id = id,
-                        .tid = 101,
+                        .tid = 100 + n,
                         .name = nameOf(n),
                         .level = 30,
                         .star = 3,
-                        .dress = 4100,
+                        .dress = 4100 + (n - 1) * 10,
                         .attr_list = {{.type = 118, .value = 1000 - 100 * n}}});
         if (n <= open) full.push_back(id);
     }
