@@ -87,9 +87,11 @@ TEST_F(TerritoryWarTogether, TheFollowerFightingOnAutoReadsTheResultAndIsNotTold
         [this] {
             joinTheGuild(1);
             tell("ready", MainPlayData::get().getPlayerId());
+            hear("invited");
             awaitThat("the invitation", [] { return game().ui().isOpened("TipDialogView"); });
             joinTheTeamAndFollow();
             tell("following");
+            hear("flown");
             waitForMap(TEAM_FIELD);
 
             gm("warstation");
@@ -99,6 +101,7 @@ TEST_F(TerritoryWarTogether, TheFollowerFightingOnAutoReadsTheResultAndIsNotTold
             Heard<Event::UIOpen> opened;
             enterAndFightOnAuto();
             tell("fighting");
+            hear("felled");
             awaitThat("the war's end", [] { return game().ui().isOpened("AreaWarSuccessView"); });
             awaitThat("the result", readsTheResult);
             EXPECT_TRUE(TeamController::get().getSceneFollowState()) << "back on the field, still following";
@@ -115,15 +118,18 @@ TEST_F(TerritoryWarTogether, TheFollowerFightingOnAutoReadsTheResultAndIsNotTold
             TeamController::get().reqCreateTeam(1);
             awaitThat("the own team", [] { return TeamController::getModel().isHasTeam(); });
             TeamController::get().reqTeamInvite(hear("ready"));
+            tell("invited");
             hear("following");
             gm("item 10034 1");  // a pair of fly shoes
             sendNetMsg(CS_MAP_FLYMAP{.map_id = TEAM_FIELD});
+            tell("flown");
             waitForMap(TEAM_FIELD);
             hear("war");
             enterAndFightOnAuto();
             hear("fighting");
             advance(5s);
             gm("warflag 2");
+            tell("felled");
             awaitThat("the result", readsTheResult);
             click("btnRank");
             waitFor("AreaWarRankView");

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/base/Files.h"
 #include "platform/base/Guard.h"
@@ -15,9 +16,11 @@ namespace {
 constexpr auto SECOND_CLIENT = "VELMIRA_SECOND_CLIENT";
 constexpr auto SETTINGS = "settings.json";
 constexpr auto ENDED = "ended";
+/// The word that a client is waiting to hear, which it leaves while it waits.
+constexpr auto HEARING = "hearing";
 /// Game seconds to a second of real time: a stall of the other side stays well inside the heartbeat's patience.
 constexpr double PACE = 6;
-/// Real time in which the other client must say the word, or end.
+/// Real time in which the second client must end once the first has.
 constexpr auto MOST_WAIT = std::chrono::minutes(3);
 
 std::string currentTest() {
@@ -30,6 +33,7 @@ std::string currentTest() {
 TwoClients::TwoClients() {
     if (const char* shared = std::getenv(SECOND_CLIENT)) {
         _folder = shared;
+        _first = getppid();
         // Another draw than the first's, which would offer the same name for the character.
         randomSeed = 1;
     } else {
@@ -60,7 +64,7 @@ void TwoClients::TearDown() {
     tell(ENDED);
     if (!_second) return;
     for (const auto end = std::chrono::steady_clock::now() + MOST_WAIT;
-         !(_secondsExit = _second->exitCode()) && std::chrono::steady_clock::now() < end;)
+         otherRuns() && std::chrono::steady_clock::now() < end;)
         step();
     if (!_secondsExit) _secondsExit = _second->stop(SIGKILL);
     EXPECT_EQ(*_secondsExit, 0) << "the second client:\n" << secondsLog();
@@ -89,15 +93,26 @@ void TwoClients::tell(const std::string& word, const std::string& says) {
 }
 
 std::string TwoClients::hear(const std::string& word) {
+    const std::string own = isSecond() ? "second-" : "first-";
     const std::string other = isSecond() ? "first-" : "second-";
-    for (const auto end = std::chrono::steady_clock::now() + MOST_WAIT; std::chrono::steady_clock::now() < end;) {
+    tell(HEARING, word);
+    // However slow the machine, the word comes while the other plays on towards it; it never comes once the other
+    // has ended, or waits itself for a word that this one, waiting, cannot say.
+    for (;;) {
         if (const auto said = readFile(path(other + word))) return *said;
-        if (readFile(path(other + ENDED)))
+        if (readFile(path(other + ENDED)) || !otherRuns())
             fail(fmt::format("the other client ended before it said \"{}\"{}", word,
                              isSecond() ? std::string() : ":\n" + secondsLog()));
+        if (const auto awaited = readFile(path(other + HEARING)); awaited && !readFile(path(own + *awaited)))
+            fail(fmt::format("both clients wait: this one to hear \"{}\", the other \"{}\"", word, *awaited));
         advance(std::chrono::milliseconds(250));
     }
-    fail(fmt::format("the other client did not say \"{}\"", word));
+}
+
+bool TwoClients::otherRuns() {
+    if (isSecond()) return getppid() == _first;
+    if (!_secondsExit) _secondsExit = _second->exitCode();
+    return !_secondsExit;
 }
 
 std::string TwoClients::secondsLog() const {
