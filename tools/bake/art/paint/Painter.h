@@ -51,11 +51,11 @@ bool drawEmblem(Canvas& canvas, std::string_view name, Box box);
 bool drawCreature(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's moneys, treasures and keepsakes, fitted into a box: "coin" (the cash coin with its square
 /// hole), "purse" (a purse of coins), "token" (a tablet of command), "jade" (a disc of spirit jade), "crystal" (a
-/// cluster of spirit crystal), "pendant" (a jade pendant on its cord), "hairpin", "sachet" (a scented pouch) or
-/// "talisman" (a paper charm), "winejar", "vase" (a lidded jar of blue-and-white porcelain), "earring" or "necklace"
-/// (pearls on a golden chain, a red gem at its foot; "necklace-dipper" a pale blue one, "necklace-jade" a jade one,
-/// and "-violet", "-lotus" and "-sun" those of the sets of 紫霄, rebirth and divine radiance). False when the name is
-/// none of them.
+/// cluster of spirit crystal), "pendant" (a jade pendant on its cord), "hairpin", ("pendant-gold", "hairpin-gold" and
+/// "earring-gold" of flowing gold), "sachet" (a scented pouch) or "talisman" (a paper charm), "winejar", "vase" (a
+/// lidded jar of blue-and-white porcelain), "earring" or "necklace" (pearls on a golden chain, a red gem at its foot;
+/// "necklace-dipper" a pale blue one, "necklace-jade" a jade one, and "-violet", "-lotus" and "-sun" those of the sets
+/// of 紫霄, rebirth and divine radiance). False when the name is none of them.
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's elixirs, fitted into a box: "gourd" (the alchemist's gourd of pills), "pill" (one of
 /// cinnabar in a dish), "pills" (three), either of a kind after a hyphen ("pill-experience", "pills-mount": see

@@ -14,6 +14,8 @@ constexpr Color CORD = rgb(0xf0c64a);
 constexpr Color TOKEN_FACE = rgb(0x7a1c1c);
 constexpr Color TASSEL_RED = rgb(0xd23a2e);
 constexpr Color JADE_STONE = rgb(0x58c08c);
+/// 流金: amber stone with the gleam of flowing gold.
+constexpr Color FLOWING_GOLD = rgb(0xf0a424);
 constexpr Color CRYSTAL = rgb(0x8fd8f0);
 
 /// Adds a square, wound against the shapes around it so that it cuts a hole through them.
@@ -93,7 +95,7 @@ void sachet(Canvas& c) {
 }
 
 /// A pendant of jade: a small disc with a round hole, hung by a red cord from a knot and trailing a red tassel.
-void pendant(Canvas& c) {
+void pendantOf(Canvas& c, Color stone) {
     constexpr Point DISC{0, -2};
     constexpr double OUTER = 28, INNER = 8;
     c.move({0, -40}).line({0, DISC.y - OUTER + 4}).stroke(TASSEL_RED.dark(0.2), 3);
@@ -104,15 +106,18 @@ void pendant(Canvas& c) {
     lit(c, {-8, 32, 16, 18}, TASSEL_RED, 1.4);
     c.circle(DISC, OUTER);
     c.move(DISC + Point{INNER, 0}).arc(DISC, INNER, TURN, 0).close();
-    c.outlined(
-        Brush::radial(DISC + Point{-9, -10}, OUTER * 1.5, {JADE_STONE.light(0.55), JADE_STONE, JADE_STONE.dark(0.5)}),
-        JADE_STONE.dark(0.7), 1.2);
-    c.circle(DISC, OUTER - 8).stroke(JADE_STONE.dark(0.4), 1.6);
+    c.outlined(Brush::radial(DISC + Point{-9, -10}, OUTER * 1.5, {stone.light(0.55), stone, stone.dark(0.5)}),
+               stone.dark(0.7), 1.2);
+    c.circle(DISC, OUTER - 8).stroke(stone.dark(0.4), 1.6);
     c.arc(DISC, OUTER - 4, -2.7, -1.6).stroke(WHITE.alpha(0.6), 2.6);
 }
 
+void pendant(Canvas& c) {
+    pendantOf(c, JADE_STONE);
+}
+
 /// A hairpin: a long golden pin laid across, its head a jade blossom from which a string of beads dangles.
-void hairpin(Canvas& c) {
+void hairpinOf(Canvas& c, Color stone) {
     constexpr Point POINT{-42, 42}, HEAD{22, -22};
     c.move(POINT).line(HEAD).stroke(INK.alpha(0.8), 9);
     c.move(POINT).line(HEAD).stroke(Brush::linear(POINT, HEAD, {BRASS.dark(0.2), BRASS.light(0.5), BRASS}), 6);
@@ -120,9 +125,13 @@ void hairpin(Canvas& c) {
     for (int i = 0; i < 4; ++i) {
         const Point bead = HEAD + Point{21 + i * 1.2, 13 + i * 7.0};
         c.circle(bead, 3.4);
-        lit(c, around(bead, 3.4), i == 3 ? TASSEL_RED : JADE_STONE.light(0.2), 1);
+        lit(c, around(bead, 3.4), i == 3 ? TASSEL_RED : stone.light(0.2), 1);
     }
-    blossom(c, HEAD, 24, JADE_STONE.light(0.15));
+    blossom(c, HEAD, 24, stone.light(0.15));
+}
+
+void hairpin(Canvas& c) {
+    hairpinOf(c, JADE_STONE);
 }
 
 /// A talisman: an upright strip of yellow paper in a red border, written down its middle with the red signs of a
@@ -266,7 +275,7 @@ void vase(Canvas& c) {
 }
 
 /// An earring: a golden hook and ring from which a drop of jade hangs.
-void earring(Canvas& c) {
+void earringOf(Canvas& c, Color stone) {
     c.arc({0, -30}, 12, -PI * 0.9, PI * 0.55).stroke(INK.alpha(0.8), 6.4);
     c.arc({0, -30}, 12, -PI * 0.9, PI * 0.55)
         .stroke(Brush::linear({-12, -42}, {12, -18}, {BRASS.light(0.5), BRASS}), 4);
@@ -274,9 +283,12 @@ void earring(Canvas& c) {
     c.circle({0, -4}, 5);
     lit(c, around({0, -4}, 5), BRASS, 1.2);
     c.move({0, 0}).curve({-20, 18}, {-18, 44}, {0, 48}).curve({18, 44}, {20, 18}, {0, 0}).close();
-    c.outlined(Brush::radial({-6, 18}, 34, {JADE_STONE.light(0.55), JADE_STONE, JADE_STONE.dark(0.45)}),
-               JADE_STONE.dark(0.7), 1.2);
+    c.outlined(Brush::radial({-6, 18}, 34, {stone.light(0.55), stone, stone.dark(0.45)}), stone.dark(0.7), 1.2);
     c.move({-7, 16}).curve({-9, 28}, {-5, 38}).stroke(WHITE.alpha(0.6), 2.4);
+}
+
+void earring(Canvas& c) {
+    earringOf(c, JADE_STONE);
 }
 
 /// A point of the quadratic curve from `from` to `to` bent towards `control`, at a share of the way along it.
@@ -345,6 +357,10 @@ bool drawTreasure(Canvas& canvas, std::string_view name, Box box) {
         {"necklace", necklace},
         {"necklace-dipper", dipperNecklace},
         {"necklace-jade", jadeNecklace},
+        // 流金: the keepsakes whose stone is flowing gold.
+        {"pendant-gold", [](Canvas& c) { pendantOf(c, FLOWING_GOLD); }},
+        {"hairpin-gold", [](Canvas& c) { hairpinOf(c, FLOWING_GOLD); }},
+        {"earring-gold", [](Canvas& c) { earringOf(c, FLOWING_GOLD); }},
         {"necklace-violet", [](Canvas& c) { necklaceOf(c, rgb(0x9a5ae8)); }},
         {"necklace-lotus", [](Canvas& c) { necklaceOf(c, rgb(0xe8608e)); }},
         {"necklace-sun", [](Canvas& c) { necklaceOf(c, rgb(0xf2b626)); }},
