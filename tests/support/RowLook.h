@@ -116,4 +116,9 @@ inline bool topRowIsWhole(zel::PagedGridView& list) {
     return std::abs(list.getVisitItem(list.getBeginIndex())->getDerivedRect().top() - list.getDerivedRect().top()) < 1;
 }
 
+/// The empty height between two boxes that stand one over the other; below 0 where they overlap.
+inline float verticalGap(const engine::Rect& one, const engine::Rect& other) {
+    return std::max(one.y, other.y) - std::min(one.top(), other.top());
+}
+
 }  // namespace RowLook

@@ -21,6 +21,7 @@
 #include "schema/convoy_award_config.h"
 #include "schema/item_data.h"
 #include "support/InWorld.h"
+#include "support/RowLook.h"
 #include "support/TextLook.h"
 #include "texts/common.h"
 #include "texts/convoy.h"
@@ -380,7 +381,9 @@ TEST_F(ConvoyWindows, ResultWindowsShowTheirOwnAwardsAndTheWayOn) {
     convoy.openDefeatView(2, 40, 0, 3);
     step();
     inspect<ConvoyDefeatView>("outOfTime");
-    EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), 0) << "out of time brings nothing";
+    EXPECT_FALSE(isVisible("lvAward")) << "out of time brings nothing";
+    EXPECT_LT(RowLook::verticalGap(widget("labTips").getDerivedRect(), widget("wtAgain").getDerivedRect()), 30)
+        << "the buttons stand under the words, with no empty row of awards between";
     EXPECT_TRUE(told(text::EscortOutOfTime));
     close<ConvoyDefeatView>();
 

@@ -200,10 +200,8 @@ TEST_F(PetDreamland, ABonusHasItsOwnLineAndAnEndWithoutTheLastBlowListsOnlyTheRa
     ASSERT_TRUE(isOpen<PetDreamlandOverResultView>());
     EXPECT_FALSE(isVisible("killCells"));
     EXPECT_TRUE(isVisible("rankCells"));
-    const engine::Rect awards = widget("rankCells").getDerivedRect();
-    const engine::Rect button = widget("btnQuit").getDerivedRect();
-    const float gap = std::max(awards.y, button.y) - std::min(awards.y + awards.height, button.y + button.height);
-    EXPECT_LT(gap, 40) << "the button stands under the one row of awards, not where a second row would end";
+    EXPECT_LT(RowLook::verticalGap(widget("rankCells").getDerivedRect(), widget("btnQuit").getDerivedRect()), 40)
+        << "the button stands under the one row of awards, not where a second row would end";
     inspect<PetDreamlandOverResultView>("ranked");
 }
 

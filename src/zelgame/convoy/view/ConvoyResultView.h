@@ -42,6 +42,8 @@ private:
     void initAward(const std::vector<ConvoyResultAward>& awards) {
         auto& list = *_ui.wtMain.lvAward;
         list.setItemCount(static_cast<int>(awards.size()));
+        // An escort that brings nothing leaves no empty row between its words and its buttons.
+        list.setVisible(!awards.empty());
         for (std::size_t index = 0; index < awards.size(); ++index) {
             const Item cell{list.getItem(static_cast<int>(index))};
             ConvoyResultAwards::show(awards.at(index), cell.cell, cell.labName);
