@@ -248,6 +248,9 @@ TEST_F(PetSavvySteps, AStepUpIsSentWithTheMaterialAndItsReplyOpensThePopup) {
     // The picture without the refusal that the first tap floated over it.
     advance(3s);
     inspect<PetAptitudeUpStepSuccessView>("savvy-step-up");
+    // The step raises two multipliers.
+    const float belowTheLastLine = widget("multi2").getDerivedRect().y - widget("panel").getDerivedRect().y;
+    EXPECT_LT(belowTheLastLine, 48) << "the window ends under its last line, not where a fifth would";
     EXPECT_EQ(textOf("labIntimacyGain"), "+80");
     EXPECT_EQ(textOf("labStep"), "2");
 }
