@@ -1,8 +1,10 @@
-// A dialog's 取消 looks alike wherever it is asked: as the message dialog's, so that the player tells the way back
-// from the choice by its face.
+// A dialog's way back looks alike wherever it is offered: 取消, a refusal beside 同意 and a popup's 关闭 wear the
+// message dialog's 取消 face, so that the player tells the way back from the choice by its face.
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
@@ -27,24 +29,47 @@ std::string messageDialogsCancel() {
     return kindOf(dialog.select_node("//Button[@name='btn_cancel']").node());
 }
 
-TEST(CancelButtonLooks, EveryDialogsCancelWearsTheMessageDialogsFace) {
+struct WayBack {
+    std::string text;
+    /// Layouts where the text is no way back, with why.
+    std::set<std::string> elsewhere;
+    /// Fewer buttons than this means the search went wrong.
+    int atLeast;
+};
+
+const std::vector<WayBack> WAYS_BACK = {
+    // The companion's rebirth page stops its automatic run with it, in the red of the other stops.
+    {"取消", {"reborn_panel.ui"}, 15},
+    {"拒绝", {}, 6},
+    {"全部拒绝", {}, 4},
+    {"全部忽略", {}, 1},
+    {"关闭", {}, 6},
+};
+
+TEST(CancelButtonLooks, EveryDialogsWayBackWearsTheMessageDialogsCancelFace) {
     const std::string face = messageDialogsCancel();
     ASSERT_FALSE(face.empty());
-    std::vector<std::string> others;
-    int cancels = 0;
+    std::vector<pugi::xml_document> layouts;
+    std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(defaultAssetFolder() + "ui")) {
         if (entry.path().extension() != ".ui") continue;
-        pugi::xml_document layout;
-        ASSERT_TRUE(layout.load_file(entry.path().c_str())) << entry.path();
-        for (const pugi::xpath_node found : layout.select_nodes("//Button[@text='取消']")) {
-            // The companion's rebirth page stops its automatic run with it, in the red of the other stops.
-            if (entry.path().filename() == "reborn_panel.ui") continue;
-            ++cancels;
-            if (kindOf(found.node()) != face) others.push_back(entry.path().filename().string());
-        }
+        ASSERT_TRUE(layouts.emplace_back().load_file(entry.path().c_str())) << entry.path();
+        names.push_back(entry.path().filename().string());
     }
-    EXPECT_THAT(others, testing::IsEmpty()) << "a 取消 unlike the message dialog's (" << face << ")";
-    EXPECT_GT(cancels, 15) << "so few that the search must be wrong";
+    for (const WayBack& way : WAYS_BACK) {
+        std::vector<std::string> others;
+        int found = 0;
+        const std::string query = "//Button[@text='" + way.text + "']";
+        for (std::size_t i = 0; i < layouts.size(); ++i) {
+            if (way.elsewhere.contains(names[i])) continue;
+            for (const pugi::xpath_node button : layouts[i].select_nodes(query.c_str())) {
+                ++found;
+                if (kindOf(button.node()) != face) others.push_back(names[i]);
+            }
+        }
+        EXPECT_THAT(others, testing::IsEmpty()) << "a " << way.text << " unlike the message dialog's 取消 (" << face << ")";
+        EXPECT_GE(found, way.atLeast) << way.text << ": so few that the search must be wrong";
+    }
 }
 
 }  // namespace
