@@ -39,11 +39,7 @@ struct WayBack {
 
 const std::vector<WayBack> WAYS_BACK = {
     // The companion's rebirth page stops its automatic run with it, in the red of the other stops.
-    {"取消", {"reborn_panel.ui"}, 15},
-    {"拒绝", {}, 6},
-    {"全部拒绝", {}, 4},
-    {"全部忽略", {}, 1},
-    {"关闭", {}, 6},
+    {"取消", {"reborn_panel.ui"}, 15}, {"拒绝", {}, 6}, {"全部拒绝", {}, 4}, {"全部忽略", {}, 1}, {"关闭", {}, 6},
 };
 
 TEST(CancelButtonLooks, EveryDialogsWayBackWearsTheMessageDialogsCancelFace) {
@@ -67,7 +63,8 @@ TEST(CancelButtonLooks, EveryDialogsWayBackWearsTheMessageDialogsCancelFace) {
                 if (kindOf(button.node()) != face) others.push_back(names[i]);
             }
         }
-        EXPECT_THAT(others, testing::IsEmpty()) << "a " << way.text << " unlike the message dialog's 取消 (" << face << ")";
+        EXPECT_THAT(others, testing::IsEmpty())
+            << "a " << way.text << " unlike the message dialog's 取消 (" << face << ")";
         EXPECT_GE(found, way.atLeast) << way.text << ": so few that the search must be wrong";
     }
 }

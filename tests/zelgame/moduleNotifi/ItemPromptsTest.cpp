@@ -1,13 +1,16 @@
 #include "WithGains.h"
 #include "core/GameConsts.h"
 #include "protocol/PlayerProtocol.h"
+#include "support/WidgetSearch.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/view/BagView.h"
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/drama/DramaEvents.h"
 #include "zelgame/firstpay/FirstPayEvents.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/gm/view/GmView.h"
 #include "zelgame/moduleNotifi/GetPropNotificationController.h"
 #include "zelgame/moduleNotifi/ModuleNotificationController.h"
 #include "zelgame/moduleNotifi/model/ModuleNotificationModel.h"
@@ -205,4 +208,33 @@ TEST_F(GainPrompts, OnlyTheDressOfThePlayersOwnSexIsOffered) {
             .bag_kind = 1,
             .deletions = {{.id = 1, .tid = WOMANS_DRESS, .num = 1}, {.id = 2, .tid = MANS_DRESS, .num = 1}}});
     }
+}
+
+// The GM console stands over the play. The card of an item given there stands above it, its offer in reach; it goes
+// back under the windows while the console steps aside for one that takes the screen, and once the console closes.
+TEST_F(GainPrompts, TheCardOfAnItemGivenAtTheGmConsoleStandsAboveTheConsole) {
+    const auto isInReach = [this] {
+        auto& offer = widget("btnUse");
+        return WidgetSearch::findObstacle(offer, offer.getScreenCenter());
+    };
+    constexpr int MANS_DRESS = 21010001;
+    MainPlayData::get().sex = GameConsts::SEX_MAN;
+    open<GmView>();
+    gain(1, MANS_DRESS);
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<PropUse>());
+    EXPECT_EQ(isInReach(), std::nullopt);
+    inspect<GmView>("with a quick-use card");
+
+    open<BagView>();
+    advance(1s);
+    EXPECT_LT(view<PropUse>().getOrder(), view<BagView>().getOrder()) << "the card over a window that took the screen";
+    close<BagView>();
+    advance(1s);
+    EXPECT_EQ(isInReach(), std::nullopt) << "the card is not above the console that came back";
+
+    close<GmView>();
+    EXPECT_LT(view<PropUse>().getOrder(), UIDefine::UI_ORDER_WINDOW) << "the card stays over the windows";
+    open<GmView>();
+    EXPECT_EQ(isInReach(), std::nullopt) << "the console opened over a card that waits";
 }

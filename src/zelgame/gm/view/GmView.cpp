@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "texts/gm.h"
 #include "zelgame/gm/GmController.h"
 #include "zelgame/gm/model/GmModel.h"
 #include "zelgame/main/MainController.h"
+#include "zelgame/props/view/PropUse.h"
 #include "zelgame/tip/TipController.h"
 
 void GmView::bindAllEvents() {
@@ -43,6 +46,10 @@ void GmView::active() {
         tab->subscribeEvent(zel::Clicked, {this, [this, module] { onTabClicked(module); }});
     }
     loadGmCommands(modules.empty() ? "" : modules.front());
+}
+
+void GmView::deactive() {
+    lowerCard();
 }
 
 void GmView::loadGmCommands(const std::string& module) {
@@ -86,14 +93,32 @@ void GmView::showAnswer() {
 // that a command has given, the bag) takes it from the console too, and the console comes back with the HUD, its
 // command kept.
 void GmView::onUIShow(const Event::UIShow& event) {
-    if (event.view.get() == this || !event.view->getUIDefine().hideHud) return;
+    if (event.view.get() == this || event.view->getName() == viewName<PropUse>()) return raiseCard();
+    if (!event.view->getUIDefine().hideHud) return;
     if (!_screenTakers.insert(event.view->getName()).second || _screenTakers.size() > 1) return;
     _hadFocus = _ui.tbText->hasFocus();
+    lowerCard();
     fadeOut(STEP_ASIDE_SECONDS);
 }
 
 void GmView::onUIHide(const Event::UIHide& event) {
+    if (event.view->getName() == viewName<PropUse>()) _cardOrder.reset();
     if (_screenTakers.erase(event.view->getName()) == 0 || !_screenTakers.empty()) return;
     fadeIn(STEP_ASIDE_SECONDS);
+    raiseCard();
     if (std::exchange(_hadFocus, false)) _ui.tbText->focus();
+}
+
+// The quick-use card that an item given here brings stands above the console, so that its offer (穿戴) stays in reach
+// while the console is open; it goes back under the windows when the console steps aside or closes.
+void GmView::raiseCard() {
+    const auto card = game().ui().findView<PropUse>();
+    if (!card || !isShow() || !_screenTakers.empty() || _cardOrder) return;
+    _cardOrder = card->getOrder();
+    card->layJustAbove(*this);
+}
+
+void GmView::lowerCard() {
+    const auto card = game().ui().findView<PropUse>();
+    if (const auto order = std::exchange(_cardOrder, std::nullopt); order && card) card->setOrder(*order);
 }

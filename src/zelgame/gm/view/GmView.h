@@ -1,6 +1,7 @@
 // The GM console: the server's commands as examples to pick, and a line to type and send.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ public:
     using View::View;
 
     void active();
+    void deactive() override;
 
 private:
     void bindAllEvents() override;
@@ -22,6 +24,8 @@ private:
     void onUIShow(const Event::UIShow& event);
     void onUIHide(const Event::UIHide& event);
     void showAnswer();
+    void raiseCard();
+    void lowerCard();
     void loadGmCommands(const std::string& module);
     void onTabClicked(const std::string& module) { loadGmCommands(module); }
     void onItemAdd(const zel::ItemEvent& event);
@@ -36,4 +40,6 @@ private:
     std::set<std::string> _screenTakers;
     /// Whether the box took keys when the console stepped aside.
     bool _hadFocus = false;
+    /// The quick-use card's own order while it stands above the console.
+    std::optional<int> _cardOrder;
 };
