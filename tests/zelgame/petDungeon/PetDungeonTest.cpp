@@ -286,7 +286,7 @@ TEST_F(PetDungeon, ALongRunsStagesAndBankShowInWholeRows) {
     receiveFormation();
     // Thirty stages run, each banking its books; some of what came was bound and some not, each a cell of its own.
     std::vector<PetDungeonStageAward> stages;
-    for (int stage = 1; stage <= 12; ++stage) stages.push_back({stage, {reward(2050001, 2), reward(2250002, 5)}});
+    for (int stage = 1; stage <= 30; ++stage) stages.push_back({stage, {reward(2050001, 2), reward(2250002, 5)}});
     receiveInfo(30, Normal, 1,
                 {reward(2050001, 240), reward(2050001, 36, 0), reward(2060001, 180), reward(2060001, 24, 0),
                  reward(2250002, 600), reward(2250002, 85, 0), reward(2400001, 90), reward(2400001, 12, 0),
