@@ -6,6 +6,7 @@
 
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
+#include "core/ui/WidgetEffects.h"
 #include "platform/ui/Widget.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/LoopActivityProtocol.h"
@@ -26,6 +27,7 @@ using namespace std::chrono_literals;
 class DupLimitPanel : public InGame {
 protected:
     static constexpr int FIRST = 8001, CHEST = 8004, LAST = 8008;
+    static constexpr int LADDER_MARK = 70122;
     static constexpr std::int64_t HOUR = 3600;
 
     void SetUp() override {
@@ -64,6 +66,10 @@ TEST_F(DupLimitPanel, WithNoStagePassedTheFirstIsChosenAndEntered) {
     for (const char* fight : {"slot1/labFight", "slot2/labFight", "slot3/labFight"}) {
         EXPECT_GE(contrastOf(fight), READABLE_CONTRAST) << fight << ": over the ladder's backdrop";
     }
+    const auto ring = WidgetEffects::findEffect(&widget("slot1/imgChoose"), LADDER_MARK);
+    ASSERT_TRUE(ring) << "the chosen stage's mark";
+    EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), *ring, widget("slot1/labFight")), 0)
+        << "the ring of the chosen stage runs clear of its fight";
     EXPECT_EQ(window().getSelectedDupId(), FIRST);
     EXPECT_EQ(textOf("labRank"), "未上榜");
     EXPECT_EQ(textOf("labPassed"), "第0层");
