@@ -167,6 +167,13 @@ TEST_F(Auction, TheTabOfTheOtherAuctionIsGreyAndStaysUnchosen) {
     inspect<AuctionMasterView>("guild, the server's tab grey");
     tap(window.getTabItem(2)->getScreenCenter());
     EXPECT_EQ(window.getSelectPageIndex(), 1);
+
+    // Told at a glance from a slate tab that takes a tap: its caption dims with the face, yet can still be read.
+    const double greyed = contrastOf("tab2");
+    window.setTabsEnabled(true);
+    const double open = contrastOf("tab2");
+    EXPECT_LT(greyed, open / 2) << "the caption of the tab that takes no tap, against one that does";
+    EXPECT_GE(greyed, LEGIBLE_CONTRAST) << "it still names its auction";
 }
 
 TEST_F(Auction, ABidWaitsForTheLotsUpdateAndAReturnToLoginForgetsTheAuction) {
