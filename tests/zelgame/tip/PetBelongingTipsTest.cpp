@@ -85,6 +85,12 @@ TEST_F(PetBelongingTips, TheMedalListHasARowForTheFightingPlaceAndEachOpenSlot) 
     advance(200ms);
     inspect<TipArtifactListView>();
     EXPECT_EQ(widget<zel::PagedGridView>("gdRows").getItemCount(), PetController::get().getOpenFitSlotCount() + 1);
+    // The worn artifact's ring turns round its icon, not across the name beside it.
+    auto& icon = widget("gdRows/0/cell1/iconBox");
+    const auto ring = icon.getChild("effect70174");
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(icon.getDerivedRect().contains(ring->getScreenCenter()));
+    EXPECT_FALSE(widget("gdRows/0/cell1/labName").getDerivedRect().contains(ring->getScreenCenter()));
     click("gdRows/0/cell2");
     EXPECT_TRUE(isOpen<TipArtifactView>());
     EXPECT_TRUE(isVisible("listWays"));

@@ -264,30 +264,30 @@ void TipArtifactListView::onRowAdd(const zel::ItemEvent& event) {
 }
 
 void TipArtifactListView::fillCell(const layout::ArtifactList::Row::Cell& cell, int position, int kind) {
-    cell.imgIcon->stopAllActions();
-    cell.imgIcon->setAlpha(1);
-    cell.imgLock->setVisible(false);
-    cell.imgAdd->setVisible(false);
+    cell.iconBox.imgIcon->stopAllActions();
+    cell.iconBox.imgIcon->setAlpha(1);
+    cell.iconBox.imgLock->setVisible(false);
+    cell.iconBox.imgAdd->setVisible(false);
     const KindLook& look = lookOf(kind);
     const auto medal = PetModel::get().getArtifactByPosAndType(position, kind);
     const auto item = medal ? medal->getArtifactItemCfgData() : nullptr;
     const bool held = item && BagController::getModel().getCntByItemTId(item->id) > 0;
-    UIUtil::removeEffect(cell, look.ring);
+    UIUtil::removeEffect(cell.iconBox, look.ring);
     if (medal && medal->getIsWare()) {
         cell.labName->setText(item ? item->name : "");
-        cell.imgIcon->setPictureName(medal->getArtifactIcon().value_or(""));
-        UIUtil::addEffectRo(cell, look.ring, {.offset = look.ringOffset});
+        cell.iconBox.imgIcon->setPictureName(medal->getArtifactIcon().value_or(""));
+        UIUtil::addEffectRo(cell.iconBox, look.ring, {.offset = look.ringOffset});
     } else if (held) {
-        UIUtil::addEffectRo(cell, look.ring, {.offset = look.ringOffset});
+        UIUtil::addEffectRo(cell.iconBox, look.ring, {.offset = look.ringOffset});
         cell.labName->setText("点击穿戴");
-        cell.imgIcon->setPictureName(medal->getArtifactIcon().value_or(""));
+        cell.iconBox.imgIcon->setPictureName(medal->getArtifactIcon().value_or(""));
         namespace act = engine::action;
-        cell.imgIcon->runAction(act::repeatForever(act::sequence({act::fadeOut(0.5), act::fadeIn(0.5)})));
+        cell.iconBox.imgIcon->runAction(act::repeatForever(act::sequence({act::fadeOut(0.5), act::fadeIn(0.5)})));
     } else {
-        cell.imgAdd->setVisible(static_cast<bool>(item));
-        cell.imgLock->setVisible(!item);
+        cell.iconBox.imgAdd->setVisible(static_cast<bool>(item));
+        cell.iconBox.imgLock->setVisible(!item);
         cell.labName->setText(item ? "未获得" : "未开启");
-        cell.imgIcon->setPictureName("");
+        cell.iconBox.imgIcon->setPictureName("");
     }
     bindEvent(cell, [this, position, kind] { onCellClick(position, kind); });
 }
