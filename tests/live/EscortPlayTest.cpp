@@ -244,7 +244,7 @@ TEST_F(EscortPlay, OutsideTheDoublePeriodsTheRefreshBuysWithGoldAndAnEscortOutOf
     inspect<ConvoyDefeatView>("liveOutOfTime");
     EXPECT_TRUE(model().getIsNormalState());
     advanceUntil([] { return SceneController::getMainPlayerVo()->getConvoyPetLv() == 0; });  // off his back
-    EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), 0);
+    EXPECT_FALSE(isVisible("lvAward")) << "out of time brings nothing";
 
     // The hall's escort rows count the day's escorts as the escort keeps them, whichever time slot shows.
     PlayHallController::get().csActivityData();
