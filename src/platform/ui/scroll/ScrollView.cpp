@@ -97,15 +97,16 @@ Rect ScrollView::getViewArea() const {
 Rect ScrollView::getShownArea() const {
     const Rect bounds = getLocalBounds();
     if (_scroller.limit() <= 0) return bounds;
-    // The items before and after those in view lie a gap away from it at least.
+    // The items before and after those in view lie a gap away from it at least; the lines of a page may lie closer.
     const Rect view = getViewArea();
+    const Vec2 gap = _endsOnWholeLine ? Vec2() : getBox().gap;
     if (isVertical()) {
-        const float bottom = std::max(bounds.y, view.y - getBox().gap.y);
-        const float top = std::min(bounds.top(), view.top() + getBox().gap.y);
+        const float bottom = std::max(bounds.y, view.y - gap.y);
+        const float top = std::min(bounds.top(), view.top() + gap.y);
         return {bounds.x, bottom, bounds.width, std::max(0.0F, top - bottom)};
     }
-    const float left = std::max(bounds.x, view.x - getBox().gap.x);
-    const float right = std::min(bounds.right(), view.right() + getBox().gap.x);
+    const float left = std::max(bounds.x, view.x - gap.x);
+    const float right = std::min(bounds.right(), view.right() + gap.x);
     return {left, bounds.y, std::max(0.0F, right - left), bounds.height};
 }
 
@@ -222,7 +223,7 @@ void ScrollView::arrangeContent() {
     _footRoom = roomBelowWholeItems();
     const Size view = getViewArea().size();
     const float length = std::max(lengthOf(view), lengthOf(measureInner(view.width)));
-    _scroller.setLimit(restingLimit(length - lengthOf(view)));
+    _scroller.setLimit(limitOf(length, breadthOf(view)));
     const float breadth = showsScrollBar() ? breadthBesideBar() : breadthOf(view);
     if (breadth < breadthOf(view)) {
         layOutContent(std::max(lengthOf(view), lengthOf(measureInnerBesideBar(breadth))), breadth);
@@ -234,7 +235,7 @@ void ScrollView::arrangeContent() {
 }
 
 void ScrollView::layOutContent(float length, float breadth) {
-    _scroller.setLimit(restingLimit(length - lengthOf(getViewArea().size())));
+    _scroller.setLimit(limitOf(length, breadth));
     _scroller.setSnap(_snap, isPaged() ? pageLength() : getItemPitch());
     _container->place({Vec2(), sizeOf(length, breadth)});
     placeContainer();

@@ -83,7 +83,7 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
     bool onWheel(const engine::Wheel& wheel) override;
     void findFaults(std::vector<std::string>& faults) override;
-    /// All of it: it clips what it holds.
+    /// All of it, where it clips what it holds: what it holds, where it shows all of it.
     void addWholeParts(std::vector<WholePart>& parts, const engine::Affine& toSpace) override;
 
 protected:
@@ -176,6 +176,8 @@ private:
     void placeOverlays();
     float pageLength() const;
     float restingLimit(float limit);
+    /// The offset at the end of content so long, laid out so broad.
+    float limitOf(float length, float breadth);
     std::vector<Span> itemSpans(float breadth);
     /// As `endOfWholeItemsWithin`, for the lines of what it holds, laid out at the room's breadth.
     std::optional<float> endOfWholeLinesWithin(Size room, float from);

@@ -100,6 +100,20 @@ float ScrollView::roomBelowWholeItems() {
     return whole ? lengthOf(room) - *whole : 0;
 }
 
+float ScrollView::limitOf(float length, float breadth) {
+    const float limit = restingLimit(length - lengthOf(getViewArea().size()));
+    // Items of differing lengths end whole at the end too: there the view begins with the first of the last items
+    // that fit its room, as long as they are, whatever it shows at its start.
+    const bool endsOnUnlikeItems = _endsOnWholeItem.value_or(false) && isVertical() && !_maxLength &&
+                                   !_endsOnWholeLine && limit > 0 && !rowsAreAlike(breadth);
+    if (!endsOnUnlikeItems) return limit;
+    const float room = getContentArea().height + getBox().padding.bottom;
+    for (const Span& span : itemSpans(breadth)) {
+        if (length - span.start <= room + STEP_TOLERANCE) return span.start;
+    }
+    return limit;
+}
+
 Rect ScrollView::takenPartOf(const Rect& frame) {
     // A sideways one stands in the middle of its frame, the room on either side left for the signs of more.
     _sideRoom = 0;
@@ -171,6 +185,8 @@ std::optional<float> ScrollView::endOfWholeLinesWithin(Size room, float from) {
 }
 
 void ScrollView::addWholeParts(std::vector<WholePart>& parts, const engine::Affine& toSpace) {
+    // One that shows all it holds, such as a fitted list on a page, is as whole as what it holds.
+    if (_scroller.limit() <= 0) return Widget::addWholeParts(parts, toSpace);
     addWholePart(parts, toSpace, getLocalBounds());
 }
 

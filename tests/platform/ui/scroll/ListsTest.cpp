@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -292,6 +294,10 @@ TEST_F(ListsTest, AFramedListThatEndsOnWholeItemsShowsThemFromTheTopOfItsFrameAn
     EXPECT_EQ(list->getViewLength(), 80);
     EXPECT_EQ(list->getItem(1)->getDerivedRect().top(), list->getDerivedRect().top());
     EXPECT_EQ(list->getItem(1)->getDerivedRect().y, footOfView(*list));
+    list->jumpToBottom();
+    EXPECT_EQ(list->getViewLength(), 100) << "at the end, the last three whole";
+    EXPECT_EQ(list->getItem(2)->getDerivedRect().top(), list->getDerivedRect().top());
+    EXPECT_EQ(list->getItem(4)->getDerivedRect().y, footOfView(*list));
 }
 
 TEST_F(ListsTest, AGridOfWidgetsThatEndsOnWholeItemsEndsAfterItsLastWholeLine) {
