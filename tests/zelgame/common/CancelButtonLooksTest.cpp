@@ -1,4 +1,4 @@
-// A dialog's way back looks alike wherever it is offered: 取消, a refusal beside 同意 and a popup's 关闭 wear the
+// A dialog's way back looks alike wherever it is offered: 取消, a refusal beside 同意, 放弃 and a popup's 关闭 wear the
 // message dialog's 取消 face, so that the player tells the way back from the choice by its face.
 #include <filesystem>
 #include <set>
