@@ -818,6 +818,25 @@ TEST_F(StoryOverSockets, AHerbThatAnotherGathersFirstGivesWayToAnotherOfItsKind)
     advanceUntil([&] { return !world.find(other); });
 }
 
+// Another player's bar fills while the request to gather the same herb is on its way: the server tells the gathering
+// over, and the player turns to another of its kind rather than wait beside the spot for an answer.
+TEST_F(StoryOverSockets, AHerbGatheredByAnotherWhileTheRequestForItTravelsGivesWayToAnotherOfItsKind) {
+    dev::World& world = server.topic<dev::World>();
+    const std::string herb = standAmongDewHerbs();
+    ASSERT_TRUE(SceneController::getMainPlayerSo()->sendGatherCMD(herb));
+    // Before the server reads the request, the herb dies and goes, as a gathering that ends does.
+    const auto taken = world.find(herb);
+    ASSERT_TRUE(taken);
+    world.broadcast(taken->place(), SC_MONSTER_UPDATE_HP{taken->id, 0, taken->maxHp});
+    world.remove(*taken, false);
+    std::string other;
+    advanceUntil([&other] {
+        other = SceneController::getMainPlayerSo()->getTargetID();
+        return MainPlayerStateUtil::getPlayerIsGather() && !other.empty();
+    });
+    EXPECT_NE(other, herb);
+}
+
 TEST_F(StoryOverSockets, TheGorgesMasterComesOutToMeetThePlayerAsItsDungeonBeginsAndTheFightFollows) {
     constexpr int GORGE = 999;
     constexpr int ON_ENTRY = 1;

@@ -1,5 +1,7 @@
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 
+#include <utility>
+
 #include "core/GameConsts.h"
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
@@ -30,6 +32,7 @@
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/skill/SkillController.h"
 #include "zelgame/skill/model/SkillModel.h"
+#include "zelgame/tip/TipController.h"
 
 namespace {
 
@@ -273,8 +276,19 @@ bool MainPlayerSo::sendGatherCMD(const std::string& targetId) {
     const auto monster = gatherable(targetId);
     if (!monster) return false;
     setTargetID(targetId);
+    _askedGather = targetId;
+    _askedGatherKind = monster->getConfigID();
     SceneController::sendBattleSkill(monster->getCollectSkillId(), monster->getPosition(), getPosition(), {targetId});
     return true;
+}
+
+void MainPlayerSo::onGatherAnswered(const std::string& targetId, bool begins) {
+    const std::string asked = std::exchange(_askedGather, {});
+    const int kind = std::exchange(_askedGatherKind, 0);
+    if (begins) return doGather(targetId);
+    TipController::get().hideProgress();
+    // Told over before it began, the gathering of a thing that has gone from sight was another's.
+    if (asked == targetId && kind != 0 && !gatherable(targetId)) SceneController::get().playerGatherTask(kind);
 }
 
 void MainPlayerSo::doMovePathAndGather(std::vector<PathPoint> path, const std::string& targetId) {

@@ -62,6 +62,9 @@ public:
     bool sendGatherCMD(const std::string& targetId);
     /// Walks to the thing and gathers it; one that another gathered on the way gives way to one of its kind in sight.
     void doMovePathAndGather(std::vector<PathPoint> path, const std::string& targetId);
+    /// The server's answer to a gathering: its start, or its end, which for a thing that went while the request was
+    /// on its way turns the player to another of its kind.
+    void onGatherAnswered(const std::string& targetId, bool begins);
     GatherInfo getGatherInfo() const;
 
     // The flight of a map change, which the object of the next map finishes.
@@ -119,6 +122,9 @@ private:
     /// Owns the listeners on the target.
     Owner _targetWatch;
     std::string _rushTargetId;
+    /// The thing whose gathering was asked and not yet begun, and its kind.
+    std::string _askedGather;
+    int _askedGatherKind = 0;
     std::optional<engine::Vec2> _forwardPoint;
     std::int64_t _fastMoveNextTime = 0;
     TimerId _comboTimer = 0;

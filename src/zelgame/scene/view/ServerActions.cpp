@@ -11,7 +11,6 @@
 #include "zelgame/scene/utils/FindPathUtil.h"
 #include "zelgame/scene/view/SceneView.h"
 #include "zelgame/scene/view/skill/SceneSkillView.h"
-#include "zelgame/tip/TipController.h"
 
 namespace {
 
@@ -81,7 +80,8 @@ void ServerActions::showAttack(ActorSo& attacker, const SeenSkill& seen, const s
 void ServerActions::onServerBattleSing(const std::string& actorId, const std::string& targetId, std::int64_t endTime) {
     const auto actor = _view.getActor(actorId);
     if (!actor || !actor->isMainPlayerType()) return;
-    endTime > GameData::get().getServerTime() ? actor->doGather(targetId) : TipController::get().hideProgress();
+    if (const auto player = actor.as<MainPlayerSo>())
+        player->onGatherAnswered(targetId, endTime > GameData::get().getServerTime());
 }
 
 void ServerActions::doPlaySkillEffect(int skillId, ActorSo& attacker, const std::vector<std::string>& targetIds) {

@@ -109,8 +109,7 @@ void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
     const auto player = _world.actorOf(session);
     const auto skill = ConfigManager::getSkill(request.skill_id);
     if (!player || !player->isAlive() || !skill) return;
-    const auto first = request.target_ids.empty() ? nullptr : _world.find(request.target_ids.front());
-    if (skill->sing_time > 0) return gatherIfWithinReach(*player, first, *skill);
+    if (skill->sing_time > 0) return gatherIfWithinReach(session, *player, request.target_ids, *skill);
     breakOffGathering(session);
     if (!mayCast(session, *skill))
         return log_info("{} struck with skill {}, which is not his", session.character->id(), skill->id);
@@ -206,9 +205,14 @@ bool Combat::mayCast(Session& session, const SkillRow& skill) const {
            std::ranges::any_of(modeSkills, [&](const auto& gives) { return gives(session, skill.id); });
 }
 
-// A thing is gathered with its own skill, the common one unless its row names another.
-void Combat::gatherIfWithinReach(Actor& player, Ptr<Actor> thing, const SkillRow& skill) {
-    if (!thing || !isGatherable(*thing) || thing->place() != player.place()) return;
+// A thing is gathered with its own skill, the common one unless its row names another. One that has gone, gathered by
+// another while the request was on its way, is told over at once, so that the player turns to another of its kind.
+void Combat::gatherIfWithinReach(Session& session, Actor& player, const std::vector<std::string>& targetIds,
+                                 const SkillRow& skill) {
+    if (targetIds.empty()) return;
+    const auto thing = _world.find(targetIds.front());
+    if (!thing) return session.send(SC_BATTLE_SING{player.id, targetIds.front(), 0});
+    if (!isGatherable(*thing) || thing->place() != player.place()) return;
     const auto row = conf(table::monster).find(thing->as<MapMonsterRecord>()->tid);
     const int ownSkill = row && row->collect_id != 0 ? row->collect_id : StateConsts::GatherSkillID;
     if (skill.id == ownSkill && _rules.isWithinReach(player, *thing, skill)) gather(player, *thing, skill.id);

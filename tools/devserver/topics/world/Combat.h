@@ -84,7 +84,8 @@ private:
     /// A skill of his own, or one that a mode gives him where he stands.
     bool mayCast(Session& session, const SkillRow& skill) const;
     /// Gathers what may be gathered with that skill, beside the gatherer on his own map and copy.
-    void gatherIfWithinReach(Actor& player, Ptr<Actor> thing, const SkillRow& skill);
+    void gatherIfWithinReach(Session& session, Actor& player, const std::vector<std::string>& targetIds,
+                             const SkillRow& skill);
     void gather(Actor& player, Actor& thing, int skillId);
     /// Pays for the thing, unless he has gone far from where he began or it has gone.
     void finishGathering(Actor& player, Ptr<Actor> thing, Vec2 start);
