@@ -119,6 +119,13 @@ int changedPixels(const engine::Image& with, const engine::Image& without, engin
 
 }  // namespace
 
+Ptr<engine::Node> figureIn(const zel::Widget& widget) {
+    for (const auto& child : widget.getChildren()) {
+        if (!dynamic_cast<const zel::Widget*>(child.get())) return child.get();
+    }
+    return nullptr;
+}
+
 int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect area) {
     const auto [with, without] = withAndWithout(director, node);
     return changedPixels(with, without, area);

@@ -1,6 +1,7 @@
 // Measures what a widget draws on the screen where something else stands.
 #pragma once
 
+#include "platform/base/Ptr.h"
 #include "platform/engine/math/Geometry.h"
 #include "platform/engine/texture/Image.h"
 
@@ -49,6 +50,10 @@ double itemLikeness(const engine::Image& screen, engine::Rect cell, engine::Rect
 /// How many pixels of the area (in design units from the screen's bottom left) change when the widget, or any node such
 /// as a figure's plate, is hidden: what it draws there over whatever lies behind it. It is shown again afterwards.
 int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect area);
+
+/// The first child of the widget that is no widget, such as a figure of the scene that a window shows in it; empty for
+/// none.
+Ptr<engine::Node> figureIn(const zel::Widget& widget);
 
 /// As `pixelsDrawnOver`, the node faded out rather than hidden, so that the other items of its list keep their places.
 int pixelsDrawnInPlace(engine::Director& director, engine::Node& node, engine::Rect area);

@@ -15,9 +15,11 @@ Weak<WindowModel> addModelInWidget(Ptr<zel::Widget> widget, int resId, engine::V
     return model.get();
 }
 
-Weak<WindowModel> addSceneModelInUI(Ptr<zel::Widget> widget, const PlayerLook& look, engine::Vec2 position) {
+Weak<WindowModel> addSceneModelInUI(Ptr<zel::Widget> widget, const PlayerLook& look, engine::Vec2 position,
+                                    float scale) {
     const auto model = WindowModel::ofPlayer(look);
     model->setPosition(position);
+    model->setScale(scale);
     widget->addChild(model);
     return model.get();
 }

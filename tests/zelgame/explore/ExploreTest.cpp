@@ -403,6 +403,13 @@ TEST_F(Explore, TheQuickFinishAsksItsPriceAndThePartyOverviewOffersMissingPets) 
     EXPECT_EQ(view<ExplorePetSelectView>().getSelected(), LEADER);
     EXPECT_TRUE(isVisible("imgLeader"));
     inspect<ExplorePetSelectView>();
+    const auto figure = PictureLook::figureIn(widget("wtModel"));
+    ASSERT_TRUE(figure) << "the chosen pet's figure";
+    const engine::Rect stage = widget("wtModel").getDerivedRect();
+    const engine::Rect upperHalf{stage.x, stage.center().y, stage.width, stage.height / 2};
+    EXPECT_GT(PictureLook::pixelsDrawnOver(game().director(), *figure, upperHalf), 0) << "as tall as the stage's art";
+    EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), *figure, widget("scOwned").getDerivedRect()), 0)
+        << "it stands whole in its stage, clear of the line under it";
     click("gvPets/1");
     EXPECT_TRUE(isVisible("btnToGet")) << "a collected pet that stayed at home";
 }

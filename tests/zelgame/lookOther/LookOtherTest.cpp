@@ -255,6 +255,13 @@ TEST_F(LookingAtOthers, TheWholeFigureIsChosenAgainAtTheNextLookup) {
     EXPECT_EQ(view<OtherBaseInfoView>().getShowType(), OtherBaseInfoView::Whole);
     EXPECT_EQ(textOf("detailText"), "当前展示：整体形象");
     inspect<LookOtherView>("character whole figure");
+    const auto figure = PictureLook::figureIn(widget("wtPlayer"));
+    ASSERT_TRUE(figure) << "the whole figure";
+    const engine::Rect stage = widget("wtPlayer").getDerivedRect();
+    const engine::Rect topThird{stage.x, stage.y + stage.height * 2 / 3, stage.width, stage.height / 3};
+    EXPECT_GT(PictureLook::pixelsDrawnOver(game().director(), *figure, topThird), 0) << "as tall as the stage's art";
+    EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), *figure, widget("detailText")), 0)
+        << "it stands clear of the line that names the look";
     close<LookOtherView>();
 
     LookOtherController::get().lookOther("77");

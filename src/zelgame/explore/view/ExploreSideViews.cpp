@@ -32,9 +32,9 @@ namespace {
 
 using namespace ExploreDefine;
 
-/// Under the middle of the detail panel, so that the figure stands in it.
+/// Under the middle of the detail panel, so that the figure, drawn at a window figure's size, stands whole in it.
 constexpr float MODEL_DROP = 20;
-constexpr float MODEL_FEET = 40;
+constexpr float MODEL_FEET = 90;
 constexpr int TITLE_EFFECT = 70140;
 constexpr auto RESULT_SOUND = "ui_gxhd";
 
@@ -131,7 +131,8 @@ void ExplorePetSelectView::select(int tid) {
     if (row) UIUtil::setNameColorByStep(_ui.root.labName, row->color);
     if (const auto shown = _model.get()) UIModels::removeModelInUI(shown);
     _model = row ? UIModels::addModelInWidget(_ui.root.wtModel, row->dress,
-                                              {_ui.root.wtModel->getWidth() / 2, MODEL_FEET - MODEL_DROP})
+                                              {_ui.root.wtModel->getWidth() / 2, MODEL_FEET - MODEL_DROP},
+                                              UIModels::WINDOW_FIGURE_SCALE)
                  : nullptr;
     _ui.root.imgLeader->setVisible(tid != 0 && tid == expeditions().getExploreGuild(_scene));
     _ui.root.scOwned->setState(counts(tid) ? Counting : Lacking);

@@ -240,5 +240,5 @@ void OtherBaseInfoView::showPlayerWholeEffects() {
                                           .weapon = base.weapon,
                                           .wing = appearanceOf(wings ? wings->step : 0),
                                           .title_id = base.title},
-                                         {WHOLE_MODEL_X, WHOLE_MODEL_Y});
+                                         {WHOLE_MODEL_X, WHOLE_MODEL_Y}, UIModels::WINDOW_FIGURE_SCALE);
 }
