@@ -261,6 +261,13 @@ TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {
     EXPECT_EQ(page<ForgingMakeView>().selectedPiece(), 36701003);
     EXPECT_TRUE(showsText("战力可达")) << "the floating fight value says what it is";
     inspect<ForgingView>("make");
+    const engine::Rect piece = widget("imgGoal").getDerivedRect();
+    const engine::Rect materials = widget("lvProps").getDerivedRect();
+    const engine::Rect rolls = widget("lvAttrs").getDerivedRect();
+    EXPECT_GT(materials.x, textFrameOf("blabFight").right()) << "the materials stand beside the piece and its fight";
+    EXPECT_GT(materials.top(), piece.y) << "in the piece's row, not under it";
+    EXPECT_LT(rolls.x, piece.center().x) << "what the piece may roll runs under both";
+    EXPECT_GE(rolls.right(), materials.right() - 20) << "what the piece may roll runs under both";
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvList")))
         << "the pieces below their group are scrolled to";
     EXPECT_GE(contrastOf("pgvList/1/labName"), READABLE_CONTRAST) << "a red piece's name on its row, under its group";
