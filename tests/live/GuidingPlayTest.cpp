@@ -34,6 +34,8 @@
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/firstpay/view/ChargeGiftViews.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
@@ -111,6 +113,21 @@ protected:
     }
 
     /// On the field of the dew herbs, with auto-fight off, once one stands in sight: the nearest of them.
+    /// The wolves' task, given by the game master's command, fought and handed in.
+    void handInTheWolves() {
+        gm(fmt::format("task {}", MOUNT_GAIN_TASK));
+        advanceUntil([] { return TaskController::getModel().getAcceptTask(MOUNT_GAIN_TASK) != nullptr; });
+        TaskController::gotoTaskTarget(MOUNT_GAIN_TASK);
+        advanceUntil([] {
+            const auto record = TaskController::getModel().getAcceptTask(MOUNT_GAIN_TASK);
+            return record && record->is_finish == TaskDefine::TaskState::TaskDid;
+        });
+        standByNpc(ConfigManager::getTask(MOUNT_GAIN_TASK)->end_npc);
+        sendNetMsg(CS_TASK_SUBMIT{.task_id = MOUNT_GAIN_TASK});
+        advanceUntil([] { return TaskController::getModel().isTaskSubmit(MOUNT_GAIN_TASK); });
+    }
+    /// The wolves' task, whose hand-in brings the first mount.
+    static constexpr int MOUNT_GAIN_TASK = 20007;
     std::string standAmongDewHerbs() {
         gm(fmt::format("map {}", DEW_FIELD));
         advanceUntil([] { return MainPlayData::get().mapId == DEW_FIELD && !game().ui().isOpened("LoadingView"); });
@@ -205,13 +222,13 @@ TEST_F(Guiding, TheMountFunctionsGuideGrowsTheMountAndLeavesTheCharacterWindow) 
     for (const Case& given : {Case{3, false}, Case{80, true}}) {
         SCOPED_TRACE(given.material);
         GuideController& guide = GuideController::get();
-        gm("level 11");
+        gm("level 12");
         gm("mountstep 1 1");
         gm(fmt::format("item {} {}", MATERIAL, given.material));
         advance(2s);
 
         // The next level opens mount advancement alone; its guide points at the character button.
-        gm("level 12");
+        gm("level 13");
         advanceUntil([this] { return isVisible("guideBtn"); });
         click("guideBtn");
         advanceUntil([this] { return isOpen<MountContent>() && isVisible("guideBtn"); });
@@ -242,12 +259,11 @@ TEST_F(Guiding, TheMountFunctionsGuideGrowsTheMountAndLeavesTheCharacterWindow) 
 
 TEST_F(Guiding, TheHandInThatBringsTheFirstMountLeavesAMountAdvancedBeforeItAsItIs) {
     constexpr int MOUNT = 1;
-    constexpr int MOUNT_GAIN_TASK = 20007;
     // The level opens the mount before the task that would bring it is handed in, and its guide advances it.
-    gm("level 11");
+    gm("level 12");
     gm("item 2010001 80");
     advance(2s);
-    gm("level 12");
+    gm("level 13");
     advanceUntil([this] { return isVisible("guideBtn"); });
     click("guideBtn");
     advanceUntil([this] { return isOpen<MountContent>() && isVisible("guideBtn"); });
@@ -257,20 +273,25 @@ TEST_F(Guiding, TheHandInThatBringsTheFirstMountLeavesAMountAdvancedBeforeItAsIt
     const int ridden = MainPlayData::get().ride;
     ASSERT_EQ(MountController::get().getConsumeStep(MOUNT), 2);
 
-    gm(fmt::format("task {}", MOUNT_GAIN_TASK));
-    advanceUntil([] { return TaskController::getModel().getAcceptTask(MOUNT_GAIN_TASK) != nullptr; });
-    TaskController::gotoTaskTarget(MOUNT_GAIN_TASK);
-    advanceUntil([] {
-        const auto record = TaskController::getModel().getAcceptTask(MOUNT_GAIN_TASK);
-        return record && record->is_finish == TaskDefine::TaskState::TaskDid;
-    });
-    standByNpc(ConfigManager::getTask(MOUNT_GAIN_TASK)->end_npc);
-    sendNetMsg(CS_TASK_SUBMIT{.task_id = MOUNT_GAIN_TASK});
-    advanceUntil([] { return TaskController::getModel().isTaskSubmit(MOUNT_GAIN_TASK); });
+    handInTheWolves();
     advance(2s);
     EXPECT_FALSE(isOpen<NewMountView>()) << "no first-stage mount is presented as new";
     EXPECT_EQ(MainPlayData::get().ride, ridden);
     EXPECT_EQ(MountController::get().getConsumeStep(MOUNT), 2);
+}
+
+// Kills on the way to the wolves may take the player far past the level that their hand-in brings: he rides nothing
+// until the hand-in gives him his first mount, whose card comes before the guide to the mount's window.
+TEST_F(Guiding, TheWolvesHandInGivesTheFirstMountToAPlayerWhoRoseOnTheWayAndItsCardComesBeforeItsGuide) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    gm("level 12");
+    advance(2s);
+    EXPECT_FALSE(FuncOpenController::get().isFuncOpen(FuncId::Role_Mount));
+    EXPECT_FALSE(GuideController::get().getGuideState());
+    handInTheWolves();
+    advanceUntil([this] { return isOpen<NewMountView>(); });
+    EXPECT_FALSE(GuideController::get().checkGuideById(Id::MOUNT_GUIDE1, 1)) << "the card first";
+    EXPECT_TRUE(FuncOpenController::get().isFuncOpen(FuncId::Role_Mount));
 }
 
 TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {

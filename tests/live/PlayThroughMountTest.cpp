@@ -124,12 +124,12 @@ TEST_F(PlayThroughMount, AFittingStepJumpIsOfferedAsItComesAndAnOutgrownOneIsExc
 }
 
 TEST_F(PlayThroughMount, WhatComesWaitsForTheMountGuidesGrowthUnderItsMaskAndLeavesByItsClosingStep) {
-    gm("level 11");
+    gm("level 12");
     gm(fmt::format("mountstep {} 1", RIDDEN_MOUNT));
     gm(fmt::format("item {} {}", FIRST_STEP_STONE, THREE_ATTEMPTS));
     playWhatComes();
     // The next level opens mount advancement, whose guide leads from the HUD to the one-key growth.
-    gm("level 12");
+    gm("level 13");
     tapGuide();
     tapGuide();
     playWhatComes();
