@@ -255,6 +255,11 @@ TEST_F(GuildGuide, TheTutorialLeadsToTheQuickApplyAndEndsWhenThePlayerLeaves) {
     EXPECT_TRUE(isAt(2));
     EXPECT_TRUE(showsText("一键申请"));
     inspect<GuildNotJoinView>("quick-join guide");
+    // The arrow that points at the quick apply lies over none of the panel's other buttons.
+    const engine::Rect arrow = widget("guideBtn/guideArrows/bg/arrow").getDerivedRect();
+    for (const char* other : {"btn_applyguild", "btn_callmaster", "btn_createguild"}) {
+        EXPECT_FALSE(arrow.intersects(widget(other).getDerivedRect())) << other;
+    }
     click("guideBtn");
     EXPECT_EQ(sent<CS_QUICK_APPLY>().size(), 1U);
     EXPECT_TRUE(isAt(3));
