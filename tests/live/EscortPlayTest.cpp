@@ -239,6 +239,7 @@ TEST_F(EscortPlay, OutsideTheDoublePeriodsTheRefreshBuysWithGoldAndAnEscortOutOf
     DupMainController::get().requestEnterDup(TOWER_FIRST_FLOOR);
     advanceUntil([&] { return showsText("护送中无法进行此操作"); });
     EXPECT_FALSE(MapTypeUtil::isInDup());
+    advance(4s);  // the refusal's message fades before the failure is pictured, rather than lie over its buttons
     gm("clock 21");
     advanceUntil([] { return game().ui().isOpened<ConvoyDefeatView>(); });
     inspect<ConvoyDefeatView>("liveOutOfTime");
