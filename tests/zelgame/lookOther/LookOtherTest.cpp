@@ -265,9 +265,15 @@ TEST_F(LookingAtOthers, TheWholeFigureIsChosenAgainAtTheNextLookup) {
     close<LookOtherView>();
 
     LookOtherController::get().lookOther("77");
-    answer(0, 3, {});
+    answer(3, 3, {});
     takeWarnings();
     EXPECT_EQ(textOf("detailText"), "当前展示：整体形象") << "the page starts in the look last chosen";
+    inspect<LookOtherView>("character whole figure mounted");
+    const auto rider = PictureLook::figureIn(widget("wtPlayer"));
+    ASSERT_TRUE(rider) << "the whole figure on its mount";
+    EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), *rider, {stage.x, stage.top(), stage.width, 100}), 0)
+        << "a rider stands whole in the stage too";
+    EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), *rider, widget("detailText")), 0);
     click("btnScene");
     EXPECT_EQ(view<OtherBaseInfoView>().getShowType(), OtherBaseInfoView::DressOnly);
 }

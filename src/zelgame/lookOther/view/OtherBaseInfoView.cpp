@@ -37,6 +37,8 @@ using namespace AttributeConsts;
 constexpr int APPEARANCE_BASE = 10'000;
 constexpr float WHOLE_MODEL_X = RankDefine::WholeModelOffsetX - 15;
 constexpr float WHOLE_MODEL_Y = 60;
+/// A rider stands about twice as tall as a player on foot: the stage holds him at the scene's own size.
+constexpr float RIDER_SCALE = 1;
 constexpr double PERCENT = 100;
 constexpr int CHOSEN = 0;
 constexpr int NOT_CHOSEN = 1;
@@ -234,11 +236,13 @@ void OtherBaseInfoView::showPlayerWholeEffects() {
     const OtherBaseInfo& base = looked().roleBaseInfo();
     const auto& ride = looked().roleRideInfo();
     const auto& wings = looked().roleWingsInfo();
+    const int mount = appearanceOf(ride ? ride->step : 0);
     _whole = UIModels::addSceneModelInUI(_ui.wtPlayer,
                                          {.dress = base.dress_id,
-                                          .ride = appearanceOf(ride ? ride->step : 0),
+                                          .ride = mount,
                                           .weapon = base.weapon,
                                           .wing = appearanceOf(wings ? wings->step : 0),
                                           .title_id = base.title},
-                                         {WHOLE_MODEL_X, WHOLE_MODEL_Y}, UIModels::WINDOW_FIGURE_SCALE);
+                                         {WHOLE_MODEL_X, WHOLE_MODEL_Y},
+                                         mount != 0 ? RIDER_SCALE : UIModels::WINDOW_FIGURE_SCALE);
 }
