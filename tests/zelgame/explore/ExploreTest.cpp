@@ -412,6 +412,16 @@ TEST_F(Explore, TheQuickFinishAsksItsPriceAndThePartyOverviewOffersMissingPets) 
         << "it stands whole in its stage, clear of the line under it";
     click("gvPets/1");
     EXPECT_TRUE(isVisible("btnToGet")) << "a collected pet that stayed at home";
+    // Every companion of the list, the fox and the largest too.
+    for (int pet = 1; isVisible("gvPets/" + std::to_string(pet)); ++pet) {
+        click("gvPets/" + std::to_string(pet));
+        const auto shown = PictureLook::figureIn(widget("wtModel"));
+        ASSERT_TRUE(shown) << "pet " << pet;
+        const engine::Rect above{stage.x, stage.top(), stage.width, 100};
+        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), *shown, above), 0) << "pet " << pet;
+        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), *shown, widget("scOwned").getDerivedRect()), 0)
+            << "pet " << pet;
+    }
 }
 
 }  // namespace
