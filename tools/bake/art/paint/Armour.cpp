@@ -525,36 +525,10 @@ void drawSword(Canvas& c, const SwordLook& look) {
     c.circle(POMMEL + Point{-2, 12}, 2.6).fill(look.tassel.dark(0.25));
 }
 
-void crudeJian(Canvas& c) {
-    drawSword(c, CRUDE_SWORD);
-}
-
-void jian(Canvas& c) {
-    drawSword(c, PLAIN_SWORD);
-}
-
-void refinedJian(Canvas& c) {
-    drawSword(c, REFINED_SWORD);
-}
-
-void radiantJian(Canvas& c) {
-    drawSword(c, RADIANT_SWORD);
-}
-
-void darkJian(Canvas& c) {
-    drawSword(c, DARK_SWORD);
-}
-
-void violetJian(Canvas& c) {
-    drawSword(c, VIOLET_SWORD);
-}
-
-void goldenJian(Canvas& c) {
-    drawSword(c, GOLDEN_SWORD);
-}
-
-void crimsonJian(Canvas& c) {
-    drawSword(c, CRIMSON_SWORD);
+/// The straight sword in one of its forgings, as a picture of the garments' table.
+template <const SwordLook& LOOK>
+void jianOf(Canvas& c) {
+    drawSword(c, LOOK);
 }
 
 bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
@@ -576,15 +550,15 @@ bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
         {"bracers", bracers},
         {"bracers-mountain", mountainBracers},
         {"gown", gown},
-        {"jian", jian},
-        {"jian-crude", crudeJian},
-        {"jian-refined", refinedJian},
-        {"jian-violet", violetJian},
-        {"jian-golden", goldenJian},
-        {"jian-crimson", crimsonJian},
-        {"jian-dark", darkJian},
-        {"jian-radiant", radiantJian},
-        {"jian-lotus", [](Canvas& c) { drawSword(c, LOTUS_SWORD); }},
+        {"jian", jianOf<PLAIN_SWORD>},
+        {"jian-crude", jianOf<CRUDE_SWORD>},
+        {"jian-refined", jianOf<REFINED_SWORD>},
+        {"jian-violet", jianOf<VIOLET_SWORD>},
+        {"jian-golden", jianOf<GOLDEN_SWORD>},
+        {"jian-crimson", jianOf<CRIMSON_SWORD>},
+        {"jian-dark", jianOf<DARK_SWORD>},
+        {"jian-radiant", jianOf<RADIANT_SWORD>},
+        {"jian-lotus", jianOf<LOTUS_SWORD>},
         // The sets of 紫霄, of rebirth and of divine radiance.
         {"helm-violet", [](Canvas& c) { helmOf(c, VIOLET_STEEL, VIOLET_TASSEL); }},
         {"greaves-violet", [](Canvas& c) { greavesOf(c, VIOLET_STEEL); }},
