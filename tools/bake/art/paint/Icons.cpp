@@ -1,5 +1,7 @@
 // Small pictures with a meaning: emoji, icons, symbols and lettering.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "art/draw/Lettering.h"
 #include "art/paint/Painter.h"
@@ -78,28 +80,80 @@ void paintSymbol(const Stage& stage) {
         1.3);
 }
 
-/// A cut gem seen from the front: a light table, the crown's facets, the pavilion darkening to its point, a glint.
+/// The facets of a cut gem in shares of its half sides from its centre, y down, each with how much its shade darkens
+/// (less than 0 lightens), and the outline round them.
+struct GemCut {
+    std::vector<std::pair<std::vector<Point>, double>> facets;
+    std::vector<Point> outline;
+    Point glint;
+};
+
+/// A brilliant: a light table, the crown's facets, the pavilion darkening to its point.
+GemCut brilliantCut() {
+    const Point crownLeft{-0.55, -0.62}, crownRight{0.55, -0.62}, tableLeft{-0.28, -0.62}, tableRight{0.28, -0.62},
+        girdleLeft{-0.95, -0.18}, girdleRight{0.95, -0.18}, innerLeft{-0.42, -0.18}, innerRight{0.42, -0.18},
+        point{0, 0.92};
+    return {{{{tableLeft, tableRight, innerRight, innerLeft}, -0.45},
+             {{crownLeft, tableLeft, innerLeft, girdleLeft}, -0.2},
+             {{tableRight, crownRight, girdleRight, innerRight}, 0},
+             {{girdleLeft, innerLeft, point}, 0.15},
+             {{innerLeft, innerRight, point}, 0.3},
+             {{innerRight, girdleRight, point}, 0.5}},
+            {crownLeft, crownRight, girdleRight, point, girdleLeft},
+            {-0.12, -0.42}};
+}
+
+/// The point of a blade, for the gems of attack: a long shard rising to a sharp tip over a ridge, its lit and its dark
+/// side.
+GemCut pointCut() {
+    const Point tip{0, -0.98}, left{-0.7, 0.05}, right{0.7, 0.05}, footLeft{-0.32, 0.92}, footRight{0.32, 0.92},
+        ridgeTop{0, -0.55}, ridgeFoot{0, 0.62};
+    return {{{{tip, ridgeTop, left}, -0.35},
+             {{tip, right, ridgeTop}, 0.1},
+             {{ridgeTop, ridgeFoot, footLeft, left}, -0.1},
+             {{ridgeTop, right, footRight, ridgeFoot}, 0.4},
+             {{footLeft, ridgeFoot, footRight}, 0.6}},
+            {tip, right, footRight, footLeft, left},
+            {-0.2, -0.35}};
+}
+
+/// A shield, for the gems of defence: a broad flat top, straight sides and a point below, a shield-shaped table in
+/// its middle and the bevels round it.
+GemCut shieldCut() {
+    const Point topLeft{-0.86, -0.78}, topRight{0.86, -0.78}, waistLeft{-0.86, 0.05}, waistRight{0.86, 0.05},
+        point{0, 0.98}, tableTopLeft{-0.45, -0.42}, tableTopRight{0.45, -0.42}, tableLeft{-0.45, 0.02},
+        tableRight{0.45, 0.02}, tablePoint{0, 0.5};
+    return {{{{topLeft, topRight, tableTopRight, tableTopLeft}, -0.3},
+             {{topLeft, tableTopLeft, tableLeft, waistLeft}, -0.1},
+             {{topRight, waistRight, tableRight, tableTopRight}, 0.25},
+             {{waistLeft, tableLeft, tablePoint, point}, 0.2},
+             {{waistRight, point, tablePoint, tableRight}, 0.5},
+             {{tableTopLeft, tableTopRight, tableRight, tablePoint, tableLeft}, -0.5}},
+            {topLeft, topRight, waistRight, point, waistLeft},
+            {-0.2, -0.25}};
+}
+
+const Names<GemCut (*)()> GEM_CUTS{{"brilliant", brilliantCut}, {"point", pointCut}, {"shield", shieldCut}};
+
+/// A cut gem seen from the front, its facets shaded and a glint on it: a brilliant, or with `cut` the point of a blade
+/// or a shield.
 void paintGem(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
     const Color color = parseColor(layer.word(0, "crimson"));
     const Point centre = box.center();
     const double rx = box.w * 0.46, ry = box.h * 0.46;
-    const auto at = [&](double u, double v) { return Point{centre.x + u * rx, centre.y + v * ry}; };
-    const Point crownLeft = at(-0.55, -0.62), crownRight = at(0.55, -0.62), tableLeft = at(-0.28, -0.62),
-                tableRight = at(0.28, -0.62), girdleLeft = at(-0.95, -0.18), girdleRight = at(0.95, -0.18),
-                innerLeft = at(-0.42, -0.18), innerRight = at(0.42, -0.18), point = at(0, 0.92);
-    const std::pair<std::vector<Point>, Color> facets[] = {
-        {{tableLeft, tableRight, innerRight, innerLeft}, color.light(0.45)},
-        {{crownLeft, tableLeft, innerLeft, girdleLeft}, color.light(0.2)},
-        {{tableRight, crownRight, girdleRight, innerRight}, color},
-        {{girdleLeft, innerLeft, point}, color.dark(0.15)},
-        {{innerLeft, innerRight, point}, color.dark(0.3)},
-        {{innerRight, girdleRight, point}, color.dark(0.5)},
+    const auto at = [&](Point share) { return Point{centre.x + share.x * rx, centre.y + share.y * ry}; };
+    const auto placed = [&](const std::vector<Point>& shares) {
+        std::vector<Point> corners;
+        for (const Point share : shares) corners.push_back(at(share));
+        return corners;
     };
-    for (const auto& [corners, shade] : facets) canvas.polygon(corners).fill(shade);
+    const GemCut cut = named(GEM_CUTS, layer.text("cut", "brilliant"), "gem cut")();
+    for (const auto& [corners, shade] : cut.facets)
+        canvas.polygon(placed(corners)).fill(shade < 0 ? color.light(-shade) : color.dark(shade));
     const Color contour = layer.has("trim") ? layer.color("trim", "") : color.dark(0.7);
-    canvas.polygon({crownLeft, crownRight, girdleRight, point, girdleLeft}).stroke(contour, 1.4);
-    canvas.star(at(-0.12, -0.42), box.side() * 0.14, box.side() * 0.03, 4).fill(WHITE.alpha(0.9));
+    canvas.polygon(placed(cut.outline)).stroke(contour, 1.4);
+    canvas.star(at(cut.glint), box.side() * 0.14, box.side() * 0.03, 4).fill(WHITE.alpha(0.9));
 }
 
 void paintCircle(const Stage& stage) {
@@ -110,11 +164,11 @@ void paintCircle(const Stage& stage) {
 }
 
 /// An emoji, or in its place one of the world's buildings, pieces of armour, garments, signs, creatures, treasures,
-/// elixirs, trinkets or signs of bonds.
+/// elixirs, trinkets, ornaments or signs of bonds.
 void drawSign(Canvas& canvas, std::string_view word, Box box) {
     if (!drawLandmark(canvas, word, box) && !drawGarment(canvas, word, box) && !drawEmblem(canvas, word, box) &&
         !drawCreature(canvas, word, box) && !drawTreasure(canvas, word, box) && !drawElixir(canvas, word, box) &&
-        !drawTrinket(canvas, word, box) && !drawBond(canvas, word, box))
+        !drawTrinket(canvas, word, box) && !drawOrnament(canvas, word, box) && !drawBond(canvas, word, box))
         drawEmoji(canvas, word, box);
 }
 

@@ -71,6 +71,10 @@ bool drawElixir(Canvas& canvas, std::string_view name, Box box);
 /// a shield), or the pearls of experience "exp" (the player's), "charmexp" (the companions'), "skillexp" (their talent
 /// skills') and "xinfaexp" (the heart methods'). False when the name is none of them.
 bool drawTrinket(Canvas& canvas, std::string_view name, Box box);
+/// Draws one of the ornaments that a companion wears, fitted into a box: "spiritpearl" (an orb of jade on its stand),
+/// "bell" (a bell of green bronze on its cord) or "bangle" (a bangle of jade), and with "-gold" each of flowing gold,
+/// in more ornament. False when the name is none of them.
+bool drawOrnament(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the signs of bonds and spirits, fitted into a box: "heartknot" (the red knot of one heart) or
 /// "fairyspirit" (a mote of light on gauzy wings). False when the name is none of them.
 bool drawBond(Canvas& canvas, std::string_view name, Box box);
@@ -82,6 +86,10 @@ Canvas paintRecipe(const Recipe& recipe, double time, double angle = 0);
 
 /// The metal of fittings, trims and studs.
 constexpr Color BRASS = rgb(0xd9a84a);
+/// The green jade of keepsakes.
+constexpr Color JADE_STONE = rgb(0x58c08c);
+/// 流金: amber stone with the gleam of flowing gold.
+constexpr Color FLOWING_GOLD = rgb(0xf0a424);
 /// A picture drawn in a square from -50 to 50, y down.
 using SquarePicture = void (*)(Canvas&);
 /// Draws the picture of a name, fitted into a box. False when the name is none of the pictures'.

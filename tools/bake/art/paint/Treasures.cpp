@@ -13,9 +13,6 @@ constexpr Color CLOTH = rgb(0xa8382c);
 constexpr Color CORD = rgb(0xf0c64a);
 constexpr Color TOKEN_FACE = rgb(0x7a1c1c);
 constexpr Color TASSEL_RED = rgb(0xd23a2e);
-constexpr Color JADE_STONE = rgb(0x58c08c);
-/// 流金: amber stone with the gleam of flowing gold.
-constexpr Color FLOWING_GOLD = rgb(0xf0a424);
 constexpr Color CRYSTAL = rgb(0x8fd8f0);
 
 /// Adds a square, wound against the shapes around it so that it cuts a hole through them.
