@@ -441,9 +441,12 @@ TEST_F(ModeGuides, TheBossCaveTaleLeadsThroughTheGuideDungeonsBossAndDropsToTheW
     tapArrow();
     advanceUntil([this] { return isOpen<DupBossFamilyAwardView>(); });
     EXPECT_FALSE(isVisible("wtNothing")) << "the boss dropped something for the player";
+    // The result, which shows the same drops, steps aside rather than stand under it cut by its edge.
+    EXPECT_FALSE(isOpen<DupSuccessView>());
     inspect<DupBossFamilyAwardView>("guide");
     click("btnClose");
     advance(1s);
+    EXPECT_TRUE(isOpen<DupSuccessView>()) << "the result comes back";
     EXPECT_TRUE(guide().checkGuideById(Id::BOSS_FAMILY, 7)) << "the panel has taken the guide to the way out";
     EXPECT_TRUE(guide().getGuideState());
 

@@ -1,7 +1,11 @@
 #include "zelgame/dup/view/resultView/DupBossFamilyAwardView.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
@@ -15,6 +19,7 @@
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBossFamilyVo.h"
+#include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 
@@ -45,6 +50,10 @@ void DupBossFamilyAwardView::addAllGlobalEventHandler() {
 
 void DupBossFamilyAwardView::active() {
     rebuild();
+    // The dungeon's result shows the same drops: it steps aside, rather than stand under this window with its lines cut
+    // by this window's edge, and comes back when this one closes.
+    _resultSteppedAside = game().ui().isOpened<DupSuccessView>();
+    if (_resultSteppedAside) game().ui().hide(viewName<DupSuccessView>());
 }
 
 std::vector<RewardRecord> DupBossFamilyAwardView::awards() const {
@@ -82,6 +91,7 @@ void DupBossFamilyAwardView::onRowAdd(const zel::ItemEvent& event) {
 }
 
 void DupBossFamilyAwardView::deactive() {
+    if (std::exchange(_resultSteppedAside, false)) game().ui().show(viewName<DupSuccessView>());
     GuideController& guide = GuideController::get();
     if (guide.checkGuideById(GuideDefine::GUIDE_ID::BOSS_FAMILY, AWARD_STEP))
         guide.doGuide({}, GuideDefine::GUIDE_ID::BOSS_FAMILY, WAY_OUT_STEP);

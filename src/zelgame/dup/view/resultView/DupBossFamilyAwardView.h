@@ -1,5 +1,5 @@
-// What the boss family's guide boss has dropped for the player, in the boss family's window of awards won. Closing it
-// at the guide's award step moves the guide on to the way out.
+// What the boss family's guide boss has dropped for the player, in the boss family's window of awards won. The
+// dungeon's result steps aside while it shows. Closing it at the guide's award step moves the guide on to the way out.
 #pragma once
 
 #include <vector>
@@ -25,4 +25,7 @@ private:
     void rebuild();
     void onRowAdd(const zel::ItemEvent& event);
     std::vector<RewardRecord> awards() const;
+
+    /// Whether the dungeon's result was hidden while this window shows.
+    bool _resultSteppedAside = false;
 };
