@@ -1,5 +1,7 @@
 #include "zelgame/common/UIModels.h"
 
+#include <algorithm>
+
 #include "schema/frame.h"
 
 namespace UIModels {
@@ -21,6 +23,24 @@ Weak<WindowModel> addSceneModelInUI(Ptr<zel::Widget> widget, const PlayerLook& l
     model->setPosition(position);
     model->setScale(scale);
     widget->addChild(model);
+    return model.get();
+}
+
+engine::Rect stageRoom(zel::Widget& stage, Ptr<zel::Widget> nameAbove, Ptr<zel::Widget> lineBelow) {
+    const engine::Rect area = stage.getDerivedRect();
+    float bottom = area.y;
+    float top = area.top();
+    if (nameAbove) top = std::min(top, nameAbove->getDerivedRect().y);
+    if (lineBelow) bottom = std::max(bottom, lineBelow->getDerivedRect().top());
+    return {STAGE_MARGIN, bottom - area.y + STAGE_MARGIN, area.width - 2 * STAGE_MARGIN,
+            top - bottom - 2 * STAGE_MARGIN};
+}
+
+Weak<WindowModel> addSceneModelInStage(Ptr<zel::Widget> widget, const PlayerLook& look, const engine::Rect& room,
+                                       float mostScale) {
+    const auto model = WindowModel::ofPlayer(look);
+    widget->addChild(model);
+    model->fitInto(room, mostScale);
     return model.get();
 }
 

@@ -16,6 +16,20 @@ Weak<WindowModel> addModelInWidget(Ptr<zel::Widget> widget, int resId, engine::V
 /// A whole player, standing at a place from the widget's bottom left corner.
 Weak<WindowModel> addSceneModelInUI(Ptr<zel::Widget> widget, const PlayerLook& look, engine::Vec2 position = {},
                                     float scale = 1);
+
+/// The most a figure fitted to a stage grows: a bare character fills the stage's height, and its pictures, drawn for
+/// the map, stay crisp.
+constexpr float STAGE_MOST_SCALE = 2;
+/// The room a stage keeps clear round a fitted figure, and between it and a name or a line beside it.
+constexpr float STAGE_MARGIN = 12;
+
+/// Where a figure may stand in a stage: the stage's own space under the lower edge of a name above it and over the
+/// upper edge of a line below it, either of which may be absent, less the margin.
+engine::Rect stageRoom(zel::Widget& stage, Ptr<zel::Widget> nameAbove = {}, Ptr<zel::Widget> lineBelow = {});
+/// A whole player of any make, a bare character, a rider or a winged one with a title, filling the room of the
+/// widget's own space as large as fits, up to the most scale.
+Weak<WindowModel> addSceneModelInStage(Ptr<zel::Widget> widget, const PlayerLook& look, const engine::Rect& room,
+                                       float mostScale = STAGE_MOST_SCALE);
 /// Nothing happens for none.
 void removeModelInUI(Ptr<WindowModel> model);
 

@@ -273,6 +273,7 @@ TEST_F(LookingAtOthers, TheWholeFigureIsChosenAgainAtTheNextLookup) {
     ASSERT_TRUE(rider) << "the whole figure on its mount";
     EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), *rider, {stage.x, stage.top(), stage.width, 100}), 0)
         << "a rider stands whole in the stage too";
+    EXPECT_GT(PictureLook::pixelsDrawnOver(game().director(), *rider, topThird), 0) << "and as tall as it";
     EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), *rider, widget("detailText")), 0);
     click("btnScene");
     EXPECT_EQ(view<OtherBaseInfoView>().getShowType(), OtherBaseInfoView::DressOnly);

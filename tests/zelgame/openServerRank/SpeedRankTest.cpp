@@ -422,8 +422,11 @@ TEST_F(SpeedRank, ThePersonalListSelectsThePlayerOrTheFirstAndShowsLooksAsTheBox
     EXPECT_EQ(lastSent<CS_SPEED_RANK_MODEL>().player_id, "6");
     receive(SC_SPEED_RANK_MODEL{.player_id = "5", .player_model = {.cloth = 4100}});
     EXPECT_FALSE(window.showsWholeLook()) << "not the selected player";
-    receive(SC_SPEED_RANK_MODEL{.player_id = "6", .player_model = {.cloth = 4100}});
+    // A rider of a deer, in wings of rose clouds.
+    receive(SC_SPEED_RANK_MODEL{.player_id = "6", .player_model = {.cloth = 11000, .ride = 10005, .wing = 10004}});
     EXPECT_TRUE(window.showsWholeLook());
+    advance(500ms);
+    inspect<RankDetailsView>("whole look");
 
     // The selection after a list belongs to the window: closed, it asks for no look.
     receive(SC_SPEED_RANK{.rank_type = 3, .page = 1, .list = {first, second}});

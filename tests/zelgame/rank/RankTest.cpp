@@ -69,7 +69,7 @@ protected:
     }
     /// The room that a preview leaves above and below what it draws in the box under the name, in strips of a few
     /// units.
-    std::pair<float, float> roomAroundPreview(zel::Widget& preview) {
+    std::pair<float, float> roomAroundPreview(engine::Node& preview) {
         constexpr float STRIP = 5;
         const engine::Rect box = widget("previewBox").getDerivedRect();
         const float top = widget("previewName").getDerivedRect().y;
@@ -225,6 +225,48 @@ TEST_F(Leaderboards, EachBoardShowsItsColumnsAndAnEmptyOneIsNotAskedAgain) {
         inspect<RankView>(name);
     }
     EXPECT_TRUE(showsText("阶"));
+}
+
+TEST_F(Leaderboards, EveryWholeFigureFillsTheBoxUnderTheNameWhateverItRidesOrWears) {
+    constexpr int DRESS = 11000;
+    constexpr int DARK_HORSE = 10003;
+    constexpr int DRAGON = 10016;
+    constexpr int CLOUD_WINGS = 10002;
+    constexpr int TITLE = 3;
+    struct Case {
+        const char* what;
+        RankFigureRecord figure;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"a bare character", {.cloth = DRESS}, "whole figure"},
+        {"a winged rider with a title",
+         {.cloth = DRESS, .ride = DARK_HORSE, .wing = CLOUD_WINGS, .title = TITLE},
+         "whole figure, winged rider with a title"},
+        {"a rider of the largest mount", {.cloth = DRESS, .ride = DRAGON}, "whole figure, rider of a dragon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RankController::getModel().rankRefreshNotice();
+        receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = listOf(3)});
+        onRequest<CS_RANK_PLAYER_MODEL_DATA>([this, &c](const CS_RANK_PLAYER_MODEL_DATA& ask) {
+            receive(SC_RANK_PLAYER_MODEL_DATA{.player_id = ask.player_id, .figure = c.figure});
+        });
+        open<RankView>();
+        advance(1s);
+        inspect<RankView>(c.picture);
+        const auto figure = PictureLook::figureIn(widget("previewBox"));
+        ASSERT_TRUE(figure);
+        EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), *figure, widget("previewName")), 0)
+            << "the name stays whole over the figure";
+        const auto [above, below] = roomAroundPreview(*figure);
+        const float room = widget("previewName").getDerivedRect().y - widget("previewBox").getDerivedRect().y;
+        EXPECT_GT(above, 0) << "clear of the name";
+        EXPECT_GT(below, 0) << "inside the box";
+        EXPECT_LT(above + below, room / 4) << "as tall as the box has room for";
+        EXPECT_NEAR(above, below, MOST_UNEVEN_ROOM) << "in the middle of the room";
+        close<RankView>();
+    }
 }
 
 TEST_F(Leaderboards, ACompanionsFigureLeavesTheNameAboveItInSight) {

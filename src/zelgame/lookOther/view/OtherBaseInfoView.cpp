@@ -27,7 +27,6 @@
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/model/vo/PropsVo.h"
 #include "zelgame/props/view/PropItem.h"
-#include "zelgame/rank/model/RankDefine.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -35,10 +34,6 @@ namespace {
 using namespace AttributeConsts;
 
 constexpr int APPEARANCE_BASE = 10'000;
-constexpr float WHOLE_MODEL_X = RankDefine::WholeModelOffsetX - 15;
-constexpr float WHOLE_MODEL_Y = 60;
-/// A rider stands about twice as tall as a player on foot: the stage holds him at the scene's own size.
-constexpr float RIDER_SCALE = 1;
 constexpr double PERCENT = 100;
 constexpr int CHOSEN = 0;
 constexpr int NOT_CHOSEN = 1;
@@ -236,13 +231,11 @@ void OtherBaseInfoView::showPlayerWholeEffects() {
     const OtherBaseInfo& base = looked().roleBaseInfo();
     const auto& ride = looked().roleRideInfo();
     const auto& wings = looked().roleWingsInfo();
-    const int mount = appearanceOf(ride ? ride->step : 0);
-    _whole = UIModels::addSceneModelInUI(_ui.wtPlayer,
-                                         {.dress = base.dress_id,
-                                          .ride = mount,
-                                          .weapon = base.weapon,
-                                          .wing = appearanceOf(wings ? wings->step : 0),
-                                          .title_id = base.title},
-                                         {WHOLE_MODEL_X, WHOLE_MODEL_Y},
-                                         mount != 0 ? RIDER_SCALE : UIModels::WINDOW_FIGURE_SCALE);
+    _whole = UIModels::addSceneModelInStage(_ui.wtPlayer,
+                                            {.dress = base.dress_id,
+                                             .ride = appearanceOf(ride ? ride->step : 0),
+                                             .weapon = base.weapon,
+                                             .wing = appearanceOf(wings ? wings->step : 0),
+                                             .title_id = base.title},
+                                            UIModels::stageRoom(*_ui.wtPlayer, {}, _ui.wtPlayer.detailText));
 }

@@ -8,7 +8,6 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/openServerRank/OpenServerRankController.h"
 #include "zelgame/openServerRank/model/OpenServerRankModel.h"
-#include "zelgame/openServerRank/model/constData/OpenServerRankDefine.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petDungeonActivity/PetDungeonActivityController.h"
@@ -40,10 +39,10 @@ void RankDetailsView::addAllGlobalEventHandler() {
         if (!entry || entry->player_id != event.player_id) return;
         removeLooks();
         const SpeedRankLook& look = event.player_model;
-        _wholeLook = UIModels::addSceneModelInUI(
+        _wholeLook = UIModels::addSceneModelInStage(
             _ui.wtRight.wtModel,
             {.dress = look.cloth, .ride = look.ride, .weapon = look.weapon, .wing = look.wing, .title_id = look.title},
-            {OpenServerRankDefine::PLAYER_ALL_OFFSET_X, OpenServerRankDefine::PLAYER_ALL_OFFSET_Y});
+            UIModels::stageRoom(*_ui.wtRight.wtModel));
     });
 }
 

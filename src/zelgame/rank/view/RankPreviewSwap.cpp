@@ -93,13 +93,13 @@ void RankPreviewSwap::applyEffect(int board, const RankPreview& preview) {
 void RankPreviewSwap::applyFigure(const RankModelData& figure) {
     removeEffect();
     removeFigure();
-    _figure = UIModels::addSceneModelInUI(_box,
-                                          {.dress = figure.cloth,
-                                           .ride = figure.ride,
-                                           .weapon = figure.weapon,
-                                           .wing = figure.wing,
-                                           .title_id = figure.title},
-                                          {RankDefine::WholeModelOffsetX, RankDefine::WholeModelOffsetY});
+    _figure = UIModels::addSceneModelInStage(_box,
+                                             {.dress = figure.cloth,
+                                              .ride = figure.ride,
+                                              .weapon = figure.weapon,
+                                              .wing = figure.wing,
+                                              .title_id = figure.title},
+                                             UIModels::stageRoom(*_box, _name, _lineBelow));
 }
 
 void RankPreviewSwap::removeEffect() {

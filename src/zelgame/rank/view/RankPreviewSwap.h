@@ -15,7 +15,9 @@ class WindowModel;
 
 class RankPreviewSwap : public Owner {
 public:
-    explicit RankPreviewSwap(Ptr<zel::Widget> box) : _box(box) {}
+    /// A name stands over the box's figures, and a line may stand under them.
+    RankPreviewSwap(Ptr<zel::Widget> box, Ptr<zel::Widget> name, Ptr<zel::Widget> lineBelow = {})
+        : _box(box), _name(name), _lineBelow(lineBelow) {}
 
     /// To an effect of a board's row; 0 takes every preview away.
     void swapToEffect(int board, const RankPreview& preview);
@@ -43,6 +45,8 @@ private:
     void removeFigure();
 
     Ptr<zel::Widget> _box;
+    Ptr<zel::Widget> _name;
+    Ptr<zel::Widget> _lineBelow;
     int _effectId = 0;
     Weak<zel::Widget> _effect;
     Weak<WindowModel> _figure;

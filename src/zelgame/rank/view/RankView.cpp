@@ -88,7 +88,8 @@ engine::Color stepColor(int board, int step) {
 
 }  // namespace
 
-RankView::RankView(const ViewContext& context) : UnFullScreenViewMaster(context), _preview(_ui.rightPanel.previewBox) {}
+RankView::RankView(const ViewContext& context)
+    : UnFullScreenViewMaster(context), _preview(_ui.rightPanel.previewBox, _ui.rightPanel.previewBox.previewName) {}
 
 void RankView::bindAllEvents() {
     bindEvent(_ui.lvTabs, zel::ItemAdd, &RankView::onTabAdd);

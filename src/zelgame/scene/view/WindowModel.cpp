@@ -1,5 +1,6 @@
 #include "zelgame/scene/view/WindowModel.h"
 
+#include "platform/engine/animation/DrawnBounds.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
@@ -65,6 +66,34 @@ private:
 };
 
 }  // namespace
+
+void WindowModel::fitInto(const engine::Rect& room, float mostScale) {
+    _room = Room{room, mostScale};
+    _fittedBounds = {};
+    setUpdateEnabled(true);
+    refit();
+}
+
+void WindowModel::update(double /*seconds*/) {
+    refit();
+}
+
+void WindowModel::drawTree(engine::Renderer& renderer, const engine::DrawState& own,
+                           const engine::DrawState& forChildren) {
+    // Drawn before it fits, a figure would flash at the scene's size.
+    if (_room && _fittedBounds.isEmpty()) return;
+    Node::drawTree(renderer, own, forChildren);
+}
+
+void WindowModel::refit() {
+    if (!_room || !engine::hasLoadedPictures(*this)) return;
+    const engine::Rect bounds = engine::drawnBounds(*this);
+    if (bounds.isEmpty() || bounds == _fittedBounds) return;
+    _fittedBounds = bounds;
+    const engine::Fit fit = engine::fitInto(bounds, _room->area, _room->mostScale);
+    setScale(fit.scale);
+    setPosition(fit.position);
+}
 
 Shared<WindowModel> WindowModel::ofBody(int resId) {
     return makeShared<WindowBody>(resId);

@@ -1,6 +1,8 @@
 // A model of the scene that stands in a window.
 #pragma once
 
+#include <optional>
+
 #include "core/utils/Directions.h"
 #include "platform/base/Callback.h"
 #include "platform/engine/scene/Node.h"
@@ -30,4 +32,26 @@ public:
                           double delayFactor = 1) = 0;
     /// Stays on the frame that it shows.
     virtual void holdFrame() {}
+
+    /// From now on the model scales and places itself so that all it draws, a mount, wings and title included, stands
+    /// centred in the room (in its parent's space) as large as fits, up to the greatest scale. It draws nothing until
+    /// its pictures have loaded, and fits itself again whenever what it draws grows or shrinks.
+    void fitInto(const engine::Rect& room, float mostScale);
+
+protected:
+    void update(double seconds) override;
+    void drawTree(engine::Renderer& renderer, const engine::DrawState& own,
+                  const engine::DrawState& forChildren) override;
+
+private:
+    struct Room {
+        engine::Rect area;
+        float mostScale = 1;
+    };
+
+    void refit();
+
+    std::optional<Room> _room;
+    /// What it drew, at scale 1, when it last fitted itself; empty before then.
+    engine::Rect _fittedBounds;
 };

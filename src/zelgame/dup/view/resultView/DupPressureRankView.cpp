@@ -49,7 +49,7 @@ void paint(engine::Color colour, std::initializer_list<Ptr<zel::Label>> labels) 
 void DupPressureRankView::onCreate() {
     _ui.wt1.labTitle->setText(lang(text::TowerRankTitle));
     _ui.wt1.labNote->setText(lang(text::TowerRankRefreshNote));
-    _look.emplace(_ui.wt1.wtModel.modelBox);
+    _look.emplace(_ui.wt1.wtModel.modelBox, _ui.wt1.wtModel.modelBox.labName, _ui.wt1.wtModel.modelBox.labFight);
 }
 
 void DupPressureRankView::bindAllEvents() {

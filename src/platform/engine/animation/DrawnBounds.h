@@ -1,0 +1,26 @@
+// What a tree of nodes draws, measured from its frames and sizes rather than from its pixels, so that a window can fit
+// a figure of any make to the room it has.
+#pragma once
+
+#include "platform/engine/scene/Node.h"
+
+namespace engine {
+
+/// The smallest rectangle, in the node's own space, round what the visible nodes of its tree draw: every frame of
+/// each animation on show and the content of every other node with a size. Empty when it draws nothing.
+Rect drawnBounds(const Node& root);
+
+/// Whether every visible animation of the tree has its pictures, or has given up waiting for them.
+bool hasLoadedPictures(const Node& root);
+
+/// How to scale and place a node so that what it draws fills a room of its parent's space.
+struct Fit {
+    float scale = 1;
+    Vec2 position;
+};
+
+/// The largest scale, up to the given one, at which what it draws (`bounds`, in its own space) fits the room, and the
+/// position that centres it there.
+Fit fitInto(const Rect& bounds, const Rect& room, float mostScale);
+
+}  // namespace engine
