@@ -14,6 +14,7 @@
 #include "protocol/GuildProtocol.h"
 #include "protocol/LoopActivityProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/defendGoddess/DefendGoddessController.h"
 #include "zelgame/defendGoddess/DefendGoddessDefine.h"
 #include "zelgame/defendGoddess/model/DefendGoddessModel.h"
@@ -138,6 +139,13 @@ TEST_F(GoddessWindows, ATapOnTheGuardianShowsHerOwnCard) {
     ASSERT_TRUE(isOpen<TipSeniorPetShowView>());
     EXPECT_TRUE(showsText("灵鸾"));
     inspect<TipSeniorPetShowView>("goddess guardian");
+    // Her wings spread wide: they keep clear of her upright name and its stars, and of the line at the foot.
+    const auto& shown = widget("left/modelArea").getWidgets();
+    ASSERT_EQ(shown.size(), 1U);
+    for (const char* mark : {"left/labName", "left/barStars", "left/labOrigin"}) {
+        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), *shown.front(), widget(mark).getDerivedRect()), 0)
+            << mark;
+    }
 }
 
 TEST_F(GoddessWindows, AClaimedBoxOpensItsRewardsAndALockedOneSendsNothing) {

@@ -9,6 +9,7 @@
 #include "core/ui/UIDefine.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ExchangeProtocol.h"
 #include "protocol/PetProtocol.h"
@@ -268,6 +269,10 @@ TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {
     EXPECT_GT(materials.top(), piece.y) << "in the piece's row, not under it";
     EXPECT_LT(rolls.x, piece.center().x) << "what the piece may roll runs under both";
     EXPECT_GE(rolls.right(), materials.right() - 20) << "what the piece may roll runs under both";
+    const auto rows = widget<zel::ListView>("lvAttrs").getItems();
+    ASSERT_EQ(rows.size(), 3U) << "the ring may roll three attributes";
+    EXPECT_NEAR(rolls.y, rows.back()->getDerivedRect().y, 1) << "the panel ends after its last row, with no empty part";
+    EXPECT_LT(rolls.y - widget("btnMake").getDerivedRect().top(), 40) << "the buttons come right under it";
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvList")))
         << "the pieces below their group are scrolled to";
     EXPECT_GE(contrastOf("pgvList/1/labName"), READABLE_CONTRAST) << "a red piece's name on its row, under its group";
