@@ -109,6 +109,9 @@ TEST_F(GoddessWindows, TheMainWindowShowsTheRecordAndTheBoxesByPagesOfThree) {
     EXPECT_TRUE(widget("btnLeft").isEnabled());
     EXPECT_FALSE(widget("bntRight").isEnabled());
     EXPECT_TRUE(isVisible("wtAwardPreview3")) << "a page turned by its arrow opens its third box";
+    auto& rewards = widget<zel::ListView>("wtAwardPreview3/pgvAccAward");
+    EXPECT_EQ(rewards.getItemCount(), 4);
+    EXPECT_EQ(rewards.getScrollLimit(), 0) << "the box's pop-up cut its last reward in half";
     inspect<DefendGoddessView>("last");
 }
 
