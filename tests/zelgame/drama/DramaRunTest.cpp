@@ -148,6 +148,8 @@ TEST_F(Stories, TheVillageGatesTalkEndsOnThePlayersOwnAnswer) {
         lines.emplace_back(speaker, dialogs().getCurrentDialog()->getText());
         constexpr std::size_t ANSWER = 3;
         if (lines.size() == ANSWER) {
+            // The first click types the line out whole, as the player reads it.
+            click("wtClickBlock");
             inspect<DramaDialogView>("own answer");
             // Told over the HUD, the talk's skip button leaves the small map and the activity buttons beside it whole.
             const engine::Rect skip = widget("imgSkip").getDerivedRect();
@@ -156,6 +158,9 @@ TEST_F(Stories, TheVillageGatesTalkEndsOnThePlayersOwnAnswer) {
             for (const auto& button : hudButtons) {
                 EXPECT_FALSE(skip.intersects(button->getDerivedRect())) << button->getName() << " lies under it";
             }
+            click("wtClickBlock");
+            step();
+            continue;
         }
         click("wtClickBlock");
         click("wtClickBlock");
