@@ -122,13 +122,23 @@ struct Family {
 // it rises, a scroll and its rollers richer at each grade.
 TEST(ItemFamilies, NoTwoItemsOfAFamilyDrawTheSameThingAtACellsSize) {
     const std::vector<Family> families{
-        {"the companions' pearls", {10010002, 10010004}},  {"the companions' bells", {10020002, 10020004}},
-        {"the companions' bangles", {10040002, 10040004}}, {"the attack and defence gems", {35010001, 35020001}},
-        {"the gems of ice", {35080001, 35090001}},         {"the gems of fire", {35100001, 35110001}},
-        {"the gems of thunder", {35120001, 35130001}},     {"the gems of poison", {35140001, 35150001}},
+        {"the companions' pearls", {10010002, 10010004}},
+        {"the companions' bells", {10020002, 10020004}},
+        {"the companions' bangles", {10040002, 10040004}},
+        {"the attack and defence gems", {35010001, 35020001}},
+        {"the gems of ice", {35080001, 35090001}},
+        {"the gems of fire", {35100001, 35110001}},
+        {"the gems of thunder", {35120001, 35130001}},
+        {"the gems of poison", {35140001, 35150001}},
+        {"the strengthening stones and the meteoric iron", {2030001, 2030002, 2030003, 2030004, 2030005, 2280001}},
+        {"the scrolls of 破军", {28010011, 28010012, 28010001}},
+        {"the scrolls of 守心", {28010081, 28010084}},
+        {"the mounts' advance pills", {2010001, 2010002, 2010003, 2010004}},
+        {"the wings' advance pills", {2020001, 2020002, 2020003, 2020004}},
     };
     // One thing on two plates, with two letters or two corner signs, measures 0; a pearl of jade and one of flowing
-    // gold, or a gem cut to a point and one cut as a shield, measure 0.6 to 0.85.
+    // gold, or a gem cut to a point and one cut as a shield, 0.6 to 0.85; a cauldron of bronze and one of silver, or a
+    // scroll mounted in green silk and one in blue, 0.35 to 0.4. A cauldron of bronze and one of red gold was 0.07.
     constexpr double APART = 0.25;
     const auto recipes = artSample::allRecipes();
     for (const Family& family : families) {

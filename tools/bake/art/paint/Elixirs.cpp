@@ -27,6 +27,7 @@ constexpr Color CORD_GOLD = rgb(0xf0c64a);
 constexpr Color PAPER = rgb(0xf2e6c4);
 constexpr Color PILL_AMBER = rgb(0xf0b030);
 constexpr Color MOUNT_BRONZE = rgb(0xb8733a);
+constexpr Color MOUNT_PILL = rgb(0xf0d890);
 constexpr Color WING_SKY = rgb(0x8cc8f0);
 constexpr Color MARROW_WATER = rgb(0x5ad0e0);
 constexpr Color BARRIER_VIOLET = rgb(0x7a3cc0);
@@ -188,31 +189,32 @@ void bowlBody(Canvas& c) {
     lit(c, {-14, 37, 28, 7}, PORCELAIN.dark(0.15), 1.6);
 }
 
-/// The alchemist's bronze tripod cauldron, over whose mouth its pills rise: a round belly on three legs, two ears
-/// standing on its rim.
+/// The alchemist's tripod cauldron, over whose mouth its pills rise: a round belly on three legs, two ears standing on
+/// its rim, cast in a metal.
+template <Color METAL>
 void cauldron(Canvas& c) {
     for (const double x : {-24.0, 0.0, 24.0}) {
         c.move({x - 5, 30}).line({x * 1.25 - 3, 46}).line({x * 1.25 + 3, 46}).line({x + 5, 30}).close();
-        lit(c, {x - 6, 30, 12, 16}, MOUNT_BRONZE.dark(0.25), 1.4);
+        lit(c, {x - 6, 30, 12, 16}, METAL.dark(0.25), 1.4);
     }
     for (const double side : {-1.0, 1.0}) {
         c.rect({side * 27 - 5, -4, 10, 14}, 3);
-        lit(c, {side * 27 - 5, -4, 10, 14}, MOUNT_BRONZE, 1.4);
+        lit(c, {side * 27 - 5, -4, 10, 14}, METAL, 1.4);
         c.rect({side * 27 - 2, -1, 4, 7}, 1.5).fill(INK.alpha(0.8));
     }
     c.move({-36, 10}).curve({-38, 34}, {-18, 40}, {0, 40}).curve({18, 40}, {38, 34}, {36, 10}).close();
-    lit(c, {-38, 10, 76, 30}, MOUNT_BRONZE, 2);
-    c.move({-33, 22}).line({33, 22}).stroke(MOUNT_BRONZE.dark(0.45), 2);
+    lit(c, {-38, 10, 76, 30}, METAL, 2);
+    c.move({-33, 22}).line({33, 22}).stroke(METAL.dark(0.45), 2);
     c.ellipse({0, 10}, 38, 7);
-    lit(c, {-38, 3, 76, 14}, MOUNT_BRONZE.light(0.2), 1.8);
+    lit(c, {-38, 3, 76, 14}, METAL.light(0.2), 1.8);
     c.ellipse({0, 10}, 31, 4.5).fill(INK.light(0.1));
 }
 
-/// A little cloud of the sky, on which the pills of the wings rest.
+/// A little cloud of the sky, on which the pills of the wings rest, in a tint of the sky.
+template <Color TINT>
 void cloud(Canvas& c) {
-    constexpr Color CLOUD = rgb(0xf4f8ff);
     c.circle({-24, 22}, 13).circle({24, 22}, 13).circle({-8, 16}, 16).circle({10, 16}, 15).rect({-36, 18, 72, 17}, 8);
-    lit(c, {-37, 0, 74, 35}, CLOUD, 1.6);
+    lit(c, {-37, 0, 74, 35}, TINT, 1.6);
     c.move({-30, 30}).curve({0, 36}, {30, 30}).stroke(WING_SKY.dark(0.1), 1.6);
 }
 
@@ -226,21 +228,41 @@ struct Vessel {
 constexpr Vessel DISH{dish};
 constexpr Vessel LOTUS{lotusBehind, lotusBefore};
 constexpr Vessel BOWL{bowlInside, bowlBody, -6};
-constexpr Vessel CAULDRON{cauldron, nullptr, 12};
-constexpr Vessel CLOUD{cloud};
+/// The mounts' advance pills rest on a cauldron of a richer stuff at each grade: bronze, silver, gold and jade.
+constexpr Vessel BRONZE_CAULDRON{cauldron<MOUNT_BRONZE>, nullptr, 12};
+constexpr Vessel SILVER_CAULDRON{cauldron<rgb(0xc8d2e0)>, nullptr, 12};
+constexpr Vessel GOLDEN_CAULDRON{cauldron<rgb(0xffdc5c)>, nullptr, 12};
+constexpr Vessel JADE_CAULDRON{cauldron<rgb(0x3fc48e)>, nullptr, 12};
+/// The wings' rest on a cloud of a richer sky: white, azure, the rose of dawn, and gold.
+constexpr Vessel WHITE_CLOUD{cloud<rgb(0xf4f8ff)>};
+constexpr Vessel AZURE_CLOUD{cloud<rgb(0x5a9cf0)>};
+constexpr Vessel DAWN_CLOUD{cloud<rgb(0xf080b4)>};
+constexpr Vessel GOLDEN_CLOUD{cloud<rgb(0xf8c440)>};
 
 /// What a kind of pill is made of and what it rests on: its colour, the marking on its face and its vessel.
 struct PillLook {
     Color color;
     Marking marking = nullptr;
     Vessel vessel = DISH;
+    /// The highest grade of a pill stands in a glory of rays.
+    bool glory = false;
 };
 
 const Names<PillLook> PILL_LOOKS{
-    {"experience", {PILL_AMBER, belt, BOWL}}, {"mount", {rgb(0xf0d890), nullptr, CAULDRON}},
-    {"wing", {WING_SKY, windCurl, CLOUD}},    {"marrow", {MARROW_WATER, bubbleInside}},
-    {"barrier", {BARRIER_VIOLET, cracks}},    {"yinyang", {INK, lightAndDark}},
-    {"heart", {HEART_AZURE, innerStar}},      {"rebirth", {REBIRTH_PEARL, nullptr, LOTUS}},
+    {"experience", {PILL_AMBER, belt, BOWL}},
+    {"mount", {MOUNT_PILL, nullptr, BRONZE_CAULDRON}},
+    {"mount-2", {MOUNT_PILL, nullptr, SILVER_CAULDRON}},
+    {"mount-3", {MOUNT_PILL, nullptr, GOLDEN_CAULDRON}},
+    {"mount-4", {MOUNT_PILL, nullptr, JADE_CAULDRON, true}},
+    {"wing", {WING_SKY, windCurl, WHITE_CLOUD}},
+    {"wing-2", {WING_SKY, windCurl, AZURE_CLOUD}},
+    {"wing-3", {WING_SKY, windCurl, DAWN_CLOUD}},
+    {"wing-4", {WING_SKY, windCurl, GOLDEN_CLOUD, true}},
+    {"marrow", {MARROW_WATER, bubbleInside}},
+    {"barrier", {BARRIER_VIOLET, cracks}},
+    {"yinyang", {INK, lightAndDark}},
+    {"heart", {HEART_AZURE, innerStar}},
+    {"rebirth", {REBIRTH_PEARL, nullptr, LOTUS}},
     {"boost", {BOOST_EMBER, flame}},
 };
 
@@ -261,6 +283,10 @@ void glints(Canvas& c, Point left, Point right) {
 
 /// Pills of a kind on their vessel, each at its centre with its radius.
 void pillsOn(Canvas& c, const PillLook& look, std::initializer_list<std::pair<Point, double>> pills) {
+    if (look.glory) {
+        c.star({0, -6}, 56, 24, 12)
+            .fill(Brush::radial({0, -6}, 56, {CORD_GOLD.light(0.5).alpha(0.8), CORD_GOLD.alpha(0)}));
+    }
     look.vessel.behind(c);
     for (const auto& [at, radius] : pills) pillOf(c, at - Point{0, look.vessel.rise}, radius, look);
     if (look.vessel.before) look.vessel.before(c);

@@ -164,11 +164,12 @@ void paintCircle(const Stage& stage) {
 }
 
 /// An emoji, or in its place one of the world's buildings, pieces of armour, garments, signs, creatures, treasures,
-/// elixirs, trinkets, ornaments or signs of bonds.
+/// elixirs, trinkets, ornaments, materials or signs of bonds.
 void drawSign(Canvas& canvas, std::string_view word, Box box) {
     if (!drawLandmark(canvas, word, box) && !drawGarment(canvas, word, box) && !drawEmblem(canvas, word, box) &&
         !drawCreature(canvas, word, box) && !drawTreasure(canvas, word, box) && !drawElixir(canvas, word, box) &&
-        !drawTrinket(canvas, word, box) && !drawOrnament(canvas, word, box) && !drawBond(canvas, word, box))
+        !drawTrinket(canvas, word, box) && !drawOrnament(canvas, word, box) && !drawMaterial(canvas, word, box) &&
+        !drawBond(canvas, word, box))
         drawEmoji(canvas, word, box);
 }
 

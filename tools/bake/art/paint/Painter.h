@@ -75,6 +75,11 @@ bool drawTrinket(Canvas& canvas, std::string_view name, Box box);
 /// "bell" (a bell of green bronze on its cord) or "bangle" (a bangle of jade), and with "-gold" each of flowing gold,
 /// in more ornament. False when the name is none of them.
 bool drawOrnament(Canvas& canvas, std::string_view name, Box box);
+/// Draws one of the forge's materials or the heart methods' scrolls, fitted into a box: "forgestone-1" to
+/// "forgestone-5" (the strengthening stone, rough, hewn, runed, bound in gold, crowned with gems), "meteoriciron", or
+/// "scroll-1-守" to "scroll-6-守" (a method's scroll bearing its sign, its mounting and rollers richer at each grade).
+/// False when the name is none of them.
+bool drawMaterial(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the signs of bonds and spirits, fitted into a box: "heartknot" (the red knot of one heart) or
 /// "fairyspirit" (a mote of light on gauzy wings). False when the name is none of them.
 bool drawBond(Canvas& canvas, std::string_view name, Box box);
