@@ -41,15 +41,51 @@ struct ChromeCover {
     bool onThePanels = false;
 };
 
-void concealChromeBelow(zel::Widget& widget, const ChromeCover& cover, bool concealed) {
+/// A widget of the frame, or one that is of it where it stands beside the frame (a help button level with the title
+/// ribbon), and whether the cover hides it.
+struct FramePart {
+    Ptr<zel::Widget> widget;
+    bool covered = false;
+};
+
+struct FrameParts {
+    std::vector<FramePart> chrome;
+    std::vector<FramePart> besideChrome;
+};
+
+void findFrameParts(zel::Widget& widget, const ChromeCover& cover, bool concealed, FrameParts& parts) {
     for (const auto child : widget.getWidgets()) {
         // The windows inside this one have frames of their own, which whatever covers them decides.
         if (std::ranges::count(cover.innerWindows, child.get()) > 0) continue;
         const bool isPanel = std::ranges::count(cover.panels, child) > 0;
         const bool concealsChild = isPanel ? cover.onThePanels : concealed;
-        if (child->getAttributes().flag("chrome")) child->setConcealed(concealsChild);
-        concealChromeBelow(*child, cover, concealsChild);
+        const auto& attributes = child->getAttributes();
+        if (attributes.flag("chrome")) parts.chrome.push_back({child, concealsChild});
+        if (attributes.flag("besideChrome")) parts.besideChrome.push_back({child, concealsChild});
+        findFrameParts(*child, cover, concealsChild, parts);
     }
+}
+
+/// Level with a part of the frame that shows: its middle within the height of the title ribbon or the close button.
+bool standsBesideTheFrame(zel::Widget& widget, const std::vector<zel::Rect>& frame) {
+    const float middle = widget.getDerivedRect().center().y;
+    return std::ranges::any_of(frame, [&](const zel::Rect& part) { return middle >= part.y && middle <= part.top(); });
+}
+
+void concealChromeBelow(zel::Widget& root, const ChromeCover& cover, bool concealed) {
+    FrameParts parts;
+    findFrameParts(root, cover, concealed, parts);
+    // Measured before anything hides, since a row closes up over what it hides.
+    std::vector<zel::Rect> frame;
+    for (const auto& part : parts.chrome) {
+        if (part.widget->isVisible() || part.widget->isConcealed()) frame.push_back(part.widget->getDerivedRect());
+    }
+    for (const auto& part : parts.besideChrome) {
+        // Once hidden, it stays so while the cover stands, wherever the frame's hidden parts leave it.
+        const bool ofTheFrame = part.widget->isConcealed() || standsBesideTheFrame(*part.widget, frame);
+        part.widget->setConcealed(part.covered && ofTheFrame);
+    }
+    for (const auto& part : parts.chrome) part.widget->setConcealed(part.covered);
 }
 
 }  // namespace

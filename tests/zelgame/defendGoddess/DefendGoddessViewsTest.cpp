@@ -151,6 +151,28 @@ TEST_F(GoddessWindows, ATapOnTheGuardianShowsHerOwnCard) {
     }
 }
 
+// The ? beside a window's title is of its frame: under a card that dims the window it hides with the ✕, so that one
+// frame shows; the ? beside a heading inside a window is of its body and stays.
+TEST_F(GoddessWindows, TheHelpBesideTheTitleHidesWithTheCloseButtonUnderTheGuardiansCard) {
+    openMain(panel(5, 2));
+    const auto& window = view<DefendGoddessView>();
+    const auto titleHelp = window.getChildByPath("btnHelp");
+    const auto closeButton = window.getChildByPath("btn_close_master");
+    ASSERT_TRUE(titleHelp->isVisible() && closeButton->isVisible());
+    click("wtModel");
+    const auto& card = view<TipSeniorPetShowView>();
+    EXPECT_FALSE(closeButton->isVisible());
+    EXPECT_FALSE(titleHelp->isVisible()) << "the window's ? stood beside the card's title";
+    const auto fightHelp = card.getChildByPath("fightBlock/btnHelp");
+    EXPECT_TRUE(fightHelp->isVisible()) << "the card's own ? beside its fight power";
+
+    ASSERT_TRUE(open<TipDialogView>().dimsWhatLiesUnder());
+    EXPECT_TRUE(fightHelp->isVisible()) << "a ? beside a heading is of the body, which a question over it dims";
+    close<TipDialogView>();
+    close<TipSeniorPetShowView>();
+    EXPECT_TRUE(titleHelp->isVisible() && closeButton->isVisible());
+}
+
 TEST_F(GoddessWindows, AClaimedBoxOpensItsRewardsAndALockedOneSendsNothing) {
     openMain(panel(5, 2));
     click("pgvBox/0/wtBoxItem3");
