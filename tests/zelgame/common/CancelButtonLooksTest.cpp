@@ -1,9 +1,11 @@
 // A dialog's way back looks alike wherever it is offered: 取消, a refusal beside 同意, 放弃 and a popup's 关闭 wear the
-// message dialog's 取消 face, so that the player tells the way back from the choice by its face.
+// message dialog's 取消 face, so that the player tells the way back from the choice by its face; a result's way back to
+// its mode looks alike on every result.
 #include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -42,31 +44,54 @@ const std::vector<WayBack> WAYS_BACK = {
     {"取消", {"reborn_panel.ui"}, 15}, {"拒绝", {}, 6}, {"全部拒绝", {}, 4}, {"全部忽略", {}, 1}, {"关闭", {}, 6},
 };
 
-TEST(CancelButtonLooks, EveryDialogsWayBackWearsTheMessageDialogsCancelFace) {
-    const std::string face = messageDialogsCancel();
-    ASSERT_FALSE(face.empty());
-    std::vector<pugi::xml_document> layouts;
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(defaultAssetFolder() + "ui")) {
-        if (entry.path().extension() != ".ui") continue;
-        ASSERT_TRUE(layouts.emplace_back().load_file(entry.path().c_str())) << entry.path();
-        names.push_back(entry.path().filename().string());
+class ButtonFaces {
+public:
+    ButtonFaces() {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(defaultAssetFolder() + "ui")) {
+            if (entry.path().extension() != ".ui") continue;
+            if (!_layouts.emplace_back().load_file(entry.path().c_str())) ADD_FAILURE() << entry.path();
+            _names.push_back(entry.path().filename().string());
+        }
     }
-    for (const WayBack& way : WAYS_BACK) {
+
+    /// Fails on a button of that text that wears another face, naming its layout.
+    void expectFace(const WayBack& way, const std::string& face, std::string_view what) const {
         std::vector<std::string> others;
         int found = 0;
         const std::string query = "//Button[@text='" + way.text + "']";
-        for (std::size_t i = 0; i < layouts.size(); ++i) {
-            if (way.elsewhere.contains(names[i])) continue;
-            for (const pugi::xpath_node button : layouts[i].select_nodes(query.c_str())) {
+        for (std::size_t i = 0; i < _layouts.size(); ++i) {
+            if (way.elsewhere.contains(_names[i])) continue;
+            for (const pugi::xpath_node button : _layouts[i].select_nodes(query.c_str())) {
                 ++found;
-                if (kindOf(button.node()) != face) others.push_back(names[i]);
+                if (kindOf(button.node()) != face) others.push_back(_names[i]);
             }
         }
-        EXPECT_THAT(others, testing::IsEmpty())
-            << "a " << way.text << " unlike the message dialog's 取消 (" << face << ")";
+        EXPECT_THAT(others, testing::IsEmpty()) << "a " << way.text << " unlike " << what << " (" << face << ")";
         EXPECT_GE(found, way.atLeast) << way.text << ": so few that the search must be wrong";
     }
+
+private:
+    std::vector<pugi::xml_document> _layouts;
+    std::vector<std::string> _names;
+};
+
+TEST(CancelButtonLooks, EveryDialogsWayBackWearsTheMessageDialogsCancelFace) {
+    const std::string face = messageDialogsCancel();
+    ASSERT_FALSE(face.empty());
+    const ButtonFaces faces;
+    for (const WayBack& way : WAYS_BACK) faces.expectFace(way, face, "the message dialog's 取消");
+}
+
+// A result's 返回 takes the player on to its mode's frame or line-up: one of the result's ways on beside the gold one
+// (下一关, 确定), so it wears their green face on every result, never the slate of an answer that refuses.
+TEST(CancelButtonLooks, EveryResultsWayBackToItsModeWearsTheFaceOfTheOtherWaysOn) {
+    const std::vector<WayBack> waysOn = {
+        // The chapter list's only button, and the line-up's way out: no result's.
+        {"返回", {"pet_turnbattle_mission.ui", "BeautyDreamtale_array.ui"}, 3},
+        {"返回闯关", {}, 1},
+    };
+    const ButtonFaces faces;
+    for (const WayBack& way : waysOn) faces.expectFace(way, "secondary", "the result's other ways on");
 }
 
 }  // namespace
