@@ -210,8 +210,9 @@ TEST_F(GainPrompts, OnlyTheDressOfThePlayersOwnSexIsOffered) {
     }
 }
 
-// The GM console stands over the play. The card of an item given there stands above it, its offer in reach; it goes
-// back under the windows while the console steps aside for one that takes the screen, and once the console closes.
+// The GM console stands over the play. The card of an item given there stands above it at the foot of its tabs, its
+// offer in reach and the console's line, answer and commands whole; it goes back to its own place under the windows
+// while the console steps aside for one that takes the screen, and once the console closes.
 TEST_F(GainPrompts, TheCardOfAnItemGivenAtTheGmConsoleStandsAboveTheConsole) {
     const auto isInReach = [this] {
         auto& offer = widget("btnUse");
@@ -224,6 +225,13 @@ TEST_F(GainPrompts, TheCardOfAnItemGivenAtTheGmConsoleStandsAboveTheConsole) {
     advance(0.5s);
     ASSERT_TRUE(isOpen<PropUse>());
     EXPECT_EQ(isInReach(), std::nullopt);
+    const auto card = view<PropUse>().getChildByPath("panel");
+    const engine::Rect overTheConsole = card->getDerivedRect();
+    const auto& console = view<GmView>();
+    for (const auto* part : {"tbText", "btnSubmit", "wtAnswer", "gvCommands", "lvTab"}) {
+        EXPECT_FALSE(card->getDerivedRect().intersects(console.getChildByPath(part)->getDerivedRect()))
+            << "the card lay over " << part;
+    }
     inspect<GmView>("with a quick-use card");
 
     open<BagView>();
@@ -235,6 +243,7 @@ TEST_F(GainPrompts, TheCardOfAnItemGivenAtTheGmConsoleStandsAboveTheConsole) {
 
     close<GmView>();
     EXPECT_LT(view<PropUse>().getOrder(), UIDefine::UI_ORDER_WINDOW) << "the card stays over the windows";
+    EXPECT_NE(card->getDerivedRect(), overTheConsole) << "the card stayed at the foot of the closed console's tabs";
     open<GmView>();
     EXPECT_EQ(isInReach(), std::nullopt) << "the console opened over a card that waits";
 }

@@ -109,16 +109,21 @@ void GmView::onUIHide(const Event::UIHide& event) {
     if (std::exchange(_hadFocus, false)) _ui.tbText->focus();
 }
 
-// The quick-use card that an item given here brings stands above the console, so that its offer (穿戴) stays in reach
-// while the console is open; it goes back under the windows when the console steps aside or closes.
+// The quick-use card that an item given here brings stands above the console at the foot of its tabs, so that its
+// offer (穿戴) stays in reach and the line whole while the console is open; it goes back to its own place under the
+// windows when the console steps aside or closes.
 void GmView::raiseCard() {
     const auto card = game().ui().findView<PropUse>();
     if (!card || !isShow() || !_screenTakers.empty() || _cardOrder) return;
     _cardOrder = card->getOrder();
     card->layJustAbove(*this);
+    card->standIn(_ui.wtCardPlace->getDerivedRect());
 }
 
 void GmView::lowerCard() {
     const auto card = game().ui().findView<PropUse>();
-    if (const auto order = std::exchange(_cardOrder, std::nullopt); order && card) card->setOrder(*order);
+    const auto order = std::exchange(_cardOrder, std::nullopt);
+    if (!order || !card) return;
+    card->setOrder(*order);
+    card->standInItsOwnPlace();
 }

@@ -102,6 +102,17 @@ void PropUse::delayClose() {
     game().timer().delayCallback(CLOSING_DELAY, {_pending, [this] { close(); }});
 }
 
+void PropUse::standIn(const engine::Rect& place) {
+    const auto& panel = _ui.panel;
+    const engine::Rect now = panel->getDerivedRect();
+    const engine::Vec2 foot{now.center().x, now.y};
+    panel->setDerivedPosition(panel->getDerivedPosition() + engine::Vec2{place.center().x, place.y} - foot);
+}
+
+void PropUse::standInItsOwnPlace() {
+    _ui.panel->resetAlignment();
+}
+
 void PropUse::refreshContent() {
     if (!_waitNotiProps || _waitNotiProps->entries.empty()) return delayClose();
     _pending.dropCallbacks();

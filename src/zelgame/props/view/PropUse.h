@@ -3,6 +3,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/BagToolscard.h"
+#include "platform/engine/math/Geometry.h"
 #include "zelgame/moduleNotifi/prompts/PromptQueue.h"
 
 class PropUse : public View<layout::BagToolscard> {
@@ -14,6 +15,9 @@ public:
     /// The queue stays its owner's, and must outlast this opening.
     void setNotifiQueue(PromptQueue& queue);
     void delayClose();
+    /// Stands the card in that place, the middle of its foot on the place's, until it goes back to its own.
+    void standIn(const engine::Rect& place);
+    void standInItsOwnPlace();
 
 private:
     void bindAllEvents() override;
