@@ -148,7 +148,7 @@ TEST_F(FestivalRevelryPage, EachRowsButtonDoesWhatItsStateAndLinksSay) {
                revelryRow(3, TODAY, SPENT_KIND, 200, "x", 4), revelryRow(4, TODAY, SPENT_KIND, 300, "1")});
     openPage();
     inspect<FestivalRevelryView>();
-    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lv"))) << "three whole days of pay";
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lv"))) << "a day's task cut at the list's foot";
     EXPECT_EQ(widget<zel::StateContainer>("lv/0/wtBtn").getState(), 1) << "the claimable row first";
     EXPECT_TRUE(widget<zel::ListView>("lv/1/lvAwards").isScrollEnabled()) << "five awards can be dragged";
     EXPECT_FALSE(widget<zel::ListView>("lv/2/lvAwards").isScrollEnabled()) << "four cannot";
