@@ -131,6 +131,20 @@ int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect
     return changedPixels(with, without, area);
 }
 
+double outlineKeptUnder(engine::Director& director, engine::Node& node, engine::Rect area) {
+    const auto [with, without] = withAndWithout(director, node);
+    const engine::PixelRect part = pixelsOf(area, with);
+    int outline = 0, kept = 0;
+    for (int y = part.y; y < part.y + part.height - 1; ++y) {
+        for (int x = part.x; x < part.x + part.width - 1; ++x) {
+            if (!onEdge(without, x, y)) continue;
+            ++outline;
+            kept += onEdge(with, x, y);
+        }
+    }
+    return outline == 0 ? 1.0 : static_cast<double>(kept) / outline;
+}
+
 int pixelsDrawnInPlace(engine::Director& director, engine::Node& node, engine::Rect area) {
     const auto [with, without] = withAndFadedOut(director, node);
     return changedPixels(with, without, area);

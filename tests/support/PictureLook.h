@@ -47,6 +47,11 @@ engine::Rect itemPictureArea(engine::Rect cell);
 /// How alike the pictures of two items' cells are, as `outlineLikeness` counts it over the area above.
 double itemLikeness(const engine::Image& screen, engine::Rect cell, engine::Rect other);
 
+/// How much of the outline of what lies under a node, such as a mask over a cell, stays an outline through it: of the
+/// pixels of the area on a strong edge with the node hidden, the share still on one with it shown. 1 where the node
+/// leaves every outline, near 0 where it blurs or darkens them away.
+double outlineKeptUnder(engine::Director& director, engine::Node& node, engine::Rect area);
+
 /// How many pixels of the area (in design units from the screen's bottom left) change when the widget, or any node such
 /// as a figure's plate, is hidden: what it draws there over whatever lies behind it. It is shown again afterwards.
 int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect area);

@@ -110,6 +110,28 @@ TEST_F(BagWindow, EveryKindOfItemHasItsPanel) {
     EXPECT_TRUE(isVisible("btnTearApart"));
 }
 
+// An item the player cannot use yet is dimmed, and still reads: the dim keeps the outline of its picture, even on the
+// red plate of the 赤霞 sword and on the rebirth piece's.
+TEST_F(BagWindow, AnItemThePlayerCannotUseYetIsDimmedAndKeepsItsPicturesOutline) {
+    if (!PictureLook::READS_PIXELS) GTEST_SKIP() << "the frame is not read under the leak checker";
+    constexpr int RED_SWORD = 26010006;
+    constexpr int REBIRTH_SWORD = 36010001;
+    openWith({{.tid = RED_SWORD}, {.tid = REBIRTH_SWORD}, {.tid = PURPLE_SWORD}});
+    // At least half of it: a dim that darkened the cell to two fifths kept 0.40 of the red sword's and 0.26 of the
+    // rebirth sword's.
+    constexpr double KEPT = 0.5;
+    int dimmed = 0;
+    for (int cell = 0; cell < 3; ++cell) {
+        const auto mask = findWidget("gd_bag/" + std::to_string(cell) + "/imgMask");
+        if (!mask) continue;
+        ++dimmed;
+        const engine::Rect picture = PictureLook::itemPictureArea(mask->getDerivedRect());
+        const double kept = PictureLook::outlineKeptUnder(game().director(), *mask, picture);
+        EXPECT_GE(kept, KEPT) << "cell " << cell << " faded under its dim";
+    }
+    EXPECT_EQ(dimmed, 2) << "the two swords of level 50";
+}
+
 // The materials tab lays the field's tokens out as their runs go, the boss tokens one to four and then the realm
 // tokens, whatever quality step the server sends with them: the realm tokens' run began on the boss tokens' last value.
 TEST_F(BagWindow, ABagOfMorePagesThanOneKeepsItsCellsWholeInTheGrid) {
