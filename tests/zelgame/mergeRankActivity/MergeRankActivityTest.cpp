@@ -236,18 +236,27 @@ TEST_F(MergeRankActivity, EveryAwardOfAPlaceRowShowsWhole) {
 TEST_F(MergeRankActivity, AFullRankListScrollsOnWholeRows) {
     mergedOn(2);
     offer({{.type = 7, .start_time = now() - HOUR, .end_time = now() + Time::DAY}});
-    receive(panel(7));
+    // Twenty places held by the longest names, the values of nine digits; the player holds the fifth, so that his
+    // own row and the list's agree.
+    constexpr int PLACES = 20;
+    constexpr int OWN_PLACE = 5;
+    const auto valueAt = [](int place) -> std::int64_t { return 987'654'321 - place * 1'000'000; };
+    auto own = panel(7);
+    own.self_rank = OWN_PLACE;
+    own.first_value = valueAt(OWN_PLACE);
+    receive(own);
     MergeRankActivityController::get().openMergeRankActivityRankListView(7);
     step();
-    // Twenty places held by the longest names, the values of nine digits.
-    constexpr int PLACES = 20;
     std::vector<MergeRankEntryRecord> list;
     for (int place = 1; place <= PLACES; ++place) {
         list.push_back({.player_id = std::to_string(500 + place),
                         .player_name = LongNames::player(static_cast<std::size_t>(place)),
-                        .first_value = 987'654'321 - place * 1'000'000,
+                        .first_value = valueAt(place),
                         .vip = place % 3 == 0 ? 0 : 12});
     }
+    list.at(OWN_PLACE - 1) = {.player_id = MainPlayData::get().getPlayerId(),
+                              .player_name = MainPlayData::get().playerName,
+                              .first_value = valueAt(OWN_PLACE)};
     receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = 7, .list = list});
     step();
     inspectThroughList<MergeRankActivityRankListView>("lvRank", "many");
