@@ -858,6 +858,29 @@ TEST_F(StoryOverSockets, AHerbGatheredByAnotherWhileTheRequestForItTravelsGivesW
     EXPECT_NE(other, herb);
 }
 
+// Another player's bar fills just after the player's own, before the server counts his: the server tells his
+// gathering over with nothing gathered, and he turns to another of its kind rather than stand beside the spot.
+TEST_F(StoryOverSockets, AHerbGatheredByAnotherJustAfterThePlayersBarFilledGivesWayToAnotherOfItsKind) {
+    dev::World& world = server.topic<dev::World>();
+    const std::string herb = standAmongDewHerbs();
+    SceneController::get().playerGatherTask(DEW_HERB);
+    advanceUntil([&herb] {
+        const auto player = SceneController::getMainPlayerSo();
+        return player->isGatherState() && player->getTargetID() == herb;
+    });
+    advanceUntil([] { return !MainPlayerStateUtil::getPlayerIsGather(); });
+    const auto taken = world.find(herb);
+    ASSERT_TRUE(taken) << "the server counted the gathering before the other's";
+    world.broadcast(taken->place(), SC_MONSTER_UPDATE_HP{taken->id, 0, taken->maxHp});
+    world.remove(*taken, false);
+    std::string other;
+    advanceUntil([&other] {
+        other = SceneController::getMainPlayerSo()->getTargetID();
+        return MainPlayerStateUtil::getPlayerIsGather() && !other.empty();
+    });
+    EXPECT_NE(other, herb);
+}
+
 TEST_F(StoryOverSockets, TheGorgesMasterComesOutToMeetThePlayerAsItsDungeonBeginsAndTheFightFollows) {
     constexpr int GORGE = 999;
     constexpr int ON_ENTRY = 1;

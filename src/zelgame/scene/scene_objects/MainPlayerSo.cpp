@@ -283,12 +283,13 @@ bool MainPlayerSo::sendGatherCMD(const std::string& targetId) {
 }
 
 void MainPlayerSo::onGatherAnswered(const std::string& targetId, bool begins) {
-    const std::string asked = std::exchange(_askedGather, {});
-    const int kind = std::exchange(_askedGatherKind, 0);
     if (begins) return doGather(targetId);
     TipController::get().hideProgress();
-    // Told over before it began, the gathering of a thing that has gone from sight was another's.
-    if (asked == targetId && kind != 0 && !gatherable(targetId)) SceneController::get().playerGatherTask(kind);
+    if (targetId != _askedGather) return;
+    _askedGather.clear();
+    const int kind = std::exchange(_askedGatherKind, 0);
+    // Told over with the thing gone from sight, the gathering was another's.
+    if (kind != 0 && !gatherable(targetId)) SceneController::get().playerGatherTask(kind);
 }
 
 void MainPlayerSo::doMovePathAndGather(std::vector<PathPoint> path, const std::string& targetId) {

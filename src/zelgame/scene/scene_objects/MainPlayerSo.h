@@ -62,8 +62,9 @@ public:
     bool sendGatherCMD(const std::string& targetId);
     /// Walks to the thing and gathers it; one that another gathered on the way gives way to one of its kind in sight.
     void doMovePathAndGather(std::vector<PathPoint> path, const std::string& targetId);
-    /// The server's answer to a gathering: its start, or its end, which for a thing that went while the request was
-    /// on its way turns the player to another of its kind.
+    /// The server's answer to a gathering: its start, or its end, which for a thing that went before the server
+    /// counted the gathering (while the request was on its way, or just after the bar filled) turns the player to
+    /// another of its kind.
     void onGatherAnswered(const std::string& targetId, bool begins);
     GatherInfo getGatherInfo() const;
 
@@ -122,7 +123,7 @@ private:
     /// Owns the listeners on the target.
     Owner _targetWatch;
     std::string _rushTargetId;
-    /// The thing whose gathering was asked and not yet begun, and its kind.
+    /// The thing whose gathering was asked last, until the server tells it over, and its kind.
     std::string _askedGather;
     int _askedGatherKind = 0;
     std::optional<engine::Vec2> _forwardPoint;

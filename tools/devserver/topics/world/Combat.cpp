@@ -212,10 +212,15 @@ void Combat::gatherIfWithinReach(Session& session, Actor& player, const std::vec
     if (targetIds.empty()) return;
     const auto thing = _world.find(targetIds.front());
     if (!thing) return session.send(SC_BATTLE_SING{player.id, targetIds.front(), 0});
-    if (!isGatherable(*thing) || thing->place() != player.place()) return;
+    if (!isGatherable(*thing) || thing->place() != player.place())
+        return log_info("{} asked to gather {}, which is not there to gather", player.id, thing->id);
     const auto row = conf(table::monster).find(thing->as<MapMonsterRecord>()->tid);
     const int ownSkill = row && row->collect_id != 0 ? row->collect_id : StateConsts::GatherSkillID;
-    if (skill.id == ownSkill && _rules.isWithinReach(player, *thing, skill)) gather(player, *thing, skill.id);
+    if (skill.id != ownSkill) return log_info("{} asked to gather {} with skill {}", player.id, thing->id, skill.id);
+    if (!_rules.isWithinReach(player, *thing, skill))
+        return log_info("{} asked to gather {} from {:.0f} away", player.id, thing->id,
+                        player.position.distance(thing->position));
+    gather(player, *thing, skill.id);
 }
 
 void Combat::gather(Actor& player, Actor& thing, int skillId) {
@@ -231,11 +236,16 @@ void Combat::gather(Actor& player, Actor& thing, int skillId) {
                                   }});
 }
 
+// A gathering that ends with nothing gathered, its thing taken by another a moment before, is told over, as the
+// client's bar may have filled already and nothing else would move the player on.
 void Combat::finishGathering(Actor& player, Ptr<Actor> thing, Vec2 start) {
+    const std::string thingId = _gatherings[player.id].thingId;
     _gatherings.erase(player.id);
-    if (!thing || !player.isAlive() || thing->place() != player.place() ||
-        player.position.distance(start) > GATHER_LEEWAY)
-        return;
+    if (!thing || thing->place() != player.place()) {
+        log_info("{}'s gathering of {} ended with nothing gathered", player.id, thingId);
+        return player.session->send(SC_BATTLE_SING{player.id, thingId, 0});
+    }
+    if (!player.isAlive() || player.position.distance(start) > GATHER_LEEWAY) return;
     gathered.emit(*player.session, *thing);
     monsterGone.emit(*thing);
     // A gathered thing dies where everyone sees it, as the story of a gathering waits for its death.
