@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/animation/AnimationNode.h"
+#include "platform/engine/animation/DrawnBounds.h"
 #include "schema/frame.h"
 
 namespace UIModels {
@@ -42,6 +44,24 @@ Weak<WindowModel> addSceneModelInStage(Ptr<zel::Widget> widget, const PlayerLook
     widget->addChild(model);
     model->fitInto(room, mostScale);
     return model.get();
+}
+
+void fitEffectInStage(Ptr<zel::SpriteWidget> effect, const engine::Rect& room, float mostScale) {
+    const auto& set = effect->getAnimation().getAnimationSet();
+    if (!set) return;
+    set->addLoadedCallback({*effect, [sprite = Weak<zel::SpriteWidget>(effect), room, mostScale] {
+                                const Ptr<zel::SpriteWidget> shown = sprite;
+                                if (!shown || !shown->getParentWidget()) return;
+                                engine::AnimationNode& animation = shown->getAnimation();
+                                const engine::Rect drawn =
+                                    animation.getNodeToParentTransform().apply(engine::drawnBounds(animation));
+                                if (drawn.isEmpty()) return;
+                                const engine::Fit fit = engine::fitInto(drawn, room, mostScale);
+                                // An effect stands at its parent's centre, moved by its offset.
+                                const engine::Size parent = shown->getParentWidget()->getSize();
+                                shown->setScale(fit.scale);
+                                shown->setOffset(fit.position - engine::Vec2(parent.width / 2, parent.height / 2));
+                            }});
 }
 
 void removeModelInUI(Ptr<WindowModel> model) {

@@ -1,6 +1,7 @@
 // Puts models of the scene into windows. They stay until they, or their widgets, are destroyed.
 #pragma once
 
+#include "platform/ui/SpriteWidget.h"
 #include "platform/ui/Widget.h"
 #include "zelgame/scene/view/WindowModel.h"
 
@@ -30,6 +31,9 @@ engine::Rect stageRoom(zel::Widget& stage, Ptr<zel::Widget> nameAbove = {}, Ptr<
 /// widget's own space as large as fits, up to the most scale.
 Weak<WindowModel> addSceneModelInStage(Ptr<zel::Widget> widget, const PlayerLook& look, const engine::Rect& room,
                                        float mostScale = STAGE_MOST_SCALE);
+/// An effect shown as a figure, a companion or a mount, made as large as fits the room of its parent's own space and
+/// centred there, up to the most scale, once its pictures are at hand.
+void fitEffectInStage(Ptr<zel::SpriteWidget> effect, const engine::Rect& room, float mostScale = STAGE_MOST_SCALE);
 /// Nothing happens for none.
 void removeModelInUI(Ptr<WindowModel> model);
 

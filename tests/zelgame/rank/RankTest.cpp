@@ -287,6 +287,8 @@ TEST_F(Leaderboards, ACompanionsFigureLeavesTheNameAboveItInSight) {
     }
     const auto [above, below] = roomAroundPreview(figure);
     EXPECT_NEAR(above, below, MOST_UNEVEN_ROOM) << "the companion stands in the middle of the room under its name";
+    const float room = widget("previewName").getDerivedRect().y - widget("previewBox").getDerivedRect().y;
+    EXPECT_LT(above + below, room / 4) << "as tall as the box has room for";
 }
 
 TEST_F(Leaderboards, AMountStandsInTheMiddleOfTheRoomUnderItsNameWithItsHoovesInTheBox) {

@@ -12,17 +12,12 @@ namespace {
 constexpr int FADED = static_cast<int>(RankDefine::EffectFadeAlphaLow * engine::OPAQUE);
 constexpr std::string_view PREVIEW_SUFFIX = "preview";
 
-/// A companion drawn at its own size would stand over the name and the badges at the top of the box.
-constexpr float PET_SCALE = 0.7F;
-
-/// The pictures stand on their own marks: a companion's on its feet, so that it goes lower to stand in the middle of
-/// the room under the name, and a mount's on its back, so that it goes higher to keep its hooves inside the box.
-constexpr float PET_FEET_DROP = -65;
+/// A mount's picture stands on its back, so that it goes higher to keep its hooves inside the box. A companion is
+/// fitted to the room under the name, whatever her size.
 constexpr float MOUNT_HOOF_RISE = 75;
 
 float effectDrop(int board) {
     switch (board) {
-        case RankDefine::Girl: return RankDefine::PetModelOffsetY + PET_FEET_DROP;
         case RankDefine::Mount: return RankDefine::MountModelOffsetY + MOUNT_HOOF_RISE;
         case RankDefine::Wing: return RankDefine::WingModelOffsetY;
         default: return 0;
@@ -83,10 +78,10 @@ void RankPreviewSwap::applyEffect(int board, const RankPreview& preview) {
                                                engine::Vec2(preview.addX, preview.addY))
                       .get();
     } else {
-        const float scale = board == RankDefine::Girl ? PET_SCALE : 1;
-        _effect = WidgetEffects::addEffect(_box, preview.effectId,
-                                           {.offset = offset, .scale = scale, .suffix = std::string(PREVIEW_SUFFIX)})
-                      .get();
+        const auto effect =
+            WidgetEffects::addEffect(_box, preview.effectId, {.offset = offset, .suffix = std::string(PREVIEW_SUFFIX)});
+        if (board == RankDefine::Girl) UIModels::fitEffectInStage(effect, UIModels::stageRoom(*_box, _name));
+        _effect = effect.get();
     }
 }
 
