@@ -184,6 +184,12 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
     receive(SC_ADMIN_ACTIVITY_INFO{.list = records});
     constexpr int BOOK = 1140001;
     constexpr int OUTFIT = 21010001;
+    // The rest of a festival's goods and rows, so that each page shows what a player would see.
+    constexpr int FIREWORK = 32320001;
+    constexpr int BIG_FIREWORK = 32320002;
+    constexpr int STONE = 2030001;
+    constexpr int EXP_BOOK = 2060001;
+    constexpr int SPENT_KIND = 5;
     receive(SC_SEND_SHOP_INFO{
         .list = {
             {.index = 1, .item_tid = BOOK, .num = 1, .old_price = 20, .new_price = 10, .discount = 5, .limit_times = 5},
@@ -194,17 +200,51 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
              .new_price = 100,
              .discount = 10,
              .limit_times = 1,
-             .type = OUTFIT}}});
+             .type = OUTFIT},
+            {.index = 3,
+             .item_tid = FIREWORK,
+             .num = 5,
+             .old_price = 50,
+             .new_price = 30,
+             .discount = 6,
+             .limit_times = 10},
+            {.index = 4,
+             .item_tid = STONE,
+             .num = 10,
+             .old_price = 60,
+             .new_price = 48,
+             .discount = 8,
+             .limit_times = 5},
+            {.index = 5,
+             .item_tid = EXP_BOOK,
+             .num = 3,
+             .old_price = 25,
+             .new_price = 20,
+             .discount = 8,
+             .limit_times = 10}}});
     receive(SC_DISCOUNT_SHOP_INFO{
         .goods = {{.index = 1, .item_tid = BOOK, .num = 2, .price = 20, .discount_price = 16, .max_buy = 5},
-                  {.index = 2, .item_tid = BOOK, .num = 5, .price = 45}},
+                  {.index = 2, .item_tid = BOOK, .num = 5, .price = 45},
+                  {.index = 3, .item_tid = STONE, .num = 10, .price = 60, .discount_price = 50, .max_buy = 3},
+                  {.index = 4, .item_tid = BIG_FIREWORK, .num = 2, .price = 80, .max_buy = 2}},
         .tiers = {{.count = 2, .discount = 90}}});
     receive(SC_AA_EXCHANGE_INFO{.rows = {{.index = 1,
                                           .awards = {{.tid = OUTFIT, .num = 1}},
                                           .cost_awards = {{.tid = BOOK, .num = 5}},
-                                          .max_exchange_times = 2}}});
+                                          .max_exchange_times = 2},
+                                         {.index = 2,
+                                          .awards = {{.tid = BIG_FIREWORK, .num = 1}},
+                                          .cost_awards = {{.tid = FIREWORK, .num = 5}},
+                                          .max_exchange_times = 5}}});
     receive(SC_AA_REVELRY_ACHIEVE_CFG{
-        .rows = {{.index = 1, .day = 1, .type = 11, .content = "今日登录游戏", .awards = {{.tid = BOOK, .num = 2}}}},
+        .rows = {{.index = 1, .day = 1, .type = 11, .content = "今日登录游戏", .awards = {{.tid = BOOK, .num = 2}}},
+                 {.index = 2,
+                  .day = 1,
+                  .type = SPENT_KIND,
+                  .target_value = 100,
+                  .content = "消费元宝",
+                  .btnDesc = "去商城",
+                  .awards = {{.tid = STONE, .num = 5}, {.tid = EXP_BOOK, .num = 2}}}},
         .acc_awards = {{.index = 1, .item_tid = OUTFIT, .num = 1, .target_value = 30, .is_show = 1}}});
     receive(SC_SEND_FESTIVAL_DRAW_PANEL{.draws_left = 2,
                                         .gold = 500,
