@@ -135,10 +135,17 @@ TEST(ItemFamilies, NoTwoItemsOfAFamilyDrawTheSameThingAtACellsSize) {
         {"the scrolls of 守心", {28010081, 28010084}},
         {"the mounts' advance pills", {2010001, 2010002, 2010003, 2010004}},
         {"the wings' advance pills", {2020001, 2020002, 2020003, 2020004}},
+        {"the rebirth swords", {36100100, 36100101, 36100102, 36100103}},
+        {"the rebirth chains", {36100200, 36100201, 36100202, 36100203}},
+        {"the rebirth rings", {36100300, 36100301, 36100302, 36100303}},
+        {"the rebirth crowns", {36100400, 36100401, 36100402, 36100403}},
+        {"the rebirth robes", {36100500, 36100501, 36100502, 36100503}},
+        {"the rebirth boots", {36100600, 36100601, 36100602, 36100603}},
     };
     // One thing on two plates, with two letters or two corner signs, measures 0; a pearl of jade and one of flowing
-    // gold, or a gem cut to a point and one cut as a shield, 0.6 to 0.85; a cauldron of bronze and one of silver, or a
-    // scroll mounted in green silk and one in blue, 0.35 to 0.4. A cauldron of bronze and one of red gold was 0.07.
+    // gold, or a gem cut to a point and one cut as a shield, 0.6 to 0.85; a cauldron of bronze and one of silver, a
+    // scroll mounted in green silk and one in blue, or a chain of bronze and one of black iron, 0.3 to 0.4. A cauldron
+    // of bronze and one of red gold measured 0.07, and boots of dark leather and of black 0.12.
     constexpr double APART = 0.25;
     const auto recipes = artSample::allRecipes();
     for (const Family& family : families) {

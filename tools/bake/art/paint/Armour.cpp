@@ -284,26 +284,26 @@ void bracer(Canvas& c, double lean, Color plate) {
 /// A hair crown of the world, as a topknot wears it: three gilt lotus petals over a band, the middle one the tallest
 /// and set with a jewel, and a long hairpin passing through the band with a bead at either end. It is the crown of
 /// rebirth, told from the jewelled king's crown of awakening by its shape.
-void hairCrownOf(Canvas& c, Color jewel) {
-    constexpr Color GILT = rgb(0xe8b84a), PIN = rgb(0xc99a48);
+void hairCrownOf(Canvas& c, Color jewel, Color gilt = rgb(0xe8b84a)) {
+    constexpr Color PIN = rgb(0xc99a48);
     c.translate({0, 4}).scale(1.22, 1.22);
     // The topknot that it holds shows dark inside the petals.
     c.circle({0, -6}, 17).fill(INK.light(0.15));
     for (const double side : {-1.0, 1.0}) {
         c.move({side * 4, 10}).curve({side * 6, -14}, {side * 20, -24}, {side * 32, -22});
         c.curve({side * 34, -8}, {side * 32, 2}, {side * 30, 10}).close();
-        lit(c, {side > 0 ? 4.0 : -34.0, -24, 30, 34}, GILT.dark(0.08));
-        c.move({side * 12, 6}).curve({side * 16, -8}, {side * 24, -16}).stroke(GILT.dark(0.45), 1.6);
+        lit(c, {side > 0 ? 4.0 : -34.0, -24, 30, 34}, gilt.dark(0.08));
+        c.move({side * 12, 6}).curve({side * 16, -8}, {side * 24, -16}).stroke(gilt.dark(0.45), 1.6);
     }
     c.move({-16, 10}).curve({-18, -20}, {-6, -38}, {0, -44}).curve({6, -38}, {18, -20}, {16, 10}).close();
-    lit(c, {-18, -44, 36, 54}, GILT);
-    c.move({0, -36}).line({0, 2}).stroke(GILT.dark(0.4), 1.6);
+    lit(c, {-18, -44, 36, 54}, gilt);
+    c.move({0, -36}).line({0, 2}).stroke(gilt.dark(0.4), 1.6);
     c.move({-8, -20}).curve({-8, -28}, {-4, -34}).stroke(WHITE.alpha(0.55), 2.4);
     c.circle({0, -12}, 6.5);
     lit(c, around({0, -12}, 6.5), jewel, 1.6);
     c.circle({-2, -14}, 2).fill(WHITE.alpha(0.8));
     c.rect({-32, 8, 64, 14}, 5);
-    lit(c, {-32, 8, 64, 14}, GILT.dark(0.12));
+    lit(c, {-32, 8, 64, 14}, gilt.dark(0.12));
     for (const double x : {-20.0, 0.0, 20.0}) c.circle({x, 15}, 2.6).fill(jewel.light(0.1));
     // The pin runs through the band, a little aslant, its beads beyond either side.
     c.move({-40, 20}).line({40, 11}).stroke(PIN.dark(0.6), 5);
@@ -531,6 +531,33 @@ void jianOf(Canvas& c) {
     drawSword(c, LOOK);
 }
 
+/// The pieces of the companions' rebirth gear of a rank. A sword's fittings and a boot's plates are of the rank's
+/// metal, or of its trim where the metal is as dark as the blade or the leather it would edge.
+constexpr Color fittingsOf(const GearRank& rank) {
+    constexpr double DARK = 1;
+    return rank.metal.r + rank.metal.g + rank.metal.b < DARK ? rank.trim : rank.metal;
+}
+
+template <GearRank RANK>
+void rankJian(Canvas& c) {
+    drawSword(c, {RANK.blade, fittingsOf(RANK), RANK.jewel});
+}
+
+template <GearRank RANK>
+void rankCrown(Canvas& c) {
+    hairCrownOf(c, RANK.jewel, RANK.metal);
+}
+
+template <GearRank RANK>
+void rankRobe(Canvas& c) {
+    robeOf(c, RANK.cloth, RANK.trim);
+}
+
+template <GearRank RANK>
+void rankBoots(Canvas& c) {
+    warBootsOf(c, RANK.leather, fittingsOf(RANK));
+}
+
 bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> GARMENTS{
         {"helm", helm},
@@ -571,6 +598,23 @@ bool drawGarment(Canvas& canvas, std::string_view name, Box box) {
         {"robe-sun", [](Canvas& c) { robeOf(c, RADIANT_WHITE, RADIANT_GOLD); }},
         {"warboots-lotus", [](Canvas& c) { warBootsOf(c, REBIRTH_ROSE.dark(0.45), REBIRTH_PETAL); }},
         {"warboots-sun", [](Canvas& c) { warBootsOf(c, RADIANT_GOLD.dark(0.5), RADIANT_WHITE); }},
+        // The ranks of the companions' rebirth gear.
+        {"jian-mortal", rankJian<MORTAL_RANK>},
+        {"jian-spirit", rankJian<SPIRIT_RANK>},
+        {"jian-mystic", rankJian<MYSTIC_RANK>},
+        {"jian-immortal", rankJian<IMMORTAL_RANK>},
+        {"guan-mortal", rankCrown<MORTAL_RANK>},
+        {"guan-spirit", rankCrown<SPIRIT_RANK>},
+        {"guan-mystic", rankCrown<MYSTIC_RANK>},
+        {"guan-immortal", rankCrown<IMMORTAL_RANK>},
+        {"robe-mortal", rankRobe<MORTAL_RANK>},
+        {"robe-spirit", rankRobe<SPIRIT_RANK>},
+        {"robe-mystic", rankRobe<MYSTIC_RANK>},
+        {"robe-immortal", rankRobe<IMMORTAL_RANK>},
+        {"warboots-mortal", rankBoots<MORTAL_RANK>},
+        {"warboots-spirit", rankBoots<SPIRIT_RANK>},
+        {"warboots-mystic", rankBoots<MYSTIC_RANK>},
+        {"warboots-immortal", rankBoots<IMMORTAL_RANK>},
         {"robe-redcloud", redCloudRobe},
         {"gown-redcloud", redCloudGown},
         {"gown-flowingcloud", flowingCloudGown},

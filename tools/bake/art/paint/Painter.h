@@ -39,7 +39,9 @@ bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
 /// "robe-night" (deep blue and silver), "warboots-wind" (jade), "bracers-mountain" (dark bronze) and "shoes-indigo"
 /// (cloth shoes without the wing), and of the sets of 紫霄, rebirth and divine radiance the pieces that end in
 /// "-violet", "-lotus" and "-sun"; "robe-redcloud" and "gown-redcloud" are the dresses of red clouds, crimson and gold,
-/// and "gown-flowingcloud" the lady's dress of flowing clouds, white and jade. False when the name is none of them.
+/// and "gown-flowingcloud" the lady's dress of flowing clouds, white and jade; "jian", "guan", "robe" and "warboots"
+/// with "-mortal", "-spirit", "-mystic" and "-immortal" are the companions' rebirth gear at its ranks (see GearRank).
+/// False when the name is none of them.
 bool drawGarment(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "bagua" (the eight
 /// trigrams round it), "dipper" (the seven stars of the Northern Dipper), "hexagram" (a spell's six-pointed star),
@@ -55,7 +57,8 @@ bool drawCreature(Canvas& canvas, std::string_view name, Box box);
 /// "earring-gold" of flowing gold), "sachet" (a scented pouch) or "talisman" (a paper charm), "winejar", "vase" (a
 /// lidded jar of blue-and-white porcelain), "earring" or "necklace" (pearls on a golden chain, a red gem at its foot;
 /// "necklace-dipper" a pale blue one, "necklace-jade" a jade one, and "-violet", "-lotus" and "-sun" those of the sets
-/// of 紫霄, rebirth and divine radiance). False when the name is none of them.
+/// of 紫霄, rebirth and divine radiance, and "-mortal" to "-immortal" those of the companions' rebirth ranks). False
+/// when the name is none of them.
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's elixirs, fitted into a box: "gourd" (the alchemist's gourd of pills), "pill" (one of
 /// cinnabar in a dish), "pills" (three), either of a kind after a hyphen ("pill-experience", "pills-mount": see
@@ -63,7 +66,8 @@ bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 /// none of them.
 bool drawElixir(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's trinkets, fitted into a box: "ring" (a golden ring set with red jade; "ring-star" with a
-/// star sapphire, "ring-jade" with green jade, and "-violet", "-lotus" and "-sun" with the gems of those sets), "medal"
+/// star sapphire, "ring-jade" with green jade, "-violet", "-lotus" and "-sun" with the gems of those sets, and
+/// "-mortal" to "-immortal" of the companions' rebirth ranks), "medal"
 /// (a medal of honour on its ribbon), "lotterycard" (the casket's lottery card), "thunderdrum" (a drum of red lacquer
 /// sending out lightning), "stardust" (a heap of glittering dust), "souljade" (a bead of soul jade), "fortune" (the new
 /// year's 福 on red paper), "moneycard" (a card to draw a money's mark upon), "boundcard" (the same card in silver,
@@ -95,6 +99,31 @@ constexpr Color BRASS = rgb(0xd9a84a);
 constexpr Color JADE_STONE = rgb(0x58c08c);
 /// 流金: amber stone with the gleam of flowing gold.
 constexpr Color FLOWING_GOLD = rgb(0xf0a424);
+/// The stuff of one rank of the companions' rebirth gear, 凡, 灵, 玄 or 仙, so that the same piece reads richer at each
+/// rank: its blade, the metal of its rings, chains and crowns, the jewel set in them, the cloth and trim of its robe
+/// (the cloth's colour the beads of its chain too), and the leather of its boots.
+struct GearRank {
+    Color blade;
+    Color metal;
+    Color jewel;
+    Color cloth;
+    Color trim;
+    Color leather;
+};
+
+/// 凡: dull iron, bronze and carnelian, undyed hemp.
+constexpr GearRank MORTAL_RANK{rgb(0xa8a49c), rgb(0xa87a48), rgb(0xb0503a),
+                               rgb(0x8c8070), rgb(0x5a4a38), rgb(0xa8967a)};
+/// 灵: jade and silver, white trim.
+constexpr GearRank SPIRIT_RANK{rgb(0x5ad8a0), rgb(0xdce4ee), rgb(0x3cc48a),
+                               rgb(0x7ad0aa), rgb(0xf0f6f6), rgb(0x4aa880)};
+/// 玄: black iron and black cloth under crimson.
+constexpr GearRank MYSTIC_RANK{rgb(0x3c3440), rgb(0x4a4450), rgb(0xe0303c),
+                               rgb(0x2a2430), rgb(0xc02a3a), rgb(0x2a2430)};
+/// 仙: white gold and the sky's azure on white, in a glory.
+constexpr GearRank IMMORTAL_RANK{rgb(0xdcf2ff), rgb(0xffd870), rgb(0x6ac4ff),
+                                 rgb(0xf6f8fc), rgb(0x4aa8f0), rgb(0xf0f4fa)};
+
 /// A picture drawn in a square from -50 to 50, y down.
 using SquarePicture = void (*)(Canvas&);
 /// Draws the picture of a name, fitted into a box. False when the name is none of the pictures'.

@@ -294,27 +294,27 @@ Point alongCurve(Point from, Point control, Point to, double share) {
     return from * (rest * rest) + control * (2 * rest * share) + to * (share * share);
 }
 
-/// A necklace: a golden chain strung with pearls, hung in a deep curve, and a gem on a golden mount at its foot.
-void necklaceOf(Canvas& c, Color gem) {
+/// A necklace: a golden chain strung with pearls (or beads of another colour), hung in a deep curve, and a gem on a
+/// golden mount at its foot.
+void necklaceOf(Canvas& c, Color gem, Color gold = BRASS, Color pearl = rgb(0xf6eedc)) {
     constexpr Point LEFT{-36, -44}, RIGHT{36, -44}, FOOT{0, 16}, GEM{0, 32};
     constexpr Point LEFT_BEND{-44, 14}, RIGHT_BEND{44, 14};
-    constexpr Color PEARL = rgb(0xf6eedc);
-    constexpr int PEARLS = 5;
+    constexpr int pearlS = 5;
     const auto chain = [&] { c.move(LEFT).curve(LEFT_BEND, FOOT).curve(RIGHT_BEND, RIGHT); };
     chain();
     c.stroke(INK.alpha(0.8), 7);
     chain();
-    c.stroke(Brush::linear(LEFT, FOOT, {BRASS.light(0.5), BRASS, BRASS.dark(0.2)}), 4);
-    for (int i = 1; i <= PEARLS; ++i) {
-        const double share = static_cast<double>(i) / (PEARLS + 1);
+    c.stroke(Brush::linear(LEFT, FOOT, {gold.light(0.5), gold, gold.dark(0.2)}), 4);
+    for (int i = 1; i <= pearlS; ++i) {
+        const double share = static_cast<double>(i) / (pearlS + 1);
         for (const Point bead :
              {alongCurve(LEFT, LEFT_BEND, FOOT, share), alongCurve(RIGHT, RIGHT_BEND, FOOT, share)}) {
             c.circle(bead, 4.6);
-            lit(c, around(bead, 4.6), PEARL, 1);
+            lit(c, around(bead, 4.6), pearl, 1);
         }
     }
     c.circle(FOOT, 6);
-    lit(c, around(FOOT, 6), BRASS, 1.2);
+    lit(c, around(FOOT, 6), gold, 1.2);
     c.move(GEM + Point{0, -15}).line(GEM + Point{13, 0}).line(GEM + Point{0, 17}).line(GEM + Point{-13, 0}).close();
     c.outlined(Brush::radial(GEM + Point{-5, -6}, 24, {gem.light(0.55), gem, gem.dark(0.5)}), gem.dark(0.7), 1.4);
     c.move(GEM + Point{-6, -3}).line(GEM + Point{0, -10}).stroke(WHITE.alpha(0.7), 2.2);
@@ -361,6 +361,12 @@ bool drawTreasure(Canvas& canvas, std::string_view name, Box box) {
         {"necklace-violet", [](Canvas& c) { necklaceOf(c, rgb(0x9a5ae8)); }},
         {"necklace-lotus", [](Canvas& c) { necklaceOf(c, rgb(0xe8608e)); }},
         {"necklace-sun", [](Canvas& c) { necklaceOf(c, rgb(0xf2b626)); }},
+        // The ranks of the companions' rebirth chains.
+        {"necklace-mortal", [](Canvas& c) { necklaceOf(c, MORTAL_RANK.jewel, MORTAL_RANK.metal, MORTAL_RANK.cloth); }},
+        {"necklace-spirit", [](Canvas& c) { necklaceOf(c, SPIRIT_RANK.jewel, SPIRIT_RANK.metal, SPIRIT_RANK.cloth); }},
+        {"necklace-mystic", [](Canvas& c) { necklaceOf(c, MYSTIC_RANK.jewel, MYSTIC_RANK.metal, MYSTIC_RANK.cloth); }},
+        {"necklace-immortal",
+         [](Canvas& c) { necklaceOf(c, IMMORTAL_RANK.jewel, IMMORTAL_RANK.metal, IMMORTAL_RANK.cloth); }},
     };
     return drawFitted(TREASURES, name, canvas, box);
 }

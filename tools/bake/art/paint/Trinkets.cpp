@@ -40,19 +40,19 @@ constexpr Color SPIRIT_MINT = rgb(0x8ff0d8);
 constexpr Color SILK_RED = rgb(0xe0283a);
 
 /// A ring of gold seen from a little above, its bezel set with a round cabochon of a gem.
-void ringOf(Canvas& c, Color gem) {
+void ringOf(Canvas& c, Color gem, Color gold = BRASS) {
     c.scale(1.2, 1.2).translate({0, -1});
     const Box band = around({0, 16}, 34);
     c.ellipse({0, 16}, 32, 22).stroke(INK.alpha(0.75), 13);
-    c.ellipse({0, 16}, 32, 22).stroke(metal(band, BRASS), 9);
-    c.ellipse({0, 16}, 32, 22).stroke(BRASS.dark(0.45), 1.2);
+    c.ellipse({0, 16}, 32, 22).stroke(metal(band, gold), 9);
+    c.ellipse({0, 16}, 32, 22).stroke(gold.dark(0.45), 1.2);
     c.arc({0, 16}, 30, 2.3, 2.9).stroke(WHITE.alpha(0.6), 2.4);
     // The bezel and its four claws, the stone in them.
     c.circle({0, -12}, 22);
-    lit(c, around({0, -12}, 22), BRASS, 2);
+    lit(c, around({0, -12}, 22), gold, 2);
     for (int i = 0; i < 4; ++i) {
         const double angle = PI / 4 + i * PI / 2;
-        c.circle({17 * std::cos(angle), -12 + 17 * std::sin(angle)}, 4).fill(BRASS.light(0.35));
+        c.circle({17 * std::cos(angle), -12 + 17 * std::sin(angle)}, 4).fill(gold.light(0.35));
     }
     c.circle({0, -12}, 15)
         .outlined(Brush::radial({-5, -18}, 22, {gem.light(0.6), gem, gem.dark(0.55)}), gem.dark(0.7), 1.2);
@@ -392,30 +392,36 @@ void honourFlower(Canvas& c) {
 }  // namespace
 
 bool drawTrinket(Canvas& canvas, std::string_view name, Box box) {
-    static const Names<SquarePicture> TRINKETS{{"ring", ring},
-                                               {"ring-star", starRing},
-                                               {"ring-jade", jadeRing},
-                                               {"ring-violet", [](Canvas& c) { ringOf(c, rgb(0x9a5ae8)); }},
-                                               {"ring-lotus", [](Canvas& c) { ringOf(c, rgb(0xe8608e)); }},
-                                               {"ring-sun", [](Canvas& c) { ringOf(c, rgb(0xf2b626)); }},
-                                               {"medal", medal},
-                                               {"lotterycard", lotteryCard},
-                                               {"thunderdrum", thunderDrum},
-                                               {"stardust", starDust},
-                                               {"souljade", soulJade},
-                                               {"fortune", fortune},
-                                               {"moneycard", moneyCard},
-                                               {"boundcard", boundMoneyCard},
-                                               {"exp", experience},
-                                               {"charmexp", charmExperience},
-                                               {"skillexp", skillExperience},
-                                               {"xinfaexp", xinfaExperience},
-                                               {"dumplings", sweetDumplings},
-                                               {"warmerit", warMerit},
-                                               {"guildtoken", guildToken},
-                                               {"heraldshorn", heraldsHorn},
-                                               {"spiritcloud", spiritCloud},
-                                               {"honourflower", honourFlower}};
+    static const Names<SquarePicture> TRINKETS{
+        {"ring", ring},
+        {"ring-star", starRing},
+        {"ring-jade", jadeRing},
+        {"ring-violet", [](Canvas& c) { ringOf(c, rgb(0x9a5ae8)); }},
+        {"ring-lotus", [](Canvas& c) { ringOf(c, rgb(0xe8608e)); }},
+        {"ring-sun", [](Canvas& c) { ringOf(c, rgb(0xf2b626)); }},
+        // The ranks of the companions' rebirth rings.
+        {"ring-mortal", [](Canvas& c) { ringOf(c, MORTAL_RANK.jewel, MORTAL_RANK.metal); }},
+        {"ring-spirit", [](Canvas& c) { ringOf(c, SPIRIT_RANK.jewel, SPIRIT_RANK.metal); }},
+        {"ring-mystic", [](Canvas& c) { ringOf(c, MYSTIC_RANK.jewel, MYSTIC_RANK.metal); }},
+        {"ring-immortal", [](Canvas& c) { ringOf(c, IMMORTAL_RANK.jewel, IMMORTAL_RANK.metal); }},
+        {"medal", medal},
+        {"lotterycard", lotteryCard},
+        {"thunderdrum", thunderDrum},
+        {"stardust", starDust},
+        {"souljade", soulJade},
+        {"fortune", fortune},
+        {"moneycard", moneyCard},
+        {"boundcard", boundMoneyCard},
+        {"exp", experience},
+        {"charmexp", charmExperience},
+        {"skillexp", skillExperience},
+        {"xinfaexp", xinfaExperience},
+        {"dumplings", sweetDumplings},
+        {"warmerit", warMerit},
+        {"guildtoken", guildToken},
+        {"heraldshorn", heraldsHorn},
+        {"spiritcloud", spiritCloud},
+        {"honourflower", honourFlower}};
     return drawFitted(TRINKETS, name, canvas, box);
 }
 
