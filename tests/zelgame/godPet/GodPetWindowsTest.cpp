@@ -7,6 +7,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/godPet/GodPetController.h"
 #include "zelgame/godPet/GodPetEvents.h"
@@ -84,7 +85,7 @@ TEST_F(GodPetWindows, APetChosenForOneTemplateLeavesTheOther) {
 }
 
 TEST_F(GodPetWindows, TheFirstLevelOfAChosenPetAsksWithItsNameAsTyped) {
-    receive(SC_PET_LIST{{orange("a", 0, {}, "青鸾")}});
+    receive(SC_PET_LIST{{orange("a")}});
     stock({{GOD_SOUL, 10}});
     receive(SC_GOD_PETS{{}});
     model().updateGodPet({.pet_id = "a", .god_tid = CANDLE_DRAGON}, false);
@@ -218,7 +219,13 @@ TEST_F(GodPetWindows, TheBreakWindowShowsWhatTheBreakthroughGave) {
     receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, NorPet, 7}}});
     openDev(CANDLE_DRAGON);
     model().setLastAddFight(0);
-    receive(SC_PET_LIST{{orange("a")}});
+    // The server sends the companion as the breakthrough left her: at the god form's aptitude and closeness, with its
+    // god attack.
+    PetRecord risen = orange("a");
+    risen.apti = 31;
+    risen.intimacy = 7500;
+    risen.attr_list.push_back({AttributeConsts::GOD_SUPPRESS, 600});
+    receive(SC_PET_LIST{{risen}});
     receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, GodVPet, 7}}});
     receive(SC_GOD_PET_UPGRADE{.pet_id = "a", .state = GodVPet});
     EXPECT_FALSE(isVisible("labFightGain")) << "no gain was saved";

@@ -14,18 +14,18 @@ protected:
     static constexpr int GOD_SOUL = 2440001;
     static constexpr int GOD_MARROW = 2440002;
     static constexpr int GOD_PET_QUALITY = 5;
+    static constexpr int FROST_BLOSSOM = 105;
 
     static GodPetModel& model() { return GodPetController::getModel(); }
 
-    /// Of quality 5, at level 60 with a fight of 5000.
+    /// The sample's orange companion 霜华, of quality 5, at level 60 with a fight of 5000; a name given renames her.
     static PetRecord orange(std::string id, int rebirths = 0, std::vector<PetSkillEntry> skills = {},
-                            std::string name = "青鸾") {
-        PetRecord record = pet(std::move(id), FREE, GOD_PET_QUALITY, 60);
-        record.name = std::move(name);
+                            std::string name = {}) {
+        PetRecord record = ofKind(pet(std::move(id), FREE, GOD_PET_QUALITY, 60), FROST_BLOSSOM);
+        if (!name.empty()) record.name = std::move(name);
         record.reincarnation_count = rebirths;
         record.skills = std::move(skills);
-        record.apti = 2000;
-        record.dress = 4140;
+        record.apti = 28;
         record.intimacy = 6000;
         record.attr_list = {{AttributeConsts::PET_FIGHT, 5000}, {202, 800}, {205, 20000}};
         return record;
