@@ -28,6 +28,10 @@ namespace {
 
 using namespace MergeRankActivityDefine;
 constexpr int STONE = 2030001;
+constexpr int TOP_MOUNT_PILL = 2010004;
+constexpr int GREAT_EXP_BOOK = 2070001;
+constexpr int COPPER_BAG = 1060005;
+constexpr int MARROW_PILL = 2190001;
 constexpr std::int64_t HOUR = Time::HOUR;
 /// A type of the fifth merge day, whose conditions are the longest texts of the sample.
 constexpr int LATER = 9;
@@ -88,26 +92,27 @@ protected:
         receive(SC_MERGE_RANK_ACTIVITY_STATE{.list = std::move(states)});
     }
     static SC_MERGE_RANK_ACTIVITY_PANEL panel(int type, int state = AwardClaimable) {
-        return {.type = type,
-                .self_rank = 5,
-                .first_value = 450,  // enough for places 4 to 10, and the first target but not the second
-                .awards = {{.sort = 1,
-                            .rank_up = 1,
-                            .rank_low = 1,
-                            .target_value_min = 800,
-                            .state = AwardDeciding,
-                            .awards = {{.tid = STONE, .num = 30}}},
-                           {.sort = 4,
-                            .rank_up = 4,
-                            .rank_low = 10,
-                            .target_value_min = 300,
-                            .state = state,
-                            .awards = {{.tid = STONE, .num = 10}, {.tid = STONE, .num = 2}}},
-                           {.sort = 10, .target_value_min = 100, .state = AwardClaimable, .awards = {{.tid = STONE}}},
-                           {.sort = 11, .target_value_min = 500, .state = AwardDeciding, .awards = {{.tid = STONE}}}},
-                .no1_name = "林清歌",
-                .no1_id = "88",
-                .merget_count = 1};
+        return {
+            .type = type,
+            .self_rank = 5,
+            .first_value = 450,  // enough for places 4 to 10, and the first target but not the second
+            .awards = {{.sort = 1,
+                        .rank_up = 1,
+                        .rank_low = 1,
+                        .target_value_min = 800,
+                        .state = AwardDeciding,
+                        .awards = {{.tid = TOP_MOUNT_PILL, .num = 30}}},
+                       {.sort = 4,
+                        .rank_up = 4,
+                        .rank_low = 10,
+                        .target_value_min = 300,
+                        .state = state,
+                        .awards = {{.tid = GREAT_EXP_BOOK, .num = 10}, {.tid = COPPER_BAG, .num = 2}}},
+                       {.sort = 10, .target_value_min = 100, .state = AwardClaimable, .awards = {{.tid = STONE}}},
+                       {.sort = 11, .target_value_min = 500, .state = AwardDeciding, .awards = {{.tid = MARROW_PILL}}}},
+            .no1_name = "林清歌",
+            .no1_id = "88",
+            .merget_count = 1};
     }
 };
 
@@ -215,7 +220,8 @@ TEST_F(MergeRankActivity, EveryAwardOfAPlaceRowShowsWhole) {
         MergeRankActivityController::get().openMergeRankActivityMainView(type);
         step();
         auto place = panel(type);
-        place.awards.at(1).awards = {{.tid = STONE, .num = 10}, {.tid = STONE, .num = 2}, {.tid = STONE, .num = 3}};
+        place.awards.at(1).awards = {
+            {.tid = GREAT_EXP_BOOK, .num = 10}, {.tid = COPPER_BAG, .num = 2}, {.tid = STONE, .num = 3}};
         receive(place);
         letPrizeSlideIn();
         inspect<MergeRankActivityMainView>(type == 7 ? "three awards" : "three awards before the start");

@@ -44,6 +44,12 @@ constexpr int STONE = 2030001;
 constexpr int PILL = 1040001;
 constexpr int ATTACK_GEM = 35010002;
 constexpr int MOUNT_PILL = 2010002;
+constexpr int HIGH_MOUNT_PILL = 2010003;
+constexpr int TOP_MOUNT_PILL = 2010004;
+constexpr int EXP_BOOK = 2060001;
+constexpr int GREAT_EXP_BOOK = 2070001;
+constexpr int COPPER_BAG = 1060005;
+constexpr int REBIRTH_PILL = 2250001;
 
 MergeActivityModel& model() {
     return MergeActivityController::getModel();
@@ -51,9 +57,9 @@ MergeActivityModel& model() {
 
 /// The consume ranking's awards as the merge days pay them: the first three places apart, then the rest of the ten.
 std::vector<MergeConsumeRankAward> consumeBands() {
-    return {{.min_rank = 1, .max_rank = 1, .award = {{.tid = STONE, .num = 9}}},
-            {.min_rank = 2, .max_rank = 2, .award = {{.tid = STONE, .num = 6}}},
-            {.min_rank = 3, .max_rank = 3, .award = {{.tid = STONE, .num = 4}}},
+    return {{.min_rank = 1, .max_rank = 1, .award = {{.tid = TOP_MOUNT_PILL, .num = 9}}},
+            {.min_rank = 2, .max_rank = 2, .award = {{.tid = HIGH_MOUNT_PILL, .num = 6}}},
+            {.min_rank = 3, .max_rank = 3, .award = {{.tid = GREAT_EXP_BOOK, .num = 4}}},
             {.min_rank = 4, .max_rank = 10, .award = {{.tid = PILL, .num = 1}}}};
 }
 
@@ -131,9 +137,9 @@ protected:
     /// The territory war's places and their prizes, the first held by that guild, and the join award to claim.
     static SC_MERGE_TERRITORY_PANEL territoryPanel(const std::string& firstGuild) {
         return {.war_time = 0,
-                .rank_awards = {{.rank = 1, .rank_award = {{.tid = STONE, .num = 30}}},
-                                {.rank = 2, .rank_award = {{.tid = STONE, .num = 20}}},
-                                {.rank = 4, .rank_award = {{.tid = STONE, .num = 5}}}},
+                .rank_awards = {{.rank = 1, .rank_award = {{.tid = REBIRTH_PILL, .num = 30}}},
+                                {.rank = 2, .rank_award = {{.tid = REBIRTH_PILL, .num = 20}}},
+                                {.rank = 4, .rank_award = {{.tid = COPPER_BAG, .num = 5}}}},
                 .join_awards = {{.tid = PILL, .num = 1}},
                 .join_award_state = 1,
                 .my_rank = 0,
@@ -371,9 +377,9 @@ TEST_F(MergeActivity, TheDoublePayDotGoesWhenThePageIsLeftAndItsTextFollowsTheFl
 TEST_F(MergeActivity, PayRowsSortByStateAndAPressGoesByTheStateDrawn) {
     mergedOn(4);
     receive(SC_MERGE_PAY_PANEL{
-        .low_info_list = {{.day = 1, .pay_times = 0, .award = {{.tid = STONE, .num = 1}}},
-                          {.day = 2, .pay_times = 1, .award_times = 1, .award = {{.tid = STONE, .num = 1}}},
-                          {.day = 3, .pay_times = 1, .award = {{.tid = STONE, .num = 1}}},
+        .low_info_list = {{.day = 1, .pay_times = 0, .award = {{.tid = COPPER_BAG, .num = 1}}},
+                          {.day = 2, .pay_times = 1, .award_times = 1, .award = {{.tid = EXP_BOOK, .num = 2}}},
+                          {.day = 3, .pay_times = 1, .award = {{.tid = STONE, .num = 5}}},
                           {.day = 4,
                            .pay_times = 1,
                            .award_times = 1,
@@ -441,7 +447,7 @@ TEST_F(MergeActivity, AnInvestPlanOffersUntilBoughtThenClaimsByDayAndVipLevel) {
     for (int day = 1; day <= Merge::TotalActivityDays; ++day) {
         data.awards.push_back({.day = day,
                                .vip_lv = 4,
-                               .normal_award = {{.tid = STONE, .num = day}},
+                               .normal_award = {{.tid = day % 2 == 0 ? EXP_BOOK : STONE, .num = day}},
                                .vip_award = {{.tid = PILL, .num = 1}}});
     }
     receive(data);
@@ -501,15 +507,16 @@ TEST_F(MergeActivity, TheTerritoryPageShowsPlacesAndTheClaimAndTheRankWindowTheG
 
 TEST_F(MergeActivity, ConsumeTargetsSortByStateAndThePageShowsTheCurrentOne) {
     mergedOn(2);
-    receive(SC_MERGE_CONSUME_DATA{.end_time = endTime(),
-                                  .pet_ids = {601, 603},
-                                  .rank_awards = consumeBands(),
-                                  .consume_awards = {{.id = 1, .limit = 100, .award = {{.tid = STONE, .num = 1}}},
-                                                     {.id = 2, .limit = 500, .award = {{.tid = STONE, .num = 2}}},
-                                                     {.id = 3, .limit = 1000, .award = {{.tid = STONE, .num = 3}}}},
-                                  .get_connect = "137,146,2",
-                                  .get_image = "2,2,x",
-                                  .get_des = "欢乐抢购,充值翻倍乐"});
+    receive(SC_MERGE_CONSUME_DATA{
+        .end_time = endTime(),
+        .pet_ids = {601, 603},
+        .rank_awards = consumeBands(),
+        .consume_awards = {{.id = 1, .limit = 100, .award = {{.tid = EXP_BOOK, .num = 1}}},
+                           {.id = 2, .limit = 500, .award = {{.tid = MOUNT_PILL, .num = 2}}},
+                           {.id = 3, .limit = 1000, .award = {{.tid = HIGH_MOUNT_PILL, .num = 3}}}},
+        .get_connect = "137,146,2",
+        .get_image = "2,2,x",
+        .get_des = "欢乐抢购,充值翻倍乐"});
     openMerge(Merge::MergeConsumeRank);
     EXPECT_EQ(lastSent<CS_MERGE_CONSUME_INFO>().ID, CS_MERGE_CONSUME_INFO::ID);
     receive(

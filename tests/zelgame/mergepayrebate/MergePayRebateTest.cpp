@@ -1,5 +1,6 @@
 // The merge pay rebate's window and its two pages, fed through the real packets, which share their names with the
 // activity cycle's rebate.
+#include <array>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ constexpr int FIRST_WEEK_PAST = 30;
 namespace Claim = AwardClaimState;
 namespace Rebate = mergepayrebate;
 
-constexpr int STONE = 2030001;
+/// What the rebates pay, a cell of each in turn: stones, books, copper, mount pills, marrow pills, level pills.
+constexpr std::array<int, 6> PRIZES{2030001, 2060001, 1060005, 2010003, 2190001, 1040001};
 
 MergePayRebateController& rebate() {
     return MergePayRebateController::get();
@@ -47,9 +49,11 @@ MergePayRebateModel& rebates() {
     return MergePayRebateController::getModel();
 }
 
-std::vector<RewardRecord> stones(int count) {
+std::vector<RewardRecord> prizes(int count) {
     std::vector<RewardRecord> rewards;
-    for (int at = 0; at < count; ++at) rewards.push_back({.tid = STONE, .num = at + 1});
+    for (int at = 0; at < count; ++at) {
+        rewards.push_back({.tid = PRIZES.at(static_cast<std::size_t>(at) % PRIZES.size()), .num = at + 1});
+    }
     return rewards;
 }
 
@@ -80,11 +84,11 @@ protected:
     void sendAccumulated(std::int64_t total = 600) {
         receive(Rebate::SC_CYCLE_DAY_PAY_FEEDBACK_INFO{
             .total = total,
-            .rows = {{.id = 3, .day = 1, .pay = 100, .state = Claim::AlreadyGot, .awards = stones(1)},
-                     {.id = 4, .day = 1, .pay = 2000, .state = Claim::CanNotGet, .awards = stones(2)},
-                     {.id = 2, .day = 1, .pay = 1000, .state = Claim::CanNotGet, .awards = stones(2)},
-                     {.id = 5, .day = 1, .pay = 600, .state = Claim::CanGet, .awards = stones(3)},
-                     {.id = 7, .day = 2, .pay = 3000, .state = Claim::CanNotGet, .awards = stones(1)}}});
+            .rows = {{.id = 3, .day = 1, .pay = 100, .state = Claim::AlreadyGot, .awards = prizes(1)},
+                     {.id = 4, .day = 1, .pay = 2000, .state = Claim::CanNotGet, .awards = prizes(2)},
+                     {.id = 2, .day = 1, .pay = 1000, .state = Claim::CanNotGet, .awards = prizes(2)},
+                     {.id = 5, .day = 1, .pay = 600, .state = Claim::CanGet, .awards = prizes(3)},
+                     {.id = 7, .day = 2, .pay = 3000, .state = Claim::CanNotGet, .awards = prizes(1)}}});
     }
     void sendToday(std::int64_t paid, std::vector<Rebate::MergeDayRebateRow> rows) {
         receive(Rebate::SC_CYCLE_PAY_FEEDBACK{.today_pay = paid, .rows = std::move(rows)});
@@ -161,11 +165,11 @@ TEST_F(MergePayRebate, ADaysRowsShowClaimableThenUnreachedThenClaimedAndAGranted
 
 TEST_F(MergePayRebate, TodaysPageReadsAgainstTodaysPayAndKeepsOnlyTheRowsOfTheLastList) {
     mergedOn(1);
-    sendToday(300, {{.id = 1, .pay = 60, .state = Claim::AlreadyGot, .awards = stones(1)},
-                    {.id = 2, .pay = 300, .state = Claim::CanGet, .awards = stones(7)},
-                    {.id = 3, .pay = 500, .awards = stones(2)},
-                    {.id = 4, .pay = 980, .awards = stones(2)},
-                    {.id = 5, .pay = 1980, .awards = stones(2)}});
+    sendToday(300, {{.id = 1, .pay = 60, .state = Claim::AlreadyGot, .awards = prizes(1)},
+                    {.id = 2, .pay = 300, .state = Claim::CanGet, .awards = prizes(7)},
+                    {.id = 3, .pay = 500, .awards = prizes(2)},
+                    {.id = 4, .pay = 980, .awards = prizes(2)},
+                    {.id = 5, .pay = 1980, .awards = prizes(2)}});
     rebate().openEnter(MergePayRebateDefine::DayRebate);
     advance(100ms);
     ASSERT_TRUE(isOpen<MergeDayRebateView>());
