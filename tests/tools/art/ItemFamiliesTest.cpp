@@ -141,6 +141,8 @@ TEST(ItemFamilies, NoTwoItemsOfAFamilyDrawTheSameThingAtACellsSize) {
         {"the rebirth crowns", {36100400, 36100401, 36100402, 36100403}},
         {"the rebirth robes", {36100500, 36100501, 36100502, 36100503}},
         {"the rebirth boots", {36100600, 36100601, 36100602, 36100603}},
+        {"the gold and the bound gold", {10001, 10002}},
+        {"the cards of gold and of bound gold", {1030002, 1030001}},
     };
     // One thing on two plates, with two letters or two corner signs, measures 0; a pearl of jade and one of flowing
     // gold, or a gem cut to a point and one cut as a shield, 0.6 to 0.85; a cauldron of bronze and one of silver, a

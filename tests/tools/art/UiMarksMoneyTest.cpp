@@ -22,12 +22,13 @@ using namespace uiMarks;
 
 // A currency wears one mark wherever it shows, in the bag and on the bar, and lends it to nothing else: no material,
 // token, purse, medal, book, fragment, card or dust in the bag looks like a money, nor does the skill box's spirit
-// jade, which is paid for with the gold. Two moneys never share a mark, but for the bound gold, which is the gold
-// with a lock on the bar. A rank's badge wears no money's mark, and no badge the honour's: a grade or a place in a
-// contest is a trophy. A money earned in play marks no badge, button of the HUD, place of the map, skill or state but
-// one of its own name: the dungeons' button and the way out of a map are no spirit energy, the beauties' exchange and
-// the skill of one heart no love bond, and the treasure hunt's money no die of its game. The festival points' red
-// envelope shows in the festival's own pictures alone, never on a badge or banner of paying in gold.
+// jade, which is paid for with the gold. Two moneys never share a mark: the bound gold is a diamond of rose under the
+// lock of the bar, the free gold's blue diamond without it, which the lock alone told apart at a price's size. A rank's
+// badge wears no money's mark, and no badge the honour's: a grade or a place in a contest is a trophy. A money earned
+// in play marks no badge, button of the HUD, place of the map, skill or state but one of its own name: the dungeons'
+// button and the way out of a map are no spirit energy, the beauties' exchange and the skill of one heart no love bond,
+// and the treasure hunt's money no die of its game. The festival points' red envelope shows in the festival's own
+// pictures alone, never on a badge or banner of paying in gold.
 TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
     const auto recipes = artSample::allRecipes();
     const auto items = itemsById();
@@ -35,7 +36,8 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
     for (const auto& [id, mark] : moneys.barMarks)
         EXPECT_EQ(iconPicture(recipes, items.at(id)), pictureOf(recipes, mark)) << items.at(id).at("name");
     constexpr int GOLD = 10001, BOUND_GOLD = 10002;
-    EXPECT_EQ(iconPicture(recipes, items.at(BOUND_GOLD)), iconPicture(recipes, items.at(GOLD)));
+    EXPECT_NE(iconPicture(recipes, items.at(BOUND_GOLD)), iconPicture(recipes, items.at(GOLD)));
+    EXPECT_NE(pictureOf(recipes, "img_money02.png"), pictureOf(recipes, "img_money.png"));
     for (const auto& [id, item] : items) {
         const auto money = moneys.byPicture.find(iconPicture(recipes, item));
         const std::string name = item.at("name");
@@ -46,7 +48,7 @@ TEST(UiMarks, ACurrencysMarkLendsItselfToNothingElse) {
             const bool timed =
                 money != moneys.byPicture.end() && name == "限时" + money->second && layers.back().word(0, "") == "⏳";
             EXPECT_TRUE(money == moneys.byPicture.end() || timed) << name << " looks like " << money->second;
-        } else if (id != BOUND_GOLD) {
+        } else {
             EXPECT_EQ(money->second, name) << name << " looks like " << money->second;
         }
     }
@@ -110,8 +112,11 @@ TEST(UiMarks, AMoneyLiesOnTheGroundAsItsOwnMark) {
         if (item.at("itemkind") != "货币") continue;
         const std::string name = item.at("name");
         const int kind = item.value("drop_type", 0);
-        const auto& layers = recipes.at(fmt::format("icons/drop/{}.png", kind)).layers;
-        EXPECT_EQ(pictureOf(layers.at(1)), iconPicture(recipes, item)) << name;
+        // What lies on the ground: an emoji or drawn sign by its name, as on an item's plate, or another kind (the
+        // bound gold's cut gem) by its kind too, as over a bare plate.
+        const art::Layer& shown = recipes.at(fmt::format("icons/drop/{}.png", kind)).layers.at(1);
+        const std::string lying = shown.kind() == "emoji" ? pictureOf(shown) : shown.kind() + " " + pictureOf(shown);
+        EXPECT_EQ(lying, iconPicture(recipes, item)) << name;
         const auto& [entry, fresh] = moneyOfKind.emplace(kind, name);
         EXPECT_EQ(entry->second, name) << name << " lies on the ground as " << entry->second;
     }
