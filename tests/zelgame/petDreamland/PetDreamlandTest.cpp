@@ -394,8 +394,14 @@ TEST_F(PetDreamland, ThePetTipShowsWhatAMoveDoesToTheFormationsFight) {
 TEST_F(PetDreamland, WhileItRunsTheRankButtonStandsAboveTheAwardPreview) {
     constexpr int RUNNING = 1;
     receive(SC_ACTIVITY_DATA{.list = {{.id = PlayHallDefine::ActivityIdList::PetDreamland, .state = RUNNING}}});
-    receive(SC_PET_DREAMLAND_INFO{.boss_hp = 600, .boss_hp_max = 1000});
-    receive(SC_DAMAGE_RANK{{{.rank = 1, .name = "林清歌", .damage = 18600, .fight = 52300}}, {.name = "云长风"}, 1});
+    receivePets(5);
+    receive(SC_PET_DREAMLAND_INFO{
+        .boss_hp = 600, .boss_hp_max = 1000, .formation = formation({"p1", "p2", "p3", "p4", "p5"})});
+    receive(SC_DAMAGE_RANK{{{.rank = 1, .name = "林清歌", .damage = 18600, .fight = 52300},
+                            {.rank = 2, .name = "沈若溪", .damage = 9800, .fight = 41200},
+                            {.rank = 3, .name = "宁远舟", .damage = 7350, .fight = 38800}},
+                           {.name = "云长风"},
+                           1});
     // The player goes from the notice that it has begun, which leaves the window alone on the screen.
     advance(0.1s);
     click("btnGo");
@@ -423,6 +429,21 @@ TEST_F(PetDreamland, TheFlashOnTheBossLeavesTheCornersOfItsSquareClear) {
     ASSERT_FALSE(PictureLook::drawnArea(game().director(), flash).isEmpty()) << "the flash shows";
     constexpr float CORNER = 0.14F;
     EXPECT_EQ(PictureLook::pixelsInCorners(game().director(), flash, CORNER), 0);
+}
+
+// Each stage's line runs from the boss out to its dream, so the seven do not cross over the boss's figure.
+TEST_F(PetDreamland, EachLineLiesHalfwayBetweenTheBossAndItsDream) {
+    controller().openEnter();
+    ASSERT_TRUE(isOpen<PetDreamlandView>());
+    const engine::Vec2 boss = widget("bossSlot/figure").getDerivedPosition();
+    for (int stage = 1; stage <= PetDreamlandConst::FIGHT_NUM; ++stage) {
+        SCOPED_TRACE(stage);
+        const engine::Vec2 dream = widget("monsterSlot" + std::to_string(stage)).getDerivedPosition();
+        const engine::Vec2 line = widget("bossSlot/line" + std::to_string(stage)).getDerivedPosition();
+        constexpr float SLACK = 2;
+        EXPECT_NEAR(line.x, (boss.x + dream.x) / 2, SLACK);
+        EXPECT_NEAR(line.y, (boss.y + dream.y) / 2, SLACK);
+    }
 }
 
 TEST_F(PetDreamland, AFormationLongerThanTheSevenPositionsStrikesOnlyWithTheFiguresThatStand) {
