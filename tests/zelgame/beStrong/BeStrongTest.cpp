@@ -1,5 +1,9 @@
+#include <vector>
+
+#include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
 #include "support/RowLook.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/beStrong/view/BeStrongView.h"
 
 TEST(FightAdvice, RatesWhatIsHeldAgainstWhatIsRecommended) {
@@ -19,6 +23,15 @@ TEST(FightAdvice, RatesWhatIsHeldAgainstWhatIsRecommended) {
 }
 
 TEST_F(InGame, TheStrongerPanelExpandsOneRowAndClosesOnTheWayToASource) {
+    // A player in a set of tenth-level pieces, some strengthened: the equipment's row holds what he has of it.
+    constexpr int SLOTS = 8;
+    constexpr int FIRST_PIECE = 26010004;
+    constexpr int NEXT_SLOTS_PIECE = 10000;
+    std::vector<ItemRecord> worn;
+    for (int slot = 1; slot <= SLOTS; ++slot)
+        worn.push_back({.id = 900 + slot, .tid = FIRST_PIECE + (slot - 1) * NEXT_SLOTS_PIECE, .count = 1, .pos = slot});
+    receive(SC_BAG_DATA{BagDefine::BagType::EQUIP, SLOTS, worn});
+    receive(SC_EQUIP_STRENGTH{.list = {{.pos = 1, .str = 6}, {.pos = 2, .str = 4}, {.pos = 3, .str = 3}}});
     open<BeStrongView>();
     inspect<BeStrongView>();
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvAdvice")))
