@@ -34,6 +34,15 @@ protected:
     CharacterWindow() {
         player.gold = 1280;
         player.copper = 356'000;
+        // A thirtieth-level fighter's lesser attributes, so that the attribute page reads as a player's own.
+        player.hit = 320;
+        player.evade = 180;
+        player.critical = 150;
+        player.tenacity = 120;
+        player.deepen_damage = 300;
+        player.reduce_damage = 200;
+        player.fire_ack = 60;
+        player.ice_def = 40;
     }
 
     void hold(const std::vector<int>& tids, int kind = 1) {
