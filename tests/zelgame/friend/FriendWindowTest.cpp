@@ -334,9 +334,26 @@ TEST_F(FriendWindow, ManyApplicationsMakeRowsOnlyForThoseInViewAndAnAnswerMovesT
 
 TEST_F(FriendWindow, TheRefreshCooldownResumesAfterTheWindowWasClosed) {
     FriendController::get().openFriendAddView();
+    // The six players that the server recommends at a time.
     receive(SC_FRIEND_RECOMMEND{
         .players = {{.player_id = "21", .player_name = "林听雨", .player_lev = 20, .avatar = 1001, .is_online = 1},
-                    {.player_id = "22", .player_name = "唐青鸿", .player_lev = 25, .avatar = 2001, .is_online = 1}}});
+                    {.player_id = "22", .player_name = "唐青鸿", .player_lev = 25, .avatar = 2001, .is_online = 1},
+                    {.player_id = "23",
+                     .player_name = "苏念瑶",
+                     .player_lev = 31,
+                     .player_sex = 2,
+                     .avatar = 2001,
+                     .is_online = 1,
+                     .vip = 3,
+                     .guild_name = "青云阁"},
+                    {.player_id = "24", .player_name = "沈孤鸿", .player_lev = 28, .avatar = 1001, .is_online = 1},
+                    {.player_id = "25",
+                     .player_name = "温如玉",
+                     .player_lev = 33,
+                     .avatar = 1001,
+                     .is_online = 1,
+                     .guild_name = "天剑盟"},
+                    {.player_id = "26", .player_name = "陆听风", .player_lev = 27, .avatar = 1001, .is_online = 1}}});
     step();
     inspect<AddFriendView>();
     click("btnRefresh");
