@@ -143,6 +143,10 @@ TEST(ItemFamilies, NoTwoItemsOfAFamilyDrawTheSameThingAtACellsSize) {
         {"the rebirth boots", {36100600, 36100601, 36100602, 36100603}},
         {"the gold and the bound gold", {10001, 10002}},
         {"the cards of gold and of bound gold", {1030002, 1030001}},
+        {"the awakening's essence and marrow, and the gods' marrow", {2190003, 2190004, 2440002}},
+        {"the osmanthus wine and the spirit dew", {2420001, 5050002}},
+        {"the boss tokens of the four difficulties", {34010001, 34010002, 34010003, 34010004}},
+        {"the mounts' rising pills", {1050001, 1050003}},
     };
     // One thing on two plates, with two letters or two corner signs, measures 0; a pearl of jade and one of flowing
     // gold, or a gem cut to a point and one cut as a shield, 0.6 to 0.85; a cauldron of bronze and one of silver, a

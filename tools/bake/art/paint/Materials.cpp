@@ -1,7 +1,8 @@
-// The forge's materials and the heart methods' scrolls, drawn where the emoji font has only one grey rock and one
-// paper scroll for all of them: the strengthening stone, rough at first and then hewn, polished, bound in gold and
-// crowned with gems as its grade rises; the meteoric iron, a pitted black lump still glowing from its fall; and the
-// scroll of a method, whose paper, mounting and rollers grow richer with its grade.
+// The forge's materials, the awakening's essences and the heart methods' scrolls, drawn where the emoji font has only
+// one grey rock, one blue drop and one paper scroll for all of them: the strengthening stone, rough at first and then
+// runed, veined, bound in gold and set with rubies as its grade rises; the meteoric iron, a pitted black lump still
+// glowing from its fall; the drops of essence; and the scroll of a method, whose paper, mounting and rollers grow
+// richer with its grade.
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -180,6 +181,49 @@ void methodScroll(Canvas& c, const ScrollGrade& grade, std::string_view sign) {
     }
 }
 
+/// An essence: a drop of glowing liquid with its shine, in a colour; with a ring of light round it and drops of it
+/// circling it, or in a glory of flame.
+struct EssenceLook {
+    Color color;
+    bool ringed = false;
+    bool flaming = false;
+};
+
+/// Adds a drop's outline: a point above, a round belly below.
+void addDrop(Canvas& c, Point belly, double radius) {
+    c.move(belly + Point{0, -radius * 2});
+    c.curve(belly + Point{radius * 0.3, -radius * 1.2}, belly + Point{radius, -radius * 0.6}, belly + Point{radius, 0});
+    c.arc(belly, radius, 0, PI);
+    c.curve(belly + Point{-radius, -radius * 0.6}, belly + Point{-radius * 0.3, -radius * 1.2},
+            belly + Point{0, -radius * 2});
+    c.close();
+}
+
+void essence(Canvas& c, const EssenceLook& look) {
+    constexpr Point BELLY{0, 12};
+    constexpr double RADIUS = 26;
+    if (look.flaming) {
+        c.move({-30, 40}).curve({-44, 10}, {-20, -10}, {-16, -34}).curve({-8, -16}, {0, -50}, {6, -30});
+        c.curve({14, -44}, {12, -20}, {20, -28}).curve({40, -4}, {44, 20}, {30, 40}).close();
+        c.fill(Brush::vertical({-44, -50, 88, 90}, {EMBER.light(0.3).alpha(0.2), EMBER.alpha(0.85), STONE_RED}));
+    }
+    c.glow(BELLY, RADIUS * 1.7, look.color.light(0.4).alpha(0.6));
+    if (look.ringed) c.ellipse(BELLY + Point{0, 4}, 44, 14).stroke(look.color.light(0.5), 3.4);
+    addDrop(c, BELLY, RADIUS);
+    c.outlined(Brush::radial(BELLY + Point{-9, -10}, RADIUS * 2,
+                             {look.color.light(0.7), look.color.light(0.15), look.color, look.color.dark(0.5)}),
+               look.color.dark(0.65), 1.6);
+    c.move(BELLY + Point{-14, -8}).curve(BELLY + Point{-18, 4}, BELLY + Point{-12, 14}).stroke(WHITE.alpha(0.7), 4);
+    c.circle(BELLY + Point{-6, -26}, 3).fill(WHITE.alpha(0.8));
+    if (look.ringed) {
+        for (const Point at : {Point{-40, -2}, Point{38, 10}, Point{6, -44}}) {
+            addDrop(c, at, 6);
+            lit(c, around(at, 8), look.color, 1.2);
+        }
+    }
+    c.star({30, -30}, 8, 1.8, 4).fill(WHITE.alpha(0.9));
+}
+
 /// Draws a picture of the square from -50 to 50 fitted into a box.
 template <typename Draw>
 void fitted(Canvas& canvas, Box box, Draw draw) {
@@ -202,6 +246,15 @@ std::optional<std::size_t> gradeAfter(std::string_view name, std::string_view st
 }  // namespace
 
 bool drawMaterial(Canvas& canvas, std::string_view name, Box box) {
+    // The essences of the awakening: 精华 a violet drop, 神髓 made of it a golden one ringed with its light; and the
+    // gods' 神髓, a crimson drop in flame.
+    static const Names<EssenceLook> ESSENCES{{"essence", {rgb(0x9a7cf4)}},
+                                             {"essence-marrow", {rgb(0xf6c040), true}},
+                                             {"essence-divine", {rgb(0xe8283a), false, true}}};
+    if (const auto found = ESSENCES.find(name); found != ESSENCES.end()) {
+        fitted(canvas, box, [&](Canvas& c) { essence(c, found->second); });
+        return true;
+    }
     if (name == "meteoriciron") {
         fitted(canvas, box, meteoricIron);
         return true;

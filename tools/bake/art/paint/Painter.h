@@ -52,13 +52,13 @@ bool drawEmblem(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the creatures of legend, fitted into a box: "phoenix". False when the name is none of them.
 bool drawCreature(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's moneys, treasures and keepsakes, fitted into a box: "coin" (the cash coin with its square
-/// hole), "purse" (a purse of coins), "token" (a tablet of command), "jade" (a disc of spirit jade), "crystal" (a
-/// cluster of spirit crystal), "pendant" (a jade pendant on its cord), "hairpin", ("pendant-gold", "hairpin-gold" and
-/// "earring-gold" of flowing gold), "sachet" (a scented pouch) or "talisman" (a paper charm), "winejar", "vase" (a
-/// lidded jar of blue-and-white porcelain), "earring" or "necklace" (pearls on a golden chain, a red gem at its foot;
-/// "necklace-dipper" a pale blue one, "necklace-jade" a jade one, and "-violet", "-lotus" and "-sun" those of the sets
-/// of 紫霄, rebirth and divine radiance, and "-mortal" to "-immortal" those of the companions' rebirth ranks). False
-/// when the name is none of them.
+/// hole), "purse" (a purse of coins), "token" (a tablet of command; "token-2" to "token-4" of higher grades), "jade" (a
+/// disc of spirit jade), "crystal" (a cluster of spirit crystal), "pendant" (a jade pendant on its cord), "hairpin",
+/// ("pendant-gold", "hairpin-gold" and "earring-gold" of flowing gold), "sachet" (a scented pouch) or "talisman" (a
+/// paper charm), "winejar" ("winejar-osmanthus" of celadon and golden blossom), "vase" (a lidded jar of blue-and-white
+/// porcelain), "earring" or "necklace" (pearls on a golden chain, a red gem at its foot; "necklace-dipper" a pale blue
+/// one, "necklace-jade" a jade one, and "-violet", "-lotus" and "-sun" those of the sets of 紫霄, rebirth and divine
+/// radiance, and "-mortal" to "-immortal" those of the companions' rebirth ranks). False when the name is none of them.
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's elixirs, fitted into a box: "gourd" (the alchemist's gourd of pills), "pill" (one of
 /// cinnabar in a dish), "pills" (three), either of a kind after a hyphen ("pill-experience", "pills-mount": see
@@ -81,8 +81,9 @@ bool drawTrinket(Canvas& canvas, std::string_view name, Box box);
 bool drawOrnament(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the forge's materials or the heart methods' scrolls, fitted into a box: "forgestone-1" to
 /// "forgestone-5" (the strengthening stone, rough, hewn, runed, bound in gold, crowned with gems), "meteoriciron", or
-/// "scroll-1-守" to "scroll-6-守" (a method's scroll bearing its sign, its mounting and rollers richer at each grade).
-/// False when the name is none of them.
+/// "scroll-1-守" to "scroll-6-守" (a method's scroll bearing its sign, its mounting and rollers richer at each grade),
+/// or "essence", "essence-marrow" and "essence-divine" (drops of violet, of gold in a ring of light, of crimson in
+/// flame). False when the name is none of them.
 bool drawMaterial(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the signs of bonds and spirits, fitted into a box: "heartknot" (the red knot of one heart) or
 /// "fairyspirit" (a mote of light on gauzy wings). False when the name is none of them.

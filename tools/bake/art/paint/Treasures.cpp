@@ -14,6 +14,7 @@ constexpr Color CORD = rgb(0xf0c64a);
 constexpr Color TOKEN_FACE = rgb(0x7a1c1c);
 constexpr Color TASSEL_RED = rgb(0xd23a2e);
 constexpr Color CRYSTAL = rgb(0x8fd8f0);
+constexpr Color STOPPER_BROWN = rgb(0x6a4424);
 
 /// Adds a square, wound against the shapes around it so that it cuts a hole through them.
 void addSquareHole(Canvas& c, double half) {
@@ -150,23 +151,26 @@ void talisman(Canvas& c) {
     lit(c, {-10, 30, 20, 12}, SCRIPT, 1.2);
 }
 
-/// A token of command: an upright tablet of brass with an arched head, a red face bearing the sign 令, and a red
-/// tassel hanging from its foot.
-void token(Canvas& c) {
+/// A token of command: an upright tablet of a metal with an arched head, a face of a colour bearing the sign 令 in
+/// gold, and a red tassel hanging from its foot; the token of the highest grade stands in a glory.
+void tokenOf(Canvas& c, Color rim, Color face, bool glory) {
     constexpr double HALF = 29, TOP = -44, BOTTOM = 36, BORDER = 6, LETTER = 44;
     const auto tablet = [&](double inset) {
         const double half = HALF - inset, top = TOP + inset, bottom = BOTTOM - inset;
         c.move({-half, bottom}).line({-half, top + 16}).curve({-half, top + 2}, {-10, top}, {0, top});
         c.curve({10, top}, {half, top + 2}, {half, top + 16}).line({half, bottom}).close();
     };
+    if (glory) {
+        c.star({0, -4}, 54, 24, 12).fill(Brush::radial({0, -4}, 54, {CORD.light(0.5).alpha(0.8), CORD.alpha(0)}));
+    }
     c.move({0, BOTTOM}).line({-7, 52}).line({7, 52}).close();
     lit(c, {-7, BOTTOM, 14, 16}, TASSEL_RED, 1.4);
     c.rect({-5, BOTTOM - 1, 10, 6}, 2);
     lit(c, {-5, BOTTOM - 1, 10, 6}, BRASS, 1.2);
     tablet(0);
-    lit(c, {-HALF, TOP, 2 * HALF, BOTTOM - TOP}, BRASS, 2.2);
+    lit(c, {-HALF, TOP, 2 * HALF, BOTTOM - TOP}, rim, 2.2);
     tablet(BORDER);
-    c.fill(Brush::vertical({-HALF, TOP, 2 * HALF, BOTTOM - TOP}, {TOKEN_FACE.light(0.15), TOKEN_FACE.dark(0.3)}));
+    c.fill(Brush::vertical({-HALF, TOP, 2 * HALF, BOTTOM - TOP}, {face.light(0.15), face.dark(0.3)}));
     c.circle({0, TOP + 12}, 3.4).fill(INK);
     const Brush gold = Brush::vertical(around({0, 6}, LETTER / 2), {BRASS.light(0.6), BRASS, BRASS.dark(0.2)});
     addText(c, "令", {0, 8}, LETTER);
@@ -176,6 +180,10 @@ void token(Canvas& c) {
     addText(c, "令", {0, 8}, LETTER);
     c.fill(gold);
     c.move({-HALF + 3, TOP + 18}).line({-HALF + 3, BOTTOM - 4}).stroke(WHITE.alpha(0.4), 2);
+}
+
+void token(Canvas& c) {
+    tokenOf(c, BRASS, TOKEN_FACE, false);
 }
 
 /// A disc of spirit jade, glowing green through: a wide round hole in its middle, so that it reads as a disc and not as
@@ -235,16 +243,26 @@ void addJar(Canvas& c) {
     c.line({-22, 46}).curve({-30, 40}, {-44, 20}, {-42, -8}).curve({-40, -28}, {-14, -28}, {-13, -38}).close();
 }
 
-/// A jar of wine in brown earthenware, its mouth bound under red cloth and a red diamond on its belly marked 酒.
-void wineJar(Canvas& c) {
-    constexpr Color CLAY = rgb(0x8a5a34);
+/// A jar of wine in earthenware of a clay, its mouth bound under red cloth; on its belly a red diamond marked 酒, or
+/// for the osmanthus wine sprigs of the golden blossom.
+void wineJarOf(Canvas& c, Color clay, bool osmanthus) {
     c.translate({0, 2});
     addJar(c);
-    lit(c, {-44, -38, 88, 84}, CLAY, 2.2);
+    lit(c, {-44, -38, 88, 84}, clay, 2.2);
     c.move({-30, -4}).curve({-34, 14}, {-26, 30}).stroke(WHITE.alpha(0.3), 3);
     c.move({-20, -36}).curve({-22, -50}, {22, -50}, {20, -36}).close();
     lit(c, {-22, -50, 44, 16}, TASSEL_RED, 1.6);
     c.move({-18, -37}).line({18, -37}).stroke(CORD.dark(0.3), 3);
+    if (osmanthus) {
+        constexpr Color LEAF = rgb(0x3f8a4a), BLOSSOM = rgb(0xf6b62a);
+        c.move({-22, 30}).curve({-4, 18}, {8, 4}, {24, -8}).stroke(STOPPER_BROWN, 2.4);
+        for (const Point leaf : {Point{-8, 18}, Point{14, 0}}) {
+            c.ellipse(leaf + Point{4, 6}, 8, 4).fill(LEAF);
+        }
+        for (const Point at : {Point{-16, 20}, Point{-2, 12}, Point{6, 2}, Point{18, -4}, Point{0, 22}, Point{20, 6}})
+            blossom(c, at, 7, BLOSSOM);
+        return;
+    }
     c.move({0, -8}).line({18, 10}).line({0, 28}).line({-18, 10}).close();
     lit(c, {-18, -8, 36, 36}, TASSEL_RED, 1.4);
     addText(c, "酒", {0, 10}, 22);
@@ -342,13 +360,20 @@ bool drawTreasure(Canvas& canvas, std::string_view name, Box box) {
         {"coin", coin},
         {"purse", purse},
         {"token", token},
+        // The grades of a token, each of a richer metal and face: silver on blue, bright gold on violet, and gold on
+        // jade in a glory.
+        {"token-2", [](Canvas& c) { tokenOf(c, rgb(0xd0d8e4), rgb(0x2a4ab8), false); }},
+        {"token-3", [](Canvas& c) { tokenOf(c, rgb(0xf6d060), rgb(0x8a3cc8), false); }},
+        {"token-4", [](Canvas& c) { tokenOf(c, rgb(0xf6d060), rgb(0x1f8a5e), true); }},
         {"jade", jade},
         {"crystal", crystal},
         {"pendant", pendant},
         {"hairpin", hairpin},
         {"sachet", sachet},
         {"talisman", talisman},
-        {"winejar", wineJar},
+        {"winejar", [](Canvas& c) { wineJarOf(c, rgb(0x8a5a34), false); }},
+        // 桂花酿: the osmanthus wine, in a celadon jar painted with the golden blossom.
+        {"winejar-osmanthus", [](Canvas& c) { wineJarOf(c, rgb(0x9cc4a8), true); }},
         {"vase", vase},
         {"earring", earring},
         {"necklace", necklace},
