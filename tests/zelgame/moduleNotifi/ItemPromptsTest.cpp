@@ -220,6 +220,10 @@ TEST_F(GainPrompts, TheCardOfAnItemGivenAtTheGmConsoleStandsAboveTheConsole) {
     };
     constexpr int MANS_DRESS = 21010001;
     MainPlayData::get().sex = GameConsts::SEX_MAN;
+    receive(SC_GM_LIST{{{"角色", "设置等级", "level 30"},
+                        {"角色", "增加经验", "exp 1000"},
+                        {"背包", "获得道具", "item 21010001 1"},
+                        {"背包", "获得限时道具（秒）", "timeditem 2230001 60"}}});
     open<GmView>();
     gain(1, MANS_DRESS);
     advance(0.5s);
@@ -228,7 +232,7 @@ TEST_F(GainPrompts, TheCardOfAnItemGivenAtTheGmConsoleStandsAboveTheConsole) {
     const auto card = view<PropUse>().getChildByPath("panel");
     const engine::Rect overTheConsole = card->getDerivedRect();
     const auto& console = view<GmView>();
-    for (const auto* part : {"tbText", "btnSubmit", "wtAnswer", "gvCommands", "lvTab"}) {
+    for (const auto* part : {"tbText", "btnSubmit", "wtAnswer", "gvCommands", "Item1", "Item2"}) {
         EXPECT_FALSE(card->getDerivedRect().intersects(console.getChildByPath(part)->getDerivedRect()))
             << "the card lay over " << part;
     }
