@@ -9,6 +9,7 @@
 #include "schema/goddess_fight.h"
 #include "support/InGame.h"
 #include "support/InWorld.h"
+#include "support/NamePlate.h"
 #include "zelgame/defendGoddess/DefendGoddessController.h"
 #include "zelgame/defendGoddess/DefendGoddessEvents.h"
 #include "zelgame/defendGoddess/model/DefendGoddessModel.h"
@@ -133,6 +134,7 @@ TEST_F(GoddessCopy, AFightWithoutAStageLeavesTheCopyAfterItsCountdown) {
     step();
     ASSERT_TRUE(isOpen<GoddessEndTipView>());
     inspect<GoddessEndTipView>("leaving");
+    EXPECT_FALSE(widget("wt1").getDerivedRect().intersects(mainPlayerFigure())) << "the count-down hides the player";
     EXPECT_TRUE(isVisible("imgStart")) << "an officer may start the next fight meanwhile";
     EXPECT_TRUE(showsText("未再开启守护将离开")) << "and the count-down says that it waits for that";
     advance(std::chrono::seconds(2));
