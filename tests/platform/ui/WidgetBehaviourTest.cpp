@@ -151,7 +151,7 @@ TEST_F(WidgetBehaviourTest, ASpriteReportsEachPassUntilItIsPaused) {
     EXPECT_EQ(passes, 2);
 }
 
-TEST_F(WidgetBehaviourTest, AGreyedGoldButtonDarkensItsCaptionsAndGivesThemBackAfter) {
+TEST_F(WidgetBehaviourTest, AGreyedButtonDarkensItsCaptionsAndGivesThemBackAfter) {
     // The darkest point of the caption's box: its strokes on a face that is lighter than the caption's own colour.
     const auto darkest = [&] {
         const auto frame = director.captureFrame();
@@ -166,16 +166,21 @@ TEST_F(WidgetBehaviourTest, AGreyedGoldButtonDarkensItsCaptionsAndGivesThemBackA
         return lowest;
     };
     constexpr float DARK = 0.4F;
-    // A caption of its own light colour, which the gold face's palette leaves as it is: plain, and of markup.
-    for (const std::string_view kind : {"Label", "RichLabel"}) {
-        SCOPED_TRACE(kind);
-        load(fmt::format(R"(<Button name="go" style="primary large"><{} name="caption" text="开始挑战" color="cream"/>
-                            </Button>)",
-                         kind));
-        EXPECT_GT(darkest(), DARK) << "its own light colour while it is enabled";
-        find("go")->setGrayEnabled(true);
-        EXPECT_LT(darkest(), DARK) << "a dark caption on the light grey face";
-        find("go")->setGrayEnabled(false);
-        EXPECT_GT(darkest(), DARK);
+    // A caption of its own light colour, which the gold face's palette leaves as it is: plain, and of markup; on the
+    // gold face and on the slate one, whose greyed face would otherwise read as one more slate button.
+    for (const std::string_view face : {"primary", "secondary"}) {
+        for (const std::string_view kind : {"Label", "RichLabel"}) {
+            SCOPED_TRACE(fmt::format("{} {}", face, kind));
+            load(fmt::format(
+                R"(<Button name="go" style="{} large"><{} name="caption" text="开始挑战" color="cream"/></Button>)", face,
+                kind));
+            const float lit = darkest();
+            find("go")->setGrayEnabled(true);
+            const float greyed = darkest();
+            EXPECT_LT(greyed, DARK) << "a dark caption on the light grey face";
+            EXPECT_LT(greyed, lit - 0.1F) << "darker than anything the button shows while it takes taps";
+            find("go")->setGrayEnabled(false);
+            EXPECT_NEAR(darkest(), lit, 0.01F) << "its own colour given back";
+        }
     }
 }
