@@ -172,8 +172,8 @@ TEST_F(WidgetBehaviourTest, AGreyedButtonDarkensItsCaptionsAndGivesThemBackAfter
         for (const std::string_view kind : {"Label", "RichLabel"}) {
             SCOPED_TRACE(fmt::format("{} {}", face, kind));
             load(fmt::format(
-                R"(<Button name="go" style="{} large"><{} name="caption" text="开始挑战" color="cream"/></Button>)", face,
-                kind));
+                R"(<Button name="go" style="{} large"><{} name="caption" text="开始挑战" color="cream"/></Button>)",
+                face, kind));
             const float lit = darkest();
             find("go")->setGrayEnabled(true);
             const float greyed = darkest();
