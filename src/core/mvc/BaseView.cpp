@@ -1,6 +1,8 @@
 #include "core/mvc/BaseView.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "core/Config.h"
 #include "core/Profiler.h"
@@ -75,15 +77,24 @@ bool standsBesideTheFrame(zel::Widget& widget, const std::vector<zel::Rect>& fra
 void concealChromeBelow(zel::Widget& root, const ChromeCover& cover, bool concealed) {
     FrameParts parts;
     findFrameParts(root, cover, concealed, parts);
-    // Measured before anything hides, since a row closes up over what it hides.
-    std::vector<zel::Rect> frame;
-    for (const auto& part : parts.chrome) {
-        if (part.widget->isVisible() || part.widget->isConcealed()) frame.push_back(part.widget->getDerivedRect());
-    }
+    // Measured only where a part beside the frame is to be judged, and before anything hides, since a row closes up
+    // over what it hides.
+    std::optional<std::vector<zel::Rect>> frame;
+    const auto measuredFrame = [&]() -> const std::vector<zel::Rect>& {
+        if (frame) return *frame;
+        frame.emplace();
+        for (const auto& part : parts.chrome) {
+            if (part.widget->isVisible() || part.widget->isConcealed()) frame->push_back(part.widget->getDerivedRect());
+        }
+        return *frame;
+    };
     for (const auto& part : parts.besideChrome) {
         // Once hidden, it stays so while the cover stands, wherever the frame's hidden parts leave it.
-        const bool ofTheFrame = part.widget->isConcealed() || standsBesideTheFrame(*part.widget, frame);
-        part.widget->setConcealed(part.covered && ofTheFrame);
+        if (!part.covered || part.widget->isConcealed()) {
+            part.widget->setConcealed(part.covered);
+        } else {
+            part.widget->setConcealed(standsBesideTheFrame(*part.widget, measuredFrame()));
+        }
     }
     for (const auto& part : parts.chrome) part.widget->setConcealed(part.covered);
 }
