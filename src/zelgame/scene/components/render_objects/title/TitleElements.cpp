@@ -118,7 +118,9 @@ void TitleElements::layOutHero() const {
     if (convoyRobTag) convoyRobTag->setPosition(-(convoyRobTag->getContentSize().width + name.width) / 2, nameLine);
     placeBubble({0, nameLine});
 
-    top = stack(guildLabel, nameLine + name.height, HERO_GUILD_OFFSET_Y);
+    // A figure shown in a window has no name: what stands over the name stands in its place.
+    const float nameHeight = nameLabel->getString().empty() ? 0 : name.height;
+    top = stack(guildLabel, nameLine + nameHeight, HERO_GUILD_OFFSET_Y);
     top = stack(title, top, HERO_TITLE_OFFSET_Y);
     top = stack(bossOwnTag, top);
     stack(convoyIcon, top);
