@@ -61,7 +61,7 @@ constexpr double ASK_DELAY = 0.2;
 constexpr const char* FREE_PET_KEY = "FreePetInlayTips";
 /// Where the figure's feet stand in the ring: a god pet's stand higher, clear of the god slot below them.
 constexpr float FIGURE_FEET = 20;
-constexpr float GOD_FIGURE_FEET = 80;
+constexpr float GOD_FIGURE_FEET = 122;
 enum Texts {
     FREE_PET_ASK = 10729,
     SLOT_LOCKED = 10712,
