@@ -269,6 +269,23 @@ TEST_F(Leaderboards, EveryWholeFigureFillsTheBoxUnderTheNameWhateverItRidesOrWea
     }
 }
 
+TEST_F(Leaderboards, ADressAloneFillsTheBoxUnderTheNameToo) {
+    answerFigures();
+    receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = listOf(3)});
+    open<RankView>();
+    advance(1s);
+    click("wholeFigure");
+    advance(1s);
+    const int dress = boards().getModelEffectId(RankDefine::Fight, 1).effectId;
+    auto& figure = widget(fmt::format("previewBox/effect{}preview", dress));
+    inspect<RankView>("dress");
+    EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), figure, widget("previewName").getDerivedRect()), 0);
+    const auto [above, below] = roomAroundPreview(figure);
+    const float room = widget("previewName").getDerivedRect().y - widget("previewBox").getDerivedRect().y;
+    EXPECT_LT(above + below, room / 4) << "as tall as the box has room for";
+    EXPECT_NEAR(above, below, MOST_UNEVEN_ROOM);
+}
+
 TEST_F(Leaderboards, ACompanionsFigureLeavesTheNameAboveItInSight) {
     constexpr int GOD_PET = 106;
     constexpr int GOD_PET_MODEL = 71106;

@@ -12,16 +12,10 @@ namespace {
 constexpr int FADED = static_cast<int>(RankDefine::EffectFadeAlphaLow * engine::OPAQUE);
 constexpr std::string_view PREVIEW_SUFFIX = "preview";
 
-/// A mount's picture stands on its back, so that it goes higher to keep its hooves inside the box. A companion is
-/// fitted to the room under the name, whatever her size.
-constexpr float MOUNT_HOOF_RISE = 75;
-
+/// A pair of wings stands round its middle part, below the box's centre. Every other preview, a dress, a companion or
+/// a mount, is fitted to the room under the name, whatever its size.
 float effectDrop(int board) {
-    switch (board) {
-        case RankDefine::Mount: return RankDefine::MountModelOffsetY + MOUNT_HOOF_RISE;
-        case RankDefine::Wing: return RankDefine::WingModelOffsetY;
-        default: return 0;
-    }
+    return board == RankDefine::Wing ? RankDefine::WingModelOffsetY : 0;
 }
 
 }  // namespace
@@ -80,7 +74,7 @@ void RankPreviewSwap::applyEffect(int board, const RankPreview& preview) {
     } else {
         const auto effect =
             WidgetEffects::addEffect(_box, preview.effectId, {.offset = offset, .suffix = std::string(PREVIEW_SUFFIX)});
-        if (board == RankDefine::Girl) UIModels::fitEffectInStage(effect, UIModels::stageRoom(*_box, _name));
+        UIModels::fitEffectInStage(effect, UIModels::stageRoom(*_box, _name, _lineBelow));
         _effect = effect.get();
     }
 }
