@@ -174,6 +174,12 @@ void fireworks(Canvas& c) {
     burst(c, {24, 22}, 18, rgb(0x6fe0b8), 9);
 }
 
+/// One burst of fireworks in gold over its rising trail: the small firework, where the great one bursts thrice.
+void oneFirework(Canvas& c) {
+    c.move({0, 48}).curve({-4, 30}, {0, 12}).stroke(Brush::linear({0, 48}, {0, 12}, {BRASS.alpha(0), BRASS}), 2.6);
+    burst(c, {0, -10}, 34, rgb(0xf2c14e), 14);
+}
+
 /// A gold star flying down the sky on a fading trail.
 void shootingStar(Canvas& c) {
     constexpr Point HEAD{18, -18};
@@ -273,10 +279,19 @@ void vanish(Canvas& c) {
 
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box) {
     static const Names<SquarePicture> EMBLEMS{
-        {"bagua", bagua},         {"dipper", dipper},         {"taiji", taiji},
-        {"hexagram", hexagram},   {"cycle", cycle},           {"pause", pause},
-        {"full", full},           {"fireworks", fireworks},   {"shootingstar", shootingStar},
-        {"autofight", autoFight}, {"poisonward", poisonWard}, {"vanish", vanish},
+        {"bagua", bagua},
+        {"dipper", dipper},
+        {"taiji", taiji},
+        {"hexagram", hexagram},
+        {"cycle", cycle},
+        {"pause", pause},
+        {"full", full},
+        {"fireworks", fireworks},
+        {"firework", oneFirework},
+        {"shootingstar", shootingStar},
+        {"autofight", autoFight},
+        {"poisonward", poisonWard},
+        {"vanish", vanish},
     };
     return drawFitted(EMBLEMS, name, canvas, box);
 }

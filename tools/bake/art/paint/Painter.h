@@ -43,11 +43,11 @@ bool drawLandmark(Canvas& canvas, std::string_view name, Box box);
 /// with "-mortal", "-spirit", "-mystic" and "-immortal" are the companions' rebirth gear at its ranks (see GearRank).
 /// False when the name is none of them.
 bool drawGarment(Canvas& canvas, std::string_view name, Box box);
-/// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "bagua" (the eight
-/// trigrams round it), "dipper" (the seven stars of the Northern Dipper), "hexagram" (a spell's six-pointed star),
-/// "cycle" (two arrows chasing round a ring), "pause" (two bars), "full" (the sign for a full store), "fireworks",
-/// "shootingstar", "autofight", "poisonward" (a shield against poison) or "vanish" (a figure melting into mist). False
-/// when the name is none of them.
+/// Draws one of the world's signs, fitted into a box: "taiji" (the disc of light and dark), "bagua" (the eight trigrams
+/// round it), "dipper" (the seven stars of the Northern Dipper), "hexagram" (a spell's six-pointed star), "cycle" (two
+/// arrows chasing round a ring), "pause" (two bars), "full" (the sign for a full store), "fireworks" (three bursts;
+/// "firework" one), "shootingstar", "autofight", "poisonward" (a shield against poison) or "vanish" (a figure melting
+/// into mist). False when the name is none of them.
 bool drawEmblem(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the creatures of legend, fitted into a box: "phoenix". False when the name is none of them.
 bool drawCreature(Canvas& canvas, std::string_view name, Box box);
@@ -69,11 +69,12 @@ bool drawElixir(Canvas& canvas, std::string_view name, Box box);
 /// star sapphire, "ring-jade" with green jade, "-violet", "-lotus" and "-sun" with the gems of those sets, and
 /// "-mortal" to "-immortal" of the companions' rebirth ranks), "medal"
 /// (a medal of honour on its ribbon), "lotterycard" (the casket's lottery card), "thunderdrum" (a drum of red lacquer
-/// sending out lightning), "stardust" (a heap of glittering dust), "souljade" (a bead of soul jade), "fortune" (the new
-/// year's 福 on red paper), "moneycard" (a card to draw a money's mark upon), "boundcard" (the same card in silver,
-/// tied with a red cord: for bound money), "dumplings" (the lantern festival's bowl), "warmerit" (swords crossed behind
-/// a shield), or the pearls of experience "exp" (the player's), "charmexp" (the companions'), "skillexp" (their talent
-/// skills') and "xinfaexp" (the heart methods'). False when the name is none of them.
+/// sending out lightning), "stardust" (a heap of glittering dust; "stardust-dream" under a crescent moon), "souljade"
+/// (a bead of soul jade), "fortune" (the new year's 福 on red paper), "moneycard" (a card to draw a money's mark upon),
+/// "boundcard" (the same card in silver, tied with a red cord: for bound money), "dumplings" (the lantern festival's
+/// bowl), "warmerit" (swords crossed behind a shield), or the pearls of experience "exp" (the player's), "charmexp"
+/// (the companions'), "skillexp" (their talent skills') and "xinfaexp" (the heart methods'). False when the name is
+/// none of them.
 bool drawTrinket(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the ornaments that a companion wears, fitted into a box: "spiritpearl" (an orb of jade on its stand),
 /// "bell" (a bell of green bronze on its cord) or "bangle" (a bangle of jade), and with "-gold" each of flowing gold,

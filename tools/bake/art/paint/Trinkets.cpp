@@ -1,10 +1,11 @@
 // The trinkets of the world, drawn where the emoji font has only a wedding ring, a soldier's medal, a love letter, a
 // marching band's snare drum, a sparkle, a fortune teller's crystal ball, a book, a lantern or the red envelope of the
 // festival's points: a golden ring set with a cabochon of red jade, a medal of honour on its red ribbon, the casket's
-// lottery card, the thunder drum of red lacquer, a heap of star dust, a bead of soul jade, the sign of fortune pasted
-// up at the new year, the card that a money is paid out on, the pearls of the experiences, the lantern festival's
-// sweet dumplings, the swords and shield of merit won in battle, the round token of a guild member's contribution, the
-// herald's horn of a good name, the cloud of spirit energy and the great red flower of silk pinned on one honoured.
+// lottery card, the thunder drum of red lacquer, a heap of star dust (or of the dust of dreams), a bead of soul jade,
+// the sign of fortune pasted up at the new year, the card that a money is paid out on, the pearls of the experiences,
+// the lantern festival's sweet dumplings, the swords and shield of merit won in battle, the round token of a guild
+// member's contribution, the herald's horn of a good name, the cloud of spirit energy and the great red flower of silk
+// pinned on one honoured.
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -136,17 +137,37 @@ void thunderDrum(Canvas& c) {
     c.ellipse({0, TOP}, HALF * 0.55, TILT * 0.5).stroke(LACQUER.alpha(0.55), 2.4);
 }
 
-/// A heap of star dust, its fine grains glittering, on a small saucer.
-void starDust(Canvas& c) {
+/// A heap of dust of a colour, its fine grains glittering, on a small saucer: star dust under stars, or the dust of
+/// dreams under a crescent moon.
+void dustOf(Canvas& c, Color dust, bool dreams) {
     c.ellipse({0, 34}, 48, 11);
-    lit(c, {-48, 23, 96, 22}, STARDUST.dark(0.55), 1.6);
+    lit(c, {-48, 23, 96, 22}, dust.dark(0.55), 1.6);
     c.move({-40, 32}).curve({-24, 26}, {-14, -8}, {0, -10}).curve({14, -8}, {24, 26}, {40, 32}).close();
-    c.outlined(Brush::radial({-6, 2}, 46, {WHITE, STARDUST, STARDUST.dark(0.4)}), STARDUST.dark(0.6), 1.4);
+    c.outlined(Brush::radial({-6, 2}, 46, {WHITE, dust, dust.dark(0.4)}), dust.dark(0.6), 1.4);
     constexpr Point GRAINS[] = {{-20, 24}, {-8, 12}, {6, 20}, {16, 28}, {-2, 0}, {12, 8}, {-14, 28}, {24, 22}};
     for (const Point grain : GRAINS) c.circle(grain, 1.6).fill(WHITE.alpha(0.9));
+    if (dreams) {
+        constexpr Point MOON{-16, -30};
+        constexpr double RADIUS = 16;
+        // The moon's disc with the bite of its shadow taken out: everything but the shadow's circle is clipped in.
+        const Point shadow = MOON + Point{RADIUS * 0.5, -RADIUS * 0.35};
+        const double bite = RADIUS * 0.85;
+        {
+            const Canvas::Scope scope(c);
+            c.rect({-50, -50, 100, 100}).move(shadow + Point{bite, 0}).arc(shadow, bite, TURN, 0).close().clip();
+            c.circle(MOON, RADIUS);
+            c.outlined(Brush::radial(MOON, RADIUS * 1.4, {WHITE, rgb(0xfff0b0)}), rgb(0xc8a040), 1.2);
+        }
+        c.star({24, -28}, 7, 1.8, 4).fill(WHITE.alpha(0.9));
+        return;
+    }
     c.star({-22, -22}, 11, 2.4, 4).fill(WHITE.alpha(0.95));
-    c.star({20, -34}, 8, 2, 4).fill(STARDUST.light(0.5));
+    c.star({20, -34}, 8, 2, 4).fill(dust.light(0.5));
     c.star({30, -8}, 6, 1.6, 4).fill(WHITE.alpha(0.8));
+}
+
+void starDust(Canvas& c) {
+    dustOf(c, STARDUST, false);
 }
 
 /// A bead of soul jade, violet and polished, lettered 魂 large in the white light of a soul: the sign fills the bead
@@ -408,6 +429,8 @@ bool drawTrinket(Canvas& canvas, std::string_view name, Box box) {
         {"lotterycard", lotteryCard},
         {"thunderdrum", thunderDrum},
         {"stardust", starDust},
+        // 幻梦之尘: the dust of dreams, rose and violet under a crescent moon.
+        {"stardust-dream", [](Canvas& c) { dustOf(c, rgb(0xe08ad8), true); }},
         {"souljade", soulJade},
         {"fortune", fortune},
         {"moneycard", moneyCard},
