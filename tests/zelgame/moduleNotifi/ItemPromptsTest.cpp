@@ -246,8 +246,21 @@ TEST_F(GainPrompts, TheCardOfAnItemGivenAtTheGmConsoleStandsAboveTheConsole) {
     EXPECT_EQ(isInReach(), std::nullopt) << "the card is not above the console that came back";
 
     close<GmView>();
-    EXPECT_LT(view<PropUse>().getOrder(), UIDefine::UI_ORDER_WINDOW) << "the card stays over the windows";
-    EXPECT_NE(card->getDerivedRect(), overTheConsole) << "the card stayed at the foot of the closed console's tabs";
+    const int ownOrder = view<PropUse>().getOrder();
+    EXPECT_LT(ownOrder, UIDefine::UI_ORDER_WINDOW) << "the card stays over the windows";
+    const engine::Rect ownPlace = card->getDerivedRect();
+    EXPECT_NE(ownPlace, overTheConsole) << "the card stayed at the foot of the closed console's tabs";
     open<GmView>();
     EXPECT_EQ(isInReach(), std::nullopt) << "the console opened over a card that waits";
+
+    // Put aside over the console, the card comes back for the next item in its own place and order.
+    click("btnClose");
+    advance(0.5s);
+    ASSERT_FALSE(isOpen<PropUse>());
+    close<GmView>();
+    gain(2, MANS_DRESS);
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<PropUse>());
+    EXPECT_EQ(view<PropUse>().getChildByPath("panel")->getDerivedRect(), ownPlace);
+    EXPECT_EQ(view<PropUse>().getOrder(), ownOrder);
 }

@@ -102,7 +102,7 @@ void GmView::onUIShow(const Event::UIShow& event) {
 }
 
 void GmView::onUIHide(const Event::UIHide& event) {
-    if (event.view->getName() == viewName<PropUse>()) _cardOrder.reset();
+    if (event.view->getName() == viewName<PropUse>()) lowerCard();
     if (_screenTakers.erase(event.view->getName()) == 0 || !_screenTakers.empty()) return;
     fadeIn(STEP_ASIDE_SECONDS);
     raiseCard();

@@ -86,6 +86,8 @@ void PropUse::bindAllEvents() {
 }
 
 void PropUse::deactive() {
+    // The next item's card comes in its own place, unless a window stands it in another again.
+    standInItsOwnPlace();
     _pending.dropCallbacks();
     _waitNotiProps = nullptr;
     _curData.reset();
@@ -103,14 +105,21 @@ void PropUse::delayClose() {
 }
 
 void PropUse::standIn(const engine::Rect& place) {
-    const auto& panel = _ui.panel;
-    const engine::Rect now = panel->getDerivedRect();
-    const engine::Vec2 foot{now.center().x, now.y};
-    panel->setDerivedPosition(panel->getDerivedPosition() + engine::Vec2{place.center().x, place.y} - foot);
+    _place = place;
+    standInPlace();
 }
 
 void PropUse::standInItsOwnPlace() {
+    _place.reset();
     _ui.panel->resetAlignment();
+}
+
+void PropUse::standInPlace() {
+    if (!_place) return;
+    const auto& panel = _ui.panel;
+    const engine::Rect now = panel->getDerivedRect();
+    const engine::Vec2 foot{now.center().x, now.y};
+    panel->setDerivedPosition(panel->getDerivedPosition() + engine::Vec2{_place->center().x, _place->y} - foot);
 }
 
 void PropUse::refreshContent() {
@@ -124,6 +133,8 @@ void PropUse::refreshContent() {
     _ui.panel.btnUse->setText(lang(item->getType() == ItemType::PlayerEquip ? text::WordPutOn
                                    : item->getType() == ItemType::Gem       ? text::WordInlay
                                                                             : text::WordUseItem));
+    // A longer name makes the card taller about its middle: its foot stays in its place.
+    standInPlace();
     if (const auto notice = noticeFor(*_curData)) {
         game().timer().delayCallback(OFFER_SECONDS, {_pending, [this, event = *notice] {
                                                          fireGlobalEvent(event);

@@ -1,6 +1,8 @@
 // The card that offers, one after another, the newly gained items that are worth using at once.
 #pragma once
 
+#include <optional>
+
 #include "core/mvc/BaseView.h"
 #include "layout/BagToolscard.h"
 #include "platform/engine/math/Geometry.h"
@@ -27,9 +29,12 @@ private:
     /// False when the card is to stay on the entry.
     bool use(const GetPropNotifiEntry& entry);
     void useWholeStack(const PropsVo& item);
+    void standInPlace();
 
     Ptr<PromptQueue> _waitNotiProps;
     std::optional<GetPropNotifiEntry> _curData;
     /// Owns the time limit of the shown entry, or the delayed closing.
     Owner _pending;
+    /// Where another window stands the card, which it keeps whatever entry it shows.
+    std::optional<engine::Rect> _place;
 };
