@@ -82,6 +82,15 @@ protected:
         }
         return {top - highest, lowest - box.y};
     }
+    /// A preview fitted to the box stands in the middle of the room under the name and leaves little of it.
+    void expectFillsTheRoomUnderTheName(engine::Node& preview) {
+        const auto [above, below] = roomAroundPreview(preview);
+        const float room = widget("previewName").getDerivedRect().y - widget("previewBox").getDerivedRect().y;
+        EXPECT_GT(above, 0) << "clear of the name";
+        EXPECT_GT(below, 0) << "inside the box";
+        EXPECT_LT(above + below, room / 4) << "as tall as the box has room for";
+        EXPECT_NEAR(above, below, MOST_UNEVEN_ROOM) << "in the middle of the room";
+    }
     std::vector<int> askedBoards() const {
         std::vector<int> asked;
         for (const auto& request : sent<CS_RANK_LIST>()) asked.push_back(request.rank_type);
@@ -259,12 +268,7 @@ TEST_F(Leaderboards, EveryWholeFigureFillsTheBoxUnderTheNameWhateverItRidesOrWea
         ASSERT_TRUE(figure);
         EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), *figure, widget("previewName")), 0)
             << "the name stays whole over the figure";
-        const auto [above, below] = roomAroundPreview(*figure);
-        const float room = widget("previewName").getDerivedRect().y - widget("previewBox").getDerivedRect().y;
-        EXPECT_GT(above, 0) << "clear of the name";
-        EXPECT_GT(below, 0) << "inside the box";
-        EXPECT_LT(above + below, room / 4) << "as tall as the box has room for";
-        EXPECT_NEAR(above, below, MOST_UNEVEN_ROOM) << "in the middle of the room";
+        expectFillsTheRoomUnderTheName(*figure);
         close<RankView>();
     }
 }
@@ -280,10 +284,7 @@ TEST_F(Leaderboards, ADressAloneFillsTheBoxUnderTheNameToo) {
     auto& figure = widget(fmt::format("previewBox/effect{}preview", dress));
     inspect<RankView>("dress");
     EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), figure, widget("previewName").getDerivedRect()), 0);
-    const auto [above, below] = roomAroundPreview(figure);
-    const float room = widget("previewName").getDerivedRect().y - widget("previewBox").getDerivedRect().y;
-    EXPECT_LT(above + below, room / 4) << "as tall as the box has room for";
-    EXPECT_NEAR(above, below, MOST_UNEVEN_ROOM);
+    expectFillsTheRoomUnderTheName(figure);
 }
 
 TEST_F(Leaderboards, ACompanionsFigureLeavesTheNameAboveItInSight) {
@@ -302,10 +303,7 @@ TEST_F(Leaderboards, ACompanionsFigureLeavesTheNameAboveItInSight) {
     for (const char* mark : {"previewName", "previewTurn"}) {
         EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), figure, widget(mark).getDerivedRect()), 0) << mark;
     }
-    const auto [above, below] = roomAroundPreview(figure);
-    EXPECT_NEAR(above, below, MOST_UNEVEN_ROOM) << "the companion stands in the middle of the room under its name";
-    const float room = widget("previewName").getDerivedRect().y - widget("previewBox").getDerivedRect().y;
-    EXPECT_LT(above + below, room / 4) << "as tall as the box has room for";
+    expectFillsTheRoomUnderTheName(figure);
 }
 
 TEST_F(Leaderboards, AMountStandsInTheMiddleOfTheRoomUnderItsNameWithItsHoovesInTheBox) {
@@ -316,9 +314,7 @@ TEST_F(Leaderboards, AMountStandsInTheMiddleOfTheRoomUnderItsNameWithItsHoovesIn
     advance(1s);
     const int effectId = boards().getModelEffectId(RankDefine::Mount, 1).effectId;
     auto& mount = widget(fmt::format("previewBox/effect{}preview", effectId));
-    const auto [above, below] = roomAroundPreview(mount);
-    EXPECT_GT(below, 0) << "the box cuts the hooves";
-    EXPECT_NEAR(above, below, MOST_UNEVEN_ROOM);
+    expectFillsTheRoomUnderTheName(mount);
 }
 
 TEST_F(Leaderboards, AWingSpreadsItsTwoHalvesRoundTheMiddlePartOfItsFigure) {
