@@ -11,6 +11,7 @@
 namespace dev {
 
 struct Actor;
+struct ServerTeam;
 
 class Tasks : public Topic {
 public:
@@ -85,6 +86,7 @@ private:
     void renewTeamLoop(Session& session);
     void sendTeamLoopInfo(Session& session);
     void onGathered(Session& session, Actor& stone);
+    void takeUpTheTeamsRing(const ServerTeam& team);
     void onTeamBossKilled(Session& session, Actor& boss);
     void noteTeamRing(Session& session, const TaskRecord& ring);
     void sendLuckyDraw(Session& session);

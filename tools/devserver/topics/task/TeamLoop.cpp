@@ -101,6 +101,16 @@ void Tasks::onGathered(Session& session, Actor& stone) {
         _server.topic<Monsters>().spawnOn(stone.place(), TaskRecords::targetOf(*loop).id, stone.position, 0, owner);
     boss.respawns = false;
     _teamBosses[team->id] = &boss;
+    takeUpTheTeamsRing(*team);
+}
+
+// A member is sent to his leader, not to the loop's giver, whose dialog refuses him: the team's ring becomes his as its
+// boss is called up, if he is offered the loop.
+void Tasks::takeUpTheTeamsRing(const ServerTeam& team) {
+    for (const TeamPlace& member : team.members) {
+        const auto memberSession = _server.playerOf(member.id);
+        if (memberSession && offeredTask(*memberSession, TEAM_LOOP)) accept(*memberSession, TEAM_LOOP);
+    }
 }
 
 void Tasks::onTeamBossKilled(Session& session, Actor& boss) {
