@@ -130,9 +130,6 @@ void AppearanceAttributes::updateStepAttr(int index) {
         }
         fight = step->combatnum;
     }
-    // The stages share one list of attribute places; one that a stage leaves at 0 is brought by a later stage, and
-    // the stage does not list it as its own.
-    std::erase_if(attributes, [](const auto& attribute) { return attribute.second == 0; });
     ui.wtFight.fight->setText(fight);
     const std::string prefix = kind == Kind::TYPE_SB ? "" : lang(text::WordPet);
     for (const auto& [type, value] : attributes) {
@@ -188,8 +185,6 @@ void AppearanceAttributes::showTotal() {
         same == entries.end() ? entries.push_back(entry) : void(same->value += entry.value);
     }
     std::ranges::stable_sort(entries, {}, &TotalEntry::type);
-    // As in a stage's own list, a place left at 0 gives nothing yet.
-    std::erase_if(entries, [](const TotalEntry& entry) { return entry.value == 0; });
     tips.lvAddTotalAttr->clearItems();
     for (const TotalEntry& entry : entries) {
         const bool isPercent = Define::isPercentKind(entry.type);
