@@ -136,8 +136,9 @@ TEST_F(TowerPVPWindows, TheRankingShowsTheOwnLineAndNoChampionWhileTheFightGoesO
     TowerPVPController::get().openRankUI();
     advance(0.1s);
     EXPECT_EQ(sent<CS_PVPPT_LOG>().size(), 1U);
+    // The player has only just come in: no score yet, so no place on the list.
     receive(SC_PVPPT_LOG{.rank = 0,
-                         .score = 30,
+                         .score = 0,
                          .champion_dress = 11000,
                          .champion_fight = 86420,
                          .list = {{.player_name = "萧临渊", .kill = 5, .flag_num = 1, .score = 300},
