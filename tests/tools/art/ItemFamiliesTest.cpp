@@ -149,6 +149,8 @@ TEST(ItemFamilies, NoTwoItemsOfAFamilyDrawTheSameThingAtACellsSize) {
         {"the mounts' rising pills", {1050001, 1050003}},
         {"the star dust and the dust of dreams", {2350001, 2400003}},
         {"the firework and the great fireworks", {32320001, 32320002}},
+        {"the awakening's crown and the crown of power made of it", {12010003, 12010004}},
+        {"the tower's two titles", {5070001, 5070002}},
     };
     // One thing on two plates, with two letters or two corner signs, measures 0; a pearl of jade and one of flowing
     // gold, or a gem cut to a point and one cut as a shield, 0.6 to 0.85; a cauldron of bronze and one of silver, a
