@@ -239,7 +239,10 @@ TEST_F(PetSavvySteps, AStepUpIsSentWithTheMaterialAndItsReplyOpensThePopup) {
     receive(SC_BAG_UPDATE{BagModel::BAG, {{8, 2380002, 5, 8}}});
     click("btnStepUp");
     ASSERT_EQ(sent<CS_PET_SAVVY_STEPUP>().size(), 1U);
-    receive(SC_PET_SAVVY{{slot(2, 24, 2, 180)}});
+    // The step raises the slot's savvy and the fight it lends.
+    SavvyRecord stepped = slot(2, 24, 2, 180);
+    stepped.fight = 460;
+    receive(SC_PET_SAVVY{{stepped}});
     receive(SC_PET_SAVVY_STEPUP{2, 1});
     EXPECT_FALSE(isOpen<PetAptitudeUpStepSuccessView>());
     receive(SC_PET_SAVVY_STEPUP{2, 0});
@@ -252,6 +255,7 @@ TEST_F(PetSavvySteps, AStepUpIsSentWithTheMaterialAndItsReplyOpensThePopup) {
     const float belowTheLastLine = widget("multi2").getDerivedRect().y - widget("panel").getDerivedRect().y;
     EXPECT_LT(belowTheLastLine, 48) << "the window ends under its last line, not where a fifth would";
     EXPECT_EQ(textOf("labIntimacyGain"), "+80");
+    EXPECT_EQ(textOf("labFightGain"), "+60");
     EXPECT_EQ(textOf("labStep"), "2");
 }
 
