@@ -151,6 +151,7 @@ TEST(ItemFamilies, NoTwoItemsOfAFamilyDrawTheSameThingAtACellsSize) {
         {"the firework and the great fireworks", {32320001, 32320002}},
         {"the awakening's crown and the crown of power made of it", {12010003, 12010004}},
         {"the tower's two titles", {5070001, 5070002}},
+        {"the potion of life and the revive potion", {5050001, 18010001}},
     };
     // One thing on two plates, with two letters or two corner signs, measures 0; a pearl of jade and one of flowing
     // gold, or a gem cut to a point and one cut as a shield, 0.6 to 0.85; a cauldron of bronze and one of silver, a

@@ -23,6 +23,7 @@ constexpr Color PORCELAIN = rgb(0xf3efe4);
 constexpr Color GLAZE_BLUE = rgb(0x3a68b0);
 constexpr Color SPROUT_JADE = rgb(0x3fb08a);
 constexpr Color RED_GLAZE = rgb(0xc0322a);
+constexpr Color REVIVE_GOLD = rgb(0xe8b030);
 constexpr Color CORD_GOLD = rgb(0xf0c64a);
 constexpr Color PAPER = rgb(0xf2e6c4);
 constexpr Color PILL_AMBER = rgb(0xf0b030);
@@ -341,17 +342,18 @@ void sproutingPill(Canvas& c, Color body) {
     glints(c, {-34, -22}, {34, -14});
 }
 
-/// The medicine bottle of life: a pear-shaped bottle of red glaze on a foot ring, its slender neck corked with wood and
-/// tied with a golden cord, a paper label on its belly marked with a drop of blood.
-void vial(Canvas& c) {
+/// The medicine bottle of life: a pear-shaped bottle of a glaze on a foot ring, its slender neck corked with wood and
+/// tied with a golden cord, a paper label on its belly marked with a drop of blood, or for the draught that brings
+/// one back, of golden glaze, with the spark of a life rekindled.
+void vialOf(Canvas& c, Color glaze, bool revives) {
     // The bottle: a flared lip, a slender neck and a pear-shaped belly in one outline.
     c.move({-11, -44}).line({11, -44}).curve({11, -41}, {7, -40}, {6, -38}).line({7, -16});
     c.curve({14, -6}, {32, 6}, {32, 24}).curve({32, 36}, {24, 44}, {15, 45});
     c.line({-15, 45}).curve({-24, 44}, {-32, 36}, {-32, 24}).curve({-32, 6}, {-14, -6}, {-7, -16});
     c.line({-6, -38}).curve({-7, -40}, {-11, -41}, {-11, -44}).close();
-    lit(c, {-32, -44, 64, 89}, RED_GLAZE, 2.4);
+    lit(c, {-32, -44, 64, 89}, glaze, 2.4);
     c.rect({-16, 43, 32, 6}, 2);
-    lit(c, {-16, 43, 32, 6}, RED_GLAZE.dark(0.35), 1.4);
+    lit(c, {-16, 43, 32, 6}, glaze.dark(0.35), 1.4);
     c.move({-24, 14}).curve({-28, 24}, {-22, 36}).stroke(WHITE.alpha(0.5), 3.4);
     c.move({-3, -36}).line({-3, -20}).stroke(WHITE.alpha(0.4), 2);
     // The wooden cork in the lip.
@@ -367,9 +369,13 @@ void vial(Canvas& c) {
     // The paper label, set on its corner, and the drop of blood on it.
     c.polygon({{0, 6}, {15, 21}, {0, 36}, {-15, 21}});
     lit(c, {-15, 6, 30, 30}, PAPER, 1.4);
+    if (revives) {
+        c.star({0, 21}, 10, 3, 4).fill(RED_GLAZE);
+        return;
+    }
     c.move({0, 12}).curve({5, 19}, {6, 22}, {6, 24}).curve({6, 28}, {3, 30}, {0, 30});
     c.curve({-3, 30}, {-6, 28}, {-6, 24}).curve({-6, 22}, {-5, 19}, {0, 12}).close();
-    lit(c, {-6, 12, 12, 18}, RED_GLAZE.light(0.1), 1);
+    lit(c, {-6, 12, 12, 18}, glaze.light(0.1), 1);
 }
 
 }  // namespace
@@ -380,7 +386,8 @@ bool drawElixir(Canvas& canvas, std::string_view name, Box box) {
                                               {"gourd-wing", [](Canvas& c) { gourd(c, WING_SKY.light(0.25)); }},
                                               {"sprout", [](Canvas& c) { sproutingPill(c, SPROUT_JADE); }},
                                               {"sprout-wing", [](Canvas& c) { sproutingPill(c, WING_SKY); }},
-                                              {"vial", vial}};
+                                              {"vial", [](Canvas& c) { vialOf(c, RED_GLAZE, false); }},
+                                              {"vial-revive", [](Canvas& c) { vialOf(c, REVIVE_GOLD, true); }}};
     if (drawFitted(ELIXIRS, name, canvas, box)) return true;
     const auto pills = pillsNamed(name);
     if (!pills) return false;

@@ -62,8 +62,8 @@ bool drawCreature(Canvas& canvas, std::string_view name, Box box);
 bool drawTreasure(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's elixirs, fitted into a box: "gourd" (the alchemist's gourd of pills), "pill" (one of
 /// cinnabar in a dish), "pills" (three), either of a kind after a hyphen ("pill-experience", "pills-mount": see
-/// docs/content.md), "sprout" (the pill of growth) or "vial" (the medicine bottle of life). False when the name is
-/// none of them.
+/// docs/content.md), "sprout" (the pill of growth) or "vial" (the medicine bottle of life; "vial-revive" of golden
+/// glaze). False when the name is none of them.
 bool drawElixir(Canvas& canvas, std::string_view name, Box box);
 /// Draws one of the world's trinkets, fitted into a box: "ring" (a golden ring set with red jade; "ring-star" with a
 /// star sapphire, "ring-jade" with green jade, "-violet", "-lotus" and "-sun" with the gems of those sets, and
