@@ -410,7 +410,9 @@ TEST_F(PeakCompetitionWindows, TheRankPageAsksForItsAreaAndShowsTheRanking) {
                        .exist_time = 999999},
                       {.rank = 3, .player_id = "10", .player_name = "沈若溪", .kill_num = 2, .exist_time = 300},
                       {.rank = 4, .player_id = "9", .player_name = "宁远舟", .exist_time = 120}},
-        .survive_list = {{.player_id = "8", .player_name = "林清歌"}}};
+        .survive_list = {
+            {.player_id = "8", .player_name = "林清歌"},
+            {.player_id = MainPlayData::get().getPlayerId(), .player_name = MainPlayData::get().playerName}}};
     // Those who fell earlier, more than the list shows at once.
     int rank = 5;
     for (const char* name : {"苏念瑶", "江景行", "顾长歌", "叶知秋", "陆听风", "白慕云"}) {
