@@ -65,6 +65,27 @@ protected:
                         .connect = "40",
                         .award = {{.tid = 2050001, .num = 6}},
                         .pre_award = {{.tid = 11002209, .num = 1}}});
+        // The pet day's other rows, still to do.
+        rows.push_back({.sort = 9,
+                        .round = 2,
+                        .ring = 2,
+                        .open_days = 3,
+                        .type = LEVEL,
+                        .need_value = 40,
+                        .content = "角色等级达到40级",
+                        .btnDesc = "前往",
+                        .connect = "40",
+                        .award = {{.tid = 2060001, .num = 3}, {.tid = 2050001, .num = 8}}});
+        rows.push_back({.sort = 10,
+                        .round = 2,
+                        .ring = 2,
+                        .open_days = 3,
+                        .type = LOGIN,
+                        .need_value = 10,
+                        .content = "累计登录10天",
+                        .btnDesc = "前往",
+                        .connect = "40",
+                        .award = {{.tid = 2050001, .num = 10}}});
         rows.push_back({.sort = 7, .round = 1, .ring = 1, .open_days = 1, .type = LEVEL, .need_value = 1});
         rows.push_back({.sort = 8,
                         .round = 2,
