@@ -142,8 +142,9 @@ TEST_F(PayFeedbackPages, TheCyclePageHasATabAWholeDayAndOnlyDaysUpToTodayCanBeCh
     startCycle(6 * Time::DAY + 12 * Time::HOUR, 903, 2);
     receive(SC_CYCLE_DAY_PAY_FEEDBACK_INFO{
         .total = 600,
-        .rows = {{.id = 11, .day = 1, .num = 1000, .awards = prizes(1)},
+        .rows = {{.id = 11, .day = 1, .num = 1000, .awards = prizes(3)},
                  {.id = 12, .day = 1, .num = 300, .state = Claim::CanGet, .awards = prizes(2)},
+                 {.id = 13, .day = 1, .num = 3000, .awards = prizes(4)},
                  {.id = 21, .day = 2, .num = 60, .awards = prizes(1)}}});
     PayFeedbackController::get().openEnter(PayFeedbackDefine::PayRank);
     advance(100ms);
@@ -168,7 +169,7 @@ TEST_F(PayFeedbackPages, TheCyclePageHasATabAWholeDayAndOnlyDaysUpToTodayCanBeCh
     click("lvDays/1/btnTab2");
     advance(400ms);
     EXPECT_TRUE(showsText("第2天开启"));
-    EXPECT_EQ(widget<zel::ListView>("lvList").getItemCount(), 2) << "today's rows stay";
+    EXPECT_EQ(widget<zel::ListView>("lvList").getItemCount(), 3) << "today's rows stay";
 }
 
 TEST_F(PayFeedbackPages, ACycleReportedAsEndlessGivesAMonthOfTabs) {
