@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -137,6 +138,29 @@ TEST_F(TeamLoopPlay, OneWithoutATeamWhoTakesTheLoopIsShownTheTeamHall) {
     if (!game().ui().isOpened("TeamFramUI")) TaskController::doTeamTask();
     advanceUntil([] { return game().ui().isOpened("TeamFramUI"); });
     EXPECT_FALSE(TeamController::getModel().isHasTeam());
+}
+
+// The boss falls beside the stones, where the leader stands: he gathers the next one by himself once the ring's draw
+// is shown, and the next ring's boss comes without a tap on the task.
+TEST_F(TeamLoopPlay, FromItsBossesFallBesideTheStonesTheLeaderCallsUpTheNextRingsBossByHimself) {
+    gm("level 30");
+    advanceUntil([] { return tasks().isNeedAccept(TEAM_LOOP); });
+    RawPlayer member(server, "member");
+    formTeamWith(member);
+    TaskController::gotoTaskTarget(TEAM_LOOP);
+    advanceUntil([this] { return isOpen<TaskAcceptView>(); });
+    click("btn_ok");
+    const auto untouchedUntil = [this](const std::function<bool()>& isDone) {
+        for (int second = 0; second < MOST_FIGHT_SECONDS && !isDone(); ++second) advance(1s);
+        return isDone();
+    };
+    ASSERT_TRUE(untouchedUntil([] { return static_cast<bool>(TaskController::findTeamBoss()); })) << "the first boss";
+    ASSERT_TRUE(untouchedUntil([this] { return isOpen<TeamTaskSpecResultView>(); })) << "the first ring's draw";
+    click("btnSubmit");
+    advanceUntil([this] { return !isOpen<TeamTaskSpecResultView>(); });
+    EXPECT_EQ(ringOf(tasks().getAcceptTaskLit()), 2);
+    EXPECT_TRUE(untouchedUntil([] { return static_cast<bool>(TaskController::findTeamBoss()); }))
+        << "the second ring's boss";
 }
 
 /// The fifth ring of a loop pays the award of its section of five with its own; the fourth pays its own alone.

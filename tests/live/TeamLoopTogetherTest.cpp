@@ -1,12 +1,11 @@
-// Two players, each in a whole client, run the team's loop: the leader takes it from its giver and calls up the ring's
-// boss, the member follows him, and the boss's fall does the ring for both.
+// Two players, each in a whole client, run the team's loop: the leader takes it from its giver and calls up each ring's
+// boss, the member follows him, and each boss's fall does the ring for both.
 #include <chrono>
 
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "live/support/TwoClients.h"
 #include "zelgame/global/MainPlayData.h"
-#include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/model/TaskModel.h"
@@ -24,8 +23,8 @@ TaskModel& taskModel() {
     return TaskController::getModel();
 }
 
-bool ringsDoneToday() {
-    return taskModel().getTeamTaskInfo().daily_times >= 1;
+int ringsDoneToday() {
+    return taskModel().getTeamTaskInfo().daily_times;
 }
 
 }  // namespace
@@ -37,11 +36,15 @@ protected:
         playWhatComes();
         awaitThat("the loop offered", [] { return taskModel().isNeedAccept(LOOP_TASK); });
     }
+    /// Plays on, touching nothing, until so many rings are done today or the time of a long fight has gone.
+    void awaitRings(int rings) {
+        for (auto waited = 0s; waited < MOST_FIGHT_TIME && ringsDoneToday() < rings; waited += 1s) advance(1s);
+    }
 };
 
-// The member never speaks to the loop's giver, who takes the loop from a leader alone, and is paid for the ring all the
-// same.
-TEST_F(TeamLoopTogether, AMemberWhoFollowsHisLeaderThroughTheLoopIsPaidForItsRing) {
+// The member never speaks to the loop's giver, who takes the loop from a leader alone, and is paid for each ring all
+// the same; the leader goes on from a boss's fall to the stones that call up the next, without a tap on the task.
+TEST_F(TeamLoopTogether, AMemberWhoFollowsHisLeaderThroughTheLoopIsPaidForEachRingThatTheLeaderCallsUpByHimself) {
     play(
         [this] {
             growUp();
@@ -50,8 +53,8 @@ TEST_F(TeamLoopTogether, AMemberWhoFollowsHisLeaderThroughTheLoopIsPaidForItsRin
             awaitThat("the invitation", [] { return game().ui().isOpened("TipDialogView"); });
             joinTheTeamAndFollow();
             tell("following");
-            for (auto waited = 0s; waited < MOST_FIGHT_TIME && !ringsDoneToday(); waited += 1s) advance(1s);
-            EXPECT_TRUE(ringsDoneToday()) << "the member's ring, done by his leader's boss";
+            awaitRings(2);
+            EXPECT_EQ(ringsDoneToday(), 2) << "the member's rings, done by his leader's bosses";
             EXPECT_TRUE(taskModel().getAcceptTask(LOOP_TASK)) << "the next ring, his too";
             tell("paid");
         },
@@ -67,12 +70,14 @@ TEST_F(TeamLoopTogether, AMemberWhoFollowsHisLeaderThroughTheLoopIsPaidForItsRin
             waitFor("TaskAcceptView");
             click("btn_ok");
             awaitThat("the leader's ring", [] { return taskModel().getAcceptTask(LOOP_TASK) != nullptr; });
-            for (auto waited = 0s; waited < MOST_FIGHT_TIME && !ringsDoneToday(); waited += 1s) {
-                if (waited % 10s == 9s && MainPlayerStateUtil::getPlayerIsIdle() && !TaskController::findTeamBoss())
-                    TaskController::gotoTaskTarget(LOOP_TASK);
-                advance(1s);
-            }
-            EXPECT_TRUE(ringsDoneToday()) << "the leader's ring";
+            awaitRings(1);
+            ASSERT_EQ(ringsDoneToday(), 1) << "the leader's first ring";
+            // The first ring ends in a lucky draw; then the leader goes back to the stones by himself.
+            waitFor("TeamTaskSpecResultView");
+            click("btnSubmit");
+            awaitThat("the draw shown", [] { return !game().ui().isOpened("TeamTaskSpecResultView"); });
+            awaitRings(2);
+            EXPECT_EQ(ringsDoneToday(), 2) << "the second ring's boss, called up without a tap on the task";
             hear("paid");
         });
 }

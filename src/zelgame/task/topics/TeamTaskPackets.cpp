@@ -21,6 +21,9 @@ namespace {
 constexpr double LEADER_HUNT_DELAY = 0.01;
 constexpr double OWN_BOSS_DELAY = 0.03;
 constexpr double BOSS_ATTACK_DELAY = 0.1;
+/// The fall's own listeners, among them the player's fight with it, idle him after ours: a walk to the stones begun
+/// at once would stop where it starts.
+constexpr double AFTER_THE_FALL = 0.1;
 
 constexpr std::pair<int, int> BOSS_ARRIVAL_TEXTS[] = {{600001, text::BountyBossArrives1},
                                                       {600002, text::BountyBossArrives2}};
@@ -102,8 +105,10 @@ void TeamTaskPackets::onDieMonster(const MonsterVo& monster) {
     if (!isOurTeamsBoss(monster)) return;
     task::state().alreadyAdd = false;
     if (TeamController::get().isSelfLeader()) task::stopAutoBattle();
-    const auto loop = task::recordOf(task::teamLoopId());
-    if (loop && !loop->content.empty()) TaskController::doCallTeamBoss(loop->content.front(), true);
+    task::after(AFTER_THE_FALL, [] {
+        const auto loop = task::recordOf(task::teamLoopId());
+        if (loop && !loop->content.empty()) TaskController::doCallTeamBoss(loop->content.front(), true);
+    });
 }
 
 void TeamTaskPackets::keepMemberAttacking() {
