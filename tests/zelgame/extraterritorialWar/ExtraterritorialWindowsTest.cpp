@@ -38,6 +38,19 @@ protected:
         receive(SC_UPDATE_ACTIVE_INFO{.active_value = score, .received_list = std::move(claimed)});
     }
     /// A hunt of the field's tasks, under way: the monster, how many, the reward row.
+    /// The third of the day's field tasks: a realm of the field cleared once.
+    static TaskRecord realmCleared(int count) {
+        constexpr int REALM_TASK = 61003;
+        constexpr int FIELD_REALM = 9001;
+        constexpr int REALM_AWARD = 4;
+        return {.task_id = REALM_TASK,
+                .content = {{.event = TaskTarget::TyroDup,
+                             .id = FIELD_REALM,
+                             .map_id = THE_FIELD,
+                             .count = count,
+                             .value = 1,
+                             .index = REALM_AWARD}}};
+    }
     static TaskRecord hunt(int taskId, int monster, int count, int rewardIndex) {
         return {.task_id = taskId,
                 .content = {{.event = TaskTarget::KillMonster,
@@ -128,7 +141,7 @@ TEST_F(FieldWindows, ACountdownFromZeroShowsZeroAndStops) {
 
 TEST_F(FieldWindows, TheTaskWindowsBoxesAreLockedShakingOrClaimedAndAShakingOneIsClaimed) {
     activity(90, {1});
-    receive(SC_TASK_INFO{.accept_tasks = {hunt(61001, 930201, 3, 2), hunt(61002, 930202, 1, 3)}});
+    receive(SC_TASK_INFO{.accept_tasks = {hunt(61001, 930201, 3, 2), hunt(61002, 930202, 1, 3), realmCleared(0)}});
     open<ExtraterritorialTaskMainView>(false);
     inspect<ExtraterritorialTaskMainView>();
     clearSent();
@@ -156,7 +169,7 @@ TEST_F(FieldWindows, TheTaskWindowStampsTheTasksDoneAndSendsTheOthersIntoTheFiel
     lizards.count = lizards.value;
     const TaskRecord handedIn{
         .task_id = 61002, .is_finish = TaskState::TaskDid, .state = TaskState::TaskGetAward, .content = {lizards}};
-    receive(SC_TASK_INFO{.accept_tasks = {handedIn, hunting}});
+    receive(SC_TASK_INFO{.accept_tasks = {handedIn, hunting, realmCleared(0)}});
     open<ExtraterritorialTaskMainView>(true);
     EXPECT_TRUE(isVisible("pgvTaskList/0/btnGo")) << "by task id";
     EXPECT_FALSE(isVisible("pgvTaskList/0/imgFinish"));
