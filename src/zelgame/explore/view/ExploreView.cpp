@@ -259,7 +259,7 @@ void ExploreView::checkActivityPromtRankGuide(int rankType) {
             const auto anchor = frame->createChild<zel::Widget>(RANK_ARROW);
             const engine::Vec2 point = frame->derivedToLocal(cell->getDerivedPosition());
             anchor->setPosition(point.x, point.y + cell->getHeight() / 2);
-            GuideController::get().createGuideArrow(anchor, lang(text::ClickToClaim),
+            GuideController::get().createGuideArrow(anchor, lang(text::AwardToWinHere),
                                                     GuideDefine::GUIDE_ARROW_DIR::LEFT);
             _rankArrowAnchor = anchor;
             _rankHold = setTimer(RANK_GUIDE_SECONDS, [this] { removeRankGuide(); });

@@ -165,7 +165,7 @@ void SevenDaysCelebrateView::pointAtAward(int rowIndex, int awardIndex) {
     const auto anchor = award->createChild<zel::Widget>(GUIDE_ANCHOR);
     anchor->setPosition(award->getWidth(), award->getHeight() / 2);
     _arrowAnchor = anchor;
-    GuideController::get().createGuideArrow(anchor, lang(text::ClickToClaim), GuideDefine::GUIDE_ARROW_DIR::RIGHT);
+    GuideController::get().createGuideArrow(anchor, lang(text::AwardToWinHere), GuideDefine::GUIDE_ARROW_DIR::RIGHT);
     _arrowEnd = game().timer().delayCallback(GUIDE_ARROW_SECONDS, {whileOpen(), [this] { removeArrow(); }});
 }
 

@@ -114,7 +114,7 @@ void TowerPVPEnterView::pointAt(int awardIndex) {
     const auto anchor = _ui.wtAward->getOrCreateChild("arrow");
     const engine::Vec2 edge = item->getDerivedPosition() + engine::Vec2{item->getWidth() / 2, 0};
     anchor->setPosition(_ui.wtAward->derivedToLocal(edge));
-    GuideController::get().createGuideArrow(anchor, lang(text::ClickToClaim), GuideDefine::GUIDE_ARROW_DIR::RIGHT);
+    GuideController::get().createGuideArrow(anchor, lang(text::AwardToWinHere), GuideDefine::GUIDE_ARROW_DIR::RIGHT);
     game().timer().delayCallback(ARROW_SECONDS, {_arrowSteps, [this] { removeArrow(); }});
 }
 
