@@ -123,8 +123,10 @@ Ptr<zel::Widget> WidgetEffects::addWingEffect(Ptr<zel::Widget> widget, int effec
         // The halves stand apart only to either side of a middle part; without one they meet at the middle.
         const engine::Vec2 apart = addedEffectId != 0 ? mirrorOffset : engine::Vec2{};
         createEffect(*wing, "right", effectId, middle + apart, showSceneEffect);
+        // The animation itself is mirrored, about the sprite's centre, so that what it draws can be measured.
         createEffect(*wing, "left", effectId, middle + engine::Vec2(-apart.x, apart.y), showSceneEffect)
-            ->setFlippedX(true);
+            ->getAnimation()
+            .setFlippedX(true);
     }
     return wing;
 }

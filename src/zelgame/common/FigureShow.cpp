@@ -1,11 +1,15 @@
 #include "zelgame/common/FigureShow.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "core/ui/WidgetEffects.h"
 #include "core/utils/Common.h"
 #include "core/utils/Lang.h"
 #include "platform/engine/action/Action.h"
+#include "platform/engine/animation/AnimationNode.h"
+#include "platform/engine/animation/DrawnBounds.h"
 #include "platform/ui/Widget.h"
 #include "schema/arms_model.h"
 #include "schema/mount_model.h"
@@ -40,6 +44,14 @@ Ptr<zel::Widget> addPart(Ptr<zel::Widget> figure, const FigureLook& look, int ef
     return wing;
 }
 
+/// Every animation set that the tree shows.
+void collectAnimationSets(const engine::Node& node, std::vector<Shared<engine::AnimationSet>>& sets) {
+    if (const auto* animation = dynamic_cast<const engine::AnimationNode*>(&node)) {
+        if (const auto& set = animation->getAnimationSet()) sets.push_back(set);
+    }
+    for (const auto& child : node.getChildren()) collectAnimationSets(*child, sets);
+}
+
 }  // namespace
 
 FigureLook FigureLook::of(const MountModelRow& row) {
@@ -67,8 +79,8 @@ ShownFigure ShownFigure::create(Ptr<zel::Widget> holder, const FigureLook& look,
     const auto size = holder->getSize();
     ShownFigure shown;
     shown._node = node.get();
-    shown._home = {size.width / 2, size.height / 2};
-    node->setPosition(shown._home);
+    shown._home = std::make_shared<engine::Vec2>(size.width / 2, size.height / 2);
+    node->setPosition(*shown._home);
     if (!look.isDoublePart()) {
         addPart(node, look, look.showId, entrancePlace, "")->setOrder(STAND_ORDER);
         onStand();
@@ -93,10 +105,29 @@ ShownFigure ShownFigure::create(Ptr<zel::Widget> holder, const FigureLook& look,
     return shown;
 }
 
+void ShownFigure::fitInto(const engine::Rect& room, float mostScale) {
+    const auto figure = node();
+    if (!figure) return;
+    std::vector<Shared<engine::AnimationSet>> sets;
+    collectAnimationSets(*figure, sets);
+    const auto fit = [shown = Weak<zel::Widget>(figure), home = _home, room, mostScale] {
+        const Ptr<zel::Widget> whole = shown;
+        if (!whole || !engine::hasLoadedPictures(*whole)) return;
+        const engine::Rect drawn = engine::drawnBounds(*whole);
+        if (drawn.isEmpty()) return;
+        const engine::Fit fitted = engine::fitInto(drawn, room, mostScale);
+        *home = fitted.position;
+        whole->setScale(fitted.scale);
+        whole->setPosition(fitted.position);
+    };
+    if (sets.empty()) return fit();
+    for (const auto& set : sets) set->addLoadedCallback({*figure, fit});
+}
+
 void ShownFigure::settle() {
     if (const auto figure = node()) {
         figure->stopAllActions();
-        figure->setPosition(_home);
+        figure->setPosition(home());
         figure->setAlpha(1);
     }
 }

@@ -2,6 +2,7 @@
 // and swipes, and the upright label of its step.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -53,7 +54,10 @@ public:
     Ptr<zel::Widget> node() const { return _node.get(); }
     explicit operator bool() const { return node() != nullptr; }
     /// Where it was put, to which it can be moved back.
-    engine::Vec2 home() const { return _home; }
+    engine::Vec2 home() const { return _home ? *_home : engine::Vec2{}; }
+    /// Makes what it draws as large as fits the room of its holder's space, up to the most scale, and centres it there,
+    /// once the pictures of its parts are at hand. Its home moves with it.
+    void fitInto(const engine::Rect& room, float mostScale);
     /// At its place with its whole opacity, its actions stopped.
     void settle();
     /// Destroys it; nothing happens when it has gone.
@@ -61,7 +65,8 @@ public:
 
 private:
     Weak<zel::Widget> _node;
-    engine::Vec2 _home{};
+    /// Shared by its copies, so that a fit made once its pictures load moves every copy's home.
+    std::shared_ptr<engine::Vec2> _home;
 };
 
 /// The shared rhythm of browsing figures.

@@ -2,8 +2,10 @@
 #include "core/ui/QualityLooks.h"
 #include "core/ui/UIEffect.h"
 #include "core/ui/UIUtil.h"
+#include "platform/engine/animation/AnimationNode.h"
 #include "platform/net/codec/TableFile.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SpriteWidget.h"
 #include "platform/ui/WidgetManager.h"
 #include "platform/ui/bars/StarBar.h"
 #include "schema/dress.h"
@@ -150,7 +152,11 @@ TEST_F(UIUtilTest, WingsAreMirroredAndReplacedAndStandApartOnlyAroundAMiddlePart
     EXPECT_EQ(wing->getWidgets().size(), 2U) << "replaced";
     EXPECT_EQ(wing->getChild("right")->getScreenCenter(), wing->getChild("left")->getScreenCenter())
         << "without a middle part the two halves meet, the mirrored one spreading the other way";
-    EXPECT_TRUE(wing->getChild("left")->isFlippedX());
+    // Its animation is mirrored, once, so that a measure of what the figure draws sees the mirrored half.
+    const auto left = wing->getChild("left").as<zel::SpriteWidget>();
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(left->getAnimation().isFlippedX());
+    EXPECT_FALSE(left->isFlippedX());
 }
 
 TEST_F(UIUtilTest, AFigureReplacesOnlyWhatChanged) {

@@ -1,5 +1,6 @@
 #include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/base/Numbers.h"
@@ -102,6 +103,16 @@ protected:
                 {.type = UPDATE_CRITICAL_DAMAGE, .value = 1500}};
     }
 
+    /// A third-step mount's attributes, with its fight power and the companions' deeper damage.
+    static std::vector<AttrEntry> mountAttributes() {
+        using namespace AttributeConsts;
+        return {{.type = UPDATE_ATTACK, .value = 270},
+                {.type = UPDATE_DEFENSE, .value = 174},
+                {.type = UPDATE_MAX_HP, .value = 2610},
+                {.type = RIDE_FIGHT, .value = 2872},
+                {.type = UPDATE_DEEPEN_DAMAGE, .value = 250}};
+    }
+
     /// The four answers of one lookup of the player "77".
     void answer(int mountStep, int wingStep, std::vector<PetRecord> pets,
                 std::vector<AttrEntry> wings = wingsAttributes()) {
@@ -112,7 +123,8 @@ protected:
                                                   .dress_id = 11000,
                                                   .attr_list = fightersAttributes(),
                                                   .eq_item = fightersEquipment()}});
-        receive(SC_PLAYER_RIDE_INFO{.info = {.step = mountStep, .type = 1, .apti_num = 7, .add_apti_num = 4}});
+        receive(SC_PLAYER_RIDE_INFO{
+            .info = {.step = mountStep, .type = 1, .apti_num = 7, .add_apti_num = 4, .attr_list = mountAttributes()}});
         receive(SC_PLAYER_WINGS_INFO{
             .info = {.step = wingStep, .type = 2, .apti_num = 6, .add_apti_num = 2, .attr_list = std::move(wings)}});
         receive(SC_PLAYER_PET_INFO{.list = std::move(pets)});
@@ -182,6 +194,43 @@ TEST_F(LookingAtOthers, TheWindowOffersThePagesTheRecordsAllowAndOpensOnTheAsked
     const engine::Rect drawn = nth(dress.getCurrentAnimationData()->getFrames(), dress.getFrameNumber()).target;
     EXPECT_GE(dress.convertToWorldSpace(drawn.origin()).y, textFrameOf("detailText").top())
         << "the figure stands above the line that says what it shows";
+}
+
+TEST_F(LookingAtOthers, TheRideAndTheWingsFillTheStageUnderTheirName) {
+    // Figures of different makes: small wings, wings round a middle part, and a mount.
+    struct Figure {
+        int tab;
+        int mountStep;
+        int wingStep;
+        const char* holder;
+        /// The picture's name; the small wings are pictured already.
+        const char* picture;
+    };
+    constexpr float MOST_OFF_MIDDLE = 30;
+    for (const Figure shown : {Figure{LookOtherDefine::LookTab::Plume, 0, 3, "wtModel2", nullptr},
+                               Figure{LookOtherDefine::LookTab::Plume, 0, 7, "wtModel2", "wings round a middle"},
+                               Figure{LookOtherDefine::LookTab::Ride, 3, 3, "wtModel", "mount"}}) {
+        SCOPED_TRACE(fmt::format("mount step {}, wing step {}", shown.mountStep, shown.wingStep));
+        LookOtherController::get().lookOther("77", shown.tab);
+        answer(shown.mountStep, shown.wingStep, {});
+        takeWarnings();
+        ASSERT_TRUE(isOpen<OtherRideAndPlumeView>());
+        step();
+        if (shown.picture) inspect<LookOtherView>(shown.picture);
+        auto& figure = *widget(shown.holder).getChild("figure");
+        const engine::Rect stage = widget("stage").getDerivedRect();
+        const float nameFoot = widget("wtMountsName").getDerivedRect().y;
+        const engine::Rect room{stage.x, stage.y, stage.width, nameFoot - stage.y};
+        const engine::Rect drawn = PictureLook::drawnArea(game().director(), figure);
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_EQ(room.intersection(drawn), drawn) << "clear of the name and inside the stage";
+        EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), figure, widget("blabClassNum")), 0);
+        EXPECT_TRUE(drawn.width > room.width * 3 / 4 || drawn.height > room.height * 3 / 4)
+            << "as large as the room allows: " << drawn.width << " by " << drawn.height;
+        EXPECT_NEAR(drawn.x + drawn.width / 2, room.x + room.width / 2, MOST_OFF_MIDDLE) << "in its middle";
+        EXPECT_NEAR(drawn.y + drawn.height / 2, room.y + room.height / 2, MOST_OFF_MIDDLE);
+        close<LookOtherView>();
+    }
 }
 
 TEST_F(LookingAtOthers, TheBasePageFillsEachAttributeAndShowsTheHighRowsToAHighViewerOnly) {

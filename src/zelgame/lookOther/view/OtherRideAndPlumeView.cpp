@@ -13,6 +13,7 @@
 #include "schema/mount_step.h"
 #include "texts/common.h"
 #include "texts/lookOther.h"
+#include "zelgame/common/UIModels.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/lookOther/LookOtherController.h"
 #include "zelgame/mount/MountController.h"
@@ -83,6 +84,9 @@ void OtherRideAndPlumeView::showNameAndFigure(int step) {
     if (!look) return log_warn("step {} of kind {} has no figure", step, type);
     const auto holder = type == TYPE_XY ? _ui.stage.wtModel2 : _ui.stage.wtModel;
     _figure = ShownFigure::create(holder, *look, look->place, look->standPlace);
+    // The name's step label may have grown by a line.
+    _ui.stage->updateLayout();
+    _figure.fitInto(UIModels::stageRoom(*holder, _ui.stage.wtMountsName), UIModels::STAGE_MOST_SCALE);
 }
 
 void OtherRideAndPlumeView::showPills(const MountStepRow* row, const OtherRideInfo& record) {
