@@ -41,7 +41,13 @@ struct WayBack {
 
 const std::vector<WayBack> WAYS_BACK = {
     // The companion's rebirth page stops its automatic run with it, in the red of the other stops.
-    {"取消", {"reborn_panel.ui"}, 15}, {"拒绝", {}, 6}, {"全部拒绝", {}, 4}, {"全部忽略", {}, 1}, {"关闭", {}, 6},
+    {"取消", {"reborn_panel.ui"}, 15},
+    {"拒绝", {}, 6},
+    {"全部拒绝", {}, 4},
+    {"全部忽略", {}, 1},
+    {"关闭", {}, 6},
+    // A 返回 that only closes its window, as the dreamland line-up's beside its ✕; a result's leads on (below).
+    {"返回", {"battle_success.ui", "battle_defeat.ui"}, 1},
 };
 
 class ButtonFaces {
@@ -83,12 +89,15 @@ TEST(CancelButtonLooks, EveryDialogsWayBackWearsTheMessageDialogsCancelFace) {
 }
 
 // A result's 返回 takes the player on to its mode's frame or line-up: one of the result's ways on beside the gold one
-// (下一关, 确定), so it wears their green face on every result, never the slate of an answer that refuses.
+// (下一关, 确定), so it wears their green face on every result, never the slate of an answer that refuses. The chapter
+// list's way back to the stages wears it too.
 TEST(CancelButtonLooks, EveryResultsWayBackToItsModeWearsTheFaceOfTheOtherWaysOn) {
     const std::vector<WayBack> waysOn = {
-        // The chapter list's only button, and the line-up's way out: no result's.
-        {"返回", {"pet_turnbattle_mission.ui", "BeautyDreamtale_array.ui"}, 3},
+        // The dreamland line-up's 返回 only closes it (above).
+        {"返回", {"BeautyDreamtale_array.ui"}, 3},
         {"返回闯关", {}, 1},
+        // The chapter list leads back to the stages as a result leads back to its mode.
+        {"返回关卡", {}, 1},
     };
     const ButtonFaces faces;
     for (const WayBack& way : waysOn) faces.expectFace(way, "secondary", "the result's other ways on");
