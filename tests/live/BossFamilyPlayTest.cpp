@@ -8,7 +8,6 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/base/Numbers.h"
-#include "platform/engine/math/Color.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/BossFamilyProtocol.h"
 #include "protocol/MapProtocol.h"
@@ -24,7 +23,6 @@
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/scene/SceneController.h"
-#include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/vo/ObjectVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
 #include "zelgame/scene/scene_objects/BaseSo.h"
@@ -93,13 +91,8 @@ TEST_F(BossFamilyPlay, AnotherPlayersStrikeMakesHimTheOwnerWhomTheGrabAttacksAnd
     RawPlayer rival(server, "rival");
     const std::string bossId = rivalTakesTheNearBoss(rival);
 
-    // Once the floor has loaded too, which comes after its first monsters came into view, and the player has
-    // faded in on it.
-    advanceUntil([] { return !game().ui().isOpened("LoadingView"); });
-    advanceUntil([] {
-        const auto hero = SceneController::getMainPlayerSo();
-        return hero->isVisible() && hero->getRo()->getNode()->getOpacity() == engine::OPAQUE;
-    });
+    // Once the floor has loaded too, which comes after its first monsters came into view.
+    untilThePlayerStandsOnTheMap();
     SceneController::getMainPlayerSo()->setTargetID(bossId);
     step();
     EXPECT_TRUE(BossFamilyController::get().isGrabBossBtn()) << "another player owns the target's award";

@@ -76,7 +76,8 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     advanceUntil([this] { return model().getHasGuild(); });
     GuildController::get().sendGuildEntermap();
     advanceUntil([] { return MapTypeUtil::isInGuildHome(); });
-    advanceUntil([] { return game().ui().isOpened<GuildTask>() && !game().ui().isOpened("LoadingView"); });
+    advanceUntil([] { return game().ui().isOpened<GuildTask>(); });
+    untilThePlayerStandsOnTheMap();
     inspect<GuildTask>("home-live");
 
     gm("clockto 19 31");

@@ -20,6 +20,7 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/RawPlayer.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/math/Color.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/ConvoyProtocol.h"
 #include "protocol/DupProtocol.h"
@@ -42,7 +43,10 @@
 #include "zelgame/pet/view/reborn/RebornPopups.h"
 #include "zelgame/petFight/view/PetFightReportEndView.h"
 #include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/SocialityEvents.h"
@@ -111,6 +115,14 @@ void Playing::returnToLogin() {
 
 bool Playing::isInGame() const {
     return GameData::get().isOnLine() && !game().ui().isOpened("LoadingView");
+}
+
+void Playing::untilThePlayerStandsOnTheMap() {
+    advanceUntil([] {
+        const auto hero = SceneController::getMainPlayerSo();
+        return !game().ui().isOpened("LoadingView") && hero && hero->isVisible() &&
+               hero->getRo()->getNode()->getOpacity() == engine::OPAQUE;
+    });
 }
 
 namespace {

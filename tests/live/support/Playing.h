@@ -27,6 +27,8 @@ protected:
     void finishLogin();
     void returnToLogin();
     bool isInGame() const;
+    /// Until the map has loaded and the player stands drawn on it: he is hidden while it loads and fades in after.
+    void untilThePlayerStandsOnTheMap();
     /// As typed into the GM console.
     void gm(const std::string& command);
     /// Whether a line of the system channel, where the GM console answers, contains this.

@@ -32,8 +32,9 @@ protected:
 
 TEST_F(FlyTexts, EachKindOfHurtHasItsTextForAMoment) {
     using namespace BattleConsts;
-    seeMonster("wolf", MEADOW + engine::Vec2(200, 0));
-    seeMonster("boar", MEADOW + engine::Vec2(-200, 0), 2004);
+    // Below the player, so that the texts rising over them stay clear of the activity buttons.
+    seeMonster("wolf", MEADOW + engine::Vec2(200, -80));
+    seeMonster("boar", MEADOW + engine::Vec2(-200, -80), 2004);
     FlyTextUtil::createPlayerFlyText(
         hero().getId(), MEADOW,
         {{.id = "wolf", .hurts = {{BATTLE_HURT_TYPE_NORMAL, 120}, {BATTLE_HURT_TYPE_CRIT, 480}, {99, 5}}},

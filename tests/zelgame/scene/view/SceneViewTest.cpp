@@ -261,10 +261,11 @@ TEST_F(SceneViewTest, AnotherPlayersFlightIsShownAsAJumpAndAReportOfTheMainPlaye
 }
 
 TEST_F(SceneViewTest, LinksAreToldApartAndEndWhenBothActorsHaveGone) {
-    // Ids that begin alike, spread so that each name stands clear.
+    // Ids that begin alike, spread below the player so that each name stands clear, his and the buttons over the field
+    // too.
     const std::vector<std::string> ids{"1", "12", "23", "3"};
     for (std::size_t index = 0; index < ids.size(); ++index)
-        seeMonster(ids[index], MEADOW + Vec2(150 * static_cast<float>(index) - 225, 120));
+        seeMonster(ids[index], MEADOW + Vec2(150 * static_cast<float>(index) - 225, -120));
     const int before = frontCount();
     world().linkTwoActor("1", "23", LINK_EFFECT);
     world().linkTwoActor("12", "3", LINK_EFFECT);

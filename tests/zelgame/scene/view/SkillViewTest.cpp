@@ -40,7 +40,8 @@ protected:
     void SetUp() override {
         InWorld::SetUp();
         seeMonster("m1", MEADOW + engine::Vec2(240, -30));
-        seeMonster("m2", MEADOW + engine::Vec2(160, 130));
+        // Low enough that its name stands clear of the activity buttons over the field.
+        seeMonster("m2", MEADOW + engine::Vec2(160, 80));
         hero().setTargetID("m1");
         hero().setDirState(Directions::Right, true);
         advance(3s);
