@@ -10,6 +10,7 @@
 #include "platform/engine/texture/Image.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/SpriteWidget.h"
+#include "platform/ui/StateContainer.h"
 #include "platform/ui/StatePicture.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/PlayerProtocol.h"
@@ -445,7 +446,10 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
     inspect("PetBreakTipsView", "another player's pet");
     game().ui().close("PetBreakTipsView");
     step();
-    click("btnSkill");
+    click("scSkill");
+    // The chosen page's tab is the filled one.
+    EXPECT_EQ(widget<zel::StateContainer>("scSkill").getState(), 0);
+    EXPECT_EQ(widget<zel::StateContainer>("scNature").getState(), 1);
     EXPECT_EQ(page.xinfa().slotCount(), 10);
     inspect<LookOtherView>("pet xinfa");
     EXPECT_EQ(textOf("lvSkillContent/0/labEffect"), "心法效果");
@@ -457,10 +461,10 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
     inspect<LookOtherView>("pet god xinfa");
     click("wtSkillBtn/scRebirth");
     EXPECT_TRUE(page.xinfa().isSwitching());
-    click("btnNature");
+    click("scNature");
     step();
     EXPECT_FALSE(page.xinfa().isSwitching()) << "leaving the skills page stops the switch";
-    click("btnSkill");
+    click("scSkill");
     advance(1s);
     inspect<LookOtherView>("pet rebirth");
     EXPECT_FALSE(isVisible("imgSkillBg")) << "the ring stands with the normal set only";

@@ -85,8 +85,8 @@ void OtherPetInfoView::onCreate() {
 
 void OtherPetInfoView::bindAllEvents() {
     bindEvent(_ui.imgBottom.gdPets, zel::ItemAdd, &OtherPetInfoView::onPetAdd);
-    bindEvent(_ui.btnNature, [this] { setChoosePage(NaturePage, false); });
-    bindEvent(_ui.btnSkill, [this] { setChoosePage(SkillPage, false); });
+    bindEvent(_ui.scNature, [this] { setChoosePage(NaturePage, false); });
+    bindEvent(_ui.scSkill, [this] { setChoosePage(SkillPage, false); });
     auto& nature = _ui.wtRightState.naturePage;
     bindEvent(nature.wtLeftNature.imgTips, &OtherPetInfoView::showDetail);
     bindEvent(nature.wtEquipBtn.scNormal, [this] {
@@ -204,8 +204,8 @@ void OtherPetInfoView::setChoosePage(PageKind page, bool keepSlot) {
     const OtherPet* pet = chosen();
     _ui.wtBeautyHeart->setVisible(page == NaturePage && pet && pet->reincarnation_count > 0);
     const bool isOpen = LookOtherController::getModel().isOpenReincarnation();
-    _ui.btnNature.choose->setVisible(page == NaturePage);
-    _ui.btnSkill.choose->setVisible(page == SkillPage);
+    _ui.scNature->setState(page == NaturePage ? 0 : 1);
+    _ui.scSkill->setState(page == SkillPage ? 0 : 1);
     _ui.wtRightState->setState(page == NaturePage ? 1 : 0);
     auto& nature = _ui.wtRightState.naturePage;
     if (page == NaturePage) {
