@@ -166,6 +166,8 @@ TEST_F(GodPetWindows, EachStateHasItsPanel) {
     openDev(CANDLE_DRAGON);
     EXPECT_EQ(panel(), GodPetDevView::BREAK_PANEL);
     EXPECT_TRUE(isVisible("wtGift")) << "every god form carries a gift";
+    EXPECT_EQ(textOf("labAptNext"), "(还差3)") << "each line says how much is still short, not a bare number";
+    EXPECT_EQ(textOf("labIntimacyNext"), "(还差1500)");
     inspect<GodPetMasterView>("break");
     click("btnBreak");
     click("btnBreak");
