@@ -212,3 +212,19 @@ TEST_F(TeamInvitations, AYesToAnInvitationNoLongerHeldIsToldSo) {
 }
 
 }  // namespace
+
+// A member whose connection is lost, and who logs in again once his client has given up, is still in his team: the
+// server no longer takes his figure, gone with his session, for a bot's that leaves its team.
+TEST_F(TeamInvitations, AMemberWhoLosesHisConnectionAndLogsInAgainIsStillInHisTeam) {
+    RawPlayer leader(server, "second");
+    arrive(leader);
+    leader.send(CS_CREATE_TEAM{.mission = TeamDefine::Free, .min_lv = 0, .max_lv = 200});
+    leader.send(CS_TEAM_INVITE{.player_id = self()});
+    answerYes();
+    expectTeamLedBy(leader);
+    awayAndBack({});
+    advanceUntil([this] { return isInGame(); });
+    advance(2s);
+    expectTeamLedBy(leader);
+    EXPECT_EQ(store().getTeamMemberNum(), 2);
+}

@@ -44,16 +44,19 @@ Actor& World::add(Actor actor) {
 }
 
 void World::remove(Actor& actor, bool isShown) {
+    removeFigure(actor, isShown, isBot(actor));
+}
+
+void World::removeFigure(Actor& actor, bool isShown, bool isBot) {
     noteGone(actor);
     const Ptr<const Session> own = actor.session;
     if (isShown && actor.as<MapPlayerRecord>()) broadcast(actor.place(), SC_MAP_REMOVEPLAYER{actor.id}, own);
     if (isShown && actor.as<MapMonsterRecord>()) broadcast(actor.place(), SC_MAP_REMOVEMONSTER{actor.id});
     if (isShown && actor.as<MapPetRecord>()) broadcast(actor.place(), SC_MAP_REMOVEPET{actor.id}, own);
-    retire(actor);
+    retire(actor, isBot);
 }
 
-void World::retire(Actor& actor) {
-    const bool isBot = actor.as<MapPlayerRecord>() && !actor.session;
+void World::retire(Actor& actor, bool isBot) {
     const std::string id = actor.id;
     actor.retire();
     if (isBot) botRemoved.emit(id);

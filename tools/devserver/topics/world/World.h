@@ -141,8 +141,12 @@ private:
     void moveTo(Session& session, int mapId, Vec2 position);
     int makeCopy(int mapId, const std::string& owner);
     void removeIfEmpty(Place place);
+    /// Takes it out of the world as `remove` does; a bot's says so.
+    void removeFigure(Actor& actor, bool isShown, bool isBot);
     /// Takes it out of the world, and says so when it was a bot.
-    void retire(Actor& actor);
+    void retire(Actor& actor, bool isBot);
+    /// A player's figure without a session is a bot's, but for a player's own as he leaves.
+    static bool isBot(Actor& actor) { return actor.as<MapPlayerRecord>() && !actor.session; }
     const MapGrid& gridOf(int mapId);
     Ptr<const MapCell> cellAt(int mapId, Vec2 point);
     const spatial::RouteFinder& routesOf(int mapId);

@@ -134,7 +134,8 @@ void World::leave(Session& session) {
     const auto actor = actorOf(session);
     if (!actor) return;
     const Place left = actor->place();
-    remove(*actor);
+    // His figure no longer holds the session that leaves, but he is no bot: his team, among others, keeps him.
+    removeFigure(*actor, true, false);
     removeIfEmpty(left);
 }
 
@@ -252,7 +253,7 @@ void World::removeIfEmpty(Place place) {
     if (place.copy == 0 || _heldCopies.contains(place.copy)) return;
     const auto actors = actorsOn(place);
     if (std::ranges::any_of(actors, [](const auto actor) { return actor->session.get() != nullptr; })) return;
-    for (const auto actor : actors) retire(*actor);
+    for (const auto actor : actors) retire(*actor, isBot(*actor));
     const auto entry = std::ranges::find(_copies, place.copy, [](const auto& copy) { return copy.second; });
     if (entry == _copies.end()) return;
     const std::string owner = entry->first.second;
