@@ -256,6 +256,11 @@ TEST_F(FettersWindows, TrainingRaisesALevelAndABreakAndRefusesWithoutMaterial) {
     const float panelLeft = widget("scPage").getDerivedRect().x;
     for (const std::string_view part : {"labTotalLevel", "svAttrs", "labFight"})
         EXPECT_LE(widget(part).getDerivedRect().right(), panelLeft) << part;
+    // Nor does their box cut the bond's grade, levels and break stage short in the middle, or its pets above them.
+    const engine::Rect box = widget("svAttrs").getParentWidget()->getDerivedRect();
+    EXPECT_FALSE(box.intersects(widget("wtPets").getDerivedRect()));
+    for (const std::string_view part : {"labColor", "labLevels", "spBreakStage"})
+        EXPECT_FALSE(box.intersects(widget(part).getParentWidget()->getDerivedRect())) << part;
 }
 
 // A second tap before the answer would raise or activate once more, or be refused right after the success.
