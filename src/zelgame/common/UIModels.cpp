@@ -1,6 +1,7 @@
 #include "zelgame/common/UIModels.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/animation/AnimationNode.h"
 #include "platform/engine/animation/DrawnBounds.h"
@@ -47,16 +48,24 @@ Weak<WindowModel> addSceneModelInStage(Ptr<zel::Widget> widget, const PlayerLook
 }
 
 void fitEffectInStage(Ptr<zel::SpriteWidget> effect, const engine::Rect& room, float mostScale) {
+    fitEffectInStage(std::move(effect), std::vector<engine::Rect>{room}, mostScale);
+}
+
+void fitEffectInStage(Ptr<zel::SpriteWidget> effect, std::vector<engine::Rect> rooms, float mostScale) {
     const auto& set = effect->getAnimation().getAnimationSet();
-    if (!set) return;
-    set->addLoadedCallback({*effect, [sprite = Weak<zel::SpriteWidget>(effect), room, mostScale] {
+    if (!set || rooms.empty()) return;
+    set->addLoadedCallback({*effect, [sprite = Weak<zel::SpriteWidget>(effect), rooms, mostScale] {
                                 const Ptr<zel::SpriteWidget> shown = sprite;
                                 if (!shown || !shown->getParentWidget()) return;
                                 engine::AnimationNode& animation = shown->getAnimation();
                                 const engine::Rect drawn =
                                     animation.getNodeToParentTransform().apply(engine::drawnBounds(animation));
                                 if (drawn.isEmpty()) return;
-                                const engine::Fit fit = engine::fitInto(drawn, room, mostScale);
+                                engine::Fit fit = engine::fitInto(drawn, rooms.front(), mostScale);
+                                for (const engine::Rect& room : rooms) {
+                                    const engine::Fit other = engine::fitInto(drawn, room, mostScale);
+                                    if (other.scale > fit.scale) fit = other;
+                                }
                                 // An effect stands at its parent's centre, moved by its offset.
                                 const engine::Size parent = shown->getParentWidget()->getSize();
                                 shown->setScale(fit.scale);

@@ -1,6 +1,8 @@
 // Puts models of the scene into windows. They stay until they, or their widgets, are destroyed.
 #pragma once
 
+#include <vector>
+
 #include "platform/ui/SpriteWidget.h"
 #include "platform/ui/Widget.h"
 #include "zelgame/scene/view/WindowModel.h"
@@ -34,6 +36,9 @@ Weak<WindowModel> addSceneModelInStage(Ptr<zel::Widget> widget, const PlayerLook
 /// An effect shown as a figure, a companion or a mount, made as large as fits the room of its parent's own space and
 /// centred there, up to the most scale, once its pictures are at hand.
 void fitEffectInStage(Ptr<zel::SpriteWidget> effect, const engine::Rect& room, float mostScale = STAGE_MOST_SCALE);
+/// The same in whichever of the rooms it stands largest, such as beside a name or under it.
+void fitEffectInStage(Ptr<zel::SpriteWidget> effect, std::vector<engine::Rect> rooms,
+                      float mostScale = STAGE_MOST_SCALE);
 /// Nothing happens for none.
 void removeModelInUI(Ptr<WindowModel> model);
 

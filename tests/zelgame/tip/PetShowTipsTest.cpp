@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "platform/engine/loop/Director.h"
+#include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/tip/TipController.h"
@@ -74,6 +78,35 @@ TEST_F(PetShowTips, ACardGoesToTheShowWindowOfItsQuality) {
         advance(300ms);
         ASSERT_TRUE(game().ui().isOpened(window));
         inspect(window, state);
+        game().ui().close(window);
+    }
+}
+
+// A companion of any make stands as large as the page has room for beside her upright name, clear of the name, its
+// stars and the lines at the foot.
+TEST_F(PetShowTips, TheCompanionFillsThePageBesideHerName) {
+    const std::pair<int, const char*> cards[]{{GREEN_CARD, "TipNormalPetShowView"},
+                                              {BLUE_CARD, "TipNormalPetShowView"},
+                                              {PURPLE_CARD, "TipSeniorPetShowView"}};
+    for (const auto& [card, window] : cards) {
+        SCOPED_TRACE(card);
+        service().showTipsByItemType(sample(card));
+        advance(300ms);
+        ASSERT_TRUE(game().ui().isOpened(window));
+        const auto& shown = widget("left/modelArea").getWidgets();
+        ASSERT_EQ(shown.size(), 1U);
+        zel::Widget& figure = *shown.front();
+        for (const char* mark : {"left/labName", "left/barStars", "left/labOrigin"}) {
+            EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), figure, widget(mark).getDerivedRect()), 0)
+                << mark;
+        }
+        const engine::Rect page = widget("left/modelArea").getParentWidget()->getDerivedRect();
+        const float besideName =
+            std::max(widget("left/labName").getDerivedRect().right(), widget("left/barStars").getDerivedRect().right());
+        const float overFoot = widget("left/labOrigin").getParentWidget()->getDerivedRect().top();
+        const engine::Rect drawn = PictureLook::drawnArea(game().director(), figure);
+        EXPECT_TRUE(drawn.height > (page.top() - overFoot) * 3 / 4 || drawn.width > (page.right() - besideName) * 3 / 4)
+            << "as large as the page allows: " << drawn.width << " by " << drawn.height;
         game().ui().close(window);
     }
 }

@@ -1,6 +1,7 @@
 #include "zelgame/tip/view/pet/PetShowParts.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/ui/UIUtil.h"
 #include "core/utils/Color.h"
@@ -8,6 +9,7 @@
 #include "core/utils/SkillDes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SpriteWidget.h"
 #include "platform/ui/StatePicture.h"
 #include "platform/ui/bars/StarBar.h"
 #include "platform/ui/rich/RichLabel.h"
@@ -17,6 +19,7 @@
 #include "schema/skill.h"
 #include "texts/common.h"
 #include "texts/pettips.h"
+#include "zelgame/common/UIModels.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -74,6 +77,29 @@ std::int64_t PetShowKind::fight() const {
 
 namespace PetShowParts {
 
+namespace {
+
+/// The rooms of the page over the lines at its foot, beside the upright name and its stars or under them, in the model
+/// area's own space, less the stage's margin.
+std::vector<engine::Rect> figureRooms(const layout::PetShowLeft& left) {
+    using UIModels::STAGE_MARGIN;
+    left.modelArea->getParentWidget()->updateLayout();
+    const engine::Rect area = left.modelArea->getDerivedRect();
+    const engine::Rect page = left.modelArea->getParentWidget()->getDerivedRect();
+    const engine::Rect name = left.labName->getDerivedRect().united(left.barStars->getDerivedRect());
+    const float overFoot = left.labOrigin->getParentWidget()->getDerivedRect().top() + STAGE_MARGIN;
+    const float besideName = name.right() + STAGE_MARGIN;
+    const engine::Rect beside{besideName, overFoot, page.right() - STAGE_MARGIN - besideName,
+                              page.top() - STAGE_MARGIN - overFoot};
+    const engine::Rect under{page.x + STAGE_MARGIN, overFoot, page.width - 2 * STAGE_MARGIN,
+                             name.y - STAGE_MARGIN - overFoot};
+    const engine::Vec2 areaOrigin = area.origin();
+    return {{beside.x - areaOrigin.x, beside.y - areaOrigin.y, beside.width, beside.height},
+            {under.x - areaOrigin.x, under.y - areaOrigin.y, under.width, under.height}};
+}
+
+}  // namespace
+
 void replaceFigure(Ptr<zel::Widget> area, Weak<zel::Widget>& figure, int effectId) {
     if (const Ptr<zel::Widget> shown = figure) shown->removeSelf();
     figure = UIUtil::addEffectRo(area, effectId, {.offset = FIGURE_OFFSET});
@@ -85,7 +111,11 @@ void showLeft(const layout::PetShowLeft& left, Weak<zel::Widget>& figure, const 
     UIUtil::setNameColorByStep(left.labName, clampStep(kind.quality()));
     UIUtil::setStarImgByStep(left.barStars, kind.quality());
     left.labOrigin->setText(pet.origin);
-    if (!pet.model.empty()) replaceFigure(left.modelArea, figure, pet.model.front());
+    if (pet.model.empty()) return;
+    replaceFigure(left.modelArea, figure, pet.model.front());
+    if (const auto effect = Ptr<zel::Widget>(figure).as<zel::SpriteWidget>()) {
+        UIModels::fitEffectInStage(effect, figureRooms(left));
+    }
 }
 
 void showBase(const layout::PetShowBase& base, const PetShowKind& kind, bool compact) {

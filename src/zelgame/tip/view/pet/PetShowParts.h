@@ -33,6 +33,7 @@ struct PetShowKind {
 namespace PetShowParts {
 
 void replaceFigure(Ptr<zel::Widget> area, Weak<zel::Widget>& figure, int effectId);
+/// The name, stars and origin, and the figure as large as the page has room for beside the name or under it.
 void showLeft(const layout::PetShowLeft& left, Weak<zel::Widget>& figure, const PetShowKind& kind);
 /// `compact` is the normal window's form of the talent: its name and description in one text, its icon drawn.
 void showBase(const layout::PetShowBase& base, const PetShowKind& kind, bool compact);
