@@ -214,12 +214,16 @@ TEST_F(Guiding, TheMountFunctionsGuideGrowsTheMountAndLeavesTheCharacterWindow) 
     namespace Id = GuideDefine::GUIDE_ID;
     constexpr int MOUNT = 1;
     constexpr int MATERIAL = 2010001;
-    // Too little for a step leaves the window to its closing step; enough for one ends the guide at the result.
+    // Too little for a step leaves the window to its closing step; enough for one ends the guide at the result. What
+    // the wolves' hand-in gives a newcomer, who holds none of his own, is enough whatever each try gains.
     struct Case {
         int material;
         bool stepsUp;
     };
-    for (const Case& given : {Case{3, false}, Case{80, true}}) {
+    const auto& wolvesAward = ConfigManager::getTask(MOUNT_GAIN_TASK)->award;
+    const auto pills = std::ranges::find(wolvesAward, MATERIAL, &RewardRecord::tid);
+    ASSERT_NE(pills, wolvesAward.end());
+    for (const Case& given : {Case{3, false}, Case{static_cast<int>(pills->num), true}}) {
         SCOPED_TRACE(given.material);
         GuideController& guide = GuideController::get();
         gm("level 12");
