@@ -21,6 +21,8 @@
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudDefine.h"
+#include "zelgame/mount/MountController.h"
+#include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
@@ -93,7 +95,10 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
          {Id::MOUNT_GAIN_GUIDE, Id::ARM_GET_GUIDE, Id::PET_GAIN_GUIDE, Id::GUILD_OPEN_GUIDE, Id::DRESS_OPEN_GUIDE}) {
         EXPECT_TRUE(std::ranges::any_of(guideSteps, [guide](const auto& met) { return met.first == guide; })) << guide;
     }
-    EXPECT_TRUE(guideSteps.contains({Id::MOUNT_GUIDE1, 4}));
+    // The wolves' hand-in gives what the mount guide's press spends: it raises the mount, and no closing step follows.
+    EXPECT_TRUE(std::ranges::any_of(guideSteps, [](const auto& met) { return met.first == Id::MOUNT_GUIDE1; }));
+    EXPECT_FALSE(guideSteps.contains({Id::MOUNT_GUIDE1, 4}));
+    EXPECT_EQ(MountController::get().getConsumeStep(MountDefine::MOUNT_TYPE::TYPE_ZQ), 2);
     EXPECT_TRUE(shownSteps.contains({Id::WING_ADVANCE_GUIDE, 1}));
     EXPECT_TRUE(guideSteps.contains({Id::PET_LVUP_GUIDE, 4}));
     EXPECT_TRUE(guideSteps.contains({Id::PET_COMB_GUIDE, 2}));
