@@ -1,11 +1,13 @@
 // The guides that teach the arena and the dungeons, started by their functions' opening against the development server
 // and followed through their windows as a player taps their arrows.
+#include <algorithm>
 #include <map>
 #include <utility>
 
 #include <gmock/gmock.h>
 
 #include "core/GameMode.h"
+#include "core/GameScene.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
 #include "live/support/Playing.h"
@@ -437,6 +439,13 @@ TEST_F(ModeGuides, TheBossCaveTaleLeadsThroughTheGuideDungeonsBossAndDropsToTheW
     // The boss's drops come with the next list, and the panel points at them over the dungeon's result.
     advanceUntil([this] { return isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::BOSS_FAMILY, 4));
+    // The boss's experience flies from the middle of the screen to the bar for a second, over every window: the
+    // picture shows the result's names once it has landed.
+    advanceUntil([] {
+        return std::ranges::none_of(game().scene().uiEffectLayer->getWidgets(),
+                                    [](const auto& point) { return point->getName() == "expPoint"; });
+    });
+    EXPECT_TRUE(isVisible("guideBtn"));
     inspect<DupBossFamilyTraceView>("drops-guide");
     tapArrow();
     advanceUntil([this] { return isOpen<DupBossFamilyAwardView>(); });
