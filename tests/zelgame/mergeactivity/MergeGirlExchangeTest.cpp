@@ -9,11 +9,13 @@
 
 #include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/Picturebox.h"
 #include "protocol/MergeActivityProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "texts/common.h"
 #include "texts/mergeactivity.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -87,6 +89,16 @@ TEST_F(MergeGirlExchange, AnEmptyListRefusesTheWindowAndRowsShowByIndex) {
     const engine::Rect light = widget("wtHead1/imgLight").getDerivedRect();
     for (const char* const part : {"wtHead1/labName", "wtHead1/barStars"})
         EXPECT_LE(widget(part).getDerivedRect().right(), light.right()) << part;
+    // The queen stands as tall as the show has room for between her stars and the time left, clear of her name.
+    const auto& shown = widget("wtShow/modelArea").getWidgets();
+    ASSERT_EQ(shown.size(), 1U);
+    const engine::Rect drawn = PictureLook::drawnArea(game().director(), *shown.front());
+    const float underStars = widget("wtShow/barStars").getDerivedRect().y;
+    const float overTime = widget("wtShow/rlTime").getParentWidget()->getDerivedRect().top();
+    EXPECT_GE(drawn.y, overTime);
+    EXPECT_LE(drawn.top(), underStars);
+    EXPECT_GE(drawn.x, widget("wtShow/imgName").getDerivedRect().right()) << "clear of her name";
+    EXPECT_GT(drawn.height, (underStars - overTime) * 0.85F) << drawn.height << " of " << underStars - overTime;
 }
 
 TEST_F(MergeGirlExchange, EachOfTheFourPetsShowsAFigureOfItsOwn) {

@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/action/Action.h"
+#include "platform/ui/SpriteWidget.h"
 #include "platform/ui/rich/Markup.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
@@ -23,6 +24,7 @@
 #include "texts/mergeactivity.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/common/UIModels.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/mergeactivity/MergeActivityController.h"
@@ -133,6 +135,19 @@ void colorFate(Ptr<zel::Label> label, const AttrEntry& attr) {
     }
 }
 
+/// The room of the show between its stars and the line of the time left, as wide as the name picture leaves on both
+/// sides so that the pet stands in the middle, in the model area's own space, less the stage's margin.
+engine::Rect figureRoom(const Layout::WtShow& show) {
+    using UIModels::STAGE_MARGIN;
+    show->updateLayout();
+    const engine::Rect stage = show->getDerivedRect();
+    const engine::Rect area = show.modelArea->getDerivedRect();
+    const float besideName = show.imgName->getDerivedRect().right() - stage.x + STAGE_MARGIN;
+    const float overTime = show.rlTime->getParentWidget()->getDerivedRect().top() + STAGE_MARGIN;
+    const float underStars = show.barStars->getDerivedRect().y - STAGE_MARGIN;
+    return {stage.x + besideName - area.x, overTime - area.y, stage.width - 2 * besideName, underStars - overTime};
+}
+
 }  // namespace
 
 void MergeGirlExchangeView::bindAllEvents() {
@@ -240,6 +255,9 @@ void MergeGirlExchangeView::showRow(int position, bool isForced) {
     if (pet && !pet->model.empty()) {
         PetShowParts::replaceFigure(_ui.wtShow.modelArea, _figure, pet->model.front());
         if (const Ptr<zel::Widget> figure = _figure) {
+            if (const auto effect = figure.as<zel::SpriteWidget>()) {
+                UIModels::fitEffectInStage(effect, figureRoom(_ui.wtShow));
+            }
             figure->setAlpha(0);
             figure->runAction(engine::action::fadeIn(FIGURE_FADE_SECONDS));
         }
