@@ -3,6 +3,7 @@
 #include "core/managers/ConfigManager.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/loop/Director.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/scroll/ScrollView.h"
 #include "schema/item_trade.h"
 #include "support/PictureLook.h"
@@ -46,6 +47,9 @@ TEST_F(PetTabPages, TheAttributeTabShowsItsEquipmentTalentAndMedalPages) {
     tab.selectSkillSlot(1);
     EXPECT_EQ(tab.getPageIndex(), PetNatureView::SKILL_PAGE);
     inspect<PetNatureView>("talent");
+    // The skill's effect line closes the attribute rows in their type, not as a heading of its own under them.
+    EXPECT_EQ(textOf("effectLine"), "主角生命");
+    EXPECT_EQ(widget<zel::Label>("effectLine").getFontSize(), widget<zel::Label>("playerPower/value").getFontSize());
 
     // As the server reports a medal just worn: its power at this level and at the next level and star.
     receive(SC_PET_MEDAL_LIST{
