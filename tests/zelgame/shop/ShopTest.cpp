@@ -567,16 +567,17 @@ TEST_F(Shop, TheActivityShopTestsTheSelectedGoodsCurrency) {
 }
 
 TEST_F(Shop, TheActivityShopShowsAShelfOfLongNamesAndLargeCountsInWholeRows) {
-    // Seven lines of goods under the longest names the item table has, at the dearest prices and largest limits.
+    // Seven lines of goods under the longest names the item table has, at the dearest prices and largest limits, priced
+    // in the gold that the currency bar shows over this shop.
     const int items[] = {1050003, 2010004,  2020004, 30010002, 30020001, 25010010, 31020001,
                          2240002, 34010004, 5070002, 2010003,  STONE,    POTION,   SECOND_POTION};
     ShopGoodsList shelf;
     for (int at = 0; at < std::ssize(items); ++at) {
         shelf.push_back(ShopVo::initDataByNet(
-            goods(at + 1, items[at], PayType::Fame, 99'999 - at * 1'111, {.state = at % 3, .max_buy = 999})));
+            goods(at + 1, items[at], PayType::Gold, 99'999 - at * 1'111, {.state = at % 3, .max_buy = 999})));
     }
     model().setActivityShopData(1, shelf);
-    MainPlayData::get().fame = 9'999'999;
+    MainPlayData::get().gold = 9'999'999;
     ShopController::get().openActivityShop(1);
     step();
     inspectThroughList("ActivityShopView", "gdGoods", "many");
