@@ -68,17 +68,21 @@ protected:
         // The team's window, which the founding opened.
         game().ui().close("TeamUI");
     }
+    /// At the loop's level, with the second player in his team, the offered loop walks the leader to its NPC, whose
+    /// dialog then offers it.
+    void bringTheLoopsDialogWith(RawPlayer& member) {
+        gm("level 30");
+        advanceUntil([] { return tasks().isNeedAccept(TEAM_LOOP); });
+        formTeamWith(member);
+        TaskController::gotoTaskTarget(TEAM_LOOP);
+        advanceUntil([this] { return isOpen<TaskAcceptView>(); });
+    }
 };
 
 TEST_F(TeamLoopPlay, ALeadersBossCountsTheRingForTheTeamAndItsFirstRingEndsInALuckyDraw) {
-    gm("level 30");
-    advanceUntil([] { return tasks().isNeedAccept(TEAM_LOOP); });
     RawPlayer member(server, "member");
-    formTeamWith(member);
-
-    // The offered loop walks the leader to its NPC, whose dialog takes it; then the ring goes on by itself.
-    TaskController::gotoTaskTarget(TEAM_LOOP);
-    advanceUntil([this] { return isOpen<TaskAcceptView>(); });
+    // The dialog takes the loop; then the ring goes on by itself.
+    bringTheLoopsDialogWith(member);
     letMessagesPass();
     inspect<TaskAcceptView>("team-loop");
     click("btn_ok");
@@ -143,12 +147,8 @@ TEST_F(TeamLoopPlay, OneWithoutATeamWhoTakesTheLoopIsShownTheTeamHall) {
 // The boss falls beside the stones, where the leader stands: he gathers the next one by himself once the ring's draw
 // is shown, and the next ring's boss comes without a tap on the task.
 TEST_F(TeamLoopPlay, FromItsBossesFallBesideTheStonesTheLeaderCallsUpTheNextRingsBossByHimself) {
-    gm("level 30");
-    advanceUntil([] { return tasks().isNeedAccept(TEAM_LOOP); });
     RawPlayer member(server, "member");
-    formTeamWith(member);
-    TaskController::gotoTaskTarget(TEAM_LOOP);
-    advanceUntil([this] { return isOpen<TaskAcceptView>(); });
+    bringTheLoopsDialogWith(member);
     click("btn_ok");
     const auto untouchedUntil = [this](const std::function<bool()>& isDone) {
         for (int second = 0; second < MOST_FIGHT_SECONDS && !isDone(); ++second) advance(1s);
