@@ -507,7 +507,9 @@ TEST_F(AwakeningShop, RefreshesOneAtATimeAndBuysByCurrency) {
     click("btnRefresh");
     click("btnRefresh");
     EXPECT_EQ(sent<CS_AWAKEN_SHOP_REFRESH>().size(), 1U);
-    sendStock(0, {stockGoods(7, 3, 10), stockGoods(3, 2, 50), stockGoods(4, 2, 50, 1)});
+    // A new draw of six goods, as the server's smallest stock.
+    sendStock(0, {stockGoods(7, 3, 10), stockGoods(3, 2, 50), stockGoods(4, 2, 50, 1), stockGoods(8, 1, 100),
+                  stockGoods(12, 2, 50), stockGoods(13, 3, 10)});
     EXPECT_TRUE(showsText("刷新成功"));
     inspect<PetAwakingShopView>("gold");
 

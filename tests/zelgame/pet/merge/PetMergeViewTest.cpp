@@ -297,8 +297,11 @@ TEST_F(PetMerge, ThePickerOfTheMainPetFiltersByTheTick) {
     click("box1");
     inspect<PetListView>("main");
     EXPECT_TRUE(isVisible("gdPets/1"));
+    const float tick = widget("cbFilter").getScreenCenter().y;
     click("cbFilter");
+    advance(500ms);
     EXPECT_FALSE(isVisible("gdPets/1"));
+    EXPECT_NEAR(widget("cbFilter").getScreenCenter().y, tick, 2) << "the shorter list leaves the tick under the finger";
     close<PetListView>();
     PetController::get().openPetListView("", "", false, {}, PetConst::PetListSelectType::PetMerge);
     step();
@@ -331,6 +334,8 @@ TEST_F(PetMerge, TheGodPetPickerListsUnboundPetsOfTheFifthQualityAndAbove) {
     EXPECT_FALSE(isVisible("cbFilter"));
     EXPECT_EQ(textOf("gdPets/0/labName"), "霜华");
     EXPECT_FALSE(isVisible("gdPets/1"));
+    EXPECT_LE(widget("gdPets").getDerivedRect().height, widget("gdPets/0").getDerivedRect().height + 10)
+        << "the window fits its one candidate";
 }
 
 }  // namespace

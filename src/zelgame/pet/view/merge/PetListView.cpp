@@ -35,6 +35,8 @@ void PetListView::bindAllEvents() {
     bindEvent(_ui.cbFilter, [this] {
         if (!isMerge() || !_isPickingMain) return _ui.cbFilter->setSelected(false);
         _filter = _ui.cbFilter->isSelected() ? PetPicking::FILTER_TYPE_SHOW_SUB : PetPicking::FILTER_TYPE_SHOW_ALL;
+        // The window is as tall as its list; a shorter filtered list leaves it so, and the box stays under the finger.
+        _ui.body->editBox().minHeight = _ui.body->getSize().height;
         buildList();
     });
     bindEvent(_ui.body.btnPetDungeon, &PetListView::onGoClick);
@@ -52,6 +54,7 @@ void PetListView::active(const std::string& mainPetId, const std::string& subPet
     _main = mainPetId.empty() || !isMerge() ? Pet() : model.getPetInfo(mainPetId);
     _sub = subPetId.empty() ? Pet() : model.getPetInfo(subPetId);
     setFilterBox();
+    _ui.body->editBox().minHeight = 0;
     buildList();
 }
 
