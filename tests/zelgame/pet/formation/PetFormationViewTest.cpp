@@ -79,10 +79,14 @@ TEST_F(PetFormation, AFullGridWaitsForACellAndTheOccupantLeaves) {
     auto& window = openWindow();
     tapListed(6);
     inspect<PetFormationView>("tip");
+    const float formationButton = widget("btnFormation").getScreenCenter().x;
     click("btnUp");
     EXPECT_TRUE(sent<CS_FORMATION_UPDATE>().empty());
     EXPECT_TRUE(window.isPlacing());
     inspect<PetFormationView>("placing");
+    EXPECT_FALSE(isVisible("wtFight"));
+    EXPECT_TRUE(isVisible("gdPets/6/imgSelect")) << "the pet waiting for a cell stays marked in the list";
+    EXPECT_EQ(widget("btnFormation").getScreenCenter().x, formationButton) << "the hidden fight leaves the button be";
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::PagedGridView>("gdPets"))) << "brought to the seventh pet";
 
     click("pet1");

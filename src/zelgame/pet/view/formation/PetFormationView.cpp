@@ -227,9 +227,13 @@ void PetFormationView::closeTip() {
 
 void PetFormationView::onUpClick() {
     const Pet pet = _petSelect;
-    closeTip();
-    if (!pet) return;
-    if (lineup().gridHasRoom()) return pets().sendFormationUp(_type, pet->getId());
+    if (!pet || lineup().gridHasRoom()) {
+        closeTip();
+        if (pet) pets().sendFormationUp(_type, pet->getId());
+        return;
+    }
+    // The pet that waits for a cell keeps its highlight in the list, as one picked up from the grid does.
+    _tip->hide();
     startPlacing(pet);
 }
 
