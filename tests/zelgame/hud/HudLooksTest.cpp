@@ -21,6 +21,7 @@
 #include "schema/buff_data.h"
 #include "schema/scene.h"
 #include "support/NamePlate.h"
+#include "support/PictureLook.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/areaWar/view/AreaWarEndWindows.h"
 #include "zelgame/buffList/view/BuffListView.h"
@@ -545,9 +546,11 @@ TEST_F(WalkingToAnNpc, TheMarkOfAWalkAtTheFieldsCornerLeavesThePlayersPlateAndTh
 }
 
 // Following, the player walks a little behind his leader, whose plate then stands anywhere round his own: the mark
-// of following and its button keep clear of both, wherever the leader walks ahead.
+// of following and its button keep clear of both, wherever the leader walks ahead, and never go under the portraits
+// of the player and his pet at the top left, which would hide the button.
 TEST_F(HudInField, TheMarkOfFollowingKeepsClearOfTheLeadersPlateWhereverHeWalksAhead) {
     using teamTesting::member;
+    bringOutPet();
     const std::string self = MainPlayData::get().playerId;
     // The second to follow keeps farthest behind.
     receive(teamTesting::report({member("2", 1, 1), member("3", 2, 2), member(self, 3, 3, 1, TeamDefine::follow)}));
@@ -564,6 +567,11 @@ TEST_F(HudInField, TheMarkOfFollowingKeepsClearOfTheLeadersPlateWhereverHeWalksA
     };
     const auto plateOf = [](ActorSo& figure) { return FigureUtil::titleOf(figure)->getElements().shownBox(); };
     const int farthest = TeamDefine::followDistance(2);
+    std::map<std::string, engine::Rect> portraits;
+    for (const char* portrait : {"conPanel/playerhead", "conPanel/bloodbarBG", "conPanel/girls_panel"}) {
+        portraits[portrait] = PictureLook::drawnArea(game().director(), widget(portrait));
+        ASSERT_FALSE(portraits[portrait].isEmpty()) << portrait;
+    }
     for (int degrees = 0; degrees < 360; degrees += 30) {
         for (const int distance : {farthest / 2, farthest}) {
             const double angle = degrees * std::numbers::pi / 180;
@@ -580,12 +588,33 @@ TEST_F(HudInField, TheMarkOfFollowingKeepsClearOfTheLeadersPlateWhereverHeWalksA
                     EXPECT_FALSE(markArea().intersects(widget(beside).getDerivedRect())) << "it covers " << beside;
                 }
             }
+            for (const auto& [portrait, drawn] : portraits) {
+                EXPECT_FALSE(markArea().intersects(drawn)) << "under " << portrait;
+            }
         }
     }
     receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(hero().getPosition().x) - 190,
                                   static_cast<int>(hero().getPosition().y) + 30, "2"});
     advance(0.5s);
     screenshot("following-beside-the-leader");
+
+    // At the map's top edge his own plate comes under the mark's place on the left, and the leader's under its place
+    // on the right: the mark and its button stand clear of both plates, and of the portraits.
+    const int edge = static_cast<int>(SceneUtil::getMapSize().height - 330);
+    receive(SC_MAP_RESETPLAYERPOS{440, edge, self});
+    receive(SC_MAP_RESETPLAYERPOS{640, edge - 150, "2"});
+    advance(0.5s);
+    ASSERT_GT(markArea().center().x, 640) << "his plate sends the mark right";
+    const engine::Vec2 onTheMark = actor("2").getPosition() + (markArea().center() - plateOf(actor("2")).center());
+    receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(onTheMark.x), static_cast<int>(onTheMark.y), "2"});
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("follow"));
+    for (const auto& [portrait, drawn] : portraits) {
+        EXPECT_FALSE(markArea().intersects(drawn)) << "under " << portrait;
+    }
+    EXPECT_FALSE(markArea().intersects(plateOf(hero()))) << "it covers his own plate";
+    EXPECT_FALSE(markArea().intersects(plateOf(actor("2")))) << "it covers the leader's plate";
+    screenshot("following-with-both-places-taken");
 }
 
 // With every function open the activity buttons run to three lines, the lowest of them over the place where the mark

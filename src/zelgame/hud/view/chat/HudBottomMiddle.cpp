@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "texts/common.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudEvents.h"
+#include "zelgame/hud/view/status/HudTopLeftView.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
@@ -40,6 +42,10 @@ constexpr float BUTTON_CLEARANCE = 6;
 /// The mark's third place, on the left about its own breadth farther from the middle: on the right a place as far out
 /// would stand over the activity buttons' fold arrow and the notices under it.
 constexpr float FARTHER_OUT = 200;
+/// The mark's last place, on the left as far in as brings it over the screen's middle: where the portraits leave the
+/// third place no room, and the camera held at a map's edge brings the player's plate to the left and his leader's to
+/// the right.
+constexpr float OVER_THE_MIDDLE = -250;
 
 /// What a figure's plate covers on the screen; nothing when it has none.
 engine::Rect plateOf(const Ptr<ActorSo>& figure) {
@@ -154,11 +160,20 @@ void HudBottomMiddle::refreshActionEffect() {
 void HudBottomMiddle::placeActionEffect() {
     if (_shownAction == HudDefine::ActionNone) return;
     const std::vector<engine::Rect> plates = platesToLeaveInSight();
-    const std::array<EffectPlace, 3> places{
-        {{.onRight = false}, {.onRight = true, .drop = rightSideDrop()}, {.onRight = false, .outward = FARTHER_OUT}}};
+    const std::array<EffectPlace, 4> laidOut{{{.onRight = false},
+                                              {.onRight = true, .drop = rightSideDrop()},
+                                              {.onRight = false, .outward = FARTHER_OUT},
+                                              {.onRight = false, .outward = OVER_THE_MIDDLE}}};
     const auto leaves = [&](const EffectPlace& place, std::span<const engine::Rect> those) {
         return leavesInSight(actionEffectArea(place), those);
     };
+    // None under the player's and his pet's portraits, which would hide the mark's button; the layout's own where
+    // every place would.
+    const std::vector<engine::Rect> portraits = portraitFrames();
+    std::vector<EffectPlace> places;
+    std::ranges::copy_if(laidOut, std::back_inserter(places),
+                         [&](const EffectPlace& place) { return leaves(place, portraits); });
+    if (places.empty()) places.push_back(laidOut.front());
     // The mark keeps its place while it leaves every plate in sight, so that it does not hop as the leader walks
     // round; otherwise it takes the first place that does, else one that leaves the plates and stands over his figure
     // alone, or at least leaves the player's own plate.
@@ -169,8 +184,9 @@ void HudBottomMiddle::placeActionEffect() {
     const auto isPresent = [this](const EffectPlace& place) {
         return place.onRight == _effectPlace.onRight && place.outward == _effectPlace.outward;
     };
-    const EffectPlace& present = *std::ranges::find_if(places, isPresent);
-    const EffectPlace* chosen = leaves(present, plates) ? &present : firstLeaving(plates);
+    const auto kept = std::ranges::find_if(places, isPresent);
+    const EffectPlace& present = kept != places.end() ? *kept : places.front();
+    const EffectPlace* chosen = kept != places.end() && leaves(present, plates) ? &present : firstLeaving(plates);
     if (!chosen) chosen = firstLeaving(std::span(plates).first(plates.size() - 1));
     if (!chosen) chosen = firstLeaving(std::span(plates).first(1));
     if (!chosen) chosen = &present;
@@ -210,6 +226,11 @@ std::vector<engine::Rect> HudBottomMiddle::platesToLeaveInSight() const {
     }
     plates.push_back(bodyOf(self));
     return plates;
+}
+
+std::vector<engine::Rect> HudBottomMiddle::portraitFrames() {
+    const auto topLeft = game().ui().getOpenedUI<HudTopLeftView>();
+    return topLeft ? topLeft->shownPartFrames() : std::vector<engine::Rect>{};
 }
 
 // The activity buttons run to two or three lines, by what is open: the mark stands under those over it.

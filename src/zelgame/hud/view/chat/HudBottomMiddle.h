@@ -32,13 +32,14 @@ private:
     void refreshActionEffect();
     /// The mark of the player's action stands left of the screen's middle, beside his plate, or as far right of the
     /// middle where that leaves in sight what it would cover on the left: his plate, which the camera held at a map's
-    /// edge brings under it, or that of the leader whom he follows; farther out on the left where both cover one.
+    /// edge brings under it, or that of the leader whom he follows; farther out on the left where both cover one, or
+    /// over the middle where that stands under the portraits at the top left.
     void placeActionEffect();
     void moveActionEffect();
     std::vector<engine::Rect> platesToLeaveInSight() const;
     struct EffectPlace {
         bool onRight = false;
-        /// Farther from the middle than the layout stands it.
+        /// Farther from the middle than the layout stands it; nearer below 0.
         float outward = 0;
         /// Under its laid-out height.
         float drop = 0;
@@ -46,6 +47,7 @@ private:
     /// Where the mark and its button would stand on the screen in that place.
     engine::Rect actionEffectArea(const EffectPlace& place);
     float rightSideDrop();
+    static std::vector<engine::Rect> portraitFrames();
     void askToStopFollowing();
 
     ChatLines _lines{_ui.conMsg.bg};

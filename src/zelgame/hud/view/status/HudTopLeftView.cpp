@@ -41,6 +41,28 @@ constexpr zel::Vec2 VIP_DOT_OFFSET{10, 8};
 
 }  // namespace
 
+namespace {
+
+/// The frames of the shown widgets under `widget` that hold no shown widget: a group's own frame can reach far beyond
+/// what it draws.
+void collectShownLeaves(zel::Widget& widget, std::vector<engine::Rect>& frames) {
+    bool holdsShown = false;
+    for (const Ptr<zel::Widget>& part : widget.getWidgets()) {
+        if (!part->isVisible()) continue;
+        holdsShown = true;
+        collectShownLeaves(*part, frames);
+    }
+    if (!holdsShown) frames.push_back(widget.getDerivedRect());
+}
+
+}  // namespace
+
+std::vector<engine::Rect> HudTopLeftView::shownPartFrames() const {
+    std::vector<engine::Rect> frames;
+    if (_panel->isVisibleInTree()) collectShownLeaves(*_panel, frames);
+    return frames;
+}
+
 void HudTopLeftView::bindAllEvents() {
     bindEvent(_panel.playerhead, [] { CharacterController::get().openEnter(); });
     bindEvent(_panel.btn_vip, [] { VipController::get().openEnter(); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/mvc/BaseView.h"
 #include "layout/Hudtopleft.h"
@@ -22,6 +23,8 @@ public:
     Ptr<zel::Widget> getBindGoldIcon() const { return _panel.rightMoney; }
     void setGoldIconHighLight();
     void setBindGoldIconHighLight();
+    /// Where the panel's shown parts stand on the screen: what a mark beside it must not go under.
+    std::vector<engine::Rect> shownPartFrames() const;
 
 private:
     void bindAllEvents() override;
