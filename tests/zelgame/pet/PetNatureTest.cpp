@@ -106,7 +106,7 @@ TEST_F(PetNature, AtTheTopLevelTheBarIsFullAndABookIsKept) {
     MainPlayData::get().level = TOP_LEVEL;
     PetRecord below = fighter();
     below.level = TOP_LEVEL - 1;
-    receive(SC_PET_LIST{{below, pet("top", FREE, 2, TOP_LEVEL)}});
+    receive(SC_PET_LIST{{below, pet("b", FREE, 2, TOP_LEVEL)}});
     stockBag(nth(PetConst::ExpBook, 1), 5);
     openTab();
     const auto& bar = widget<zel::ProgressBar>("nature/bar");

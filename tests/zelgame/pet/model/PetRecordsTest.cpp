@@ -29,7 +29,9 @@ TEST_F(PetRecords, WhatItGivesThePlayerScalesWithIntimacyButItsTalentsDoNot) {
 
 TEST_F(PetRecords, OnlyALaterFightValueIsAnnounced) {
     const auto changes = listenTo<Event::UpdateFight>();
-    const Pet record = PetInfoVo::fromServer(pet("a"));
+    PetRecord withoutFight = pet("a");
+    withoutFight.attr_list.clear();
+    const Pet record = PetInfoVo::fromServer(withoutFight);
     record->updateDataByKey(AttributeConsts::PET_FIGHT, 5000);
     record->updateDataByKey(AttributeConsts::PET_FIGHT, 5200);
     ASSERT_EQ(changes->size(), 1U);

@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/managers/ConfigManager.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "schema/pet_cfg.h"
 #include "support/InGame.h"
 #include "support/SampleCompanions.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -20,9 +22,12 @@ protected:
     static PetModel& pets() { return PetModel::get(); }
 
     /// A companion of the sample, chosen by its id ("a" is 青鸾, "b" 紫苏, and so on), in her kind's own dress, so that
-    /// the windows show a player's several companions, each in her own figure.
+    /// the windows show a player's several companions, each in her own figure. She has the power that the server gives
+    /// her kind before any aptitude, her kind's own.
     static PetRecord pet(std::string id, int state = FREE, int quality = 1, int level = 1, int fitSlot = 0) {
         const auto& kind = SampleCompanions::companionFor(id);
+        const auto row = conf(table::pet_cfg).find(kind.tid);
+        const std::int64_t fight = row && !row->combat.empty() ? row->combat.front() : 0;
         return {.id = std::move(id),
                 .tid = kind.tid,
                 .name = kind.name,
@@ -30,7 +35,8 @@ protected:
                 .star = quality,
                 .state = state,
                 .dress = kind.dress,
-                .combi_pos = fitSlot};
+                .combi_pos = fitSlot,
+                .attr_list = {{AttributeConsts::PET_FIGHT, fight}, {AttributeConsts::PET_TURNFIGHT, fight}}};
     }
 
     /// The record made a companion of another kind of the sample, with her name and dress.
