@@ -476,6 +476,11 @@ TEST_F(PeakCompetitionWindows, TheKnockoutPageDrawsTheBracketsWinnersAndItsChamp
         EXPECT_GE(contrastOf(name), READABLE_CONTRAST) << name;
     }
     inspect<PeakCompetitionRankView>("knockout");
+    // The bracket's lines run from each side's middle, between its two pairs, to the champion.
+    const float middle = (widget("conPlayer2").getScreenCenter().y + widget("conPlayer3").getScreenCenter().y) / 2;
+    EXPECT_NEAR(widget("conChampion").getScreenCenter().y, middle, 2);
+    EXPECT_NEAR(widget("leftLines").getDerivedRect().right(), widget("conChampion").getDerivedRect().x, 1);
+    EXPECT_NEAR(widget("rightLines").getDerivedRect().x, widget("conChampion").getDerivedRect().right(), 1);
     click("btnArea");
     expectAreasUnderTheirButton();
     constexpr float MOST_MARGIN = 16;
