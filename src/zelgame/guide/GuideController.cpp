@@ -307,6 +307,8 @@ void GuideController::setGuideState(bool state) {
     // Whoever puts the state on afterwards holds the player for reasons of his own.
     _isHeldForAnnounced = false;
     _countHolder = nullptr;
+    // With no guide to follow, the task that came to go on meanwhile goes on.
+    if (_waiting->isEmpty()) TaskController::takeUpHeldByGuide();
     startNextLater();
 }
 

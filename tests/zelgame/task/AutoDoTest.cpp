@@ -8,6 +8,7 @@
 #include "texts/task.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
 #include "zelgame/minimap/view/UseGoldBuyFlyShoesView.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
@@ -139,3 +140,21 @@ TEST_F(AutoDo, WithoutFlyShoesTheFlightCostsGoldOrIsRefused) {
 }
 
 }  // namespace
+
+// The last kill of a main task that hands itself in comes while a guide holds the player, as one of the guides that a
+// rise of many levels opens does: the hand-in waits for the guide, and goes once it lets the player go.
+TEST_F(AutoDo, AMainTaskFinishedWhileAGuideHoldsThePlayerIsHandedInOnceTheGuideLetsHimGo) {
+    constexpr int BANDITS_TASK = 20008;
+    const TaskContentEntry kills{.event = TaskTarget::KillMonster, .id = MUSHROOM, .map_id = FIELD, .value = 5};
+    receive(SC_TASK_INFO{.accept_tasks = {{.task_id = BANDITS_TASK, .content = {kills}}}});
+    GuideController::get().setGuideState(true);
+    TaskContentEntry done = kills;
+    done.count = 5;
+    receive(SC_TASK_UPDATE{BANDITS_TASK, 1, {done}});
+    advance(1s);
+    EXPECT_TRUE(sent<CS_TASK_SUBMIT>().empty()) << "handed in under the guide";
+    GuideController::get().setGuideState(false);
+    advance(1s);
+    ASSERT_FALSE(sent<CS_TASK_SUBMIT>().empty()) << "it stands at 5/5";
+    EXPECT_EQ(lastSent<CS_TASK_SUBMIT>().task_id, BANDITS_TASK);
+}

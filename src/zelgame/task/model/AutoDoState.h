@@ -24,6 +24,8 @@ struct AutoDoState {
     int actGuideTaskId = 0;
     /// Accepted while the HUD's task prompt held the player; it goes on once the prompt is gone.
     int acceptHeldByPrompt = 0;
+    /// Its going on came while a tutorial held the player; it goes on once the tutorial lets him go.
+    int heldByGuide = 0;
 
     int gotoNpcId = 0;
     NpcAction gotoNpcAction = NpcAction::None;

@@ -1,5 +1,8 @@
 #include "zelgame/task/topics/TaskAutoDo.h"
 
+#include <set>
+#include <utility>
+
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
@@ -53,8 +56,17 @@ void TaskAutoDo::continueTask(int taskId) {
     doTask(taskId, false, false, false);
 }
 
+void TaskAutoDo::takeUpHeldByGuide() {
+    if (const int taskId = std::exchange(task::state().heldByGuide, 0)) continueTask(taskId);
+}
+
 void TaskAutoDo::doTask(int taskId, bool useFlyShoes, bool isAfterFlight, bool isAsked) {
-    if (GuideController::get().getGuideState()) return;
+    // What the player asks for during a tutorial is refused; what the game goes on with by itself waits for its end.
+    if (GuideController::get().getGuideState()) {
+        if (!isAsked && taskId != 0) task::state().heldByGuide = taskId;
+        return;
+    }
+    task::state().heldByGuide = 0;
     TravelMode mode{useFlyShoes, isAfterFlight};
     // A task may pass the player on to another, and that one back again.
     std::set<int> visited;

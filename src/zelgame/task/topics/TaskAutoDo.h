@@ -9,6 +9,8 @@ public:
     /// As `gotoTaskTarget`, for the game's own going on with a task, which the player did not ask for: off the normal
     /// maps it waits without a word.
     static void continueTask(int taskId);
+    /// Goes on with the task whose going on a tutorial held back, unless another has been taken up since.
+    static void takeUpHeldByGuide();
     // These two take the main task up again.
     static void continueDoTask();
     static void checkAutoDoTask();
