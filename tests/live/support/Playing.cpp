@@ -431,11 +431,14 @@ namespace {
 
 constexpr int VILLAGE = 101;
 
+/// Where a player stands to talk to the NPC: its talk point, or its own feet when it has none.
 std::string besideNpc(dev::World& world, int npcId) {
     const auto scene = ConfigManager::getScene(VILLAGE);
     const auto npc = std::ranges::find(scene->npc_list, npcId, &SceneNpc::id);
     ensure(npc != scene->npc_list.end(), fmt::format("no NPC {} in the village", npcId));
-    const engine::Vec2 point = world.fromTable(VILLAGE, npc->pos_x, npc->pos_y);
+    const bool hasTalkPoint = npc->talkx != 0 || npc->talky != 0;
+    const engine::Vec2 point = hasTalkPoint ? world.fromTable(VILLAGE, npc->talkx, npc->talky)
+                                            : world.fromTable(VILLAGE, npc->pos_x, npc->pos_y);
     return fmt::format("map {} {} {}", VILLAGE, point.x, point.y);
 }
 

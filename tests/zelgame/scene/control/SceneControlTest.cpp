@@ -3,15 +3,21 @@
 #include "platform/base/Numbers.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/text/BitmapTextNode.h"
+#include "protocol/MapProtocol.h"
+#include "schema/scene.h"
 #include "support/Heard.h"
 #include "support/InMeadow.h"
+#include "support/NamePlate.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/relive/ReliveController.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
+#include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/subcontroller/DropController.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -199,6 +205,20 @@ TEST_F(SceneControl, ThePlayerCrossesMapsToGreetAnNpc) {
     advanceUntil([&] { return !greetings.empty(); });
     EXPECT_TRUE(greetings[0].npcId == 1001 && greetings[0].isGuide);
     EXPECT_NEAR(hero().getPosition().distance({1400, 1230}), 120, 40);
+}
+
+// A flight to an NPC, and the walk that follows it, end at its talk point.
+TEST_F(SceneControl, ThePlayerWhoComesToTalkToAVillageNpcLeavesItsNameInSight) {
+    changeMap(VILLAGE, {1400, 900});
+    for (const SceneNpc& npc : ConfigManager::getScene(VILLAGE)->npc_list) {
+        SCOPED_TRACE(npc.name);
+        const engine::Vec2 talk = SceneController::getNpcPosAndRadius(VILLAGE, npc.id)->point;
+        receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(talk.x), static_cast<int>(talk.y), player.id});
+        advance(0.5s);
+        const auto name = SceneController::getNpcSo(npc.id)->getRo()->getParts<Parts::Title>()->getShownBox();
+        ASSERT_FALSE(name.isEmpty());
+        EXPECT_FALSE(mainPlayerFigure().intersects(name));
+    }
 }
 
 TEST_F(SceneControl, DropsThatComeTogetherShareTheSlots) {
