@@ -4,6 +4,7 @@
 #include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/render_objects/GraveRo.h"
 #include "zelgame/scene/components/render_objects/WarningRo.h"
 #include "zelgame/scene/creatures/AmongCreatures.h"
@@ -249,7 +250,9 @@ TEST_F(Npcs, ATapWalksThePlayerToIt) {
     elder().getVo()->setStatus(1);
     tapMap(elder().getPosition() + engine::Vec2(0, 20));
     advance(3s);
-    EXPECT_LE(hero().getPosition().distance(elder().getPosition()), 3 * BattleConsts::GRID_LENGTH + 1);
+    // To where one stands to talk to him, beside him.
+    const engine::Vec2 talk = SceneController::getNpcPosAndRadius(0, ELDER)->point;
+    EXPECT_LE(hero().getPosition().distance(talk), BattleConsts::GRID_LENGTH);
     world().getNpc(ELDER + 1)->getVo()->setTalk("少侠，来看看货吧");
     advance(200ms);
     screenshot("npcs");
