@@ -611,6 +611,24 @@ TEST_F(Guiding, TheSkillBoxFunctionGuidesEveryFirstOpeningAndPutsAWonSkillOnTheC
 class StoryOverSockets : public Guiding {
 protected:
     StoryOverSockets() : Guiding(Link::Sockets) {}
+
+    /// The herb dies and goes, as it does when another player's gathering of it ends.
+    void takeAway(const std::string& herb) {
+        dev::World& world = server.topic<dev::World>();
+        const auto taken = world.find(herb);
+        ASSERT_TRUE(taken) << "the server counted the player's gathering before the other's";
+        world.broadcast(taken->place(), SC_MONSTER_UPDATE_HP{taken->id, 0, taken->maxHp});
+        world.remove(*taken, false);
+    }
+    /// The herb that the player goes on to gather.
+    std::string nextHerbGathered() {
+        std::string next;
+        advanceUntil([&next] {
+            next = SceneController::getMainPlayerSo()->getTargetID();
+            return MainPlayerStateUtil::getPlayerIsGather() && !next.empty();
+        });
+        return next;
+    }
 };
 
 TEST_F(StoryOverSockets, AStoryIsMarkedAndPaysItsAwardOnceOnlyWhenItsTriggerHasFired) {
@@ -834,11 +852,7 @@ TEST_F(StoryOverSockets, AHerbThatAnotherGathersFirstGivesWayToAnotherOfItsKind)
     advanceUntil([&] { return isGathering(herb); });
     advanceUntil([&] { return !world.find(herb); });
     advanceUntil([&herb] { return SceneController::getMainPlayerSo()->getTargetID() != herb; });
-    std::string other;
-    advanceUntil([&other] {
-        other = SceneController::getMainPlayerSo()->getTargetID();
-        return MainPlayerStateUtil::getPlayerIsGather() && !other.empty();
-    });
+    const std::string other = nextHerbGathered();
     EXPECT_NE(other, herb);
     advanceUntil([&] { return !world.find(other); });
 }
@@ -846,26 +860,16 @@ TEST_F(StoryOverSockets, AHerbThatAnotherGathersFirstGivesWayToAnotherOfItsKind)
 // Another player's bar fills while the request to gather the same herb is on its way: the server tells the gathering
 // over, and the player turns to another of its kind rather than wait beside the spot for an answer.
 TEST_F(StoryOverSockets, AHerbGatheredByAnotherWhileTheRequestForItTravelsGivesWayToAnotherOfItsKind) {
-    dev::World& world = server.topic<dev::World>();
     const std::string herb = standAmongDewHerbs();
     ASSERT_TRUE(SceneController::getMainPlayerSo()->sendGatherCMD(herb));
-    // Before the server reads the request, the herb dies and goes, as a gathering that ends does.
-    const auto taken = world.find(herb);
-    ASSERT_TRUE(taken);
-    world.broadcast(taken->place(), SC_MONSTER_UPDATE_HP{taken->id, 0, taken->maxHp});
-    world.remove(*taken, false);
-    std::string other;
-    advanceUntil([&other] {
-        other = SceneController::getMainPlayerSo()->getTargetID();
-        return MainPlayerStateUtil::getPlayerIsGather() && !other.empty();
-    });
-    EXPECT_NE(other, herb);
+    // Before the server reads the request, the herb goes.
+    takeAway(herb);
+    EXPECT_NE(nextHerbGathered(), herb);
 }
 
 // Another player's bar fills just after the player's own, before the server counts his: the server tells his
 // gathering over with nothing gathered, and he turns to another of its kind rather than stand beside the spot.
 TEST_F(StoryOverSockets, AHerbGatheredByAnotherJustAfterThePlayersBarFilledGivesWayToAnotherOfItsKind) {
-    dev::World& world = server.topic<dev::World>();
     const std::string herb = standAmongDewHerbs();
     SceneController::get().playerGatherTask(DEW_HERB);
     advanceUntil([&herb] {
@@ -873,16 +877,8 @@ TEST_F(StoryOverSockets, AHerbGatheredByAnotherJustAfterThePlayersBarFilledGives
         return player->isGatherState() && player->getTargetID() == herb;
     });
     advanceUntil([] { return !MainPlayerStateUtil::getPlayerIsGather(); });
-    const auto taken = world.find(herb);
-    ASSERT_TRUE(taken) << "the server counted the gathering before the other's";
-    world.broadcast(taken->place(), SC_MONSTER_UPDATE_HP{taken->id, 0, taken->maxHp});
-    world.remove(*taken, false);
-    std::string other;
-    advanceUntil([&other] {
-        other = SceneController::getMainPlayerSo()->getTargetID();
-        return MainPlayerStateUtil::getPlayerIsGather() && !other.empty();
-    });
-    EXPECT_NE(other, herb);
+    takeAway(herb);
+    EXPECT_NE(nextHerbGathered(), herb);
 }
 
 TEST_F(StoryOverSockets, TheGorgesMasterComesOutToMeetThePlayerAsItsDungeonBeginsAndTheFightFollows) {
