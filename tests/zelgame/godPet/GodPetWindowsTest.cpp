@@ -181,6 +181,9 @@ TEST_F(GodPetWindows, EachStateHasItsPanel) {
     receive(SC_PET_LIST{{orange("a", 1, {talent(3101)})}});
     receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, DemiGOdPet, 7}});
     inspect<GodPetMasterView>("mind");
+    EXPECT_NEAR(widget("wtOpenMindSkill/wtAble/wtConsume1/costCell").getDerivedRect().x,
+                widget("wtOpenMindSkill/wtAble/wtConsume2/costCell").getDerivedRect().x, 1)
+        << "the two costs stand in one column whatever their counts' widths";
     click("btnOpen");
     EXPECT_EQ(lastSent<CS_GOD_PET_UPGRADE>().state, GodVPet);
 
