@@ -40,12 +40,17 @@ namespace {
 
 class Trace : public InWorld {
 protected:
+    /// The first main task clears the field of its slimes; the rings of the other kinds hunt wolves.
+    static constexpr int CLEARING_THE_FIELD = 20003;
+    static constexpr int SLIME = 2001;
+
     static TaskRecord ring(int taskId, int cycle, int total) {
+        const int prey = taskId == CLEARING_THE_FIELD ? SLIME : WOLF;
         return {.task_id = taskId,
                 .cycle = cycle,
                 .total_cycle = total,
                 .level = 1,
-                .content = {{.event = TaskTarget::KillMonster, .id = WOLF, .map_id = FIELD, .value = 3}}};
+                .content = {{.event = TaskTarget::KillMonster, .id = prey, .map_id = FIELD, .value = 3}}};
     }
     static std::string titleOf(int taskId) { return TaskController::createTaskTitle(taskId); }
 };
