@@ -365,6 +365,7 @@ TEST_F(MergeRankActivity, AnEndedTypesMarkLeavesItsTabsCaptionClearInBothWindows
     receive(panel(7, AwardClaimed));
     step();
     markClearOfCaption("main window");
+    advance(2500ms);  // the companion slides in
     inspect<MergeRankActivityMainView>("both ended");
 }
 
