@@ -13,6 +13,7 @@
 #include "live/support/RawPlayer.h"
 #include "platform/net/Frame.h"
 #include "platform/ui/WidgetManager.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/DrawProtocol.h"
 #include "protocol/DupProtocol.h"
@@ -685,8 +686,12 @@ TEST_F(Guiding, TheComicPagesOfTheShadowsSceneAreSkippedAndItsAwardIsKept) {
     gm(fmt::format("task {}", SHADOW_TASK));
     advanceUntil([] { return game().ui().isOpened("DramaComicView"); });
     advanceUntil([this] { return isVisible("imgSkip"); });
-    // Over the first page's bubbles.
-    advance(2s);
+    // Over the first page's bubbles, once its last has told its line.
+    static constexpr std::string_view FIRST_PAGES_LAST_LINE = "wt1/wtDialog3/lab1";
+    advanceUntil([this] {
+        return isVisible(FIRST_PAGES_LAST_LINE) && !textOf(FIRST_PAGES_LAST_LINE).empty() &&
+               !widget<zel::RichLabel>(FIRST_PAGES_LAST_LINE).isTyping();
+    });
     ASSERT_TRUE(game().ui().isOpened("DramaComicView"));
     inspect<DramaSkipView>("comic");
     click("imgSkip");

@@ -8,6 +8,7 @@
 #include "core/GameHooks.h"
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
+#include "platform/base/Numbers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetManager.h"
@@ -383,19 +384,25 @@ TEST_F(Stories, EachKindOfPageShowsItsPicturesAndTheStoryPageHoldsClicksWhileIts
     EXPECT_EQ(dialogs().getCurrentDialog()->getLanId(), 45016);
     advance(1s);
     EXPECT_EQ(widget<zel::Picturebox>("imgPic").getPictureName(), "res_common/ui/story/dawn/bkg.jpg");
-    inspect<DramaStoryView>();
+    // Each story page is pictured with its line shown whole.
     click("wtClickBlock");
+    inspect<DramaStoryView>();
     click("wtClickBlock");
     advance(1200ms);
     EXPECT_EQ(widget<zel::Picturebox>("imgPic").getPictureName(), "res_common/ui/story/cave/bkg.jpg");
+    click("wtClickBlock");
     inspect<DramaStoryView>("cave");
     click("wtClickBlock");
-    click("wtClickBlock");
-    // The comic pages complete by themselves; each layout shows its own panel.
+    // The comic pages complete by themselves; each layout shows its own panel, pictured once its last bubble has
+    // told its line.
     for (const int layout : {1, 3, 4}) {
         advanceUntil(
             [layout] { return dialogs().getCurrentDialog() && dialogs().getCurrentDialog()->getBubbleId() == layout; });
-        advance(1500ms);
+        const std::string lastLine =
+            fmt::format("wt{}/wtDialog{}/lab1", layout, nth(DramaComicView::UITextCount, layout));
+        advanceUntil([&] {
+            return isVisible(lastLine) && !textOf(lastLine).empty() && !widget<zel::RichLabel>(lastLine).isTyping();
+        });
         EXPECT_TRUE(isVisible(fmt::format("wt{}", layout)));
         inspect<DramaComicView>(fmt::format("layout {}", layout));
     }
