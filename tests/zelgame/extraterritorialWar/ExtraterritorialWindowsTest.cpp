@@ -7,6 +7,7 @@
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "support/FieldTasks.h"
 #include "support/InWorld.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
@@ -24,8 +25,9 @@ namespace {
 using namespace std::chrono_literals;
 using ExtraterritorialWarDefine::showDup;
 using ExtraterritorialWarDefine::showTask;
-
-constexpr int THE_FIELD = 9101;
+using FieldTasks::hunt;
+using FieldTasks::realmCleared;
+using FieldTasks::THE_FIELD;
 
 class FieldWindows : public InWorld {
 protected:
@@ -36,29 +38,6 @@ protected:
     /// Targets 20, 50, 90, 140 and 200.
     void activity(int score, std::vector<int> claimed) {
         receive(SC_UPDATE_ACTIVE_INFO{.active_value = score, .received_list = std::move(claimed)});
-    }
-    /// A hunt of the field's tasks, under way: the monster, how many, the reward row.
-    /// The third of the day's field tasks: a realm of the field cleared once.
-    static TaskRecord realmCleared(int count) {
-        constexpr int REALM_TASK = 61003;
-        constexpr int FIELD_REALM = 9001;
-        constexpr int REALM_AWARD = 4;
-        return {.task_id = REALM_TASK,
-                .content = {{.event = TaskTarget::TyroDup,
-                             .id = FIELD_REALM,
-                             .map_id = THE_FIELD,
-                             .count = count,
-                             .value = 1,
-                             .index = REALM_AWARD}}};
-    }
-    static TaskRecord hunt(int taskId, int monster, int count, int rewardIndex) {
-        return {.task_id = taskId,
-                .content = {{.event = TaskTarget::KillMonster,
-                             .id = monster,
-                             .map_id = THE_FIELD,
-                             .count = count,
-                             .value = 5,
-                             .index = rewardIndex}}};
     }
 };
 

@@ -4,6 +4,7 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "support/FieldTasks.h"
 #include "support/InGame.h"
 #include "zelgame/beautyLottery/GirlBoxSupport.h"
 #include "zelgame/beautyLottery/view/BeautyLotteryEnterView.h"
@@ -23,7 +24,6 @@
 #include "zelgame/godPet/view/GodPetMainView.h"
 #include "zelgame/petSkillBox/model/constData/PetSkillBoxDefine.h"
 #include "zelgame/petSkillBox/view/PetSkillBoxView.h"
-#include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/tip/view/rewards/TipCurrencyViews.h"
 #include "zelgame/topCurrency/view/TopCurrencyView.h"
 #include "zelgame/vip/view/VipView.h"
@@ -32,17 +32,6 @@ using namespace std::chrono_literals;
 
 class CurrencyBar : public GirlBoxTest {
 protected:
-    /// A hunt of the field's tasks, under way: the monster, how many, the reward row.
-    static TaskRecord fieldHunt(int taskId, int monster, int count, int rewardIndex) {
-        constexpr int THE_FIELD = 9101;
-        return {.task_id = taskId,
-                .content = {{.event = TaskDefine::Event::KillMonster,
-                             .id = monster,
-                             .map_id = THE_FIELD,
-                             .count = count,
-                             .value = 5,
-                             .index = rewardIndex}}};
-    }
     /// The four beauties of a bond collected, the first of its effects lit.
     void collectFourBeauties() {
         receive(SC_PET_PIC_LIST{{{.tid = 211}, {.tid = 212}, {.tid = 213}, {.tid = 214}}});
@@ -100,7 +89,9 @@ TEST_F(CurrencyBar, ShowsOverTheFullScreenWindowsThatDealInACurrency) {
         {"ExtraterritorialTaskMainView",
          [this] {
              receive(SC_UPDATE_ACTIVE_INFO{.active_value = 90, .received_list = {1}});
-             receive(SC_TASK_INFO{.accept_tasks = {fieldHunt(61001, 930201, 3, 2), fieldHunt(61002, 930202, 1, 3)}});
+             receive(
+                 SC_TASK_INFO{.accept_tasks = {FieldTasks::hunt(61001, 930201, 3, 2),
+                                               FieldTasks::hunt(61002, 930202, 1, 3), FieldTasks::realmCleared(0)}});
              open<ExtraterritorialTaskMainView>(true);
          }},
         {"FettersView",
