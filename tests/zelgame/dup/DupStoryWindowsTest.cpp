@@ -55,13 +55,14 @@ TEST_F(DupStoryWindows, AFeaturedAwardStandsAboveTheRestAndClosingLeavesTheDunge
 }
 
 TEST_F(DupStoryWindows, WithoutAFeaturedAwardAllStandInOneRowAndAQuietStoryOpensNothing) {
-    report(STORY, {{.type = 2, .list = {{.tid = 10012, .num = 500}}}, {.type = 1, .list = {{.tid = 10006, .num = 9}}}});
+    report(STORY,
+           {{.type = 2, .list = {{.tid = 10012, .num = 500}}}, {.type = 1, .list = {{.tid = 10006, .num = 3000}}}});
     inspect<DupTyroSuccessView>("plain");
     EXPECT_FALSE(isVisible("wt3"));
     EXPECT_EQ(cellsIn("wt4/awardNode"), 2);
     game().ui().close("DupTyroSuccessView");
     step();
-    report(QUIET_STORY, {{.type = 1, .list = {{.tid = 10006, .num = 9}}}});
+    report(QUIET_STORY, {{.type = 1, .list = {{.tid = 10006, .num = 3000}}}});
     EXPECT_FALSE(isOpen<DupTyroSuccessView>());
 }
 
@@ -69,7 +70,7 @@ TEST_F(DupStoryWindows, WithoutAFeaturedAwardAllStandInOneRowAndAQuietStoryOpens
 // only the way out.
 TEST_F(DupStoryWindows, TheResultOffersToGoOnWithTheStoryOnlyWhileAMainTaskIsLeft) {
     constexpr int LAST_MAIN_TASK = 20011;
-    const std::vector<DupAwardGroup> awards{{.type = 1, .list = {{.tid = 10006, .num = 9}}}};
+    const std::vector<DupAwardGroup> awards{{.type = 1, .list = {{.tid = 10006, .num = 3000}}}};
     for (const auto& [held, button] : {std::pair{std::vector<TaskRecord>{{.task_id = LAST_MAIN_TASK}}, "继续剧情"},
                                        std::pair{std::vector<TaskRecord>{}, "离开副本"}}) {
         receive(SC_TASK_INFO{.accept_tasks = held});
