@@ -213,8 +213,9 @@ TEST_F(PetDreamland, TheBattleScreenNamesEachReportsDreamStageAndShowsNoStageAwa
         EXPECT_TRUE(showsText(confById(table::pet_dreamland_config, stage)->name)) << "report " << stage;
         EXPECT_FALSE(isVisible("wtLevelReward")) << "report " << stage;
         if (stage == 2) {
-            // Once the fighters have come on.
+            // Once the fighters stand in their places and their walk's after-images have faded.
             advanceUntil([this] { return isVisible("btnSkip"); });
+            advance(AFTER_IMAGES_FADE);
             inspect<PetFightView>("dreamland");
         }
         advanceUntil([&] { return isOpen<PetDreamlandBreakView>(); });

@@ -1,6 +1,7 @@
 // Small battle reports for the tests of the battle player and of the modes that replay through it.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ constexpr int SUCK = BattleConsts::BATTLE_HURT_TYPE_SUCK;
 constexpr int MELEE_SKILL = 2001;
 constexpr int RANGE_SKILL = 2002;
 constexpr int WHOLE_CAMP_SKILL = 9001;
+/// How long the after-images that the fighters leave on their walk onto the field take to fade once they stand.
+constexpr std::chrono::milliseconds AFTER_IMAGES_FADE{600};
 
 /// The sample companion's name that a fighter of this id bears.
 inline std::string nameOf(int id) {

@@ -62,6 +62,7 @@ TEST_F(StageScreen, EachFightsTitleStandsOverTheMiddleOfTheStrip) {
     }
     play(FightSetup::pvp());
     advanceUntil([this] { return isVisible("btnSkip"); });
+    advance(AFTER_IMAGES_FADE);
     inspect<PetFightView>("arena");
 }
 
@@ -94,6 +95,7 @@ TEST_F(StageScreen, TheStripShowsTheChaptersStagesAndTheBarReachesTheOneFought) 
         EXPECT_DOUBLE_EQ(widget<zel::ProgressBar>("passProgress/pb").getTargetValue(), stage.bar);
     }
     advanceUntil([this] { return isVisible("btnSkip"); });
+    advance(AFTER_IMAGES_FADE);
     inspect<PetFightView>("awakening");
 }
 
@@ -112,6 +114,7 @@ TEST_F(StageScreen, TheChaptersRewardOpensThePetCardsTip) {
     // What a stage adds stands clear of the currency bar, of the strip of names, fury and rounds under it, and of the
     // skip button.
     advanceUntil([this] { return isVisible("btnSkip"); });
+    advance(AFTER_IMAGES_FADE);
     inspect<PetFightView>("dungeon");
     for (const std::string_view added : {"wtLevelReward", "scFightType"}) {
         for (const std::string_view part : {"bar", "topBar", "btnSkip"})
