@@ -11,6 +11,7 @@
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
+#include "support/NamePlate.h"
 #include "texts/peakCompetition.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
@@ -107,7 +108,10 @@ TEST_F(PeakCompetitionKnockout, AMatchCountsInAndAKnockOutPlaysBeforeItsResult) 
     startMatch(80, 3, MATCH_SECONDS);
     ASSERT_TRUE(isOpen<PeakCompetitionBeginCountDownView>());
     inspect<PeakCompetitionBeginCountDownView>();
-    advance(4s);
+    advance(0.5s);
+    EXPECT_FALSE(widget("imgCountDown").getDerivedRect().intersects(mainPlayerFigure()))
+        << "the digit, shrunk to its size, hides the player";
+    advance(3.5s);
     EXPECT_FALSE(isOpen<PeakCompetitionBeginCountDownView>()) << "three digits, one a second";
 
     // The opponent falls well into the match, once the call to fight has passed: the ring sees him fall, as the
