@@ -414,6 +414,7 @@ TEST_F(PlayThroughTheGuild, AMemberMadeMasterOfAGuildOfHisOwnListsItsMembersAlon
                });
     };
     awaitThat("the list of his own guild", listsItsMembersAlone);
+    playWhatComes();
 
     RawPlayer applicant(server, "applicant");
     applicant.send(CS_APPLY_GUILD{.guild_id = own()->record.id});

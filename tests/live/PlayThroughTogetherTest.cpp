@@ -62,8 +62,8 @@ TEST_F(PlayThrough, TwoPlayersTalkTeamUpTravelTogetherAndShareAGuild) {
     RawPlayer companion(server, "fellow");
     companion.gm("level 40");
     companion.send(CS_MAP_ENTER{});
-    advance(1s);
-    backToHud();
+    // The story's first walk, to the elder, ends in his offer: it comes before the chat is opened, not over it.
+    playWhatComes();
 
     // A line to the world from the chat window, and a whisper back.
     click("conMsg/bg/message");
