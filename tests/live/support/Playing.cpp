@@ -26,7 +26,6 @@
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/SysProtocol.h"
-#include "schema/scene.h"
 #include "texts/common.h"
 #include "texts/pet.h"
 #include "zelgame/charge/ChargeController.h"
@@ -433,13 +432,9 @@ constexpr int VILLAGE = 101;
 
 /// Where a player stands to talk to the NPC: its talk point, or its own feet when it has none.
 std::string besideNpc(dev::World& world, int npcId) {
-    const auto scene = ConfigManager::getScene(VILLAGE);
-    const auto npc = std::ranges::find(scene->npc_list, npcId, &SceneNpc::id);
-    ensure(npc != scene->npc_list.end(), fmt::format("no NPC {} in the village", npcId));
-    const bool hasTalkPoint = npc->talkx != 0 || npc->talky != 0;
-    const engine::Vec2 point = hasTalkPoint ? world.fromTable(VILLAGE, npc->talkx, npc->talky)
-                                            : world.fromTable(VILLAGE, npc->pos_x, npc->pos_y);
-    return fmt::format("map {} {} {}", VILLAGE, point.x, point.y);
+    const auto point = world.talkPointOf(VILLAGE, npcId);
+    ensure(point.has_value(), fmt::format("no NPC {} in the village", npcId));
+    return fmt::format("map {} {} {}", VILLAGE, point->x, point->y);
 }
 
 }  // namespace

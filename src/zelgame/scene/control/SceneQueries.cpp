@@ -117,7 +117,7 @@ std::optional<TalkPoint> SceneQueries::getNpcPosAndRadius(int mapId, int npcId) 
     const auto scene = ConfigManager::getScene(mapId != 0 ? mapId : SceneModel::get().getCurSceneId());
     const auto npc = scene ? ConfigManager::findSceneNpc(*scene, npcId) : nullptr;
     if (!npc) return {};
-    if (npc->talkx != 0 || npc->talky != 0) return TalkPoint{{npc->talkx, npc->talky}};
+    if (ConfigManager::hasTalkPoint(*npc)) return TalkPoint{ConfigManager::talkPointOf(*npc)};
     return TalkPoint{{npc->pos_x, npc->pos_y}, static_cast<double>(npc->radius * BattleConsts::GRID_LENGTH)};
 }
 

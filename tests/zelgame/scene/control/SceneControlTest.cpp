@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "platform/base/Numbers.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/text/BitmapTextNode.h"
 #include "protocol/MapProtocol.h"
+#include "schema/region_boss.h"
+#include "schema/region_dup.h"
 #include "schema/scene.h"
+#include "schema/task.h"
 #include "support/Heard.h"
 #include "support/InMeadow.h"
 #include "support/NamePlate.h"
@@ -14,12 +19,16 @@
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/components/render_objects/FigureParts.h"
 #include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/SceneTables.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/subcontroller/DropController.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/FindPathUtil.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
 namespace {
@@ -30,6 +39,35 @@ class SceneControl : public InMeadow {
 protected:
     static SceneController& scene() { return SceneController::get(); }
     bool isLoading() const { return game().ui().isOpened("LoadingView"); }
+
+    struct StandPoint {
+        int npcId = 0;
+        Vec2 point;
+    };
+
+    /// Standing there, facing the NPC, his figure and plate leave its plate, with a task's mark on it, in sight, and
+    /// his plate leaves its figure in sight.
+    void expectToStandClearOf(int npcId, Vec2 point) {
+        receive(SC_MAP_RESETPLAYERPOS{toInt(point.x), toInt(point.y), player.id});
+        advance(0.5s);
+        NpcSo& npc = *SceneController::getNpcSo(npcId);
+        TitleRo& plate = *npc.getRo()->getParts<Parts::Title>();
+        plate.updateNpcQuestionMarkImg(TASK_TO_TAKE);
+        hero().setDirToTarget(&npc);
+        advance(0.2s);
+        const auto name = plate.getShownBox();
+        ASSERT_FALSE(name.isEmpty());
+        EXPECT_FALSE(mainPlayerFigure().intersects(name));
+        EXPECT_FALSE(mainPlayerPlate().intersects(figureOf(npc)));
+    }
+
+    static engine::Rect figureOf(NpcSo& npc) {
+        const auto body = npc.getRo()->getParts<Parts::EffectBody>();
+        const auto box = body->getBoundingBox();
+        return box ? body->getNode()->getNodeToWorldTransform().apply(*box) : engine::Rect{};
+    }
+
+    static constexpr int TASK_TO_TAKE = 3;
 };
 
 TEST_F(SceneControl, OnlyAChangeToAnotherMapShowsTheLoadingScreen) {
@@ -207,17 +245,51 @@ TEST_F(SceneControl, ThePlayerCrossesMapsToGreetAnNpc) {
     EXPECT_NEAR(hero().getPosition().distance({1400, 1230}), 120, 40);
 }
 
-// A flight to an NPC, and the walk that follows it, end at its talk point.
-TEST_F(SceneControl, ThePlayerWhoComesToTalkToAVillageNpcLeavesItsNameInSight) {
-    changeMap(VILLAGE, {1400, 900});
-    for (const SceneNpc& npc : ConfigManager::getScene(VILLAGE)->npc_list) {
-        SCOPED_TRACE(npc.name);
-        const engine::Vec2 talk = SceneController::getNpcPosAndRadius(VILLAGE, npc.id)->point;
-        receive(SC_MAP_RESETPLAYERPOS{static_cast<int>(talk.x), static_cast<int>(talk.y), player.id});
-        advance(0.5s);
-        const auto name = SceneController::getNpcSo(npc.id)->getRo()->getParts<Parts::Title>()->getShownBox();
-        ASSERT_FALSE(name.isEmpty());
-        EXPECT_FALSE(mainPlayerFigure().intersects(name));
+// A flight to an NPC, and the walk that follows it, end at its talk point: beside it, within its reach, on open
+// ground, where its name and mark and the player's plate stay clear of each other.
+TEST_F(SceneControl, ThePlayerWhoComesToTalkToAnNpcOfAnyMapLeavesItsNameInSight) {
+    for (const SceneRow& scene : ConfigManager::getScene()) {
+        if (scene.npc_list.empty()) continue;
+        SCOPED_TRACE(scene.name);
+        changeMap(scene.id, ConfigManager::talkPointOf(scene.npc_list.front()));
+        for (const SceneNpc& npc : scene.npc_list) {
+            SCOPED_TRACE(npc.name);
+            ASSERT_TRUE(ConfigManager::hasTalkPoint(npc));
+            const Vec2 talk = SceneController::getNpcPosAndRadius(scene.id, npc.id)->point;
+            EXPECT_LE(talk.distance(Vec2(npc.pos_x, npc.pos_y)), npc.radius * BattleConsts::GRID_LENGTH);
+            EXPECT_TRUE(FindPathUtil::isDestPointValid(talk));
+            expectToStandClearOf(npc.id, talk);
+        }
+    }
+}
+
+// The places that tasks and the extraterritorial field's entrances send the player to, to talk to an NPC.
+TEST_F(SceneControl, ThePlacesThatTasksAndEntrancesGiveBesideAnNpcLeaveItsNameInSight) {
+    std::map<int, std::vector<StandPoint>> places;
+    for (const TaskRow& task : ConfigManager::getTask()) {
+        if (task.end_posx != 0 || task.end_posy != 0)
+            places[task.end_npc_scene].push_back({task.end_npc, {task.end_posx, task.end_posy}});
+    }
+    for (const BountyRow& bounty : ConfigManager::getBountyCfg()) {
+        for (const BountyNpc& npc : bounty.npc) {
+            for (const IntList& place : npc.scene)
+                places[place.values.at(0)].push_back({npc.id, {place.values.at(1), place.values.at(2)}});
+        }
+    }
+    for (const RegionBossRow& boss : ConfigManager::getExtraterritorialBossConfig()) {
+        if (boss.npc_id != 0) places[boss.sid].push_back({boss.npc_id, {boss.tx, boss.ty}});
+    }
+    for (const RegionDupRow& dungeon : ConfigManager::getExtraterritorialDupConfig())
+        places[dungeon.sid].push_back({dungeon.npc_id, {dungeon.tx, dungeon.ty}});
+    ASSERT_GT(places.size(), 1U);
+    for (const auto& [mapId, points] : places) {
+        SCOPED_TRACE(mapId);
+        changeMap(mapId, points.front().point);
+        for (const StandPoint& place : points) {
+            SCOPED_TRACE(place.npcId);
+            EXPECT_TRUE(FindPathUtil::isDestPointValid(place.point));
+            expectToStandClearOf(place.npcId, place.point);
+        }
     }
 }
 

@@ -15,9 +15,9 @@
 #include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/WaysIn.h"
+#include "platform/base/Numbers.h"
 #include "schema/convoy_pos_config.h"
 #include "schema/convoy_refresh_config.h"
-#include "schema/scene.h"
 #include "schema/vip_data.h"
 #include "texts/common.h"
 #include "texts/convoy.h"
@@ -176,14 +176,11 @@ void Escorts::onFly(Session& session, const CS_FLY_TO_START_NPC&) {
     if (const auto refusal = wayInRefusal(_server, session, text::AlreadyEscorting))
         return session.refuse(CS_FLY_TO_START_NPC::ID, *refusal);
     if (liesDead(_server, session)) return;
-    const auto scene = ConfigManager::getScene(START_MAP);
-    if (!scene) return;
-    const auto npc = std::ranges::find(scene->npc_list, START_NPC, &SceneNpc::id);
-    if (npc == scene->npc_list.end()) return;
-    const Vec2 point = _world.fromTable(START_MAP, npc->pos_x, npc->pos_y);
-    const Vec2 beside = _world.randomPointNear(START_MAP, point, 80);
-    session.send(SC_FLY_TO_START_NPC{.map_id = START_MAP, .x = npc->pos_x, .y = npc->pos_y});
-    _world.changeMap(session, START_MAP, beside);
+    // He lands where one stands to talk to the NPC, beside him, as a flight of the client's own would.
+    const auto beside = _world.talkPointOf(START_MAP, START_NPC);
+    if (!beside) return;
+    session.send(SC_FLY_TO_START_NPC{.map_id = START_MAP, .x = toInt(beside->x), .y = toInt(beside->y)});
+    _world.changeMap(session, START_MAP, *beside);
 }
 
 void Escorts::onRefresh(Session& session, const CS_REFRESH_CONVOY_LEVEL& request) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/base/Numbers.h"
 #include "schema/scene.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/scene/model/SceneTables.h"
 #include "zelgame/task/model/TaskDefine.h"
 
 namespace dev {
@@ -37,14 +39,16 @@ constexpr int WANTED_BANDIT_BOUNTY = 50003;
 /// Who takes the wanted bandit's bounty in, beside the chests.
 constexpr int CONSTABLE = 1021;
 
-/// At the NPC's place, where a walk to him ends: the god companion's window walks there to hand a talk in.
+/// Where one stands to talk to the NPC, where a walk to him ends: the god companion's window walks there to hand a
+/// talk in.
 TaskContentEntry talkTo(int npcId) {
     TaskContentEntry target{.event = TaskTarget::NpcDialog, .id = npcId, .map_id = VILLAGE};
     const auto scene = ConfigManager::getScene(VILLAGE);
     const auto npc = std::ranges::find(scene->npc_list, npcId, &SceneNpc::id);
     if (npc == scene->npc_list.end()) return target;
-    target.xpos = npc->pos_x;
-    target.ypos = npc->pos_y;
+    const engine::Vec2 talk = ConfigManager::talkPointOf(*npc);
+    target.xpos = toInt(talk.x);
+    target.ypos = toInt(talk.y);
     return target;
 }
 

@@ -5,6 +5,7 @@
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Numbers.h"
 #include "schema/scene.h"
+#include "zelgame/scene/model/SceneTables.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 
 namespace dev {
@@ -242,6 +243,15 @@ bool World::isBesideNpc(const Actor& actor, int mapId, int npcId) {
     if (npc == scene->npc_list.end()) return false;
     const float reach = static_cast<float>(npc->radius * BattleConsts::GRID_LENGTH) + NPC_REACH_MARGIN;
     return actor.position.distance(fromTable(mapId, npc->pos_x, npc->pos_y)) <= reach;
+}
+
+std::optional<Vec2> World::talkPointOf(int mapId, int npcId) {
+    const auto scene = ConfigManager::getScene(mapId);
+    if (!scene) return {};
+    const auto npc = std::ranges::find(scene->npc_list, npcId, &SceneNpc::id);
+    if (npc == scene->npc_list.end()) return {};
+    const Vec2 point = ConfigManager::talkPointOf(*npc);
+    return fromTable(mapId, toInt(point.x), toInt(point.y));
 }
 
 Vec2 World::entranceOf(int mapId) {

@@ -68,6 +68,9 @@ public:
     /// Whether it stands on that map within the talking radius of one of its NPCs, and a little beyond, which its
     /// last steps may not yet have told; false for an NPC that the map's scene row does not list.
     bool isBesideNpc(const Actor& actor, int mapId, int npcId);
+    /// Where a player stands to talk to one of the map's NPCs: its talk point, or its own place when it has none;
+    /// empty for an NPC that the map's scene row does not list.
+    std::optional<Vec2> talkPointOf(int mapId, int npcId);
     Vec2 entranceOf(int mapId);
     bool isWalkable(int mapId, Vec2 point);
     /// Whether the point lies on one of the map's cells: where a client may say that one stands.
