@@ -10,8 +10,11 @@
 #include "protocol/ChatProtocol.h"
 #include "protocol/ConvoyProtocol.h"
 #include "texts/convoy.h"
+#include "zelgame/convoy/model/constData/ConvoyConst.h"
 
 namespace {
+
+constexpr int GIVERS_MAP = 104;
 
 class EscortRefusals : public AgainstServer {
 protected:
@@ -32,6 +35,9 @@ TEST_F(EscortRefusals, AnEscortSetsOutOnlyFromItsGiverAndIsNotFlownBackToIt) {
 
     player.send(CS_FLY_TO_START_NPC{});
     arrive(player);
+    // He lands where one stands to talk to the giver, beside him and not on his feet.
+    dev::World& world = server.topic<dev::World>();
+    EXPECT_EQ(world.actorOf(player.session())->position, world.talkPointOf(GIVERS_MAP, ConvoyConst::NpcID::Begin));
     EXPECT_EQ(player.refusalOf(CS_CONVOY_START{}), 0);
     EXPECT_TRUE(escorts.isEscorting(player.character()));
     EXPECT_EQ(escorts.escortsToday(player.character()).done, 1);
