@@ -423,6 +423,30 @@ TEST_F(PlayThroughTheGuild, AMemberMadeMasterOfAGuildOfHisOwnListsItsMembersAlon
     EXPECT_TRUE(listsItsMembersAlone());
 }
 
+TEST_F(PlayThroughTheGuild, TwoPlayersWhoEachFoundAGuildOfTheirOwnFindNoMemberOfTheOnesGuildInTheOthers) {
+    RawPlayer other(server, "other");
+    other.gm("guildmaster");
+    gm("level 60");
+    gm("guildmaster");
+    awaitThat("his own guild", [] { return myGuild().getMyGuildJobId() == GUILD_MASTER; });
+    playWhatComes();
+    auto& guilds = server.topic<dev::Guilds>().store();
+    const auto others = guilds.guildOf(other.id());
+    ensure(static_cast<bool>(others), "the other player's guild");
+    awaitThat("the members' list",
+              [&] { return myGuild().getMemberCount() == static_cast<int>(others->members.size()); });
+
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    tapTab("GuildMemberView");
+    for (const GuildMemberVo& member : myGuild().getMemberList()) {
+        if (member.playerId == MainPlayData::get().getPlayerId()) continue;
+        EXPECT_FALSE(std::ranges::any_of(
+            others->members, [&](const GuildMemberRecord& theirs) { return theirs.player_name == member.playerName; }))
+            << member.playerName << " stands in both guilds' lists";
+    }
+}
+
 TEST_F(PlayThroughTheGuild, TheGuildsDailyLoopIsTakenFromTheHallEndsWithItsDayAndIsFinishedForGoldOnceADay) {
     gm("level 40");
     gm("gold 5000");

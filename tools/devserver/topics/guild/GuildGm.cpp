@@ -1,5 +1,6 @@
 // The game master's guild commands.
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -37,6 +38,14 @@ std::string demoGuildName(const GuildStore& store, const std::string& founder) {
     for (const char* name : DEMO_NAMES)
         if (!store.isNameTaken(name)) return name;
     return fmt::format("{}的帮派", founder);
+}
+
+/// The number of the place-th member of a guild that the GM founds, so that two such guilds have no name in common:
+/// each name of the world has its members, and a guild named after its founder takes those of the first.
+int demoMemberNumber(const std::string& guildName, int place) {
+    const auto named = std::ranges::find(DEMO_NAMES, guildName);
+    const auto slot = named == std::end(DEMO_NAMES) ? 0 : named - std::begin(DEMO_NAMES);
+    return static_cast<int>(slot) * DEMO_MEMBERS + place;
 }
 
 }  // namespace
@@ -122,14 +131,15 @@ void Guilds::foundDemoGuild(Session& session) {
     guild.members.back().guild_job = GuildRules::MASTER;
     withdrawApplications(self);
     for (int place = 1; place <= DEMO_MEMBERS; ++place) {
-        guild.members.push_back({.player_id = fmt::format("b9{}{}", self, place),
-                                 .player_name = folkName(Folk::DEMO_MEMBER, place, 1),
-                                 .player_avatar = 1001,
-                                 .player_level = 30 + place,
-                                 .player_fight = Players::fightAtLevel(30 + place),
-                                 .guild_job = place == 1 ? GuildRules::DEPUTY : GuildRules::MEMBER,
-                                 .online_state = place % 2,
-                                 .offline_time = _server.wholeNow() - 3600 * place});
+        guild.members.push_back(
+            {.player_id = fmt::format("b9{}{}", self, place),
+             .player_name = folkName(Folk::DEMO_MEMBER, demoMemberNumber(guild.record.name, place), 1),
+             .player_avatar = 1001,
+             .player_level = 30 + place,
+             .player_fight = Players::fightAtLevel(30 + place),
+             .guild_job = place == 1 ? GuildRules::DEPUTY : GuildRules::MEMBER,
+             .online_state = place % 2,
+             .offline_time = _server.wholeNow() - 3600 * place});
     }
     // Applications that wait for the new master.
     for (int count = 0; count < DEMO_APPLICANTS; ++count)
