@@ -50,13 +50,16 @@ class AreaWarWindows : public GuildTest {
 protected:
     static constexpr const char* RIVAL = "狂刀门";
     static constexpr const char* MARKED_RIVAL = "<b>狂刀</b>";
+    /// Each territory's guild with a power of its own, the first the strongest.
     static TerritoryRecord area(int id, AreaState state, std::string guild, std::string name) {
+        constexpr std::int64_t STRONGEST = 2'386'400;
+        constexpr std::int64_t STEP = 131'700;
         return {.territory_id = id,
                 .state = static_cast<int>(state),
                 .guild_id = std::move(guild),
                 .guild_name = std::move(name),
                 .guild_master_name = "凌霄子",
-                .fight = 1'250'000};
+                .fight = STRONGEST - id * STEP};
     }
     /// Five wars: ours on territory 3 against the rival (a name that must show as written, markup too), the others
     /// stationed.
