@@ -1,10 +1,12 @@
 #include <vector>
 
+#include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
 #include "support/RowLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/beStrong/view/BeStrongView.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 
 TEST(FightAdvice, RatesWhatIsHeldAgainstWhatIsRecommended) {
     // Stars, percent, the row's rating and the banner's.
@@ -32,6 +34,15 @@ TEST_F(InGame, TheStrongerPanelExpandsOneRowAndClosesOnTheWayToASource) {
         worn.push_back({.id = 900 + slot, .tid = FIRST_PIECE + (slot - 1) * NEXT_SLOTS_PIECE, .count = 1, .pos = slot});
     receive(SC_BAG_DATA{BagDefine::BagType::EQUIP, SLOTS, worn});
     receive(SC_EQUIP_STRENGTH{.list = {{.pos = 1, .str = 6}, {.pos = 2, .str = 4}, {.pos = 3, .str = 3}}});
+    // And a companion fitted to him: the companions' row holds what she gives.
+    receive(SC_PET_LIST{{{.id = "p1",
+                          .tid = 101,
+                          .name = "青鸾",
+                          .level = 20,
+                          .star = 2,
+                          .state = PetConst::PetState::Combine,
+                          .dress = 4100,
+                          .combi_pos = 1}}});
     open<BeStrongView>();
     inspect<BeStrongView>();
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvAdvice")))
