@@ -45,6 +45,9 @@ constexpr int GUILD_MEMBER = 5;
 constexpr int IMPEACHED = 2;
 /// A dug chest's state once its pay is taken.
 constexpr int CLAIMED_CHEST = 2;
+/// Guild tokens a member may give in a day, and what each adds to the fund.
+constexpr std::int64_t TOKENS_A_DAY = 10;
+constexpr std::int64_t FUND_A_TOKEN = 50;
 /// The ground before the place on the guild's home where the boss is summoned.
 constexpr engine::Vec2 BEFORE_THE_GUILD_BOSS{860, 760};
 
@@ -344,7 +347,7 @@ TEST_F(PlayThrough, TheMasterWritesTheGuildsBulletinAndRenamesItWhichAMemberSees
     backToHud();
 }
 
-TEST_F(PlayThroughTheGuild, AMemberLeavesHisGuildAsksAnotherGuildsMasterInPrivateAppliesAndIsTakenIn) {
+TEST_F(PlayThroughTheGuild, AMemberLeavesHisGuildAsksAnotherGuildsMasterInPrivateIsTakenInAndGivesHisTokensThere) {
     constexpr std::string_view ASKED = "贵帮还收人吗";
     gm("level 30");
     gm("guildjoin 5 5");
@@ -394,6 +397,16 @@ TEST_F(PlayThroughTheGuild, AMemberLeavesHisGuildAsksAnotherGuildsMasterInPrivat
     tapHud("btnGuild");
     waitFor("GuildView");
     EXPECT_EQ(myGuild().getMemberInfoById(master.id())->guildJob, GUILD_MASTER);
+
+    // The day's allowance of tokens is his, not his old guild's: he gives them in the new one.
+    gm("guildtoken 20");
+    click("btn_donate");
+    waitFor("GuildDonateView");
+    const std::int64_t fund = myGuild().getMyGuildInfo().fund;
+    click("guildToken/btn_add100");
+    click("btn_donate");
+    awaitThat("the tokens given",
+              [&] { return myGuild().getMyGuildInfo().fund == fund + TOKENS_A_DAY * FUND_A_TOKEN; });
     backToHud();
 }
 

@@ -119,6 +119,8 @@ void Guilds::sendAll(Session& session, Guild& guild) {
         const auto state = guild.voters.contains(session.character->id()) ? 2 : 1;
         session.send(SC_GUILD_IMPEACH_STATE{.state = state, .initiator_id = guild.impeachBy});
     }
+    // A client forgets the day's allowance of tokens with the guild it leaves; it is the player's, so it comes again.
+    sendTodayToken(session);
 }
 
 void Guilds::tellMembers(Guild& guild, const std::function<void(Session&)>& tell, const std::string& but) {
