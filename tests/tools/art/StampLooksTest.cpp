@@ -59,4 +59,37 @@ TEST(StampLooks, AStampsWordReadsOnItsParchment) {
     EXPECT_GT(stamps, 20);
 }
 
+/// How tall a stamp's word is lettered: of the columns of the stamp, the most rows from the first to the last pixel in
+/// which the stamp with its word and the bare stamp differ. A column crosses one character, upright or a little tilted.
+int letterHeight(const art::Recipe& stamp) {
+    std::string line = stamp.line;
+    const auto open = line.find('"');
+    const auto close = line.find('"', open + 1);
+    line.replace(open + 1, close - open - 1, "　");
+    const art::Canvas worded = art::paintRecipe(stamp, 0);
+    const art::Canvas bare = art::paintRecipe(art::parseRecipes(line, "stamp").front(), 0);
+    int tallest = 0;
+    for (int x = 0; x < worded.width(); ++x) {
+        int top = worded.height(), bottom = -1;
+        for (int y = 0; y < worded.height(); ++y) {
+            const auto at = static_cast<std::size_t>(y * worded.width() + x);
+            if (worded.pixels()[at] == bare.pixels()[at]) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        tallest = std::max(tallest, bottom - top + 1);
+    }
+    return tallest;
+}
+
+// The word of a small stamp, a tab's 已结束 or a portrait's 已传承, is lettered large enough to read at its size, where
+// a tilt and an inner rule left the letters nine or ten pixels of a stamp 26 high.
+TEST(StampLooks, EveryStampsWordIsLetteredLargeEnoughToRead) {
+    constexpr int READABLE = 12;
+    for (const auto& [name, recipe] : artSample::allRecipes()) {
+        if (recipe.layers.front().kind() != "stamp") continue;
+        EXPECT_GE(letterHeight(recipe), READABLE) << name << ": " << recipe.line;
+    }
+}
+
 }  // namespace

@@ -311,18 +311,28 @@ Color stampLetters(Color color) {
     return deepened(share);
 }
 
+/// How a stamp is cut: its frame's share of the picture, its lean, its rules and its word's share of the frame.
+struct StampCut {
+    double width, height, lean, corner, border;
+    bool innerRule;
+    double letters, margin;
+};
+/// A rubber stamp leans and has a double rule.
+constexpr StampCut STAMP{0.88, 0.58, 0.2, 6, 3, true, 0.6, 8};
+/// A stamp at most this tall is a tag on a cell or a tab: it leans less and has one rule, so that its word takes most
+/// of its height and reads at that size.
+constexpr double TAG_HEIGHT = 32;
+constexpr StampCut TAG{0.92, 0.72, 0.1, 4, 2, false, 0.78, 6};
+
 void paintStamp(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
     const Color color = parseColor(layer.word(1, "red"));
-    const Box frame{-box.w * 0.44, -box.h * 0.29, box.w * 0.88, box.h * 0.58};
-    canvas.translate(box.center()).rotate(-0.2);
-    canvas.rect(frame, 6)
-        .fill(PARCHMENT.alpha(0.88))
-        .rect(frame, 6)
-        .stroke(color, 3)
-        .rect(frame.inset(4), 3)
-        .stroke(color, 1);
-    const double size = fittedSize(layer.word(0), frame.h * 0.6, frame.w - 8);
+    const StampCut& cut = box.h <= TAG_HEIGHT ? TAG : STAMP;
+    const Box frame{-box.w * cut.width / 2, -box.h * cut.height / 2, box.w * cut.width, box.h * cut.height};
+    canvas.translate(box.center()).rotate(-cut.lean);
+    canvas.rect(frame, cut.corner).fill(PARCHMENT.alpha(0.88)).rect(frame, cut.corner).stroke(color, cut.border);
+    if (cut.innerRule) canvas.rect(frame.inset(4), 3).stroke(color, 1);
+    const double size = fittedSize(layer.word(0), frame.h * cut.letters, frame.w - cut.margin);
     addText(canvas, layer.word(0), {}, size);
     const Color letters = stampLetters(color);
     canvas.outlined(letters, letters, size * 0.025);
