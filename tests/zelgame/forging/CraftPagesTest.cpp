@@ -223,6 +223,10 @@ TEST_F(CraftPages, ConvertCountsWholeConversionsAndSendsTheChosenTarget) {
     ASSERT_TRUE(isOpen<ForgingConvertView>());
     EXPECT_EQ(page<ForgingConvertView>().selectedSource(), Smithing::FRAGMENT);
     inspect<ForgingView>("convert");
+    // A row of three targets stands centred on the page, as a row of four fills it.
+    auto& targets = widget<zel::PagedGridView>("pgv");
+    ASSERT_EQ(targets.getItemCount(), 3);
+    EXPECT_NEAR(targets.getVisitItem(1)->getScreenCenter().x, targets.getScreenCenter().x, 2);
     click("btnMax");
     EXPECT_EQ(page<ForgingConvertView>().conversions(), 5);
     click("btnAdd");

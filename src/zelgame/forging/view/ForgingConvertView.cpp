@@ -31,6 +31,8 @@ using namespace ForgingConst;
 using SourceRow = layout::ItemTransform::WtSubItem;
 constexpr double CONVERT_REPEAT_SECONDS = 0.1;
 constexpr int MOST_CONVERSIONS = 999;
+/// Targets stand in one row, as many lanes as there are of them up to this, so that a short row stands centred.
+constexpr int TARGET_LANES = 4;
 constexpr int MAY_CONVERT = 0;
 constexpr int FEE_SHORT = 1;
 constexpr int SOURCE_SHORT = 2;
@@ -188,7 +190,9 @@ void ForgingConvertView::refreshConvertArea() {
     PropItem::createItem(_ui.wtSrcItem, convertItem({.tid = row->item_tid, .num = 1}));
     _ui.rlabNeedNum->setText(lang(text::ConvertNeeds, row->item_num));
     chooseTarget(1);
-    _ui.pgv->reset(countOf(row->materials));
+    const int targets = countOf(row->materials);
+    _ui.pgv->setLanes(std::min(targets, TARGET_LANES));
+    _ui.pgv->reset(targets);
 }
 
 const RewardRecord& ForgingConvertView::target() const {
