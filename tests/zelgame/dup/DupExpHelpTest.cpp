@@ -52,6 +52,9 @@ TEST_F(DupExpHelp, AskingAPlayerRelabelsHisButtonAndClosingAsksBeforeWithdrawing
     candidates({{.player_id = 5, .player_name = "林清歌", .type = 2, .level = 40, .fight = 9000, .vip_lv = 3},
                 {.player_id = 6, .player_name = "沈若溪", .type = 3, .level = 35, .fight = 7000, .vip_lv = 0}});
     inspect<DupExpHelpView>();
+    constexpr float ROW_GAP = 4;
+    EXPECT_NEAR(widget("pgPlayerList").getHeight(), 2 * widget("pgPlayerList/0").getHeight() + ROW_GAP, 1)
+        << "the window fits its two rows";
     EXPECT_TRUE(isVisible("pgPlayerList/0/vipNode"));
     EXPECT_FALSE(isVisible("pgPlayerList/1/vipNode"));
     EXPECT_EQ(textOf("pgPlayerList/1/lblRelation"), "陌生人");
