@@ -338,6 +338,9 @@ TEST_F(Explore, TheLogShowsTheDayTheSceneAndTheDuration) {
     EXPECT_EQ(textOf("lvLog/0/labTime"), "8小时");
     EXPECT_EQ(textOf("lvLog/1/labTime"), "立即完成");
     EXPECT_EQ(textOf("lvLog/0/labDate"), ExploreLogView::dateText(now()));
+    constexpr float ROW_GAP = 2;
+    EXPECT_NEAR(widget("lvLog").getHeight(), 2 * widget("lvLog/0").getHeight() + ROW_GAP, 1)
+        << "the window fits its two trips";
     inspect<ExploreLogView>();
 }
 
