@@ -29,48 +29,69 @@ Weak<WindowModel> addSceneModelInUI(Ptr<zel::Widget> widget, const PlayerLook& l
     return model.get();
 }
 
-engine::Rect stageRoom(zel::Widget& stage, Ptr<zel::Widget> nameAbove, Ptr<zel::Widget> lineBelow) {
+engine::Rect stageRoom(zel::Widget& stage, Ptr<zel::Widget> nameAbove, Ptr<zel::Widget> lineBelow, float footMargin) {
     const engine::Rect area = stage.getDerivedRect();
     float bottom = area.y;
     float top = area.top();
     if (nameAbove) top = std::min(top, nameAbove->getDerivedRect().y);
     if (lineBelow) bottom = std::max(bottom, lineBelow->getDerivedRect().top());
-    return {STAGE_MARGIN, bottom - area.y + STAGE_MARGIN, area.width - 2 * STAGE_MARGIN,
-            top - bottom - 2 * STAGE_MARGIN};
+    return {STAGE_MARGIN, bottom - area.y + footMargin, area.width - 2 * STAGE_MARGIN,
+            top - bottom - STAGE_MARGIN - footMargin};
 }
 
-Weak<WindowModel> addSceneModelInStage(Ptr<zel::Widget> widget, const PlayerLook& look, const engine::Rect& room,
-                                       float mostScale) {
+Weak<WindowModel> addSceneModelInStage(Ptr<zel::Widget> widget, const PlayerLook& look, engine::Vec2 place,
+                                       const engine::Rect& room, float mostScale) {
     const auto model = WindowModel::ofPlayer(look);
     widget->addChild(model);
-    model->fitInto(room, mostScale);
+    model->fitAt(place, room, mostScale);
     return model.get();
 }
 
-void fitEffectInStage(Ptr<zel::SpriteWidget> effect, const engine::Rect& room, float mostScale) {
-    fitEffectInStage(std::move(effect), std::vector<engine::Rect>{room}, mostScale);
-}
+namespace {
 
-void fitEffectInStage(Ptr<zel::SpriteWidget> effect, std::vector<engine::Rect> rooms, float mostScale) {
+/// Once the effect's pictures are at hand, gives the fit what it draws in its parent's space and where its own origin
+/// stands there: an effect stands at its parent's centre, moved by its offset.
+template <class Fit>
+void fitWhenDrawn(const Ptr<zel::SpriteWidget>& effect, Fit fit) {
     const auto& set = effect->getAnimation().getAnimationSet();
-    if (!set || rooms.empty()) return;
-    set->addLoadedCallback({*effect, [sprite = Weak<zel::SpriteWidget>(effect), rooms, mostScale] {
+    if (!set) return;
+    set->addLoadedCallback({*effect, [sprite = Weak<zel::SpriteWidget>(effect), fit = std::move(fit)] {
                                 const Ptr<zel::SpriteWidget> shown = sprite;
                                 if (!shown || !shown->getParentWidget()) return;
                                 engine::AnimationNode& animation = shown->getAnimation();
                                 const engine::Rect drawn =
                                     animation.getNodeToParentTransform().apply(engine::drawnBounds(animation));
                                 if (drawn.isEmpty()) return;
-                                engine::Fit fit = engine::fitInto(drawn, rooms.front(), mostScale);
-                                for (const engine::Rect& room : rooms) {
-                                    const engine::Fit other = engine::fitInto(drawn, room, mostScale);
-                                    if (other.scale > fit.scale) fit = other;
-                                }
-                                // An effect stands at its parent's centre, moved by its offset.
                                 const engine::Size parent = shown->getParentWidget()->getSize();
-                                shown->setScale(fit.scale);
-                                shown->setOffset(fit.position - engine::Vec2(parent.width / 2, parent.height / 2));
+                                const engine::Vec2 middle(parent.width / 2, parent.height / 2);
+                                const engine::Fit fitted = fit(drawn, middle + shown->getBox().offset);
+                                shown->setScale(fitted.scale);
+                                shown->setOffset(fitted.position - middle);
                             }});
+}
+
+}  // namespace
+
+void fitEffectInStage(Ptr<zel::SpriteWidget> effect, const engine::Rect& room, float mostScale) {
+    fitEffectInStage(std::move(effect), std::vector<engine::Rect>{room}, mostScale);
+}
+
+void fitEffectInStage(Ptr<zel::SpriteWidget> effect, std::vector<engine::Rect> rooms, float mostScale) {
+    if (rooms.empty()) return;
+    fitWhenDrawn(effect, [rooms = std::move(rooms), mostScale](const engine::Rect& drawn, engine::Vec2 /*place*/) {
+        engine::Fit fit = engine::fitInto(drawn, rooms.front(), mostScale);
+        for (const engine::Rect& room : rooms) {
+            const engine::Fit other = engine::fitInto(drawn, room, mostScale);
+            if (other.scale > fit.scale) fit = other;
+        }
+        return fit;
+    });
+}
+
+void fitEffectAtItsPlace(Ptr<zel::SpriteWidget> effect, const engine::Rect& room, float mostScale) {
+    fitWhenDrawn(effect, [room, mostScale](const engine::Rect& drawn, engine::Vec2 place) {
+        return engine::fitAt(drawn, place, room, mostScale);
+    });
 }
 
 void removeModelInUI(Ptr<WindowModel> model) {

@@ -6,6 +6,7 @@
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/DupProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/view/resultView/DupPressureRankView.h"
@@ -85,6 +86,13 @@ TEST_F(DupTowerRanking, TheOwnPlaceIsMarkedAndOnlyTheChosenClimbersLookIsShown) 
     advance(std::chrono::milliseconds(500));
     EXPECT_EQ(textOf("labName"), "苏念瑶");
     inspect<DupPressureRankView>("ranked");
+    // The climber stands with his feet at the box's place for a whole look, under his name and over his fight.
+    const auto whole = PictureLook::figureIn(widget("modelBox"));
+    ASSERT_TRUE(whole);
+    EXPECT_FLOAT_EQ(whole->getPositionX(), 160);
+    EXPECT_FLOAT_EQ(whole->getPositionY(), 100);
+    for (const char* line : {"labName", "labFight"})
+        EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), *whole, widget(line)), 0) << line;
 }
 
 TEST_F(DupTowerRanking, WithoutTheWholeLookADressShowsAtOnceAndAChosenRowOpensThePlayerMenu) {

@@ -297,6 +297,11 @@ TEST_F(LookingAtOthers, TheBasePageFillsEachAttributeAndShowsTheHighRowsToAHighV
 }
 
 TEST_F(LookingAtOthers, TheWholeFigureIsChosenAgainAtTheNextLookup) {
+    // A whole figure's feet stand a little left of the stage's middle, just over the line that names the look.
+    const auto expectFeetInPlace = [](const engine::Node& whole) {
+        EXPECT_FLOAT_EQ(whole.getPositionX(), 145);
+        EXPECT_FLOAT_EQ(whole.getPositionY(), 60);
+    };
     LookOtherController::get().lookOther("77");
     answer(0, 3, {});
     takeWarnings();
@@ -310,6 +315,7 @@ TEST_F(LookingAtOthers, TheWholeFigureIsChosenAgainAtTheNextLookup) {
     ASSERT_TRUE(figure) << "the whole figure";
     const engine::Rect stage = widget("wtPlayer").getDerivedRect();
     const engine::Rect topThird{stage.x, stage.y + stage.height * 2 / 3, stage.width, stage.height / 3};
+    expectFeetInPlace(*figure);
     EXPECT_GT(PictureLook::pixelsDrawnOver(game().director(), *figure, topThird), 0) << "as tall as the stage's art";
     EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), *figure, widget("detailText")), 0)
         << "it stands clear of the line that names the look";
@@ -322,6 +328,7 @@ TEST_F(LookingAtOthers, TheWholeFigureIsChosenAgainAtTheNextLookup) {
     inspect<LookOtherView>("character whole figure mounted");
     const auto rider = PictureLook::figureIn(widget("wtPlayer"));
     ASSERT_TRUE(rider) << "the whole figure on its mount";
+    expectFeetInPlace(*rider);
     EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), *rider, {stage.x, stage.top(), stage.width, 100}), 0)
         << "a rider stands whole in the stage too";
     EXPECT_GT(PictureLook::pixelsDrawnOver(game().director(), *rider, topThird), 0) << "and as tall as it";

@@ -19,6 +19,7 @@
 #include "texts/common.h"
 #include "texts/mergeactivity.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/common/UIModels.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/mergeactivity/MergeActivityController.h"
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
@@ -89,16 +90,18 @@ TEST_F(MergeGirlExchange, AnEmptyListRefusesTheWindowAndRowsShowByIndex) {
     const engine::Rect light = widget("wtHead1/imgLight").getDerivedRect();
     for (const char* const part : {"wtHead1/labName", "wtHead1/barStars"})
         EXPECT_LE(widget(part).getDerivedRect().right(), light.right()) << part;
-    // The queen stands as tall as the show has room for between her stars and the time left, clear of her name.
+    // The queen stands with her feet 50 below the show's middle, between her stars and the time left, clear of her
+    // name, and grows until her head nears the stars.
     const auto& shown = widget("wtShow/modelArea").getWidgets();
     ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown.front()->getBox().offset, engine::Vec2(0, -50));
     const engine::Rect drawn = PictureLook::drawnArea(game().director(), *shown.front());
     const float underStars = widget("wtShow/barStars").getDerivedRect().y;
     const float overTime = widget("wtShow/rlTime").getParentWidget()->getDerivedRect().top();
     EXPECT_GE(drawn.y, overTime);
     EXPECT_LE(drawn.top(), underStars);
+    EXPECT_GT(drawn.top(), underStars - 2 * UIModels::STAGE_MARGIN) << "as tall as her place lets her stand";
     EXPECT_GE(drawn.x, widget("wtShow/imgName").getDerivedRect().right()) << "clear of her name";
-    EXPECT_GT(drawn.height, (underStars - overTime) * 0.85F) << drawn.height << " of " << underStars - overTime;
 }
 
 TEST_F(MergeGirlExchange, EachOfTheFourPetsShowsAFigureOfItsOwn) {

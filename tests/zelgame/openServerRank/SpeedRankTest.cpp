@@ -414,6 +414,14 @@ TEST_F(SpeedRank, ThePersonalListSelectsThePlayerOrTheFirstAndShowsLooksAsTheBox
     advance(200ms);
     inspect<RankDetailsView>("first selected");
     ASSERT_EQ(window.selected(), 0) << "the player is not listed";
+    // What the box shows stands between the player's name at its top and his fight at its foot.
+    const auto expectBetweenTheLines = [this](engine::Node& look) {
+        for (const char* line : {"wtRight/wtModel/nameLine", "wtRight/wtModel/fightLine"}) {
+            for (const Ptr<zel::Widget>& label : widget(line).getWidgets())
+                EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), look, *label), 0) << line;
+        }
+    };
+    expectBetweenTheLines(*WidgetEffects::findEffect(&widget("wtRight/wtModel"), window.shownOutfit()));
     const int outfit = window.shownOutfit();
     click("lvRank/1");
     EXPECT_EQ(window.shownOutfit(), outfit) << "the same outfit plays on";
@@ -427,6 +435,11 @@ TEST_F(SpeedRank, ThePersonalListSelectsThePlayerOrTheFirstAndShowsLooksAsTheBox
     EXPECT_TRUE(window.showsWholeLook());
     advance(500ms);
     inspect<RankDetailsView>("whole look");
+    const auto whole = PictureLook::figureIn(widget("wtRight/wtModel"));
+    ASSERT_TRUE(whole);
+    EXPECT_FLOAT_EQ(whole->getPositionX(), 160) << "the feet stand at the box's place for a whole look";
+    EXPECT_FLOAT_EQ(whole->getPositionY(), 100);
+    expectBetweenTheLines(*whole);
 
     // The selection after a list belongs to the window: closed, it asks for no look.
     receive(SC_SPEED_RANK{.rank_type = 3, .page = 1, .list = {first, second}});

@@ -10,6 +10,7 @@
 #include "support/InGame.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
+#include "zelgame/common/UIModels.h"
 #include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/rank/RankController.h"
@@ -67,29 +68,46 @@ protected:
             receive(SC_RANK_PLAYER_MODEL_DATA{.player_id = ask.player_id, .figure = {.cloth = 11000}});
         });
     }
-    /// The room that a preview leaves above and below what it draws in the box under the name, in strips of a few
-    /// units.
+    /// The room that a preview leaves above and below what it draws in the box, under the name and over the value
+    /// that stands at the box's foot, in strips of a few units.
     std::pair<float, float> roomAroundPreview(engine::Node& preview) {
         constexpr float STRIP = 5;
         const engine::Rect box = widget("previewBox").getDerivedRect();
         const float top = widget("previewName").getDerivedRect().y;
+        const float bottom = widget("previewBox/valueArea").getDerivedRect().top();
         float lowest = top;
-        float highest = box.y;
-        for (float y = box.y; y < top; y += STRIP) {
+        float highest = bottom;
+        for (float y = bottom; y < top; y += STRIP) {
             if (PictureLook::pixelsDrawnOver(game().director(), preview, {box.x, y, box.width, STRIP}) == 0) continue;
             lowest = std::min(lowest, y);
             highest = std::max(highest, y + STRIP);
         }
-        return {top - highest, lowest - box.y};
+        return {top - highest, lowest - bottom};
     }
-    /// A preview fitted to the box stands in the middle of the room under the name and leaves little of it.
+    /// A preview fitted to the box stands in the middle of the room between the name and the value and leaves little
+    /// of it.
     void expectFillsTheRoomUnderTheName(engine::Node& preview) {
         const auto [above, below] = roomAroundPreview(preview);
-        const float room = widget("previewName").getDerivedRect().y - widget("previewBox").getDerivedRect().y;
+        const float room =
+            widget("previewName").getDerivedRect().y - widget("previewBox/valueArea").getDerivedRect().top();
         EXPECT_GT(above, 0) << "clear of the name";
-        EXPECT_GT(below, 0) << "inside the box";
+        EXPECT_GT(below, 0) << "over the value";
         EXPECT_LT(above + below, room / 4) << "as tall as the box has room for";
         EXPECT_NEAR(above, below, MOST_UNEVEN_ROOM) << "in the middle of the room";
+    }
+    /// A whole figure stands with its feet at the board's place, over the value under them, and grows until its top
+    /// nears the name.
+    void expectStandsAtTheBoardsPlace(engine::Node& figure) {
+        EXPECT_FLOAT_EQ(figure.getPositionX(), RankDefine::WholeModelOffsetX);
+        EXPECT_FLOAT_EQ(figure.getPositionY(), RankDefine::WholeModelOffsetY);
+        const auto [above, below] = roomAroundPreview(figure);
+        EXPECT_GT(above, 0) << "clear of the name";
+        EXPECT_GT(below, 0) << "over the value";
+        EXPECT_LT(above, 2 * UIModels::STAGE_MARGIN) << "as tall as its place lets it stand";
+        EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), figure, widget("previewName")), 0)
+            << "the name stays whole over the figure";
+        EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), figure, widget("previewBox/valueArea")), 0)
+            << "the value stays whole under its feet";
     }
     std::vector<int> askedBoards() const {
         std::vector<int> asked;
@@ -236,7 +254,7 @@ TEST_F(Leaderboards, EachBoardShowsItsColumnsAndAnEmptyOneIsNotAskedAgain) {
     EXPECT_TRUE(showsText("阶"));
 }
 
-TEST_F(Leaderboards, EveryWholeFigureFillsTheBoxUnderTheNameWhateverItRidesOrWears) {
+TEST_F(Leaderboards, EveryWholeFigureStandsAtTheBoardsPlaceAsLargeAsItLetsItWhateverItRidesOrWears) {
     constexpr int DRESS = 11000;
     constexpr int DARK_HORSE = 10003;
     constexpr int DRAGON = 10016;
@@ -266,9 +284,7 @@ TEST_F(Leaderboards, EveryWholeFigureFillsTheBoxUnderTheNameWhateverItRidesOrWea
         inspect<RankView>(c.picture);
         const auto figure = PictureLook::figureIn(widget("previewBox"));
         ASSERT_TRUE(figure);
-        EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), *figure, widget("previewName")), 0)
-            << "the name stays whole over the figure";
-        expectFillsTheRoomUnderTheName(*figure);
+        expectStandsAtTheBoardsPlace(*figure);
         close<RankView>();
     }
 }

@@ -56,4 +56,19 @@ Fit fitInto(const Rect& bounds, const Rect& room, float mostScale) {
     return {scale, roomMiddle - middle * scale};
 }
 
+Fit fitAt(const Rect& bounds, Vec2 anchor, const Rect& room, float mostScale) {
+    if (bounds.isEmpty() || room.isEmpty()) return {};
+    if (!room.contains(anchor)) return fitInto(bounds, room, mostScale);
+    float scale = mostScale;
+    // Each side of what it draws, reaching out from its origin, meets the room's side beyond it.
+    const auto reach = [&scale](float drawn, float room) {
+        if (drawn > 0) scale = std::min(scale, room / drawn);
+    };
+    reach(bounds.right(), room.right() - anchor.x);
+    reach(-bounds.x, anchor.x - room.x);
+    reach(bounds.top(), room.top() - anchor.y);
+    reach(-bounds.y, anchor.y - room.y);
+    return {scale, anchor};
+}
+
 }  // namespace engine

@@ -23,4 +23,9 @@ struct Fit {
 /// position that centres it there.
 Fit fitInto(const Rect& bounds, const Rect& room, float mostScale);
 
+/// The largest scale, up to the given one, at which what it draws, its own origin kept at the anchor, stays inside
+/// the room: a figure whose feet stand on a given spot of its stage. An anchor outside the room, which no scale could
+/// hold, leaves it centred there instead.
+Fit fitAt(const Rect& bounds, Vec2 anchor, const Rect& room, float mostScale);
+
 }  // namespace engine

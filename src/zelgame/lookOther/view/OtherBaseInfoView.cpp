@@ -27,6 +27,7 @@
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/model/vo/PropsVo.h"
 #include "zelgame/props/view/PropItem.h"
+#include "zelgame/rank/model/RankDefine.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -34,6 +35,11 @@ namespace {
 using namespace AttributeConsts;
 
 constexpr int APPEARANCE_BASE = 10'000;
+/// The whole figure's feet stand a little left of the leaderboard's place and lower, over the line that names it.
+constexpr float WHOLE_FIGURE_LEFT_OF_THE_LEADERBOARDS = 15;
+constexpr float WHOLE_FIGURE_FEET_Y = 60;
+constexpr engine::Vec2 WHOLE_FIGURE_PLACE{RankDefine::WholeModelOffsetX - WHOLE_FIGURE_LEFT_OF_THE_LEADERBOARDS,
+                                          WHOLE_FIGURE_FEET_Y};
 constexpr double PERCENT = 100;
 constexpr int CHOSEN = 0;
 constexpr int NOT_CHOSEN = 1;
@@ -231,11 +237,13 @@ void OtherBaseInfoView::showPlayerWholeEffects() {
     const OtherBaseInfo& base = looked().roleBaseInfo();
     const auto& ride = looked().roleRideInfo();
     const auto& wings = looked().roleWingsInfo();
-    _whole = UIModels::addSceneModelInStage(_ui.wtPlayer,
-                                            {.dress = base.dress_id,
-                                             .ride = appearanceOf(ride ? ride->step : 0),
-                                             .weapon = base.weapon,
-                                             .wing = appearanceOf(wings ? wings->step : 0),
-                                             .title_id = base.title},
-                                            UIModels::stageRoom(*_ui.wtPlayer, {}, _ui.wtPlayer.detailText));
+    _whole = UIModels::addSceneModelInStage(
+        _ui.wtPlayer,
+        {.dress = base.dress_id,
+         .ride = appearanceOf(ride ? ride->step : 0),
+         .weapon = base.weapon,
+         .wing = appearanceOf(wings ? wings->step : 0),
+         .title_id = base.title},
+        WHOLE_FIGURE_PLACE,
+        UIModels::stageRoom(*_ui.wtPlayer, {}, _ui.wtPlayer.detailText, UIModels::STAGE_FOOT_MARGIN));
 }

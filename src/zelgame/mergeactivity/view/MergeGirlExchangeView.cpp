@@ -256,7 +256,7 @@ void MergeGirlExchangeView::showRow(int position, bool isForced) {
         PetShowParts::replaceFigure(_ui.wtShow.modelArea, _figure, pet->model.front());
         if (const Ptr<zel::Widget> figure = _figure) {
             if (const auto effect = figure.as<zel::SpriteWidget>()) {
-                UIModels::fitEffectInStage(effect, figureRoom(_ui.wtShow));
+                UIModels::fitEffectAtItsPlace(effect, figureRoom(_ui.wtShow));
             }
             figure->setAlpha(0);
             figure->runAction(engine::action::fadeIn(FIGURE_FADE_SECONDS));

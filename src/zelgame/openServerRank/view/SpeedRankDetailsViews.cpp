@@ -8,6 +8,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/openServerRank/OpenServerRankController.h"
 #include "zelgame/openServerRank/model/OpenServerRankModel.h"
+#include "zelgame/openServerRank/model/constData/OpenServerRankDefine.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petDungeonActivity/PetDungeonActivityController.h"
@@ -42,7 +43,7 @@ void RankDetailsView::addAllGlobalEventHandler() {
         _wholeLook = UIModels::addSceneModelInStage(
             _ui.wtRight.wtModel,
             {.dress = look.cloth, .ride = look.ride, .weapon = look.weapon, .wing = look.wing, .title_id = look.title},
-            UIModels::stageRoom(*_ui.wtRight.wtModel));
+            {OpenServerRankDefine::PLAYER_ALL_OFFSET_X, OpenServerRankDefine::PLAYER_ALL_OFFSET_Y}, lookRoom());
     });
 }
 
@@ -60,8 +61,8 @@ void RankDetailsView::onSelected(int position) {
 }
 
 void RankDetailsView::showLook(const SpeedRankEntry& entry) {
-    _ui.wtRight.labName->setText(entry.player_name);
-    _ui.wtRight.labFight->setText(std::to_string(entry.fight));
+    _ui.wtRight.wtModel.nameLine.labName->setText(entry.player_name);
+    _ui.wtRight.wtModel.fightLine.labFight->setText(std::to_string(entry.fight));
     if (rankModel().getIsShowAllModel()) return OpenServerRankController::get().reqSpeedRankModel(entry.player_id);
     showOutfit(entry.dress);
 }
@@ -77,7 +78,12 @@ void RankDetailsView::showOutfit(int dressId) {
     if (dress->show_id == _outfit) return;
     if (_outfit != 0) WidgetEffects::removeEffect(_ui.wtRight.wtModel, _outfit);
     _outfit = dress->show_id;
-    if (_outfit != 0) WidgetEffects::addEffect(_ui.wtRight.wtModel, _outfit);
+    if (_outfit != 0) UIModels::fitEffectInStage(WidgetEffects::addEffect(_ui.wtRight.wtModel, _outfit), lookRoom());
+}
+
+engine::Rect RankDetailsView::lookRoom() {
+    auto& stage = _ui.wtRight.wtModel;
+    return UIModels::stageRoom(*stage, stage.nameLine, stage.fightLine);
 }
 
 void RankDetailsView::removeLooks() {

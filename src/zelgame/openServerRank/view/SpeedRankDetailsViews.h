@@ -28,6 +28,8 @@ private:
     void showLook(const SpeedRankEntry& entry);
     void showOutfit(int dressId);
     void removeLooks();
+    /// Where a look stands: in the box between the player's name and his fight.
+    engine::Rect lookRoom();
 
     const layout::LimiteddupRank _ui{getRootWidget()};
     int _outfit = 0;

@@ -88,6 +88,7 @@ void RankPreviewSwap::applyFigure(const RankModelData& figure) {
                                               .weapon = figure.weapon,
                                               .wing = figure.wing,
                                               .title_id = figure.title},
+                                             {RankDefine::WholeModelOffsetX, RankDefine::WholeModelOffsetY},
                                              UIModels::stageRoom(*_box, _name, _lineBelow));
 }
 

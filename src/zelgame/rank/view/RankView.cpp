@@ -89,7 +89,8 @@ engine::Color stepColor(int board, int step) {
 }  // namespace
 
 RankView::RankView(const ViewContext& context)
-    : UnFullScreenViewMaster(context), _preview(_ui.rightPanel.previewBox, _ui.rightPanel.previewBox.previewName) {}
+    : UnFullScreenViewMaster(context),
+      _preview(_ui.rightPanel.previewBox, _ui.rightPanel.previewBox.previewName, _ui.rightPanel.previewBox.valueArea) {}
 
 void RankView::bindAllEvents() {
     bindEvent(_ui.lvTabs, zel::ItemAdd, &RankView::onTabAdd);
@@ -250,22 +251,22 @@ void RankView::showPreview() {
     panel.previewBox.previewName->setText(preview.name);
     panel.previewBox.previewTurn->setVisible(false);
     panel.previewBox.awakenBadge->setVisible(false);
-    panel.valueArea->setState(valueLookOf(_board));
+    panel.previewBox.valueArea->setState(valueLookOf(_board));
     const bool isPlayerBoard = _board == RankDefine::Fight || _board == RankDefine::Level;
     panel.trainBtn->setVisible(_board == RankDefine::Girl);
     panel.advanceBtn->setVisible(_board == RankDefine::Mount || _board == RankDefine::Wing);
     panel.wholeFigure->setVisible(isPlayerBoard);
     if (isPlayerBoard) {
         panel.previewBox.previewName->setTextColor(RankDefine::PlayerNameColor);
-        panel.valueArea.powerValue->setText(std::to_string(entry->rank_value));
-        panel.valueArea.levelValue->setText(lang(
+        panel.previewBox.valueArea.powerValue->setText(std::to_string(entry->rank_value));
+        panel.previewBox.valueArea.levelValue->setText(lang(
             text::LevelN,
             UIUtil::transformPlayerLevelWithFlyup(entry->player_level, entry->flyup_times, entry->flyup_level).text));
         return showWholeOrDress(*entry);
     }
     _preview.swapToEffect(_board, preview);
     if (_board == RankDefine::Girl) {
-        panel.valueArea.petPowerValue->setText(std::to_string(entry->rank_value));
+        panel.previewBox.valueArea.petPowerValue->setText(std::to_string(entry->rank_value));
         const auto pet = ConfigManager::getPetCfg(entry->model_id);
         const int quality = entry->pet_color != 0 ? entry->pet_color : pet ? pet->color : 0;
         QualityLooks::setNameColorByStep(panel.previewBox.previewName, std::clamp(quality, 0, Quality::MaxTypeNumber));
@@ -273,7 +274,7 @@ void RankView::showPreview() {
         return GlobalController::get().reqPetAwakenLv(entry->player_id, entry->pet_id);
     }
     const int step = static_cast<int>(std::clamp<std::int64_t>(entry->rank_value, 0, 99));
-    panel.valueArea.gradeValue->setText(stepText(step));
+    panel.previewBox.valueArea.gradeValue->setText(stepText(step));
     panel.previewBox.previewName->setTextColor(stepColor(_board, step));
 }
 

@@ -67,8 +67,8 @@ private:
 
 }  // namespace
 
-void WindowModel::fitInto(const engine::Rect& room, float mostScale) {
-    _room = Room{room, mostScale};
+void WindowModel::fitAt(engine::Vec2 place, const engine::Rect& room, float mostScale) {
+    _room = Room{place, room, mostScale};
     _fittedBounds = {};
     setUpdateEnabled(true);
     refit();
@@ -90,7 +90,7 @@ void WindowModel::refit() {
     const engine::Rect bounds = engine::drawnBounds(*this);
     if (bounds.isEmpty() || bounds == _fittedBounds) return;
     _fittedBounds = bounds;
-    const engine::Fit fit = engine::fitInto(bounds, _room->area, _room->mostScale);
+    const engine::Fit fit = engine::fitAt(bounds, _room->place, _room->area, _room->mostScale);
     setScale(fit.scale);
     setPosition(fit.position);
 }

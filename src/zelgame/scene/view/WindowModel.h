@@ -33,10 +33,11 @@ public:
     /// Stays on the frame that it shows.
     virtual void holdFrame() {}
 
-    /// From now on the model scales and places itself so that all it draws, a mount, wings and title included, stands
-    /// centred in the room (in its parent's space) as large as fits, up to the greatest scale. It draws nothing until
-    /// its pictures have loaded, and fits itself again whenever what it draws grows or shrinks.
-    void fitInto(const engine::Rect& room, float mostScale);
+    /// From now on the model keeps its own origin, where a player's feet stand, at the place (in its parent's space)
+    /// and scales itself as large as all it draws, a mount, wings and title included, stays in the room about that
+    /// place, up to the greatest scale. It draws nothing until its pictures have loaded, and fits itself again whenever
+    /// what it draws grows or shrinks.
+    void fitAt(engine::Vec2 place, const engine::Rect& room, float mostScale);
 
 protected:
     void update(double seconds) override;
@@ -45,6 +46,7 @@ protected:
 
 private:
     struct Room {
+        engine::Vec2 place;
         engine::Rect area;
         float mostScale = 1;
     };
