@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/loop/Director.h"
+#include "platform/engine/scene/Sprite.h"
 #include "platform/engine/texture/Image.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetManager.h"
@@ -122,6 +123,14 @@ int changedPixels(const engine::Image& with, const engine::Image& without, engin
 Ptr<engine::Node> figureIn(const zel::Widget& widget) {
     for (const auto& child : widget.getChildren()) {
         if (!dynamic_cast<const zel::Widget*>(child.get())) return child.get();
+    }
+    return nullptr;
+}
+
+Ptr<engine::Node> spriteIn(const engine::Node& figure) {
+    for (const auto& child : figure.getChildren()) {
+        if (dynamic_cast<const engine::Sprite*>(child.get())) return child.get();
+        if (const auto found = spriteIn(*child)) return found;
     }
     return nullptr;
 }

@@ -59,6 +59,8 @@ int pixelsDrawnOver(engine::Director& director, engine::Node& node, engine::Rect
 /// The first child of the widget that is no widget, such as a figure of the scene that a window shows in it; empty for
 /// none.
 Ptr<engine::Node> figureIn(const zel::Widget& widget);
+/// The first picture of a figure's tree that is no animation, such as the plate of its title; empty for none.
+Ptr<engine::Node> spriteIn(const engine::Node& figure);
 
 /// As `pixelsDrawnOver`, the node faded out rather than hidden, so that the other items of its list keep their places.
 int pixelsDrawnInPlace(engine::Director& director, engine::Node& node, engine::Rect area);

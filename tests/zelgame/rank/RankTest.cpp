@@ -289,6 +289,36 @@ TEST_F(Leaderboards, EveryWholeFigureStandsAtTheBoardsPlaceAsLargeAsItLetsItWhat
     }
 }
 
+// In a window no name stands between a figure's title and its wings: the plate keeps over the wings' raised tips, on
+// foot and riding.
+TEST_F(Leaderboards, AWingedFiguresTitleStandsClearOverTheTipsOfItsWings) {
+    constexpr float CLEAR_UNDER_THE_PLATE = 3;
+    for (const int ride : {0, 10003}) {
+        SCOPED_TRACE(ride == 0 ? "on foot" : "riding");
+        RankController::getModel().rankRefreshNotice();
+        receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = listOf(3)});
+        onRequest<CS_RANK_PLAYER_MODEL_DATA>([this, ride](const CS_RANK_PLAYER_MODEL_DATA& ask) {
+            receive(SC_RANK_PLAYER_MODEL_DATA{.player_id = ask.player_id,
+                                              .figure = {.cloth = 11000, .ride = ride, .wing = 10002, .title = 3}});
+        });
+        open<RankView>();
+        advance(1s);
+        const auto figure = PictureLook::figureIn(widget("previewBox"));
+        ASSERT_TRUE(figure);
+        const auto plate = PictureLook::spriteIn(*figure);
+        ASSERT_TRUE(plate) << "the title's plate";
+        const engine::Rect drawn = plate->getWorldBoundingBox();
+        plate->setVisible(false);
+        EXPECT_EQ(PictureLook::pixelsDrawnOver(
+                      game().director(), *figure,
+                      {drawn.x, drawn.y - CLEAR_UNDER_THE_PLATE, drawn.width, drawn.height + CLEAR_UNDER_THE_PLATE}),
+                  0)
+            << "the rest of the figure leaves the plate and a strip under it clear";
+        plate->setVisible(true);
+        close<RankView>();
+    }
+}
+
 TEST_F(Leaderboards, ADressAloneFillsTheBoxUnderTheNameToo) {
     answerFigures();
     receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = listOf(3)});

@@ -1,11 +1,27 @@
 #include "zelgame/scene/view/WindowModel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/engine/animation/DrawnBounds.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/model/consts/RenderObjectConsts.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
 
 namespace {
+
+/// A title drawn in a window, where no name stands between it and the figure, keeps this far over the wings' tips.
+constexpr float TITLE_OVER_WINGS = 6;
+
+/// What a node of the tree draws, in the space of the tree's root.
+engine::Rect boundsInRoot(const engine::Node& node, const engine::Node& root) {
+    engine::Affine toRoot = node.getNodeToParentTransform();
+    for (const engine::Node* parent = node.getParent().get(); parent && parent != &root;
+         parent = parent->getParent().get())
+        toRoot = parent->getNodeToParentTransform() * toRoot;
+    return toRoot.apply(engine::drawnBounds(node));
+}
 
 class WindowBody final : public WindowModel {
 public:
@@ -43,6 +59,26 @@ public:
     }
 
 private:
+    /// On the map a name stands under the title, over the wings; in a window the title takes the name's place, and
+    /// the tips of raised wings would reach it.
+    void arrangeParts() override {
+        const auto parts = _player->getRo();
+        if (!parts) return;
+        const auto title = parts->getPartsNode(Parts::Title);
+        if (!title) return;
+        const engine::Rect plate = boundsInRoot(*title, *this);
+        float wingsTop = std::numeric_limits<float>::lowest();
+        for (const Parts wing : {Parts::WingLeft, Parts::WingRight}) {
+            if (const auto node = parts->getPartsNode(wing)) {
+                if (const engine::Rect drawn = boundsInRoot(*node, *this); !drawn.isEmpty())
+                    wingsTop = std::max(wingsTop, drawn.top());
+            }
+        }
+        const float lift = wingsTop + TITLE_OVER_WINGS - plate.y;
+        if (plate.isEmpty() || lift <= 0) return;
+        title->setPositionY(title->getPositionY() + lift);
+    }
+
     static Shared<PlayerVo> recordOf(const PlayerLook& look) {
         constexpr int FULL_HEALTH = 100;
         const auto vo = makeShared<PlayerVo>(MapPlayerRecord{.id = "0",
@@ -87,6 +123,7 @@ void WindowModel::drawTree(engine::Renderer& renderer, const engine::DrawState& 
 
 void WindowModel::refit() {
     if (!_room || !engine::hasLoadedPictures(*this)) return;
+    arrangeParts();
     const engine::Rect bounds = engine::drawnBounds(*this);
     if (bounds.isEmpty() || bounds == _fittedBounds) return;
     _fittedBounds = bounds;

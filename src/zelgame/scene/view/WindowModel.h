@@ -40,6 +40,8 @@ public:
     void fitAt(engine::Vec2 place, const engine::Rect& room, float mostScale);
 
 protected:
+    /// Sets its parts apart, once their pictures are in, before it measures what it draws.
+    virtual void arrangeParts() {}
     void update(double seconds) override;
     void drawTree(engine::Renderer& renderer, const engine::DrawState& own,
                   const engine::DrawState& forChildren) override;
