@@ -1,9 +1,11 @@
+#include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/Handle.h"
 #include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/MarketProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "schema/item_data.h"
 #include "support/InGame.h"
 #include "support/RowLook.h"
 #include "texts/market.h"
@@ -235,9 +237,16 @@ TEST_F(MarketWindow, ItsPopupsCoverTheMarketsRibbonAndCloseButton) {
 
 // A bag fuller than the grid's room opens on whole lines of cells, no last line cut by the frame.
 TEST_F(MarketWindow, TheSaleWindowsBagGridShowsNoCutLine) {
+    // The bag holds forty of the sample's goods that the market takes, a stack of each.
     constexpr int STACKS = 40;
     std::vector<ItemRecord> stacks;
-    for (int at = 1; at <= STACKS; ++at) stacks.push_back({.id = 100 + at, .tid = LISTED_STONE, .count = 1, .pos = at});
+    for (const ItemDataRow& row : conf(table::item_data)) {
+        if (row.market_ftype == 0) continue;
+        const int at = countOf(stacks) + 1;
+        stacks.push_back({.id = 100 + at, .tid = row.id, .count = row.maxnum > 1 ? at : 1, .pos = at});
+        if (at == STACKS) break;
+    }
+    ASSERT_EQ(countOf(stacks), STACKS);
     receive(SC_BAG_UPDATE{1, stacks});
     openMarket();
     click("btnSale");
