@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <array>
 #include <functional>
+
+#include <fmt/core.h>
 
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
@@ -11,6 +14,7 @@
 #include "texts/common.h"
 #include "texts/guild.h"
 #include "zelgame/guild/GuildFixture.h"
+#include "zelgame/guild/model/warehouse/WarehouseRules.h"
 #include "zelgame/guild/view/warehouse/GuildWareHouse.h"
 #include "zelgame/guild/view/warehouse/WarehouseApplyViews.h"
 #include "zelgame/guild/view/warehouse/WarehouseLogView.h"
@@ -62,9 +66,16 @@ TEST_F(GuildWarehouseWindow, TheDetailPaneTakesTheLayoutOfTheChosenItemsType) {
         std::string state;
         int page;
     };
+    constexpr std::int64_t CHOSEN = 1;
     for (const Case& one : {Case{STONE, "plain", 0}, Case{PET_EQUIPMENT, "pet-equipment", 1},
                             Case{AWAKENING_FEATHER, "awakening", 1}, Case{PET_CARD, "pet-card", 2}}) {
-        openWith({entry(1, one.tid, 1, 4)});
+        // The item stands among the others that a guild's warehouse holds, and is chosen.
+        openWith({entry(CHOSEN, one.tid, 1, 4), entry(2, BOOK, 3), entry(3, BOOK, 1, 4), entry(4, STONE, 12),
+                  entry(5, PET_EQUIPMENT, 1, 3), entry(6, PET_CARD, 1, 3), entry(7, AWAKENING_FEATHER, 2, 3)});
+        const auto order = WarehouseRules::sortedEntries(model().guildWareHouseList);
+        const auto chosen =
+            std::ranges::find(order, CHOSEN, [](const GuildWarehouseEntry& each) { return each.record.id; });
+        click(fmt::format("gd_bag/{}", chosen - order.begin()));
         EXPECT_EQ(widget<zel::StateContainer>("detail/scListState").getState(), one.page) << one.state;
         EXPECT_FALSE(showsText(lang(text::RefineAttributesTitle))) << "no record carries a refine attribute";
         inspect<GuildWareHouse>("detail-" + one.state);
