@@ -103,6 +103,8 @@ TEST_F(DupTowerRanking, WithoutTheWholeLookADressShowsAtOnceAndAChosenRowOpensTh
     click("lvRank/1");
     EXPECT_EQ(sent<CS_DUP_STRESS2_RANK_MODEL>().size(), asked) << "a dress asks nothing";
     EXPECT_EQ(textOf("labName"), "苏念瑶");
+    advance(std::chrono::seconds(1));
+    inspect<DupPressureRankView>("dress");
     click("lvRank/1");
     EXPECT_TRUE(isOpen<FriendOperationView>());
 }

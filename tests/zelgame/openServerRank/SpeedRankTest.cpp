@@ -421,7 +421,9 @@ TEST_F(SpeedRank, ThePersonalListSelectsThePlayerOrTheFirstAndShowsLooksAsTheBox
                 EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), look, *label), 0) << line;
         }
     };
-    expectBetweenTheLines(*WidgetEffects::findEffect(&widget("wtRight/wtModel"), window.shownOutfit()));
+    const auto outfitShown = WidgetEffects::findEffect(&widget("wtRight/wtModel"), window.shownOutfit());
+    EXPECT_EQ(outfitShown->getBox().offset, engine::Vec2()) << "the outfit stands at the box's centre";
+    expectBetweenTheLines(*outfitShown);
     const int outfit = window.shownOutfit();
     click("lvRank/1");
     EXPECT_EQ(window.shownOutfit(), outfit) << "the same outfit plays on";

@@ -319,7 +319,7 @@ TEST_F(Leaderboards, AWingedFiguresTitleStandsClearOverTheTipsOfItsWings) {
     }
 }
 
-TEST_F(Leaderboards, ADressAloneFillsTheBoxUnderTheNameToo) {
+TEST_F(Leaderboards, ADressAloneStandsAtTheBoxsCentreAsLargeAsItLetsIt) {
     answerFigures();
     receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = listOf(3)});
     open<RankView>();
@@ -330,7 +330,11 @@ TEST_F(Leaderboards, ADressAloneFillsTheBoxUnderTheNameToo) {
     auto& figure = widget(fmt::format("previewBox/effect{}preview", dress));
     inspect<RankView>("dress");
     EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), figure, widget("previewName").getDerivedRect()), 0);
-    expectFillsTheRoomUnderTheName(figure);
+    EXPECT_EQ(figure.getBox().offset, engine::Vec2()) << "at the box's centre";
+    const auto [above, below] = roomAroundPreview(figure);
+    EXPECT_GT(above, 0) << "clear of the name";
+    EXPECT_GT(below, 0) << "over the value";
+    EXPECT_LT(std::min(above, below), 2 * UIModels::STAGE_MARGIN) << "as large as its place lets it stand";
 }
 
 TEST_F(Leaderboards, ACompanionsFigureLeavesTheNameAboveItInSight) {

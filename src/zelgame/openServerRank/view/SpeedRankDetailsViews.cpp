@@ -78,7 +78,7 @@ void RankDetailsView::showOutfit(int dressId) {
     if (dress->show_id == _outfit) return;
     if (_outfit != 0) WidgetEffects::removeEffect(_ui.wtRight.wtModel, _outfit);
     _outfit = dress->show_id;
-    if (_outfit != 0) UIModels::fitEffectInStage(WidgetEffects::addEffect(_ui.wtRight.wtModel, _outfit), lookRoom());
+    if (_outfit != 0) UIModels::fitEffectAtItsPlace(WidgetEffects::addEffect(_ui.wtRight.wtModel, _outfit), lookRoom());
 }
 
 engine::Rect RankDetailsView::lookRoom() {

@@ -13,9 +13,15 @@ constexpr int FADED = static_cast<int>(RankDefine::EffectFadeAlphaLow * engine::
 constexpr std::string_view PREVIEW_SUFFIX = "preview";
 
 /// A pair of wings stands round its middle part, below the box's centre. Every other preview, a dress, a companion or
-/// a mount, is fitted to the room under the name, whatever its size.
+/// a mount, is made as large as the room under the name holds, whatever its size.
 float effectDrop(int board) {
     return board == RankDefine::Wing ? RankDefine::WingModelOffsetY : 0;
+}
+
+/// A player's dress stands at the box's centre. A companion's or a mount's place, lower down, would leave it a
+/// little over half its size: it stands in the middle of the room instead.
+bool standsAtTheCentre(int board) {
+    return board != RankDefine::Girl && board != RankDefine::Mount;
 }
 
 }  // namespace
@@ -74,7 +80,12 @@ void RankPreviewSwap::applyEffect(int board, const RankPreview& preview) {
     } else {
         const auto effect =
             WidgetEffects::addEffect(_box, preview.effectId, {.offset = offset, .suffix = std::string(PREVIEW_SUFFIX)});
-        UIModels::fitEffectInStage(effect, UIModels::stageRoom(*_box, _name, _lineBelow));
+        const engine::Rect room = UIModels::stageRoom(*_box, _name, _lineBelow);
+        if (standsAtTheCentre(board)) {
+            UIModels::fitEffectAtItsPlace(effect, room);
+        } else {
+            UIModels::fitEffectInStage(effect, room);
+        }
         _effect = effect.get();
     }
 }
