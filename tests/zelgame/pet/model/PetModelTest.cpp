@@ -112,9 +112,11 @@ TEST_F(PetModelRules, TheMergePriorityWeighsQualityAboveAll) {
     candidate.intimacy = 7000;
     candidate.skills = {talent(3101)};
     const Pet better = PetInfoVo::fromServer(candidate);
-    const Pet main = PetInfoVo::fromServer(pet("b", FIGHTING, 2));
+    PetRecord weaker = pet("b", FIGHTING, 2);
+    weaker.intimacy = 4000;
+    const Pet main = PetInfoVo::fromServer(weaker);
     EXPECT_EQ(PetModel::calcPetPriorityByOtherPet(*better, nullptr), 5'130'070'000);
-    EXPECT_EQ(PetModel::calcPetPriorityByOtherPet(*better, main), 3'180'070'000);
+    EXPECT_EQ(PetModel::calcPetPriorityByOtherPet(*better, main), 3'180'030'000);
     EXPECT_FALSE(PetModel::checkMergeCanUpFight(main, better));
 }
 
@@ -126,6 +128,7 @@ TEST_F(PetModelRules, ReleaseIsAdvisedOnlyForACopyThatBringsNothing) {
         owned.back().intimacy = 5000;
     }
     owned.push_back(pet("new"));
+    owned.back().intimacy = 0;
     owned.back().skills = {talent(3101)};
     pets().initPetInfoList(owned);
     const auto advice = [] { return pets().doWithObtainAPet(101, "new", 0, 0)->adviseType; };

@@ -23,7 +23,7 @@ protected:
 
     /// A companion of the sample, chosen by its id ("a" is 青鸾, "b" 紫苏, and so on), in her kind's own dress, so that
     /// the windows show a player's several companions, each in her own figure. She has the power that the server gives
-    /// her kind before any aptitude, her kind's own.
+    /// her kind before any aptitude, her kind's own, and the least intimacy her kind comes with.
     static PetRecord pet(std::string id, int state = FREE, int quality = 1, int level = 1, int fitSlot = 0) {
         const auto& kind = SampleCompanions::companionFor(id);
         const auto row = conf(table::pet_cfg).find(kind.tid);
@@ -36,6 +36,7 @@ protected:
                 .state = state,
                 .dress = kind.dress,
                 .combi_pos = fitSlot,
+                .intimacy = row && !row->intimacy_list.empty() ? row->intimacy_list.front().intimacy_min : 0,
                 .attr_list = {{AttributeConsts::PET_FIGHT, fight}, {AttributeConsts::PET_TURNFIGHT, fight}}};
     }
 
