@@ -321,7 +321,7 @@ struct StampCut {
 constexpr StampCut STAMP{0.88, 0.58, 0.2, 6, 3, true, 0.6, 8};
 /// A stamp at most this tall is a tag on a cell or a tab: it leans less and has one rule, so that its word takes most
 /// of its height and reads at that size.
-constexpr double TAG_HEIGHT = 32;
+constexpr double TAG_HEIGHT = 36;
 constexpr StampCut TAG{0.92, 0.72, 0.1, 4, 2, false, 0.78, 6};
 
 void paintStamp(const Stage& stage) {
