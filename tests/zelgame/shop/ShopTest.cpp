@@ -229,11 +229,14 @@ TEST_F(Shop, TheRankTabOpensOnlyWhileItsShopIsOpen) {
 }
 
 TEST_F(Shop, AShelfOfMoreGoodsThanFitScrollsBesideItsCards) {
-    constexpr int GOODS = 18;
-    constexpr std::array ITEMS{POTION, SECOND_POTION, STONE, SKILL_BOOK, MEDAL};
+    // Eighteen goods of the sample, each on the shelf once, as a shop sells them.
+    constexpr std::array ITEMS{POTION,  SECOND_POTION, STONE,   SKILL_BOOK, MEDAL,   2030001,
+                               2010001, 2010002,       2020001, 2020003,    1040003, 2050001,
+                               2060001, 2400001,       2500003, 2150001,    2250001, 2110001};
+    const int GOODS = static_cast<int>(ITEMS.size());
     SC_SHOP_DATA shelf;
     for (int index = 0; index < GOODS; ++index) {
-        const int item = ITEMS.at(static_cast<std::size_t>(index) % ITEMS.size());
+        const int item = ITEMS.at(static_cast<std::size_t>(index));
         const std::int64_t price = 10 + 15 * index;
         shelf.goods.push_back(
             goods(index + 1, item, PayType::Gold, price,
