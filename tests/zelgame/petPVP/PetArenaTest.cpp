@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "core/Audio.h"
@@ -45,15 +48,22 @@ std::string targetName(int rank) {
     return names.at(static_cast<std::size_t>(rank) % names.size());
 }
 
+/// His line-up's power is what its three companions bring, half of it the first's.
 PetPVPTarget target(int rank) {
+    const std::int64_t power = 1000 * rank;
+    std::vector<PetPVPTargetPet> pets;
+    for (const auto [place, share] : {std::pair{0, 5}, {1, 3}, {2, 2}}) {
+        const auto& kind = SampleCompanions::companion(rank + place);
+        pets.push_back({.tid = kind.tid, .dress = kind.dress, .star = 3, .level = 30, .fight = power * share / 10});
+    }
     return {.player_id = "p" + std::to_string(rank),
             .rank = rank,
             .name = targetName(rank),
             .head = SampleCompanions::companion(rank).dress,
             .vip_lv = rank % 3,
-            .pet_fight = 1000 * rank,
+            .pet_fight = power,
             .formation_id = 2,
-            .pet_list = {{.tid = 101, .dress = 4100, .star = 3, .level = 30, .fight = 500}}};
+            .pet_list = pets};
 }
 
 class PetArena : public InGame {
