@@ -286,7 +286,9 @@ TEST_F(Guiding, TheHandInThatBringsTheFirstMountLeavesAMountAdvancedBeforeItAsIt
 }
 
 // Kills on the way to the wolves may take the player far past the level that their hand-in brings: he rides nothing
-// until the hand-in gives him his first mount, whose card comes before the guide to the mount's window.
+// until the hand-in gives him his first mount, whose card comes before the guide to the mount's window. From level 12
+// the hand-in's experience rises three levels at once, which open nine functions, too many for their shows: the mount's
+// show and guide still come.
 TEST_F(Guiding, TheWolvesHandInGivesTheFirstMountToAPlayerWhoRoseOnTheWayAndItsCardComesBeforeItsGuide) {
     namespace Id = GuideDefine::GUIDE_ID;
     gm("level 12");
@@ -297,6 +299,16 @@ TEST_F(Guiding, TheWolvesHandInGivesTheFirstMountToAPlayerWhoRoseOnTheWayAndItsC
     advanceUntil([this] { return isOpen<NewMountView>(); });
     EXPECT_FALSE(GuideController::get().checkGuideById(Id::MOUNT_GUIDE1, 1)) << "the card first";
     EXPECT_TRUE(FuncOpenController::get().isFuncOpen(FuncId::Role_Mount));
+    EXPECT_GE(MainPlayData::get().level, 15);
+
+    advanceUntil([this] { return isVisible("btnReceive"); });
+    click("btnReceive");
+    // The next task takes him to its map meanwhile.
+    advanceUntil([this] { return isVisible("guideBtn") && !SceneModel::get().getIsChangeMapLoading(); });
+    EXPECT_EQ(GuideController::getModel().getDoingGuideStep().guideId, Id::MOUNT_GUIDE1);
+    click("guideBtn");
+    advanceUntil([this] { return isOpen<MountContent>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(GuideController::get().checkGuideById(Id::MOUNT_GUIDE1, 1));
 }
 
 TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {

@@ -107,6 +107,7 @@ void Progress::onLevelChanged(Session& session) {
         for (const AskedAtOpening& asked : ASKED_AT_OPENING) {
             if (Common::IsInList(opened, asked.functionId)) asked.answer(_server, session);
         }
+        if (Common::IsInList(opened, _presentedAmongMany)) session.send(SC_MODULE_OPEN{_presentedAmongMany});
     } else {
         for (const int functionId : opened) session.send(SC_MODULE_OPEN{functionId});
     }

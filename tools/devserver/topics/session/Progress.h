@@ -17,12 +17,17 @@ public:
     static bool refusesClosed(Session& session, int functionId, int requestId);
     /// Opens a function ahead of its level, as a task's reward does.
     void openFunction(Session& session, int functionId);
+    /// While set, a rise that opens too many functions for their shows still presents this one: the function that a
+    /// hand-in opens, whose awards may raise the player several levels at once. 0 presents none.
+    void presentAmongMany(int functionId) { _presentedAmongMany = functionId; }
 
     /// A function was opened, by a level or a task.
     Signal<Session&, int> functionOpened;
 
 private:
     void onLevelChanged(Session& session);
+
+    int _presentedAmongMany = 0;
 };
 
 }  // namespace dev
