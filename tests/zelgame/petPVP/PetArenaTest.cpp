@@ -52,7 +52,7 @@ std::string targetName(int rank) {
 PetPVPTarget target(int rank) {
     const std::int64_t power = 1000 * rank;
     std::vector<PetPVPTargetPet> pets;
-    for (const auto [place, share] : {std::pair{0, 5}, {1, 3}, {2, 2}}) {
+    for (const auto& [place, share] : {std::pair{0, 5}, {1, 3}, {2, 2}}) {
         const auto& kind = SampleCompanions::companion(rank + place);
         pets.push_back({.tid = kind.tid, .dress = kind.dress, .star = 3, .level = 30, .fight = power * share / 10});
     }
