@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -23,16 +24,20 @@ double pixelLuminance(std::uint32_t pixel) {
     return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
 }
 
-/// The contrast of the word's letters against the stamp's paper: of the solid pixels that the word paints, the
-/// contrast that the strokes' cores reach (one pixel in ten), against the same pixel of the stamp with no word.
-double wordContrast(const art::Recipe& stamp) {
-    constexpr std::uint32_t SOLID = 200;
+/// The stamp painted with its word and with a blank in its place.
+std::pair<art::Canvas, art::Canvas> withAndWithoutWord(const art::Recipe& stamp) {
     std::string line = stamp.line;
     const auto open = line.find('"');
     const auto close = line.find('"', open + 1);
     line.replace(open + 1, close - open - 1, "　");
-    const art::Canvas worded = art::paintRecipe(stamp, 0);
-    const art::Canvas bare = art::paintRecipe(art::parseRecipes(line, "stamp").front(), 0);
+    return {art::paintRecipe(stamp, 0), art::paintRecipe(art::parseRecipes(line, "stamp").front(), 0)};
+}
+
+/// The contrast of the word's letters against the stamp's paper: of the solid pixels that the word paints, the
+/// contrast that the strokes' cores reach (one pixel in ten), against the same pixel of the stamp with no word.
+double wordContrast(const art::Recipe& stamp) {
+    constexpr std::uint32_t SOLID = 200;
+    const auto [worded, bare] = withAndWithoutWord(stamp);
     std::vector<double> contrasts;
     for (std::size_t at = 0; at < worded.pixels().size(); ++at) {
         const std::uint32_t letter = worded.pixels()[at];
@@ -62,12 +67,7 @@ TEST(StampLooks, AStampsWordReadsOnItsParchment) {
 /// How tall a stamp's word is lettered: of the columns of the stamp, the most rows from the first to the last pixel in
 /// which the stamp with its word and the bare stamp differ. A column crosses one character, upright or a little tilted.
 int letterHeight(const art::Recipe& stamp) {
-    std::string line = stamp.line;
-    const auto open = line.find('"');
-    const auto close = line.find('"', open + 1);
-    line.replace(open + 1, close - open - 1, "　");
-    const art::Canvas worded = art::paintRecipe(stamp, 0);
-    const art::Canvas bare = art::paintRecipe(art::parseRecipes(line, "stamp").front(), 0);
+    const auto [worded, bare] = withAndWithoutWord(stamp);
     int tallest = 0;
     for (int x = 0; x < worded.width(); ++x) {
         int top = worded.height(), bottom = -1;
