@@ -210,6 +210,43 @@ TEST_F(PetExchanges, TheNamesOnOneRowOfCardsStandAtOneSize) {
     }
 }
 
+// The four beauties' mark in a card's corner lies over the figure, whose ponytail and buns reach it: under them they
+// hid the last character of its 四大美人.
+TEST_F(PetExchanges, TheFourBeautiesMarkLiesOverTheFiguresHair) {
+    // What the mark's parchment lets through of the hair under it, as the sum of a pixel's colour channels' changes;
+    // the hair over the word changes it by several hundred.
+    static constexpr int SHOWN_THROUGH = 120;
+    const auto expectMarksOverTheirFigures = [this](const std::vector<std::string>& slots) {
+        int marks = 0;
+        for (const std::string& slot : slots) {
+            auto& mark = widget(slot + "/imgFourBeauty");
+            if (!mark.isVisible()) continue;
+            ++marks;
+            // The middle of the mark, where its word lies on the parchment.
+            const engine::Rect box = mark.getDerivedRect();
+            const engine::Rect word{box.x + box.width * 0.15F, box.y + box.height * 0.3F, box.width * 0.7F,
+                                    box.height * 0.4F};
+            // The figure, and the background of a red card.
+            for (const auto& other : widget(slot).getChildren()) {
+                if (other.get() == &mark) continue;
+                EXPECT_LT(PictureLook::mostChangeOver(game().director(), *other, word), SHOWN_THROUGH) << slot;
+            }
+        }
+        EXPECT_GT(marks, 0);
+    };
+    PetExchangeController::get().openView({}, PetTalentLoftConst::FourBeauty);
+    step();
+    expectMarksOverTheirFigures(
+        {"lvItems/0/wtFigure", "lvItems/1/wtFigure", "lvItems/2/wtFigure", "lvItems/3/wtFigure"});
+    close<PetExchangeMasterView>();
+    PetTalentLoftController::get().openEnter(PetTalentLoftConst::FourBeauty);
+    step();
+    std::vector<std::string> loftSlots;
+    for (std::size_t card = 1; card <= view<PetTalentLoftView>().shownPets().size(); ++card)
+        loftSlots.push_back("index" + std::to_string(card) + "/wtFigure");
+    expectMarksOverTheirFigures(loftSlots);
+}
+
 // A figure stands inside its card: neither its head nor a wing or a weapon reaches over the card's edges.
 TEST_F(PetExchanges, TheLoftsFiguresStandInsideTheirCards) {
     PetTalentLoftController::get().openEnter(PetTalentLoftConst::FourBeauty);

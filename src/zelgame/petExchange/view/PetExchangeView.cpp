@@ -29,6 +29,8 @@ constexpr int FOUR_BEAUTIES = 1;
 /// The red card's pet background: its state is this less the class.
 constexpr int RED_BACKGROUND_BASE = 4;
 constexpr engine::Vec2 FIGURE_OFFSET{0, -115};
+/// Under the four beauties' mark in the card's corner, which the layout lays over it, and over a red card's background.
+constexpr int FIGURE_ORDER = 0;
 
 }  // namespace
 
@@ -78,7 +80,8 @@ void PetExchangeView::fillItem(const Shown& shown, int class_) {
     if (const auto background = item->getChild<zel::StatePicture>("wtFigure/imgPetBg"))
         background->setState(RED_BACKGROUND_BASE - class_);
     if (entry.getPetModelResId() != 0) {
-        _figures.emplace_back(UIUtil::addEffectRo(figureSlot, entry.getPetModelResId(), {.offset = FIGURE_OFFSET}));
+        _figures.emplace_back(UIUtil::addEffectRo(figureSlot, entry.getPetModelResId(),
+                                                  {.offset = FIGURE_OFFSET, .order = FIGURE_ORDER}));
         bindEvent(figureSlot, [card = entry.petCardItemTid] { TipController::get().showTipsWithEffectByItemid(card); });
     }
     bindEvent(item->getChild("btnExchange"), [this, vo = shown.entry] { exchange(*vo); });

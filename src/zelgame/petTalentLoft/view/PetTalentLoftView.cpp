@@ -53,6 +53,8 @@ constexpr const char* RAISE_SOUND = "ui_jnsj";
 constexpr engine::Vec2 FIGURE_OFFSET{0, -105};
 /// The figures stand taller than the slot above the talent; at this size a winged one keeps inside its card.
 constexpr float FIGURE_SCALE = 0.8F;
+/// Under the four beauties' mark in the card's corner, which the layout lays over it, and over a red card's background.
+constexpr int FIGURE_ORDER = 0;
 enum InfoPage { CostPage = 0, TopPage = 1, WaysPage = 2 };
 enum WaysPage { DropDown = 0, SingleWay = 1 };
 
@@ -144,8 +146,8 @@ void PetTalentLoftView::addItem(const BeautyBoxExchangeCfgRow& row, int index, i
     talent.imgDesc->setPictureName(row.desc_img);
     const auto figureSlot = item->getChild("wtFigure");
     if (!pet->model.empty())
-        _figures.emplace_back(
-            UIUtil::addEffectRo(figureSlot, pet->model.front(), {.offset = FIGURE_OFFSET, .scale = FIGURE_SCALE}));
+        _figures.emplace_back(UIUtil::addEffectRo(
+            figureSlot, pet->model.front(), {.offset = FIGURE_OFFSET, .scale = FIGURE_SCALE, .order = FIGURE_ORDER}));
     bindEvent(figureSlot, [card = pet->item_id] { TipController::get().showTipsWithEffectByItemid(card); });
     const int petTid = pet->id;
     bindEvent(talent.scInfo.btnRaise, [this, petTid] { raise(petTid); });
