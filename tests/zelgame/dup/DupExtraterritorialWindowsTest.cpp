@@ -17,14 +17,17 @@ namespace {
 using namespace std::chrono_literals;
 
 // The sample's field bosses: dungeon 10001 is difficulty 1 of four; each difficulty pays five personal ranks and
-// three guild ranks.
+// three guild ranks. Its report pays the boss's drops: experience, copper and a pet book.
 class DupExtraterritorialWindows : public InGame {
 protected:
     static constexpr int BOSS_DUNGEON = 10001;
 
     void report(std::vector<DupParamEntry> params) {
         receive(SC_DUP_REPORT{.dup_id = BOSS_DUNGEON,
-                              .award_list = {{.type = 1, .list = {{.tid = 10012, .num = 800}}}},
+                              .award_list = {{.type = 1,
+                                              .list = {{.tid = 10006, .num = 5000},
+                                                       {.tid = 10012, .num = 1000},
+                                                       {.tid = 2060001, .num = 1}}}},
                               .params_list = std::move(params)});
         step();
     }
