@@ -2,6 +2,8 @@
 #include <map>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/base/Numbers.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/text/BitmapTextNode.h"
@@ -13,6 +15,8 @@
 #include "support/Heard.h"
 #include "support/InMeadow.h"
 #include "support/NamePlate.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/relive/ReliveController.h"
@@ -259,6 +263,26 @@ TEST_F(SceneControl, ThePlayerWhoComesToTalkToAnNpcOfAnyMapLeavesItsNameInSight)
             EXPECT_LE(talk.distance(Vec2(npc.pos_x, npc.pos_y)), npc.radius * BattleConsts::GRID_LENGTH);
             EXPECT_TRUE(FindPathUtil::isDestPointValid(talk));
             expectToStandClearOf(npc.id, talk);
+        }
+    }
+}
+
+// The territory war puts the player at his camp's fighting ground, give or take the spread of a crowd about it: there
+// his figure and his name stand whole on the screen, not cut off by the camera held at the map's edge.
+TEST_F(SceneControl, AtEitherCampOfTheTerritoryWarThePlayersFigureAndNameStandWholeOnTheScreen) {
+    constexpr int WAR_MAP = 9201;
+    constexpr float CROWD = 160;
+    const engine::Rect screen({}, game().getWinSize());
+    for (const int camp : {AreaWarConst::One, AreaWarConst::Other}) {
+        for (const Vec2 step : {Vec2{0, 0}, Vec2{0, CROWD}, Vec2{0, -CROWD}, Vec2{CROWD, 0}, Vec2{-CROWD, 0}}) {
+            const Vec2 point = AreaWarModel::getOnHookPos(camp) + step;
+            SCOPED_TRACE(fmt::format("camp {} at {:.0f}, {:.0f}", camp, point.x, point.y));
+            changeMap(WAR_MAP, point);
+            advance(0.5s);
+            const engine::Rect figure = mainPlayerFigure();
+            ASSERT_FALSE(figure.isEmpty());
+            EXPECT_TRUE(screen.contains(figure.origin()) &&
+                        screen.contains(figure.origin() + Vec2(figure.width, figure.height)));
         }
     }
 }
