@@ -415,6 +415,9 @@ TEST_F(FestivalHappyRoll, TheLogWindowKeepsAnEarlyUpdateAndTheRankWindowNamesThe
     EXPECT_TRUE(showsText("需要的欢乐值:200"));
     receive(SC_HAPPY_ROLL_RANK{.list = {{.rank = 1, .player_name = "花间酒", .happy_value = 900}}});
     EXPECT_TRUE(showsText("当前第一：花间酒")) << "a later ranking names the first of now";
+    constexpr float ROW_GAP = 6;
+    EXPECT_NEAR(widget("pgvAward").getHeight(), 2 * widget("pgvAward/0").getHeight() + ROW_GAP, 1)
+        << "the window fits its two bands";
     inspect<HappyRollRankAwardView>();
 }
 
