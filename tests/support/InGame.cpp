@@ -1,13 +1,20 @@
 #include "support/InGame.h"
 
+#include <cstdint>
+#include <map>
+
 #include "core/CoreEvents.h"
+#include "core/base/EventBus.h"
 #include "core/utils/Time.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/function_open.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
 #include "zelgame/login/LoginController.h"
 
 PlayerBaseData InGame::samplePlayer() {
@@ -76,4 +83,10 @@ void InGame::openAllFunctions(const std::set<int>& except) {
         if (!except.contains(row.id)) ids.push_back(row.id);
     }
     FuncOpenController::get().onModuleOpenList(ids);
+}
+
+void InGame::recordLevel(int level) {
+    MainPlayData::get().level = level;
+    const std::map<int, std::int64_t> keys{{AttributeConsts::UPDATE_LEVEL, level}};
+    fireGlobalEvent(Event::PlayerDataUpdateCached{MainPlayData::get(), keys});
 }

@@ -25,6 +25,9 @@ protected:
     virtual void sendFeatureData();
     /// Every function is open from the start; this closes the named ones.
     void openAllFunctions(const std::set<int>& except = {});
+    /// The player's level as the server's record of it alone sets it, the HUD's included, without a level-up's own
+    /// banners and notices.
+    void recordLevel(int level);
 
     /// What `enterGame` sends as the base data.
     PlayerBaseData player = samplePlayer();

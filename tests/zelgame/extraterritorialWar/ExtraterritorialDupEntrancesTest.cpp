@@ -12,7 +12,6 @@
 #include "zelgame/extraterritorialWar/view/ChooseDupEntranceView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialBossEntranceView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialDupEntranceView.h"
-#include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneControlEvents.h"
 
 namespace {
@@ -43,7 +42,7 @@ protected:
 };
 
 TEST_F(FieldDupEntrances, TheEntranceOpensOnTheRecommendedDungeonWhicheverPointWasClicked) {
-    MainPlayData::get().level = 60;
+    recordLevel(60);
     hold(34010041, 3);
     passed({NETHER_ONE});
     openEntrance(NETHER_THREE);
@@ -69,7 +68,7 @@ TEST_F(FieldDupEntrances, TheEntranceOpensOnTheRecommendedDungeonWhicheverPointW
 }
 
 TEST_F(FieldDupEntrances, ShortOfTicketsAFightOffersTheirPurchaseAndWithNoneLeftRefuses) {
-    MainPlayData::get().level = 60;
+    recordLevel(60);
     openEntrance(NETHER_ONE);
     EXPECT_FALSE(isVisible("closePage/lblPre")) << "difficulty 1 has no forerunner";
     click("fightPage/btnFight");
@@ -84,7 +83,7 @@ TEST_F(FieldDupEntrances, ShortOfTicketsAFightOffersTheirPurchaseAndWithNoneLeft
 }
 
 TEST_F(FieldDupEntrances, TheChooserListsTheDifficultysDungeonsEachWithItsState) {
-    MainPlayData::get().level = 50;
+    recordLevel(50);
     hold(34010021, 1);
     passed({REALM_ONE, REALM_EAST});
     openEntrance(REALM_ONE);
@@ -96,7 +95,7 @@ TEST_F(FieldDupEntrances, TheChooserListsTheDifficultysDungeonsEachWithItsState)
     EXPECT_EQ(ChooseDupEntranceView::rowStateOf(9023), ChooseDupEntranceView::Open);
     EXPECT_TRUE(isVisible("lvDup/0/btnSweep"));
     inspect<ChooseDupEntranceView>();
-    MainPlayData::get().level = 45;
+    recordLevel(45);
     EXPECT_EQ(ChooseDupEntranceView::rowStateOf(9023), ChooseDupEntranceView::NotOpen);
 }
 

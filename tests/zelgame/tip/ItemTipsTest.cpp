@@ -1,11 +1,9 @@
-#include <map>
 #include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/GameScene.h"
-#include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
@@ -21,7 +19,6 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/dup/view/dupView/DupView.h"
-#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -264,10 +261,7 @@ TEST_F(ItemTips, PreviewsAndDialogsFitTheScreen) {
     close<TipBossDetail>();
     // The dialog without a pill comes when the player reaches its level: the HUD shows that level, as the server's
     // record of it alone would, without the level-up's own banners and notices.
-    constexpr int ADVERTISED = TipDialogUseLvUpPropView::ADVERTISED_LEVEL;
-    MainPlayData::get().level = ADVERTISED;
-    const std::map<int, std::int64_t> keys{{AttributeConsts::UPDATE_LEVEL, ADVERTISED}};
-    fireGlobalEvent(Event::PlayerDataUpdateCached{MainPlayData::get(), keys});
+    recordLevel(TipDialogUseLvUpPropView::ADVERTISED_LEVEL);
     service().showUseLvUpPropDialog({});
     EXPECT_EQ(textOf("labFrom"), textOf("playerlv_num")) << "the dialog starts from the level that the HUD shows";
     inspect<TipDialogUseLvUpPropView>();
