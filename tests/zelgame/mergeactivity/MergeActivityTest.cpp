@@ -538,6 +538,9 @@ TEST_F(MergeActivity, ConsumeTargetsSortByStateAndThePageShowsTheCurrentOne) {
     EXPECT_FALSE(isVisible("lvLinks/2"));
 
     click("btnTargets");
+    constexpr float ROW_GAP = 6;
+    EXPECT_NEAR(widget("lvTargets").getHeight(), 3 * widget("lvTargets/0").getHeight() + 2 * ROW_GAP, 1)
+        << "the window fits its three targets";
     inspect<MergeConsumeRankPopView>();
     click("lvTargets/0/btnGet");
     EXPECT_EQ(lastSent<CS_MERGE_CONSUME_AWARD>().id, 2);
