@@ -168,6 +168,9 @@ TEST_F(MergeRankActivity, TheMainWindowShowsTheChosenTypesPlacesTargetAndClaims)
     EXPECT_EQ(sent<CS_MERGE_RANK_ACTIVITY_AWARD>().size(), 2U) << "the panel frees the row";
 
     click("btnLook");
+    constexpr float ROW_GAP = 6;
+    EXPECT_NEAR(widget("lvTargets").getHeight(), 2 * widget("lvTargets/0").getHeight() + ROW_GAP, 1)
+        << "the window fits its two targets";
     inspect<MergeRankActivityNoRankAwardView>();
     click("lvTargets/1/btnGet");
     EXPECT_TRUE(showsText(lang(text::AwardConditionNotMet)));
