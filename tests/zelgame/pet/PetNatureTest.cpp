@@ -156,6 +156,20 @@ TEST_F(PetNature, TheFightButtonSendsTheFighterToRestAndAnotherOutAfterAFitQuest
     EXPECT_EQ(lastSent<CS_PET_BATTLE>().pet_id, "b");
 }
 
+// The fighting share's crossed swords stand beside the stamp of the companion's state, where they lay over it and
+// crossed out its 出战 or 休息.
+TEST_F(PetNature, TheFightingShareLeavesTheStateStampsWordWhole) {
+    receive(SC_PET_LIST{{fighter(), pet("b", FREE, 2, 5)}});
+    openTab();
+    for (const int tab : {0, 1}) {
+        view<PetViewMaster>().selectLeftTab(tab);
+        auto& share = widget("wtNameStar/petstate/fight");
+        auto& stamp = widget("wtNameStar/petstate/state");
+        ASSERT_TRUE(share.isVisible() && stamp.isVisible()) << "companion " << tab + 1;
+        EXPECT_FALSE(share.getDerivedRect().intersects(stamp.getDerivedRect())) << "companion " << tab + 1;
+    }
+}
+
 TEST(PetNatureRules, WritesTheFightingShareAndRunsTheBarOnceThroughTheFullBar) {
     EXPECT_EQ(PetNatureRules::fightingShareText(30.5), "30。5");
     EXPECT_EQ(PetNatureRules::fightingShareText(35), "35");
