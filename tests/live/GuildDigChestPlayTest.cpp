@@ -43,6 +43,7 @@ TEST_F(GuildDigChestPlay, AMemberRaisesDigsAsksForHelpThatABotGivesAndCollects) 
     advanceUntil([this] { return model().getMyGuildBoxList().size() == 1; });
     EXPECT_EQ(box().box_times, 1);
     EXPECT_GT(box().next_open_time, 0) << "the dig cools down";
+    advance(0.3s);  // the tapped buttons' bounce settles
     inspect<GuildDigChestView>("dug");
 
     click("lvChests/0/btnGetHelp");
