@@ -307,11 +307,12 @@ TEST_F(Trace, TheFlyShoesArrowLooksForABountysNpcsRatherThanItsPoint) {
     constexpr int BOUNTY = 50001;
     constexpr int BOUNTY_ROW = 1;
     constexpr int GUARD = 1006;
+    constexpr int BANDITS_DEN = 5501;
     changeMap(FIELD, {1200, 1200});
     receive(
         SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 7, .tid = TaskDefine::FlyShoseTid, .count = 1, .pos = 1}}});
     // Every target's own point lies beside the player; the NPCs that the bounty row names stand in the village.
-    const TaskContentEntry near{.map_id = FIELD, .xpos = 1200, .ypos = 1200, .index = BOUNTY_ROW};
+    const TaskContentEntry near{.map_id = FIELD, .xpos = 1200, .ypos = 1200, .value = 1, .index = BOUNTY_ROW};
     const auto entry = [&near](int event, int id, int submitNpc) {
         TaskContentEntry made = near;
         made.event = event;
@@ -325,7 +326,7 @@ TEST_F(Trace, TheFlyShoesArrowLooksForABountysNpcsRatherThanItsPoint) {
         TaskContentEntry target;
         bool isFar;
     } cases[] = {
-        {"running, to the boss NPC of its dungeon", 0, entry(TaskTarget::BountyCommon, 0, 0), true},
+        {"running, to the boss NPC of its dungeon", 0, entry(TaskTarget::BountyCommon, BANDITS_DEN, 0), true},
         {"running, at its own point", 0, entry(TaskTarget::KillMonster, WOLF, 0), false},
         {"done, with the NPC to talk to", 1, entry(TaskTarget::NpcDialog, GUARD, 0), true},
         {"done, with the NPC that takes it", 1, entry(TaskTarget::KillMonster, WOLF, GUARD), true},
