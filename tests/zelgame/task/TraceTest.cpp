@@ -40,17 +40,28 @@ namespace {
 
 class Trace : public InWorld {
 protected:
-    /// The first main task clears the field of its slimes; the rings of the other kinds hunt wolves.
-    static constexpr int CLEARING_THE_FIELD = 20003;
     static constexpr int SLIME = 2001;
+    static constexpr int TIGER = 2006;
+    static constexpr int LING_ER = 1005;
+
+    /// The target that the development server gives the tasks shown here: the first main task clears the field of its
+    /// slimes, the companion's task sends the player to 灵儿, the reborn trials hunt their own prey; the rings of the
+    /// other kinds hunt wolves.
+    static TaskContentEntry targetOf(int taskId) {
+        const auto hunt = [](int prey, int count) {
+            return TaskContentEntry{.event = TaskTarget::KillMonster, .id = prey, .map_id = FIELD, .value = count};
+        };
+        switch (taskId) {
+            case 20003: return hunt(SLIME, 3);
+            case 20005: return {.event = TaskTarget::NpcDialog, .id = LING_ER, .map_id = VILLAGE};
+            case 60001: return hunt(SLIME, 2);
+            case 60003: return hunt(TIGER, 2);
+            default: return hunt(WOLF, 3);
+        }
+    }
 
     static TaskRecord ring(int taskId, int cycle, int total) {
-        const int prey = taskId == CLEARING_THE_FIELD ? SLIME : WOLF;
-        return {.task_id = taskId,
-                .cycle = cycle,
-                .total_cycle = total,
-                .level = 1,
-                .content = {{.event = TaskTarget::KillMonster, .id = prey, .map_id = FIELD, .value = 3}}};
+        return {.task_id = taskId, .cycle = cycle, .total_cycle = total, .level = 1, .content = {targetOf(taskId)}};
     }
     static std::string titleOf(int taskId) { return TaskController::createTaskTitle(taskId); }
 };
@@ -99,7 +110,7 @@ TEST_F(Trace, TheGuidePanelShowsTheChapterAndDoesTheMainTask) {
 }
 
 TEST_F(Trace, ACollectedPetIsClaimedInTheManual) {
-    receive(SC_TASK_INFO{.accept_tasks = {ring(40001, 3, 10), ring(70001, 3, 11), ring(60004, 2, 5)}});
+    receive(SC_TASK_INFO{.accept_tasks = {ring(40001, 3, 10), ring(70001, 3, 11), ring(60003, 2, 5)}});
     ASSERT_EQ(textOf("proNum"), "100%");
     EXPECT_TRUE(showsText("可领取"));
     inspect<HudView>("trace");
