@@ -27,10 +27,11 @@ void Picture::setBorders(const engine::Insets& borders) {
     _frame = std::move(frame);
 }
 
-void Picture::draw(engine::Renderer& renderer, const engine::DrawState& state, const engine::Rect& target) const {
+void Picture::draw(engine::Renderer& renderer, const engine::DrawState& state, const engine::Rect& target,
+                   engine::OpenEnds open) const {
     if (!_frame || !*_frame) return;
     if (_frame->borders) {
-        renderer.drawNineSlice(state, *_frame, target, *_frame->borders);
+        renderer.drawNineSlice(state, *_frame, target, *_frame->borders, open);
     } else {
         renderer.drawFrame(state, *_frame, target);
     }

@@ -30,7 +30,9 @@ public:
     /// For a picture whose sheet gives it no borders.
     void setBorders(const engine::Insets& borders);
 
-    void draw(engine::Renderer& renderer, const engine::DrawState& state, const engine::Rect& target) const;
+    /// A sliced picture leaves the `open` ends without their border; any other is drawn whole.
+    void draw(engine::Renderer& renderer, const engine::DrawState& state, const engine::Rect& target,
+              engine::OpenEnds open = {}) const;
     /// A share of it, from 0 to 1. A sliced picture keeps both of its ends; any other is cut.
     void drawFilled(engine::Renderer& renderer, const engine::DrawState& state, const engine::Rect& target,
                     engine::Fill fill, float share) const;

@@ -92,6 +92,10 @@ void Widget::applyAttributes(const Attributes& attributes) {
     if (attributes.has("touch")) setTouchEnabled(attributes.flag("touch"));
     if (attributes.has("swallow")) setSwallowTouches(attributes.flag("swallow"));
     attributes.readColor("backgroundColor", _backgroundColor);
+    if (attributes.has("open")) {
+        const auto ends = attributes.text("open");
+        _openEnds = {.top = ends == "top" || ends == "both", .bottom = ends == "bottom" || ends == "both"};
+    }
     attributes.read("flipX", _isFlippedX);
     attributes.read("flipY", _isFlippedY);
     attributes.read("enabled", _isEnabled);
@@ -125,6 +129,7 @@ void Widget::copyState(const Widget& source) {
     if (source._isTouchChosen) setTouchEnabled(source.isTouchEnabled());
     _background = source._background;
     _backgroundColor = source._backgroundColor;
+    _openEnds = source._openEnds;
     _params = source._params;
     _isEnabled = source._isEnabled;
     _isFlippedX = source._isFlippedX;
@@ -267,7 +272,7 @@ ColourValue Widget::getThemeColor(std::string_view name) const {
 
 void Widget::draw(engine::Renderer& renderer, const engine::DrawState& state) {
     if (_backgroundColor.a > 0) renderer.fillRect(state, getLocalBounds(), _backgroundColor);
-    getShownBackground().draw(renderer, state, getLocalBounds());
+    getShownBackground().draw(renderer, state, getLocalBounds(), _openEnds);
 }
 
 void Widget::drawTree(engine::Renderer& renderer, const engine::DrawState& own, const engine::DrawState& forChildren) {

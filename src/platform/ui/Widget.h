@@ -176,6 +176,9 @@ public:
     void setBackground(const std::string& picture);
     const std::string& getBackground() const { return _background.name(); }
     void setBackgroundColor(const ColourValue& color) { _backgroundColor = color; }
+    /// Ends of a sliced background drawn open, so that it joins the widget stacked against them.
+    void setOpenEnds(engine::OpenEnds ends) { _openEnds = ends; }
+    engine::OpenEnds getOpenEnds() const { return _openEnds; }
     /// Lays styles of the theme over its present look, as in `label->setStyle("bad")`.
     void setStyle(std::string_view styles);
     /// A colour of the theme, in the palette of the panel that the widget stands on.
@@ -340,6 +343,7 @@ private:
     std::optional<Rect> _frame;
     Picture _background;
     ColourValue _backgroundColor = ColourValue::clear();
+    engine::OpenEnds _openEnds;
     EventSet _events;
     std::vector<std::pair<std::string, std::string>> _params;
     std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> _attachments;

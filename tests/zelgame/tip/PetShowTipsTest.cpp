@@ -26,6 +26,24 @@ TEST(PetShowRules, WritesNamesRangesAndGrowthsAsTheWindowsShowThem) {
 
 class PetShowTips : public WithPets {
 protected:
+    // A skill's row and its description's draw one card: the description at its foot, no seam or gap between them,
+    // its text beginning under the skill's name.
+    void expectOneCard(zel::Widget& skill, zel::Widget& description) const {
+        const engine::Rect head = skill.getDerivedRect();
+        const engine::Rect foot = description.getDerivedRect();
+        EXPECT_NEAR(RowLook::verticalGap(head, foot), 0, 0.5);
+        EXPECT_NEAR(description.getChildByPath("labText")->getDerivedRect().x,
+                    skill.getChildByPath("labName")->getDerivedRect().x, 1);
+        if (!PictureLook::READS_PIXELS) return;
+        const engine::Image screen = game().director().captureFrame();
+        const auto band = [&](float y) {  // across the card, under its icon and clear of any text
+            return PictureLook::brightnessOf({head.x + 20, y, 40, 1}, screen);
+        };
+        const auto [least, most] =
+            std::minmax({band(head.y - 4), band(head.y - 2), band(head.y), band(head.y + 1), band(head.y + 3)});
+        EXPECT_LT(most - least, 20) << "the card runs on over the seam, without a border or a gap";
+    }
+
     static constexpr int TITLE = 25010010;
     static constexpr int GREEN_CARD = 11010101;
     static constexpr int BLUE_CARD = 11010102;
@@ -201,11 +219,19 @@ TEST_F(PetShowTips, AnOwnedPetsTipListsEachSkillWithItsDescription) {
     EXPECT_TRUE(isVisible("skill3103"));
     EXPECT_TRUE(isVisible("effect3103"));
     EXPECT_TRUE(isVisible("skill3101"));
+    for (const char* key : {"3103", "3101"}) {
+        SCOPED_TRACE(key);
+        expectOneCard(widget(std::string("skill") + key), widget(std::string("effect") + key));
+    }
 
     game().ui().open("TipPetChipView", nullptr, {ORANGE_CHIP});
     inspect("TipPetChipView");
     EXPECT_TRUE(showsText("集齐40个"));
     EXPECT_TRUE(showsText("每日首次可用10元宝兑换20绑元"));  // the gift's third description
+    const auto& rows = widget<zel::ListView>("listPet").getItems();
+    ASSERT_EQ(rows.size(), 3U) << "the gift, the skill and its description";
+    EXPECT_EQ(rows[0]->getOpenEnds(), engine::OpenEnds()) << "the gift's card is whole";
+    expectOneCard(*rows[1], *rows[2]);
 }
 
 TEST_F(PetShowTips, TheHeartTipShowsTheHeartWhateverItIsAskedFor) {

@@ -88,6 +88,15 @@ struct Insets {
     bool operator==(const Insets&) const = default;
 };
 
+/// The ends of a nine-slice picture left open: its middle runs out to them, without their border and corners, so that
+/// two pictures stacked open end to open end read as one.
+struct OpenEnds {
+    bool top = false;
+    bool bottom = false;
+
+    bool operator==(const OpenEnds&) const = default;
+};
+
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Affine {
     float a = 1;

@@ -170,13 +170,16 @@ void Renderer::drawFramePart(const DrawState& state, const SpriteFrame& frame, c
 }
 
 void Renderer::drawNineSlice(const DrawState& state, const SpriteFrame& frame, const Rect& target,
-                             const Insets& borders) {
+                             const Insets& borders, OpenEnds open) {
     if (!frame || frame.content.isEmpty() || target.isEmpty() || !isInView(state, target)) return;
     const Rect& box = frame.content;
     const auto fromX = sliceEdges(box.x, box.width, borders.left, borders.right);
-    const auto fromY = sliceEdges(box.y, box.height, borders.bottom, borders.top);
+    auto fromY = sliceEdges(box.y, box.height, borders.bottom, borders.top);
     const auto toX = sliceEdges(target.x, target.width, borders.left, borders.right);
-    const auto toY = sliceEdges(target.y, target.height, borders.bottom, borders.top);
+    const auto toY = sliceEdges(target.y, target.height, open.bottom ? 0 : borders.bottom, open.top ? 0 : borders.top);
+    // An open end's slices are drawn nowhere, and the middle starts where they would have ended.
+    if (open.bottom) fromY[0] = fromY[1];
+    if (open.top) fromY[3] = fromY[2];
 
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {

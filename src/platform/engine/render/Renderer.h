@@ -53,7 +53,8 @@ public:
     /// Only a rectangle of the frame's natural size, drawn in its place.
     void drawFramePart(const DrawState& state, const SpriteFrame& frame, const Rect& part);
     /// The borders keep their size, unless the target is too small for them.
-    void drawNineSlice(const DrawState& state, const SpriteFrame& frame, const Rect& target, const Insets& borders);
+    void drawNineSlice(const DrawState& state, const SpriteFrame& frame, const Rect& target, const Insets& borders,
+                       OpenEnds open = {});
     void fillRect(const DrawState& state, const Rect& target, const Color& color = {});
     /// Three vertices a triangle; plain colour without a texture.
     void drawTriangles(const DrawState& state, Texture* texture, std::span<const Vertex> vertices);

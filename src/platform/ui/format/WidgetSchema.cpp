@@ -21,7 +21,7 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
             {"align", Choice, ANCHOR_CHOICES}, {"justify", Choice, JUSTIFY_CHOICES},
             {"visible", Flag}, {"alpha", Number}, {"tint", Color}, {"gray", Flag}, {"scale", Pair},
             {"rotation", Number}, {"flipX", Flag}, {"flipY", Flag}, {"order", Integer}, {"clip", Flag},
-            {"background"}, {"backgroundColor", Color}, {"stretch", Flag}, {"palette"}, {"page"},
+            {"background"}, {"backgroundColor", Color}, {"open", Choice, "none|top|bottom|both"}, {"stretch", Flag}, {"palette"}, {"page"},
             {"touch", Flag}, {"swallow", Flag}, {"enabled", Flag}, {"params"}, {"chrome", Flag},
             {"besideChrome", Flag}}},
         {"Row", "Widget"},

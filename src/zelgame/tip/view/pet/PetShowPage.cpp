@@ -91,11 +91,12 @@ std::int64_t addKindSkill(const Ui& ui, const PetCfgRow& pet, int cardQuality) {
     PetController::showPetSkillInNode(row.icon, skill->id, 1, true);
     row.labName->setText(skill->name);
     UIUtil::setNameColorByStep(row.labName, std::clamp(skill->color, 0, Quality::MaxTypeNumber));
-    if (!firstDes(skill->id).empty()) addDescription(ui, firstDes(skill->id, 3));
+    if (!firstDes(skill->id).empty()) addDescription(ui, *row, firstDes(skill->id, 3));
     return skill->combat;
 }
 
-void addDescription(const Ui& ui, const std::string& text, const std::string& name) {
+void addDescription(const Ui& ui, zel::Widget& skillRow, const std::string& text, const std::string& name) {
+    skillRow.setOpenEnds({.bottom = true});
     const auto row = ui.wt1.petPage.listPet->addItem<Ui::Wt1::PetPage::Desc>();
     if (!name.empty()) row->setName(name);
     row.labText->setText(text);

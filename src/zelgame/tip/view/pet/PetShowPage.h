@@ -29,6 +29,7 @@ void showKindNature(const Ui& ui, const PetCfgRow& pet, int cardQuality);
 void addKindGift(const Ui& ui, const PetCfgRow& pet, int cardQuality, bool drawn);
 /// The kind's first own skill, and its description when it has one. Gives the skill's fight power.
 std::int64_t addKindSkill(const Ui& ui, const PetCfgRow& pet, int cardQuality);
-void addDescription(const Ui& ui, const std::string& text, const std::string& name = {});
+/// The description row under a skill's row: the two draw one card, the skill its head and the description its foot.
+void addDescription(const Ui& ui, zel::Widget& skillRow, const std::string& text, const std::string& name = {});
 
 }  // namespace PetShowPage

@@ -169,7 +169,7 @@ void TipPetView::addSkills(const PetInfoVo& pet) {
         PetShowPage::showFrame(row.imgFrame, skill->getColor());
         row.labName->setText(skill->getName());
         UIUtil::setNameColorByStep(row.labName, std::clamp(skill->getColor(), 0, Quality::MaxTypeNumber));
-        PetShowPage::addDescription(_ui, skill->getDes(), "effect" + std::to_string(skill->getId()));
+        PetShowPage::addDescription(_ui, *row, skill->getDes(), "effect" + std::to_string(skill->getId()));
     }
 }
 
