@@ -31,11 +31,20 @@ TEST_F(ExchangeWindow, AnExchangeableEntryIsSentAndOneWithoutTimesSaysSo) {
     EXPECT_FALSE(isVisible("tab1/redPot")) << "opening the page dismisses what could be exchanged";
     inspect<ExchangeView>();
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvList")));
-    // Rows of one, two and three materials give their results one column.
-    const auto resultAt = [this](int row) {
-        return widget("pgvList/" + std::to_string(row) + "/pbGoalItem").getDerivedRect().x;
-    };
-    for (int row = 1; row < 4; ++row) EXPECT_NEAR(resultAt(row), resultAt(0), 1) << row;
+    // Rows of one, two and three materials read from the left, the "=" and the result right after the last of them.
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        const std::string path = "pgvList/" + std::to_string(row) + "/";
+        const engine::Rect card = widget(path.substr(0, path.size() - 1)).getDerivedRect();
+        EXPECT_LT(widget(path + "pbMaterial1").getDerivedRect().x - card.x, 40) << "no empty room before the costs";
+        float lastCost = 0;
+        for (const char* place : {"pbMaterial1", "pbMaterial2", "pbMaterial3"}) {
+            if (isVisible(path + place)) lastCost = widget(path + place).getDerivedRect().right();
+        }
+        const engine::Rect equals = widget(path + "pbEqual").getDerivedRect();
+        EXPECT_GT(equals.x, lastCost);
+        EXPECT_LT(widget(path + "pbGoalItem").getDerivedRect().x - lastCost, 80);
+    }
     click("pgvList/0/btnExchange");
     EXPECT_EQ(lastSent<CS_REQUEST_EXCHANGE>().id, 1);
     EXPECT_EQ(lastSent<CS_REQUEST_EXCHANGE>().count, 1);
