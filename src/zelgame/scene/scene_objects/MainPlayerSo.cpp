@@ -92,9 +92,11 @@ Ptr<MainPlayerVo> MainPlayerSo::getVo() const {
 
 bool MainPlayerSo::doCacheCommand(bool idleIfNothing) {
     const auto command = CommandQueueUtil::getCommand();
+    const States before = getStatesConsts();
     const bool hasStarted =
         command && std::visit([this](const auto& order) { return carryOut(*this, order); }, *command);
-    if (!hasStarted && idleIfNothing) doIdle();
+    // A command done at once, as a walk to where the player stands, may have set him on to what its completion asks.
+    if (!hasStarted && idleIfNothing && getStatesConsts() == before) doIdle();
     return hasStarted;
 }
 

@@ -1,5 +1,6 @@
 #include "InField.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Owner.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/scene.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
@@ -110,6 +111,20 @@ TEST_F(Fighting, AJumpBreaksAnAttackOffAndWhatWasQueuedWaitsForTheLanding) {
     advanceUntil([] { return !hero().isJumpState(); });
     EXPECT_TRUE(hero().isAttackState());
     EXPECT_EQ(skillsSent().size(), 1U);
+}
+
+// As when the last blow fells a boss beside the stones, whose fall sends the player to gather the next one.
+TEST_F(Fighting, AWalkAskedInAnAttackToWhereThePlayerStandsLetsWhatItsArrivalBeginsGoOn) {
+    strike();
+    const Vec2 onward = OPEN_GROUND + Vec2(300, 0);
+    Owner asking;
+    const Callback<> goOn{asking, [onward] { SceneController::get().mainPlayerMoveTo(0, onward); }};
+    EXPECT_FALSE(SceneController::get().mainPlayerMoveTo(0, hero().getPosition(), {.onArrival = goOn}))
+        << "it waits for the attack";
+    advanceUntil([] { return !hero().isAttackState(); });
+    EXPECT_TRUE(hero().isMoveState());
+    advanceUntil([] { return hero().isIdleState(); });
+    EXPECT_EQ(hero().getPosition(), onward);
 }
 
 TEST_F(Fighting, AFreeAttackStrikesAtIntervalsWhileThePlayerWalks) {
