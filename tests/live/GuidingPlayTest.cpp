@@ -311,6 +311,30 @@ TEST_F(Guiding, TheWolvesHandInGivesTheFirstMountToAPlayerWhoRoseOnTheWayAndItsC
     EXPECT_TRUE(GuideController::get().checkGuideById(Id::MOUNT_GUIDE1, 1));
 }
 
+// The expedition's guide starts one from its first door, which sets out only with the companions that it names (紫苏
+// among them, not the story's first companion): without one no guide leads to a start that would be refused, and the
+// player is not held for it.
+TEST_F(Guiding, TheExpeditionGuideComesOnlyToAPlayerWithACompanionThatItsFirstDoorTakes) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    constexpr int FIRST_DOORS_COMPANION = 102;
+    struct Case {
+        std::vector<int> pets;
+        bool guides;
+    };
+    for (const Case& given : {Case{{STORY_PET}, false}, Case{{STORY_PET, FIRST_DOORS_COMPANION}, true}}) {
+        SCOPED_TRACE(given.guides);
+        gm("level 35");
+        for (const int pet : given.pets) gm(fmt::format("pet {}", pet));
+        advance(2s);
+        gm("level 36");
+        advance(6s);
+        EXPECT_EQ(GuideController::getModel().getDoingGuideStep().guideId == Id::PET_EXPLORE, given.guides);
+        EXPECT_EQ(GuideController::get().getGuideState(), given.guides);
+        returnToLogin();
+        logIn(fmt::format("explorer{}", given.pets.size()));
+    }
+}
+
 TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {
     namespace Id = GuideDefine::GUIDE_ID;
     constexpr int WING = 2;

@@ -13,7 +13,10 @@
 #include "platform/engine/action/Action.h"
 #include "platform/ui/WidgetManager.h"
 #include "texts/common.h"
+#include "zelgame/explore/ExploreController.h"
+#include "zelgame/explore/ExploreDefine.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/funcOpen/view/FuncOpenTargets.h"
 #include "zelgame/global/CommonUI.h"
@@ -287,6 +290,13 @@ void ActivityButtons::onFuncOpenFlyIconEnd(int funcId, int btnId) {
     const int guideId = ButtonSlots::guideOf(funcId);
     if (row->viewName != ACTIVITY_VIEW || !target || guideId == 0) return;
     GuideController& guide = GuideController::get();
+    // The expedition's guide starts one from its first door, which sets out only with the companions that it names:
+    // without one its start would be refused and praised all the same, so the guide that the unlock announced ends.
+    if (funcId == FuncId::DayResearch &&
+        ExploreController::get().getPetCountCanExplore(ExploreDefine::ExploreIdType::Exp) == 0) {
+        if (!guide.isHeldBack(guideId)) fireGlobalEvent(Event::GuideOneStepEnd{});
+        return;
+    }
     // A guide that waits for another's end leaves that one's arrow be.
     if (_lastGuideBtn && !guide.isHeldBack(guideId, target)) guide.removeGuideArrowOf(_lastGuideBtn);
     _lastGuideBtn = target;
