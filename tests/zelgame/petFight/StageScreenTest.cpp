@@ -120,6 +120,14 @@ TEST_F(StageScreen, TheChaptersRewardOpensThePetCardsTip) {
         for (const std::string_view part : {"bar", "topBar", "btnSkip"})
             EXPECT_FALSE(widget(added).getDerivedRect().intersects(widget(part).getDerivedRect())) << added << part;
     }
+    if (PictureLook::READS_PIXELS) {
+        zel::Widget& backdrop = widget("fightArea/imgBg");
+        backdrop.setVisible(false);  // what the stage draws besides its fighters
+        EXPECT_EQ(PictureLook::pixelsDrawnOverStrokes(game().director(), widget("wtLevelReward"), widget("fightArea")),
+                  0)
+            << "the reward covers no fighter, plate or bar";
+        backdrop.setVisible(true);
+    }
     click("wtLevelReward");
     EXPECT_TRUE(isOpen<TipSeniorPetShowView>()) << "a card of the third step has the senior tip";
 }
