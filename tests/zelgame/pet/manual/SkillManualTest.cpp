@@ -58,6 +58,17 @@ TEST_F(SkillManual, TheFirstChoiceIsASkillWhoseRewardWaitsElseTheFirstOfTheRedGr
     inspect<PetSkillManualView>("claimable");
 }
 
+// A collected skill's 已集齐 keeps clear of the red dot of its waiting reward, which stood over its last character.
+TEST_F(SkillManual, ACollectedSkillsTagKeepsClearOfTheRedDotOfItsReward) {
+    collect({{3102, 9}, {3101, 7}});
+    openManual();
+    const auto tag = findWidget("imgGetTag");
+    ASSERT_TRUE(tag);
+    const auto dot = tag->getParentWidget()->getChild("imgRedPoint");
+    ASSERT_TRUE(dot->isVisible());
+    EXPECT_FALSE(tag->getDerivedRect().intersects(dot->getDerivedRect()));
+}
+
 // A second tap before the answer would be refused as claimed, after the award had shown.
 TEST_F(SkillManual, AClaimIsSentOnceUntilItsAnswerOrItsRefusal) {
     collect({{3102, 30}, {3101, 20}});
