@@ -1,8 +1,11 @@
 #include "InField.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Owner.h"
+#include "platform/engine/animation/DrawnBounds.h"
 #include "protocol/PlayerProtocol.h"
+#include "schema/monster.h"
 #include "schema/scene.h"
+#include "support/Standoff.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildEvents.h"
@@ -49,6 +52,48 @@ TEST_F(Fighting, ARiderLungesUnlessItsTargetStandsFirm) {
     advance(300ms);
     EXPECT_EQ(hero().getPosition(), stand);
     EXPECT_THAT(lastSent<CS_BATTLE_SKILL>().target_ids, testing::ElementsAre("7"));
+}
+
+// A rider who sets upon a large boss from afar rushes up to its body and fights it from there: no lunge carries him
+// through a foe that stands firm, and its middle stays clear of his figure the whole fight.
+TEST_F(Fighting, ARiderFightsALargeBossFromBeforeIt) {
+    constexpr int GUILD_BOSS = 540001;
+    constexpr int WORLD_BOSS = 570110;
+    giveHeroAMount();
+    for (const int tid : {GUILD_BOSS, WORLD_BOSS}) {
+        placeHero(OPEN_GROUND);
+        ActorSo& boss = seeMonster("boss", OPEN_GROUND + Vec2(500, 30), tid);
+        SceneView::instance()->playerAttack(NORMAL_ATTACK, "boss");
+        advanceUntil([] { return hero().isAttackState(); });
+        for (int look = 0; look < 30; ++look) {
+            advance(100ms);
+            EXPECT_TRUE(standsBefore(hero(), boss)) << tid << " after " << look * 100 << " ms";
+        }
+        EXPECT_GE(skillsSent().size(), 4U) << tid << ": he strikes on";
+        receive(SC_MAP_REMOVEMONSTER{"boss"});
+        advance(2s);
+    }
+}
+
+// A monster's body, which walks stop at and skills reach to, is about as wide as its figure is drawn: its wings, tail
+// or weapon may reach out of it by two cells at most. One of two cells or more stands firm under a blow, which would
+// carry a rider's lunge into the middle of it.
+TEST_F(Fighting, EveryMonsterIsAsLargeAsItIsDrawnAndALargeOneStandsFirm) {
+    constexpr float OUTREACH = 2 * BattleConsts::GRID_LENGTH;
+    int measured = 0;
+    for (const MonsterRow& row : conf(table::monster)) {
+        const std::string id = "m" + std::to_string(row.id);
+        see(monsterRecord(id, hero().getPosition() + Vec2(0, 200), row.id));
+        advanceUntil([&] { return engine::hasLoadedPictures(*object(id).getRo()->getNode()); });
+        const engine::Rect figure = drawnFigureOf(object(id));
+        receive(SC_MAP_REMOVEMONSTER{id});
+        if (figure.isEmpty()) continue;
+        ++measured;
+        EXPECT_GE(row.volume * BattleConsts::GRID_LENGTH + OUTREACH, figure.width / 2)
+            << row.id << " " << row.name << " is drawn " << figure.width << " wide";
+        if (row.volume >= 2) EXPECT_EQ(row.is_notrepel, -1) << row.id << " " << row.name;
+    }
+    EXPECT_GE(measured, 180);
 }
 
 TEST_F(Fighting, AttacksOnATargetFollowByThemselvesButNotIntoAStunOrDeath) {
