@@ -8,10 +8,12 @@
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/bars/ProgressBar.h"
+#include "schema/monster.h"
 #include "schema/worldboss.h"
 #include "texts/common.h"
 #include "texts/worldBoss.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/worldBoss/WorldBossController.h"
@@ -21,8 +23,12 @@
 
 namespace {
 
-/// The walk to the boss ends this far from it, within the reach of a blow.
-constexpr double BOSS_REACH = 100;
+/// The walk to the boss ends before its body, as a walk to strike it does, within the reach of a blow.
+double standOffFrom(int bossTid) {
+    const auto boss = conf(table::monster).find(bossTid);
+    return (boss ? boss->volume : 1) * BattleConsts::GRID_LENGTH + BattleConsts::FAST_MOVE_EXT_DIS;
+}
+
 enum LifeState { Standing = 0, Fallen = 1 };
 
 const WorldBossModel& tracedBoss() {
@@ -77,9 +83,9 @@ void WorldBossTraceView::goToBoss() {
     if (!period || !tracedBoss().isBossAlive()) return;
     OnHookController::get().stopOnHook();
     const engine::Vec2 point{static_cast<float>(period->pos_x), static_cast<float>(period->pos_y)};
-    SceneController::get().mainPlayerMoveTo(
-        period->map_id, point,
-        {.onArrival = {whileOpen(), [] { OnHookController::get().startOnHook(); }}, .radius = BOSS_REACH});
+    SceneController::get().mainPlayerMoveTo(period->map_id, point,
+                                            {.onArrival = {whileOpen(), [] { OnHookController::get().startOnHook(); }},
+                                             .radius = standOffFrom(period->boss_tid)});
 }
 
 void WorldBossTraceView::askToLeave() {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/math/Color.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
+#include "zelgame/scene/model/consts/ObjectConsts.h"
 #include "zelgame/scene/model/consts/StateConsts.h"
 #include "zelgame/scene/model/map/MapGrid.h"
 
@@ -118,7 +119,8 @@ constexpr double ROLE_FAST_MOVE_NORMAL_CD = 5;
 /// The reach and the shortest distance of a rush, in grid cells.
 constexpr int ROLE_FAST_MOVE_LENGTH = 12;
 constexpr int FAST_MOVE_MIN_DIS = 5;
-constexpr double FAST_MOVE_EXT_DIS = 20;
+/// How far from a target's body a walk to strike it ends: the player's own body, so that he stands before it.
+constexpr double FAST_MOVE_EXT_DIS = ObjectConsts::PlayerVolume * GRID_LENGTH;
 constexpr double ROLE_FAST_MOVE_HORSE_PLAY_TIME = 0.3;
 constexpr double BEAK_BACK_SPEED = 600;
 constexpr double BEAK_FLY_SPEED = 700;
