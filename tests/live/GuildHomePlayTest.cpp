@@ -58,13 +58,14 @@ protected:
         GuildController::get().sendGuildBossSummon(GuildController::NORMAL_SUMMON);
         advanceUntil([this] { return bossOnTheHome() != nullptr; });
     }
-    /// Walks to the boss's ground, where auto-battle finds it, and sets upon it.
+    /// Walks towards the boss's ground, where auto-battle finds it, and sets upon it: the fight's own approach brings
+    /// him up to it.
     void fightTheBoss() {
         advanceUntil([] {
             return !MainPlayerStateUtil::getPlayerIsChangingMap() && MainPlayerStateUtil::getPlayerIsIdle() &&
                    !game().ui().isOpened("LoadingView");
         });
-        SceneController::get().mainPlayerMoveTo(0, {860, 760});
+        SceneController::get().mainPlayerMoveTo(0, {1200, 740});
         advance(3s);
         click("imgBossHead");
     }
@@ -92,6 +93,8 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
 
     fightTheBoss();
     advanceUntil([this] { return !model().getGuildBossHurtList().empty(); });
+    // The rider fights the large boss from before it, where its fire and his hits leave both in sight.
+    expectToFightFromBeforeHisTarget();
     inspect<GuildBossTask>("fighting-live");
     // Low on health, the boss is shielded by the guild's buff, which soaks up the hits until it is gone.
     bossOnTheHome()->hp = bossOnTheHome()->maxHp / 5;

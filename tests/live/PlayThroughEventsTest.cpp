@@ -119,6 +119,7 @@ TEST_F(PlayThrough, TheMorningsWorldBossIsEnteredFromTheHallStruckAndPaysThoseWh
         const auto& boss = WorldBossController::getModel().getInfo();
         return boss.hp < boss.max_hp;
     });
+    expectToFightFromBeforeHisTarget();
     inspect<WorldBossTraceView>("live");
     // The automatic fight goes on until it falls.
     const std::int64_t copper = MainPlayData::get().getCopper();

@@ -26,6 +26,7 @@
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "support/Standoff.h"
 #include "texts/common.h"
 #include "texts/pet.h"
 #include "zelgame/charge/ChargeController.h"
@@ -122,6 +123,22 @@ void Playing::untilThePlayerStandsOnTheMap() {
         return !game().ui().isOpened("LoadingView") && hero && hero->isVisible() &&
                hero->getRo()->getNode()->getOpacity() == engine::OPAQUE;
     });
+}
+
+void Playing::expectToFightFromBeforeHisTarget() {
+    constexpr int LOOKS = 30;
+    int drawn = 0;
+    for (int look = 0; look < LOOKS; ++look) {
+        advance(std::chrono::milliseconds(100));
+        const auto hero = SceneController::getMainPlayerSo();
+        const auto target = hero ? hero->getTargetObject() : nullptr;
+        ASSERT_TRUE(target) << "he fights on";
+        // Between two poses a figure may draw nothing for a frame.
+        if (drawnFigureOf(*target).isEmpty()) continue;
+        ++drawn;
+        EXPECT_TRUE(standsBefore(*hero, *target)) << "over " << target->getId() << " after " << look * 100 << " ms";
+    }
+    EXPECT_GE(drawn, LOOKS / 2);
 }
 
 namespace {

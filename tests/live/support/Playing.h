@@ -29,6 +29,9 @@ protected:
     bool isInGame() const;
     /// Until the map has loaded and the player stands drawn on it: he is hidden while it loads and fades in after.
     void untilThePlayerStandsOnTheMap();
+    /// Lets the fight go on for a few seconds, in which the main player must strike his target from before it:
+    /// its middle stays clear of his figure.
+    void expectToFightFromBeforeHisTarget();
     /// As typed into the GM console.
     void gm(const std::string& command);
     /// Whether a line of the system channel, where the GM console answers, contains this.

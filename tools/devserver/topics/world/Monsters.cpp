@@ -29,7 +29,9 @@ constexpr float PACK_RADIUS = 170;
 constexpr float PACK_SPACING = 140;
 constexpr int SPACING_TRIES = 12;
 constexpr float NOTICE_RANGE = 150;
-constexpr float STRIKE_RANGE = 110;
+// Measured from the monster's body, so that a large one strikes from before the one it fights, not from over him.
+constexpr float STRIKE_REACH = 70;
+constexpr float CLOSING_GAP = 37;
 constexpr float LEASH = 650;
 
 struct Patch {
@@ -78,6 +80,12 @@ bool isBoss(int type) {
 
 bool isRobot(Actor& monster) {
     return monster.as<MapMonsterRecord>()->type == BattleConsts::MONSTER_TYPE_ROBOT;
+}
+
+/// The radius of the monster's body, as its row gives it to the client.
+float bodyOf(Actor& monster) {
+    const auto row = conf(table::monster).find(monster.as<MapMonsterRecord>()->tid);
+    return static_cast<float>((row ? row->volume : 1) * BattleConsts::GRID_LENGTH);
 }
 
 }  // namespace
@@ -248,15 +256,18 @@ void Monsters::think(Actor& monster, const std::vector<Ptr<Actor>>& players) {
     }
     if (_server.now() < monster.restsUntil) return;
     if (monster.target) return fight(monster, *monster.target);
-    if (!isSwordsman && !monster.goal && _server.random().chance(WANDER_CHANCE)) {
+    // A boss keeps its ground, where those who come to fight it walk up to it.
+    const bool keepsItsGround = isSwordsman || isBoss(monster.as<MapMonsterRecord>()->type);
+    if (!keepsItsGround && !monster.goal && _server.random().chance(WANDER_CHANCE)) {
         _world.walk(monster, _world.randomPointNear(monster.mapId, monster.home, PACK_RADIUS / 2));
     }
 }
 
 void Monsters::fight(Actor& monster, Actor& target) {
     const Vec2 way = target.position - monster.position;
-    if (way.length() > STRIKE_RANGE) {
-        _world.walk(monster, target.position - way.normalized() * (STRIKE_RANGE * 0.7F));
+    const float body = bodyOf(monster);
+    if (way.length() > body + STRIKE_REACH) {
+        _world.walk(monster, target.position - way.normalized() * (body + CLOSING_GAP));
     } else if (!monster.goal) {
         monster.restsUntil = _server.now() + STRIKE_INTERVAL;
         const bool isMighty =

@@ -12,6 +12,7 @@
 #include "schema/skill.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
+#include "zelgame/scene/model/consts/ObjectConsts.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
 
 namespace dev {
@@ -21,7 +22,7 @@ namespace {
 /// may come a little sooner after the one before than it was sent.
 constexpr double COOLDOWN_LEEWAY = 1.5;
 /// The widest body, in grid cells, that a skill's area takes in by its edge.
-constexpr int WIDEST_BODY = 2;
+constexpr int WIDEST_BODY = ObjectConsts::MaxObjVolume;
 /// Where the server last heard that a player stood may lie two steps' strides behind him.
 constexpr double STEPS_BEHIND = 2 * BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
 /// The bar's first position, the basic attack, which every character has of his job.
