@@ -46,8 +46,11 @@ void Tasks::callUpPersonalBoss(Session& session, Actor& chest) {
     const std::string& playerId = session.character->id();
     if (const auto boss = _personalBosses[playerId].get(); boss && boss->isAlive()) return;
     const BelongInfo owner{.key = BattleConsts::personType, .value = playerId};
-    Actor& boss =
-        _server.topic<Monsters>().spawnOn(chest.place(), TaskRecords::targetOf(*task).id, chest.position, 0, owner);
+    Monsters& monsters = _server.topic<Monsters>();
+    const int bossId = TaskRecords::targetOf(*task).id;
+    const auto opener = _server.topic<World>().actorOf(session);
+    const Vec2 stand = opener ? monsters.standingBeyond(chest, *opener, bossId) : chest.position;
+    Actor& boss = monsters.spawnOn(chest.place(), bossId, stand, 0, owner);
     boss.respawns = false;
     _personalBosses[playerId] = &boss;
 }

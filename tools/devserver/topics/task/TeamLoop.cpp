@@ -97,8 +97,11 @@ void Tasks::onGathered(Session& session, Actor& stone) {
     if (team->leaderId() != session.character->id()) return;
     if (const auto boss = _teamBosses[team->id].get(); boss && boss->isAlive()) return;
     const BelongInfo owner{.key = BattleConsts::teamType, .value = std::to_string(team->id)};
-    Actor& boss =
-        _server.topic<Monsters>().spawnOn(stone.place(), TaskRecords::targetOf(*loop).id, stone.position, 0, owner);
+    Monsters& monsters = _server.topic<Monsters>();
+    const int bossId = TaskRecords::targetOf(*loop).id;
+    const auto leader = _server.topic<World>().actorOf(session);
+    const Vec2 stand = leader ? monsters.standingBeyond(stone, *leader, bossId) : stone.position;
+    Actor& boss = monsters.spawnOn(stone.place(), bossId, stand, 0, owner);
     boss.respawns = false;
     _teamBosses[team->id] = &boss;
     takeUpTheTeamsRing(*team);

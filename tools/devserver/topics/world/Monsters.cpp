@@ -82,10 +82,14 @@ bool isRobot(Actor& monster) {
     return monster.as<MapMonsterRecord>()->type == BattleConsts::MONSTER_TYPE_ROBOT;
 }
 
-/// The radius of the monster's body, as its row gives it to the client.
-float bodyOf(Actor& monster) {
-    const auto row = conf(table::monster).find(monster.as<MapMonsterRecord>()->tid);
+/// The radius of a monster's body, as its row gives it to the client.
+float bodyOf(int templateId) {
+    const auto row = conf(table::monster).find(templateId);
     return static_cast<float>((row ? row->volume : 1) * BattleConsts::GRID_LENGTH);
+}
+
+float bodyOf(Actor& monster) {
+    return bodyOf(monster.as<MapMonsterRecord>()->tid);
 }
 
 }  // namespace
@@ -144,6 +148,14 @@ std::int64_t Monsters::lifeOf(int templateId) {
 Ptr<const BelongInfo> Monsters::ownerOf(Actor& monster) {
     const auto record = monster.as<MapMonsterRecord>();
     return record && record->belong_info ? &*record->belong_info : nullptr;
+}
+
+Vec2 Monsters::standingBeyond(const Actor& thing, const Actor& caller, int templateId) {
+    const Vec2 way = thing.position - caller.position;
+    const Vec2 toward = way.length() > 0 ? way.normalized() : Vec2(1, 0);
+    const Vec2 stand = caller.position + toward * (bodyOf(templateId) + CLOSING_GAP);
+    return way.length() < bodyOf(templateId) + CLOSING_GAP && _world.isWalkable(thing.mapId, stand) ? stand
+                                                                                                    : thing.position;
 }
 
 Actor& Monsters::spawnOn(Place place, int templateId, Vec2 home, int camp, std::optional<BelongInfo> owner) {

@@ -21,6 +21,9 @@ public:
     /// players fight by camps, the monster stands in a camp of its own.
     /// One called up for an owner (a team, a player) carries it.
     Actor& spawnOn(Place place, int templateId, Vec2 home, int camp = 0, std::optional<BelongInfo> owner = {});
+    /// Where a monster of the template called up at a thing stands: just beyond it, seen from the one who called it,
+    /// so that its body keeps clear of him; at the thing itself when that ground cannot be walked.
+    Vec2 standingBeyond(const Actor& thing, const Actor& caller, int templateId);
     /// The full health of a monster of the template; 0 for a template the table lacks.
     static std::int64_t lifeOf(int templateId);
     /// The team or player that called the monster up; none for one of the scene's own.
