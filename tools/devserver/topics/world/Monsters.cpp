@@ -268,9 +268,10 @@ void Monsters::think(Actor& monster, const std::vector<Ptr<Actor>>& players) {
     }
     if (_server.now() < monster.restsUntil) return;
     if (monster.target) return fight(monster, *monster.target);
-    // A boss keeps its ground, where those who come to fight it walk up to it.
-    const bool keepsItsGround = isSwordsman || isBoss(monster.as<MapMonsterRecord>()->type);
-    if (!keepsItsGround && !monster.goal && _server.random().chance(WANDER_CHANCE)) {
+    // A boss keeps its ground, where those who come to fight it walk up to it. It draws its chance all the same, so
+    // that the world's other draws come as they did.
+    const bool keepsItsGround = isBoss(monster.as<MapMonsterRecord>()->type);
+    if (!isSwordsman && !monster.goal && _server.random().chance(WANDER_CHANCE) && !keepsItsGround) {
         _world.walk(monster, _world.randomPointNear(monster.mapId, monster.home, PACK_RADIUS / 2));
     }
 }
