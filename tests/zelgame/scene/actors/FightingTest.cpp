@@ -91,7 +91,9 @@ TEST_F(Fighting, EveryMonsterIsAsLargeAsItIsDrawnAndALargeOneStandsFirm) {
         ++measured;
         EXPECT_GE(row.volume * BattleConsts::GRID_LENGTH + OUTREACH, figure.width / 2)
             << row.id << " " << row.name << " is drawn " << figure.width << " wide";
-        if (row.volume >= 2) EXPECT_EQ(row.is_notrepel, -1) << row.id << " " << row.name;
+        if (row.volume >= 2) {
+            EXPECT_EQ(row.is_notrepel, -1) << row.id << " " << row.name;
+        }
     }
     EXPECT_GE(measured, 180);
 }
