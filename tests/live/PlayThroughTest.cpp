@@ -6,8 +6,10 @@
 
 #include "core/CoreEvents.h"
 #include "core/GameMode.h"
+#include "core/managers/ConfigManager.h"
 #include "core/ui/UI.h"
 #include "live/support/PlayThrough.h"
+#include "params/actors.h"
 #include "platform/ui/UI.h"
 #include "support/Heard.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -237,9 +239,13 @@ TEST_F(PlayThrough, TheCompanionGuideHoldsTheWolvesTaskUntilItsButtonIsTapped) {
     TaskController::gotoTaskTarget(WOLVES_TASK);
     advance(1s);
     EXPECT_FALSE(SceneController::getMainPlayerSo()->getIsAutoFindingState()) << "the story's walk is held";
-    // Later the idle fight walks to what is near, which is no walk of the story's.
-    advance(2min + 10s);
-    EXPECT_TRUE(OnHookController::get().getIsAutoBattle()) << "the idle player fights what is near";
+    // Later the idle fight walks to what is near, which is no walk of the story's. It begins once the player has been
+    // left alone so long, and how soon it fells the wolves that the task counts, which ends it, varies.
+    const int idleSeconds = ConfigManager::getSystemParam(param::IdleAutoBattleTime);
+    const auto fights = [] { return OnHookController::get().getIsAutoBattle(); };
+    for (int second = 0; second < 2 * idleSeconds && !fights(); ++second) advance(1s);
+    EXPECT_TRUE(fights()) << "the idle player fights what is near";
+    advance(10s);
     EXPECT_TRUE(isRaised());
 
     click("guideBtn");
