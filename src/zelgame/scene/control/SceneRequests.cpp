@@ -61,6 +61,8 @@ void SceneRequests::sendMapReturn() {
 }
 
 void SceneRequests::sendMapPlayermove(MoveType moveType, const Points& points, const std::string& targetId) {
+    SceneModel& scene = SceneModel::get();
+    if (!scene.isEntryReported()) return scene.holdWalk({moveType, points, targetId});
     sendNetMsg(CS_MAP_PLAYERMOVE{.move_type = moveType, .target_id = wireId(targetId), .path_list = wirePath(points)});
 }
 

@@ -65,6 +65,8 @@ void SceneModel::enterScene(int sceneId, engine::Vec2 position, Callback<> onCom
     if (hasGrid()) leaveScene(false, _sceneInfo && _sceneInfo->checkMapIsSameResource(sceneId));
     _entryCompletions.push_back(std::move(onComplete));
     forgetSightings();
+    _isEntryReported = false;
+    _heldWalk.reset();
 
     // An entry left again before its change was announced, for a second entry into the same map on its heels, is
     // passed over: listeners hear of the change from the map they last heard of.
@@ -119,6 +121,9 @@ void SceneModel::reportEntry() {
         fireGlobalEvent(Event::ResetOnHookData{});
     });
     SceneController::sendMapEnter();
+    _isEntryReported = true;
+    if (const auto walk = std::exchange(_heldWalk, {}))
+        SceneController::sendMapPlayermove(walk->moveType, walk->points, walk->targetId);
 }
 
 void SceneModel::announceMapChange(int oldSceneId, int oldMapType) {
@@ -172,6 +177,8 @@ void SceneModel::reset() {
     _announcedSceneId = 0;
     _announcedMapType = 0;
     _isEntryAnnounced = true;
+    _isEntryReported = true;
+    _heldWalk.reset();
     _needChangeMapFly = false;
     forgetSightings();
 }

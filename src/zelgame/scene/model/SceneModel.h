@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/base/Callback.h"
+#include "protocol/MoveType.h"
 #include "zelgame/scene/model/SceneActorUpdates.h"
 #include "zelgame/scene/model/SceneRadarData.h"
 #include "zelgame/scene/model/SceneRangeQueries.h"
@@ -23,6 +26,17 @@ public:
     static SceneModel& get() { return ModelManager::getModel<SceneModel>(); }
 
     SceneModel();
+
+    /// A walk of the main player's to tell the server.
+    struct Walk {
+        MoveType moveType{};
+        std::vector<engine::Vec2> points;
+        std::string targetId;
+    };
+    /// Whether the server has been told that the player entered the map he stands on. Until then it holds him on
+    /// none and shows nobody his walks, so that one he starts on arriving waits for the entry.
+    bool isEntryReported() const { return _isEntryReported; }
+    void holdWalk(Walk walk) { _heldWalk = std::move(walk); }
 
     /// Throws when the scene has no row or no sound grid file. If the scene is left before its last step, the
     /// completion runs at the last step of the next entry.
@@ -118,6 +132,8 @@ private:
     int _announcedSceneId = 0;
     int _announcedMapType = 0;
     bool _isEntryAnnounced = true;
+    bool _isEntryReported = true;
+    std::optional<Walk> _heldWalk;
     bool _isChangeMapLoading = false;
     bool _needChangeMapFly = false;
     bool _sceneHideFlag = false;
