@@ -38,54 +38,32 @@ protected:
         receive(SC_CYCLE_ACTIVITY_STATE{.list = {{.type = LoopActivityDefine::TypeRevelry, .state = OPEN}}});
         receive(SC_FOUR_DAY_ACHIEVE_CFG_LIST{.achieve_list = achievements(), .award_list = days()});
     }
+    /// A goal of the running ring on its day: the login days or the level it asks, and what it pays.
+    static FourDayAchieveCfg goal(int sort, int day, int type, int need, std::vector<RewardRecord> award) {
+        return {.sort = sort,
+                .round = 2,
+                .ring = 2,
+                .open_days = day,
+                .type = type,
+                .need_value = need,
+                .content = type == LOGIN ? fmt::format("累计登录{}天", need) : fmt::format("角色等级达到{}级", need),
+                .btnDesc = "前往",
+                .connect = "40",
+                .award = std::move(award)};
+    }
     static std::vector<FourDayAchieveCfg> achievements() {
         std::vector<FourDayAchieveCfg> rows;
         for (int sort = 1; sort <= 5; ++sort) {
-            rows.push_back(
-                {.sort = sort,
-                 .round = 2,
-                 .ring = 2,
-                 .open_days = 1,
-                 .type = sort <= 3 ? LOGIN : LEVEL,
-                 .need_value = sort,
-                 .content = sort <= 3 ? fmt::format("累计登录{}天", sort) : fmt::format("角色等级达到{}级", sort),
-                 .btnDesc = "前往",
-                 .connect = sort == 5 ? "34,40,19" : "40",
-                 .getdes = "闯关,探险,挖宝",
-                 .award = {{.tid = 2050001, .num = sort}}});
+            FourDayAchieveCfg& row =
+                rows.emplace_back(goal(sort, 1, sort <= 3 ? LOGIN : LEVEL, sort, {{.tid = 2050001, .num = sort}}));
+            row.getdes = "闯关,探险,挖宝";
+            if (sort == 5) row.connect = "34,40,19";
         }
-        rows.push_back({.sort = 6,
-                        .round = 2,
-                        .ring = 2,
-                        .open_days = 3,
-                        .type = LEVEL,
-                        .need_value = 35,
-                        .content = "角色等级达到35级",
-                        .btnDesc = "前往",
-                        .connect = "40",
-                        .award = {{.tid = 2050001, .num = 6}},
-                        .pre_award = {{.tid = 11002209, .num = 1}}});
+        rows.push_back(goal(6, 3, LEVEL, 35, {{.tid = 2050001, .num = 6}}));
+        rows.back().pre_award = {{.tid = 11002209, .num = 1}};
         // The pet day's other rows, still to do.
-        rows.push_back({.sort = 9,
-                        .round = 2,
-                        .ring = 2,
-                        .open_days = 3,
-                        .type = LEVEL,
-                        .need_value = 40,
-                        .content = "角色等级达到40级",
-                        .btnDesc = "前往",
-                        .connect = "40",
-                        .award = {{.tid = 2060001, .num = 3}, {.tid = 2050001, .num = 8}}});
-        rows.push_back({.sort = 10,
-                        .round = 2,
-                        .ring = 2,
-                        .open_days = 3,
-                        .type = LOGIN,
-                        .need_value = 10,
-                        .content = "累计登录10天",
-                        .btnDesc = "前往",
-                        .connect = "40",
-                        .award = {{.tid = 2050001, .num = 10}}});
+        rows.push_back(goal(9, 3, LEVEL, 40, {{.tid = 2060001, .num = 3}, {.tid = 2050001, .num = 8}}));
+        rows.push_back(goal(10, 3, LOGIN, 10, {{.tid = 2050001, .num = 10}}));
         rows.push_back({.sort = 7, .round = 1, .ring = 1, .open_days = 1, .type = LEVEL, .need_value = 1});
         rows.push_back({.sort = 8,
                         .round = 2,
