@@ -95,9 +95,11 @@ bool MainPlayerSo::doCacheCommand(bool idleIfNothing) {
     const States before = getStatesConsts();
     const bool hasStarted =
         command && std::visit([this](const auto& order) { return carryOut(*this, order); }, *command);
-    // A command done at once, as a walk to where the player stands, may have set him on to what its completion asks.
-    if (!hasStarted && idleIfNothing && getStatesConsts() == before) doIdle();
-    return hasStarted;
+    // A command done at once, as a walk to where the player stands, may have set him on to what its completion asks,
+    // which neither an idle nor the caller's own completion may cut short.
+    const bool isSetGoing = hasStarted || getStatesConsts() != before;
+    if (!isSetGoing && idleIfNothing) doIdle();
+    return isSetGoing;
 }
 
 // Attacking.

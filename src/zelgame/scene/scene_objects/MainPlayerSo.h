@@ -43,7 +43,8 @@ public:
     void doRelive() override;
     bool doDizzy() override;
     void stopDizzy() override;
-    /// Carries out the next queued command, and answers whether it started.
+    /// Carries out the next queued command, and answers whether it set the player going: it started, or it was done
+    /// at once and what its completion asked for did.
     bool doCacheCommand(bool idleIfNothing);
     void forceSyncMoveStep();
 

@@ -1,4 +1,5 @@
 #include "InField.h"
+#include "platform/base/Owner.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 
@@ -133,6 +134,20 @@ TEST_F(Movement, WhatIsAskedInTheAirIsDoneOnLanding) {
     hero().stopDizzy();
     advance(1s);
     EXPECT_TRUE(hero().isIdleState()) << "a stun that ended in the air never begins";
+}
+
+// As a task's walk asked in mid-jump to where the player comes down, whose arrival sends him on.
+TEST_F(Movement, AWalkAskedInTheAirToWhereThePlayerLandsLetsWhatItsArrivalBeginsGoOn) {
+    const Vec2 landing = OPEN_GROUND + Vec2(100, 0);
+    const Vec2 onward = landing + Vec2(300, 0);
+    hero().doJump(landing);
+    Owner asking;
+    const Callback<> goOn{asking, [onward] { SceneController::get().mainPlayerMoveTo(0, onward); }};
+    EXPECT_FALSE(SceneController::get().mainPlayerMoveTo(0, landing, {.onArrival = goOn})) << "it waits for the jump";
+    advanceUntil([] { return !hero().isJumpState(); });
+    EXPECT_TRUE(hero().isMoveState());
+    advanceUntil([] { return hero().isIdleState(); });
+    EXPECT_EQ(hero().getPosition(), onward);
 }
 
 TEST_F(Movement, ARushNeedsTheRightDistanceAndItsCooldown) {

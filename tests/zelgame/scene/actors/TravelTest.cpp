@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "InField.h"
+#include "platform/base/Owner.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/scene/model/SceneModel.h"
@@ -192,6 +193,24 @@ TEST_F(Travel, AnAttackAskedForInTheDepartureIsMadeOnTheArrival) {
     advance(4s);
     ASSERT_EQ(SceneController::getSceneInfo()->getSceneId(), LAIR);
     EXPECT_EQ(sent<CS_BATTLE_SKILL>().size(), 1U);
+}
+
+// As a task's walk asked on the way to the map's point where the player comes down, whose arrival sends him on.
+TEST_F(Travel, AWalkAskedInTheDepartureToWhereThePlayerArrivesLetsWhatItsArrivalBeginsGoOn) {
+    constexpr int ARRIVAL_X = 460;
+    constexpr int ARRIVAL_Y = 450;
+    const Vec2 arrival(ARRIVAL_X, ARRIVAL_Y);
+    const Vec2 onward = arrival + Vec2(300, 0);
+    receive(SC_MAP_LEAVE{.map_id = LAIR, .x = ARRIVAL_X, .y = ARRIVAL_Y, .fly_kind = 1});
+    advance(200ms);
+    ASSERT_TRUE(hero().isChangeMapFlyState());
+    Owner asking;
+    const Callback<> goOn{asking, [onward] { SceneController::get().mainPlayerMoveTo(0, onward); }};
+    EXPECT_FALSE(SceneController::get().mainPlayerMoveTo(0, arrival, {.onArrival = goOn}));
+    advanceUntil([] { return SceneController::getSceneInfo()->getSceneId() == LAIR && !hero().isChangeMapFlyState(); });
+    EXPECT_TRUE(hero().isMoveState());
+    advanceUntil([] { return hero().isIdleState(); });
+    EXPECT_EQ(hero().getPosition(), onward);
 }
 
 TEST_F(Travel, AFlyInWaitsThenFollowsItsCurveAndEndsAtItsLowestPoint) {
