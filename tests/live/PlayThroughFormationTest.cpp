@@ -1,6 +1,8 @@
 // The pet arena's line-up from the HUD: in the formation window a pet is moved to another place of the grid, taken
 // off and put back from its tip in the list, and the formation's attribute rates and skill fight are looked at;
 // another formation is chosen from the head's list, and its own line-up, its core with it, filled by fight at one tap.
+#include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,8 @@
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/petDungeon/model/constData/PetDungeonConst.h"
+#include "zelgame/petPVP/PetPVPController.h"
+#include "zelgame/petPVP/model/PetPVPModel.h"
 #include "zelgame/petPVP/model/consts/PetPVPConst.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
@@ -20,6 +24,9 @@ namespace {
 constexpr int LINE_UP = PetPVPConst::ArenaFormation;
 constexpr int GRID_CELLS = 9;
 constexpr int PETS = 3;
+constexpr std::size_t OPPONENTS = 3;
+/// Out to the left and back in, 0.3 s each.
+constexpr auto OPPONENTS_SLIDE_IN = std::chrono::milliseconds(700);
 /// The name of the pet whose talent adds to the skill fight.
 constexpr auto TALENTED_PET_NAME = "红绫";
 /// A formation that opens at level 30: its id, which is its place in the head's list, from 1.
@@ -66,6 +73,9 @@ protected:
 
         goFromHall(PlayHallDefine::ActivityIdList::JiangHuBang);
         waitFor("PetPVPMainView");
+        // The opponents' cards slide out over the formation button and back in when they arrive.
+        awaitThat("the arena's cards", [] { return PetPVPController::getModel().getTargets().size() == OPPONENTS; });
+        advance(OPPONENTS_SLIDE_IN);
         click("btnFormation");
         waitFor("PetFormationView");
         advance(0.5s);
