@@ -570,7 +570,14 @@ TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
     // Each group gathers the strongest guilds of several servers.
     receive(SC_GAME_GUILDS{
         {{.area_id = 3,
-          .guilds_info = {{"青云阁", 2}, {"天剑盟", 1}, {"听雨楼", 4}, {"凌霄殿", 5}, {"逍遥宫", 6}, {"烟雨门", 7}}},
+          .guilds_info = {{"青云阁", 2},
+                          {"天剑盟", 1},
+                          {"听雨楼", 4},
+                          {"凌霄殿", 5},
+                          {"逍遥宫", 6},
+                          {"烟雨门", 7},
+                          {"落雁谷", 11},
+                          {"栖凤阁", 12}}},
          {.area_id = 1, .guilds_info = {{"落霞庄", 3}, {"紫竹林", 8}, {"归云山庄", 9}, {"观澜阁", 10}}}}});
     open<AreaWarCrossServerFightView>();
     inspect<AreaWarCrossServerFightView>();
@@ -580,6 +587,12 @@ TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
     constexpr float GROUP_GAP = 10;
     EXPECT_NEAR(first.x + first.width + GROUP_GAP / 2, list.center().x, 1);
     EXPECT_GE(widget("lvGroup/group/lvName/name").getDerivedRect().x - first.x, 12);
+    // The second group's eight names fill its panel: the eighth is whole, and no room for a ninth stays under it.
+    auto& names = widget<zel::ScrollView>("lvGroup/1/lvName");
+    EXPECT_TRUE(RowLook::showsOnlyWholeItems(names));
+    const engine::Rect eighth = widget("lvGroup/1/lvName/7").getDerivedRect();
+    EXPECT_GE(eighth.y, names.getDerivedRect().y);
+    EXPECT_LT(eighth.y - names.getDerivedRect().y, eighth.height) << "a panel as tall as its eight names";
     close<AreaWarCrossServerFightView>();
 
     AreaWarController::get().openStrategyView(AreaWarController::STRATEGY_PEAK_COMPETITION);
