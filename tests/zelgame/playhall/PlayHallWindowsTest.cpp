@@ -56,6 +56,9 @@ TEST_F(HallWindows, TheHallOpensOnTheAskedRowAndAnOpenHallTurnsToTheAskedPage) {
     EXPECT_FALSE(sent<CS_ACTIVITY_DATA>().empty());
     EXPECT_TRUE(showsText("护送美人"));
     inspect<PlayHallView>("daily");
+    constexpr float CAPTION_LINE = 40;
+    EXPECT_LE(widget("labAwards").getDerivedRect().top() - widget("lvAwards").getDerivedRect().top(), CAPTION_LINE)
+        << "the awards' caption stands over its awards, not adrift in the panel's middle";
 
     PlayHallController::get().openEnter(PlayHallDefine::TimeTable);
     EXPECT_TRUE(isOpen<TimeTableView>());
