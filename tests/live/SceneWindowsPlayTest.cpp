@@ -1,6 +1,9 @@
 // The minimap over the wire: opened from the HUD, its ticked fly row flies to a far point of the scene map for a pair
-// of fly shoes, or, with none in the bag, for the gold that its question asks; and a rise of the player's combat power
-// pops its figure up before the HUD takes it.
+// of fly shoes, or, with none in the bag, for the gold that its question asks; a walk asked as the player comes onto
+// another map by fly shoes ends where it was asked, for the server and for one who waits there; and a rise of the
+// player's combat power pops its figure up before the HUD takes it.
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
@@ -9,6 +12,8 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/MapProtocol.h"
 #include "schema/scene.h"
 #include "texts/minimap.h"
 #include "zelgame/fightShow/view/FightShowView.h"
@@ -17,6 +22,8 @@
 #include "zelgame/minimap/view/UseGoldBuyFlyShoesView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/utils/MapUtil.h"
 #include "zelgame/scene/utils/ResUtil.h"
@@ -28,6 +35,8 @@ namespace SceneWindowsPlay {
 constexpr int FIELD = 102;
 constexpr int FLY_SHOES = 10034;
 constexpr std::int64_t FLIGHT_GOLD = 2;
+/// How far the walk on arriving goes.
+constexpr int WALK_GRIDS = 6;
 
 class SceneWindows : public AgainstServer {
 protected:
@@ -112,6 +121,51 @@ TEST_F(SceneWindows, TheWorldMapTurnsAwayFromARegionAboveHisLevelAndFliesToAnOpe
     const SceneRow& field = *ConfigManager::getScene(FIELD);
     advanceUntil([&] { return standsAt({field.enter_posx, field.enter_posy}); });
     EXPECT_EQ(shoes(), 0);
+}
+
+// A walk asked the moment the player comes onto the field by fly shoes, while he still comes down and as he lands: he
+// walks there, and the server has him where he stopped.
+TEST_F(SceneWindows, AWalkAskedOnArrivingByFlyShoesFromAnotherMapEndsWhereItWasAsked) {
+    // The new character's auto-fight, which would take him on to the field's monsters, is tapped off.
+    advanceUntil([] { return isReadyOn(dev::World::HOME_MAP); });
+    if (OnHookController::get().getIsAutoBattle()) click("handup");
+    ASSERT_FALSE(OnHookController::get().getIsAutoBattle());
+    // One who waits on the field sees each walk, which the server tells only of a player it has on the map.
+    RawPlayer waiting(server, "waiting");
+    waiting.gm("map 102");
+    waiting.send(CS_MAP_ENTER{});
+    const SceneRow& field = *ConfigManager::getScene(FIELD);
+    const engine::Vec2 landing(field.enter_posx, field.enter_posy);
+    for (const bool inTheFlight : {true, false}) {
+        SCOPED_TRACE(inTheFlight ? "while he comes down" : "as he lands");
+        gm("map 101");
+        advanceUntil([] { return isReadyOn(dev::World::HOME_MAP); });
+        gm(fmt::format("item {} 1", FLY_SHOES));
+        advanceUntil([this] { return shoes() == 1; });
+        click("img_bg");
+        click("btnWorld");
+        click("wtWujinxihai/btn");
+
+        advanceUntil([inTheFlight] {
+            const auto player = SceneController::getMainPlayerSo();
+            const auto scene = SceneController::getSceneInfo();
+            return player && scene && scene->getSceneId() == FIELD && player->isChangeMapFlyState() == inTheFlight;
+        });
+        const engine::Vec2 there = server.topic<dev::World>().randomPointNear(
+            FIELD, landing + engine::Vec2(WALK_GRIDS * BattleConsts::GRID_LENGTH, 0), BattleConsts::GRID_LENGTH);
+        ASSERT_GT(there.distance(landing), 2 * BattleConsts::GRID_LENGTH);
+        SceneController::get().mainPlayerMoveTo(0, there);
+        advanceUntil([&] { return standsAt(there); });
+        advance(1s);
+        EXPECT_TRUE(standsAt(there)) << "he stays where he walked to";
+        std::optional<MapPoint> seenGoing;
+        for (const auto& walk : waiting.received<SC_MAP_PLAYERMOVE>()) {
+            if (walk.player_id == MainPlayData::get().playerId && !walk.path_list.empty())
+                seenGoing = walk.path_list.back();
+        }
+        ASSERT_TRUE(seenGoing);
+        EXPECT_LT(there.distance(engine::Vec2(seenGoing->x, seenGoing->y)), 2) << "where the one waiting saw him go";
+    }
 }
 
 TEST_F(SceneWindows, ARiseOfCombatPowerPopsItsGainUpAndHandsItToTheHud) {
