@@ -379,6 +379,7 @@ TEST_F(TurnPlayback, TheCurrencyBarShowsOverTheBattleAndCoversNoneOfItsStrip) {
         }
     }
     EXPECT_FALSE(widget("btnClose").getDerivedRect().intersects(bar));
+    advance(AFTER_IMAGES_FADE);
     inspect<PetFightView>("with-the-bar");
     PetFightController::get().closeFightView();
     advance(100ms);
