@@ -224,17 +224,21 @@ TEST_F(ChatWindow, BelowTheChatLevelTheWorldTabSaysFromWhichLevelItTakesLines) {
 
 TEST_F(ChatWindow, BusyGuildAndSceneTabsScrollBesideTheirBubbles) {
     receive(SC_PLAYER_GUILD{.guild_id = "77", .job = 5});
-    // An evening's talk, more than a tab shows: lines short and long, the longest breaking over several lines.
-    constexpr std::array WORDS{"今晚八点帮派首领，大家记得准时上线集合，迟到的自己找队伍", "收到",
-                               "有没有人一起去首领之家刷一下掉落，缺一个治疗，来的私聊我",
-                               "帮派仓库里的强化石谁需要可以申请，优先给今天捐献过的兄弟", "好的，马上到"};
+    // An evening's talk, more than a tab shows: lines short and long, the longest breaking over several lines. The
+    // guild talks of its own affairs, those on the map of what is around them.
+    constexpr std::array GUILD_WORDS{"今晚八点帮派首领，大家记得准时上线集合，迟到的自己找队伍", "收到",
+                                     "有没有人一起去首领之家刷一下掉落，缺一个治疗，来的私聊我",
+                                     "帮派仓库里的强化石谁需要可以申请，优先给今天捐献过的兄弟", "好的，马上到"};
+    constexpr std::array SCENE_WORDS{"村口那棵大树下的青苔团刷新好快，打完一轮又冒出来一群，经验不错", "同感",
+                                     "有人组队去落霞原打野猪吗？我缺一个肉盾，来的点我头像申请", "铁师傅在哪？",
+                                     "广场北边，云长老旁边那个打铁的就是，顺路可以把任务交了"};
     constexpr int LINES = 14;
     constexpr int GUILD_CHANNEL = 4, SCENE_CHANNEL = 6;  // the server's numbers
     for (int at = 0; at < LINES; ++at) {
         const auto index = static_cast<std::size_t>(at);
         const std::string from = std::to_string(84 + at % 5);
-        line(GUILD_CHANNEL, from, WORDS.at(index % WORDS.size()));
-        line(SCENE_CHANNEL, from, WORDS.at((index + 2) % WORDS.size()));
+        line(GUILD_CHANNEL, from, GUILD_WORDS.at(index % GUILD_WORDS.size()));
+        line(SCENE_CHANNEL, from, SCENE_WORDS.at(index % SCENE_WORDS.size()));
     }
     openChat();
     for (const int tab : {2, 3}) {
