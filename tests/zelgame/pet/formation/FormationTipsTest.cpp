@@ -1,3 +1,6 @@
+#include <array>
+#include <string>
+
 #include "platform/ui/scroll/ListView.h"
 #include "support/RowLook.h"
 #include "texts/pet_formation.h"
@@ -9,17 +12,29 @@ namespace {
 
 class FormationTipWindows : public WithFormations {
 protected:
-    static constexpr int WITH_BATTLE_GAINS = 3103;
     static constexpr int PLAIN = 5011;
+    /// A kind of companion and its own talent: those of 霜华, 红绫 and 曦和 give battle pets attributes, 紫苏's does
+    /// not.
+    struct Kind {
+        int tid;
+        int talent;
+    };
+    static constexpr std::array<Kind, 4> KINDS{{{105, 3105}, {103, 3103}, {106, 3106}, {102, 3102}}};
 
     void receiveTeam() {
         MainPlayData::get().level = BENCHES_LEVEL;
         MainPlayData::get().fightPetAttrRate = 2000;
         SC_PET_LIST list;
-        for (const char* id : {"a", "b", "c", "d"}) list.pets.push_back(fighter(id, 1000 - 100 * (id[0] - 'a')));
+        for (std::size_t at = 0; at < KINDS.size(); ++at) {
+            PetRecord pet = fighter(std::string(1, static_cast<char>('a' + at)), 1000 - 100 * static_cast<int>(at));
+            const auto& kind = SampleCompanions::ofKind(KINDS.at(at).tid);
+            pet.tid = kind.tid;
+            pet.name = kind.name;
+            pet.dress = kind.dress;
+            pet.skills = {talent(KINDS.at(at).talent), talent(PLAIN)};
+            list.pets.push_back(std::move(pet));
+        }
         list.pets.at(0).attr_list.push_back({AttributeConsts::FIGHT_PET_ATTR_RATE_2, 550});
-        for (PetRecord& pet : list.pets) pet.skills = {talent(WITH_BATTLE_GAINS), talent(PLAIN)};
-        list.pets.at(3).skills = {talent(PLAIN)};
         receive(list);
         // Formation 1 has its core on 4.
         receiveFormation(1, {{0, "a", ON_GRID}, {2, "c", ON_BENCH}, {4, "b", ON_GRID}, {1, "d", ON_BENCH}});
