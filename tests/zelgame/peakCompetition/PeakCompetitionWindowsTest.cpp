@@ -164,6 +164,7 @@ TEST_F(PeakCompetitionWindows, ThePreparationTraceCountsDownAndTheExperienceLand
     ASSERT_TRUE(isOpen<PeakCompetitionStageTraceView>());
     EXPECT_EQ(textOf("conTrace/rlblCurrentStage"), "八强赛准备");
     EXPECT_EQ(textOf("conTrace/rlblNextStage"), "八强赛");
+    EXPECT_EQ(textOf("conTrace/conTitle/lblTitle"), "巅峰竞技") << "titled before the activity tells its stage";
     EXPECT_FALSE(isVisible("conTrace/btnBoxAward")) << "only for those out of the knockout";
     receive(SC_MELEE1V1_VIEW{.stage = 3, .can_join = 1, .end_time = now() + 7});
     advance(1s);
