@@ -245,8 +245,9 @@ TEST_F(FestivalLotteryPage, ADrawThatEndsLateTakesBackWhatWasSaidOfTheDrawsToGo)
     receive(SC_FESTIVAL_DRAW{.pos = 3, .item_tid = CARD_KIT, .item_num = 2, .item_bind = 1});
     panelAfter(6, 1);
     advance(std::chrono::milliseconds(200));
-    inspect<NewYearActivityLotteryView>("award reached late");
     EXPECT_FALSE(showsText("再抽1次可领")) << "the award is reached";
+    advance(std::chrono::seconds(3));  // the two cards finish turning and their finds fade
+    inspect<NewYearActivityLotteryView>("award reached late");
     EXPECT_TRUE(showsText("领取奖励"));
 }
 
