@@ -239,6 +239,12 @@ TEST_F(SpeedRank, TheFightRiseRaceShowsTheOldFightAndTheRiseWithItsOwnDetailsBut
     packet.progress = 3200;
     packet.old_maxfight = 12000;
     packet.pet_show = "104";
+    // The race's own caption and ways; its places ask no target of their own.
+    packet.get_pet_title = "img_4dayRankPet04";
+    packet.get_connect = "45,102,115";
+    packet.get_image = "15,8,1";
+    packet.get_des = "角色属性,四日狂欢,战力商店";
+    for (auto& place : packet.rank_award_list) place.target_desc.clear();
     auto& target = packet.rank_award_list.back();
     target.target_desc = "战力提升{0}";
     target.self_target = 5000;
