@@ -500,6 +500,8 @@ TEST_F(Guiding, TheBranchTasksHandInLeadsFromTheTaskPanelToTheCollectedCompanion
     // The task panel's row of the companion being collected leads to its gift in the manual.
     advanceUntil([] { return guideArrowPointsAt("petNode"); });
     EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_EXP, 1));
+    advance(1s);  // the HUD fades back in after the hand-in window
+    EXPECT_TRUE(guideArrowPointsAt("petNode"));
     inspect<HudTaskView>("collect-guide-live");
     tapWhereTheArrowPoints();
     advanceUntil([this] { return isOpen<PetManualView>() && guideArrowPointsAt("expGuide"); });
