@@ -127,9 +127,12 @@ TEST_F(ConvoyWindows, TheWindowShowsBothStagesTogetherAndTheCostOfTheNextLevel) 
     level(4);
     inspect<ConvoyView>("level4");
     EXPECT_EQ(cost(), lang(text::EscortAtTopQuality));
+    EXPECT_TRUE(widget("btnImprove").isGrayEnabled()) << "nothing is left to refresh";
+    EXPECT_FALSE(showsText("已是最高品质")) << "the cost line alone tells the top quality";
     EXPECT_TRUE(UIUtil::findEffect(&widget("btnConvoy"), START_EFFECT)) << "the goddess's start glows";
     level(2);
     EXPECT_FALSE(UIUtil::findEffect(&widget("btnConvoy"), START_EFFECT));
+    EXPECT_FALSE(widget("btnImprove").isGrayEnabled());
 }
 
 TEST_F(ConvoyWindows, TheRefreshPaysWithItemsOrGoldOnlyWhereItCan) {

@@ -201,6 +201,8 @@ void ConvoyView::updatePet(int level) {
         widgets.imgFocus->setVisible(slot == level);
     }
     _ui.scImprove->setState(isTop ? Top : Plain);
+    // Nothing is left to refresh; a press still says so.
+    _ui.scImprove.btnImprove->setGrayEnabled(isTop);
     _ui.scBtns->setState(isTop ? Top : Plain);
     if (isTop) {
         if (!UIUtil::findEffect(_ui.scBtns.btnConvoy, START_EFFECT)) {
