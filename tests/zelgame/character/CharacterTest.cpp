@@ -235,11 +235,13 @@ TEST_F(CharacterWindow, UnknownAndOutOfRangeRecordsAreLeftOutOrBounded) {
 }
 
 TEST_F(CharacterWindow, OnlyWorsePiecesAreChosenForDecomposing) {
-    hold({26010002}, 3);
-    hold({26010001, 26010003});
+    // A fine set worn, and a bag of what the field dropped since: a coarse sword, fine pieces like the worn ones,
+    // and three better.
+    hold({26010002, 26020002, 26030002, 26040002, 26050002, 26060002, 26070002, 26080002}, 3);
+    hold({26010001, 26010003, 26020002, 26030002, 26050002, 26060002, 26080002, 26040004, 26070004});
     open<EquipTearDownView>();
     inspect<EquipTearDownView>();
-    EXPECT_EQ(textOf("labTotal"), "+5");
+    EXPECT_EQ(textOf("labTotal"), "+55") << "the coarse sword's 5 and the five fine pieces' 10 each";
     click("btnTearDown");
     EXPECT_EQ(sent<CS_EQUIP_RESOLVE>().size(), 1U);
 }
