@@ -119,7 +119,7 @@ void GodPetTaskView::redraw() {
     _ui.progress->setVisible(page != OFFER);
     _ui.progress->setText(lang(text::GodPetProgress, record->cycle - 1, record->total_cycle - 1));
     _ui.desc->setVisible(page != AWARD);
-    AwardCells::show(_ui.awards, page == AWARD ? row->award : TaskRecords::Rewards());
+    AwardCells::showNamedRow(_ui.awards, page == AWARD ? row->award : TaskRecords::Rewards());
     _ui.taskName->setText(page == PROGRESS ? row->name
                                            : lang(page == OFFER ? text::GodPetName : text::GodPetChainComplete));
     const std::string lead = row->desc3.empty() ? "" : row->desc3 + "<br/>";
