@@ -312,8 +312,10 @@ TEST_F(Explore, ATripDealsItsEventsAndSendsMonstersTowardsTheParty) {
 }
 
 TEST_F(Explore, AFinishedTripShowsItsGainAndIsClaimed) {
+    collect({LEADER, QUALITY_3, QUALITY_4});
     receiveScenes({{.explore_id = 1,
                     .explore_state = ExploreState::Award,
+                    .pet_tid_list = {LEADER, QUALITY_3, QUALITY_4},
                     .cur_exp_item = 20,
                     .extr_item_list = {{2060001, 4}, {10012, 100}}},
                    inState(2, ExploreState::Free),
