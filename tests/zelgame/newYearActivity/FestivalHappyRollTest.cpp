@@ -217,6 +217,7 @@ TEST_F(FestivalHappyRoll, BothButtonsSendOneRollUntilItsAnswerARefusalOrAResume)
     openPage();
     inspect<FestivalHappyRollView>("idle");
     EXPECT_TRUE(showsText("免费一次"));
+    EXPECT_TRUE(showsText("暂无抽奖记录")) << "an empty log says so";
     click("btnTurnOnce");
     click("btnTurnOnce");
     click("btnTurnMore");
@@ -305,6 +306,7 @@ TEST_F(FestivalHappyRoll, TheBarShakesAReachedMarkerWhoseClickClaimsItAndTheLogs
     EXPECT_EQ(widget<zel::Widget>("wtAward1").getNumberOfRunningActions(), 0) << "claimed";
     EXPECT_EQ(widget<zel::Widget>("wtAward3").getNumberOfRunningActions(), 0) << "not reached";
     inspect<FestivalHappyRollView>("bar and logs");
+    EXPECT_FALSE(showsText("暂无抽奖记录"));
     click("wtAward3");
     EXPECT_TRUE(sent<CS_HAPPY_ROLL_ACTIVE_AWARD>().empty());
     click("wtAward2");

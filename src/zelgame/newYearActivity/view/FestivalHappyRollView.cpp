@@ -190,6 +190,7 @@ void FestivalHappyRollView::showLog() {
     auto& logs = _logPage == OWN_LOG ? pageWheel().selfRollLogs() : pageWheel().srvRollLogs();
     Roll::sortLogs(logs);
     _ui.gvRanklist->reset(countOf(logs));
+    _ui.labEmpty->setVisible(logs.empty());
 }
 
 void FestivalHappyRollView::onLogAdd(const zel::ItemEvent& event) {
