@@ -479,6 +479,7 @@ TEST_F(DefendGoddessPlay, TheGuildRaceListOpensFromTheDefenceWindowOnTheOwnGuild
     ASSERT_NE(own, entries.end()) << "the master's guild stands in the list";
     EXPECT_EQ(list.selected(), static_cast<int>(own - entries.begin()));
     EXPECT_EQ(list.info().self_rank, own->rank);
+    advance(0.6s);  // the list scrolls on to the own guild's row
     inspect<GuildRankDetailsView>("live");
 
     const int rival = own == entries.begin() ? 1 : 0;

@@ -125,10 +125,11 @@ std::vector<SpeedRanks::Standing> SpeedRanks::guildStandings() {
         }
         // A guild of bots alone never defends; it stands in the list with a stage of its own that grows by the day.
         if (best == 0 && !hasPlayers) best = static_cast<std::int64_t>(seedOf(guild->record.id, 7) % 8) + _botDays;
+        // Each row is one player, the guild's master, as the player's own line below the list is the player.
         const GuildRecord& record = guild->record;
         list.push_back({.entry = {.player_id = record.master_id,
                                   .vip = record.master_vip_lv,
-                                  .player_name = record.name,
+                                  .player_name = record.master_name,
                                   .value1 = best,
                                   .value2 = timeTaken(record.id, 7),
                                   .fight = record.fight,
