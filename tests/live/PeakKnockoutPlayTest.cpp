@@ -73,6 +73,7 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
         advance(0.5s);
         if (opponentHp() < before && ++blows == 1) {
             EXPECT_TRUE(platesStandClearOfThePanels());
+            EXPECT_TRUE(platesStandApart()) << "the two names, one over the other";
             inspect<PeakCompetitionSingleCombatBattleView>("strike");
         }
     }

@@ -144,9 +144,11 @@ TEST_F(Strikes, ALungeIsShownOnlyOnTheMapAndNoFurtherThanAWalksStretch) {
         if (own == seen.end()) throw std::runtime_error("the blow was not shown");
         return engine::Vec2(own->forward_x, own->forward_y);
     };
-    EXPECT_EQ(lungeShown(stand + engine::Vec2(LUNGE, 0)), stand + engine::Vec2(LUNGE, 0));
-    EXPECT_EQ(lungeShown(stand + engine::Vec2(FAR * 3, 0)), stand) << "no leap across the map";
-    EXPECT_EQ(lungeShown({0, 0}), stand) << "none named";
+    const engine::Vec2 lunged = stand + engine::Vec2(LUNGE, 0);
+    EXPECT_EQ(lungeShown(lunged), lunged);
+    EXPECT_EQ(engine::Vec2(self().point().x, self().point().y), lunged) << "he stands where his blow took him";
+    EXPECT_EQ(lungeShown(lunged + engine::Vec2(FAR * 3, 0)), lunged) << "no leap across the map";
+    EXPECT_EQ(lungeShown({0, 0}), lunged) << "none named";
 }
 
 TEST_F(Strikes, ABlowLandsOnceOnEachOfNoMoreTargetsThanItsSkillTakes) {

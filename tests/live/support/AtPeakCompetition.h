@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "core/GameConsts.h"
 #include "core/utils/Lang.h"
@@ -189,5 +190,17 @@ protected:
             }
         }
         return true;
+    }
+    /// The two fighters' names, each over its own figure, overlap nowhere.
+    bool platesStandApart() const {
+        std::vector<engine::Rect> names;
+        for (const std::string& id : {MainPlayData::get().playerId, opponent()}) {
+            const auto fighter = SceneQueries::getActorSo(id);
+            const auto plate = fighter ? fighter->getRo()->getParts<::Parts::Title>() : nullptr;
+            const auto name = plate ? plate->getElements().nameLabel : nullptr;
+            if (!name || !name->isVisible()) return false;
+            names.push_back(name->getWorldBoundingBox());
+        }
+        return !names.at(0).intersects(names.at(1));
     }
 };

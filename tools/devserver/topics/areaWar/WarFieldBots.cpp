@@ -3,6 +3,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/FolkNames.h"
+#include "devserver/topics/world/StrikingPlace.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
@@ -89,11 +90,11 @@ void WarField::thinkBot(WarFighter& bot, double now) {
     Ptr<Actor> target = nearestEnemy(actor);
     if (!target) target = nextGoal(bot.camp);
     if (!target) return;
-    if (target->position.distance(actor.position) < BOT_REACH) {
+    if (standsToStrike(actor, *target, BOT_REACH)) {
         const int skill = BOT_SKILLS[_server.random().between(0, std::ssize(BOT_SKILLS) - 1)];
         return _server.topic<Combat>().cast(actor, skill, target->position, {target->id});
     }
-    world().walk(actor, world().randomPointNear(MAP, target->position, BOT_REACH / 2));
+    world().walk(actor, strikingPlace(world(), actor, *target, BOT_REACH));
 }
 
 bool WarField::putBotInTank(int camp) {

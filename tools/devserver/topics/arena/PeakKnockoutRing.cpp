@@ -9,6 +9,7 @@
 #include "devserver/topics/arena/PeakKnockout.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/StrikingPlace.h"
 #include "devserver/topics/world/WaysIn.h"
 #include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
@@ -193,11 +194,11 @@ void PeakKnockout::driveBots() {
         for (const auto& [self, other] : {std::pair{first, second}, std::pair{second, first}}) {
             if (self->session || !self->isAlive() || self->goal || _server.now() < self->restsUntil) continue;
             self->restsUntil = _server.now() + 1;
-            if (self->position.distance(other->position) < RING_REACH) {
+            if (standsToStrike(*self, *other, RING_REACH)) {
                 const int skill = RING_SKILLS[_server.random().between(0, countOf(RING_SKILLS) - 1)];
                 _server.topic<Combat>().cast(*self, skill, other->position, {other->id});
             } else {
-                world.walk(*self, world.randomPointNear(RING_MAP, other->position, RING_REACH / 2));
+                world.walk(*self, strikingPlace(world, *self, *other, RING_REACH));
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/StrikingPlace.h"
 #include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
 #include "protocol/MapProtocol.h"
@@ -135,10 +136,7 @@ void PeakRoyale::placeInArea(Area& area, PeakEntrant& entrant) {
     entrant.kills = entrant.score = entrant.rank = entrant.streak = 0;
     entrant.isOut = false;
     entrant.enteredAt = _server.wholeNow();
-    const Vec2 center = world.entranceOf(MAP);
-    if (entrant.session) {
-        return world.enterCopy(*entrant.session, MAP, area.owner, world.randomPointNear(MAP, center, START_SPREAD));
-    }
+    if (entrant.session) return world.enterCopy(*entrant.session, MAP, area.owner, startingPlace(area));
     // It joins the field once a player's arrival has made its copy; an area of bots alone is decided without one.
     PeakBots::borrow(_server, entrant, {ARENA_HP, ARENA_ATTACK, ARENA_DEFENSE});
 }
@@ -149,13 +147,21 @@ void PeakRoyale::fillCopy(Area& area) {
     if (field.copy == 0) return;
     // Held until the area ends, so that its bots and monsters stay on when its players are out.
     world.holdCopy(field);
-    const Vec2 center = world.entranceOf(MAP);
     for (const std::string& id : area.ids) {
         const auto entrant = entrantOf(id);
         if (entrant && entrant->isBot() && !entrant->isOut && entrant->bot->place() != field)
-            world.relocate(*entrant->bot, field, world.randomPointNear(MAP, center, START_SPREAD));
+            world.relocate(*entrant->bot, field, startingPlace(area));
     }
     if (area.buffStands.empty()) placeBuffMonsters(area);
+}
+
+Vec2 PeakRoyale::startingPlace(const Area& area) {
+    World& world = _server.topic<World>();
+    std::vector<Vec2> taken;
+    if (const int copy = world.copyOf(MAP, area.owner); copy != 0) {
+        for (const auto actor : world.actorsOn({MAP, copy})) taken.push_back(actor->position);
+    }
+    return world.spacedPointNear(MAP, world.entranceOf(MAP), START_SPREAD, taken, START_SPACING);
 }
 
 void PeakRoyale::sendTrace(const Area& area, PeakEntrant& entrant) const {
@@ -260,11 +266,11 @@ void PeakRoyale::driveBots(Area& area) {
         }
         if (self.position.distance(center) > outerRadius(area) || !nearest) {
             world.walk(self, world.randomPointNear(MAP, center, START_SPREAD / 2));
-        } else if (distance < BOT_REACH) {
+        } else if (standsToStrike(self, *nearest, BOT_REACH)) {
             const int skill = BOT_SKILLS[_server.random().between(0, countOf(BOT_SKILLS) - 1)];
             _server.topic<Combat>().cast(self, skill, nearest->position, {nearest->id});
         } else {
-            world.walk(self, world.randomPointNear(MAP, nearest->position, BOT_REACH / 2));
+            world.walk(self, strikingPlace(world, self, *nearest, BOT_REACH));
         }
     }
 }

@@ -57,6 +57,8 @@ public:
 private:
     /// How far from the hall's entrance an entrant starts, and a fallen bot comes back.
     static constexpr float START_SPREAD = 700;
+    /// So far apart the entrants start, their name plates do not cover each other.
+    static constexpr float START_SPACING = 140;
     /// The keys of the trace panel's figures.
     enum TraceKey { PLAYERS_IN = 1, LIVES_LEFT = 2, KILLS = 3, CIRCLE_CHANGE = 4, SCORE_RANK = 5 };
 
@@ -86,6 +88,8 @@ private:
     void placeInArea(Area& area, PeakEntrant& entrant);
     /// The area's copy is made when its first player arrives: its bots and buff monsters join him there.
     void fillCopy(Area& area);
+    /// Where one steps onto the area's field: near its entrance, apart from those already on it.
+    Vec2 startingPlace(const Area& area);
     void sendTrace(const Area& area, PeakEntrant& entrant) const;
     template <class Packet>
     void tellArea(const Area& area, const Packet& packet) const {

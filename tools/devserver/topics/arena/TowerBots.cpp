@@ -4,6 +4,7 @@
 #include "devserver/topics/arena/TowerFight.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/StrikingPlace.h"
 #include "devserver/topics/world/World.h"
 
 namespace dev {
@@ -34,10 +35,10 @@ void TowerFight::driveBots() {
         }
         if (bot.place() != player->place()) world.relocate(bot, player->place(), player->position);
         if (!bot.isAlive() || !player->isAlive()) continue;
-        if (bot.position.distance(player->position) < TOWER_BOT_REACH) {
+        if (standsToStrike(bot, *player, TOWER_BOT_REACH)) {
             _server.topic<Combat>().cast(bot, TOWER_BOT_SKILL, player->position, {player->id});
         } else {
-            world.walk(bot, world.randomPointNear(player->mapId, player->position, TOWER_BOT_REACH / 2));
+            world.walk(bot, strikingPlace(world, bot, *player, TOWER_BOT_REACH));
         }
     }
 }

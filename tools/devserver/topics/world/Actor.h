@@ -31,6 +31,10 @@ struct Actor : Owner {
     Ptr<Kind> as() {
         return std::get_if<Kind>(&record);
     }
+    template <class Kind>
+    Ptr<const Kind> as() const {
+        return std::get_if<Kind>(&record);
+    }
     bool isAlive() const { return hp > 0; }
     MapPoint point() const { return {static_cast<int>(position.x), static_cast<int>(position.y)}; }
     Place place() const { return {mapId, copy}; }

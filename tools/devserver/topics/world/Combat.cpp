@@ -118,7 +118,11 @@ void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
     std::vector<std::string> targets = distinctTargets(request.target_ids, *skill);
     addThings(request.thing_ids, targets);
     dropOutOfReach(*player, *skill, targets);
-    cast(*player, request.skill_id, {request.target_x, request.target_y}, targets, lungeOf(*player, request));
+    const Vec2 lunge = lungeOf(*player, request);
+    cast(*player, request.skill_id, {request.target_x, request.target_y}, targets, lunge);
+    // The blow names where he stands, or lunges to, also when the walk that took him there was broken off before
+    // its last step was told.
+    if (player->isAlive() && _world.isWalkable(player->mapId, lunge)) player->position = lunge;
 }
 
 // A blow carries the striker no further than a stretch of a walk, and not off the map: where he is said to lunge

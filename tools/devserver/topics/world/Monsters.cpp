@@ -1,11 +1,11 @@
 #include "devserver/topics/world/Monsters.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "devserver/topics/dup/ExpBonuses.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/StrikingPlace.h"
 #include "platform/base/Numbers.h"
 #include "schema/monster.h"
 #include "schema/scene.h"
@@ -27,7 +27,6 @@ constexpr float MONSTER_SPEED = 150;
 constexpr float PACK_RADIUS = 170;
 // So far apart, the name plates of a pack do not cover each other.
 constexpr float PACK_SPACING = 140;
-constexpr int SPACING_TRIES = 12;
 constexpr float NOTICE_RANGE = 150;
 // Measured from the monster's body, so that a large one strikes from before the one it fights, not from over him.
 constexpr float STRIKE_REACH = 70;
@@ -88,10 +87,6 @@ float bodyOf(int templateId) {
     return static_cast<float>((row ? row->volume : 1) * BattleConsts::GRID_LENGTH);
 }
 
-float bodyOf(Actor& monster) {
-    return bodyOf(monster.as<MapMonsterRecord>()->tid);
-}
-
 }  // namespace
 
 Monsters::Monsters(Server& server) : Topic(server), _world(server.topic<World>()) {
@@ -120,24 +115,9 @@ Monsters::Monsters(Server& server) : Topic(server), _world(server.topic<World>()
 
 void Monsters::spawnPack(int mapId, int templateId, Vec2 center, int count) {
     std::vector<Vec2> homes{center};
-    while (std::ssize(homes) < count) homes.push_back(spacedPointNear(mapId, center, homes));
+    while (std::ssize(homes) < count)
+        homes.push_back(_world.spacedPointNear(mapId, center, PACK_RADIUS, homes, PACK_SPACING));
     for (const Vec2 home : homes) spawn(mapId, templateId, home);
-}
-
-Vec2 Monsters::spacedPointNear(int mapId, Vec2 center, const std::vector<Vec2>& taken) {
-    Vec2 best = center;
-    float widestGap = -1;
-    for (int tries = 0; tries < SPACING_TRIES; ++tries) {
-        const Vec2 point = _world.randomPointNear(mapId, center, PACK_RADIUS);
-        float gap = std::numeric_limits<float>::max();
-        for (const Vec2 home : taken) gap = std::min(gap, point.distance(home));
-        if (gap >= PACK_SPACING) return point;
-        if (gap > widestGap) {
-            best = point;
-            widestGap = gap;
-        }
-    }
-    return best;
 }
 
 std::int64_t Monsters::lifeOf(int templateId) {

@@ -33,8 +33,6 @@ private:
     /// A monster of the template standing at its home, not yet shown.
     Actor monsterOf(Place place, int templateId, Vec2 home, int camp = 0, std::optional<BelongInfo> owner = {});
     void spawnPack(int mapId, int templateId, Vec2 center, int count);
-    /// A walkable home near the centre, apart from those taken where the ground allows.
-    Vec2 spacedPointNear(int mapId, Vec2 center, const std::vector<Vec2>& taken);
     void spawn(int mapId, int templateId, Vec2 home) { spawnOn(mapId, templateId, home); }
     void thinkOn(Place place);
     void onGone(Actor& monster);

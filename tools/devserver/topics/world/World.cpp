@@ -1,6 +1,7 @@
 #include "devserver/topics/world/World.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Numbers.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float WALK_TEST_STEP = 20;
 constexpr int MOST_POINT_TRIES = 20;
+constexpr int SPACING_TRIES = 12;
 /// Beyond an NPC's talking radius, what a player's steps may not yet have told.
 constexpr float NPC_REACH_MARGIN = 2 * BattleConsts::GRID_LENGTH;
 
@@ -284,6 +286,22 @@ Vec2 World::randomPointNear(int mapId, Vec2 center, double radius) {
         if (isWalkable(mapId, point)) return point;
     }
     return center;
+}
+
+Vec2 World::spacedPointNear(int mapId, Vec2 center, double radius, const std::vector<Vec2>& taken, double spacing) {
+    Vec2 best = center;
+    double widestGap = -1;
+    for (int tries = 0; tries < SPACING_TRIES; ++tries) {
+        const Vec2 point = randomPointNear(mapId, center, radius);
+        double gap = std::numeric_limits<double>::max();
+        for (const Vec2 other : taken) gap = std::min<double>(gap, point.distance(other));
+        if (gap >= spacing) return point;
+        if (gap > widestGap) {
+            best = point;
+            widestGap = gap;
+        }
+    }
+    return best;
 }
 
 }  // namespace dev

@@ -81,6 +81,9 @@ public:
     /// Whether the map's grid gives the cell under the point that mark; false off the grid.
     bool hasMark(int mapId, Vec2 point, MapDrawType kind);
     Vec2 randomPointNear(int mapId, Vec2 center, double radius);
+    /// A walkable point near the centre, `spacing` from all those taken where the ground allows, else the one furthest
+    /// from them of a few drawn: so far apart, name plates do not cover each other.
+    Vec2 spacedPointNear(int mapId, Vec2 center, double radius, const std::vector<Vec2>& taken, double spacing);
 
     template <class Packet>
     void broadcast(Place place, const Packet& packet, Ptr<const Session> but = {}) {

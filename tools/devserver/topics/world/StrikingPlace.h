@@ -1,0 +1,20 @@
+// Where something the server moves stands to strike another: near enough to reach him, never in him.
+#pragma once
+
+#include "devserver/topics/world/World.h"
+
+namespace dev {
+
+/// The radius of its body as the client draws it apart from others: a monster's as its row gives it, anyone else's
+/// one cell.
+float bodyOf(const Actor& actor);
+
+/// Whether it stands where it may strike the target from: within `reach` of its middle, and not in it.
+bool standsToStrike(const Actor& striker, const Actor& target, float reach);
+
+/// Where a striker walks to strike a target from within `reach` of its middle: drawn near the target, on the
+/// striker's side of it and the two bodies apart, so that neither stands in the other and their names stand clear.
+/// It draws as many random numbers as a point drawn near the target does.
+Vec2 strikingPlace(World& world, const Actor& striker, const Actor& target, float reach);
+
+}  // namespace dev
