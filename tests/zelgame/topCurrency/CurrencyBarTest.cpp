@@ -51,6 +51,11 @@ TEST_F(CurrencyBar, FollowsTheWindowThatDealsInACurrency) {
     click("gold3/btnAdd");
     inspect<TipHowToBeRich>();
     EXPECT_TRUE(showsText("如何获得铜钱"));
+    const auto vipClose = game().ui().getOpenedUI<VipView>()->getRootWidget()->getChild("btn_close");
+    const auto ways = game().ui().getOpenedUI<TipHowToBeRich>()->getRootWidget()->getChild("panel");
+    ASSERT_TRUE(vipClose && ways);
+    EXPECT_FALSE(ways->getWorldBoundingBox().intersects(vipClose->getWorldBoundingBox()))
+        << "the ways lie over the close button of the window under them";
     close<TipHowToBeRich>();
 
     close<VipView>();

@@ -3,7 +3,8 @@
 
 #include "platform/ui/Widget.h"
 
-/// Puts its bottom left corner at a derived position, or as near as keeps all of it on the screen.
+/// Puts its bottom left corner at a derived position, or as near as keeps all of it on the screen; off the close
+/// buttons of the other windows, so that what lies under it can still be closed.
 void placeOnScreen(zel::Widget& panel, engine::Vec2 corner);
 /// Puts its bottom left corner at a point of the screen; on an axis where it would run off there, its far corner.
 void placeAtPoint(zel::Widget& panel, engine::Vec2 point);
