@@ -156,8 +156,10 @@ TEST_F(AppearanceWindow, ActivationUsesTheItemFromTheBag) {
     click("btn_Gotoget");
     inspect<ChangeAppearanceMasterView>("get-way panel");
     EXPECT_TRUE(showsText("元宝商城"));
-    EXPECT_FALSE(widget("getPathPanel").getDerivedRect().intersects(widget("btn_Gotoget").getDerivedRect()))
+    const engine::Rect ways = widget("getPathPanel").getDerivedRect();
+    EXPECT_FALSE(ways.intersects(widget("btn_Gotoget").getDerivedRect()))
         << "the panel leaves the button that opened it in sight";
+    EXPECT_FALSE(ways.intersects(widget("wtGoToGet").getDerivedRect())) << "and the material it tells the ways to";
 }
 
 }  // namespace
