@@ -61,6 +61,18 @@ TEST_F(FieldBossWindows, TheTicketsHeldChooseTheDifficultyAndTheOrdinaryEntryAsk
     openEntrance();
     EXPECT_EQ(entrance().getCurrentIndex(), 2) << "difficulty 3 is reached, but its tickets are short";
     inspect<ExtraterritorialBossEntranceView>("open");
+    // The window is as large as its lines: the drops' panel ends a little below its awards, and a closed difficulty
+    // with its one line keeps the window's size.
+    constexpr float PANEL_FOOT = 60;
+    const engine::Rect awards = widget("awards").getDerivedRect();
+    EXPECT_LT(awards.y - widget("awards").getParentWidget()->getDerivedRect().y, PANEL_FOOT);
+    const engine::Rect window = entrance().getRootWidget()->getDerivedRect();
+    entrance().select(3);
+    step();
+    EXPECT_FALSE(isVisible("conOpen"));
+    EXPECT_EQ(entrance().getRootWidget()->getDerivedRect(), window);
+    entrance().select(2);
+    step();
     click("btnGo");
     ASSERT_EQ(sent<CS_DUP_APPLY>().size(), 1U);
     EXPECT_EQ(sent<CS_DUP_APPLY>().front().dup_id, BOSS_TWO);
