@@ -127,10 +127,12 @@ protected:
                  .vip_price = 100,
                  .remind_times = 37,
                  .total_times = 50},
+                // Without a VIP tier every player pays the VIP price, which the server sends as the present one.
                 {.id = 3,
                  .item = {.tid = ATTACK_GEM, .num = 1},
                  .original_price = 150,
                  .present_price = 90,
+                 .vip_price = 90,
                  .remind_times = 12,
                  .total_times = 20}};
     }
