@@ -205,7 +205,7 @@ TEST_F(OperatePages, TheRebatePageShowsItsRowsAndClaimsOnlyAClaimableRow) {
 TEST_F(OperatePages, TheSalePageCountsDownToMidnightAndAsksBeforeBuying) {
     GameData::get().serverTimeOffset +=
         Time::toStamp({.year = 2018, .month = 5, .day = 1, .hour = 21, .min = 59, .sec = 5}) - now();
-    startSale({saleItem(1, std::to_string(BOOK), 80, "7200", "8"), saleItem(2, std::to_string(SWORD), 800)});
+    startSale({saleItem(1, std::to_string(BOOK), 80, "7200", "8"), saleItem(2, std::to_string(SWORD), 800, "0", "5")});
     OperateActivityController::get().openEnter(TypeLimitBuy);
     advance(100ms);
     inspect<OperateActivityView>("sale");
