@@ -33,13 +33,15 @@ int mallGoodOf(int index) {
     return GOODS.at(static_cast<std::size_t>(index - 1) % GOODS.size());
 }
 
+/// Its old price is the one its discount (in tenths, 10 for none) was taken from.
 FestivalShopItem good(int index, int priceType, std::int64_t price, int bought, int limit, int model = 0,
                       int discount = 10) {
+    constexpr int TENTHS = 10;
     return {.index = index,
             .item_tid = model ? model : mallGoodOf(index),
             .num = 1,
             .price_type = priceType,
-            .old_price = price * 2,
+            .old_price = discount > 0 && discount < TENTHS ? price * TENTHS / discount : price,
             .new_price = price,
             .discount = discount,
             .buy_times = bought,
@@ -98,7 +100,7 @@ TEST_F(FestivalMallPage, TheDotShowsWhilePointsBuySomethingUntilTheMallIsLookedA
 }
 
 TEST_F(FestivalMallPage, ABuyIsCheckedAgainstGoldOrPointsAndSendsTheMallsRecord) {
-    receive(SC_SEND_SHOP_INFO{.list = {good(1, 0, 80, 0, 2, 0, 8), good(2, 0, 120, 0, 1), good(3, 1, 400, 0, 1),
+    receive(SC_SEND_SHOP_INFO{.list = {good(1, 0, 80, 0, 2, 0, 8), good(2, 0, 120, 0, 1, 0, 6), good(3, 1, 400, 0, 1),
                                        good(4, 1, 200, 1, 1), good(5, 1, 1200, 0, 1, OUTFIT),
                                        good(6, 1, 1800, 0, 1, MOUNT)}});
     openMall();
@@ -117,8 +119,8 @@ TEST_F(FestivalMallPage, ABuyIsCheckedAgainstGoldOrPointsAndSendsTheMallsRecord)
 }
 
 TEST_F(FestivalMallPage, TheShowcaseTurnsEveryThreeSecondsAndItsBuyButtonPreselectsWhatCanStillBeBought) {
-    receive(
-        SC_SEND_SHOP_INFO{.list = {good(1, 1, 100, 1, 1, OUTFIT), good(2, 1, 200, 0, 1, MOUNT), good(3, 0, 10, 0, 5)}});
+    receive(SC_SEND_SHOP_INFO{
+        .list = {good(1, 1, 100, 1, 1, OUTFIT), good(2, 1, 200, 0, 1, MOUNT), good(3, 0, 10, 0, 5, 0, 5)}});
     openMall();
     const auto& page = view<NewYearActivityMallView>();
     // The showcase follows the list, where the sold-out outfit stands last.
