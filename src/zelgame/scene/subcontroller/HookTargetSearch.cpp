@@ -77,7 +77,12 @@ Ptr<BaseSo> HookTargetSearch::find() const {
     if (MapTypeUtil::isInAreaWarMap()) return searchAreaWarTarget();
     switch (_wanted.kind) {
         case ObjectType::Monster:
-        case ObjectType::Collect: return choose(monsterCandidates(), _wanted);
+        case ObjectType::Collect: {
+            if (const auto chosen = choose(monsterCandidates(), _wanted)) return chosen;
+            // Those to the sides may all be out of the fight, as the goddess whom a wave besieges is: the player would
+            // stand idle beside the wave ahead of him.
+            return choose(objectsOf(SceneModel::get().getAllMonsters()), _wanted);
+        }
         case ObjectType::Player: return choose(objectsOf(SceneModel::get().getAllPlayers()), _wanted);
         default: log_error("该obj类型不支持搜索,objType:{}", toMask(_wanted.kind)); return nullptr;
     }

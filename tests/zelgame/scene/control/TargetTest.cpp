@@ -124,6 +124,21 @@ TEST_F(Targets, AutoBattlePrefersTheAppointedThenTheNearestOfItsTemplate) {
     EXPECT_FALSE(TargetController::getOnHookTarget({.kind = ObjectType::Player}));
 }
 
+// As in the goddess's defence, where she stands off to the side and the wave that besieges her right ahead.
+TEST_F(Targets, AutoBattleFightsTheMonsterAheadWhenNoneToTheSidesCanBeFought) {
+    hero().setDirState(Directions::Right, true);
+    MapMonsterRecord goddess = monsterRecord("goddess", at(0, 800));
+    goddess.type = MONSTER_TYPE_GODDESS;
+    see(goddess);
+    seeMonster("ahead", at(300));
+    const auto chosen = TargetController::getOnHookTarget({});
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->getId(), "ahead");
+
+    seeMonster("aside", at(-100, 600));
+    EXPECT_EQ(TargetController::getOnHookTarget({})->getId(), "aside") << "those to the sides still come first";
+}
+
 TEST_F(Targets, InTheAreaWarEnemyPlayersComeBeforeMonstersAndTheOwnCampIsSpared) {
     turnFieldInto(MAP_TYPE_AREA_WAR);
     MainPlayData::get().camp = 1;
