@@ -215,16 +215,26 @@ bool GuideController::isAnyGuideUnderWay() const {
 }
 
 void GuideController::startGuide(Ptr<zel::Widget> node, int guideId, int step) {
-    const HeldGuide start{.node = node, .hasNode = static_cast<bool>(node), .guideId = guideId, .step = step};
     // In a dungeon the mask would take the taps that fight and lead out: the guide waits for the way out, and the
     // player held for its opening is let go.
     if (MapTypeUtil::isInDup()) {
+        const auto announced = std::ranges::find(_announced, guideId, &Announcement::guideId);
+        const int turn = announced != _announced.end() ? announced->turn : ++_lastTurn;
         settleAnnouncedGuide(guideId);
-        _waiting->hold(start);
+        _waiting->hold(
+            {.node = node, .hasNode = static_cast<bool>(node), .guideId = guideId, .step = step, .turn = turn});
         return;
     }
-    forgetAnnouncement(guideId);
-    if (!isHeldBack(guideId, node)) {
+    const auto turn = forgetAnnouncement(guideId);
+    // Of several functions that open at once, the guides come in the order of their openings, also where a later one
+    // has no show to wait for.
+    const HeldGuide start{.node = node,
+                          .hasNode = static_cast<bool>(node),
+                          .guideId = guideId,
+                          .step = step,
+                          .turn = turn.value_or(++_lastTurn),
+                          .isAnnounced = turn.has_value()};
+    if (!isHeldBack(guideId, node) && !isBehindAnOpening(start)) {
         doGuide(node, guideId, step);
         return;
     }
@@ -246,21 +256,30 @@ void GuideController::announceGuide(int guideId) {
     // In a dungeon the guide waits for the way out, and the player fights on meanwhile.
     if (MapTypeUtil::isInDup()) return;
     if (_announced.empty() && !getGuideState()) _isHeldForAnnounced = true;
-    _announced.push_back(guideId);
+    _announced.push_back({.guideId = guideId, .turn = ++_lastTurn});
     stopRunTask();
 }
 
 void GuideController::settleAnnouncedGuide(int guideId) {
     if (!forgetAnnouncement(guideId)) return;
+    // A guide of a later opening may have waited for this one.
+    if (!_waiting->isEmpty()) startNextLater();
     if (!_announced.empty() || !_isHeldForAnnounced || _runningGuide != 0 || !_waiting->isEmpty()) return;
     setGuideState(false);
 }
 
-bool GuideController::forgetAnnouncement(int guideId) {
-    const auto announced = std::ranges::find(_announced, guideId);
-    if (announced == _announced.end()) return false;
+std::optional<int> GuideController::forgetAnnouncement(int guideId) {
+    const auto announced = std::ranges::find(_announced, guideId, &Announcement::guideId);
+    if (announced == _announced.end()) return std::nullopt;
+    const int turn = announced->turn;
     _announced.erase(announced);
-    return true;
+    return turn;
+}
+
+bool GuideController::isBehindAnOpening(const HeldGuide& start) const {
+    return start.isAnnounced && std::ranges::any_of(_announced, [&start](const Announcement& announced) {
+               return announced.turn < start.turn;
+           });
 }
 
 void GuideController::forgetAnnouncements() {
@@ -278,6 +297,7 @@ void GuideController::startNext() {
     _isNextDue = false;
     if (isAnyGuideUnderWay() || (MapTypeUtil::isInDup() && !_waiting->isEmpty())) return;
     if (isHudCovered() && _waiting->isNextAtWidget()) return;
+    if (const auto first = _waiting->peekNext(); first && isBehindAnOpening(*first)) return;
     const auto next = _waiting->takeNext();
     if (next) return static_cast<void>(doGuide(next->node, next->guideId, next->step));
     // The widget of the one that waited has gone: nothing holds the player any longer.

@@ -17,6 +17,7 @@ class GuideModel;
 struct GuideStepRecord;
 class GuideMask;
 class GuideQueue;
+struct HeldGuide;
 class GuideShowcases;
 class GuideWeaponAnimation;
 
@@ -128,9 +129,12 @@ private:
     void startNextLater();
     void startNext();
     void setArrowsAside(bool aside);
-    /// The announced guide has started, or waits in turn behind the one that runs; false when none was announced.
-    bool forgetAnnouncement(int guideId);
+    /// The announced guide has started, or waits in turn behind the one that runs: its turn, none when it was not
+    /// announced.
+    std::optional<int> forgetAnnouncement(int guideId);
     void forgetAnnouncements();
+    /// Whether an opening announced before that turn has not started its guide yet, nor given it up.
+    bool isBehindAnOpening(const HeldGuide& start) const;
 
     std::unique_ptr<GuideMask> _mask;
     std::unique_ptr<GuideShowcases> _showcases;
@@ -149,8 +153,14 @@ private:
     };
     std::optional<CoveredStep> _coveredStep;
     bool _isNextDue = false;
-    /// The guides that openings announced and that have not started yet.
-    std::vector<int> _announced;
+    /// The guides that openings announced and that have not started yet, with their turns, in order.
+    struct Announcement {
+        int guideId = 0;
+        int turn = 0;
+    };
+    std::vector<Announcement> _announced;
+    /// The turn given last, to an announcement or to a guide that the game offers.
+    int _lastTurn = 0;
     /// The announcements, or a guide that waits for the windows over the HUD, put the guide state on, and nothing has
     /// taken it over since.
     bool _isHeldForAnnounced = false;

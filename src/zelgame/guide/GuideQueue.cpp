@@ -6,7 +6,14 @@
 void GuideQueue::hold(HeldGuide start) {
     if (std::ranges::any_of(_waiting, [&start](const HeldGuide& held) { return held.guideId == start.guideId; }))
         return;
-    _waiting.push_back(std::move(start));
+    const auto place = std::ranges::upper_bound(_waiting, start.turn, {}, &HeldGuide::turn);
+    _waiting.insert(place, std::move(start));
+}
+
+std::optional<HeldGuide> GuideQueue::peekNext() {
+    dropGone();
+    if (_waiting.empty()) return std::nullopt;
+    return _waiting.front();
 }
 
 std::optional<HeldGuide> GuideQueue::takeNext() {

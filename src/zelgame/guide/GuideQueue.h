@@ -18,14 +18,20 @@ struct HeldGuide {
     bool hasNode = false;
     int guideId = 0;
     int step = 1;
+    /// Its place in the order of the game's offers: guides wait in it, whenever each was asked to start.
+    int turn = 0;
+    /// Whether an opening announced it: it waits for the openings announced before it.
+    bool isAnnounced = false;
 };
 
 class GuideQueue {
 public:
-    /// A guide that already waits keeps its place; a second start of it is dropped.
+    /// Takes its place by its turn. A guide that already waits keeps its place; a second start of it is dropped.
     void hold(HeldGuide start);
     /// The first that can still start, leaving out those whose widget has gone.
     std::optional<HeldGuide> takeNext();
+    /// The same, left in its place.
+    std::optional<HeldGuide> peekNext();
     /// Whether the first that can still start points at a widget.
     bool isNextAtWidget();
     bool isEmpty() const { return _waiting.empty(); }
