@@ -8,7 +8,7 @@
 
 namespace DestinyBoard {
 
-/// Positions 13 down to 1, then the super award's list.
+/// Positions 13 down to 1, then the super award's list of eight, as the development server's destiny box has it.
 inline std::vector<DestinyBoxPanelEntry> board() {
     const std::array<RewardRecord, 13> PRIZES{{{.tid = 2050001, .num = 5},
                                                {.tid = 2060001, .num = 3},
@@ -28,7 +28,15 @@ inline std::vector<DestinyBoxPanelEntry> board() {
         const RewardRecord& prize = PRIZES.at(static_cast<std::size_t>(show - 1));
         entries.push_back({.show = show, .extra_award = {{.tid = prize.tid, .num = prize.num}}});
     }
-    entries.push_back({.show = 14, .extra_award = {{.tid = 11000106, .num = 1}, {.tid = 2191001, .num = 5}}});
+    entries.push_back({.show = 14,
+                       .extra_award = {{.tid = 11000106, .num = 1},
+                                       {.tid = 11000108, .num = 1},
+                                       {.tid = 2191001, .num = 5},
+                                       {.tid = 2191002, .num = 5},
+                                       {.tid = 2181002, .num = 20},
+                                       {.tid = 2180002, .num = 10},
+                                       {.tid = 2190102, .num = 3},
+                                       {.tid = 2050001, .num = 20}}});
     return entries;
 }
 
