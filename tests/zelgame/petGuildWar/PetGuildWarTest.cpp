@@ -190,6 +190,38 @@ TEST_F(PetGuildWar, ARankingThatScrollsStaysInLineWithThePlayersOwnLine) {
     inspect<PetGuildWarReportView>("rankings that scroll");
 }
 
+// Each ranking's heads stand over its columns: every caption where its column's values begin, and the place's over
+// the middle of the medals, in the report window's two rankings and the rank window's.
+TEST_F(PetGuildWar, EachRankingsCaptionsStandOverTheirColumns) {
+    receive(SC_PERSON_RANK_LIST{{{.rank = 2, .player_name = "蔡婉", .guild_name = "天剑盟", .score = 19},
+                                 {.rank = 1, .player_name = "高睿", .guild_name = "青云阁", .score = 36}}});
+    receive(SC_GUILD_RANK_LIST{{{.rank = 2, .guild_name = "天剑盟", .score = 70, .live_member = 5},
+                                {.rank = 1, .guild_name = "天涯海角共明月之盟", .score = 80, .live_member = 6}}});
+    const auto expectInColumns = [this](const std::string& head, const std::string& list) {
+        const std::string line = list + "/0/";
+        EXPECT_NEAR(widget(head + "/labRank").getDerivedRect().center().x,
+                    widget(line + "medal").getDerivedRect().center().x, 1)
+            << head;
+        for (const char* column : {"labName", "labGuild", "labScore", "labExtra"}) {
+            if (!isVisible(head + "/" + column) || textOf(head + "/" + column).empty()) continue;
+            EXPECT_EQ(widget(head + "/" + column).getDerivedRect().x, widget(line + column).getDerivedRect().x)
+                << head << " " << column;
+        }
+    };
+    receive(SC_ROUND_INFO{State::Ing, 1, 1});
+    PetGuildWarController::get().openReportView();
+    step();
+    expectInColumns("personalHead", "gdPersonal");
+    expectInColumns("guildHead", "gdGuild");
+    close<PetGuildWarReportView>();
+    PetGuildWarController::get().openRankView();
+    step();
+    ASSERT_TRUE(isVisible("personalHead/labGuild"));
+    expectInColumns("personalHead", "gdPersonal");
+    click("tab2");
+    expectInColumns("guildHead", "gdGuild");
+}
+
 TEST_F(PetGuildWar, TheLuckyReelsNamesCycleThroughTheCandidatesAndTheWinner) {
     // Candidates A, B and C, and the winner W.
     const std::string A = "苏念瑶", B = "江景行", C = "林清和", W = "宁远舟";
