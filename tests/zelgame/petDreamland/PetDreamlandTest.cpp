@@ -317,6 +317,10 @@ TEST_F(PetDreamland, TheRankWindowShowsMedalsVipPicturesAndStripesOnEverySecondR
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("lvRank"))) << "no row stands cut over the own";
     EXPECT_EQ(widget("wtMine/mark").getDerivedRect().x, widget("lvRank/0/mark").getDerivedRect().x)
         << "the own row stands in the list's columns";
+    EXPECT_EQ(widget("headRank").getDerivedRect().center().x, widget("lvRank/0/mark").getDerivedRect().center().x)
+        << "and so do the heads";
+    EXPECT_EQ(widget("headFight").getDerivedRect().x, widget("lvRank/0/labFight").getDerivedRect().x);
+    EXPECT_EQ(widget("headDamage").getDerivedRect().x, widget("lvRank/0/labDamage").getDerivedRect().x);
     EXPECT_FALSE(isVisible("labEmpty"));
     EXPECT_TRUE(isVisible("lvRank/0/mark/medal"));
     EXPECT_FALSE(isVisible("lvRank/3/mark/medal"));
