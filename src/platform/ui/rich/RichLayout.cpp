@@ -74,7 +74,10 @@ std::vector<RichLayout::Atom> RichLayout::atomsOf(const Markup& markup, const en
     for (const Atom& atom : atoms) characters += atom.character;
     const auto breaks = engine::findLineBreaks(characters);
     for (std::size_t index = 0; index < atoms.size(); ++index) {
-        atoms[index].mayEndLine = breaks.at(index) != engine::LineBreak::Forbidden;
+        // A link reads as one name: the line may end only after it, unless it is longer than a line (below).
+        const bool insideLink =
+            atoms[index].run->style.link && index + 1 < atoms.size() && atoms[index + 1].run == atoms[index].run;
+        atoms[index].mayEndLine = !insideLink && breaks.at(index) != engine::LineBreak::Forbidden;
     }
     return atoms;
 }

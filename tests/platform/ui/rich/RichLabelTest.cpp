@@ -1,8 +1,12 @@
+#include <set>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "platform/engine/texture/Image.h"
 #include "platform/ui/WidgetTest.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "platform/ui/rich/RichLayout.h"
 
 namespace zel {
 namespace {
@@ -114,6 +118,22 @@ TEST_F(RichLabelTest, ALinkTakesItsTapsAndLeavesTheOthersToTheRow) {
     tap(*label->getLinkScreenCenter(0));
     tapOn("text");
     EXPECT_EQ(heard, "3&#7 row ");
+}
+
+// A link reads as one name, such as an item shown in a chat line: it goes whole onto the next line rather than break
+// in two, and breaks only when it is longer than a line.
+TEST_F(RichLabelTest, ALinkGoesWholeOntoTheNextLineAndBreaksOnlyWhenLongerThanOne) {
+    const auto linesOfLink = [this](std::string_view text) {
+        const RichLayout layout{parseMarkup(text), label->getTextStyle(), {}, label->getWidth()};
+        std::set<float> tops;
+        for (const RichPiece& piece : layout.pieces()) {
+            if (piece.run.style.link) tops.insert(piece.box.y);
+        }
+        return tops.size();
+    };
+    // Five characters fill a line.
+    EXPECT_EQ(linesOfLink("一二<font touch='true' value='a'>[三四五]</font>"), 1U);
+    EXPECT_EQ(linesOfLink("<font touch='true' value='a'>[一二三四五六七]</font>"), 2U) << "longer than a line";
 }
 
 TEST_F(RichLabelTest, TypingCountsCharactersAndNotMarkup) {
