@@ -177,7 +177,16 @@ TEST_F(FestivalLotteryPage, ADoubleTapSendsOneDrawUntilItsAnswerOrItsRefusal) {
 
 TEST_F(FestivalLotteryPage, ThePoolTicksWhatACardHoldsAndTheAwardWindowPutsTheClaimedLast) {
     panel(1, {{.pos = 4, .item_tid = CARD_KIT, .item_num = 3}}, {accAward(3, 2), accAward(6, 1), accAward(9, 0)});
-    receive(SC_SHOW_FESTIVAL_DRAW{.pool = {{.tid = CARD_PILL, .num = 1}, {.tid = CARD_KIT, .num = 3}}});
+    // The nine that the development server's cards hold.
+    receive(SC_SHOW_FESTIVAL_DRAW{.pool = {{.tid = 1140001, .num = 2},
+                                           {.tid = CARD_PILL, .num = 1},
+                                           {.tid = 1060005, .num = 2},
+                                           {.tid = CARD_KIT, .num = 3},
+                                           {.tid = 32320001, .num = 2},
+                                           {.tid = 32320002, .num = 1},
+                                           {.tid = 21010001, .num = 1},
+                                           {.tid = 30010001, .num = 1},
+                                           {.tid = 2250002, .num = 1}}});
     openPage();
     click("btnCheckGift");
     EXPECT_EQ(lastSent<CS_SHOW_FESTIVAL_DRAW>(), CS_SHOW_FESTIVAL_DRAW{});
