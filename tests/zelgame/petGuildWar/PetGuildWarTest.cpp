@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/Checkbox.h"
@@ -46,6 +48,35 @@ class PetGuildWar : public InGame {
 protected:
     PetGuildWarModel& model() { return PetGuildWarController::getModel(); }
     const std::string& me() { return MainPlayData::get().playerName; }
+
+    /// The running war's rankings beside its battles: the attackers, who won, and their guilds, by score; the server
+    /// sends the last place first.
+    void receiveRankingsOf(const std::vector<GuildWarReport>& battles) {
+        constexpr std::size_t PLACES = 6;
+        SC_PERSON_RANK_LIST players;
+        SC_GUILD_RANK_LIST guilds;
+        for (std::size_t place = std::min(PLACES, battles.size()); place >= 1; --place) {
+            const GuildWarReport& won = battles.at(place - 1);
+            const int rank = static_cast<int>(place);
+            players.ranks.push_back({.rank = rank,
+                                     .player_name = won.attack_player_name,
+                                     .guild_name = won.attack_guild_name,
+                                     .score = won.attack_score * (8 - rank),
+                                     .all_pet_cur_hp = 50000 - 1000 * rank});
+            guilds.ranks.push_back({.rank = rank,
+                                    .guild_name = won.attack_guild_name,
+                                    .score = won.attack_score * (8 - rank) + 20,
+                                    .live_member = 7 - rank});
+        }
+        receive(players);
+        receive(guilds);
+        // The player's own lines: his place among them, or none.
+        GuildWarPersonalRank own{.player_name = me()};
+        for (const GuildWarPersonalRank& line : players.ranks) {
+            if (line.player_name == me()) own = line;
+        }
+        receive(SC_MY_RANK_INFO{.personal = own, .guild = {}});
+    }
 };
 
 TEST_F(PetGuildWar, PagesAreAskedFromTheLastAndNeverBelowTheFirst) {
@@ -111,9 +142,11 @@ TEST_F(PetGuildWar, ReportLinesTellTheBattleFromTheOwnSideUnderTheOwnFilters) {
 // A battle's lines stand in the middle of their row, short or broken in two by long names, beside the replay button.
 TEST_F(PetGuildWar, AReportsLinesStandInTheMiddleOfTheirRowBesideItsReplayButton) {
     receive(SC_ROUND_INFO{State::Ing, 1, 1});
-    receive(SC_ROUND_REPORT{1,
-                            {battle(1, "苏念瑶苏念瑶", "江景行江景行", 1, "落霞山庄落霞山庄", "归云山庄归云山庄"),
-                             battle(2, "许朗", "李棠", 1, "星河宗", "朱雀楼")}});
+    const std::vector<GuildWarReport> battles{
+        battle(1, "苏念瑶苏念瑶", "江景行江景行", 1, "落霞山庄落霞山庄", "归云山庄归云山庄"),
+        battle(2, "许朗", "李棠", 1, "星河宗", "朱雀楼")};
+    receive(SC_ROUND_REPORT{1, battles});
+    receiveRankingsOf(battles);
     PetGuildWarController::get().openReportView();
     step();
     for (const char* row : {"gdReport/0", "gdReport/1"}) {
@@ -139,6 +172,7 @@ TEST_F(PetGuildWar, ARoundOfManyBattlesScrollsOnWholeRows) {
                                  at % 2, LongNames::guild(index), LongNames::guild(index + 1)));
     }
     receive(SC_ROUND_REPORT{1, battles});
+    receiveRankingsOf(battles);
     PetGuildWarController::get().openReportView();
     step();
     inspectThroughList<PetGuildWarReportView>("gdReport", "many battles");
