@@ -12,6 +12,7 @@
 #include "protocol/CombSerCelebrateProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SevenDaysCelebrateProtocol.h"
+#include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/combSerCelebrate/CombSerCelebrateController.h"
@@ -118,6 +119,16 @@ TEST_F(CelebrationWindows, ALaterDayOpensItsPreviewAndLeavesTheSelectionAlone) {
     close<SevenDaycelebrationPreview>();
     click("wtDay5");
     advance(1s);
+    // The day's one award stands under the middle of its caption, and the item's ring inside the showcase.
+    const zel::Widget& awards = widget("pgItemList");
+    EXPECT_NEAR(widget("pgItemList/0").getDerivedRect().center().x,
+                awards.getParentWidget()->getDerivedRect().center().x, 1);
+    if (PictureLook::READS_PIXELS) {
+        const engine::Rect showcase = widget("wtIcon").getParentWidget()->getDerivedRect();
+        const engine::Rect ring = PictureLook::drawnArea(game().director(), widget("wtIcon"));
+        ASSERT_FALSE(ring.isEmpty());
+        EXPECT_EQ(ring.intersection(showcase), ring) << "the ring reaches " << showcase.y - ring.y << " below";
+    }
     inspect<SevenDaycelebrationPreview>("item day");
     close<SevenDaycelebrationPreview>();
     click("wtDay4");

@@ -1,8 +1,11 @@
 #include "zelgame/sevenDaysCelebrate/view/CelebrationPreviewView.h"
 
+#include <algorithm>
+
 #include "core/managers/ConfigManager.h"
 #include "core/ui/WidgetEffects.h"
 #include "layout/CelebrationPreview.h"
+#include "platform/base/Numbers.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
 #include "zelgame/common/AwardCells.h"
@@ -20,8 +23,10 @@ constexpr int NO_NAME = 0;
 constexpr int WITH_NAME = 1;
 constexpr float PREVIEW_EFFECT_DROP_SHARE = 0.25F;
 constexpr int PREVIEW_SHOWCASE_PAGE = 6;
-/// The preview's showcase is lower than the main window's.
+/// The preview's showcase is lower than the main window's: its figure and its item's ring are drawn smaller, so that
+/// they stand inside it.
 constexpr float PREVIEW_FIGURE_SCALE = 0.8F;
+constexpr int AWARDS_A_ROW = 4;
 /// The strengthening stone shows the showcase's page of the ninth step.
 constexpr int STRENGTH_STONE = 2030003;
 constexpr int STRENGTH_STONE_PAGE = 9;
@@ -41,6 +46,8 @@ void CelebrationPreviewView::show(const CelebrationPreviewArgs& args) {
     _args = args;
     _preview.blabNumber->setText(args.dayIdx);
     AwardCells::show(_preview.pgItemList, args.awardData);
+    // Fewer awards than a row holds stand in the middle under their caption.
+    _preview.pgItemList->editBox().columns = std::clamp(countOf(args.awardData), 1, AWARDS_A_ROW);
     showAwardName();
     _preview.imgEffect->setVisible(!args.effectImgUrl.empty());
     if (!args.effectImgUrl.empty()) _preview.imgEffect->setPictureName(args.effectImgUrl);
@@ -66,7 +73,7 @@ void CelebrationPreviewView::showItemDay() {
     _preview.spbStar->setVisible(false);
     if (_args.show != 0) {
         const auto icon = _preview.wtIcon;
-        EffectOptions placing;
+        EffectOptions placing{.scale = PREVIEW_FIGURE_SCALE};
         if (_options.quarterEffectShift)
             placing.offset = engine::Vec2{0, -icon->getHeight() * PREVIEW_EFFECT_DROP_SHARE};
         WidgetEffects::addEffect(icon, _args.show, placing);
