@@ -56,6 +56,9 @@ using namespace std::chrono_literals;
 constexpr int HOME_MAP = 101;
 constexpr int ROOM_MAP = 2204;
 constexpr int WIND = 4009;
+/// The highest dungeon of the rooms, on a map of its own, and its least level.
+constexpr int THUNDER = 4011;
+constexpr int THUNDER_LEVEL = 50;
 /// The dungeon that a quick join at level 40 picks, and its least level.
 constexpr int FIRE = 4002;
 constexpr int FIRE_LEVEL = 40;
@@ -68,6 +71,8 @@ protected:
     static bool isReadyOn(int mapId) {
         return MainPlayData::get().mapId == mapId && !MainPlayerStateUtil::getPlayerIsChangingMap();
     }
+    /// The map of the dungeon's first stage.
+    static int mapOf(int dungeon) { return ConfigManager::getDupCfg(dungeon)->mission_list.front().map_id; }
     static DupMultiVo& multi() { return *DupMainController::getModel().getDupVoAs<DupMultiVo>(DupDefine::MultiType); }
     static Ptr<DupMultiPlayerView> roomsPage() {
         return game().ui().findView("DupMultiPlayerView").as<DupMultiPlayerView>();
@@ -116,8 +121,8 @@ protected:
         game().ui().closeAllTopUIWithoutAllwayAlivie();
     }
     /// The second player opens a room and invites the client, who opens the invitation from the HUD.
-    void openHisInvitation(RawPlayer& leader) {
-        leader.send(CS_MULTI_CREATE_ROOM{.dup_id = WIND});
+    void openHisInvitation(RawPlayer& leader, int dungeon = WIND) {
+        leader.send(CS_MULTI_CREATE_ROOM{.dup_id = dungeon});
         advance(0.1s);
         leader.send(CS_MULTI_INVITE{.player_id = parseInteger(MainPlayData::get().getPlayerId()).value_or(0)});
         advanceUntil([this] { return isVisible("invite"); });
@@ -142,9 +147,9 @@ protected:
         advanceUntil([&leader] { return isReadyInHisRoom(leader); });
     }
     /// The second player takes his room in, the client with him.
-    void setOutWith(RawPlayer& leader) {
-        leader.send(CS_DUP_APPLY{.dup_id = WIND});
-        advanceUntil([this] { return isReadyOn(ROOM_MAP) && isOpen<DupMultiTraceView>(); });
+    void setOutWith(RawPlayer& leader, int dungeon = WIND) {
+        leader.send(CS_DUP_APPLY{.dup_id = dungeon});
+        advanceUntil([this, dungeon] { return isReadyOn(mapOf(dungeon)) && isOpen<DupMultiTraceView>(); });
         arrive(leader);
         advance(4s);
     }
@@ -366,7 +371,7 @@ TEST_F(MultiDungeonRooms, AQuickJoinWithNoRoomWaitingIsFilledByIdlePlayersAndSta
     EXPECT_TRUE(multi().checkAllReady()) << "the idle players come ready";
     advanceUntil([this] { return textOf("rlabInTeamCountDown").find("秒后自动开始") != std::string::npos; });
     inspect<BossFamilyMainView>("full-room");
-    advanceUntil([] { return isReadyOn(ROOM_MAP); });
+    advanceUntil([] { return isReadyOn(mapOf(FIRE)); });
     EXPECT_EQ(DupMainController::getModel().getEnterDupId(), FIRE) << "the highest dungeon of the player's level";
     auto beside = world().actorsOn(world().actorOf(session())->place());
     std::erase_if(beside, [](const auto& actor) { return !actor->template as<MapPlayerRecord>() || actor->session; });
@@ -376,7 +381,7 @@ TEST_F(MultiDungeonRooms, AQuickJoinWithNoRoomWaitingIsFilledByIdlePlayersAndSta
     click("btnQuit");
     advanceUntil([] { return isReadyOn(HOME_MAP); });
     for (const std::string& id : bots)
-        EXPECT_NE(world().find(id)->mapId, ROOM_MAP) << "out of the dungeon after the run";
+        EXPECT_NE(world().find(id)->mapId, mapOf(FIRE)) << "out of the dungeon after the run";
 }
 
 TEST_F(MultiDungeonRooms, AQuickJoinedRoomTakesOnlyIdlePlayersOfItsDungeonsLevel) {
@@ -614,6 +619,27 @@ TEST_F(MultiDungeonRooms, TheLeadersNoticeAsksAMemberWhoIsNotReadyAndItsCountGet
     advanceUntil([&leader] { return isReadyInHisRoom(leader); });
     EXPECT_FALSE(showsText(question));
     EXPECT_TRUE(server.topic<dev::DupRoomHall>().isReady(*server.topic<dev::DupRoomHall>().roomOf(leader.id())));
+}
+
+// A member whose connection is lost inside the room's dungeon and who logs in again comes back on its copy, where the
+// client knows the dungeon by its map: its trace names the room's dungeon and its awards, not another's of that kind.
+TEST_F(MultiDungeonRooms, AMemberWhoComesBackInsideTheRoomsDungeonReadsItsOwnNameOnTheTrace) {
+    advanceUntil([] { return isReadyOn(HOME_MAP); });
+    RawPlayer leader(server, "lead");
+    gm(fmt::format("level {}", THUNDER_LEVEL));
+    leader.gm(fmt::format("level {}", THUNDER_LEVEL));
+    arrive(leader);
+    openHisInvitation(leader, THUNDER);
+    takeHisInvitation(leader);
+    setOutWith(leader, THUNDER);
+    const std::string name = ConfigManager::getDupCfg(THUNDER)->name;
+    EXPECT_EQ(textOf("dupTrace/imgTop/lblTitle"), name);
+
+    awayAndBack({});
+    advanceUntil([this] { return isInGame() && isReadyOn(mapOf(THUNDER)) && isOpen<DupMultiTraceView>(); });
+    advance(1s);
+    EXPECT_EQ(DupMainController::getModel().getEnterDupId(), THUNDER);
+    EXPECT_EQ(textOf("dupTrace/imgTop/lblTitle"), name);
 }
 
 }  // namespace MultiDungeonRoomsPlay
