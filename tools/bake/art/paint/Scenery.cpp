@@ -35,7 +35,8 @@ void drawPine(Canvas& canvas, Point foot, double height, Color color) {
         .stroke(color, height * 0.05);
 }
 
-void drawPagoda(Canvas& canvas, Point foot, double height, Color color, Color lamps) {
+/// A silhouette without lit windows, which would read as marks beside the texts that windows lay over it.
+void drawPagoda(Canvas& canvas, Point foot, double height, Color color) {
     constexpr int STOREYS = 5;
     const double step = height / (STOREYS + 0.5);
     canvas.rect({foot.x - height * 0.19, foot.y - 1, height * 0.38, height * 0.4})
@@ -48,7 +49,6 @@ void drawPagoda(Canvas& canvas, Point foot, double height, Color color, Color la
             .curve(top + Point{-half, step * 0.2}, top - Point{0, step * 0.5});
         canvas.curve(top + Point{half, step * 0.2}, top + Point{half * 2, step * 0.05});
         canvas.curve(top + Point{0, step * 0.75}, top + Point{-half * 2, step * 0.05}).fill(color);
-        canvas.rect({top.x - half * 0.25, top.y + step * 0.5, half * 0.5, step * 0.3}).fill(lamps);
     }
     canvas.move(foot - Point{0, height * 0.9}).line(foot - Point{0, height * 1.12}).stroke(color, height * 0.015);
 }
@@ -91,7 +91,7 @@ void drawRange(Canvas& canvas, Box box, const Mood& mood, double near, bool pago
     }
     canvas.line(box.at(1, 1))
         .fill(Brush::linear({0, base - box.h * 0.22}, {0, base + box.h * 0.03}, {color, color.mix(mist, 0.3), mist}));
-    if (pagoda) drawPagoda(canvas, summit + Point{0, 4}, box.h * 0.17, color, mood.light.alpha(0.85));
+    if (pagoda) drawPagoda(canvas, summit + Point{0, 4}, box.h * 0.17, color);
     for (int i = 0; near > 0.6 && i < 26; ++i) {
         const Point foot = ridge(box.x + box.w * dice.roll());
         const Color shade = color.mix(mist, 0.5 * ramp(foot.y, base - box.h * 0.22, base + box.h * 0.03));
