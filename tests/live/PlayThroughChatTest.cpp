@@ -102,11 +102,15 @@ class PlayThroughChat : public PlayThrough {
 protected:
     Owner owner;
 
-    /// The player and a fellow on the wire, both at level 30, on one map.
+    /// The player and a fellow on the wire, both at level 30, on one map, once what the level brings has been played.
     void bringToTheMap(RawPlayer& fellow) {
         gm("level 30");
         fellow.gm("level 30");
         fellow.send(CS_MAP_ENTER{});
+        advance(1s);
+        // The level's task walks the player to its giver, whose offer comes up when he arrives, whenever that is: what
+        // the level brings is played before the chat window opens, rather than coming up over it or the HUD.
+        playWhatComes();
     }
     /// From the HUD's chat strip to the world's tab of the chat window.
     void openWorldChat() {
@@ -148,11 +152,6 @@ TEST_F(PlayThroughChat, AVoiceIsStoredOnceAndAnotherUnderItsNameIsRefused) {
 TEST_F(PlayThroughChat, AnEmoteAndThePlayersPlaceGoOutAndTheOtherPlayersPlaceAndItemComeBackAsLinks) {
     RawPlayer fellow(server, "fellow");
     bringToTheMap(fellow);
-    advance(1s);
-    // The level's task walks the player to its giver, whose offer comes up when he arrives, whenever that is: what
-    // the level brings is played before the chat window opens, rather than coming up over it.
-    playWhatComes();
-
     openWorldChat();
     type("inputTxt", "你好");
     click("face");
@@ -202,9 +201,6 @@ TEST_F(PlayThroughChat, AnEmoteAndThePlayersPlaceGoOutAndTheOtherPlayersPlaceAnd
 TEST_F(PlayThroughChat, AnEmojiShowsInItsOwnColoursInTheInputAndInTheLinesOfBothPlayers) {
     RawPlayer fellow(server, "fellow");
     bringToTheMap(fellow);
-    advance(1s);
-    playWhatComes();
-
     openWorldChat();
     type("inputTxt", "我的心💙");
     if (PictureLook::READS_PIXELS) {
