@@ -77,8 +77,11 @@ HappyRollLog wheelLog(std::int64_t id, std::int64_t time, std::string tid, std::
     return {.log_id = id, .time = FESTIVAL_DAY + time, .player_name = std::move(name), .tid = std::move(tid), .num = 1};
 }
 
+/// Ten rolls: nine of the wheel's prizes as they came, then the tenth, where the wheel stops.
 std::vector<RewardRecord> tenDrawn(int tenth) {
-    std::vector<RewardRecord> items(9, RewardRecord{.tid = WHEEL_SCROLL, .num = 2});
+    constexpr std::size_t FIRST_NINE = 9;
+    const auto cells = wheelCells();
+    std::vector<RewardRecord> items(cells.begin(), cells.begin() + FIRST_NINE);
     items.push_back({.tid = tenth, .num = 1});
     return items;
 }
