@@ -51,7 +51,9 @@ protected:
             SC_CYCLE_ACTIVITY_INFO{.loop = loop, .round = loop, .startTime = now() - DAY, .endTime = now() + 3 * DAY});
         receive(SC_CYCLE_ACTIVITY_STATE{.list = {{.type = type, .state = OPEN, .calc_time = now() + calcIn}}});
     }
+    /// A place's bound gold, the first place's the most, as the development server's races pay.
     static SpeedRankAwardRow bracket(int sort, int high, int low, int state = 0) {
+        constexpr std::int64_t FIRST_GOLD = 800, LATER_GOLD = 500;
         return {.sort = sort,
                 .state = state,
                 .rank_desc = high == low ? "第{0}名" : "第{0}-{1}名",
@@ -59,7 +61,7 @@ protected:
                 .low = low,
                 .target_desc = "达到{0}",
                 .self_target = 5,
-                .awards = {{.tid = 10002, .num = 100}}};
+                .awards = {{.tid = 10002, .num = sort == 1 ? FIRST_GOLD : LATER_GOLD}}};
     }
     /// Two brackets and the own target row.
     static SC_SPEED_RANK_PANEL panel(int type, std::vector<int> states = {0, 0, 0}) {
@@ -80,7 +82,7 @@ protected:
                                    .rank_desc = "个人目标",
                                    .target_desc = "通关第{0}层",
                                    .self_target = 20,
-                                   .awards = {{.tid = 10002, .num = 50}}}};
+                                   .awards = {{.tid = 2050001, .num = 5}}}};
         packet.rank_award_list.at(0).awards_3 = {{.tid = 2060001, .num = 2}};
         packet.rank_award_list.at(0).daily_award = {{.day = 2, .vip = 3, .name = "程听松", .title_id = 3}};
         return packet;
