@@ -64,12 +64,13 @@ TEST_F(Login, ANewAccountCreatesItsPlayerAndEnters) {
     click("womanTouchBox");
     advance(2s);
     inspect<RegisterView>("woman");
-    type("txt_name", "一二三四五六");
-    type("txt_name", "一二三四五六七");
+    // A name of the most characters it may have, and one more typed after it.
+    type("txt_name", "南宫月下听箫");
+    type("txt_name", "南宫月下听箫声");
     inspect<RegisterView>("longest");
     click("wtBegin");
     click("wtBegin");
-    EXPECT_EQ(sent<CS_CREATE_PLAYER>(), (std::vector{CS_CREATE_PLAYER{"一二三四五六", GameConsts::SEX_WOMAN}}))
+    EXPECT_EQ(sent<CS_CREATE_PLAYER>(), (std::vector{CS_CREATE_PLAYER{"南宫月下听箫", GameConsts::SEX_WOMAN}}))
         << "a second tap while the first is answered asks for a second character";
 
     receive(SC_CREATE_PLAYER{.result = 1});
