@@ -42,10 +42,19 @@ constexpr int ARENA = PetConst::FormationType::PVP;
 constexpr std::int64_t REPLAYED = 501;
 constexpr std::int64_t HOUR = 3600;
 
-/// A player of the arena, named and showing a companion of his own by his rank.
+/// A player of the arena by his rank: his name, and a head that a player of that sex may choose.
+struct Rival {
+    const char* name;
+    int head;
+};
+const Rival& rivalOf(int rank) {
+    static const std::vector<Rival> rivals{{"林听雨", 2002}, {"萧临渊", 1002}, {"苏念瑶", 2003},
+                                           {"沈若溪", 2004}, {"江景行", 1003}, {"宁远舟", 1004}};
+    return rivals.at(static_cast<std::size_t>(rank) % rivals.size());
+}
+
 std::string targetName(int rank) {
-    static const std::vector<std::string> names{"林听雨", "萧临渊", "苏念瑶", "沈若溪", "江景行", "宁远舟"};
-    return names.at(static_cast<std::size_t>(rank) % names.size());
+    return rivalOf(rank).name;
 }
 
 /// His line-up's power is what its three companions bring, half of it the first's.
@@ -59,7 +68,7 @@ PetPVPTarget target(int rank) {
     return {.player_id = "p" + std::to_string(rank),
             .rank = rank,
             .name = targetName(rank),
-            .head = SampleCompanions::companion(rank).dress,
+            .head = rivalOf(rank).head,
             .vip_lv = rank % 3,
             .pet_fight = power,
             .formation_id = 2,
