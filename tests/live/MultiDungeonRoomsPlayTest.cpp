@@ -343,6 +343,35 @@ TEST_F(MultiDungeonRooms, ALeaderWhoGoesOnWhileAMemberIsStillOnTheCopyWaitsUntil
     EXPECT_TRUE(inRun(leader));
 }
 
+// A member who logged in again on the passed copy is out of the room but still stands there: the leader, alone in
+// the room, goes on onto that copy, and his new run's bosses stand again, as the member's passed run placed none of
+// them.
+TEST_F(MultiDungeonRooms, ALeaderWhoGoesOnAloneOntoTheCopyWhereAMemberOfThePassedRunStandsFindsItsBosses) {
+    RawPlayer leader(server, "lead");
+    joinHisRoom(leader);
+    setOutWith(leader);
+    beatBosses(leader);
+    advanceUntil([] { return multi().getIsPass(); });
+    awayAndBack({});
+    advanceUntil([this] { return isInGame() && isReadyOn(ROOM_MAP); });
+    ASSERT_FALSE(server.topic<dev::DupRoomHall>().roomOf(MainPlayData::get().getPlayerId())) << "back, out of the room";
+
+    leader.send(CS_DUP_EXIT{});
+    advanceUntil([&] { return !server.topic<dev::Dungeons>().runOf(leader.session()); });
+    leader.send(CS_DUP_MULTI_CONTINUE{});
+    advanceUntil([&] { return static_cast<bool>(server.topic<dev::Dungeons>().runOf(leader.session())); });
+    arrive(leader);
+    advance(4s);
+    const auto standing = world().actorsOn(world().actorOf(leader.session())->place());
+    EXPECT_TRUE(std::ranges::any_of(standing, [](const auto& actor) {
+        return actor->template as<MapMonsterRecord>() != nullptr;
+    })) << "the new run's bosses on the copy";
+    beatBosses(leader);
+    advance(1s);
+    const auto run = server.topic<dev::Dungeons>().runOf(leader.session());
+    EXPECT_TRUE(run && run->passed) << "the leader's new run is passed";
+}
+
 TEST_F(MultiDungeonRooms, AMemberWhoFollowsTheRoomsLeaderInHisTeamStaysBesideHimOnTheRoomsCopy) {
     advanceUntil([] { return isReadyOn(HOME_MAP); });
     RawPlayer leader(server, "lead");

@@ -96,11 +96,13 @@ void Dungeons::bringWaitingWave(Session& session, DupRun& run) {
     sendTrace(session);
 }
 
+// Only a fellow still fighting the same dungeon's stage has its monsters standing: one whose run has passed, as a
+// member who came back onto the copy after it, placed those that have fallen.
 bool Dungeons::isPlacedByAnother(const Session& session, const DupRun& run, int copy) {
     return std::ranges::any_of(playersOn(run), [&](const auto other) {
         const auto theirs = runOf(*other);
-        return other.get() != &session && theirs && theirs->spawnedOn == copy &&
-               theirs->missionIndex == run.missionIndex;
+        return other.get() != &session && theirs && !theirs->passed && theirs->dupId == run.dupId &&
+               theirs->spawnedOn == copy && theirs->missionIndex == run.missionIndex;
     });
 }
 
