@@ -386,6 +386,8 @@ TEST_F(Shop, TheWindowShowsASkillBookAndAMedal) {
     inspect<ShopView>("medal");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvMiddle")))
         << "the medal's attributes end on a whole line";
+    EXPECT_TRUE(showsText("战力 +")) << "its power is captioned as a skill book's";
+    EXPECT_TRUE(showsText("合体战力 +0")) << "no combined companion";
 }
 
 TEST_F(Shop, ASoldOutMarkLeavesTheNamePriceAndLimitOfItsGoodsInSight) {

@@ -129,8 +129,10 @@ void addAttributePairs(Ptr<zel::ListView> list, const std::vector<AttrEntry>& at
 
 void addMedalLines(Ptr<zel::ListView> list, const PetMedalRow& medal) {
     const auto fight = list->addItem<layout::ShopDetail::FightRow>();
-    fight.labFight->setText(fmt::format("+{}", medal.combatnum));
-    fight.labFightGain->setText(fmt::format("合体+{}", medal.combatnum * PetController::getModel().getPetCombineNum()));
+    // Captioned as the skill's fight row is: the power the medal brings, and what it brings the combined companions.
+    fight.labFight->setText(fmt::format("战力 +{}", medal.combatnum));
+    fight.labFightGain->setText(
+        fmt::format("合体战力 +{}", medal.combatnum * PetController::getModel().getPetCombineNum()));
     addLine(list, "出战与合体的美人共享勋章属性");
     addSubtitle(list, "基础属性");
     addAttributePairs(list, medal.base_attr, false);
