@@ -28,7 +28,7 @@ protected:
     static PetRecord strongPet() {
         PetRecord record = pet("a", FIGHTING, 5, 60);
         record.skills = {xinfa(5011, 1, 3)};
-        return record;
+        return withXinfaFight(record);
     }
 };
 

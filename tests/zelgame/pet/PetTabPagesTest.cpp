@@ -27,7 +27,7 @@ protected:
         PetRecord record = pet("a", FIGHTING, quality, 60);
         record.reincarnation_count = reincarnations;
         record.skills = {talent(3101, 2), xinfa(5011, 1, 3), xinfa(5021, 2, 1)};
-        return record;
+        return withXinfaFight(record);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/PetModelEvents.h"
+#include "zelgame/pet/model/vo/PetSkillVo.h"
 
 class WithPets : public InGame {
 protected:
@@ -52,6 +53,16 @@ protected:
     static PetSkillEntry talent(int id, int level = 1) { return {id, PetConst::PetSkillType::TalentSkill, 0, level}; }
     static PetSkillEntry xinfa(int id, int slot, int level = 1) {
         return {id, PetConst::PetSkillType::LearnSkill, slot, level};
+    }
+
+    /// The record with the xinfa power that the server tells of it: what each xinfa it wears is worth at its level.
+    static PetRecord withXinfaFight(PetRecord record) {
+        std::int64_t fight = 0;
+        for (const PetSkillEntry& skill : record.skills) {
+            if (skill.type == PetConst::PetSkillType::LearnSkill) fight += PetSkillVo(skill.id, skill.level).getFight();
+        }
+        record.attr_list.push_back({AttributeConsts::PET_SKILLFIGHT, fight});
+        return record;
     }
 
     void stockBag(int tid, int count) {
