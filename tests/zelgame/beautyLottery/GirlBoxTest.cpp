@@ -274,6 +274,7 @@ TEST_F(GirlBox, TheEntranceShowsTheLockedAndCountingSuperBoxAndTheResultItsCardA
     advance(0.5s);
     EXPECT_TRUE(isVisible("conProgress"));
     EXPECT_EQ(textOf("lblLotteryPercent"), "3/10");
+    EXPECT_FALSE(isVisible("imgLockedChest"));
     inspect<BeautyLotteryEnterView>("counting");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ScrollView>("pgvPetItemList")))
         << "three whole lines of girls";
@@ -282,6 +283,7 @@ TEST_F(GirlBox, TheEntranceShowsTheLockedAndCountingSuperBoxAndTheResultItsCardA
     BeautyLotteryController::get().openEnter();
     advance(0.5s);
     EXPECT_TRUE(isVisible("rlblLevelNotEnough"));
+    EXPECT_TRUE(isVisible("imgLockedChest")) << "the locked box's chest in grey over the level it waits for";
     inspect<BeautyLotteryEnterView>("super box locked");
     close<BeautyLotteryEnterView>();
 

@@ -150,6 +150,8 @@ void BeautyLotteryEnterView::refreshSuperPart() {
     part.conDetail->setVisible(isFunctionOpen);
     part.imgSuperLotteryActivate->setVisible(isFunctionOpen);
     part.rlblLevelNotEnough->setVisible(!isFunctionOpen);
+    part.imgLockedChest->setVisible(!isFunctionOpen);
+    part.imgLockedChest->setGrayEnabled(true);
     part.imgSuperLotteryNotActivate->setVisible(!isFunctionOpen);
     // A locked box shows its lock alone: no way in, and no count or time of a box not yet the player's.
     part.rlblDesc->setVisible(isFunctionOpen);
