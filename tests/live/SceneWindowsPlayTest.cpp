@@ -68,6 +68,14 @@ protected:
                self->position.distance(point) < NEAR;
     }
     std::int64_t shoes() { return server.topic<dev::Bag>().count(session(), FLY_SHOES); }
+    /// At home with a pair of fly shoes, the scene map's world page open.
+    void openTheWorldMapWithAPairOfShoes() {
+        advanceUntil([] { return isReadyOn(dev::World::HOME_MAP); });
+        gm(fmt::format("item {} 1", FLY_SHOES));
+        advanceUntil([this] { return shoes() == 1; });
+        click("img_bg");
+        click("btnWorld");
+    }
     std::int64_t allGold() {
         const PlayerBaseData& data = dev::baseData(session());
         return data.gold + data.bind_gold;
@@ -106,12 +114,7 @@ TEST_F(SceneWindows, TheTickedFlyRowFliesToAFarPointForAPairOfShoesAndWithoutThe
 
 TEST_F(SceneWindows, TheWorldMapTurnsAwayFromARegionAboveHisLevelAndFliesToAnOpenOneForAPairOfShoes) {
     constexpr int CAVE = 103;
-    advanceUntil([] { return isReadyOn(dev::World::HOME_MAP); });
-    gm(fmt::format("item {} 1", FLY_SHOES));
-    advanceUntil([this] { return shoes() == 1; });
-
-    click("img_bg");
-    click("btnWorld");
+    openTheWorldMapWithAPairOfShoes();
     click("wtYingxinge/btn");
     advanceUntil([this] { return showsText(lang(text::MapNeedsLevel, ConfigManager::getScene(CAVE)->min_level)); });
     EXPECT_TRUE(isOpen<MiniMapView>());
@@ -139,11 +142,7 @@ TEST_F(SceneWindows, AWalkAskedOnArrivingByFlyShoesFromAnotherMapEndsWhereItWasA
     for (const bool inTheFlight : {true, false}) {
         SCOPED_TRACE(inTheFlight ? "while he comes down" : "as he lands");
         gm("map 101");
-        advanceUntil([] { return isReadyOn(dev::World::HOME_MAP); });
-        gm(fmt::format("item {} 1", FLY_SHOES));
-        advanceUntil([this] { return shoes() == 1; });
-        click("img_bg");
-        click("btnWorld");
+        openTheWorldMapWithAPairOfShoes();
         click("wtWujinxihai/btn");
 
         advanceUntil([inTheFlight] {
