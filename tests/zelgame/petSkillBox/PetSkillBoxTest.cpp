@@ -438,13 +438,16 @@ TEST_F(SkillBoxes, AFreeBuySkipsTheGoldAndAPaidOneCountsBoundGold) {
     receive(SC_PET_XINFA_STONE_SHOP_INFO{.stone_count = 0,
                                          .offers = {{.id = 1, .stone_count = 100, .free_times = 1, .cost_gold = 50},
                                                     {.id = 2, .stone_count = 3500, .cost_gold = 100},
+                                                    {.id = 3, .stone_count = 15000, .cost_gold = 1200},
                                                     {.id = 7, .stone_count = 1}}});
     takeWarnings();
-    EXPECT_EQ(model().getStoneShopDataList().size(), 2U);
+    EXPECT_EQ(model().getStoneShopDataList().size(), 3U);
     MainPlayData::get().gold = 30;
     MainPlayData::get().bindGold = 70;
     open<PetSkillStoneShopView>();
     inspect<PetSkillStoneShopView>();
+    EXPECT_NEAR(widget("conItem2/cost").getDerivedRect().center().x, widget("conItem2").getDerivedRect().center().x, 1)
+        << "the price under the middle of its card";
     EXPECT_TRUE(isVisible("conItem1/imgFree"));
     EXPECT_FALSE(isVisible("conItem1/cost"));
     EXPECT_EQ(widget<zel::Label>("conItem2/labCost").getTextColor(), engine::Color::hex(0x333348));
