@@ -576,12 +576,19 @@ TEST_F(SpeedRank, ALongNameAndAFameTitleBothReadWithinTheNameColumn) {
     auto plain = entry("7", 3, 27, "林清瑶");
     plain.fight = 139600;
     plain.value2 = 905;
+    // The player, fourth, stands in the list as in his own line below it.
+    auto self = entry(player.playerId, 4, 20, player.playerName);
+    self.vip = 0;
+    self.suffix_id = player.fameTitleId;
+    self.fight = player.fight;
+    self.value2 = 1260;
+    self.dress = longest.dress;
     receive(SC_SPEED_RANK{.rank_type = 3,
                           .page = 1,
                           .self_rank = 4,
                           .self_value1 = 20,
                           .self_value2 = 1260,
-                          .list = {longest, titled, plain}});
+                          .list = {longest, titled, plain, self}});
     advance(200ms);
     inspect<RankDetailsView>("long names and titles");
     // Each titled line keeps its name and its title whole inside the name column, the one under the other.
