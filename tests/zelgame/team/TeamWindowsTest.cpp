@@ -275,7 +275,7 @@ TEST_F(TeamWindows, AnInvitedFriendWaitsFifteenSecondsAndAFriendlessPlayerIsShow
     close<TeamInviteUI>();
 
     receive(SC_FRIEND_LIST{
-        .friends = {{.friend_id = "7", .friend_name = "陆照雪", .friend_lv = 33, .is_online = 1, .avatar = 1001},
+        .friends = {{.friend_id = "7", .friend_name = "陆照雪", .friend_lv = 33, .is_online = 1, .avatar = 2001},
                     {.friend_id = "8", .friend_name = "秦朗月", .is_online = 1, .avatar = 1001, .team_id = 5}}});
     TeamController::get().openTeamInviteUI();
     step();
@@ -303,9 +303,10 @@ TEST_F(TeamWindows, AFullListOfFriendsToInviteScrollsOnWholeRows) {
         friends.friends.push_back({.friend_id = std::to_string(700 + at),
                                    .friend_name = LongNames::player(static_cast<std::size_t>(at)),
                                    .friend_lv = 200 - at,
-                                   .friend_sex = at % 2,
+                                   .friend_sex = 1 + at % 2,
                                    .is_online = 1,
-                                   .avatar = 1001,
+                                   // The heads of their sex that a player may choose, one of four.
+                                   .avatar = (at % 2 == 0 ? 1001 : 2001) + (at / 2) % 4,
                                    .vip = at % 3 == 0 ? 12 : 0,
                                    .fight = 23'456'789 - at * 300'000,
                                    .team_id = at == 2 ? 5 : 0});
