@@ -49,7 +49,7 @@ protected:
                 // A name of the longest a character may take, beside a VIP mark.
                 .leader_name = longNameOf(id),
                 .leader_level = 40,
-                .leader_avatar = 1001,
+                .leader_avatar = static_cast<int>((id % 2 == 0 ? 1001 : 2001) + id % 4),
                 .leader_vip = static_cast<int>(id % 3),
                 .mission = 1,
                 .member_num = members,
