@@ -57,6 +57,7 @@ TEST_F(Fund, ADayReturnedTwiceCountsOnceAndAfterTheEndAnUntakenDayIsStillDue) {
 
     open<ExtraterritorialInvestView>();
     inspect<ExtraterritorialInvestView>("ended");
+    EXPECT_TRUE(widget("btnBuy").isGrayEnabled()) << "a day is left to take";
     click("btnBuy");
     EXPECT_TRUE(showsText("请先领完所有的奖励哦"));
     click("pgvAwards/2/wtTouch");
@@ -65,6 +66,7 @@ TEST_F(Fund, ADayReturnedTwiceCountsOnceAndAfterTheEndAnUntakenDayIsStillDue) {
     EXPECT_EQ(lastSent<CS_OUTSIDE_FUNDS_AWARD>().day, 3);
     receive(SC_OUTSIDE_FUNDS_AWARD_RETURN{.day = 3});
     EXPECT_FALSE(fund().hasAwardCanReceive());
+    EXPECT_FALSE(widget("btnBuy").isGrayEnabled()) << "every day taken: the fund may be bought again";
     advance(100ms);
     click("btnBuy");
     EXPECT_EQ(sent<CS_CHECK_BUY_OUTSIDE_FUNDS>().size(), 1U);
@@ -75,6 +77,7 @@ TEST_F(Fund, WhileItRunsTheWindowMarksTodayAndEarlierDaysAndClaimsTheOneTimeAwar
     receive(SC_OUTSIDE_FUNDS_PANEL{.last_buy_time = at(3, 9), .once_flag = 0, .received_days = {1}});
     open<ExtraterritorialInvestView>();
     inspect<ExtraterritorialInvestView>("running");
+    EXPECT_TRUE(widget("btnBuy").isGrayEnabled()) << "a running fund is not bought again";
     EXPECT_FALSE(isVisible("pgvAwards/0/scAwardGet")) << "day 1 is taken";
     EXPECT_TRUE(isVisible("pgvAwards/1/scAwardGet"));
     EXPECT_EQ(widget<zel::StatePicture>("pgvAwards/2/scAwardGet").getState(), 0) << "today";

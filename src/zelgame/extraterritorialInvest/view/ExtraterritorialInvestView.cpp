@@ -32,6 +32,10 @@ ExtraterritorialInvestModel& fund() {
     return ExtraterritorialInvestController::getModel();
 }
 
+bool hasDaysToTake() {
+    return fund().isBought() && fund().getReceiveCount() < ExtraterritorialInvestModel::Days;
+}
+
 std::vector<RewardRecord> onceAwards() {
     const int id = ConfigManager::getSystemParam(param::FundOnceAward);
     const auto row = ConfigManager::getAwardInfo(id);
@@ -68,6 +72,7 @@ void ExtraterritorialInvestView::addAllGlobalEventHandler() {
     addGlobalEventHandler<UpdateOutsidePanelInfo, SystemReset>([this] {
         rebuildList();
         refreshLeftButtons();
+        refreshBuy();
     });
     addGlobalEventHandler<UpdateOutsideOnceAward>([this] {
         if (fund().getRemainTime() <= 0) rebuildList();
@@ -76,6 +81,7 @@ void ExtraterritorialInvestView::addAllGlobalEventHandler() {
     addGlobalEventHandler<UpdataOutsideFundsAward>([this] {
         rebuildList();
         if (fund().getRemainTime() <= 0) refreshLeftButtons();
+        refreshBuy();
     });
 }
 
@@ -86,6 +92,7 @@ void ExtraterritorialInvestView::active() {
     for (const RewardRecord& award : onceAwards()) awards.push_back({.tid = award.tid, .num = award.num});
     AwardCells::fill({{.cell = _ui.imgMoney}, {.cell = _ui.imgKey}}, awards);
     refreshLeftButtons();
+    refreshBuy();
 }
 
 void ExtraterritorialInvestView::deactive() {
@@ -147,10 +154,12 @@ void ExtraterritorialInvestView::onDayAdd(const zel::ItemEvent& event) {
     });
 }
 
-// A fund with days left to take cannot be bought again.
+// A fund with days left to take cannot be bought again: its button stands grey, and a press says why.
+void ExtraterritorialInvestView::refreshBuy() {
+    _ui.btnBuy->setGrayEnabled(hasDaysToTake());
+}
+
 void ExtraterritorialInvestView::buy() {
-    if (fund().isBought() && fund().getReceiveCount() < ExtraterritorialInvestModel::Days) {
-        return TipController::get().showMsgOnNode("请先领完所有的奖励哦");
-    }
+    if (hasDaysToTake()) return TipController::get().showMsgOnNode("请先领完所有的奖励哦");
     ExtraterritorialInvestController::get().reqCheckBuyOutsideFunds();
 }

@@ -18,6 +18,7 @@ private:
     void addAllGlobalEventHandler() override;
     void rebuildList();
     void refreshLeftButtons();
+    void refreshBuy();
     void hideTime();
     void onDayAdd(const zel::ItemEvent& event);
     void buy();
