@@ -19,9 +19,11 @@
 #include "texts/team.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/model/TaskModel.h"
+#include "zelgame/task/model/TaskRecords.h"
 #include "zelgame/task/view/ShowTaskAwardView.h"
 #include "zelgame/task/view/TaskDialogs.h"
 #include "zelgame/task/view/TeamTaskSpecViews.h"
@@ -197,3 +199,24 @@ TEST_F(TeamLoopPlay, ARingThatEndsASectionOfFivePaysTheSectionsAwardToo) {
 }
 
 }  // namespace
+
+// A leader of two whom auto-fight has taken to the field's monsters, with a ring of the loop in hand, taps the loop on
+// the trace and goes on short-handed: the tap takes him to the stones, auto-fight put aside, and the ring's boss comes.
+TEST_F(TeamLoopPlay, ATapOnTheLoopTakesALeaderWhoFightsTheFieldsMonstersToTheStonesThatCallItsBoss) {
+    RawPlayer member(server, "member");
+    bringTheLoopsDialogWith(member);
+    click("btn_ok");
+    advanceUntil([] { return tasks().getAcceptTask(TEAM_LOOP) != nullptr; });
+    const int field = TaskRecords::targetOf(*tasks().getAcceptTask(TEAM_LOOP)).map_id;
+    advanceUntil(
+        [field] { return MainPlayData::get().mapId == field && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
+    OnHookController::get().startHookByCondition();
+    advance(5s);
+    ASSERT_FALSE(TaskController::findTeamBoss()) << "auto-fight, not the stones";
+
+    TaskController::doTeamTask();
+    advanceUntil([this] { return isVisible("btn_sure"); });
+    click("btn_sure");
+    for (int second = 0; second < MOST_FIGHT_SECONDS && !TaskController::findTeamBoss(); ++second) advance(1s);
+    EXPECT_TRUE(TaskController::findTeamBoss()) << "the ring's boss, called up at the stones";
+}

@@ -123,6 +123,8 @@ void TaskBosses::doCallTeamBoss(const TaskContentEntry& target, bool isForced) {
     if (const auto boss = findTeamBoss(); boss && !isForced) return attackTeamBoss(*boss);
     if (!isLeader && team.getSceneFollowState()) return;
 
+    // Auto-fight would turn the walk to the stones aside to the monsters about it, and its arrival would never come.
+    task::stopAutoBattle();
     const auto onArrival = [] {
         if (!TeamController::get().isSelfLeader()) return task::tell(lang(text::OnlyLeaderGathers));
         gatherFirstPresent(TaskDefine::TeamTaskCollectID);
