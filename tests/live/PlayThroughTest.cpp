@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
+#include "common/Screenshots.h"
 #include "core/CoreEvents.h"
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UI.h"
 #include "live/support/PlayThrough.h"
 #include "params/actors.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/UI.h"
 #include "support/Heard.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -17,6 +21,9 @@
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/view/CharacterView.h"
 #include "zelgame/drama/DramaEvents.h"
+#include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/GuideModel.h"
@@ -47,6 +54,10 @@ using Shown = std::pair<std::set<std::string>, std::size_t>;
 /// Bots ask players to be friends on a clock of their own, which may light the friends button in either program.
 constexpr std::string_view BOTS_FRIEND_REQUESTS = "/friends/";
 
+bool has(const std::vector<int>& list, int id) {
+    return std::ranges::find(list, id) != list.end();
+}
+
 bool wearsWeapon() {
     return static_cast<bool>(BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon));
 }
@@ -73,7 +84,8 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
         return taskController().getLastTaskID() == LAST_TASK && taskController().getMainTaskID() == 0 &&
                !GuideController::get().getGuideState();
     });
-    EXPECT_EQ(maps, (std::set{101, 102, 103, 2001})) << "the story dungeon is on the way";
+    // The story dungeon is on the way, and the experience dungeon that the guide of its opening leads into.
+    EXPECT_EQ(maps, (std::set{101, 102, 103, 2001, 2003}));
     // The scenes of the tasks' acceptance and of the story dungeon's entry and falls each played to its end.
     const auto groupsOf = [](const auto& heard) {
         std::set<int> groups;
@@ -169,6 +181,61 @@ TEST_F(PlayThrough, TheStoryOfANewCharacterGoesOnWithoutATapOnTheTask) {
         const TaskController& story = TaskController::get();
         return story.getLastTaskID() == LAST_TASK && story.getMainTaskID() == 0;
     });
+}
+
+// The bandits' hand-in is worth ten levels (15 to 25), which open six functions that a guide follows among twenty more.
+// Each that has a show gets it, its icon flying to its button, after the guide before has ended; the guides come one
+// after another in the order of their openings, as the story goes on by itself. The shows and the guides' first steps
+// are pictured.
+TEST_F(PlayThrough, TheBanditsHandInOpensEachOfItsFunctionsWithItsShowAndGuideInTurn) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    constexpr int BANDITS_TASK = 20008;
+    constexpr int FRAMES_TO_FADE_IN = 20;
+    tapsTheTask = false;
+    playUntil([] { return taskController().getMainTaskID() == BANDITS_TASK; });
+    ASSERT_LT(MainPlayData::get().level, 16);
+
+    // The shows that fly, and whether a guide's arrow stood on the screen as each flew: none, the one before having
+    // ended.
+    std::vector<int> flown;
+    std::vector<bool> arrowsAtFlights;
+    const Owner listening;
+    EventBus::get().addEventListener<Event::FuncOpenFlyIcon>(&listening, [&](const Event::FuncOpenFlyIcon& event) {
+        flown.push_back(event.funcId);
+        arrowsAtFlights.push_back(isVisible("guideBtn"));
+    });
+    // Those without a show (the merge's and the mind skills') come first, then each show and its guide.
+    const std::vector<int> guides{Id::PET_MERGRE,    Id::PET_SKILL,          Id::EQUIP_STRENGTH_GUIDE,
+                                  Id::PET_PVP_GUIDE, Id::EXP_DUP_OPEN_GUIDE, Id::PET_SKILL_BOX};
+    std::vector<int> started;
+    std::set<int> pictured;
+    int showFrames = 0;
+    const auto picture = [&pictured](int id, const std::string& name) {
+        const auto path = screenshotPath("World-" + name);
+        if (pictured.insert(id).second && path) EXPECT_TRUE(game().director().saveFrame(*path));
+    };
+    playUntil([&] {
+        const GuideStep doing = GuideController::getModel().getDoingGuideStep();
+        if (doing.guideId != 0 && (started.empty() || started.back() != doing.guideId))
+            started.push_back(doing.guideId);
+        if (doing.guideIndex == 1 && has(guides, doing.guideId) && isVisible("guideBtn"))
+            picture(doing.guideId, fmt::format("opening-guide-{}", doing.guideId));
+        const auto show = game().ui().findView<FuncOpenView>();
+        showFrames = show ? showFrames + 1 : 0;
+        if (show && showFrames == FRAMES_TO_FADE_IN && MainPlayData::get().level >= 16)
+            picture(-show->getFuncId(), fmt::format("opening-show-{}", show->getFuncId()));
+        return has(started, Id::PET_SKILL_BOX) && !GuideController::get().getGuideState();
+    });
+
+    namespace F = FuncId;
+    EXPECT_THAT(flown, testing::IsSupersetOf(
+                           {F::Forge_Strength, F::Rank, F::Dup_Huihe, F::Dup_Exp, F::PlayHall, F::PetSkillBox}));
+    EXPECT_THAT(arrowsAtFlights, testing::Each(false)) << testing::PrintToString(flown);
+    // Each guide once, in the order of the openings.
+    std::vector<int> met;
+    std::ranges::copy_if(started, std::back_inserter(met), [&guides](int id) { return has(guides, id); });
+    EXPECT_EQ(met, guides);
+    for (const int guide : guides) EXPECT_TRUE(shownSteps.contains({guide, 1})) << guide;
 }
 
 // A guide that stands the player on the story's road leaves no walk shown under way, and its end walks him on.

@@ -221,9 +221,15 @@ void PlayThrough::act() {
     for (const char* window : {"ActivityNoticeView", "DupTyroSuccessView"}) {
         if (game().ui().isOpened(window) && clickIfReachable("btnClose")) return;
     }
+    // A companion stage's result, of the stage that its guide fights, is confirmed.
+    if (game().ui().isOpened("PetDungeonGetAwardView") && clickIfReachable("btnConfirm")) return;
     // An appearance that an item gives shows its result.
     if (game().ui().isOpened("ChangeAppearanceLvUpView") && clickIfReachable("Panel/close")) return;
-    if (game().ui().getHasUIOpening() || isVisible("wtBg")) return tap({640, 20});
+    // A card that waits for a tap anywhere is tapped away. While a guide runs without an arrow, its window waits for
+    // the player to close it, or points at its close button once he has left it alone a while: a tap would put that
+    // off.
+    const bool waitsForGuide = GuideController::get().getGuideState() && !isVisible("guideBtn");
+    if ((game().ui().getHasUIOpening() && !waitsForGuide) || isVisible("wtBg")) return tap({640, 20});
     if (tapsTheTask && MainPlayerStateUtil::getPlayerIsIdle() && isGuideSettled())
         clickIfReachable("taskPanel_1/title");
 }
@@ -258,8 +264,10 @@ void PlayThrough::watchFront() {
 void PlayThrough::playUntil(const std::function<bool()>& isDone) {
     for (int frame = 1; !isDone(); ++frame) {
         ensure(frame < STORY_PATIENCE,
-               fmt::format("stuck after task {}, with {} in front", TaskController::get().getLastTaskID(),
-                           game().ui().getOpenedUIs().back()->getName()));
+               fmt::format("stuck after task {}, with {} in front, at step {} of guide {}",
+                           TaskController::get().getLastTaskID(), game().ui().getOpenedUIs().back()->getName(),
+                           GuideController::getModel().getCurGuideStep().guideIndex,
+                           GuideController::getModel().getCurGuideStep().guideId));
         if (frame % FRAMES_A_SECOND == 0) act();
         step(1.0 / FRAMES_A_SECOND);
         ++_frame;

@@ -11,6 +11,8 @@ public:
 
     void active(int funcId);
     void deactive() override;
+    /// The function that it greets.
+    int getFuncId() const { return _funcId; }
 
     /// For when the flying copy takes the icon's place.
     void hideFuncBtn();

@@ -234,7 +234,9 @@ void Players::addExp(Session& session, std::int64_t gain, int source) {
         int level = data.level;
         std::int64_t exp = cappedSum(data.exp, gain);
         for (; level < HIGHEST_LEVEL && exp >= expToLeave(level); ++level) exp -= expToLeave(level);
+        _isEarning = true;
         changeLevel(session, level);
+        _isEarning = false;
         data.exp = std::min(exp, data.max_exp);
     }
     // The client takes both amounts from this packet.

@@ -71,6 +71,8 @@ public:
     void refreshStrength(Session& session);
 
     Signal<Session&> levelChanged;
+    /// While `levelChanged` is heard: whether the player earned the level by experience, rather than had it set.
+    bool isLevelEarned() const { return _isEarning; }
     Signal<Session&, int /*attribute*/, std::int64_t> attributeChanged;
     /// A topic adds what its equipment or its skills give.
     Signal<Character&, Strength&> addBonuses;
@@ -85,6 +87,8 @@ private:
     Strength strengthOf(Character& character) const;
     /// Stores the figures without telling them, for a record that is about to go out whole.
     void settleStrength(Character& character) const;
+
+    bool _isEarning = false;
 };
 
 }  // namespace dev

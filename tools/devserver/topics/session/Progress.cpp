@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/Common.h"
+#include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Numbers.h"
 #include "protocol/DrawProtocol.h"
@@ -43,13 +44,45 @@ constexpr AskedAtOpening ASKED_AT_OPENING[] = {
     {FuncOpenDefine::FuncId::Dup_Vip, answer<CS_DUP_VIP_PANEL>},
 };
 
-/// Gives those that are new.
-std::vector<int> openDueFunctions(Character& character) {
-    auto& open = character.kept<SC_MODULE_OPEN_LIST>().func_ids;
-    std::vector<int> due;
+/// How the client presents an opening that it is told of, by the function's row.
+constexpr int PRESENTED_IN_SHOW = 1;
+/// An opening's show holds the middle of the screen for a few seconds, after the level-up's caption: a walk that the
+/// server hears this soon after it was sent may have set out before the client heard of it, or beside the show of a
+/// function that no guide follows.
+constexpr double SHOW_SECONDS = 6;
+
+/// A player who stands still after an opening, as at the story's end, is shown the next after this long.
+constexpr double STANDING_SECONDS = 60;
+
+/// Whether the client greets the function's opening with its show, of which it plays one at a time.
+bool isShown(int functionId) {
+    const auto row = ConfigManager::getFunctionOpenCfg(functionId);
+    return row && row->type == PRESENTED_IN_SHOW && row->guide_id.size() < 2;
+}
+
+/// Whether a guide follows the function's opening, for which the client stands the player.
+bool isGuided(int functionId) {
+    const auto row = ConfigManager::getFunctionOpenCfg(functionId);
+    return row && !row->guide_id.empty() && row->guide_id.front() != 0;
+}
+
+/// Those that the character's level reaches and that are not open yet, in the order of their levels.
+std::vector<int> reachedFunctions(Character& character) {
+    const auto& open = character.kept<SC_MODULE_OPEN_LIST>().func_ids;
+    std::vector<const FunctionOpenRow*> reached;
     for (const FunctionOpenRow& row : ConfigManager::getFunctionOpenCfg()) {
-        if (row.open_level <= baseData(character).level && !Common::IsInList(open, row.id)) due.push_back(row.id);
+        if (row.open_level <= baseData(character).level && !Common::IsInList(open, row.id)) reached.push_back(&row);
     }
+    std::ranges::stable_sort(reached, {}, &FunctionOpenRow::open_level);
+    std::vector<int> ids;
+    for (const FunctionOpenRow* row : reached) ids.push_back(row->id);
+    return ids;
+}
+
+/// Opens, untold, those that the character's level reaches, and gives them.
+std::vector<int> openDueFunctions(Character& character) {
+    const auto due = reachedFunctions(character);
+    auto& open = character.kept<SC_MODULE_OPEN_LIST>().func_ids;
     open.insert(open.end(), due.begin(), due.end());
     return due;
 }
@@ -72,10 +105,13 @@ std::vector<int> learnDueSkills(Character& character) {
 
 Progress::Progress(Server& server) : Topic(server) {
     server.topic<Players>().levelChanged.connect({this, &Progress::onLevelChanged});
+    server.on(this, &Progress::onWalk);
 }
 
 void Progress::onEntry(Session& session) {
     Character& character = *session.character;
+    // Those that waited for their turn open with the rest: a list tells no opening.
+    _turns.erase(character.id());
     openDueFunctions(character);
     learnDueSkills(character);
     session.send(character.kept<SC_MODULE_OPEN_LIST>());
@@ -94,6 +130,13 @@ bool Progress::refusesClosed(Session& session, int functionId, int requestId) {
 
 void Progress::openFunction(Session& session, int functionId) {
     if (isOpen(*session.character, functionId)) return;
+    Turns& turns = _turns[session.character->id()];
+    std::erase(turns.waiting, functionId);
+    open(session, functionId);
+    if (isShown(functionId) || isGuided(functionId)) turns.presentedAt = _server.steadyNow();
+}
+
+void Progress::open(Session& session, int functionId) {
     session.character->kept<SC_MODULE_OPEN_LIST>().func_ids.push_back(functionId);
     session.send(SC_MODULE_OPEN{functionId});
     functionOpened.emit(session, functionId);
@@ -101,17 +144,75 @@ void Progress::openFunction(Session& session, int functionId) {
 
 void Progress::onLevelChanged(Session& session) {
     for (const int skillId : learnDueSkills(*session.character)) session.send(SC_PLAYER_UPDATE_SKILL{skillId, 1});
+    if (_server.topic<Players>().isLevelEarned()) return openInTurns(session);
+    openAllDue(session);
+}
+
+void Progress::openAllDue(Session& session) {
+    _turns.erase(session.character->id());
     const auto opened = openDueFunctions(*session.character);
     if (opened.size() > MOST_UNLOCK_SHOWS) {
         session.send(session.character->kept<SC_MODULE_OPEN_LIST>());
         for (const AskedAtOpening& asked : ASKED_AT_OPENING) {
             if (Common::IsInList(opened, asked.functionId)) asked.answer(_server, session);
         }
-        if (Common::IsInList(opened, _presentedAmongMany)) session.send(SC_MODULE_OPEN{_presentedAmongMany});
     } else {
         for (const int functionId : opened) session.send(SC_MODULE_OPEN{functionId});
     }
     for (const int functionId : opened) functionOpened.emit(session, functionId);
+}
+
+void Progress::openInTurns(Session& session) {
+    Character& character = *session.character;
+    Turns& turns = _turns[character.id()];
+    auto reached = reachedFunctions(character);
+    std::erase_if(reached, [&turns](int functionId) { return Common::IsInList(turns.waiting, functionId); });
+    if (const auto first = std::ranges::find(reached, _presentedFirst); first != reached.end()) {
+        std::rotate(reached.begin(), first, std::next(first));
+    } else if (_presentedFirst != 0 && isShown(_presentedFirst) && !isOpen(character, _presentedFirst)) {
+        turns.presentedAt = _server.steadyNow();  // The hand-in shows it next.
+    }
+    for (const int functionId : reached) {
+        if (!isShown(functionId)) {
+            // The guides of those without a show wait for each other in the client; a show waits for them here.
+            open(session, functionId);
+            if (isGuided(functionId)) turns.presentedAt = _server.steadyNow();
+        } else if (turns.presentedAt) {
+            turns.waiting.push_back(functionId);
+        } else {
+            open(session, functionId);
+            turns.presentedAt = _server.steadyNow();
+        }
+    }
+}
+
+void Progress::onWalk(Session& session, const CS_MAP_PLAYERMOVE&) {
+    if (!session.character) return;
+    const auto turns = _turns.find(session.character->id());
+    // In a dungeon the client keeps the guides of what opens for the way out: the next waits for the open map.
+    if (turns == _turns.end() || !Dungeons::isOnOpenMap(session)) return;
+    const auto presentedAt = turns->second.presentedAt;
+    if (presentedAt && _server.steadyNow() - *presentedAt < SHOW_SECONDS) return;
+    turns->second.presentedAt.reset();
+    presentNext(session, turns->second);
+}
+
+void Progress::update(double) {
+    for (auto& [characterId, turns] : _turns) {
+        if (!turns.presentedAt || _server.steadyNow() - *turns.presentedAt < STANDING_SECONDS) continue;
+        const auto session = _server.playerOf(characterId);
+        if (!session || !Dungeons::isOnOpenMap(*session)) continue;
+        turns.presentedAt.reset();
+        presentNext(*session, turns);
+    }
+}
+
+void Progress::presentNext(Session& session, Turns& turns) {
+    if (turns.presentedAt || turns.waiting.empty()) return;
+    const int functionId = turns.waiting.front();
+    turns.waiting.pop_front();
+    open(session, functionId);
+    turns.presentedAt = _server.steadyNow();
 }
 
 }  // namespace dev

@@ -400,12 +400,12 @@ void Tasks::handIn(Session& session, const TaskRecord& record) {
     const auto task = findScriptedTask(record.task_id);
     dropTask(tasksOf(session).accept_tasks, task->id);
     // The awards are in the bag before the hand-in is confirmed: the client shows what was gained, and then what the
-    // hand-in leads to (a guide) once that window has gone. Worth several levels, they may open the function that the
-    // hand-in opens among too many for their shows: that one still comes with its show.
+    // hand-in leads to (a guide) once that window has gone. Worth several levels, they may reach the function that the
+    // hand-in opens among others: that one comes first.
     Progress& progress = _server.topic<Progress>();
-    progress.presentAmongMany(task->opensFunction);
+    progress.presentFirst(task->opensFunction);
     pay(session, record, TaskRecords::getAwardInfo(record), false);
-    progress.presentAmongMany(0);
+    progress.presentFirst(0);
     session.send(SC_TASK_SUBMIT{.result = 0, .task_id = record.task_id});
     if (record.task_id == TaskDefine::TeamTaskID) noteTeamRing(session, record);
     if (const auto row = ConfigManager::getTask(record.task_id)) handedIn.emit(session, row->type);
