@@ -1,5 +1,6 @@
 // A newcomer's first hour, played through the screen over real sockets.
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "devserver/topics/session/Progress.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/utils/Common.h"
 #include "devserver/topics/dup/Dungeons.h"
