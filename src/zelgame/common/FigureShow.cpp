@@ -113,7 +113,7 @@ void ShownFigure::fitInto(const engine::Rect& room, float mostScale) {
     const auto fit = [shown = Weak<zel::Widget>(figure), home = _home, room, mostScale] {
         const Ptr<zel::Widget> whole = shown;
         if (!whole || !engine::hasLoadedPictures(*whole)) return;
-        const engine::Rect drawn = engine::drawnBounds(*whole);
+        const engine::Rect drawn = engine::drawnBounds(*whole, engine::FrameMeasure::VISIBLE);
         if (drawn.isEmpty()) return;
         const engine::Fit fitted = engine::fitInto(drawn, room, mostScale);
         *home = fitted.position;

@@ -5,6 +5,7 @@
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "support/LongNames.h"
+#include "support/PictureLook.h"
 #include "texts/common.h"
 #include "texts/guild.h"
 #include "zelgame/friend/view/FriendOperationView.h"
@@ -87,14 +88,15 @@ TEST_F(GuildBossWindows, AFeedThatRaisesTheStageOpensTheStageUpWindow) {
     letMessagesPass();
     inspect<GuildBossLvUpView>();
     expectTitleClearOfTheCurrencyBar(view<GuildBossLvUpView>());
-    // The light turns behind the figure, whose feet stand a third of the way up its place, between the stage and the
-    // name.
-    const engine::Rect place = widget("showBody").getDerivedRect();
-    const engine::Vec2 feet{place.x + place.width / 2, place.y + place.height / 3};
+    // The boss fills the middle of the light that turns behind it, between the stage and the name.
     const engine::Rect light = widget("imgLight").getDerivedRect();
-    EXPECT_NEAR(light.center().x, feet.x, 2);
-    EXPECT_GT(light.center().y, feet.y) << "it shines on the body, not under the feet";
-    EXPECT_TRUE(light.contains(feet));
+    if (PictureLook::READS_PIXELS) {
+        const engine::Rect boss = PictureLook::drawnArea(game().director(), widget("showBody"));
+        EXPECT_NEAR(boss.center().x, light.center().x, 8);
+        // The soft shadow under it draws too.
+        EXPECT_NEAR(boss.center().y, light.center().y, 30);
+        EXPECT_GT(boss.height, light.height / 2) << "small in its light";
+    }
     for (const char* side : {"blabClasssNum", "imgMountName"})
         EXPECT_FALSE(widget(side).getDerivedRect().intersects(light)) << side;
     close<GuildBossLvUpView>();

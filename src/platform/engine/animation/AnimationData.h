@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     std::vector<std::string> getFrameNames() const;
     /// The smallest rectangle round every frame.
     Rect getBoundingBox() const { return _bounds; }
+    /// The smallest rectangle round what every frame draws at least half opaque: the figure without the soft shadow
+    /// or glow that its frames hold round it. Its pictures are read once, at the first call; a frame whose pixels
+    /// cannot be read counts whole.
+    Rect getVisibleBoundingBox() const;
 
     /// Seconds a frame.
     void setDelayPerUnit(double seconds);
@@ -46,6 +51,7 @@ public:
 private:
     std::vector<AnimationFrame> _frames;
     Rect _bounds;
+    mutable std::optional<Rect> _visibleBounds;
     double _frameDelay = 0;
 };
 

@@ -9,30 +9,31 @@ namespace engine {
 namespace {
 
 /// A node's own picture, in its own space.
-Rect ownBounds(const Node& node) {
+Rect ownBounds(const Node& node, FrameMeasure measure) {
     const auto* animation = dynamic_cast<const AnimationNode*>(&node);
     if (!animation) return node.getLocalBounds();
     const auto data = animation->getCurrentAnimationData();
     if (!data) return {};
-    const Rect frames = data->getBoundingBox();
+    const Rect frames = measure == FrameMeasure::VISIBLE ? data->getVisibleBoundingBox() : data->getBoundingBox();
     // A mirrored animation is drawn about the node's position.
     return animation->isFlippedX() ? Rect{-frames.right(), frames.y, frames.width, frames.height} : frames;
 }
 
-void unite(const Node& node, const Affine& toRoot, Rect& bounds) {
+void unite(const Node& node, const Affine& toRoot, FrameMeasure measure, Rect& bounds) {
     if (!node.isVisible()) return;
-    if (const Rect own = toRoot.apply(ownBounds(node)); !own.isEmpty()) {
+    if (const Rect own = toRoot.apply(ownBounds(node, measure)); !own.isEmpty()) {
         bounds = bounds.isEmpty() ? own : bounds.united(own);
     }
-    for (const auto& child : node.getChildren()) unite(*child, toRoot * child->getNodeToParentTransform(), bounds);
+    for (const auto& child : node.getChildren())
+        unite(*child, toRoot * child->getNodeToParentTransform(), measure, bounds);
 }
 
 }  // namespace
 
-Rect drawnBounds(const Node& root) {
+Rect drawnBounds(const Node& root, FrameMeasure measure) {
     Rect bounds;
-    for (const auto& child : root.getChildren()) unite(*child, child->getNodeToParentTransform(), bounds);
-    if (const Rect own = ownBounds(root); !own.isEmpty()) bounds = bounds.isEmpty() ? own : bounds.united(own);
+    for (const auto& child : root.getChildren()) unite(*child, child->getNodeToParentTransform(), measure, bounds);
+    if (const Rect own = ownBounds(root, measure); !own.isEmpty()) bounds = bounds.isEmpty() ? own : bounds.united(own);
     return bounds;
 }
 

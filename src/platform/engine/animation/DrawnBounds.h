@@ -6,9 +6,12 @@
 
 namespace engine {
 
+/// How an animation's frames are measured: whole, or by what they draw at least half opaque.
+enum class FrameMeasure { WHOLE, VISIBLE };
+
 /// The smallest rectangle, in the node's own space, round what the visible nodes of its tree draw: every frame of
 /// each animation on show and the content of every other node with a size. Empty when it draws nothing.
-Rect drawnBounds(const Node& root);
+Rect drawnBounds(const Node& root, FrameMeasure measure = FrameMeasure::WHOLE);
 
 /// Whether every visible animation of the tree has its pictures, or has given up waiting for them.
 bool hasLoadedPictures(const Node& root);

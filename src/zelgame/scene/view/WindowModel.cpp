@@ -110,6 +110,13 @@ void WindowModel::fitAt(engine::Vec2 place, const engine::Rect& room, float most
     refit();
 }
 
+void WindowModel::fitInto(const engine::Rect& room, float mostScale) {
+    _room = Room{std::nullopt, room, mostScale};
+    _fittedBounds = {};
+    setUpdateEnabled(true);
+    refit();
+}
+
 void WindowModel::update(double /*seconds*/) {
     refit();
 }
@@ -124,10 +131,12 @@ void WindowModel::drawTree(engine::Renderer& renderer, const engine::DrawState& 
 void WindowModel::refit() {
     if (!_room || !engine::hasLoadedPictures(*this)) return;
     arrangeParts();
-    const engine::Rect bounds = engine::drawnBounds(*this);
+    // By what it draws, not by the soft shadow round its feet, which would leave it small and high in its room.
+    const engine::Rect bounds = engine::drawnBounds(*this, engine::FrameMeasure::VISIBLE);
     if (bounds.isEmpty() || bounds == _fittedBounds) return;
     _fittedBounds = bounds;
-    const engine::Fit fit = engine::fitAt(bounds, _room->place, _room->area, _room->mostScale);
+    const engine::Fit fit = _room->place ? engine::fitAt(bounds, *_room->place, _room->area, _room->mostScale)
+                                         : engine::fitInto(bounds, _room->area, _room->mostScale);
     setScale(fit.scale);
     setPosition(fit.position);
 }

@@ -38,6 +38,9 @@ public:
     /// place, up to the greatest scale. It draws nothing until its pictures have loaded, and fits itself again whenever
     /// what it draws grows or shrinks.
     void fitAt(engine::Vec2 place, const engine::Rect& room, float mostScale);
+    /// As `fitAt`, what it draws centred in the room rather than its origin kept at a place: a figure with no feet to
+    /// stand on, such as a boss shown in a halo.
+    void fitInto(const engine::Rect& room, float mostScale);
 
 protected:
     /// Sets its parts apart, once their pictures are in, before it measures what it draws.
@@ -48,7 +51,8 @@ protected:
 
 private:
     struct Room {
-        engine::Vec2 place;
+        /// None to centre it.
+        std::optional<engine::Vec2> place;
         engine::Rect area;
         float mostScale = 1;
     };

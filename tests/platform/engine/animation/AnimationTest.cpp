@@ -167,6 +167,29 @@ TEST_F(Animation, FramesOnOnePartOfThePictureDrawItFromOnePlaceEachAtItsOwnOffse
     EXPECT_EQ(drawnAt(4, 4), Color::black());
 }
 
+// A window fits a figure by what its frames draw, not by the faint shadow that they hold round it; and it measures so
+// also once the frames have been drawn and their pixels have gone to the device.
+TEST_F(Animation, AnAnimationsVisibleBoundsLeaveOutTheFaintEdgesOfItsFrames) {
+    Image picture(8, 8);
+    picture.paste(Image(4, 3, {255, 255, 255, 255}), 2, 1);
+    picture.paste(Image(8, 1, premultiplied(0, 0, 0, 40)), 0, 7);
+    ASSERT_TRUE(picture.savePng(writable.path() + "shadowed.png"));
+    // One frame of 8 by 8, its bottom left corner 4 left of the node and 2 below it.
+    const std::string frame{0, 0, 0, 0, 8, 0, 8, 0, '\xfc', '\xff', '\xfe', '\xff'};
+    writeAsset("c/1.csprite", std::string{'C', 'S', 'P', 'R', 1, 0, 0, 0, 1, 0, 0, 0} + frame +
+                                  readFile(writable.path() + "shadowed.png").value());
+    node->setFile("c/1.csprite");
+    node->play();
+    step();
+    director.buildFrame();
+    const auto data = node->getCurrentAnimationData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->getBoundingBox(), Rect(-4, -2, 8, 8));
+    // The opaque rows 1 to 3 from the frame's top, which stands 6 above the node.
+    EXPECT_EQ(data->getVisibleBoundingBox(), Rect(-2, 2, 4, 3));
+    EXPECT_TRUE(log.takeErrors().empty());
+}
+
 TEST_F(Animation, ASharedPictureIsShownWhileAnyOfItsUsersHoldsItAndOutlivesTheFile) {
     writeAsset("b/3.csprite", redAndBlueFile({{0, 0}, {8, 0}, {0, 20}}));
     auto sprite = CSprite::read(files, "b/3.csprite");

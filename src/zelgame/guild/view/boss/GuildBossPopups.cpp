@@ -7,17 +7,20 @@
 #include "schema/guild_boss_config.h"
 #include "schema/monster.h"
 #include "zelgame/common/AwardCells.h"
-#include "zelgame/common/UIModels.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/model/boss/GuildBossRules.h"
 #include "zelgame/props/view/PropItem.h"
+#include "zelgame/scene/view/WindowModel.h"
 
 namespace {
 
 constexpr double LIGHT_TURN_SECONDS = 5;
-constexpr float STAGE_UP_FIGURE_SCALE = 0.7F;
+/// The boss fills the bright middle of the light that turns behind it, whose middle stands this high in its stage.
+constexpr float LIGHT_CORE = 190;
+constexpr float LIGHT_MIDDLE_Y = 160;
+constexpr float STAGE_UP_MOST_SCALE = 1.2F;
 
 }  // namespace
 
@@ -35,9 +38,12 @@ void GuildBossLvUpView::active() {
     _ui.imgMountName->setText(monster ? GuildBossRules::downwards(monster->name) : "");
     _ui.showBody->removeAllChildren();
     if (monster) {
-        UIModels::addModelInWidget(_ui.showBody, monster->res_id,
-                                   {_ui.showBody->getWidth() / 2, _ui.showBody->getHeight() / 3},
-                                   STAGE_UP_FIGURE_SCALE);
+        const auto model = WindowModel::ofBody(monster->res_id);
+        _ui.showBody->addChild(model);
+        model->playInUI(WindowModel::STAND, Directions::Down);
+        const float middle = _ui.showBody->getWidth() / 2;
+        model->fitInto({middle - LIGHT_CORE / 2, LIGHT_MIDDLE_Y - LIGHT_CORE / 2, LIGHT_CORE, LIGHT_CORE},
+                       STAGE_UP_MOST_SCALE);
     }
     showAwards(_ui.wtKillGift, row ? row->kill_award : 0);
     showAwards(_ui.wtChestGift, row ? row->drop_award : 0);
