@@ -150,6 +150,29 @@ TEST_F(FriendsPlay, AFriendsNewLevelAndGuildReachTheListWhileBothAreOnLine) {
     EXPECT_EQ(widget<zel::PagedGridView>("lvInvite").getItemCount(), 0) << "a member of the team is no one to invite";
 }
 
+// The team's invitation page, opened with no friend yet, offers to make one: the friend made while it stays open is
+// listed there at once, to be invited.
+TEST_F(FriendsPlay, AFriendMadeWhileTheTeamsInvitationPageIsOpenIsListedThere) {
+    gm("level 30");
+    RawPlayer other(server, "second");
+    advance(0.5s);
+    TeamController::get().reqCreateTeam(1);
+    advanceUntil([] { return TeamController::getModel().isHasTeam(); });
+    TeamController::get().openTeamInviteUI();
+    advanceUntil([this] { return isOpen<TeamInviteUI>() && isVisible("btnGetFriends"); });
+
+    FriendController::get().reqAddFriend(other.id(), other.name());
+    advanceUntil([&] { return !other.received<SC_ADD_FRIEND_APPLY>().empty(); });
+    other.send(CS_ADD_FRIEND_REPLY{.player_id = MainPlayData::get().getPlayerId(), .agree = 1});
+    advanceUntil([&] { return friends().isMyFriend(other.id()); });
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<TeamInviteUI>());
+    EXPECT_EQ(widget<zel::PagedGridView>("lvInvite").getItemCount(), 1) << "the new friend's row";
+    EXPECT_FALSE(isVisible("btnGetFriends"));
+    click("lvInvite/0/btn_invite");
+    advanceUntil([&] { return !other.received<SC_TEAM_INVITE>().empty(); });
+}
+
 TEST_F(FriendsPlay, TheWelcomeMailsAttachmentsReachTheBagOnceAndTheReadMailCanGo) {
     advance(3s);
     ASSERT_EQ(mails().getMailList().size(), 2U);

@@ -11,6 +11,7 @@
 #include "texts/common.h"
 #include "texts/team.h"
 #include "zelgame/friend/FriendController.h"
+#include "zelgame/friend/FriendEvents.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/global/GameData.h"
@@ -58,6 +59,12 @@ void TeamInviteUI::addAllGlobalEventHandler() {
     // Asked while open; the rebuild comes a second later, even after a close.
     addGlobalEventHandler<Event::UpdateTeamMember>(
         [this] { game().timer().delayCallback(REBUILD_AFTER_TEAM_CHANGE, {*this, [this] { rebuild(); }}); });
+    // A friend made from the empty page's link, or one whose state changed, is listed while the page is open.
+    const auto rebuildFriends = [this] {
+        if (_curIndex == Friends) rebuild();
+    };
+    addGlobalEventHandler<Event::FriendAdd>(rebuildFriends);
+    addGlobalEventHandler<Event::FriendDataChange>(rebuildFriends);
 }
 
 void TeamInviteUI::active() {
