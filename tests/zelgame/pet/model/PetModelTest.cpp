@@ -252,6 +252,14 @@ TEST_F(PetModelRules, AGoalOfNothingIsReached) {
     for (const int tid : {NO_TASK_GOAL, NO_LEVEL_GOAL, NO_STAGE_GOAL}) EXPECT_EQ(pets().getPetProgressByTid(tid), 100);
 }
 
+// On a slow link the player's level comes before his tasks, and the manual's dot is weighed on the level's change.
+TEST_F(PetModelRules, TheStorysCompanionsAreNotReadyBeforeTheTasksCome) {
+    ASSERT_FALSE(TaskController::get().hasTask());
+    EXPECT_EQ(pets().getPetProgressByTid(101), 0) << "a companion of the story, which the manual would offer";
+    receive(SC_TASK_INFO{});
+    EXPECT_EQ(pets().getPetProgressByTid(101), 100) << "with no main task in the list the story is over";
+}
+
 TEST_F(PetModelRules, ARecipeThatComesBackToItselfEndsAndSharedIngredientsAddUp) {
     using testing::Pair;
     EXPECT_THAT(pets().checkAwakenMaterilCanCombine2(CROWN), testing::ElementsAre(Pair(CROWN, 2), Pair(PEARL, 6)));

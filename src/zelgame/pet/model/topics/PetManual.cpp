@@ -105,6 +105,8 @@ int PetManual::getPetProgressByTid(int tid) const {
     if (!row) return 0;
     switch (row->map_condition) {
         case PetConst::PetManualTaskType::Task: {
+            // Before the login's task list no main task is known, which is not yet the story's end.
+            if (!TaskController::get().hasTask()) return 0;
             const int task = TaskController::get().getMainTaskID();
             if (!conf(table::chapter).find(task)) return COLLECTING_DONE;
             return percentTowards(task - FIRST_MAIN_TASK, row->map_value - FIRST_MAIN_TASK + 1);
