@@ -68,7 +68,7 @@ void TaskReBornView::redraw() {
     _ui.goal->setText(fmt::format("<text color='#6d4f44'>任务{} {}{}</text>",
                                   Common::getChineseNum(record->cycle + 1).value_or(""), row->desc3,
                                   rebornGoal(TaskRecords::targetOf(*record))));
-    AwardCells::show(_ui.awards, row->award);
+    AwardCells::showNamedRow(_ui.awards, row->award);
 }
 
 void TaskReBornView::onAction() {
