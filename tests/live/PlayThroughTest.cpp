@@ -213,7 +213,9 @@ TEST_F(PlayThrough, TheBanditsHandInOpensEachOfItsFunctionsWithItsShowAndGuideIn
     int showFrames = 0;
     const auto picture = [&pictured](int id, const std::string& name) {
         const auto path = screenshotPath("World-" + name);
-        if (pictured.insert(id).second && path) EXPECT_TRUE(game().director().saveFrame(*path));
+        if (pictured.insert(id).second && path) {
+            EXPECT_TRUE(game().director().saveFrame(*path));
+        }
     };
     playUntil([&] {
         const GuideStep doing = GuideController::getModel().getDoingGuideStep();
