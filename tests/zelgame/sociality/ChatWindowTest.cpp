@@ -390,7 +390,7 @@ TEST_F(ChatWindow, AHeadsLevelLeavesTheMiddleOfTheFaceInSight) {
     receive(SC_CHAT{.message = {.channel = 2,
                                 .from_id = "91",
                                 .from_name = nameOf("91"),
-                                .from_lvl = 300,
+                                .from_lvl = 200,
                                 .from_avatar = 1001,
                                 .content = "看我"}});
     openChat();
