@@ -49,10 +49,11 @@ MergePayRebateModel& rebates() {
     return MergePayRebateController::getModel();
 }
 
-std::vector<RewardRecord> prizes(int count) {
+/// The first `count` prizes, the n-th of them n times `times`: a larger pay pays more of each.
+std::vector<RewardRecord> prizes(int count, int times = 1) {
     std::vector<RewardRecord> rewards;
     for (int at = 0; at < count; ++at) {
-        rewards.push_back({.tid = PRIZES.at(static_cast<std::size_t>(at) % PRIZES.size()), .num = at + 1});
+        rewards.push_back({.tid = PRIZES.at(static_cast<std::size_t>(at) % PRIZES.size()), .num = (at + 1) * times});
     }
     return rewards;
 }
@@ -167,9 +168,9 @@ TEST_F(MergePayRebate, TodaysPageReadsAgainstTodaysPayAndKeepsOnlyTheRowsOfTheLa
     mergedOn(1);
     sendToday(300, {{.id = 1, .pay = 60, .state = Claim::AlreadyGot, .awards = prizes(1)},
                     {.id = 2, .pay = 300, .state = Claim::CanGet, .awards = prizes(7)},
-                    {.id = 3, .pay = 500, .awards = prizes(2)},
-                    {.id = 4, .pay = 980, .awards = prizes(2)},
-                    {.id = 5, .pay = 1980, .awards = prizes(2)}});
+                    {.id = 3, .pay = 500, .awards = prizes(7, 2)},
+                    {.id = 4, .pay = 980, .awards = prizes(7, 3)},
+                    {.id = 5, .pay = 1980, .awards = prizes(7, 5)}});
     rebate().openEnter(MergePayRebateDefine::DayRebate);
     advance(100ms);
     ASSERT_TRUE(isOpen<MergeDayRebateView>());
