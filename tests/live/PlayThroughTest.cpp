@@ -191,7 +191,7 @@ TEST_F(PlayThrough, TheStoryOfANewCharacterGoesOnWithoutATapOnTheTask) {
 TEST_F(PlayThrough, TheBanditsHandInOpensEachOfItsFunctionsWithItsShowAndGuideInTurn) {
     namespace Id = GuideDefine::GUIDE_ID;
     constexpr int BANDITS_TASK = 20008;
-    constexpr int FRAMES_TO_FADE_IN = 20;
+    constexpr int FRAMES_TO_FADE_IN = 11;
     tapsTheTask = false;
     playUntil([] { return taskController().getMainTaskID() == BANDITS_TASK; });
     ASSERT_LT(MainPlayData::get().level, 16);
