@@ -29,7 +29,7 @@ std::string valueText(int attribute, std::int64_t value) {
 }
 
 std::string fightText(std::int64_t fight) {
-    return fmt::format("战斗力 {}", fight);
+    return fmt::format("战力 {}", fight);
 }
 
 }  // namespace AttributeLines

@@ -26,7 +26,7 @@ void show(Ptr<zel::Widget> holder, const std::vector<AttributeLine>& lines);
 std::string getAttrStr(std::int64_t value, int addedPercent = 0);
 /// As a percent when the attribute counts hundredths of one, else as a whole number.
 std::string valueText(int attribute, std::int64_t value);
-/// The character window's fight line, in the word its companion and fame lines use: "战斗力 12000".
+/// A fight line in the word of the HUD's own: "战力 12000".
 std::string fightText(std::int64_t fight);
 
 }  // namespace AttributeLines

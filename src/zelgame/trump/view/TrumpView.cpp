@@ -95,7 +95,7 @@ void TrumpView::refreshTreasure() {
         UIUtil::addEffect(ui.model, row->effect);
     }
     ui.labName->setText(fmt::format("{} {}级", row->name, row->level));
-    ui.labFight->setText(fmt::format("战力 {}", model.getState().fight));
+    ui.labFight->setText(AttributeLines::fightText(model.getState().fight));
     ui.bar->setValue(static_cast<double>(model.getState().exp), static_cast<double>(row->exp));
     ui.bar.labExp->setText(fmt::format("{}/{}", model.getState().exp, row->exp));
     AttributeLines::show(ui.attributes, trumpLines(*row, next));
