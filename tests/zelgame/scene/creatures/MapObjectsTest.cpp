@@ -1,4 +1,9 @@
+#include <array>
+#include <optional>
+
+#include "core/managers/ConfigManager.h"
 #include "platform/engine/text/TextNode.h"
+#include "schema/item_data.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
 #include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
@@ -19,22 +24,30 @@
 
 class MapObjects : public AmongCreatures {
 protected:
+    static constexpr int COPPER = 10012;
+
     BaseSo& seeAs(BattleConsts::MonsterType type, const std::string& id, engine::Vec2 point, int tid = WOLF) {
         MapMonsterRecord record = monsterRecord(id, point, tid);
         record.type = type;
         return see(record);
     }
 
+    /// A sample item's name and colour, on the ground in its own picture or in the one given.
+    static DropLook lookOf(int tid, std::optional<int> picture = {}) {
+        const auto item = ConfigManager::getItemData(tid);
+        return {.name = item->name, .color = item->defaultcolor, .dropType = picture.value_or(item->drop_type)};
+    }
+
     /// An owner holds it for a minute.
     static Weak<DropSo> drop(const std::string& id, engine::Vec2 point, const std::string& ownerId = "0",
-                             int look = 1) {
+                             const DropLook& look = lookOf(COPPER)) {
         const auto vo = makeShared<DropVo>(MapDropRecord{.id = id,
                                                          .number = 2,
                                                          .pos_x = toInt(point.x),
                                                          .pos_y = toInt(point.y),
                                                          .player_id = ownerId,
                                                          .lock_time = GameData::get().getServerTime() + 60},
-                                           DropLook{.name = "战利品", .color = 1 + look % 5, .dropType = look});
+                                           look);
         world().addSceneDrop(vo);
         const auto so = Ptr<BaseSo>(world().getAllDrops().at(vo->getAoiObjID())).as<DropSo>();
         return so;
@@ -198,10 +211,14 @@ TEST_F(MapObjects, EveryKindIsDrawn) {
                             .pos_y = toInt(near(0, -60).y),
                             .buff_id = 5001,
                             .effect_id = 60205});
+    // Each picture on the ground under an item that it suits: the currencies' own, the pouch of any other item, and
+    // a sword, a potion, a scroll, a gift and a shield.
+    constexpr std::array<int, 9> SUITED = {2030001, COPPER,   10002,    26010002, 5050001,
+                                           10001,   28010001, 19010001, 2520001};
     // Three rows of three, far enough apart for their names, below the hero and clear of the skill buttons.
     for (int look = 0; look <= 8; ++look) {
         const auto column = static_cast<float>(look % 3), row = static_cast<float>(look / 3);
-        drop(std::to_string(look), near(-200 + 160 * column, -70 - 80 * row), "0", look);
+        drop(std::to_string(look), near(-200 + 160 * column, -70 - 80 * row), "0", lookOf(SUITED.at(look), look));
     }
     advance(1s);
     screenshot("map-objects");
