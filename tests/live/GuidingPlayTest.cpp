@@ -34,6 +34,7 @@
 #include "zelgame/drama/view/DramaSkipView.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/view/resultView/DupTyroSuccessView.h"
 #include "zelgame/firstpay/view/ChargeGiftViews.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -958,6 +959,34 @@ TEST_F(StoryOverSockets, TheGorgesMasterComesOutToMeetThePlayerAsItsDungeonBegin
     EXPECT_TRUE(OnHookController::get().getIsAutoBattle()) << "the fight begins as the scene ends";
     advance(1s);
     EXPECT_FALSE(dev::Story::isInStory(*session().character));
+}
+
+// The guild opens on a rise that came in the story dungeon: its guide waits for the way out and stands at the guild
+// button as the player comes back, and the dungeon's result comes over it. The step stands aside for the result,
+// whose button takes the player on, and points again once it has gone.
+TEST_F(StoryOverSockets, AResultThatComesOverAGuideStandingAtTheHudIsAnsweredAndTheGuideThenPointsAgain) {
+    gm("level 25");
+    advance(2s);
+    gm("level 26");
+    advanceUntil([this] { return isOpen<FuncOpenView>(); });
+    advanceUntil([this] { return !isOpen<FuncOpenView>(); });
+    advanceUntil([this] { return isVisible("guideBtn"); });
+    const auto guildButton = GuideController::get().getCurrentArrow()->getTarget();
+    ASSERT_TRUE(guildButton);
+
+    game().ui().open("DupTyroSuccessView", {});
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<DupTyroSuccessView>());
+    EXPECT_FALSE(isVisible("guideBtn")) << "the step's copy of the guild button lies over the result";
+    click("wt2/btnClose");
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<DupTyroSuccessView>());
+
+    ASSERT_TRUE(isVisible("guideBtn")) << "the guide points at the guild button again";
+    EXPECT_EQ(GuideController::get().getCurrentArrow()->getTarget(), guildButton);
+    EXPECT_TRUE(GuideController::get().getGuideState());
+    click("guideBtn");
+    advanceUntil([] { return game().ui().isOpened("GuildNotJoinView"); });
 }
 
 /// A jump over many levels opens their functions as one list, of which the client hears no single opening.

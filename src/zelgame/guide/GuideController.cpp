@@ -73,7 +73,8 @@ bool isInHud(const zel::Widget& node) {
 bool isUnderAWindow(zel::Widget& target) {
     if (!isInHud(target)) return false;
     for (const auto& hit : game().director().input().nodesAt(target.getScreenCenter())) {
-        if (!hit) continue;
+        // A step's own mask lies over every window.
+        if (!hit || GuideMask::holds(*hit)) continue;
         if (hit.get() == &target || hit->isDescendantOf(target) || target.isDescendantOf(*hit)) return false;
         if (hit->isSwallowTouches()) return isInWindowOverHud(*hit);
     }
@@ -100,9 +101,17 @@ void GuideController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::GuideOneStepEnd>(&GuideController::onGuideOneStepEnd);
     addGlobalEventHandler(&GuideController::onWindowClosed);
     addGlobalEventHandler<Event::UIHide>(&GuideController::onWindowHidden);
+    addGlobalEventHandler<Event::UIShow>([this] { standAsideForWindowsLater(); });
     // A story takes the whole screen: the arrows wait for its end rather than point through it.
-    addGlobalEventHandler<Event::EnterDrama>([this] { setArrowsAside(true); });
-    addGlobalEventHandler<Event::ExitDrama>([this] { setArrowsAside(false); });
+    addGlobalEventHandler<Event::EnterDrama>([this] {
+        _isStoryPlaying = true;
+        setArrowsAside(true);
+    });
+    addGlobalEventHandler<Event::ExitDrama>([this] {
+        _isStoryPlaying = false;
+        setArrowsAside(false);
+        standAsideForWindowsLater();
+    });
     addGlobalEventHandler<Event::MapChangeEnd>([this] {
         if (!MapTypeUtil::isInDup()) startNextLater();
     });
@@ -194,6 +203,22 @@ void GuideController::onWindowClosed(const Event::UIClose& event) {
 void GuideController::onWindowHidden() {
     if (_coveredStep) game().timerManager().delayToNextFrame({this, [this] { showCoveredStep(); }});
     if (!isHudCovered()) startNextLater();
+    standAsideForWindowsLater();
+}
+
+void GuideController::standAsideForWindowsLater() {
+    // Once the window has been laid out where it stands, or has gone.
+    game().timerManager().delayToNextFrame({this, [this] { standAsideForWindows(); }});
+}
+
+void GuideController::standAsideForWindows() {
+    const auto target = _stepTarget.get();
+    // In a dungeon its own guides point through its result at its panel, as the boss cave's drops do.
+    if (!target || _isStoryPlaying || MapTypeUtil::isInDup()) return;
+    const bool isCovered = isUnderAWindow(*target);
+    for (const auto& arrow : _arrows) {
+        if (!arrow->isCleared() && arrow->getMask() && arrow->getTarget() == target) arrow->setAside(isCovered);
+    }
 }
 
 void GuideController::showCoveredStep() {

@@ -118,6 +118,10 @@ private:
     /// window over its widget shows.
     void onWindowHidden();
     void showCoveredStep();
+    /// A window that comes over the HUD widget of a masked step would lie under the step's mask, which takes its taps:
+    /// the step stands aside until the window goes, as a step that starts under a window waits for it.
+    void standAsideForWindowsLater();
+    void standAsideForWindows();
     void purgeClearedArrows();
     /// Every arrow still up with a mask, the current one and those that earlier steps left; the hints of the panels
     /// stay.
@@ -153,6 +157,8 @@ private:
     };
     std::optional<CoveredStep> _coveredStep;
     bool _isNextDue = false;
+    /// A story plays over the whole screen, and the arrows stand aside for it.
+    bool _isStoryPlaying = false;
     /// The guides that openings announced and that have not started yet, with their turns, in order.
     struct Announcement {
         int guideId = 0;

@@ -19,6 +19,7 @@ constexpr int MASK_ORDER = 3000;
 constexpr engine::Color MASK_COLOR{0, 0, 0, 0.3F};
 constexpr float PULSE_SCALE = 1.2F;
 constexpr double PULSE_SECONDS = 0.15;
+constexpr auto LAYER_NAME = "GuideLayer";
 
 }  // namespace
 
@@ -30,7 +31,7 @@ Ptr<zel::Widget> GuideMask::create(Ptr<BaseView> parent, bool swallow, bool dim)
         order = MASK_ORDER;
         fireGlobalEvent(Event::GuideBeginChangeTopCurrencyOrder{parent});
     }
-    const auto mask = holder->createChild<zel::UI>("GuideLayer");
+    const auto mask = holder->createChild<zel::UI>(LAYER_NAME);
     mask->setOrder(order);
     mask->setAnchorPoint(0, 0);
     mask->setSize(parent ? holder->getSize() : zel::WidgetManager::get().getScreenSize());
@@ -47,6 +48,14 @@ Ptr<zel::Widget> GuideMask::create(Ptr<BaseView> parent, bool swallow, bool dim)
 void GuideMask::removeLast() {
     if (const auto mask = _last.get()) mask->destroy();
     _last = nullptr;
+}
+
+bool GuideMask::holds(const engine::Node& node) {
+    if (node.getName() == LAYER_NAME) return true;
+    for (Ptr<engine::Node> at = node.getParent(); at; at = at->getParent()) {
+        if (at->getName() == LAYER_NAME) return true;
+    }
+    return false;
 }
 
 void GuideMask::onTap(Ptr<zel::Widget> mask) {

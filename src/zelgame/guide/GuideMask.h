@@ -13,6 +13,8 @@ public:
     /// The mask made last, while it lasts.
     Ptr<zel::Widget> getLast() const { return _last.get(); }
     void removeLast();
+    /// Whether the node is a mask of a step or lies on one, as a step's copy of its widget and its pointer do.
+    static bool holds(const engine::Node& node);
 
 private:
     void onTap(Ptr<zel::Widget> mask);
