@@ -974,10 +974,15 @@ TEST_F(StoryOverSockets, AResultThatComesOverAGuideStandingAtTheHudIsAnsweredAnd
     const auto guildButton = GuideController::get().getCurrentArrow()->getTarget();
     ASSERT_TRUE(guildButton);
 
+    // The story dungeon's chapter awards, as its report brings them.
+    DupMainController::getModel().updateResultAwardData(
+        DupDefine::TyroType, {{.type = 1, .list = {{.tid = 10006, .num = 3000}, {.tid = 10012, .num = 3000}}},
+                              {.type = 3, .list = {{.tid = 27020023, .num = 1}}}});
     game().ui().open("DupTyroSuccessView", {});
     advance(0.5s);
     ASSERT_TRUE(isOpen<DupTyroSuccessView>());
     EXPECT_FALSE(isVisible("guideBtn")) << "the step's copy of the guild button lies over the result";
+    inspect<DupTyroSuccessView>("over-a-guide");
     click("wt2/btnClose");
     advance(0.5s);
     EXPECT_FALSE(isOpen<DupTyroSuccessView>());

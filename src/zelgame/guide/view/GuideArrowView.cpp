@@ -280,6 +280,8 @@ void GuideArrowView::setAside(bool aside) {
     drawn->setVisible(!aside);
     const auto copy = _copy.get();
     const auto target = _target.get();
+    // While its copy is away the target stands in its own place, under whatever lies over it.
+    if (target && _isTargetHidden) target->setVisible(aside);
     if (aside || !copy || !target) return;
     // The target's window may have been laid out anew meanwhile.
     placeOver(*copy, target->getDerivedRect());

@@ -51,7 +51,8 @@ public:
     void changeParent(Ptr<zel::Widget> parent);
     /// One second of the count.
     void refreshCD();
-    /// Hides all it drew while a story plays over the screen; back, it stands at the target's place again.
+    /// Hides all it drew while a story or a window stands over the target; back, it stands at the target's place
+    /// again.
     void setAside(bool aside);
 
     Ptr<zel::Widget> getPointer() const { return _group.get(); }
