@@ -31,6 +31,7 @@
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudDefine.h"
+#include "zelgame/hud/view/HudView.h"
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -221,7 +222,10 @@ TEST_F(PlayThrough, TheBanditsHandInOpensEachOfItsFunctionsWithItsShowAndGuideIn
         const GuideStep doing = GuideController::getModel().getDoingGuideStep();
         if (doing.guideId != 0 && (started.empty() || started.back() != doing.guideId))
             started.push_back(doing.guideId);
-        if (doing.guideIndex == 1 && has(guides, doing.guideId) && isVisible("guideBtn"))
+        // A guide that begins as a show or the hand-in closes is pictured once the HUD has faded back in round it.
+        const auto hud = game().ui().findView<HudView>();
+        const bool hudShown = hud && hud->getRootWidget()->isVisible() && hud->getRootWidget()->getAlpha() == 1.0F;
+        if (doing.guideIndex == 1 && has(guides, doing.guideId) && isVisible("guideBtn") && hudShown)
             picture(doing.guideId, fmt::format("opening-guide-{}", doing.guideId));
         const auto show = game().ui().findView<FuncOpenView>();
         showFrames = show ? showFrames + 1 : 0;
