@@ -24,6 +24,9 @@ struct Species {
     bool spines = false;
     /// A ruff of mane round the whole face, as a lion's, and with `horn` a single horn on the brow.
     bool ruff = false;
+    /// A dog's face: ears set wide and leaning out, a long muzzle narrowing to a dark nose at its tip, pale cheeks and
+    /// a ruff of fur under them. Seen from the front the face is a wedge, not the round face of a horse.
+    bool canid = false;
 };
 
 const Names<Species> SPECIES{
@@ -32,7 +35,8 @@ const Names<Species> SPECIES{
     {"dragon", {50, 20, 28, 30, 16, 22, 6, 9, 24, false, false, true, true, true}},
     // A cat's build: long and low, pointed ears, a short muzzle, and stripes from the spine down to the belly.
     {"tiger", {38, 19, 28, 14, 18, 6, 11, 3.5, 0, false, true}},
-    {"wolf", {36, 15, 19, 15, 15, 14, 13, 8}},
+    {"wolf",
+     {.back = 36, .girth = 15, .length = 19, .neck = 15, .head = 15, .snout = 14, .ear = 10, .tail = 8, .canid = true}},
     {"fox", {24, 12, 12, 16, 16, 9, 16, 13}},
     {"boar", {30, 21, 14, 3, 17, 12, 9, 2, 0, true, false, true}},
     {"bear", {38, 25, 17, 7, 18, 9, 7, 3}},
@@ -188,6 +192,40 @@ bool paleTone(Color color) {
     return most > 0.75 && most - least < 0.3;
 }
 
+/// A muzzle in the trim, or a lighter tone of the coat, with the nose in front of it.
+void addMuzzle(const Beast& b, Vec head, Vec nose) {
+    const Species& k = b.kind;
+    b.rig.solid({{head, k.head}, {nose, k.head * 0.52}}, b.coat.light(0.08), 6);
+    // A cat's muzzle is white whatever its trim. Other beasts take a pale trim as theirs; a strong one would make a
+    // coloured ball of the nose, so their muzzle is then a lighter tone of the coat, rimmed to keep the face's shape.
+    const bool coatToned = !k.mane && !k.stripes && !k.spines && !paleTone(b.accent);
+    const Color muzzle = k.mane      ? b.coat.dark(0.2)
+                         : k.stripes ? WHITE.mix(b.coat, 0.1)
+                         : coatToned ? b.coat.light(LIGHTER_MUZZLE)
+                                     : b.accent;
+    b.rig.patch({{nose, k.head * 0.48}}, muzzle, {0, 0.4, 1}, coatToned);
+    b.rig.patch({{nose + Vec{0, 2.5, k.head * 0.36}, k.head * 0.15}}, INK, {0, 0.3, 1});
+}
+
+/// A dog's muzzle and nose, the pale of its cheeks and the ruff that stands out under them.
+void addCanidFace(const Beast& b, Vec head) {
+    const Species& k = b.kind;
+    const Vec tip = head + Vec{0, -k.head * 0.3, k.head * 0.5 + k.snout};
+    const Color pale = b.coat.light(LIGHTER_MUZZLE);
+    for (const double side : {-1.0, 1.0}) {
+        for (int i = 0; i < 3; ++i) {
+            const Vec root = head + Vec{side * k.head * 0.7, -k.head * (0.1 + 0.25 * i), 1};
+            b.rig.solid({{root, 4.5 - i * 0.6}, {root + Vec{side * (k.head * 0.6 - i * 1.5), -3 - i * 1.5, -1}, 1}},
+                        i % 2 ? b.coat : b.coat.light(0.15), -2);
+        }
+    }
+    b.rig.solid({{head, k.head * 0.9}, {between(head, tip, 0.55), k.head * 0.42}, {tip, k.head * 0.24}},
+                b.coat.light(0.08), 6);
+    b.rig.patch({{between(head, tip, 0.4) + Vec{0, -k.head * 0.25, 0}, k.head * 0.45}, {tip + Vec{0, -1.5, 0}, 2}},
+                pale, {0, -0.5, 1});
+    b.rig.patch({{tip + Vec{0, 0.8, 0.5}, k.head * 0.2}}, INK, {0, 0.3, 1});
+}
+
 void addBeastHead(const Beast& b, const Layer& layer) {
     const Species& k = b.kind;
     const Vec chest{0, k.back + 3, k.length + 2};
@@ -201,8 +239,9 @@ void addBeastHead(const Beast& b, const Layer& layer) {
     b.rig.solid({{chest, k.girth * 0.75}, {head, k.head * 0.72}}, b.coat, 3);
     if (k.ruff) addRuff(b, head);
     for (const double side : {-1.0, 1.0}) {
-        const Vec ear = head + Vec{side * k.head * 0.62, k.head * 0.7, -2};
-        b.rig.solid({{ear, 3 + k.head * 0.14}, {ear + Vec{side * 0.35, 1, -0.1} * k.ear, k.ear < 8 ? 4 : 0.6}},
+        const Vec ear = head + Vec{side * k.head * (k.canid ? 0.7 : 0.62), k.head * (k.canid ? 0.6 : 0.7), -2};
+        const Vec lean{side * (k.canid ? 0.6 : 0.35), 1, -0.1};
+        b.rig.solid({{ear, 3 + k.head * (k.canid ? 0.2 : 0.14)}, {ear + lean * k.ear, k.ear < 8 ? 4 : 0.6}},
                     b.coat.dark(0.12), 3);
         if (!k.antlers) continue;
         const Vec fork = ear + Vec{side * 2, k.horn * 0.5, -4};
@@ -213,16 +252,11 @@ void addBeastHead(const Beast& b, const Layer& layer) {
                      {fork + Vec{side * 8, k.horn * 0.5, -8}, 0.8}},
                     GOLD.light(0.3), 4);
     }
-    b.rig.solid({{head, k.head}, {nose, k.head * 0.52}}, b.coat.light(0.08), 6);
-    // A cat's muzzle is white whatever its trim. Other beasts take a pale trim as theirs; a strong one would make a
-    // coloured ball of the nose, so their muzzle is then a lighter tone of the coat, rimmed to keep the face's shape.
-    const bool coatToned = !k.mane && !k.stripes && !k.spines && !paleTone(b.accent);
-    const Color muzzle = k.mane      ? b.coat.dark(0.2)
-                         : k.stripes ? WHITE.mix(b.coat, 0.1)
-                         : coatToned ? b.coat.light(LIGHTER_MUZZLE)
-                                     : b.accent;
-    b.rig.patch({{nose, k.head * 0.48}}, muzzle, {0, 0.4, 1}, coatToned);
-    b.rig.patch({{nose + Vec{0, 2.5, k.head * 0.36}, k.head * 0.15}}, INK, {0, 0.3, 1});
+    if (k.canid) {
+        addCanidFace(b, head);
+    } else {
+        addMuzzle(b, head, nose);
+    }
     addEyes(b.rig, {head + SKYWARD, k.head * 1.05}, 0.8, layer.color("eyes", "#e0a030"), suffers(b.moment));
     for (const double side : {-1.0, 1.0}) {
         const Vec jaw = nose + Vec{side * k.head * 0.45, -2, 0};
