@@ -6,6 +6,11 @@
 #include "live/support/Playing.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/equipGem/EquipGemController.h"
+#include "zelgame/equipGem/model/EquipGemModel.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/moduleNotifi/GetPropNotificationController.h"
 #include "zelgame/props/view/PropUse.h"
 
@@ -20,10 +25,21 @@ protected:
     static constexpr int COARSE_SWORD = 26010001;
     static constexpr int FINE_SWORD = 26010002;
     static constexpr int STARTER_GIFT = 19010001;
+    static constexpr int ATTACK_GEM = 35010002;
+    static constexpr int GEMS_OPEN_AT = 50;
 
     static bool isOffered(int tid) {
         const auto& entries = GetPropNotificationController::get().getQueue().entries;
         return std::ranges::any_of(entries, [tid](const auto& entry) { return entry.data->getTid() == tid; });
+    }
+    static bool shows(int tid) {
+        const auto& entries = GetPropNotificationController::get().getQueue().entries;
+        return !entries.empty() && entries.front().data->getTid() == tid;
+    }
+    void gain(int tid) {
+        const std::int64_t before = BagModel::get().getCntByItemTId(tid);
+        gm(fmt::format("item {}", tid));
+        advanceUntil([tid, before] { return BagModel::get().getCntByItemTId(tid) > before; });
     }
     void selectInBag(int tid) {
         BagController::get().openEnter();
@@ -71,6 +87,38 @@ TEST_F(ItemPromptsPlay, AnOfferedItemThrownAwayLeavesTheCard) {
     advanceUntil([] { return BagModel::get().getCntByItemTId(STARTER_GIFT) == 0; });
     advance(0.5s);
     EXPECT_FALSE(isOffered(STARTER_GIFT));
+}
+
+// The sword of the first level has a hole for an attack gem long before the gems' function opens, but the server
+// inlays nothing until then: a gem gained early gets no card that would only refuse. Once the function opens, the
+// next gem's card inlays it.
+TEST_F(ItemPromptsPlay, AGemGainedBeforeItsFunctionGetsNoCardAndOneGainedAfterIsInlaidFromIt) {
+    advance(1s);
+    ASSERT_LT(MainPlayData::get().getLevel(), GEMS_OPEN_AT);
+    gain(COARSE_SWORD);
+    BagController::get().reqOnEquip(BagModel::get().getItemByTid(COARSE_SWORD)->getId());
+    advanceUntil(
+        [] { return BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon) != nullptr; });
+    gain(ATTACK_GEM);
+    advance(1.5s);
+    EXPECT_FALSE(isOffered(ATTACK_GEM));
+
+    gm(fmt::format("level {}", GEMS_OPEN_AT));
+    advanceUntil([] { return FuncOpenController::get().isFuncOpen(FuncOpenDefine::FuncId::Gem); });
+    gain(ATTACK_GEM);
+    advanceUntil([] { return isOffered(ATTACK_GEM); });
+    while (!shows(ATTACK_GEM)) {
+        advanceUntil([this] { return isOpen<PropUse>(); });
+        click("btnClose");
+        advance(0.5s);
+    }
+    advanceUntil([this] { return isOpen<PropUse>(); });
+    click("btnUse");
+    advanceUntil([] {
+        const auto hole = EquipGemController::getModel().getHoleVo(BagDefine::PlayerEquipType::Weapon, 1);
+        return hole && hole->getGemTid() == ATTACK_GEM;
+    });
+    EXPECT_FALSE(isOffered(ATTACK_GEM)) << "one gem inlaid, the other has no better hole";
 }
 
 }  // namespace

@@ -293,7 +293,7 @@ bool CharacterController::isShowDressRed() const {
 }
 
 bool CharacterController::isShowGemRed() const {
-    return EquipGemController::getModel().getSysHasRedPt();
+    return FuncOpenController::get().isFuncOpen(FuncId::Gem) && EquipGemController::getModel().getSysHasRedPt();
 }
 
 bool CharacterController::isShowFlyupRed() const {

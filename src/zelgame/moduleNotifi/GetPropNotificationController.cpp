@@ -8,6 +8,7 @@
 #include "core/ui/UI.h"
 #include "zelgame/bag/BagEvents.h"
 #include "zelgame/drama/DramaEvents.h"
+#include "zelgame/equipGem/EquipGemEvents.h"
 #include "zelgame/firstpay/FirstPayEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -88,6 +89,9 @@ void GetPropNotificationController::listen() {
     bus.addEventListener<PetStateChange>(&_stay, recheckPets);
     bus.addEventListener<PetEquipOperate>(&_stay, recheckPets);
     bus.addEventListener<EquipOperateRet>(&_stay, [this] { checkRoleEquipList(); });
+    // The server takes an inlaid gem from the bag before it names the hole that holds it, so the rest of the stack is
+    // offered again for the hole that it has just filled.
+    bus.addEventListener<GemHoleChange>(&_stay, [this] { removeGemsWithoutBetterHole(); });
 }
 
 void GetPropNotificationController::runNextFullCheck() {

@@ -1,12 +1,17 @@
 #include "WithGains.h"
 #include "core/GameConsts.h"
 #include "protocol/PlayerProtocol.h"
+#include "protocol/TaskProtocol.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/view/BagView.h"
+#include "zelgame/character/CharacterController.h"
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/drama/DramaEvents.h"
+#include "zelgame/equipGem/EquipGemController.h"
+#include "zelgame/equipGem/model/EquipGemModel.h"
 #include "zelgame/firstpay/FirstPayEvents.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -263,4 +268,26 @@ TEST_F(GainPrompts, TheCardOfAnItemGivenAtTheGmConsoleStandsAboveTheConsole) {
     ASSERT_TRUE(isOpen<PropUse>());
     EXPECT_EQ(view<PropUse>().getChildByPath("panel")->getDerivedRect(), ownPlace);
     EXPECT_EQ(view<PropUse>().getOrder(), ownOrder);
+}
+
+// A worn piece of the first level has holes before the gems' function opens, yet the server inlays nothing until
+// then: a gem gained early is neither offered nor marked on the character button; once it opens, the next one is.
+TEST_F(GainPrompts, AGemWaitsForItsFunctionBeforeItIsOfferedOrMarked) {
+    constexpr int COARSE_SWORD = 26010001;
+    constexpr int ATTACK_GEM = 35010002;
+    MainPlayData::get().level = 25;
+    openAllFunctions({FuncId::Gem});
+    receive(SC_BAG_DATA{BagDefine::BagType::EQUIP, 8, {{.id = 900, .tid = COARSE_SWORD, .count = 1, .pos = 1}}});
+    receive(SC_GEM_STONE_INFO{});
+    gain(1, ATTACK_GEM);
+    advance(2s);
+    ASSERT_EQ(EquipGemController::getModel().getOneGemCanInlayBetter(ATTACK_GEM), 1) << "the sword has a hole for it";
+    EXPECT_TRUE(offered().empty());
+    EXPECT_FALSE(CharacterController::get().isShowGemRed());
+
+    MainPlayData::get().level = 50;
+    receive(SC_MODULE_OPEN{.func_id = FuncId::Gem});
+    EXPECT_TRUE(CharacterController::get().isShowGemRed());
+    gain(1, ATTACK_GEM, 1, 0, 2);
+    EXPECT_EQ(offered(), std::vector{ATTACK_GEM});
 }

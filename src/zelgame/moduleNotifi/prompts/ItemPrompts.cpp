@@ -16,6 +16,8 @@
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/equipGem/EquipGemController.h"
 #include "zelgame/equipGem/model/EquipGemModel.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/view/HudView.h"
@@ -78,6 +80,10 @@ bool ItemPrompts::removeKind(PromptKind kind) {
 
 bool ItemPrompts::removeTemplate(int tid) {
     return removeNotifi([tid](const PropsVo& item) { return item.getTid() == tid; });
+}
+
+void ItemPrompts::removeGemsWithoutBetterHole() {
+    removeNotifi([](const PropsVo& item) { return promptKindOf(item) == PromptKind::Gem && !isWorthUsing(item); });
 }
 
 void ItemPrompts::removeAllNotifi() {
@@ -166,7 +172,10 @@ bool ItemPrompts::isWorthUsing(const PropsVo& item) {
         case PromptKind::Appearance:
             return ChangeAppearanceController::getModel().getLevelUpNeedNumber(
                        first, item.getEffectParam(2).value_or(0)) <= item.cnt;
-        case PromptKind::Gem: return EquipGemController::getModel().getOneGemCanInlayBetter(item.getTid()) > 0;
+        // Before the gems' function opens the server inlays nothing, so the card's button would only refuse.
+        case PromptKind::Gem:
+            return FuncOpenController::get().isFuncOpen(FuncOpenDefine::FuncId::Gem) &&
+                   EquipGemController::getModel().getOneGemCanInlayBetter(item.getTid()) > 0;
         case PromptKind::Card: return PetController::getModel().isCommendUsePetCard(item.getTid());
         default: return true;
     }

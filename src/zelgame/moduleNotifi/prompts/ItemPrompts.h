@@ -42,6 +42,8 @@ protected:
     void bagUpdateUpdateNotifi(const std::vector<ItemId>& changedIds);
     void bagUpdateAddNotifi(const BagRefreshInfo& change);
     void removeAllPetEquipAndReCheck();
+    /// Takes away the waiting gems that no open hole would now be the better for.
+    void removeGemsWithoutBetterHole();
 
 private:
     using Kinds = std::set<PromptKind>;

@@ -20,6 +20,7 @@
 #include "zelgame/fetters/FettersEvents.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/forging/ForgingEvents.h"
+#include "zelgame/funcOpen/FuncOpenEvents.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/godPet/GodPetController.h"
 #include "zelgame/godPet/GodPetEvents.h"
@@ -163,7 +164,7 @@ MenuRedDots::MenuRedDots(const layout::Hudbottomright& ui)
 void MenuRedDots::watchCharacter() {
     using namespace Event;
     addGlobalEventHandler<RefreshMountRedDoc, RoleEquipRedDoc, PlayerLevelChange, SkillLevelUp, RefreshSoulRedDoc,
-                          PetCombine, UpdateDressRed, GemRedPtChange, RefreshFlyupRedDoc, UpdateCopper>(
+                          PetCombine, UpdateDressRed, GemRedPtChange, RefreshFlyupRedDoc, UpdateCopper, NewFuncOpen>(
         [this] { evaluate(_character); });
     // Experience bears on the fly-up alone, whose no must not put out the dot of another check.
     addGlobalEventHandler<PlayerFlyupLevelChange, MainPlayerExpChange>([this] {
