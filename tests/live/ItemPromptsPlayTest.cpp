@@ -113,6 +113,8 @@ TEST_F(ItemPromptsPlay, AGemGainedBeforeItsFunctionGetsNoCardAndOneGainedAfterIs
         advance(0.5s);
     }
     advanceUntil([this] { return isOpen<PropUse>(); });
+    advance(0.5s);
+    inspect<PropUse>("a gem");
     click("btnUse");
     advanceUntil([] {
         const auto hole = EquipGemController::getModel().getHoleVo(BagDefine::PlayerEquipType::Weapon, 1);
