@@ -7,6 +7,7 @@
 #include "core/ui/UI.h"
 #include "platform/engine/animation/AnimationData.h"
 #include "platform/engine/animation/AnimationNode.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/SpriteWidget.h"
 #include "platform/ui/bars/ProgressBar.h"
 #include "platform/ui/scroll/ListView.h"
@@ -282,6 +283,9 @@ TEST_F(GoddessWindows, TheMasterStartsAndConvenesOnceEveryFiveSeconds) {
     receive(panel(0, 1));
     open<DefendGoddessTraceView>();
     inspect<DefendGoddessTraceView>("waiting");
+    const engine::TextStyle& start = widget<zel::Label>("imgStart").getTextStyle();
+    const engine::TextStyle& convene = widget<zel::Label>("btn_Assemble/lab4").getTextStyle();
+    EXPECT_TRUE(convene.size == start.size && convene.bold == start.bold) << "the two buttons' words are alike";
     click("imgStart");
     ASSERT_TRUE(isOpen<TipDialogView>());
     click("btn_sure");
