@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
 #include "schema/monster.h"
+#include "support/Standoff.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/hud/view/HudView.h"
@@ -111,6 +113,9 @@ Ptr<RobotSo> nearestSwordsman() {
 // monster does.
 TEST_F(Hunting, ASwordsmanOfTheRidgeIsDrawnAsARiderAndFightsOnlyOneWhoStrikesHim) {
     constexpr int RED_ROBE_BODY = 1002;
+    constexpr int FIGHT_LOOKS = 20;
+    // Beside his horse, within his reach.
+    constexpr float PASSING = 120;
     gm("level 40");
     gm("map 202 2200 1950");
     advanceUntil([] { return isReadyOn(202) && nearestSwordsman(); });
@@ -124,7 +129,7 @@ TEST_F(Hunting, ASwordsmanOfTheRidgeIsDrawnAsARiderAndFightsOnlyOneWhoStrikesHim
     EXPECT_NE(swordsman->getRo()->getParts(Parts::HorseFront), nullptr);
 
     const std::int64_t life = MainPlayData::get().hp;
-    SceneController::get().mainPlayerMoveTo(0, stand, {.radius = 60});
+    SceneController::get().mainPlayerMoveTo(0, stand, {.radius = PASSING});
     advanceUntil([] { return MainPlayerStateUtil::getPlayerIsIdle(); });
     advance(3s);
     EXPECT_EQ(MainPlayData::get().hp, life) << "he struck a passer-by";
@@ -134,6 +139,20 @@ TEST_F(Hunting, ASwordsmanOfTheRidgeIsDrawnAsARiderAndFightsOnlyOneWhoStrikesHim
     advanceUntil([&] { return MainPlayData::get().hp < life; });
     advanceUntil([&] { return !SceneController::getActorVo(id); });
     inspect<HudView>("a swordsman has fallen");
+    // Auto-battle goes on to the next swordsman, who has a rider's body: the two riders fight side by side, their
+    // figures overlapping by no more than a horse's head.
+    int fought = 0;
+    for (int look = 0; look < FIGHT_LOOKS; ++look) {
+        advance(100ms);
+        const auto hero = SceneController::getMainPlayerSo();
+        const auto foe = hero->getTargetObject();
+        const engine::Rect mine = drawnFigureOf(*hero), his = foe ? drawnFigureOf(*foe) : engine::Rect{};
+        if (!hero->isAttackState() || mine.isEmpty() || his.isEmpty()) continue;
+        ++fought;
+        const float overlap = std::min(mine.right(), his.right()) - std::max(mine.x, his.x);
+        EXPECT_LT(overlap, his.width / 4) << "after " << look * 100 << " ms";
+    }
+    EXPECT_GT(fought, 0);
     OnHookController::get().stopOnHook();
     SceneController::get().mainPlayerMoveTo(0, stand);
 
