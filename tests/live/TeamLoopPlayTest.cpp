@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "texts/team.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/task/TaskController.h"
@@ -219,4 +222,50 @@ TEST_F(TeamLoopPlay, ATapOnTheLoopTakesALeaderWhoFightsTheFieldsMonstersToTheSto
     click("btn_sure");
     for (int second = 0; second < MOST_FIGHT_SECONDS && !TaskController::findTeamBoss(); ++second) advance(1s);
     EXPECT_TRUE(TaskController::findTeamBoss()) << "the ring's boss, called up at the stones";
+}
+
+// The whole loop as a leader plays it, with auto-fight on whenever a boss stands, the lucky draws rolled and the arrows
+// of the functions that his levels open followed, and a member who drops at the third ring and comes back during it:
+// every ring's boss is called up by the leader himself, who never stands still while the loop has a ring to do.
+TEST_F(TeamLoopPlay, ALeaderCallsUpEveryRingsBossByHimselfThroughTheWholeLoopAndAMembersDrop) {
+    constexpr int RINGS = 20;
+    constexpr int DROP_AT_RING = 3;
+    constexpr int AWAY_SECONDS = 7;
+    constexpr int MOST_IDLE_SECONDS = 10;
+    std::optional<RawPlayer> member(std::in_place, server, "member");
+    bringTheLoopsDialogWith(*member);
+    click("btn_ok");
+    advanceUntil([] { return tasks().getAcceptTask(TEAM_LOOP) != nullptr; });
+    std::string trace;
+    int idleFor = 0;
+    int ringsDone = 0;
+    int droppedAt = -1;
+    for (int second = 0; second < RINGS * MOST_FIGHT_SECONDS && ringsDone < RINGS; ++second) {
+        advance(1s);
+        if (isVisible("guideBtn")) click("guideBtn");
+        if (isOpen<TeamTaskSpecResultView>() && isVisible("btnSubmit")) click("btnSubmit");
+        const int ring = ringOf(tasks().getAcceptTaskLit());
+        ringsDone = tasks().getTeamTaskInfo().daily_times;
+        const bool hasBoss = static_cast<bool>(TaskController::findTeamBoss());
+        auto& hook = OnHookController::get();
+        if (hasBoss && !hook.getIsAutoBattle()) hook.startHookByCondition();
+        if (ring == DROP_AT_RING && droppedAt < 0) {
+            droppedAt = second;
+            member.reset();
+        } else if (!member && second - droppedAt >= AWAY_SECONDS) {
+            member.emplace(server, "member", RawPlayer::Returning{});
+        }
+        // A tutorial holds the player by right until he follows it.
+        const bool standsIdle = MainPlayerStateUtil::getPlayerIsIdle() && !hasBoss &&
+                                !GuideController::get().getGuideState() &&
+                                !MainPlayerStateUtil::getPlayerIsChangingMap();
+        idleFor = standsIdle && tasks().getAcceptTask(TEAM_LOOP) && ringsDone < RINGS ? idleFor + 1 : 0;
+        const auto at = SceneQueries::getMainPlayerPosition().value_or(engine::Vec2());
+        trace += fmt::format("{}s: ring {}, {} done, map {} at {:.0f},{:.0f}, boss {}, idle {}, auto-fight {}\n",
+                             second, ring, ringsDone, MainPlayData::get().mapId, at.x, at.y, hasBoss, standsIdle,
+                             hook.getIsAutoBattle());
+        ASSERT_LE(idleFor, MOST_IDLE_SECONDS) << "the leader stands still between rings\n" << trace;
+    }
+    EXPECT_EQ(ringsDone, RINGS) << trace;
+    EXPECT_TRUE(member && member->session().character) << "the member came back";
 }
