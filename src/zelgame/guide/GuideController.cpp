@@ -1,6 +1,7 @@
 #include "zelgame/guide/GuideController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/CoreEvents.h"
 #include "core/GameMode.h"
@@ -371,6 +372,9 @@ void GuideController::onGuideOneStepEnd() {
     state.setDoGuideStep(0, 0);
     _runningGuide = 0;
     _isHeldForAnnounced = false;
+    // The arrow of its last step goes with it. Left standing, it would point on at a guide that is over, and hold open
+    // the menu that it points into, with the quick-use card standing aside behind it.
+    if (const auto target = std::exchange(_stepTarget, nullptr).get()) removeGuideArrowOf(target);
     // The next guide that waits takes the player on rather than the task.
     if (_waiting->isEmpty()) TaskController::continueDoTask();
     startNextLater();

@@ -485,6 +485,28 @@ TEST_F(GuidesAndStories, TheMenuStaysOpenUnderAnArrowAtOneOfItsButtonsAndOpensFo
     EXPECT_TRUE(isVisible("guideBtn"));
 }
 
+TEST_F(Guides, AGuideThatEndsUnderItsStepsArrowTakesTheArrowAlongAndLetsTheMenuFold) {
+    openAllFunctions();
+    fireGlobalEvent(Event::ChangeBottomRightState{HudDefine::ShowMenuIcon});
+    advance(0.5s);
+    const auto menu = game().ui().findView<HudBottomRightView>()->getRootWidget()->getChild("btns");
+    // The dress guide's step at the character button waits for the window over the HUD, as it does for the showcase
+    // that flies there, and shows once the window goes.
+    open<SocialityView>();
+    guide().doGuide(menu->getChild("btnChar"), Id::DRESS_OPEN_GUIDE, 2);
+    close<SocialityView>();
+    advance(0.5s);
+    ASSERT_TRUE(guideArrowPointsAt("btnChar"));
+    // Another showcase's closing ends the guide before the player took the step.
+    fireGlobalEvent(Event::GuideOneStepEnd{});
+    step();
+    EXPECT_FALSE(guide().pointsInside(*menu));
+    EXPECT_FALSE(guideArrowPointsAt("btnChar"));
+    fireGlobalEvent(Event::ChangeBottomRightState{HudDefine::ShowSkillIcon});
+    advance(0.5s);
+    EXPECT_FALSE(menu->isVisibleInTree()) << "an arrow of a guide that is over held the menu open";
+}
+
 namespace {
 
 /// The player goes from the village into a dungeon and out again.
