@@ -16,12 +16,14 @@
 #include "params/actors.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/UI.h"
+#include "schema/function_open.h"
 #include "support/Heard.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/view/CharacterView.h"
 #include "zelgame/drama/DramaEvents.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
@@ -60,6 +62,14 @@ bool has(const std::vector<int>& list, int id) {
     return std::ranges::find(list, id) != list.end();
 }
 
+/// The client has every function that the player's level reaches: on a slow link the later openings of a large rise
+/// may still wait for him to walk on or stand a while when the story ends.
+bool hasEveryReachedFunction() {
+    return std::ranges::all_of(ConfigManager::getFunctionOpenCfg(), [](const FunctionOpenRow& row) {
+        return row.open_level > MainPlayData::get().level || FuncOpenController::get().isFuncOpen(row.id);
+    });
+}
+
 bool wearsWeapon() {
     return static_cast<bool>(BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon));
 }
@@ -85,6 +95,10 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     playUntil([] {
         return taskController().getLastTaskID() == LAST_TASK && taskController().getMainTaskID() == 0 &&
                !GuideController::get().getGuideState();
+    });
+    playUntil([] {
+        return hasEveryReachedFunction() && !GuideController::get().getGuideState() &&
+               !game().ui().isOpened<FuncOpenView>();
     });
     // The story dungeon is on the way, and the experience dungeon that the guide of its opening leads into.
     EXPECT_EQ(maps, (std::set{101, 102, 103, 2001, 2003}));
