@@ -3,17 +3,12 @@
 #include <optional>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
-#include "zelgame/task/TaskController.h"
-#include "zelgame/task/model/TaskDefine.h"
-#include "zelgame/task/model/TaskModel.h"
 
 using namespace std::chrono_literals;
 
@@ -30,13 +25,7 @@ protected:
     ArrivalWalksSeen() : AgainstServer(Link::Sockets) {}
 
     void fightTheWolvesAndWalkBack() {
-        gm(fmt::format("task {}", WOLVES));
-        advanceUntil([] { return TaskController::getModel().getAcceptTask(WOLVES) != nullptr; });
-        TaskController::gotoTaskTarget(WOLVES);
-        advanceUntil([] {
-            const auto record = TaskController::getModel().getAcceptTask(WOLVES);
-            return record && record->is_finish == TaskDefine::TaskState::TaskDid;
-        });
+        doTaskTakenByGm(WOLVES);
         ASSERT_NE(MainPlayData::get().mapId, GUARDS_MAP);
         advanceUntil([] {
             const auto player = SceneController::getMainPlayerSo();

@@ -83,7 +83,6 @@
 #include "zelgame/scene/view/SceneView.h"
 #include "zelgame/scene/view/camera/CameraControl.h"
 #include "zelgame/task/TaskController.h"
-#include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/model/TaskModel.h"
 #include "zelgame/task/trace/HudTaskView.h"
 
@@ -117,13 +116,7 @@ protected:
     /// On the field of the dew herbs, with auto-fight off, once one stands in sight: the nearest of them.
     /// The wolves' task, given by the game master's command, fought and handed in.
     void handInTheWolves() {
-        gm(fmt::format("task {}", MOUNT_GAIN_TASK));
-        advanceUntil([] { return TaskController::getModel().getAcceptTask(MOUNT_GAIN_TASK) != nullptr; });
-        TaskController::gotoTaskTarget(MOUNT_GAIN_TASK);
-        advanceUntil([] {
-            const auto record = TaskController::getModel().getAcceptTask(MOUNT_GAIN_TASK);
-            return record && record->is_finish == TaskDefine::TaskState::TaskDid;
-        });
+        doTaskTakenByGm(MOUNT_GAIN_TASK);
         standByNpc(ConfigManager::getTask(MOUNT_GAIN_TASK)->end_npc);
         sendNetMsg(CS_TASK_SUBMIT{.task_id = MOUNT_GAIN_TASK});
         advanceUntil([] { return TaskController::getModel().isTaskSubmit(MOUNT_GAIN_TASK); });

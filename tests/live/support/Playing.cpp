@@ -51,6 +51,9 @@
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/SocialityEvents.h"
 #include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskDefine.h"
+#include "zelgame/task/model/TaskModel.h"
 
 namespace {
 
@@ -150,6 +153,16 @@ bool isGmAnswer(const ChatVo& line) {
 }
 
 }  // namespace
+
+void Playing::doTaskTakenByGm(int taskId) {
+    gm(fmt::format("task {}", taskId));
+    advanceUntil([taskId] { return TaskController::getModel().getAcceptTask(taskId) != nullptr; });
+    TaskController::gotoTaskTarget(taskId);
+    advanceUntil([taskId] {
+        const auto record = TaskController::getModel().getAcceptTask(taskId);
+        return record && record->is_finish == TaskDefine::TaskState::TaskDid;
+    });
+}
 
 void Playing::gm(const std::string& command) {
     // Over a busy machine's sockets what the command did can come later than usual: until its answer has been read,

@@ -34,6 +34,8 @@ protected:
     void expectToFightFromBeforeHisTarget();
     /// As typed into the GM console.
     void gm(const std::string& command);
+    /// Takes the task by the game master's command and goes after its target until it is done, not yet handed in.
+    void doTaskTakenByGm(int taskId);
     /// Whether a line of the system channel, where the GM console answers, contains this.
     static bool saidInSystemChannel(std::string_view part);
     void keepNewPet();
