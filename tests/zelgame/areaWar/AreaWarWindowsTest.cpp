@@ -13,6 +13,7 @@
 #include "platform/engine/texture/Image.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/rich/Markup.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "platform/ui/scroll/ScrollView.h"
 #include "protocol/AreaWarProtocol.h"
 #include "protocol/PlayerProtocol.h"
@@ -524,8 +525,17 @@ TEST_F(AreaWarWindows, FullRankingsOfBothCampsScrollOnWholeRows) {
     receive(ranks);
     step();
     inspectThroughList<AreaWarRankView>("gdRank", "own camp");
+    // The other camp's list opens at its first rank, wherever the player left the first one.
+    auto& list = widget<zel::PagedGridView>("gdRank");
     click("tabEnemy");
+    EXPECT_EQ(list.getBeginIndex(), 0);
     inspectThroughList<AreaWarRankView>("gdRank", "enemy camp");
+    // A reply while he reads the end keeps his place.
+    receive(ranks);
+    step();
+    EXPECT_GT(list.getBeginIndex(), 0);
+    click("tabSelf");
+    EXPECT_EQ(list.getBeginIndex(), 0);
 }
 
 TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {

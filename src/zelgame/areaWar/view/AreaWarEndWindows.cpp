@@ -119,8 +119,8 @@ void AreaWarResultView::active(int result, int territoryId, std::vector<RewardRe
 }
 
 void AreaWarRankView::bindAllEvents() {
-    bindEvent(_ui.tabSelf, [this] { choose(Tab::Self); });
-    bindEvent(_ui.tabEnemy, [this] { choose(Tab::Enemy); });
+    bindEvent(_ui.tabSelf, [this] { chooseFromTop(Tab::Self); });
+    bindEvent(_ui.tabEnemy, [this] { chooseFromTop(Tab::Enemy); });
     bindEvent(_ui.gdRank, zel::ItemAdd, &AreaWarRankView::onRowAdd);
 }
 
@@ -130,12 +130,18 @@ void AreaWarRankView::addAllGlobalEventHandler() {
 }
 
 void AreaWarRankView::active() {
-    choose(Tab::Self);
+    chooseFromTop(Tab::Self);
     AreaWarOutside::get().sendTerritoryWarPlayerRank();
 }
 
 const std::map<int, TerritoryWarRankRecord>& AreaWarRankView::shownList() const {
     return _tab == Tab::Self ? endWar().getSelfRankList() : endWar().getEnemyRankList();
+}
+
+// A camp's list is read from its top; only a refresh of the shown camp keeps where the player scrolled to.
+void AreaWarRankView::chooseFromTop(Tab tab) {
+    choose(tab);
+    _ui.gdRank->jumpToTop();
 }
 
 void AreaWarRankView::choose(Tab tab) {

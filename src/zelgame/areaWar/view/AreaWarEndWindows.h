@@ -68,6 +68,7 @@ private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
     void choose(Tab tab);
+    void chooseFromTop(Tab tab);
     void onRowAdd(const zel::ItemEvent& event);
     void showMine();
     const std::map<int, TerritoryWarRankRecord>& shownList() const;
