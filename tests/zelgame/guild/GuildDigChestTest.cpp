@@ -1,6 +1,7 @@
 #include "core/utils/Lang.h"
 #include "platform/ui/Widget.h"
 #include "protocol/GuildProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "support/LongNames.h"
 #include "texts/common.h"
 #include "texts/guild.h"
@@ -88,12 +89,19 @@ TEST_F(DigChestWindow, ADaysEightChestsScrollOnWholeRows) {
         if (at % 2) one.helper_name = LongNames::player(static_cast<std::size_t>(at));
         chests.push_back(one);
     }
-    openWith(record(2, chests));
+    receive(SC_VIP_INFO{.level = 4});
+    SC_PLAYER_BOX box = record(2, chests);
+    box.box_times = static_cast<int>(chests.size());
+    openWith(box);
+    EXPECT_EQ(textOf("wtLeftBottom/labChestCount"), "0/8") << "every dig of the day used";
     inspectThroughList<GuildDigChestView>("lvChests", "a day's chests");
 }
 
 TEST_F(DigChestWindow, AnOpeningChestTurnsCollectableWhenItsTimeComesAndMovesUp) {
-    openWith(record(2, {chest(1, 2, now() - 10), chest(2, 0, now() + 3), chest(3, 0, now() + 90, "77")}));
+    SC_PLAYER_BOX box = record(2, {chest(1, 2, now() - 10), chest(2, 0, now() + 3), chest(3, 0, now() + 90, "77")});
+    box.box_times = 3;
+    openWith(box);
+    EXPECT_EQ(textOf("wtLeftBottom/labChestCount"), "2/5") << "three of the day's digs used";
     inspect<GuildDigChestView>("chests");
     EXPECT_EQ(textOf("lvChests/0/labTimeCountDown"), "00:03");
     EXPECT_FALSE(isVisible("lvChests/0/btnGetChest"));
