@@ -377,14 +377,18 @@ TEST_F(LookingAtOthers, EachWornPieceShowsItsStrengtheningAndATapShowsThePieceWi
 TEST_F(LookingAtOthers, ALookedAtPlayersManyCompanionsScrollOnWholeRows) {
     LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Pet);
     // Eight companions of the looked-at player, each of the sample's kinds under its own name, the first fighting, of
-    // levels and fights up to the highest, the older ones awakened a step or more.
+    // levels and fights up to the highest, the older ones awakened a step or more, their attack, defence and life in
+    // keeping with their fight.
     std::vector<PetRecord> pets;
     for (const char* name : {"青鸾", "紫苏", "红绫", "星瑶", "霜华", "曦和", "小白狐", "幼龙"}) {
         const int at = static_cast<int>(pets.size());
-        pets.push_back(
-            pet(std::to_string(at), at == 0 ? 2 : 1, 6 - at % 6, 200 - at * 7, 9'876'543 - at * 400'000, PET_TID + at));
+        const std::int64_t fight = 9'876'543 - at * 400'000;
+        pets.push_back(pet(std::to_string(at), at == 0 ? 2 : 1, 6 - at % 6, 200 - at * 7, fight, PET_TID + at));
         pets.back().name = name;
         pets.back().awaken_lv = std::max(0, 36 - at * 8);
+        pets.back().attr_list.push_back({.type = AttributeConsts::UPDATE_ATTACK, .value = fight / 25});
+        pets.back().attr_list.push_back({.type = AttributeConsts::UPDATE_DEFENSE, .value = fight / 50});
+        pets.back().attr_list.push_back({.type = AttributeConsts::UPDATE_MAX_HP, .value = fight * 3 / 5});
     }
     answer(5, 0, pets);
     takeWarnings();
