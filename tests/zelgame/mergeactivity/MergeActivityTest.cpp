@@ -99,7 +99,7 @@ protected:
                  .total_times = 3},
                 {.id = 3,
                  .item = {.tid = STONE, .num = 5},
-                 .original_price = 50,
+                 .original_price = 80,
                  .present_price = 50,
                  .remind_times = 1,
                  .total_times = 1},
