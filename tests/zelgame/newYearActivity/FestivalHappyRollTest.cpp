@@ -430,14 +430,16 @@ TEST_F(FestivalHappyRoll, LongLogsOfDrawsScrollOnWholeRows) {
     configure();
     open<HappyRollLogView>();
     SC_HAPPY_ROLL_LOG logs;
+    // Sixteen draws, each one of the wheel's own prizes in the count its cell gives.
     constexpr int DRAWS = 16;
-    constexpr std::array PRIZES{"1050003", "2010004", "25010010", "21011001"};
+    const auto cells = wheelCells();
     for (int at = 0; at < DRAWS; ++at) {
         const auto index = static_cast<std::size_t>(at);
-        const std::string prize = PRIZES.at(index % PRIZES.size());
-        logs.own_logs.push_back(wheelLog(100 + at, 86'399 - at * 61, prize, MainPlayData::get().getPlayerName()));
-        logs.server_logs.push_back(wheelLog(200 + at, 86'399 - at * 61, prize, LongNames::player(index)));
-        logs.own_logs.back().num = logs.server_logs.back().num = at % 3 == 0 ? 999 : 1;
+        const RewardRecord& prize = cells.at((index * 5) % cells.size());
+        const std::string tid = std::to_string(prize.tid);
+        logs.own_logs.push_back(wheelLog(100 + at, 86'399 - at * 61, tid, MainPlayData::get().getPlayerName()));
+        logs.server_logs.push_back(wheelLog(200 + at, 86'399 - at * 61, tid, LongNames::player(index)));
+        logs.own_logs.back().num = logs.server_logs.back().num = prize.num;
     }
     receive(logs);
     step();
