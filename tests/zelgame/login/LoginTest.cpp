@@ -314,8 +314,8 @@ TEST_F(Login, ANewBulletinOpensOnceOnItsOwnTab) {
         advance(0.1s);
     };
     const std::string bulletins = R"({"version": "5", "bulletin_list": {
-        "10": {"type_name": "活动", "title": "开服庆典", "content": "战力%26gt;1000 即可参加&lt;br/&gt;奖励丰厚", "version": 5},
-        "9": {"type_name": "维护", "title": "例行维护", "content": "每周四", "version": 4}}})";
+        "10": {"type_name": "活动", "title": "开服庆典", "content": "开服七日内，战力%26gt;1000 的少侠均可参加开服庆典。&lt;br/&gt;每日登录、冲榜、充值均有好礼相送，奖励丰厚。&lt;br/&gt;活动时间：开服第1天至第7天", "version": 5},
+        "9": {"type_name": "维护", "title": "例行维护", "content": "每周四 6:00-8:00 例行维护，届时将无法登录游戏，请少侠提前下线。", "version": 4}}})";
     ask(R"({"version": 5, "bulletin_list": "none"})");
     EXPECT_FALSE(isOpen<LoginNoticeView>());
 
