@@ -15,6 +15,7 @@
 #include "zelgame/changeSex/view/ChangeSexView.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
+#include "zelgame/character/model/FameRecord.h"
 #include "zelgame/character/view/CharacterView.h"
 #include "zelgame/character/view/DressStrenView.h"
 #include "zelgame/character/view/EquipTearDownView.h"
@@ -270,7 +271,7 @@ TEST_F(CharacterWindow, ARenameNeedsAName) {
 }
 
 TEST_F(CharacterWindow, TheFameNoticeClosesByItself) {
-    const FameRecord fame{.curId = 2, .curFight = 900, .nextId = 3, .nextFight = 1400, .needFight = 50000};
+    const FameRecord fame = FameRecord::ofRise(2, 3);
     open<FameCheckTipsView>(fame);
     inspect<FameCheckTipsView>();
     close<FameCheckTipsView>();
@@ -279,7 +280,7 @@ TEST_F(CharacterWindow, TheFameNoticeClosesByItself) {
     advance(31s);
     EXPECT_FALSE(isOpen<FameFinishTaskView>());
 
-    open<FameCheckTipsView>(FameRecord{.curId = 3, .curFight = 1400});
+    open<FameCheckTipsView>(FameRecord::ofHeld(20));  // 至尊, the tower's last title
     EXPECT_TRUE(showsText("已达最高名望"));
     EXPECT_FALSE(isVisible("imgNextFameTitle"));
     inspect<FameCheckTipsView>("highest");

@@ -268,6 +268,7 @@ TEST_F(DupStageTraces, TheGuideDungeonsPanelDrawsTheBossesListedBeforeItOpened) 
 TEST_F(DupStageTraces, TheExtraterritorialBossesDamageRankingOfAFullRealmScrollsOnWholeRows) {
     enter(10001, 9102);
     receive(SC_DUP_REGION_MULTI_TRACE{.end_time = now() + 500, .wave_index = 5, .final_boss = {{.tid = 5602}}});
+    receive(SC_BOSS_HP{.hp = 38, .max_hp = 100});
     // Thirty fighters of the longest names, damage from eight digits down.
     SC_REGION_PLAYER_HURTRANK ranks{.total = 300'000'000};
     for (int at = 0; at < 30; ++at) {

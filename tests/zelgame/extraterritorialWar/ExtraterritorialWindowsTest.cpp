@@ -149,6 +149,7 @@ TEST_F(FieldWindows, TheTaskWindowStampsTheTasksDoneAndSendsTheOthersIntoTheFiel
     const TaskRecord handedIn{
         .task_id = 61002, .is_finish = TaskState::TaskDid, .state = TaskState::TaskGetAward, .content = {lizards}};
     receive(SC_TASK_INFO{.accept_tasks = {handedIn, hunting, realmCleared(0)}});
+    activity(25, {});  // the five lizards' kills
     open<ExtraterritorialTaskMainView>(true);
     EXPECT_TRUE(isVisible("pgvTaskList/0/btnGo")) << "by task id";
     EXPECT_FALSE(isVisible("pgvTaskList/0/imgFinish"));
