@@ -250,6 +250,7 @@ TEST_F(FriendWindow, AVoiceThatCameUnseenKeepsItsRedDotThroughTheReplayUntilItIs
                                     .type = 1,
                                     .from_id = "11",
                                     .from_name = "青竹",
+                                    .from_lvl = 33,
                                     .from_avatar = 1001,
                                     .to_id = MainPlayData::get().playerId,
                                     .content = "来组队",
