@@ -5,6 +5,7 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "support/InGame.h"
@@ -18,6 +19,9 @@
 #include "zelgame/dup/view/dupView/DupMultiPlayerView.h"
 #include "zelgame/dup/view/resultView/DupMultiSuccessView.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/model/vo/GuildMemberVo.h"
 
 namespace {
 
@@ -424,6 +428,20 @@ TEST_F(DupMultiInvitations, LongListsOfFriendsToInviteAndOfInvitationsScrollOnWh
     room({member(SELF, 1, 1), member(MATE, 1)});
     openInvite();
     inspectThroughList<DupMultiHelpView>("playerList", "many friends");
+    // As many guild mates: their list opens at its top, wherever the friends' list was left.
+    for (int at = 0; at < 20; ++at) {
+        GuildMemberVo mate;
+        mate.playerId = std::to_string(500 + at);
+        mate.playerName = LongNames::player(static_cast<std::size_t>(at + 40));
+        mate.playerLevel = 50;
+        mate.playerFight = 19'876'543 - at * 300'000;
+        mate.onlineState = 1;
+        GuildController::getModel().guildMemberList.push_back(mate);
+    }
+    click("guild");
+    EXPECT_EQ(widget<zel::PagedGridView>("playerList").getBeginIndex(), 0);
+    click("friends");
+    EXPECT_EQ(widget<zel::PagedGridView>("playerList").getBeginIndex(), 0);
     game().ui().close("DupMultiHelpView");
     step();
     for (int at = 0; at < 20; ++at) invitation(100 + at, LongNames::player(static_cast<std::size_t>(at + 20)));

@@ -113,6 +113,8 @@ void DupMultiHelpView::selectKind(selecType kind) {
     invite.guild->setState(kind == Guild ? ChosenKind : OtherKind);
     kind == Friends ? updateFriendList() : updateGuildList();
     refreshInviteList();
+    // The other kind's list is read from its strongest, not at the row the last one was scrolled to.
+    invite.panel.playerList->jumpToTop();
     checkInviteAll();
 }
 
