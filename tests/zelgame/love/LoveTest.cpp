@@ -101,7 +101,14 @@ TEST_F(LoveTrack, TheStagesAreBrowsedUpToTheFirstNotReached) {
 }
 
 TEST_F(LoveTrack, TheOverviewClaimsAStageAndMovesOnToTheNext) {
-    state(130);
+    // The 130 of love come from the tasks done: two of the arena's, one of the dungeon's, the guild war's sign-up
+    // and the exploration's chest, the last two still to claim.
+    state(130, {},
+          {{.qingyuan_task_id = 101, .do_count = 3, .award_state = AlreadyGot},
+           {.qingyuan_task_id = 102, .do_count = 1, .award_state = AlreadyGot},
+           {.qingyuan_task_id = 202, .do_count = 1, .award_state = AlreadyGot},
+           {.qingyuan_task_id = 301, .do_count = 1, .award_state = CanGet},
+           {.qingyuan_task_id = 402, .do_count = 1, .award_state = CanGet}});
     open<LoveView>();
     advance(1s);
     inspect<LoveView>("overview");
