@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/Handle.h"
@@ -237,13 +240,15 @@ TEST_F(MarketWindow, ItsPopupsCoverTheMarketsRibbonAndCloseButton) {
 
 // A bag fuller than the grid's room opens on whole lines of cells, no last line cut by the frame.
 TEST_F(MarketWindow, TheSaleWindowsBagGridShowsNoCutLine) {
-    // The bag holds forty of the sample's goods that the market takes, a stack of each.
+    // The bag holds forty of the sample's goods that the market takes, a stack of each as play gathers them.
     constexpr int STACKS = 40;
+    constexpr std::array HELD{5, 12, 3, 30, 8, 2, 20, 15, 6, 50};
     std::vector<ItemRecord> stacks;
     for (const ItemDataRow& row : conf(table::item_data)) {
         if (row.market_ftype == 0) continue;
         const int at = countOf(stacks) + 1;
-        stacks.push_back({.id = 100 + at, .tid = row.id, .count = row.maxnum > 1 ? at : 1, .pos = at});
+        const auto held = std::min<std::int64_t>(HELD.at(static_cast<std::size_t>(at) % HELD.size()), row.maxnum);
+        stacks.push_back({.id = 100 + at, .tid = row.id, .count = std::max<std::int64_t>(held, 1), .pos = at});
         if (at == STACKS) break;
     }
     ASSERT_EQ(countOf(stacks), STACKS);
