@@ -256,6 +256,15 @@ TEST_F(FestivalLotteryPage, ADrawThatEndsLateTakesBackWhatWasSaidOfTheDrawsToGo)
     advance(std::chrono::milliseconds(200));
     EXPECT_FALSE(showsText("再抽1次可领")) << "the award is reached";
     advance(std::chrono::seconds(3));  // the two cards finish turning and their finds fade
+    // The server's log that the page asks for holds the player's two finds after another player's.
+    const auto found = [](int id, std::string name, int tid, std::int64_t count) {
+        return FestivalDrawLog{
+            .id = id, .time = 2000 + id, .player_name = std::move(name), .item_tid = tid, .item_num = count};
+    };
+    receive(SC_SEND_FESTIVAL_DRAW_LOG{.personal = {found(2, "云长风", CARD_KIT, 2), found(3, "云长风", CARD_KIT, 2)},
+                                      .server = {found(1, "花间酒", CARD_PILL, 1), found(2, "云长风", CARD_KIT, 2),
+                                                 found(3, "云长风", CARD_KIT, 2)}});
+    step();
     inspect<NewYearActivityLotteryView>("award reached late");
     EXPECT_TRUE(showsText("领取奖励"));
 }
