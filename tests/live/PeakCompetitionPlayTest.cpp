@@ -77,6 +77,7 @@ TEST_F(PeakCompetitionPlay, TwoPlayersAndBotsGoFromTheNoticeThroughThePreparatio
     advanceUntil([] { return !game().ui().isOpened("LoadingView"); });
     EXPECT_GT(model().getMultiCombatResultData().myRankIdx, 0);
     advanceUntil([honourBefore] { return honour() > honourBefore; });
+    EXPECT_EQ(textOf("rlblMyStatus"), lang(text::PeakStatusOut)) << "the hall's trace beside a result of no promotion";
     inspect<PeakCompetitionMultiCombatResultView>("live");
     click("btnQuit");
 

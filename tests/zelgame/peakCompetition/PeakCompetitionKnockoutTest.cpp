@@ -201,7 +201,7 @@ TEST_F(PeakCompetitionKnockout, EachWarningTypeShowsItsOwnPanelAloneWithItsNumbe
             }
             // The boxes come in the first stage's waiting; the match's start at a knockout stage's end.
             receive(SC_MELEE1V1_PREPARE_INFO{
-                .stage = type == 7 ? 1 : 3, .exp = 200, .end_time = now() + endIn, .status = type == 7 ? 0 : 1});
+                .stage = type == 7 ? 1 : 3, .exp = 200, .end_time = now() + endIn, .status = type == 7 ? 0 : 2});
         } else {
             startMatch();
             advance(1s);  // five seconds left of the fight

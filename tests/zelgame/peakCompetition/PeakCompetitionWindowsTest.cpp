@@ -158,12 +158,14 @@ TEST_F(PeakCompetitionWindows, ThePreparationTraceCountsDownAndTheExperienceLand
     EXPECT_EQ(textOf("conTrace/lblAddExp"), "+60");
     inspect<PeakCompetitionPrepareTraceView>();
 
-    receive(SC_MELEE1V1_PREPARE_INFO{.stage = 3, .exp = 200, .end_time = now() + 7, .status = 1, .can_challenge = 1});
+    // Through the battle royale into the quarter-finals.
+    receive(SC_MELEE1V1_PREPARE_INFO{.stage = 3, .exp = 200, .end_time = now() + 7, .status = 2, .can_challenge = 1});
     advance(0.1s);
     EXPECT_FALSE(isOpen<PeakCompetitionPrepareTraceView>()) << "the stage trace takes the slot";
     ASSERT_TRUE(isOpen<PeakCompetitionStageTraceView>());
     EXPECT_EQ(textOf("conTrace/rlblCurrentStage"), "八强赛准备");
     EXPECT_EQ(textOf("conTrace/rlblNextStage"), "八强赛");
+    EXPECT_EQ(textOf("conTrace/rlblMyStatus"), "晋级八强赛");
     EXPECT_EQ(textOf("conTrace/conTitle/lblTitle"), "巅峰竞技") << "titled before the activity tells its stage";
     EXPECT_FALSE(isVisible("conTrace/btnBoxAward")) << "only for those out of the knockout";
     receive(SC_MELEE1V1_VIEW{.stage = 3, .can_join = 1, .end_time = now() + 7});

@@ -68,8 +68,10 @@ void PeakRoyale::loseLife(PeakEntrant& dead, Area& area) {
     dead.isOut = true;
     dead.surviveTime = static_cast<int>(_server.wholeNow() - dead.enteredAt);
     const int survivors = survivorsOf(area);
-    // He is placed after those still standing.
+    // He is placed after those still standing, below every place that goes on to the knockout: he is out from now,
+    // as the hall's trace tells him beside his result.
     dead.rank = survivors + 1;
+    dead.status = 0;
     tellArea(area, SC_MELEE1V1_PROMOTION_KNOCKOUT{.player_name = dead.name, .survivor_count = survivors});
     tellArea(area, SC_MELEE1V1_PROMOTION_INFO_UP{.key = PLAYERS_IN, .value = survivors});
 }
