@@ -102,6 +102,8 @@ void TowerFight::start() {
         entry.id = bot->id;
         const auto looks = bot->as<MapPlayerRecord>();
         entry.name = looks ? looks->name.value_or("") : "";
+        entry.dress = looks ? looks->dress : 0;
+        entry.fight = looks ? looks->fight : 0;
         entry.bot = bot;
         // Invented progress: the first of them leads and has reached the top.
         entry.floor = entry.bestFloor = count == 0 ? FLOORS : random.between(1, FLOORS - 1);

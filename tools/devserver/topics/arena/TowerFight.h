@@ -54,6 +54,9 @@ private:
     struct Climber {
         std::string id;
         std::string name;
+        /// His looks as he entered, for the ranking's champion when his figure has gone from the world.
+        int dress = 0;
+        std::int64_t fight = 0;
         Weak<Session> session;
         Weak<Actor> bot;
         int floor = 1;

@@ -16,7 +16,7 @@ namespace dev {
 namespace {
 
 constexpr int BOX_TID = 3003;
-/// The champion's looks when no figure of his stands in the world.
+/// The champion's looks when neither his figure in the world nor his entry tells them.
 constexpr int CHAMPION_DRESS = 11'000;
 constexpr std::int64_t CHAMPION_FIGHT = 120'000;
 
@@ -117,10 +117,13 @@ void TowerFight::onLog(Session& session, const CS_PVPPT_LOG&) {
         ++rank;
     }
     if (!ranked.empty()) {
-        const auto figure = _server.topic<World>().find(ranked.front()->id);
+        const Climber& champion = *ranked.front();
+        const auto figure = _server.topic<World>().find(champion.id);
         const auto looks = figure ? figure->as<MapPlayerRecord>() : nullptr;
-        log.champion_dress = looks && looks->dress != 0 ? looks->dress : CHAMPION_DRESS;
-        log.champion_fight = looks && looks->fight != 0 ? looks->fight : CHAMPION_FIGHT;
+        const int dress = looks && looks->dress != 0 ? looks->dress : champion.dress;
+        log.champion_dress = dress != 0 ? dress : CHAMPION_DRESS;
+        const std::int64_t fight = looks && looks->fight != 0 ? looks->fight : champion.fight;
+        log.champion_fight = fight != 0 ? fight : CHAMPION_FIGHT;
     }
     session.send(log);
 }
