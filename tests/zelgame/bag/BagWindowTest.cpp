@@ -103,6 +103,12 @@ TEST_F(BagWindow, EveryKindOfItemHasItsPanel) {
     EXPECT_EQ(textOf("Label_cannotues"), "角色达到50级可使用");
     EXPECT_FALSE(showsText("云中客"));
 
+    // A short description is followed by where the item is had, not by a gap down to the middle of the pane.
+    select(EXP_PILL);
+    constexpr float UNDER_ITS_TEXT = 24;
+    EXPECT_LE(widget("rich_detail").getDerivedRect().y - widget("getWays/title").getDerivedRect().top(),
+              UNDER_ITS_TEXT);
+
     select(12010001);
     click("ways/item3");
     EXPECT_TRUE(comesToShow("该关卡未解锁"));
