@@ -1,6 +1,9 @@
+#include "platform/engine/animation/DrawnBounds.h"
 #include "platform/engine/loop/Director.h"
+#include "schema/pet_cfg.h"
 #include "support/PictureLook.h"
 #include "support/SampleCompanions.h"
+#include "support/Standoff.h"
 #include "zelgame/global/MainPetData.h"
 #include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/creatures/AmongCreatures.h"
@@ -409,4 +412,39 @@ TEST_F(Players, ANameBehindAHudPanelDoesNotReadThroughIt) {
     ASSERT_TRUE(panel.contains({shown.x, shown.y}) && panel.contains({shown.x + shown.width, shown.y + shown.height}));
     ASSERT_GT(onGround, 0);
     EXPECT_EQ(PictureLook::mostChangeOver(director, *plate->getNode(), name()), 0);
+}
+
+// A companion's name stands just over its head however it is drawn: a little fox or dragon does not carry it high over
+// its back, where it reads as the name of whoever stands behind, and no name comes down over more than a winged one's
+// wing tips.
+TEST_F(Players, EveryCompanionsNameStandsJustOverItsFigure) {
+    constexpr float MOST_ABOVE = 16;
+    constexpr float MOST_OVER_WINGS = 20;
+    int measured = 0;
+    const auto seeCompanion = [this](const PetCfgRow& row, engine::Vec2 point) -> const ActorSo& {
+        MapPetRecord record = petRecord("p" + std::to_string(row.id), "2", point);
+        record.pet_tid = row.id;
+        record.dress = row.dress;
+        record.pet_name = row.name;
+        const ActorSo& pet = see(record);
+        advanceUntil([&] { return engine::hasLoadedPictures(*pet.getRo()->getNode()); });
+        return pet;
+    };
+    for (const PetCfgRow& row : conf(table::pet_cfg)) {
+        const ActorSo& pet = seeCompanion(row, near(250, 0));
+        const engine::Rect figure = drawnFigureOf(pet);
+        const float gap = FigureUtil::titleOf(pet)->getShownBox().y - (figure.y + figure.height);
+        model().removePet(pet.getId());
+        if (figure.isEmpty()) continue;
+        ++measured;
+        EXPECT_LE(gap, MOST_ABOVE) << row.id << " " << row.name << "'s name floats over its head";
+        EXPECT_GE(gap, -MOST_OVER_WINGS) << row.id << " " << row.name << "'s name lies over its figure";
+    }
+    EXPECT_GE(measured, 40);
+
+    constexpr int PICTURED[] = {101, 107, 108, 601, 602};
+    for (std::size_t i = 0; i < std::size(PICTURED); ++i)
+        seeCompanion(*conf(table::pet_cfg).find(PICTURED[i]), near(-440 + 180 * static_cast<float>(i), -120));
+    advance(300ms);
+    screenshot("companions-large-and-small");
 }
