@@ -38,6 +38,8 @@ namespace {
 constexpr int OPEN = LoopActivityDefine::StateOpen;
 constexpr int DAY = 86400;
 constexpr int SHOP_GLOW = 70046;
+/// The robe of the sample's women, beside the men's 1001.
+constexpr int WOMANS_ROBE = 1101;
 
 class SpeedRank : public InGame {
 protected:
@@ -409,12 +411,13 @@ TEST_F(SpeedRank, ThePersonalListSelectsThePlayerOrTheFirstAndShowsLooksAsTheBox
     open<RankDetailsView>();
     auto& window = view<RankDetailsView>();
     model().setIsShowAllModel(false);
+    // Two women in the woman's robe.
     auto first = entry("5", 1, 30, "林清瑶");
-    first.dress = 1001;
+    first.dress = WOMANS_ROBE;
     first.fight = 152300;
     first.value2 = 754;
-    auto second = entry("6", 2, 28, "墨白");
-    second.dress = 1001;
+    auto second = entry("6", 2, 28, "柳如烟");
+    second.dress = WOMANS_ROBE;
     second.fight = 148900;
     second.value2 = 812;
     receive(SC_SPEED_RANK{.rank_type = 3, .page = 1, .list = {first, second}});
@@ -441,7 +444,7 @@ TEST_F(SpeedRank, ThePersonalListSelectsThePlayerOrTheFirstAndShowsLooksAsTheBox
     receive(SC_SPEED_RANK_MODEL{.player_id = "5", .player_model = {.cloth = 4100}});
     EXPECT_FALSE(window.showsWholeLook()) << "not the selected player";
     // A rider of a deer, in wings of rose clouds.
-    receive(SC_SPEED_RANK_MODEL{.player_id = "6", .player_model = {.cloth = 11000, .ride = 10005, .wing = 10004}});
+    receive(SC_SPEED_RANK_MODEL{.player_id = "6", .player_model = {.cloth = 12000, .ride = 10005, .wing = 10004}});
     EXPECT_TRUE(window.showsWholeLook());
     advance(500ms);
     inspect<RankDetailsView>("whole look");
