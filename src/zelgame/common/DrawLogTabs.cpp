@@ -30,6 +30,7 @@ void DrawLogTabs::reset(std::vector<std::string> names, const std::function<void
 
 void DrawLogTabs::choose(int page) {
     if (page == _selected || page < 1 || page > countOf(_tabs)) return;
+    _ui.labEmpty->setVisible(false);
     if (_selected > 0) {
         if (const auto old = nth(_tabs, _selected).get())
             layout::DestinyGiftBoxRecord::Item1{old}.conItem->setState(UNCHOSEN);
@@ -39,4 +40,9 @@ void DrawLogTabs::choose(int page) {
     _onChoose(page);
     if (const auto tab = nth(_tabs, page).get()) layout::DestinyGiftBoxRecord::Item1{tab}.conItem->setState(CHOSEN);
     _ui.lblTitle->setText(nth(_names, page));
+}
+
+void DrawLogTabs::showLog(int count) {
+    _ui.pgvList->reset(count);
+    _ui.labEmpty->setVisible(count == 0);
 }

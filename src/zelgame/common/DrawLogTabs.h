@@ -1,6 +1,6 @@
 // The two tabs of a draw log window (the player's own draws and the whole server's) on the shared log layout: the
 // first page is chosen when its tab is made, a page is chosen once until another is, and leaving a page empties the
-// list until the new page's log comes.
+// list until the new page's log comes; a log that comes empty shows a notice in the list's place.
 #pragma once
 
 #include <functional>
@@ -23,6 +23,8 @@ public:
     void reset(std::vector<std::string> names, const std::function<void(Ptr<zel::Widget>, int page)>& bind,
                int firstPage = OWN_PAGE);
     void choose(int page);
+    /// The chosen page's log has come with `count` lines; an empty one says so.
+    void showLog(int count);
     /// 0 before a page is chosen.
     int selectedPage() const { return _selected; }
     /// The server's log type of a page.

@@ -437,8 +437,14 @@ TEST_F(GirlBox, LongLogsOfTheGirlBoxScrollOnWholeRows) {
         }
         return log;
     };
+    EXPECT_FALSE(isVisible("labEmpty")) << "not before the log has come";
+    receive(SC_GET_LOTTERY_LOG_RETURN{.logType = 0});
+    step();
+    EXPECT_TRUE(isVisible("labEmpty")) << "an empty log says so";
+    inspect<BeautyLotteryLogView>("empty");
     receive(logOf(0));
     step();
+    EXPECT_FALSE(isVisible("labEmpty"));
     inspectThroughList<BeautyLotteryLogView>("pgvList", "many");
     click("pgvTabs/1");
     receive(logOf(1));

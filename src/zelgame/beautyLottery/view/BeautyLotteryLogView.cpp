@@ -41,7 +41,7 @@ void BeautyLotteryLogView::requestPage(int page) const {
 void BeautyLotteryLogView::onLog(const Event::UpdateBeautyLotteryLog& event) {
     if (event.logType != DrawLogTabs::logTypeOf(_tabs.selectedPage())) return;
     _rows = event.logDataList;
-    _ui.pgvList->reset(countOf(_rows));
+    _tabs.showLog(countOf(_rows));
 }
 
 void BeautyLotteryLogView::onRowAdd(const zel::ItemEvent& event) {

@@ -43,7 +43,7 @@ void RingRecordView::deactive() {
 
 void RingRecordView::show(const std::vector<DestinyBoxLogEntry>& logs) {
     _rows = logs;
-    _ui.pgvList->reset(countOf(_rows));
+    _tabs.showLog(countOf(_rows));
 }
 
 void RingRecordView::onRowAdd(const zel::ItemEvent& event) {

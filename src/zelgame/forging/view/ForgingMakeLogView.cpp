@@ -53,7 +53,7 @@ void ForgingMakeLogView::onLog(const Event::MakeLogReturn& log) {
             log_error("a make of {}{} is of no known item", record.item_tid, record.item_tid_text);
         }
     }
-    _ui.pgvList->reset(countOf(_records));
+    _tabs.showLog(countOf(_records));
 }
 
 std::string ForgingMakeLogView::lineOf(const DazaoLogRecord& record) const {

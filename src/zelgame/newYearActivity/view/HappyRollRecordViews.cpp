@@ -52,7 +52,7 @@ void HappyRollLogView::active() {
 }
 
 void HappyRollLogView::showPage(int page) {
-    _ui.pgvList->reset(countOf(nth(_logs, page)));
+    _tabs.showLog(countOf(nth(_logs, page)));
 }
 
 void HappyRollLogView::onLogUpdate() {
