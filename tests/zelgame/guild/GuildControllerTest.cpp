@@ -31,7 +31,7 @@ TEST_F(GuildControllerTest, ResultCodesShowTheirTextsAndOthersNothing) {
     };
     const std::vector<Case> cases{
         {[this] { receive(SC_CREATE_GUILD{.result = 0}); }, "帮派创建成功"},
-        {[this] { receive(SC_CREATE_GUILD{.result = 4}); }, "绑定元宝不足"},
+        {[this] { receive(SC_CREATE_GUILD{.result = 4}); }, "绑元不足"},
         {[this] { receive(SC_APPLY_GUILD{.result = 2}); }, "你已经申请过该帮派"},
         {[this] { receive(SC_RET_GUILD_INVITE{.result = 1}); }, "邀请时间cd中"},
         {[this] { receive(SC_RET_GUILD_INVITE{.result = 4}); }, "对方不在线"},

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <fmt/core.h>
+
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "texts/guild.h"
@@ -26,7 +28,10 @@ bool isValid(const Date& date) {
 }  // namespace
 
 std::string dateTitle(const Date& date, const Date& today) {
-    const auto plain = [&date] { return lang(text::WarehouseLogDate, date.year, date.month, date.day); };
+    // Month and day in two digits, as the game's other dates.
+    const auto plain = [&date] {
+        return lang(text::WarehouseLogDate, date.year, fmt::format("{:02}", date.month), fmt::format("{:02}", date.day));
+    };
     if (!isValid(date) || !isValid(today)) return plain();
     if (date.month == today.month) {
         if (date.day == today.day) return lang(text::WarehouseLogToday);
