@@ -95,8 +95,7 @@ TEST_F(WarehouseLogTitles, TodayYesterdayAndTheTurnOfTheMonth) {
     EXPECT_EQ(dateTitle({2025, 3, 9}, {2026, 3, 10}), lang(text::WarehouseLogYesterday)) << "the year takes no part";
     EXPECT_EQ(dateTitle({2026, 2, 28}, {2026, 3, 1}), lang(text::WarehouseLogYesterday));
     EXPECT_EQ(dateTitle({2026, 2, 27}, {2026, 3, 1}), "2026/02/27");
-    EXPECT_EQ(dateTitle({2026, 2, 31}, {2026, 3, 1}), "2026/02/31")
-        << "an impossible date is shown as given";
+    EXPECT_EQ(dateTitle({2026, 2, 31}, {2026, 3, 1}), "2026/02/31") << "an impossible date is shown as given";
     EXPECT_EQ(WarehouseLog::linkPieces("3&#42"), (std::vector<std::string>{"3", "42"}));
 }
 

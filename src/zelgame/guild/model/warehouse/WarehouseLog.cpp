@@ -30,7 +30,8 @@ bool isValid(const Date& date) {
 std::string dateTitle(const Date& date, const Date& today) {
     // Month and day in two digits, as the game's other dates.
     const auto plain = [&date] {
-        return lang(text::WarehouseLogDate, date.year, fmt::format("{:02}", date.month), fmt::format("{:02}", date.day));
+        return lang(text::WarehouseLogDate, date.year, fmt::format("{:02}", date.month),
+                    fmt::format("{:02}", date.day));
     };
     if (!isValid(date) || !isValid(today)) return plain();
     if (date.month == today.month) {
