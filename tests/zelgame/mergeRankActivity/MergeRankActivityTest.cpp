@@ -114,6 +114,16 @@ protected:
             .no1_id = "88",
             .merget_count = 1};
     }
+    /// The panel of a type not yet started: the same places and targets, nobody on the list and nothing reached.
+    static SC_MERGE_RANK_ACTIVITY_PANEL waitingPanel(int type) {
+        SC_MERGE_RANK_ACTIVITY_PANEL waiting = panel(type, AwardDeciding);
+        waiting.self_rank = 0;
+        waiting.first_value = 0;
+        waiting.no1_name.clear();
+        waiting.no1_id.clear();
+        for (auto& award : waiting.awards) award.state = AwardDeciding;
+        return waiting;
+    }
 };
 
 TEST_F(MergeRankActivity, TheStateListPicksTheLastRunningTypeAndAsksForStartedPanels) {
@@ -183,7 +193,7 @@ TEST_F(MergeRankActivity, ATypeNotStartedShowsEmptyBoxesAndAnEndedOneFetchesItsF
     offer({{.type = 7, .start_time = now() - 3 * Time::DAY, .end_time = now() - 10}, waiting}, {7, LATER});
     MergeRankActivityController::get().openMergeRankActivityMainView(LATER);
     step();
-    receive(panel(LATER));
+    receive(waitingPanel(LATER));
     letPrizeSlideIn();
     inspect<MergeRankActivityMainView>("before the start");
     // Today is the fourth day of the merge; the type opens with the fifth.
@@ -222,7 +232,7 @@ TEST_F(MergeRankActivity, EveryAwardOfAPlaceRowShowsWhole) {
     for (const int type : {7, LATER}) {
         MergeRankActivityController::get().openMergeRankActivityMainView(type);
         step();
-        auto place = panel(type);
+        auto place = type == LATER ? waitingPanel(type) : panel(type);
         place.awards.at(1).awards = {
             {.tid = GREAT_EXP_BOOK, .num = 10}, {.tid = COPPER_BAG, .num = 2}, {.tid = STONE, .num = 3}};
         receive(place);
