@@ -105,6 +105,14 @@ protected:
                 {.type = UPDATE_CRITICAL_DAMAGE, .value = 1500}};
     }
 
+    /// Wings' attributes growing with their step from the third step's.
+    static std::vector<AttrEntry> wingsAttributesOfStep(int step) {
+        constexpr int THIRD = 3;
+        std::vector<AttrEntry> attributes = wingsAttributes();
+        for (AttrEntry& attribute : attributes) attribute.value = attribute.value * (step + THIRD) / (2 * THIRD);
+        return attributes;
+    }
+
     /// A third-step mount's attributes, with its fight power and the companions' deeper damage.
     static std::vector<AttrEntry> mountAttributes() {
         using namespace AttributeConsts;
@@ -214,7 +222,7 @@ TEST_F(LookingAtOthers, TheRideAndTheWingsFillTheStageUnderTheirName) {
                                Figure{LookOtherDefine::LookTab::Ride, 3, 3, "wtModel", "mount"}}) {
         SCOPED_TRACE(fmt::format("mount step {}, wing step {}", shown.mountStep, shown.wingStep));
         LookOtherController::get().lookOther("77", shown.tab);
-        answer(shown.mountStep, shown.wingStep, {});
+        answer(shown.mountStep, shown.wingStep, {}, wingsAttributesOfStep(shown.wingStep));
         takeWarnings();
         ASSERT_TRUE(isOpen<OtherRideAndPlumeView>());
         step();
