@@ -9,6 +9,7 @@
 #include "protocol/GuildProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/topCurrency/view/TopCurrencyView.h"
@@ -26,13 +27,15 @@ protected:
         for (const char letter : id) sum += static_cast<unsigned char>(letter);
         return names.at(sum % names.size());
     }
+    /// A member's record; the player's own carries his level and fight, as the HUD shows them.
     static GuildMemberRecord member(std::string id, int rank, int online = 1, std::int64_t contribution = 0) {
         const std::string name = memberName(id);
+        const bool isSelf = id == SELF;
         return {.player_id = std::move(id),
                 .player_name = name,
                 .player_avatar = 1001,
-                .player_level = 40,
-                .player_fight = 5000,
+                .player_level = isSelf ? MainPlayData::get().getLevel() : 40,
+                .player_fight = isSelf ? MainPlayData::get().getFight() : 5000,
                 .donate_contribution = contribution,
                 .guild_job = rank,
                 .online_state = online};
