@@ -641,7 +641,8 @@ TEST_F(SpeedRank, FullRankingsScrollOnWholeRowsInEveryWindowOfTheList) {
         receive(SC_SPEED_RANK{.rank_type = c.rankType,
                               .page = 1,
                               .self_rank = 0,
-                              .self_value1 = c.top / 50,
+                              // Off the list: a rise of a quarter of the player's fight, or two floors.
+                              .self_value1 = c.seconds == 0 ? MainPlayData::get().getFight() / 4 : c.top / 50,
                               .self_value2 = c.seconds,
                               .list = list});
         advance(200ms);
