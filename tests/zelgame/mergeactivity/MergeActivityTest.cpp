@@ -606,9 +606,10 @@ TEST_F(MergeActivity, FullRankingsOfSpendersAndGuildsScrollOnWholeRows) {
     receive(SC_MERGE_CONSUME_DATA{.end_time = endTime()});
     MergeActivityController::get().openMergeConsumeRankListView();
     step();
-    // Twenty spenders of the longest names, with titles and sums of eight digits.
+    // Twenty spenders of the longest names, with titles and sums of eight digits; the player has spent the 600 that
+    // the page names.
     constexpr int PLACES = 20;
-    SC_MERGE_CONSUME_RANK spenders{.player_rank = 0, .player_consume = 300};
+    SC_MERGE_CONSUME_RANK spenders{.player_rank = 0, .player_consume = 600};
     for (int rank = 1; rank <= PLACES; ++rank) {
         spenders.rank_list.push_back({.rank = rank,
                                       .player_id = std::to_string(600 + rank),
@@ -641,7 +642,7 @@ TEST_F(MergeActivity, TheConsumeRankingShowsVacantPlacesAndOpensAMenuOnASecondPr
     step();
     EXPECT_EQ(sent<CS_MERGE_CONSUME_RANK>().size(), 1U);
     receive(SC_MERGE_CONSUME_RANK{.player_rank = 0,
-                                  .player_consume = 300,
+                                  .player_consume = 600,
                                   .rank_list = {{.rank = 1,
                                                  .player_id = "77",
                                                  .player_name = "林听雨",
