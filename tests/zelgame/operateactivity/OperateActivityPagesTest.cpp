@@ -31,6 +31,8 @@ constexpr int COST_ID = 12;
 constexpr int SALE_ID = 13;
 constexpr int SWORD = 26010002;
 constexpr int BOOK = 1140001;
+constexpr int LEVEL_PILL = 1040001;
+constexpr int MOUNT_PILL = 1050001;
 
 constexpr const char* PAY_PARAMS =
     R"({"main_back_image": "banner_payreward2.jpg", "recharge_button_show": 1,
@@ -205,7 +207,10 @@ TEST_F(OperatePages, TheRebatePageShowsItsRowsAndClaimsOnlyAClaimableRow) {
 TEST_F(OperatePages, TheSalePageCountsDownToMidnightAndAsksBeforeBuying) {
     GameData::get().serverTimeOffset +=
         Time::toStamp({.year = 2018, .month = 5, .day = 1, .hour = 21, .min = 59, .sec = 5}) - now();
-    startSale({saleItem(1, std::to_string(BOOK), 80, "7200", "8"), saleItem(2, std::to_string(SWORD), 800, "0", "5")});
+    // The day's four goods, as the development server sells them.
+    startSale({saleItem(1, std::to_string(BOOK), 80, "7200", "8"), saleItem(2, std::to_string(SWORD), 800, "0", "5"),
+               saleItem(3, std::to_string(LEVEL_PILL), 400, "0", "8"),
+               saleItem(4, std::to_string(MOUNT_PILL), 240, "0", "8")});
     OperateActivityController::get().openEnter(TypeLimitBuy);
     advance(100ms);
     inspect<OperateActivityView>("sale");
@@ -229,8 +234,8 @@ TEST_F(OperatePages, TheSalePageCountsDownToMidnightAndAsksBeforeBuying) {
 
     receive(SC_SHOP_BUY_INFO1{.kind = 0, .cycle = 3, .bought = {{.item_id = "1"}}});
     advance(100ms);
-    EXPECT_TRUE(isVisible("pgvList/1/imgSoldOut"));
-    EXPECT_FALSE(isVisible("pgvList/1/btnBuy"));
+    EXPECT_TRUE(isVisible("pgvList/3/imgSoldOut")) << "what is sold goes last";
+    EXPECT_FALSE(isVisible("pgvList/3/btnBuy"));
     letMessagesPass();
     inspect<OperateActivityView>("sale-bought");
 
