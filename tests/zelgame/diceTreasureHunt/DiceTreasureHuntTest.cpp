@@ -132,6 +132,7 @@ TEST_F(DiceTreasureHunt, AThrowWalksTheAvatarAndClaimsEachGridItEnters) {
     EXPECT_EQ(lastSent<CS_YAOPOOL_TREASURE_LOG>().ID, CS_YAOPOOL_TREASURE_LOG::ID);
     EXPECT_EQ(widget("conTop/dialogTitle").getBackground(), "title_bar.png") << "the title ribbon of full screens";
     inspect<DiceTreasureHuntGridView>("before a walk");
+    EXPECT_TRUE(isVisible("labEmpty")) << "no find yet";
     click("btnDice");
     EXPECT_EQ(lastSent<CS_YAOPOOL_TREASURE>().flag, 0);
     EXPECT_FALSE(view<DiceTreasureHuntView>().isDiceEnabled());
@@ -145,6 +146,7 @@ TEST_F(DiceTreasureHunt, AThrowWalksTheAvatarAndClaimsEachGridItEnters) {
     EXPECT_NEAR(board.getPlayerIo().getPosition().y, board.gridPoint(3).y, 1);
     EXPECT_EQ(textOf("lblFreeCount"), "2/3");
     receive(SC_YAOPOOL_TREASURE_BOX_RETURN{.list = {{.tid = 10012, .num = 2000}}});
+    EXPECT_FALSE(isVisible("labEmpty"));
     inspect<DiceTreasureHuntGridView>("after a walk");
 
     clearSent();

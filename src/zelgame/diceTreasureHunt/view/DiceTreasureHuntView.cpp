@@ -161,6 +161,7 @@ void DiceTreasureHuntView::refreshShopRedDot() {
 
 void DiceTreasureHuntView::refreshRecord() {
     _ui.conLog.pgvRecordList->reset(countOf(dice().getRecordDataList()));
+    _ui.conLog.labEmpty->setVisible(dice().getRecordDataList().empty());
 }
 
 bool DiceTreasureHuntView::onDice() {
