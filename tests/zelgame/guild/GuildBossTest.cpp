@@ -75,6 +75,8 @@ TEST_F(GuildBossWindows, AFeedThatRaisesTheStageOpensTheStageUpWindow) {
     open<GuildBossView>();
     EXPECT_EQ(sent<CS_GUILD_BOSS_PANEL>().size(), 1U);
     panel(FIRST_BOSS, 190, 200);
+    // The 190 fed so far, by the master and the player.
+    receive(SC_FEED_BOSS_RANK_LIST{.list = {{.player_id = "m1", .value = 110}, {.player_id = SELF, .value = 80}}});
     step();
     inspect<GuildBossView>("feeding");
     EXPECT_EQ(textOf("feedRate"), "190/200");
