@@ -8,6 +8,7 @@
 #include "core/ui/UIUtil.h"
 #include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
@@ -44,6 +45,8 @@ constexpr int STONE = 2200001;
 constexpr int SKILL_BOOK = 28010001;
 constexpr int MEDAL = 31010002;
 constexpr int RANK_TAB_EFFECT = 70181;
+/// The most room between a price and the picture of its currency before it.
+constexpr float PRICE_BESIDE_ICON = 10;
 
 ShopGoodsRecord goods(int id, int itemTid, int payType, std::int64_t price, ShopGoodsRecord more = {}) {
     more.id = id;
@@ -255,6 +258,10 @@ TEST_F(Shop, BuyingIsOneRequestAtATimeAndARefusalChangesNothing) {
     ShopController::get().openEnter(ViewTab::Gold, POTION);
     step();
     inspect<ShopView>("potions");
+    // The price stands beside its currency's picture, the line centred as a whole.
+    auto& total = widget<zel::RichLabel>("labTotal");
+    const float priceStart = total.getDerivedRect().x + total.getContentFrame().x;
+    EXPECT_LE(priceStart - widget("detailPriceIcon").getDerivedRect().right(), PRICE_BESIDE_ICON);
     click("btnBuy");
     click("btnBuy");
     ASSERT_EQ(sent<CS_SHOP_BUY>().size(), 1U);

@@ -299,7 +299,8 @@ void ShopDetailPanel::refreshPriceLine() {
     std::string text = colored(enough ? PRICE_ENOUGH_COLOR : PRICE_SHORT_COLOR, std::to_string(total));
     const bool discount = _goods->showsDiscount();
     if (discount) text += colored(DISCOUNT_COLOR, fmt::format("({}折)", _goods->getDiscountRatio()));
-    _ui.labTotal->setText(centred(text));
+    // Fitted to the price, so that the caption, the currency and the price stand centred as one line.
+    _ui.labTotal->setText(text);
     _ui.labPriceCaption->setText(discount ? "现价" : "价格");
 }
 
