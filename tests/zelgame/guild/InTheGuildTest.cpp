@@ -408,7 +408,10 @@ TEST_F(InTheGuild, TheGuildListMarksTheOwnGuildInThePlaceOfItsRank) {
     constexpr int PAGE_OF_GUILDS = 12;
     for (const int row : {1, 4}) {
         auto list = guilds(1, PAGE_OF_GUILDS);
-        list.at(static_cast<std::size_t>(row)).id = GUILD_ID;
+        GuildRecord& playersGuild = list.at(static_cast<std::size_t>(row));
+        // The player's own guild under its own name, as its information page gives it.
+        playersGuild.id = GUILD_ID;
+        playersGuild.name = "青云阁";
         showGuilds(list);
         const std::string own = "lvGuild/" + std::to_string(row) + "/";
         EXPECT_TRUE(isVisible(own + "imgOurGuild"));
