@@ -137,8 +137,9 @@ protected:
                  .total_times = 20}};
     }
     /// The territory war's places and their prizes, the first held by that guild, and the join award to claim.
-    static SC_MERGE_TERRITORY_PANEL territoryPanel(const std::string& firstGuild) {
-        return {.war_time = 0,
+    /// The war time is 0 when the merge has no war, 1 once it has come, else the time it starts.
+    static SC_MERGE_TERRITORY_PANEL territoryPanel(const std::string& firstGuild, std::int64_t warTime = 0) {
+        return {.war_time = warTime,
                 .rank_awards = {{.rank = 1, .rank_award = {{.tid = REBIRTH_PILL, .num = 30}}},
                                 {.rank = 2, .rank_award = {{.tid = REBIRTH_PILL, .num = 20}}},
                                 {.rank = 4, .rank_award = {{.tid = COPPER_BAG, .num = 5}}}},
@@ -191,7 +192,7 @@ TEST_F(MergeActivity, TabsSortByOrderWithAFinishedDoublePayAndLoginGiftLast) {
 
 TEST_F(MergeActivity, OpeningAtATabTurnsTheOpenWindowAndAnUnlistedTabOpensTheFirst) {
     mergedOn(4);
-    receive(territoryPanel("龙门镖局"));
+    receive(territoryPanel("龙门镖局", 1));
     openMerge(Merge::MergeTerritory);
     inspect<MergeActivityView>("territory");
     EXPECT_FALSE(widget<zel::ListView>("lvPlaces").getInnerContainer()->getWidgets().empty()) << "the places it offers";
@@ -492,7 +493,7 @@ TEST_F(MergeActivity, TheTerritoryPageShowsPlacesAndTheClaimAndTheRankWindowTheG
     openMerge(Merge::MergeTerritory);
     EXPECT_EQ(widget<zel::RichLabel>("lvPlaces/0/rlGuild").getPlainText(), "帮派：\n<b>龙门</b>")
         << "a player's name shows as typed, on a line of its own";
-    receive(territoryPanel("龙门镖局"));
+    receive(territoryPanel("龙门镖局", now() + Time::DAY + 5 * 3600));
     step();
     inspect<MergeActivityView>("territory before the war");
     EXPECT_TRUE(RowLook::showsOnlyWholeItems(widget<zel::ListView>("lvPlaces"))) << "no place cut by the join award";
