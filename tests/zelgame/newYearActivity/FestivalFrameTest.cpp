@@ -253,6 +253,12 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
                                         .cards = {{.pos = 5, .item_tid = BOOK, .item_num = 2}},
                                         .acc_awards = {{.need_times = 6, .items = {{.tid = BOOK, .num = 2}}}},
                                         .gold_per_chance = 100});
+    // The server's log of the draws: the player's card after two of other players'.
+    receive(SC_SEND_FESTIVAL_DRAW_LOG{
+        .personal = {{.id = 3, .time = now(), .player_name = "云长风", .item_tid = BOOK, .item_num = 2}},
+        .server = {{.id = 1, .time = now() - 600, .player_name = "花间酒", .item_tid = STONE, .item_num = 5},
+                   {.id = 2, .time = now() - 300, .player_name = "江景行", .item_tid = EXP_BOOK, .item_num = 2},
+                   {.id = 3, .time = now(), .player_name = "云长风", .item_tid = BOOK, .item_num = 2}}});
     for (const Tab& tab : tabs) {
         SCOPED_TRACE(tab.page);
         festival().openNewYearActivityView(tab.index);
