@@ -1,6 +1,7 @@
 // A newcomer's first hour, played through the screen over real sockets.
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/model/vo/PetSkillVo.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
@@ -224,6 +227,9 @@ TEST_F(PlayThrough, TheBanditsHandInOpensEachOfItsFunctionsWithItsShowAndGuideIn
     const std::vector<int> guides{Id::PET_MERGRE,    Id::PET_SKILL,          Id::EQUIP_STRENGTH_GUIDE,
                                   Id::PET_PVP_GUIDE, Id::EXP_DUP_OPEN_GUIDE, Id::PET_SKILL_BOX};
     std::vector<int> started;
+    // The mind skills' guide raises the talent that it points at: the story has given the skill experience.
+    const auto talentLevel = [] { return PetModel::get().getPetInfoByIndex(1)->getSkillByIndex(1)->getLevel(); };
+    std::optional<int> talentAtItsGuide;
     std::set<int> pictured;
     int showFrames = 0;
     const auto picture = [&pictured](int id, const std::string& name) {
@@ -236,6 +242,7 @@ TEST_F(PlayThrough, TheBanditsHandInOpensEachOfItsFunctionsWithItsShowAndGuideIn
         const GuideStep doing = GuideController::getModel().getDoingGuideStep();
         if (doing.guideId != 0 && (started.empty() || started.back() != doing.guideId))
             started.push_back(doing.guideId);
+        if (doing.guideId == Id::PET_SKILL && !talentAtItsGuide) talentAtItsGuide = talentLevel();
         // A guide that begins as a show or the hand-in closes is pictured once the HUD has faded back in round it.
         const auto hud = game().ui().findView<HudView>();
         const bool hudShown = hud && hud->getRootWidget()->isVisible() && hud->getRootWidget()->getAlpha() == 1.0F;
@@ -257,6 +264,8 @@ TEST_F(PlayThrough, TheBanditsHandInOpensEachOfItsFunctionsWithItsShowAndGuideIn
     std::ranges::copy_if(started, std::back_inserter(met), [&guides](int id) { return has(guides, id); });
     EXPECT_EQ(met, guides);
     for (const int guide : guides) EXPECT_TRUE(shownSteps.contains({guide, 1})) << guide;
+    ASSERT_TRUE(talentAtItsGuide);
+    EXPECT_EQ(talentLevel(), *talentAtItsGuide + 1);
 }
 
 // A guide that stands the player on the story's road leaves no walk shown under way, and its end walks him on.
