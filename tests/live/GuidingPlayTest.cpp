@@ -408,6 +408,8 @@ TEST_F(Guiding, TheCompanionSkillFunctionGuidesATalentsRiseAndThePetWindowCloses
     click("guideBtn");
     advanceUntil([this] { return isOpen<PetNatureView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL, 1));
+    // The step that asks for a skill shows the skills to choose from.
+    EXPECT_TRUE(isVisible("skillPager/icon"));
     click("guideBtn");
     advanceUntil([&guide, this] { return guide.checkGuideById(Id::PET_SKILL, 2) && isVisible("guideBtn"); });
     inspect<PetViewMaster>("skill-guide");

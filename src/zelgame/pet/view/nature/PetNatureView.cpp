@@ -237,8 +237,14 @@ void PetNatureView::checkGuide() {
         return run(over, PET_LVUP_GUIDE, 4, true, over);
     }
     if (guide.checkGuideById(PET_LVUP_GUIDE, 5)) return run(nature.addexp, PET_LVUP_GUIDE, 2, false);
-    if (guide.checkGuideById(PET_SKILL, 1))
-        return run(_ui.skillPanel.skillGuide, PET_SKILL, 2, false, _ui.skillPanel.skillGuide);
+    if (guide.checkGuideById(PET_SKILL, 1)) {
+        // A plain widget over the list, which stays in view through the hole with its cells: the step's copy of the
+        // list itself would show none of them.
+        const auto skills = _ui.skillPanel.skillGuide;
+        const auto over =
+            guideWidgetOver(getRootWidget(), "guideSkills", skills->getDerivedPosition(), skills->getSize());
+        return run(over, PET_SKILL, 2, false, skills);
+    }
     if (guide.checkGuideById(PET_SKILL, 2))
         return run(_ui.page.wtSkillUpGrade.skillState.has.levelArea.btnUp, PET_SKILL, 3, false);
 }
