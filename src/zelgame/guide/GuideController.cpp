@@ -240,15 +240,19 @@ bool GuideController::isAnyGuideUnderWay() const {
            });
 }
 
-void GuideController::startGuide(Ptr<zel::Widget> node, int guideId, int step) {
+void GuideController::startGuide(Ptr<zel::Widget> node, int guideId, int step, bool (*isStillDue)()) {
     // In a dungeon the mask would take the taps that fight and lead out: the guide waits for the way out, and the
     // player held for its opening is let go.
     if (MapTypeUtil::isInDup()) {
         const auto announced = std::ranges::find(_announced, guideId, &Announcement::guideId);
         const int turn = announced != _announced.end() ? announced->turn : ++_lastTurn;
         settleAnnouncedGuide(guideId);
-        _waiting->hold(
-            {.node = node, .hasNode = static_cast<bool>(node), .guideId = guideId, .step = step, .turn = turn});
+        _waiting->hold({.node = node,
+                        .hasNode = static_cast<bool>(node),
+                        .guideId = guideId,
+                        .step = step,
+                        .turn = turn,
+                        .isStillDue = isStillDue});
         return;
     }
     const auto turn = forgetAnnouncement(guideId);
@@ -259,7 +263,8 @@ void GuideController::startGuide(Ptr<zel::Widget> node, int guideId, int step) {
                           .guideId = guideId,
                           .step = step,
                           .turn = turn.value_or(++_lastTurn),
-                          .isAnnounced = turn.has_value()};
+                          .isAnnounced = turn.has_value(),
+                          .isStillDue = isStillDue};
     if (!isHeldBack(guideId, node) && !isBehindAnOpening(start)) {
         doGuide(node, guideId, step);
         return;

@@ -53,8 +53,8 @@ public:
     /// Starts a guide that the game offers (a function that opens, a task handed in) once the player is free: while
     /// another guide runs it waits for that one's end, so that the player follows one guide at a time. One that points
     /// at a button of the HUD also waits for the windows over the HUD to go: its mask would take the taps that close
-    /// them, and its arrow would point through them.
-    void startGuide(Ptr<zel::Widget> node, int guideId, int step = 1);
+    /// them, and its arrow would point through them. One that waits starts only while `isStillDue` (if given) holds.
+    void startGuide(Ptr<zel::Widget> node, int guideId, int step = 1, bool (*isStillDue)() = nullptr);
     /// Whether a start of that guide, at that widget of the HUD or at none, would wait.
     bool isHeldBack(int guideId, Ptr<zel::Widget> node = {}) const;
     /// A function that opens with a guide holds the player (the guide state) until what its opening brings has run:

@@ -30,5 +30,8 @@ bool GuideQueue::isNextAtWidget() {
 }
 
 void GuideQueue::dropGone() {
-    while (!_waiting.empty() && _waiting.front().hasNode && !_waiting.front().node.get()) _waiting.pop_front();
+    const auto isGone = [](const HeldGuide& held) {
+        return (held.hasNode && !held.node.get()) || (held.isStillDue && !held.isStillDue());
+    };
+    while (!_waiting.empty() && isGone(_waiting.front())) _waiting.pop_front();
 }

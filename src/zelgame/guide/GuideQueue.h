@@ -22,13 +22,15 @@ struct HeldGuide {
     int turn = 0;
     /// Whether an opening announced it: it waits for the openings announced before it.
     bool isAnnounced = false;
+    /// Whether what it leads to is still there by its turn, as a companion to fit; none: always.
+    bool (*isStillDue)() = nullptr;
 };
 
 class GuideQueue {
 public:
     /// Takes its place by its turn. A guide that already waits keeps its place; a second start of it is dropped.
     void hold(HeldGuide start);
-    /// The first that can still start, leaving out those whose widget has gone.
+    /// The first that can still start, leaving out those whose widget or subject has gone.
     std::optional<HeldGuide> takeNext();
     /// The same, left in its place.
     std::optional<HeldGuide> peekNext();
@@ -38,7 +40,7 @@ public:
     void clear() { _waiting.clear(); }
 
 private:
-    /// Those at the front whose widget has gone by their turn.
+    /// Those at the front whose widget, or what they lead to, has gone by their turn.
     void dropGone();
 
     std::deque<HeldGuide> _waiting;

@@ -14,6 +14,9 @@
 #include "support/WidgetSearch.h"
 #include "texts/common.h"
 #include "texts/guide.h"
+#include "zelgame/character/CharacterController.h"
+#include "zelgame/character/model/constData/CharacterDefine.h"
+#include "zelgame/character/view/CharacterView.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
@@ -329,6 +332,40 @@ TEST_F(PetGuides, TheFitGuideWaitsForACompanionToFit) {
     handIn(FIT_TASK);
     EXPECT_FALSE(isVisible("guideBtn"));
     EXPECT_FALSE(guide().getGuideState());
+}
+
+// The bandits' hand-in offers the fit guide while the merge guide of the same rise may still run: a merge that takes
+// the free companion leaves nothing to fit, and the fit guide that waited does not lead the player to the fighting one.
+TEST_F(PetGuides, AFitGuideThatWaitsItsTurnGoesWithTheFreeCompanionThatAMergeTookMeanwhile) {
+    MainPlayData::get().level = 25;
+    openAllFunctions();
+    const auto holdTheGuide = [] {
+        CharacterController::get().openSubView(CharacterDefine::ViewIndex::Nature);
+        const auto window = game().ui().findView<CharacterView>();
+        guide().doGuide(window->getCloseButton(), Id::MOUNT_GUIDE1, 5, false, {}, window);
+    };
+    const auto endTheGuideThatHolds = [this] {
+        close<CharacterView>();
+        advance(1s);
+    };
+    receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b")}});
+    holdTheGuide();
+    advance(1s);
+    handIn(FIT_TASK);
+    ASSERT_FALSE(showsText(lang(text::GuideOpenPetFit)));
+    receive(SC_PET_DROP{.pet_id = "b"});
+    endTheGuideThatHolds();
+    EXPECT_FALSE(showsText(lang(text::GuideOpenPetFit)));
+    EXPECT_FALSE(isVisible("guideBtn"));
+    EXPECT_FALSE(guide().getGuideState());
+
+    // With the free companion still there, it comes in its turn.
+    receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b")}});
+    holdTheGuide();
+    advance(1s);
+    handIn(FIT_TASK);
+    endTheGuideThatHolds();
+    EXPECT_TRUE(showsText(lang(text::GuideOpenPetFit)));
 }
 
 TEST_F(PetGuides, TheFirstCompanionsPopupMarksItsGuideWhileTheSecondMainTaskRunsAndItsKeepButtonEndsIt) {

@@ -71,12 +71,22 @@ bool lacksSecondPet(const TaskGuideRow& guide) {
     return elementOr(guide.function_open, TUTORIAL_PET, 1) > 1 && PetController::getModel().getPetCount() < 2;
 }
 
-bool canGuideAtButton(int guideId, const TaskGuideRow& guide) {
+/// What a guide of the companions asks of them to start; asked again when it waited for its turn, as another guide
+/// (the merge's, say) may have taken the companion that it was to lead to.
+bool (*companionsCheckOf(int guideId))() {
     namespace Id = GuideDefine::GUIDE_ID;
     switch (guideId) {
+        case Id::PET_COMB_GUIDE: return [] { return PetController::get().isAnyPetCanBeCombine(); };
+        case Id::PET_MERGRE: return [] { return PetController::getModel().checkHasCanMergePet(); };
+        default: return nullptr;
+    }
+}
+
+bool canGuideAtButton(int guideId, const TaskGuideRow& guide) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    if (const auto check = companionsCheckOf(guideId)) return check();
+    switch (guideId) {
         case Id::PET_LVUP_GUIDE: return !lacksSecondPet(guide);
-        case Id::PET_COMB_GUIDE: return PetController::get().isAnyPetCanBeCombine();
-        case Id::PET_MERGRE: return PetController::getModel().checkHasCanMergePet();
         case Id::BOSS_FAMILY: return BossFamilyController::getModel().getTimes() > 0;
         default: return true;
     }
@@ -84,7 +94,7 @@ bool canGuideAtButton(int guideId, const TaskGuideRow& guide) {
 
 void startTutorial(int guideId, const TaskGuideRow& guide, Ptr<zel::Widget> target = {}) {
     if (guideId == GuideDefine::GUIDE_ID::PET_SKILL_EXP && !checkHasFlyShoesGet()) return;
-    GuideController::get().startGuide(target, guideId);
+    GuideController::get().startGuide(target, guideId, 1, companionsCheckOf(guideId));
     if (!guide.funcOpenAudio.empty()) game().audio().playVoiceEffect(std::to_string(guide.funcOpenAudio.front()));
 }
 
