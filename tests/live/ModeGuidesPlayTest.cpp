@@ -11,6 +11,7 @@
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
 #include "live/support/Playing.h"
+#include "schema/dup_config.h"
 #include "schema/task.h"
 #include "support/GuideArrows.h"
 #include "texts/guide.h"
@@ -312,6 +313,8 @@ TEST_F(ModeGuides, TheExpGuideEntersItsOwnDungeonAndEndsOnTheResultsCloseButton)
     const auto page = view<DupExpView>().getRootWidget();
     EXPECT_THAT(seenUnderGuideArrow(*page), testing::IsEmpty());
     EXPECT_THAT(seenUnderGuideBubble(*page), testing::IsEmpty());
+    // The guide's own dungeon, which the list leaves out, goes by the name of the card over the button it taps.
+    EXPECT_TRUE(showsText(DupMainController::getModel().getDupCfg(DupDefine::ExpDupBeginID)->name));
     inspect<DupExpView>("guide");
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == DupDefine::ExpDupBeginID; });
