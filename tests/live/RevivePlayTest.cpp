@@ -10,7 +10,6 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
-#include "zelgame/global/MainPlayData.h"
 #include "zelgame/relive/view/ReliveView.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
@@ -69,8 +68,7 @@ TEST_F(RevivePlay, ARevivalInPlaceTakesAPotionOrGoldAndOneThatNeitherPaysIsRefus
 
 TEST_F(RevivePlay, ADeathByNoHandNamesNoKiller) {
     die();
-    const std::string line = textOf("label_killtip");
-    EXPECT_EQ(line.find(MainPlayData::get().playerName), std::string::npos) << line;
+    EXPECT_EQ(textOf("label_killtip"), "你被击败了");
     inspect<ReliveView>("no killer");
 }
 

@@ -60,9 +60,22 @@ TEST_F(Relive, AStoryThatClosedTheWindowOfADeadPlayerGivesItBackAtItsEnd) {
     EXPECT_TRUE(textOf("label_autorelive").ends_with("秒后回到出生点"));
 }
 
-TEST_F(Relive, AKillersNameIsShownAsWrittenInsideTheColouredLine) {
-    die(0, "<br/>苏晚晴");
-    EXPECT_EQ(widget<zel::RichLabel>("label_killtip").getPlainText(), "你被 <br/>苏晚晴 击败了");
+TEST_F(Relive, AKillersNameIsShownAsWrittenInsideTheColouredLineAndABlankOneNamesNobody) {
+    const struct {
+        std::string killer;
+        std::string line;
+    } cases[] = {
+        {"<br/>苏晚晴", "你被 <br/>苏晚晴 击败了"},
+        // A death by no hand: the name comes empty, or as the two spaces that stand for none.
+        {"", "你被击败了"},
+        {"  ", "你被击败了"},
+    };
+    for (const auto& [killer, line] : cases) {
+        SCOPED_TRACE(killer);
+        die(0, killer);
+        EXPECT_EQ(widget<zel::RichLabel>("label_killtip").getPlainText(), line);
+        close<ReliveView>();
+    }
 }
 
 TEST_F(Relive, WithoutAPotionRevivingHereTakesGold) {

@@ -1,6 +1,8 @@
 #include "zelgame/relive/view/ReliveView.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -8,6 +10,7 @@
 #include "core/managers/SystemParam.h"
 #include "core/utils/Lang.h"
 #include "params/scene_control.h"
+#include "platform/base/Utf8.h"
 #include "platform/ui/rich/Markup.h"
 #include "texts/common.h"
 #include "texts/relive.h"
@@ -28,6 +31,8 @@ namespace {
 constexpr int REVIVE_POTION_ID = 18010001;
 constexpr int AUTO_RELIVE_SECONDS = 15;
 constexpr int KILLED_BY_MONSTER = 1;
+/// The kill line of a death by no hand (a fall, the poison, a command), whose killer's name comes blank.
+constexpr std::string_view NO_KILLER_LINE = "你被击败了";
 
 int potionCount() {
     return ModelManager::getModel<BagModel>().getCntByItemTId(REVIVE_POTION_ID);
@@ -69,11 +74,13 @@ void ReliveView::active(const std::string& killerName, int deadType, std::int64_
 }
 
 void ReliveView::showKiller(const std::string& name, int deadType) {
-    if (deadType != KILLED_BY_MONSTER)
-        return _ui.label_killtip->setText(lang(text::KilledByPlayer, zel::escapeMarkup(name)));
-    const bool isNewYearBeast =
-        MapTypeUtil::isInBossFamily() && NewYearActivityController::get().isNewYearBeastActivityOpen();
-    _ui.label_killtip->setText(lang(text::KilledByMonster, isNewYearBeast ? "年兽" : zel::escapeMarkup(name)));
+    const bool isNewYearBeast = deadType == KILLED_BY_MONSTER && MapTypeUtil::isInBossFamily() &&
+                                NewYearActivityController::get().isNewYearBeastActivityOpen();
+    if (isNewYearBeast) return _ui.label_killtip->setText(lang(text::KilledByMonster, "年兽"));
+    // Named nobody rather than a gap where the name would stand.
+    if (Utf8::isBlankText(name)) return _ui.label_killtip->setText(std::string(NO_KILLER_LINE));
+    const auto line = deadType == KILLED_BY_MONSTER ? text::KilledByMonster : text::KilledByPlayer;
+    _ui.label_killtip->setText(lang(line, zel::escapeMarkup(name)));
 }
 
 void ReliveView::showHereButton() {
