@@ -18,11 +18,14 @@ class GuildTest : public InGame {
 protected:
     static constexpr auto GUILD_ID = "77";
     static constexpr auto SELF = "1001";
+    static constexpr auto MASTER = "m1";
+    static constexpr auto MASTER_NAME = "凌霄子";
 
-    /// A name of its own for each member, the player's own for him.
+    /// A name of its own for each member, the player's own for him and the master's the one the guild's record gives.
     static std::string memberName(const std::string& id) {
         static const std::vector<std::string> names{"凌霄子", "萧临渊", "林听雨", "沈若溪", "江景行", "宁远舟"};
         if (id == SELF) return "云长风";
+        if (id == MASTER) return MASTER_NAME;
         std::size_t sum = 0;
         for (const char letter : id) sum += static_cast<unsigned char>(letter);
         return names.at(sum % names.size());
@@ -93,14 +96,14 @@ protected:
     }
 
     /// The player in the guild at that rank, with the master and the guild's record known.
-    void join(int rank = 5, int level = 3, std::string masterId = "m1") {
+    void join(int rank = 5, int level = 3, std::string masterId = MASTER) {
         receive(SC_PLAYER_GUILD{.guild_id = GUILD_ID, .job = rank});
         receive(SC_GUILD_INFO{.name = "青云阁",
                               .level = level,
                               .rank = 1,
                               .member_num = 3,
                               .master_id = masterId,
-                              .master_name = "凌霄子"});
+                              .master_name = memberName(masterId)});
         std::vector<GuildMemberRecord> members{member(SELF, rank)};
         if (masterId != SELF) members.push_back(member(masterId, 1));
         receive(SC_GUILD_MMEBER_LIST{.members = members});
