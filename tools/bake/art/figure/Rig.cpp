@@ -89,6 +89,14 @@ void Rig::chain(const std::vector<Ball>& balls, Color color, double nearer) {
     _shapes.push_back(std::move(shape));
 }
 
+void Rig::sheet(const std::vector<std::vector<Ball>>& parts, Color color, double nearer) {
+    std::vector<Ball> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    Shape shape{{}, color, depthOf(all) + nearer, piece, true};
+    for (const auto& part : parts) shape.outlines.push_back(outlineOf(part));
+    _shapes.push_back(std::move(shape));
+}
+
 void Rig::patch(const std::vector<Ball>& balls, Color color, Vec outward, bool contour) {
     const bool allRound = outward.x == 0 && outward.y == 0 && outward.z == 0;
     const Vec normal = orient(outward.unit());

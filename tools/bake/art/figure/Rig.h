@@ -56,6 +56,8 @@ public:
     void solid(const std::vector<Ball>& balls, Color color, double nearer = 0);
     /// A bent limb or tail: one solid from each ball to the next, without contours between them.
     void chain(const std::vector<Ball>& balls, Color color, double nearer = 0);
+    /// Several smooth skins drawn and outlined as one, without contours between them: a web stretched between bones.
+    void sheet(const std::vector<std::vector<Ball>>& parts, Color color, double nearer = 0);
     /// Lies on the solid added before it, and shows only while its `outward` side faces the viewer.
     void patch(const std::vector<Ball>& balls, Color color, Vec outward, bool contour = false);
     void castShadow(double halfWidth, double halfLength);

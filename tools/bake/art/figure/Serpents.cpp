@@ -235,6 +235,35 @@ void addNecksAndHeads(const Serpent& s, int heads) {
     s.rig.setHead({middle, std::max(headRadius * 2.4, (high.x - low.x) * 0.5 + headRadius * 2.2)});
 }
 
+/// A dragon's wing is a bat's, never a bird's: long finger bones fan from the wrist with a leathery skin stretched
+/// between them, its trailing edge scalloped between the fingers' tips, so that a winged dragon seen from the front
+/// reads as a dragon and not as a phoenix.
+void addDragonWing(const Serpent& s, Color color, Vec root, double side, double span, double beat) {
+    constexpr Point TIPS[] = {{0.52, 1.02}, {1.02, 0.66}, {0.86, 0.08}};
+    constexpr Point ON_THE_BODY{0.12, -0.04};
+    constexpr double SCALLOP = 0.76;
+    const double sweep = (s.rig.showsSide() ? 0.95 : 0.2) + 0.16 * beat;
+    const auto at = [&](Point p) { return root + Vec{side * p.x, p.y, 0}.turned(side * sweep) * span; };
+    const Vec wrist = at({0.36, 0.56 + 0.05 * beat});
+    const double bone = span * 0.04;
+    std::vector<Vec> edge;
+    for (const Point tip : TIPS) edge.push_back(at(tip) + Vec{0, -4 * beat, 0});
+    edge.push_back(at(ON_THE_BODY));
+    // The skin between each two fingers dips in towards the wrist halfway between their tips.
+    std::vector<std::vector<Ball>> skin{{{root, bone * 1.6}, {wrist, bone}, {edge.back(), 0.8}}};
+    for (std::size_t i = 1; i < edge.size(); ++i) {
+        const Vec notch = between(wrist, between(edge[i - 1], edge[i], 0.5), SCALLOP);
+        skin.push_back({{wrist, bone}, {edge[i - 1], 0.8}, {notch, 0.8}});
+        skin.push_back({{wrist, bone}, {notch, 0.8}, {edge[i], 0.8}});
+    }
+    s.rig.sheet(skin, color.light(0.22), -2);
+    // The arm and the fingers over the skin, in the scales' colour, with a claw at the wrist.
+    const Color bones = s.scales;
+    s.rig.chain({{root, bone * 1.5}, {wrist, bone * 1.2}}, bones, 2);
+    for (std::size_t i = 0; i + 1 < edge.size(); ++i) s.rig.chain({{wrist, bone}, {edge[i], 0.7}}, bones, 2);
+    s.rig.solid({{wrist, bone * 1.3}, {wrist + Vec{side * bone * 2, bone * 2.5, 0}, 0.5}}, s.trim, 3);
+}
+
 }  // namespace
 
 void sculptSerpent(Rig& rig, const Layer& layer, Moment moment) {
@@ -252,9 +281,13 @@ void sculptSerpent(Rig& rig, const Layer& layer, Moment moment) {
     if (serpent.dragon) addLegs(serpent);
     if (layer.has("wings")) {
         const Vec root = bodyAt(serpent, 0.8) + Vec{0, serpent.girth * 0.6, 0};
-        for (const double side : {-1.0, 1.0})
-            addWing(rig, layer.color("wings", ""), root + Vec{side * serpent.girth * 0.6, 0, 0}, side, 64,
-                    wave(moment.t));
+        for (const double side : {-1.0, 1.0}) {
+            const Vec shoulder = root + Vec{side * serpent.girth * 0.6, 0, 0};
+            if (serpent.dragon)
+                addDragonWing(serpent, layer.color("wings", ""), shoulder, side, 64, wave(moment.t));
+            else
+                addWing(rig, layer.color("wings", ""), shoulder, side, 64, wave(moment.t));
+        }
     }
     addNecksAndHeads(serpent, std::max(1, layer.integer("heads", 1)));
 }
