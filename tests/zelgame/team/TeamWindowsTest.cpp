@@ -1,6 +1,7 @@
 #include <array>
 
 #include "TeamTesting.h"
+#include "core/utils/Lang.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/scroll/PagedGridView.h"
@@ -10,6 +11,7 @@
 #include "support/LongNames.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
+#include "texts/team.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudDefine.h"
 #include "zelgame/task/trace/HudTaskView.h"
@@ -361,7 +363,11 @@ TEST_F(TeamWindows, AnInvitedFriendWhoJoinsLeavesTheListThoughHisFriendRowStillS
     EXPECT_TRUE(isVisible("feiendText"));
 }
 
-class TeamTrace : public InWorld {};
+class TeamTrace : public InWorld {
+protected:
+    /// A floating message has faded in and risen to its place.
+    static constexpr std::chrono::milliseconds TIP_LINE_RISEN{600};
+};
 
 TEST_F(TeamTrace, ShowsItsThreeLooks) {
     open<HudTaskView>().changePanel(HudTaskView::TEAM_PAGE);
@@ -371,8 +377,9 @@ TEST_F(TeamTrace, ShowsItsThreeLooks) {
     inspect<HudTaskView>("team-none");
 
     receive(SC_TEAM_MATCHING{.mission = 2});
-    step();
+    advance(TIP_LINE_RISEN);
     EXPECT_TRUE(isVisible("Widget_matching"));
+    EXPECT_TRUE(showsText(lang(text::TeamMatchingStarted)));
     inspect<HudTaskView>("team-matching");
 
     TeamMemberEntry fresh = member("3", 2, 3);
@@ -380,6 +387,7 @@ TEST_F(TeamTrace, ShowsItsThreeLooks) {
     receive(report({member(SELF, 1, 1), member("2", 2, 2, 0), fresh}));
     step();
     EXPECT_TRUE(isVisible("Widget_inteam"));
+    EXPECT_FALSE(showsText(lang(text::TeamMatchingStarted))) << "a full team is matched no more";
     EXPECT_EQ(textOf("scTeam/img2/teamNum"), "(3/3)");
     EXPECT_TRUE(isVisible("scTeam/img2/teamNum"));
     EXPECT_GE(contrastOf("scTeam/img2/teamNum"), READABLE_CONTRAST) << "outlined on the chosen tab's gold";
@@ -406,6 +414,7 @@ TEST_F(TeamTrace, BackFromADungeonItShowsTheTeamAsItIsNow) {
     EXPECT_EQ(textOf("scTeam/img2/teamNum"), "(1/3)");
     EXPECT_TRUE(isVisible("team2/addTeamMember")) << "the place he left is offered again";
     EXPECT_FALSE(isVisible("team2/name"));
+    advance(TIP_LINE_RISEN);
     inspect<HudTaskView>("team-after-a-dungeon");
 }
 

@@ -80,6 +80,7 @@ void TeamPackets::onSCTeamInfo(const SC_TEAM_INFO& packet) {
         TeamController::get().closeTeamHallUI();
     }
     if (model.isHasTeam() && model.isSelfLeader()) TeamController::get().reqChangeTeamState(0);
+    if (model.isHasTeam()) _matching.keepOnlyIf({});
     model.pending.clear();
     fireGlobalEvent(Event::UpdateTeamMember{});
     fireGlobalEvent(Event::UpdateMainUITeamMember{});
@@ -193,13 +194,13 @@ void TeamPackets::onSCTeamInvite(const SC_TEAM_INVITE& packet) {
 }
 
 void TeamPackets::onSCTeamMatching(const SC_TEAM_MATCHING& packet) {
-    tell(lang(text::TeamMatchingStarted));
+    _matching.tell(lang(text::TeamMatchingStarted));
     fireGlobalEvent(Event::PanelState{{.type = 2, .mission = packet.mission}});
     fireGlobalEvent(Event::UpdateTeamMatchingState{});
 }
 
 void TeamPackets::onSCTeamCancleMatching(const SC_TEAM_CANCLE_MATCHING&) {
-    tell(lang(text::TeamMatchingCancelled));
+    _matching.tell(lang(text::TeamMatchingCancelled));
     fireGlobalEvent(Event::PanelState{{.type = 1}});
     getModel().setMatchState(false);
     fireGlobalEvent(Event::UpdateTeamMatchingState{});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "zelgame/tip/topics/ToldMessage.h"
 
 class TeamModel;
 struct SC_TEAM_APPLY;
@@ -44,4 +45,7 @@ private:
     void dissolve();
     void onBecameLeader();
     void tellApplications();
+
+    /// That matching has begun or ended, taken back while it still shows once a team forms.
+    ToldMessage _matching;
 };
