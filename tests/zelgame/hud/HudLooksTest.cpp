@@ -39,6 +39,7 @@
 #include "zelgame/hud/view/skills/HudBottomRightView.h"
 #include "zelgame/hud/view/status/HudTopLeftView.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
 #include "zelgame/moduleNotifi/ModuleNotificationController.h"
 #include "zelgame/moduleNotifi/view/ModuleNotificationView.h"
@@ -214,15 +215,26 @@ TEST_F(HudInField, CoinsFlyToTheGoldAndAtMostFourOfThem) {
     EXPECT_EQ(coins(), 0);
 }
 
+namespace {
+
+/// The folder of the second line's merged buttons, shown as a long line shows it: with the merge's own face, where the
+/// layout's placeholder is the 充值豪礼 folder's.
+Ptr<zel::Widget> showTheMergeFolder(HudTopRightView& hud) {
+    const auto folder = hud.getFuncBtn(FuncBtn::Classify_Merge);
+    folder->setIntParam(FuncBtnPanel::TAG_PARAM, FuncBtn::Classify_Merge);
+    folder->setBackground(LoopActivityDefine::getCurMergedIcon());
+    folder->setVisible(true);
+    return folder;
+}
+
+}  // namespace
+
 TEST_F(HudInField, AFolderOpensItsSonsInAPanelUnderIt) {
     openAllFunctions();
     advance(0.5s);
     // A long second line folds its mergeable buttons into this folder.
     FuncOpenDefine::setMergedSonIds({FuncBtn::PetSkillBox, FuncBtn::ExtraterritorialInvest});
-    const auto folder = view<HudTopRightView>().getFuncBtn(FuncBtn::Classify_Merge);
-    folder->setIntParam(FuncBtnPanel::TAG_PARAM, FuncBtn::Classify_Merge);
-    folder->setVisible(true);
-    click(folder);
+    click(showTheMergeFolder(view<HudTopRightView>()));
     advance(0.3s);
     EXPECT_EQ(widget("imgAllBtns").getWidgets().size(), 2U);
     inspect<HudView>("folder");
@@ -240,9 +252,7 @@ TEST_F(HudInField, AFoldersSonsShowOverTheQuickUseCardAndTheCardComesBackAfter) 
     advance(0.5s);
     FuncOpenDefine::setMergedSonIds(
         {FuncBtn::PetSkillBox, FuncBtn::ExtraterritorialInvest, FuncBtn::FirstPay, FuncBtn::DestinyGiftBox});
-    const auto folder = view<HudTopRightView>().getFuncBtn(FuncBtn::Classify_Merge);
-    folder->setIntParam(FuncBtnPanel::TAG_PARAM, FuncBtn::Classify_Merge);
-    folder->setVisible(true);
+    const auto folder = showTheMergeFolder(view<HudTopRightView>());
     const int hudOrder = view<HudView>().getOrder();
     click(folder);
     advance(0.3s);
