@@ -402,6 +402,7 @@ void GuideController::stopGuide() {
 }
 
 void GuideController::stopRunTask() {
+    TaskController::holdTaskUnderWay();
     SceneController::get().playerRockerStand();
     setGuideState(true);
     OnHookController::get().stopOnHook();

@@ -78,8 +78,20 @@ void TaskAutoDo::doTask(int taskId, bool useFlyShoes, bool isAfterFlight, bool i
     }
 }
 
+void TaskAutoDo::holdTaskUnderWay() {
+    const auto player = SceneController::getMainPlayerSo();
+    const bool isUnderWay =
+        player && (player->getIsAutoFindingState() || player->isAttackState() || player->isGatherState());
+    const int taskId = task::state().curTaskId;
+    if (isUnderWay && taskId != 0) task::state().heldByGuide = taskId;
+}
+
 void TaskAutoDo::continueDoTask() {
-    if (!GameData::get().isExamineCreateView()) continueTask(task::model().getMainTaskID());
+    if (GameData::get().isExamineCreateView()) return;
+    // The player goes on with what he was doing when a tutorial stopped him, before his story: a team loop's leader
+    // goes on to the stones, where his team waits for him.
+    const int held = std::exchange(task::state().heldByGuide, 0);
+    continueTask(held != 0 && task::recordOf(held) ? held : task::model().getMainTaskID());
 }
 
 void TaskAutoDo::checkAutoDoTask() {

@@ -11,8 +11,12 @@ public:
     static void continueTask(int taskId);
     /// Goes on with the task whose going on a tutorial held back, unless another has been taken up since.
     static void takeUpHeldByGuide();
-    // These two take the main task up again.
+    /// A tutorial that stands the player on his way to the task he is doing, at its fight or at its gathering, holds
+    /// that task, so that he goes on with it when the tutorial lets him go.
+    static void holdTaskUnderWay();
+    /// Takes up the task that a tutorial held, when the player still holds it; else the main task.
     static void continueDoTask();
+    /// Takes the main task up again.
     static void checkAutoDoTask();
     /// Answers whether there is a bounty.
     static bool gotoBountyMission();
