@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -16,11 +17,14 @@
 #include "platform/base/Owner.h"
 #include "protocol/TaskProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "support/WidgetSearch.h"
 #include "texts/common.h"
 #include "texts/team.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
+#include "zelgame/petPVP/view/PetPVPMainView.h"
+#include "zelgame/petPVP/view/PetPVPResultViews.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -224,27 +228,44 @@ TEST_F(TeamLoopPlay, ATapOnTheLoopTakesALeaderWhoFightsTheFieldsMonstersToTheSto
     EXPECT_TRUE(TaskController::findTeamBoss()) << "the ring's boss, called up at the stones";
 }
 
-// The whole loop as a leader plays it, with auto-fight on whenever a boss stands, the lucky draws rolled and the arrows
-// of the functions that his levels open followed, and a member who drops at the third ring and comes back during it:
-// every ring's boss is called up by the leader himself, who never stands still while the loop has a ring to do.
+// The whole loop as a leader plays it, with auto-fight on whenever a boss stands, every other ring's card closed at
+// once and the others left to close by themselves, the lucky draws rolled, the arrows of the functions that his levels
+// open followed (the arena's to the end of its fight), and a member who drops at the third ring and comes back during
+// it: every ring's boss is called up by the leader himself, who never stands still while the loop has a ring to do.
 TEST_F(TeamLoopPlay, ALeaderCallsUpEveryRingsBossByHimselfThroughTheWholeLoopAndAMembersDrop) {
     constexpr int RINGS = 20;
     constexpr int DROP_AT_RING = 3;
     constexpr int AWAY_SECONDS = 7;
     constexpr int MOST_IDLE_SECONDS = 10;
     std::optional<RawPlayer> member(std::in_place, server, "member");
+    // The companion that the story gives every player long before this level: the arena's guide fights with her.
+    gm("pet 101");
+    gm("petout 1");
     bringTheLoopsDialogWith(*member);
     click("btn_ok");
     advanceUntil([] { return tasks().getAcceptTask(TEAM_LOOP) != nullptr; });
+    const auto tapIfInReach = [this](std::string_view path) {
+        const auto target = findWidget(path);
+        if (target && !WidgetSearch::findObstacle(*target, target->getScreenCenter())) click(path);
+    };
+    bool hasFoughtInTheArena = false;
     std::string trace;
     int idleFor = 0;
     int ringsDone = 0;
     int droppedAt = -1;
     for (int second = 0; second < RINGS * MOST_FIGHT_SECONDS && ringsDone < RINGS; ++second) {
         advance(1s);
-        if (isVisible("guideBtn")) click("guideBtn");
-        if (isOpen<TeamTaskSpecResultView>() && isVisible("btnSubmit")) click("btnSubmit");
+        tapIfInReach("guideBtn");
+        if (isOpen<TeamTaskSpecResultView>()) tapIfInReach("btnSubmit");
         const int ring = ringOf(tasks().getAcceptTaskLit());
+        if (ring % 2 == 0 && isOpen<ShowTeamTaskAwardView>()) tapIfInReach("btn_ok");
+        // The arena's guided fight: its result, then the arena itself, whose closing ends the guide.
+        if (isOpen<PetPVPDefeatView>() || isOpen<PetPVPSuccessView>()) {
+            tapIfInReach("btnOk");
+            hasFoughtInTheArena = true;
+        } else if (hasFoughtInTheArena && isOpen<PetPVPMainView>()) {
+            close<PetPVPMainView>();
+        }
         ringsDone = tasks().getTeamTaskInfo().daily_times;
         const bool hasBoss = static_cast<bool>(TaskController::findTeamBoss());
         auto& hook = OnHookController::get();
@@ -261,11 +282,39 @@ TEST_F(TeamLoopPlay, ALeaderCallsUpEveryRingsBossByHimselfThroughTheWholeLoopAnd
                                 !MainPlayerStateUtil::getPlayerIsChangingMap();
         idleFor = standsIdle && tasks().getAcceptTask(TEAM_LOOP) && ringsDone < RINGS ? idleFor + 1 : 0;
         const auto at = SceneQueries::getMainPlayerPosition().value_or(engine::Vec2());
-        trace += fmt::format("{}s: ring {}, {} done, map {} at {:.0f},{:.0f}, boss {}, idle {}, auto-fight {}\n",
-                             second, ring, ringsDone, MainPlayData::get().mapId, at.x, at.y, hasBoss, standsIdle,
-                             hook.getIsAutoBattle());
+        trace +=
+            fmt::format("{}s: ring {}, {} done, map {} at {:.0f},{:.0f}, boss {}, idle {}, auto-fight {}, guide {}\n",
+                        second, ring, ringsDone, MainPlayData::get().mapId, at.x, at.y, hasBoss, standsIdle,
+                        hook.getIsAutoBattle(), GuideController::get().getGuideState());
         ASSERT_LE(idleFor, MOST_IDLE_SECONDS) << "the leader stands still between rings\n" << trace;
     }
     EXPECT_EQ(ringsDone, RINGS) << trace;
     EXPECT_TRUE(member && member->session().character) << "the member came back";
+}
+
+// A function opens while the leader walks to the stones, and its guide stands him. Once he has followed it to its end,
+// he goes on to the stones and calls up the ring's boss: his team waits there for him.
+TEST_F(TeamLoopPlay, ALeaderWhomAGuideStopsOnHisWayToTheStonesGoesOnToThemOnceHeHasFollowedIt) {
+    constexpr int MOST_GUIDE_SECONDS = 60;
+    RawPlayer member(server, "member");
+    bringTheLoopsDialogWith(member);
+    click("btn_ok");
+    advanceUntil([] { return tasks().getAcceptTask(TEAM_LOOP) != nullptr; });
+    const int field = TaskRecords::targetOf(*tasks().getAcceptTask(TEAM_LOOP)).map_id;
+    advanceUntil([field] {
+        return MainPlayData::get().mapId == field && MainPlayerStateUtil::getPlayerIsAutoFinding() &&
+               !MainPlayerStateUtil::getPlayerIsChangingMap();
+    });
+    // The treasure opens at this level, with a guide.
+    gm("level 31");
+    advanceUntil([] { return GuideController::get().getGuideState(); });
+    advance(1s);
+    ASSERT_FALSE(MainPlayerStateUtil::getPlayerIsMove()) << "the guide let him walk on";
+    for (int second = 0; second < MOST_GUIDE_SECONDS && GuideController::get().getGuideState(); ++second) {
+        advance(1s);
+        if (isVisible("guideBtn")) click("guideBtn");
+    }
+    ASSERT_FALSE(GuideController::get().getGuideState()) << "the guide did not end";
+    for (int second = 0; second < MOST_FIGHT_SECONDS && !TaskController::findTeamBoss(); ++second) advance(1s);
+    EXPECT_TRUE(TaskController::findTeamBoss()) << "the leader stood where the guide stopped him";
 }
