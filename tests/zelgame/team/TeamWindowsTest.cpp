@@ -12,6 +12,9 @@
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "texts/team.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/model/vo/GuildMemberVo.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudDefine.h"
 #include "zelgame/task/trace/HudTaskView.h"
@@ -327,6 +330,20 @@ TEST_F(TeamWindows, AFullListOfFriendsToInviteScrollsOnWholeRows) {
             EXPECT_GE(bar - row->getDerivedRect().right(), APART) << row->getPath();
         }
     }
+    // As many guild mates: their list opens at its top, wherever the friends' list was left.
+    for (int at = 0; at < 20; ++at) {
+        GuildMemberVo mate;
+        mate.playerId = std::to_string(500 + at);
+        mate.playerName = LongNames::player(static_cast<std::size_t>(at + 40));
+        mate.playerLevel = 50;
+        mate.playerAvatar = 1001 + at % 4;
+        mate.onlineState = 1;
+        GuildController::getModel().guildMemberList.push_back(mate);
+    }
+    click("guildContainer");
+    EXPECT_EQ(widget<zel::PagedGridView>("lvInvite").getBeginIndex(), 0);
+    click("feiendContainer");
+    EXPECT_EQ(widget<zel::PagedGridView>("lvInvite").getBeginIndex(), 0);
 }
 
 // The invitation's three sources are the game's tabs standing on the list's panel, the chosen one gold, as in the other

@@ -91,6 +91,8 @@ void TeamInviteUI::showTab(Tab tab) {
     part.guildContainer->setState(tab == Guild ? TAB_ON : TAB_OFF);
     part.nearbyContainer->setState(tab == Nearby ? TAB_ON : TAB_OFF);
     rebuild();
+    // Another source's list is read from its top, not at the row the last one was scrolled to.
+    part.lvInvite->jumpToTop();
 }
 
 std::vector<TeamInviteUI::Candidate> TeamInviteUI::candidatesOf(Tab tab) {
