@@ -611,6 +611,8 @@ TEST_F(Guiding, TheSkillBoxFunctionGuidesEveryFirstOpeningAndPutsAWonSkillOnTheC
         tapArrow();
         advanceUntil([this] { return isOpen<PetSkillGainView>() && isVisible("guideBtn"); });
         EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 2));
+        // The window the guide has the player confirm names the xinfa won.
+        EXPECT_FALSE(textOf("wtSkill/labName").empty()) << openings;
         if (openings == 0) {
             advance(2s);  // past the opening's own message
             inspect<PetSkillGainView>("guide");

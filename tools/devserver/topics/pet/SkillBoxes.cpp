@@ -160,13 +160,15 @@ void SkillBoxes::onShopAsked(Session& session, const CS_PET_XINFA_STONE_SHOP_INF
                                               .offers = offersOf(*session.character)});
 }
 
-SkillBoxes::Draw SkillBoxes::draw(int box) {
+SkillBoxes::Draw SkillBoxes::draw(int box, bool isGuided) {
     Random& random = _server.random();
     Draw result;
     if (random.chance(CHIPS_CHANCE)) result.chips = random.between(1, 3) * box;
-    if (random.chance(NOTHING_CHANCE)) return result;
-    const int color = std::clamp(box - 1 + random.between(-1, 1), 0, MAX_COLOR);
-    const auto items = xinfaItemsOf(color);
+    // A guided opening always wins a xinfa, which its guide then has the player take.
+    if (random.chance(NOTHING_CHANCE) && !isGuided) return result;
+    int color = std::clamp(box - 1 + random.between(-1, 1), 0, MAX_COLOR);
+    auto items = xinfaItemsOf(color);
+    while (isGuided && items.empty() && color < MAX_COLOR) items = xinfaItemsOf(++color);
     if (items.empty()) return result;
     const ItemDataRow& item = *random.pick(items);
     result.itemTid = item.id;
@@ -204,7 +206,7 @@ void SkillBoxes::onOpen(Session& session, const CS_PET_XINFA_BOX_OPEN& request) 
     if (isAdvance && !payAdvance(session)) return session.refuse(ID, text::NotEnoughGold);
     if (!isAdvance) panel.stone_count -= cost;
     if (isNewbie) ++panel.guide_index;
-    const Draw won = draw(box);
+    const Draw won = draw(box, isNewbie);
     if (won.skillId != 0) {
         PetStore::changeDepot(session, won.skillId, 1, 1);
         xinfaWon.emit(session, 1);

@@ -35,7 +35,7 @@ private:
     std::vector<StoneShopOffer>& offersOf(Character& character);
     /// Takes the advance's key, or else its gold; false when neither is there.
     bool payAdvance(Session& session);
-    Draw draw(int box);
+    Draw draw(int box, bool isGuided = false);
     void moveLadder(SC_PET_XINFA_BOX_PANEL& panel, int openedBox, bool isNewbie);
     void sendPanel(Session& session);
     void addStones(Session& session, std::int64_t stones);
