@@ -330,6 +330,8 @@ TEST_F(PetDreamland, TheRankWindowShowsMedalsVipPicturesAndStripesOnEverySecondR
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(isVisible("lvRank/" + std::to_string(row) + "/imgStripe"), row % 2 == 1);
     EXPECT_TRUE(isVisible("wtMine/mark/medal"));
+    EXPECT_EQ(widget("lvRank/1").getBackground(), widget("wtMine").getBackground()) << "his place in the list is his";
+    EXPECT_NE(widget("lvRank/0").getBackground(), widget("wtMine").getBackground());
     inspect<PetDreamlandRankView>();
 }
 
@@ -402,10 +404,13 @@ TEST_F(PetDreamland, WhileItRunsTheRankButtonStandsAboveTheAwardPreview) {
     receivePets(5);
     receive(SC_PET_DREAMLAND_INFO{
         .boss_hp = 600, .boss_hp_max = 1000, .formation = formation({"p1", "p2", "p3", "p4", "p5"})});
+    // The player third among the four.
+    const DreamlandRankEntry own{.rank = 3, .name = "云长风", .damage = 8200, .fight = 12000};
     receive(SC_DAMAGE_RANK{{{.rank = 1, .name = "林清歌", .damage = 18600, .fight = 52300},
                             {.rank = 2, .name = "沈若溪", .damage = 9800, .fight = 41200},
-                            {.rank = 3, .name = "宁远舟", .damage = 7350, .fight = 38800}},
-                           {.name = "云长风"},
+                            own,
+                            {.rank = 4, .name = "宁远舟", .damage = 7350, .fight = 38800}},
+                           own,
                            1});
     // The player goes from the notice that it has begun, which leaves the window alone on the screen.
     advance(0.1s);
@@ -419,6 +424,8 @@ TEST_F(PetDreamland, WhileItRunsTheRankButtonStandsAboveTheAwardPreview) {
         << "the button ran out of its panel onto the award preview's caption";
     EXPECT_TRUE(showsText("后结束"));
     EXPECT_FALSE(showsText("剩余时间")) << "the time left is said once";
+    EXPECT_EQ(widget("lvTop/2").getBackground(), widget("wtMine").getBackground()) << "his place among the ten is his";
+    EXPECT_NE(widget("lvTop/1").getBackground(), widget("wtMine").getBackground());
     inspect<PetDreamlandView>("running");
 }
 

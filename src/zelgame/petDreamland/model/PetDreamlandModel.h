@@ -54,6 +54,8 @@ public:
     const RankMap& getRankList() const { return _rankList; }
     const RankMap& getTop10RankList() const { return _top10RankList; }
     const std::optional<DreamlandRankEntry>& getMyRankInfo() const { return _myRankInfo; }
+    /// Whether the place on a rank list is the player's own.
+    bool isOwnRank(int rank) const { return rank >= 1 && _myRankInfo && _myRankInfo->rank == rank; }
     bool getForceHideRedDot() const { return _forceHideRedDot; }
     /// How many reports of the latest attack were won.
     int getKillPartNum() const;

@@ -14,6 +14,7 @@
 #include "zelgame/common/RankMark.h"
 #include "zelgame/petDreamland/PetDreamlandController.h"
 #include "zelgame/petDreamland/PetDreamlandEvents.h"
+#include "zelgame/petDreamland/model/PetDreamlandConst.h"
 #include "zelgame/petDreamland/model/PetDreamlandModel.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/vip/VipDefine.h"
@@ -76,23 +77,30 @@ void PetDreamlandRankView::bindAllEvents() {
 }
 
 void PetDreamlandRankView::addAllGlobalEventHandler() {
-    addGlobalEventHandler<Event::UpdatePetDreamlandRank>(&PetDreamlandRankView::drawList);
-    addGlobalEventHandler<Event::UpdatePetDreamlandMyRank>(&PetDreamlandRankView::drawMine);
+    addGlobalEventHandler<Event::UpdatePetDreamlandRank>(&PetDreamlandRankView::draw);
+    addGlobalEventHandler<Event::UpdatePetDreamlandMyRank>(&PetDreamlandRankView::draw);
 }
 
 void PetDreamlandRankView::active() {
-    drawList();
-    drawMine();
+    draw();
     PetDreamlandController::get().sendGetDamageRank();
 }
 
+void PetDreamlandRankView::draw() {
+    drawList();
+    drawMine();
+}
+
 void PetDreamlandRankView::drawList() {
-    const auto& ranks = PetDreamlandController::getModel().getRankList();
+    const auto& model = PetDreamlandController::getModel();
+    const auto& ranks = model.getRankList();
     _ui.lvRank->clearItems();
     int rank = 1;
     for (; ranks.contains(rank); ++rank) {
         const auto row = _ui.lvRank->addItem<layout::BeautyDreamtaleRank::RankRow>();
         row.imgStripe->setVisible(isEvenRow(rank));
+        // The player's place in the list looks as his own row below it.
+        if (model.isOwnRank(rank)) row->setStyle(PetDreamlandConst::OWN_RANK_ROW_STYLE);
         drawEntry(row, ranks.at(rank));
     }
     _ui.labEmpty->setVisible(rank == 1);

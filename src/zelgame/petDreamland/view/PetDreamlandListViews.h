@@ -25,6 +25,7 @@ public:
 private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
+    void draw();
     void drawList();
     void drawMine();
 };

@@ -121,7 +121,7 @@ void PetDreamlandView::addAllGlobalEventHandler() {
     });
     addGlobalEventHandler<Event::UpdatePetDreamlandCD>(&PetDreamlandView::drawCooldown);
     addGlobalEventHandler<Event::UpdatePetDreamlandTop10Rank>(&PetDreamlandView::drawTopTen);
-    addGlobalEventHandler<Event::UpdatePetDreamlandMyRank>(&PetDreamlandView::drawMine);
+    addGlobalEventHandler<Event::UpdatePetDreamlandMyRank>(&PetDreamlandView::drawRanks);
     addGlobalEventHandler<Event::UpdatePetDreamlandBossHp>([this] {
         drawBoss();
         drawFightButton();
@@ -201,8 +201,15 @@ void PetDreamlandView::drawTopTen() {
     _ui.root.scRank.lvTop->clearItems();
     for (int rank = 1; rank <= TOP_ROWS && ranks.contains(rank); ++rank) {
         const auto row = _ui.root.scRank.lvTop->addItem<layout::BeautyDreamtaleMain::Root::ScRank::RankRow>();
+        // The player's place among the ten looks as his own row below them.
+        if (dreamModel().isOwnRank(rank)) row->setStyle(OWN_RANK_ROW_STYLE);
         drawRankRow(row.labRank, row.labName, row.labDamage, ranks.at(rank));
     }
+}
+
+void PetDreamlandView::drawRanks() {
+    drawTopTen();
+    drawMine();
 }
 
 void PetDreamlandView::drawMine() {

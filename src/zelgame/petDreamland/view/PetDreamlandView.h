@@ -31,6 +31,7 @@ private:
     void drawRankPanel();
     void drawTopTen();
     void drawMine();
+    void drawRanks();
     void drawCooldown();
     void drawPets();
     void showStage();
