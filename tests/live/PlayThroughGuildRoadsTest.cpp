@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/utils/Lang.h"
+#include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "live/support/PlayThrough.h"
 #include "live/support/RawPlayer.h"
@@ -434,6 +435,42 @@ TEST_F(PlayThroughTheGuild, AMemberMadeMasterOfAGuildOfHisOwnListsItsMembersAlon
     takeIntoGuild(applicant.id());
     EXPECT_TRUE(static_cast<bool>(own()->member(applicant.id())));
     EXPECT_TRUE(listsItsMembersAlone());
+}
+
+// As after a second player's `all`: a member whom the game master makes master of a guild of his own goes from the
+// list of the guild that he was in, before his fellow's eyes; and a master whom it takes into another guild leaves his
+// seat to the highest rank left.
+TEST_F(PlayThroughTheGuild, OneWhomTheGameMasterMovesToAnotherGuildGoesFromHisFellowsListAndAMasterLeavesHisSeat) {
+    gm("level 60");
+    gm("guildmaster");
+    awaitThat("his own guild", [] { return myGuild().getMyGuildJobId() == GUILD_MASTER; });
+    playWhatComes();
+    auto& guilds = server.topic<dev::Guilds>().store();
+    const std::string ownId = guilds.guildOf(MainPlayData::get().getPlayerId())->record.id;
+    RawPlayer other(server, "other");
+    other.send(CS_APPLY_GUILD{.guild_id = ownId});
+    takeIntoGuild(other.id());
+    backToHud();
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    tapTab("GuildMemberView");
+    awaitThat("the new member in the list", [&] { return static_cast<bool>(myGuild().getMemberInfoById(other.id())); });
+
+    other.gm("guildmaster");
+    awaitThat("the member gone from the list", [&] { return !myGuild().getMemberInfoById(other.id()); });
+    EXPECT_EQ(myGuild().getMemberCount(), static_cast<int>(guilds.find(ownId)->members.size()));
+    backToHud();
+
+    const auto deputy =
+        std::ranges::find(guilds.find(ownId)->members, dev::GuildRules::DEPUTY, &GuildMemberRecord::guild_job);
+    ensure(deputy != guilds.find(ownId)->members.end(), "the guild's deputy");
+    const std::string deputyId = deputy->player_id;
+    gm("guildjoin 1 5");
+    awaitThat("the first sample guild", [] { return myGuild().getMyGuildJobId() == GUILD_MEMBER; });
+    const auto left = guilds.find(ownId);
+    ensure(static_cast<bool>(left), "the guild that he left");
+    ASSERT_TRUE(static_cast<bool>(left->master())) << "the guild that he left has no master";
+    EXPECT_EQ(left->master()->player_id, deputyId);
 }
 
 TEST_F(PlayThroughTheGuild, TwoPlayersWhoEachFoundAGuildOfTheirOwnFindNoMemberOfTheOnesGuildInTheOthers) {

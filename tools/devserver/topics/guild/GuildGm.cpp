@@ -26,13 +26,6 @@ constexpr const char* DEMO_NAMES[] = {"清风寨", "明月楼", "云梦泽", "�
 constexpr const char* NO_GUILD = "你还没有帮派";
 constexpr const char* NO_SUCH_SAMPLE = "没有第{}个示例帮派";
 
-/// Out of the guild that the player is in, without a word to its members, unless it is the one he stays in.
-void leaveQuietly(GuildStore& store, const std::string& playerId, const Guild* staying = nullptr) {
-    const auto earlier = store.guildOf(playerId);
-    if (!earlier || earlier.get() == staying) return;
-    std::erase_if(earlier->members, [&playerId](const auto& member) { return member.player_id == playerId; });
-}
-
 /// The first name of the world that no guild bears, or the founder's own once all are taken.
 std::string demoGuildName(const GuildStore& store, const std::string& founder) {
     for (const char* name : DEMO_NAMES)
@@ -46,6 +39,11 @@ int demoMemberNumber(const std::string& guildName, int place) {
     const auto named = std::ranges::find(DEMO_NAMES, guildName);
     const auto slot = named == std::end(DEMO_NAMES) ? 0 : named - std::begin(DEMO_NAMES);
     return static_cast<int>(slot) * DEMO_MEMBERS + place;
+}
+
+/// The member who takes the seat of a master gone: the highest rank, the earliest member of it.
+GuildMemberRecord& successorIn(Guild& guild) {
+    return *std::ranges::min_element(guild.members, {}, &GuildMemberRecord::guild_job);
 }
 
 }  // namespace
@@ -107,12 +105,22 @@ void Guilds::refreshAfterGm(Session& session, Guild& guild) {
     showOnMap(session.character->id());
 }
 
+void Guilds::leaveForGm(const std::string& playerId, const Guild* staying) {
+    const auto earlier = _store.guildOf(playerId);
+    if (!earlier || earlier.get() == staying) return;
+    Guild& guild = *earlier;
+    const bool wasMaster = rankOf(playerId) == GuildRules::MASTER;
+    std::erase_if(guild.members, [&playerId](const auto& member) { return member.player_id == playerId; });
+    if (wasMaster && !guild.members.empty()) setRank(guild, successorIn(guild), GuildRules::MASTER);
+    settleDeparture(guild, playerId, GuildRules::LEFT);
+}
+
 void Guilds::joinSampleGuild(Session& session, int number, int rank) {
     const auto found = _store.find(std::to_string(GuildStore::FIRST_ID + number));
     if (!found) return _server.topic<Gm>().refuse(fmt::format(NO_SUCH_SAMPLE, number));
     Guild& guild = *found;
     const std::string& self = session.character->id();
-    leaveQuietly(_store, self, &guild);
+    leaveForGm(self, &guild);
     if (!guild.member(self)) guild.members.push_back(memberRecordOf(session));
     withdrawApplications(self);
     rank = std::clamp(rank, 1, GuildRules::MEMBER);
@@ -125,7 +133,7 @@ void Guilds::joinSampleGuild(Session& session, int number, int rank) {
 
 void Guilds::foundDemoGuild(Session& session) {
     const std::string& self = session.character->id();
-    leaveQuietly(_store, self);
+    leaveForGm(self);
     Guild& guild = _store.create(demoGuildName(_store, baseData(session).name), DEMO_LEVEL);
     guild.members.push_back(memberRecordOf(session));
     guild.members.back().guild_job = GuildRules::MASTER;

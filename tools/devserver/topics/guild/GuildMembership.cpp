@@ -221,6 +221,10 @@ void Guilds::leave(Guild& guild, const std::string& playerId, int reason) {
     }
     if (character) _server.topic<Tasks>().dropGuildLoop(*character);
     showOnMap(playerId);
+    settleDeparture(guild, playerId, reason);
+}
+
+void Guilds::settleDeparture(Guild& guild, const std::string& playerId, int reason) {
     if (guild.members.empty()) {
         _store.dissolve(guild.record.id);
         return;

@@ -32,8 +32,6 @@ enum RenameResult {
     RENAME_FORBIDDEN = 7,
     RENAME_SHORT = 8
 };
-constexpr int KICKED = 2;
-constexpr int LEFT = 1;
 
 }  // namespace
 
@@ -66,7 +64,7 @@ void Guilds::onKick(Session& session, const CS_KICK_MEMBER& request) {
         if (!GuildRules::mayKick(rankOf(session.character->id()), target->guild_job, kicksLeft(session, *guild)))
             continue;
         ++session.character->number("guildKicks");
-        leave(*guild, playerId, KICKED);
+        leave(*guild, playerId, GuildRules::KICKED);
         kicked = true;
     }
     if (!kicked) return;
@@ -90,7 +88,7 @@ void Guilds::onQuit(Session& session, const CS_QUIT_GUILD&) {
     const auto guild = _store.guildOf(self);
     if (!guild) return;
     if (rankOf(self) == GuildRules::MASTER && guild->members.size() > 1) return;
-    leave(*guild, self, LEFT);
+    leave(*guild, self, GuildRules::LEFT);
 }
 
 void Guilds::onImpeach(Session& session, const CS_GUILD_IMPEACH&) {

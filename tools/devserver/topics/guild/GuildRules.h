@@ -10,6 +10,9 @@ constexpr int DEPUTY = 2;
 constexpr int ELDER = 3;
 constexpr int ELITE = 4;
 constexpr int MEMBER = 5;
+/// Why a member went, as his fellows are told.
+constexpr int LEFT = 1;
+constexpr int KICKED = 2;
 /// A master away this long may be impeached.
 constexpr std::int64_t IMPEACH_AWAY_SECONDS = 3 * 86400;
 constexpr std::int64_t IMPEACH_COST = 200;

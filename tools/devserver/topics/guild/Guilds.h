@@ -96,6 +96,9 @@ private:
     bool hasRoom(const Guild& guild) const;
     void join(Guild& guild, const std::string& playerId);
     void leave(Guild& guild, const std::string& playerId, int reason);
+    /// The guild's side of one gone: dissolved when empty, else his fellows told, and his warehouse requests and vote
+    /// dropped.
+    void settleDeparture(Guild& guild, const std::string& playerId, int reason);
     void setRank(Guild& guild, GuildMemberRecord& member, int rank);
     void closeImpeachment(Guild& guild);
     int kicksLeft(Session& session, const Guild& guild);
@@ -119,6 +122,9 @@ private:
     void addGmCommands();
     /// What a command changed, to its player and on his map.
     void refreshAfterGm(Session& session, Guild& guild);
+    /// Out of the guild that the player is in, unless it is the one he stays in, with no word to him, whom the command
+    /// puts into another at once. Its members see him go; a master's seat passes to the highest rank left.
+    void leaveForGm(const std::string& playerId, const Guild* staying = nullptr);
     /// Into the n-th sample guild, with a rank from the master (1) to a member.
     void joinSampleGuild(Session& session, int number, int rank);
     /// Master of a new guild with members and applications.
