@@ -416,35 +416,39 @@ TEST_F(Players, ANameBehindAHudPanelDoesNotReadThroughIt) {
 
 // A companion's name stands just over its head however it is drawn: a little fox or dragon does not carry it high over
 // its back, where it reads as the name of whoever stands behind, and no name comes down over more than a winged one's
-// wing tips.
+// wing tips. A merged companion keeps its own row but may wear the look of the other, whose name height goes with it.
 TEST_F(Players, EveryCompanionsNameStandsJustOverItsFigure) {
     constexpr float MOST_ABOVE = 16;
     constexpr float MOST_OVER_WINGS = 20;
-    int measured = 0;
-    const auto seeCompanion = [this](const PetCfgRow& row, engine::Vec2 point) -> const ActorSo& {
-        MapPetRecord record = petRecord("p" + std::to_string(row.id), "2", point);
-        record.pet_tid = row.id;
-        record.dress = row.dress;
-        record.pet_name = row.name;
+    constexpr int FIRST_COMPANION = 101;
+    const auto seeCompanion = [this](int tid, const PetCfgRow& look, engine::Vec2 point) -> const ActorSo& {
+        MapPetRecord record = petRecord("p" + std::to_string(look.id), "2", point);
+        record.pet_tid = tid;
+        record.dress = look.dress;
+        record.pet_name = look.name;
         const ActorSo& pet = see(record);
         advanceUntil([&] { return engine::hasLoadedPictures(*pet.getRo()->getNode()); });
         return pet;
     };
+    int measured = 0;
     for (const PetCfgRow& row : conf(table::pet_cfg)) {
-        const ActorSo& pet = seeCompanion(row, near(250, 0));
-        const engine::Rect figure = drawnFigureOf(pet);
-        const float gap = FigureUtil::titleOf(pet)->getShownBox().y - (figure.y + figure.height);
-        model().removePet(pet.getId());
-        if (figure.isEmpty()) continue;
-        ++measured;
-        EXPECT_LE(gap, MOST_ABOVE) << row.id << " " << row.name << "'s name floats over its head";
-        EXPECT_GE(gap, -MOST_OVER_WINGS) << row.id << " " << row.name << "'s name lies over its figure";
+        for (const int tid : {row.id, FIRST_COMPANION}) {
+            const ActorSo& pet = seeCompanion(tid, row, near(250, 0));
+            const engine::Rect figure = drawnFigureOf(pet);
+            const float gap = FigureUtil::titleOf(pet)->getShownBox().y - (figure.y + figure.height);
+            model().removePet(pet.getId());
+            if (figure.isEmpty()) continue;
+            ++measured;
+            EXPECT_LE(gap, MOST_ABOVE) << tid << " as " << row.name << ": the name floats over its head";
+            EXPECT_GE(gap, -MOST_OVER_WINGS) << tid << " as " << row.name << ": the name lies over its figure";
+        }
     }
-    EXPECT_GE(measured, 40);
+    EXPECT_GE(measured, 80);
 
     constexpr int PICTURED[] = {101, 107, 108, 601, 602};
     for (std::size_t i = 0; i < std::size(PICTURED); ++i)
-        seeCompanion(*conf(table::pet_cfg).find(PICTURED[i]), near(-440 + 180 * static_cast<float>(i), -120));
+        seeCompanion(PICTURED[i], *conf(table::pet_cfg).find(PICTURED[i]),
+                     near(-440 + 180 * static_cast<float>(i), -120));
     advance(300ms);
     screenshot("companions-large-and-small");
 }

@@ -1,5 +1,7 @@
 #include "zelgame/scene/model/vo/PetVo.h"
 
+#include <algorithm>
+
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
 #include "schema/pet_cfg.h"
@@ -27,7 +29,10 @@ int BasePetVo::getNormalSkillId() const {
 }
 
 int BasePetVo::getNameOffsetY() const {
-    return fieldOrZero(_config, &PetCfgRow::name_offsetY);
+    // A merged companion keeps its own row but may wear the other's look: its name goes over the figure it wears.
+    const auto& rows = conf(table::pet_cfg);
+    const auto wearer = std::ranges::find(rows, _dress, &PetCfgRow::dress);
+    return wearer != rows.end() ? wearer->name_offsetY : fieldOrZero(_config, &PetCfgRow::name_offsetY);
 }
 
 bool BasePetVo::isFlyPet() const {
