@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/base/Ptr.h"
 
@@ -17,6 +18,10 @@ struct RankMark;
 class RankMark {
 public:
     static constexpr int MedalPlaces = 3;
+    /// The look of the player's own row on a board, below the list and at his place in it.
+    static constexpr std::string_view OwnRowStyle = "row-selected";
+    /// The look of every other row.
+    static constexpr std::string_view RowStyle = "row";
 
     struct Look {
         std::optional<int> medalState{};  // none: the text shows instead

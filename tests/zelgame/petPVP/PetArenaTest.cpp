@@ -372,6 +372,11 @@ TEST_F(PetArena, TheRankingShowsConsecutivePlacesAndTheOwnRowOutsideIt) {
     EXPECT_EQ(model().getRankList().size(), 4U);
     EXPECT_EQ(textOf("myRank/labRank"), "未上榜");
     EXPECT_EQ(textOf("myRank/labFight"), std::to_string(LINE_UP_FIGHT));
+    EXPECT_NE(widget("gdRank/0").getBackground(), widget("myRank").getBackground()) << "his row is marked as his";
+    // Where he stands in the list, his line there looks as his own row below it.
+    receive(SC_PET_PVP_RANK_VIEW{{{.rank = 2, .player_id = MainPlayData::get().getPlayerId(), .name = "云长风"}}});
+    EXPECT_EQ(widget("gdRank/1").getBackground(), widget("myRank").getBackground());
+    EXPECT_NE(widget("gdRank/0").getBackground(), widget("myRank").getBackground());
     receive(SC_PET_PVP_RANK_VIEW{{{.rank = 1, .name = "新一"}}});
     EXPECT_EQ(model().getRankData().at(4).rank, 4) << "a later ranking keeps the other rows";
 }

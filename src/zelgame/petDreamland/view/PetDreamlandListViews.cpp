@@ -14,7 +14,6 @@
 #include "zelgame/common/RankMark.h"
 #include "zelgame/petDreamland/PetDreamlandController.h"
 #include "zelgame/petDreamland/PetDreamlandEvents.h"
-#include "zelgame/petDreamland/model/PetDreamlandConst.h"
 #include "zelgame/petDreamland/model/PetDreamlandModel.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/vip/VipDefine.h"
@@ -100,7 +99,7 @@ void PetDreamlandRankView::drawList() {
         const auto row = _ui.lvRank->addItem<layout::BeautyDreamtaleRank::RankRow>();
         row.imgStripe->setVisible(isEvenRow(rank));
         // The player's place in the list looks as his own row below it.
-        if (model.isOwnRank(rank)) row->setStyle(PetDreamlandConst::OWN_RANK_ROW_STYLE);
+        if (model.isOwnRank(rank)) row->setStyle(RankMark::OwnRowStyle);
         drawEntry(row, ranks.at(rank));
     }
     _ui.labEmpty->setVisible(rank == 1);

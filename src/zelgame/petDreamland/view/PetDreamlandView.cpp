@@ -202,7 +202,7 @@ void PetDreamlandView::drawTopTen() {
     for (int rank = 1; rank <= TOP_ROWS && ranks.contains(rank); ++rank) {
         const auto row = _ui.root.scRank.lvTop->addItem<layout::BeautyDreamtaleMain::Root::ScRank::RankRow>();
         // The player's place among the ten looks as his own row below them.
-        if (dreamModel().isOwnRank(rank)) row->setStyle(OWN_RANK_ROW_STYLE);
+        if (dreamModel().isOwnRank(rank)) row->setStyle(RankMark::OwnRowStyle);
         drawRankRow(row.labRank, row.labName, row.labDamage, ranks.at(rank));
     }
 }

@@ -53,6 +53,8 @@ void PetPVPRankView::onLineAdd(const zel::ItemEvent& event) {
     const layout::PetRankLine line{event.item};
     const PetPVPRankRow& row = _rows.at(event.index);
     line.imgBg->setVisible((event.index + 1) % 2 == 0);
+    // The player's own place looks as his row below the list; a line that held it before no longer does.
+    line->setStyle(row.player_id == MainPlayData::get().getPlayerId() ? RankMark::OwnRowStyle : RankMark::RowStyle);
     fillLine(line, row, false);
     bindEvent(line, [rank = row.rank] { PetPVPController::get().sendPetPvpCheckTarget(rank); });
     bindEvent(line.btnFight, [this, row] { pressFight(row); });
@@ -73,6 +75,7 @@ void PetPVPRankView::fillLine(const layout::PetRankLine& line, const PetPVPRankR
 
 void PetPVPRankView::showOwnRow() {
     const auto& line = _ui.myRank;
+    line->setStyle(RankMark::OwnRowStyle);
     line.imgBg->setVisible(false);
     const int rank = PetPVPController::getModel().getRank();
     const auto& ranks = PetPVPController::getModel().getRankData();
