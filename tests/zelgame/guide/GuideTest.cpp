@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetManager.h"
 #include "protocol/CharacterProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "protocol/TrumpProtocol.h"
@@ -18,6 +19,7 @@
 #include "support/InGame.h"
 #include "support/InWorld.h"
 #include "support/PictureLook.h"
+#include "support/SampleCompanions.h"
 #include "support/WidgetSearch.h"
 #include "texts/guide.h"
 #include "zelgame/character/CharacterController.h"
@@ -39,6 +41,7 @@
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/hud/view/skills/HudBottomRightView.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/sociality/view/SocialityView.h"
 #include "zelgame/task/model/TaskDefine.h"
@@ -290,6 +293,10 @@ TEST_F(Guides, AGuideStartedAtAFullScreenWindowsButtonPointsAtItAtOnce) {
 TEST_F(Guides, GuidesThatStartTogetherRunOneAfterTheOther) {
     // The level at which the arena opens, whose row in the hall the arena's guide goes on to.
     MainPlayData::get().level = ConfigManager::getFunctionOpenCfg(FuncId::PetArena)->open_level;
+    // A second companion, at rest, whom the merging guide can merge.
+    receive(SC_PET_LIST{
+        {{.id = "a", .tid = SampleCompanions::companionFor("a").tid, .star = 1, .state = PetConst::PetState::Fight},
+         {.id = "b", .tid = SampleCompanions::companionFor("b").tid, .star = 1, .state = PetConst::PetState::Free}}});
     openTogether({FuncId::Pet_Skill, FuncId::PetArena, FuncId::Pet_Combine});
     EXPECT_EQ(masksShown(), 1);
     EXPECT_EQ(shownStep(), (GuideStep{Id::PET_SKILL, 1}));

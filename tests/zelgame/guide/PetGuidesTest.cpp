@@ -17,6 +17,7 @@
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/view/CharacterView.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
@@ -332,6 +333,19 @@ TEST_F(PetGuides, TheFitGuideWaitsForACompanionToFit) {
     handIn(FIT_TASK);
     EXPECT_FALSE(isVisible("guideBtn"));
     EXPECT_FALSE(guide().getGuideState());
+}
+
+// Merging opens on the way to 25 whether or not the player took a second companion: with the one that fights alone,
+// the merging guide would lead to a grey merge button and end there, so it does not start, and the player walks on.
+// (With a second one at rest it does: Guides.GuidesThatStartTogetherRunOneAfterTheOther.)
+TEST_F(PetGuides, TheMergingGuideDoesNotStartWithoutACompanionAtRestToMerge) {
+    MainPlayData::get().level = 25;
+    openAllFunctions({FuncId::Pet_Combine});
+    receive(SC_PET_LIST{{companion("a", FIGHTING)}});
+    receive(SC_MODULE_OPEN{.func_id = FuncId::Pet_Combine});
+    advance(1s);
+    EXPECT_FALSE(isVisible("guideBtn"));
+    EXPECT_FALSE(guide().getGuideState()) << "the player stands for a guide that does not come";
 }
 
 // The bandits' hand-in offers the fit guide while the merge guide of the same rise may still run: a merge that takes

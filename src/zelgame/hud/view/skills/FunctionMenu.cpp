@@ -182,6 +182,10 @@ void FunctionMenu::onFuncOpenEnd(int funcId, int btnId) {
         return;
     }
     if (funcId == FuncId::Forge_Strength && BagModel::get().getPlayerEquipOnBody().empty()) return;
+    // With no companion at rest to merge into the one that fights, the merging guide would end on a grey button: it
+    // does not start, as after a task's hand-in.
+    if (funcId == FuncId::Pet_Combine && !PetController::getModel().checkHasCanMergePet())
+        return GuideController::get().settleAnnouncedGuide(GuideDefine::GUIDE_ID::PET_MERGRE);
     const auto button = _ui.btns->getDirectChild(row->btnName);
     if (row->viewName != MENU_VIEW || !button) return;
     turnToMenu();
