@@ -1,5 +1,6 @@
 #include <map>
 
+#include "platform/ui/Label.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -90,6 +91,7 @@ TEST_F(PetMerge, AnOpeningPlacesOnlyTheRecommendedMainPet) {
     // The better sub pet lends its look by default.
     EXPECT_EQ(tab.getMergeId(), "spare");
     EXPECT_TRUE(showsText("当前已是最佳推荐"));
+    EXPECT_EQ(widget<zel::Label>("labNote").getTextColor(), widget("labNote").getThemeColor("gold"));
     answerPreview(4, 11);
     // The figures have faded in.
     advance(1s);
@@ -351,6 +353,10 @@ TEST_F(PetMerge, AMainPetRebornEightTimesShowsItsBadge) {
     letFiguresSettle();
     inspect<PetViewMaster>("merge-reborn");
     EXPECT_EQ(widget<zel::Picturebox>("box1/imgRebirth").getPictureName(), "img_rebirth8.png");
+    // With no companion to merge into it, the note reads as the other empty notes do.
+    const auto& note = widget<zel::Label>("labNote");
+    EXPECT_EQ(note.getText(), "暂无合适推荐");
+    EXPECT_EQ(note.getTextColor(), note.getThemeColor("hint"));
 }
 
 }  // namespace

@@ -205,7 +205,10 @@ void PetMergeView::checkBeastPet() {
     const auto note = PetMergeAdvice::noteFor(_pair, PetMergeAdvice::getAutoPet(model().getPetsInOrder()));
     const bool isQuickAdd = note.kind == PetMergeAdvice::Note::QUICK_ADD;
     _ui.labNote->setVisible(!isQuickAdd);
-    _ui.labNote->setText(note.kind == PetMergeAdvice::Note::BEST ? "当前已是最佳推荐" : "暂无合适推荐");
+    const bool isBest = note.kind == PetMergeAdvice::Note::BEST;
+    _ui.labNote->setText(isBest ? "当前已是最佳推荐" : "暂无合适推荐");
+    // No advice reads as the other empty notes do; the best pair already chosen is good news.
+    _ui.labNote->setTextColor(isBest ? "gold" : "hint");
     _ui.btnQuickAdd->setVisible(isQuickAdd);
     _ui.btnQuickAdd.red->setVisible(isQuickAdd && note.isWorthAdding);
 }
