@@ -19,6 +19,7 @@
 #include "zelgame/login/LoginController.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/model/vo/ItemTemplate.h"
+#include "zelgame/props/view/PropItem.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -227,6 +228,28 @@ TEST_F(Items, ALongCountStaysInItsCellAndClearOfTheBindLock) {
         }
         EXPECT_EQ(lock.center().y < cell.center().y, lockAtTheFoot) << side << " " << count;
         EXPECT_EQ(cell.united(lock), cell) << side << " " << count;
+    }
+}
+
+// A window that draws its cells small still shows a lock that reads as one, within its cell and clear of the count.
+TEST_F(Items, TheBindLockOfACellDrawnSmallKeepsALegibleSize) {
+    const auto root = open<ExampleView>().getRootWidget();
+    root->destroyAllChildren();
+    constexpr float LEAST_LOCK = 12;
+    for (const float scale : {0.5F, 0.8F, 1.0F}) {
+        const auto holder = root->createChild(fmt::format("holder{}", scale * 10), "Widget");
+        holder->setSize({64, 64});
+        PropItem::createItem(holder, PropsController::createPropsVo({.itemTid = RUBY, .cnt = 200, .isBind = 1}),
+                             {.scale = scale});
+        step();
+        const std::string path = holder->getName() + "/propItem";
+        const engine::Rect cell = widget(path).getDerivedRect();
+        const engine::Rect lock = widget(path + "/layerContent/imgLock").getDerivedRect();
+        EXPECT_GE(lock.height, LEAST_LOCK - 0.5F) << scale;
+        EXPECT_GE(lock.x, cell.x) << scale;
+        EXPECT_GE(lock.y, cell.y) << scale;
+        EXPECT_LE(lock.top(), cell.top() + 0.01F) << scale;
+        EXPECT_FALSE(textFrameOf(path + "/layerContent/lblCnt").intersects(lock)) << scale;
     }
 }
 

@@ -28,6 +28,9 @@ constexpr engine::Color DIMMED{0.5F, 0.5F, 0.5F, 1};
 /// The least share of its size that a label shrinks a line to when it is given less room.
 constexpr float SMALLEST_TEXT_SCALE = 0.7F;
 constexpr float COUNT_BESIDE_LOCK_GAP = 2;
+/// The bind lock's height in the cell's layout, and the least it is drawn at in a cell drawn small.
+constexpr float LOCK_HEIGHT = 18;
+constexpr float LEAST_DRAWN_LOCK_HEIGHT = 12;
 
 /// The cell's widgets, looked up once.
 const layout::PropItemCell& widgetsOf(const Weak<zel::Widget>& root) {
@@ -76,10 +79,10 @@ PropItem PropItem::createItem(Ptr<zel::Widget> parent, const Item& item, const P
     ensure(static_cast<bool>(item), "can't create a PropItem with nil data");
     const PropItem cell(findOrMakeCell(*parent, options), item, options);
     cell._root->setVisible(true);
+    cell.setConItemScale(options.scale.value_or(1));
     cell.showQuality();
     cell.showMarks();
     cell.createQualityEffectAnimation();
-    cell.setConItemScale(options.scale.value_or(1));
     cell.setGrayEnabled(false);
     cell.setAwardGetState(false);
     cell.createImgArrow();
@@ -138,6 +141,10 @@ void PropItem::bindTouchEvent(Callback<> onTap) const {
 
 void PropItem::setConItemScale(float scale) const {
     _root->setScale(scale);
+    // A lock shrunk with a small cell would be a speck: it keeps a size that still reads as a lock.
+    const auto& lock = widgetsOf(_root).layerContent.imgLock;
+    const float height = scale > 0 ? std::max(LOCK_HEIGHT, LEAST_DRAWN_LOCK_HEIGHT / scale) : LOCK_HEIGHT;
+    if (lock->getBox().height != height) lock->editBox().height = height;
 }
 
 void PropItem::setGrayEnabled(bool gray) const {
