@@ -149,6 +149,20 @@ TEST_F(OlderItemTips, AFewRewardsAreCentredInTheSlotsAndManyGoIntoTheRow) {
     EXPECT_EQ(row->getItemCount(), 5);
     older::RewardTipsPanel::show(rewards(6));
     EXPECT_EQ(row->getItemCount(), 6) << "a new list replaces the row's items";
+    // A count of three figures stands clear of its cell's inner rim, in the row and in the slots alike.
+    step();
+    const auto expectInsideTheRim = [](const older::Object& holder, std::string_view cellName) {
+        constexpr float RIM = 10;
+        const engine::Rect frame = holder.getChildAs<older::Control>(cellName)->getWidget()->getDerivedRect();
+        const engine::Rect count = holder.getChildAs<older::Control>("sl")->getWidget()->getDerivedRect();
+        EXPECT_LE(count.right(), frame.right() - RIM) << cellName;
+        EXPECT_GE(count.y, frame.y + RIM / 2) << cellName;
+    };
+    expectInsideTheRim(*window->getItemByNum(2), "headBG");
+    older::RewardTipsPanel::show(rewards(4));
+    step();
+    expectInsideTheRim(*window->findChild("dj2"), "herobg");
+    older::RewardTipsPanel::show(rewards(6));
     EXPECT_EQ(textIn(*window, "fjfj"), "登录奖励");
 }
 
