@@ -88,6 +88,8 @@ TEST_F(OlderInfoTips, PicturesAnchoredInEachQuarterAndTheSingleText) {
         tip().onShow("首领挑战", std::string(LONG_BODY), anchor);
         step();
         inspect<InfoTipsUI>(quarter.name);
+        // The heading stands in the middle of its ribbon.
+        EXPECT_NEAR(textFrameOf("tipTitle").center().y, widget("tipTitle").getDerivedRect().center().y, 1.5F);
         close<InfoTipsUI>();
     }
     auto& single = *older::UIManager::get().openAs<older::InfoTips2Panel>(older::InfoTips2Panel::NAME);

@@ -74,6 +74,7 @@ void InfoTipsPanel::onShow(const std::string& title, const std::string& body, Pt
 
     titleText->ignoreContentAdaptWithSize(true);
     titleText->setHorizontalAlignment(RichText::Alignment::center);
+    titleText->setVerticalAlignment(RichText::Alignment::center);
     titleText->setString(title);
     titleText->setHAlign("left");
     bodyText->setString(body);
