@@ -1,6 +1,7 @@
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/scroll/ListView.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/TaskProtocol.h"
@@ -148,18 +149,31 @@ TEST_F(GuildBossWindows, AFullFeedingRankingScrollsOnWholeRows) {
     // Thirty members of the longest names, each of whom fed the boss, from seven digits down.
     SC_GUILD_MMEBER_LIST members{.members = {member(SELF, 1)}};
     SC_FEED_BOSS_RANK_LIST ranking{.list = {{.player_id = SELF, .value = 9'876'543}}};
+    SC_HURT_BOSS_RANK_LIST damage{.list = {{.player_id = SELF, .hurt = 8'765'432}}};
     for (int at = 1; at < 30; ++at) {
         GuildMemberRecord one = member("f" + std::to_string(at), 5);
         one.player_name = LongNames::player(static_cast<std::size_t>(at));
         members.members.push_back(one);
         ranking.list.push_back({.player_id = one.player_id, .value = 9'876'543 - at * 300'000});
+        damage.list.push_back({.player_id = one.player_id, .hurt = 8'765'432 - at * 200'000});
     }
     receive(members);
+    receive(damage);
     open<GuildBossView>();
     panel(540005, 0, 0);
     receive(ranking);
     step();
     inspectThroughList<GuildBossView>("pgvRank", "many");
+    // A new count keeps the place the feeding ranking was scrolled to; the damage ranking opens at its first.
+    auto& list = widget<zel::PagedGridView>("pgvRank");
+    const int place = list.getBeginIndex();
+    ASSERT_GT(place, 0);
+    receive(ranking);
+    step();
+    EXPECT_EQ(list.getBeginIndex(), place);
+    click("damagePage");
+    EXPECT_EQ(textOf("labValueName"), lang(text::GuildBossDamageHeading));
+    EXPECT_EQ(list.getBeginIndex(), 0);
 }
 
 TEST_F(GuildBossWindows, TheTopStageTheRankingAndTheCountdown) {

@@ -94,6 +94,12 @@ TEST_F(InTheGuild, TheDonationBoardsBarRunsBesideItsRows) {
     const auto heads = board.getParentWidget()->getParentWidget()->getWidgets().front()->getWidgets();
     EXPECT_NEAR(heads.at(2)->getDerivedRect().center().x, widget("rankList/0/donateNum").getDerivedRect().center().x, 1)
         << "the donations stand under their head";
+    // The history opens at its first, wherever today's board was left.
+    board.jumpToChildByIndex(static_cast<int>(GIVERS.size()) - 1);
+    step();
+    ASSERT_GT(board.getBeginIndex(), 0);
+    click("tabAlltime");
+    EXPECT_EQ(board.getBeginIndex(), 0);
 }
 
 // A player with nothing to give is told what he lacks, not asked for an amount he could not enter.

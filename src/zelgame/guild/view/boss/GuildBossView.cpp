@@ -215,6 +215,7 @@ void GuildBossView::refreshFoodCount() {
 }
 
 void GuildBossView::choosePage(RankPage page) {
+    const bool isOtherPage = page != _page;
     _page = page;
     const bool damage = page == RankPage::Damage;
     _ui.wt5.wtRankList.damagePage->setSelected(damage);
@@ -224,6 +225,8 @@ void GuildBossView::choosePage(RankPage page) {
     _ui.wt5.pgvRank->setVisible(!_rows.empty());
     _ui.wt5.wtEmpty->setVisible(_rows.empty());
     _ui.wt5.pgvRank->reset(static_cast<int>(_rows.size()));
+    // The other ranking is read from its first; a new count for the one shown keeps the place.
+    if (isOtherPage) _ui.wt5.pgvRank->jumpToTop();
 }
 
 void GuildBossView::onRankRowAdd(const zel::ItemEvent& event) {

@@ -182,6 +182,8 @@ void GuildDonateView::chooseRanking(RankBy by) {
     _ui.panel.tabToday->setSelected(by == RankBy::Today);
     _ui.panel.tabAlltime->setSelected(by == RankBy::AllTime);
     drawRanking();
+    // Either ranking is read from its first, not at the row the other was scrolled to; a new donation keeps the place.
+    _ui.panel.rankList->jumpToTop();
 }
 
 void GuildDonateView::drawRanking() {
