@@ -452,6 +452,11 @@ TEST_F(FestivalHappyRoll, LongLogsOfDrawsScrollOnWholeRows) {
     receive(logs);
     step();
     inspectThroughList<FestivalHappyRollView>("gvRanklist", "many logs");
+    // The other log opens at its newest, wherever this one was left.
+    auto& log = widget<zel::PagedGridView>("gvRanklist");
+    ASSERT_GT(log.getBeginIndex(), 0);
+    click("ServerPage");
+    EXPECT_EQ(log.getBeginIndex(), 0);
 }
 
 }  // namespace

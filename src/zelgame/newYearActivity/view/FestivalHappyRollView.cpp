@@ -178,6 +178,8 @@ void FestivalHappyRollView::chooseLog(int page) {
     _ui.SelfPage->setState(page == OWN_LOG ? WHEEL_CHOSEN_LOOK : WHEEL_OTHER_LOOK);
     _ui.ServerPage->setState(page == SERVER_LOG ? WHEEL_CHOSEN_LOOK : WHEEL_OTHER_LOOK);
     showLog();
+    // The other log is read from its newest, not at the row the last one was scrolled to.
+    _ui.gvRanklist->jumpToTop();
 }
 
 // The shown page's button does nothing.
