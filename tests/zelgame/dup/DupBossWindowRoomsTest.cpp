@@ -121,6 +121,15 @@ TEST_F(DupMultiPage, AHallOfManyRoomsScrollsOnWholeRows) {
     receive(many);
     step();
     inspectThroughList<BossFamilyMainView>("pgvPlayerList", "multi-hall many");
+    // Another dungeon's hall opens at its first room, wherever this one's was left.
+    auto& hall = widget<zel::PagedGridView>("pgvPlayerList");
+    ASSERT_GT(hall.getBeginIndex(), 0);
+    click("pgvBossItemList/1");
+    many.dup_id = lastSent<CS_MULTI_ROOMS>().dup_id;
+    ASSERT_NE(many.dup_id, FIRE);
+    receive(many);
+    step();
+    EXPECT_EQ(hall.getBeginIndex(), 0);
 }
 
 TEST_F(DupMultiPage, TheHallOpensOnTheHighestReachedDungeonAndQuickJoinsAfterItsCount) {

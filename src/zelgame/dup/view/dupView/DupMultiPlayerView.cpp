@@ -231,6 +231,8 @@ void DupMultiPlayerView::clickDupBossItem(int position) {
 }
 
 void DupMultiPlayerView::selectEntry(int position) {
+    // Another dungeon's rooms are read from the first, not at the row the last one's were scrolled to.
+    if (position != _selectedIndex) _ui.panel.pgvPlayerList->jumpToTop();
     _selectedIndex = position;
     auto& list = *_ui.panel.pgvBossItemList;
     for (const auto& [index, item] : list.getVisitItems())
