@@ -47,6 +47,11 @@ TEST_F(XinfaTab, ADepotOfEveryXinfaScrollsOnWholeRows) {
     const engine::Rect mark = widget("gvDepot/0/best").getDerivedRect();
     EXPECT_LE(mark.top(), list.top()) << "the first row's mark is cut by the depot's top edge";
     inspectThroughList<PetSkillView>("gvDepot", "full depot");
+    // The depot sorted for the other set opens at its first row, wherever it was left.
+    auto& cells = widget<zel::PagedGridView>("gvDepot");
+    ASSERT_GT(cells.getBeginIndex(), 0);
+    click("btnRebirth");
+    EXPECT_EQ(cells.getBeginIndex(), 0);
 }
 
 TEST_F(XinfaTab, PutsADepotXinfaOnItsTypesSlotOrTheFirstFreeOne) {

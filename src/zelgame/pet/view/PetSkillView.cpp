@@ -432,6 +432,8 @@ void PetSkillView::switchSet(int set) {
     _switchActionEnd = false;
     refreshTab();
     refreshDepotList();
+    // The depot sorted for the other set is read from the xinfas that suit it best.
+    _ui.gvDepot->jumpToTop();
     refreshSkillSlot();
     _slots.turnTo(set, {whileOpen(), [this] {
                             _switchActionEnd = true;
