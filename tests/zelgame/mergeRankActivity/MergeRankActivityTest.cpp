@@ -278,6 +278,8 @@ TEST_F(MergeRankActivity, AFullRankListScrollsOnWholeRows) {
                               .first_value = valueAt(OWN_PLACE)};
     receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = 7, .list = list});
     step();
+    EXPECT_TRUE(isVisible("lvRank/4/own")) << "his place in the list is framed as his row below it";
+    EXPECT_FALSE(isVisible("lvRank/3/own"));
     inspectThroughList<MergeRankActivityRankListView>("lvRank", "many");
 }
 

@@ -661,6 +661,17 @@ TEST_F(MergeActivity, TheConsumeRankingShowsVacantPlacesAndOpensAMenuOnASecondPr
     EXPECT_FALSE(isOpen<FriendOperationView>());
     click("lvRank/0");
     EXPECT_TRUE(isOpen<FriendOperationView>());
+    close<FriendOperationView>();
+
+    // Once he has spent his way onto the list, his place there is framed as his row below it.
+    EXPECT_FALSE(isVisible("lvRank/0/own"));
+    receive(SC_MERGE_CONSUME_RANK{
+        .player_rank = 2,
+        .player_consume = 2600,
+        .rank_list = {{.rank = 1, .player_id = "77", .player_name = "林听雨", .consume_value = 9000},
+                      {.rank = 2, .player_id = MainPlayData::get().getPlayerId(), .consume_value = 2600}}});
+    EXPECT_FALSE(isVisible("lvRank/0/own"));
+    EXPECT_TRUE(isVisible("lvRank/1/own"));
 }
 
 }  // namespace

@@ -214,6 +214,7 @@ void MergeRankActivityRankListView::onRankList(const Event::UpdateMergeRankActiv
         row.titleIcon->setVisible(entry.suffix_id > 0);
         if (entry.suffix_id > 0) row.titleIcon->setPictureName(IconPaths::getFameTitleIcon(entry.suffix_id));
         row.select->setVisible(false);
+        row.own->setVisible(entry.player_id == MainPlayData::get().getPlayerId());
         showListPlace(row.spPlace, row.labPlace, place, std::to_string(place));
         row.stripe->setVisible(place % 2 == 0);
         bindEvent(row.name, [id = entry.player_id] { GlobalController::get().sendUpdateHelperInfo(id); });

@@ -245,6 +245,7 @@ void MergeConsumeRankListView::onRankList(const Event::UpdateMergeConsumeRankLis
 void MergeConsumeRankListView::fillRow(const RankRow& row, const MergeConsumeRankEntry& entry, int index) {
     row.stripe->setVisible(index % 2 == 1);
     row.select->setVisible(index == _chosen);
+    row.own->setVisible(entry.player_id == MainPlayData::get().getPlayerId());
     RankMark::show(row.mark, entry.rank);
     row.vipIcon->setVisible(entry.vip_lv > 0);
     if (entry.vip_lv > 0) row.vipIcon->setPictureName(VipDefine::VipIcons(entry.vip_lv));
