@@ -7,6 +7,7 @@
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
 #include "core/managers/ConfigManager.h"
+#include "core/utils/Lang.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ExploreProtocol.h"
@@ -15,6 +16,7 @@
 #include "support/InGame.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
+#include "texts/explore.h"
 #include "zelgame/common/frames/FrameEvents.h"
 #include "zelgame/explore/ExploreController.h"
 #include "zelgame/explore/ExploreEvents.h"
@@ -272,8 +274,8 @@ TEST_F(Explore, AFreeSceneShowsItsPartyAndStartsOnlyWithOne) {
     open<ExplorePopupView>(1);
     click("btnStart");
     EXPECT_TRUE(sent<CS_START_EXPLORE>().empty());
-    EXPECT_TRUE(showsText("冒险美人个数为0"));
-    advanceUntil([this] { return !showsText("冒险美人个数为0"); });  // the refusal goes before the picture
+    EXPECT_TRUE(showsText(lang(text::ExploreNoPet)));
+    advanceUntil([this] { return !showsText(lang(text::ExploreNoPet)); });  // the refusal goes before the picture
 
     collect({LEADER, QUALITY_3, QUALITY_4});
     open<ExplorePopupView>(1);

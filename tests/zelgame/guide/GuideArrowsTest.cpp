@@ -86,7 +86,7 @@ TEST(GuideArrowLayout, ATwoLineBubbleBreaksItsTextOnlyAfterAPauseNearTheMiddle) 
              Case{"做得好，点这里关闭界面", "做得好，", "点这里关闭界面"},
              Case{"Tap here to go", "Tap here", "to go"},
              // A long text without a pause, near its middle and never inside a word.
-             Case{"这只美人就要收集完成了", "这只美人就要", "收集完成了"},
+             Case{"这位美人就要收集完成了", "这位美人就要", "收集完成了"},
              Case{"带上Velmira一起去冒险吧", "带上Velmira", "一起去冒险吧"},
              // A soft break marks where a short text without a pause may break, and shows as nothing.
              Case{"点击开启\u200B心法宝箱", "点击开启", "心法宝箱"},

@@ -28,6 +28,7 @@
 #include "zelgame/team/view/TeamInviteUI.h"
 #include "zelgame/team/view/TeamTargetUI.h"
 #include "zelgame/team/view/TeamUI.h"
+#include "zelgame/tip/view/TipInstructionView.h"
 
 using namespace teamTesting;
 using namespace std::chrono_literals;
@@ -412,6 +413,11 @@ TEST_F(TeamTrace, ShowsItsThreeLooks) {
     inspect<HudTaskView>("team-members");
     click("callTeammate");
     EXPECT_EQ(lastSent<CS_TEAM_CONCENTRATE>().kind, 1);
+    click("teamNumNode");
+    ASSERT_TRUE(isOpen<TipInstructionView>());
+    EXPECT_TRUE(showsText("满员（3人）队伍经验加成"));
+    EXPECT_FALSE(showsText("\\n")) << "the full team's bonus stands on a line of its own, not after a written break";
+    inspect<TipInstructionView>("team-bonus");
 }
 
 // The trace's team page, closed while its player is in a dungeon, is filled anew when it comes back: a member who
