@@ -136,6 +136,8 @@ TEST_F(FestivalMallPage, TheShowcaseTurnsEveryThreeSecondsAndItsBuyButtonPresele
     ASSERT_TRUE(isOpen<NewYearMallSubView>());
     EXPECT_EQ(view<NewYearMallSubView>().getSelected(), 1) << "the shown outfit is sold out";
     inspect<NewYearMallSubView>();
+    EXPECT_TRUE(isVisible("lvGoods/0/imgBox"));
+    EXPECT_FALSE(isVisible("lvGoods/1/imgBox")) << "the sold-out mark stands in the check box's place, not over it";
     click("lvGoods/1/wtGou");
     advanceUntil([this] { return showsText("已售完"); });
     EXPECT_EQ(view<NewYearMallSubView>().getSelected(), 1);
