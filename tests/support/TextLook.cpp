@@ -277,6 +277,37 @@ Ptr<zel::Widget> liftedPanel(zel::Widget& widget) {
 
 }  // namespace
 
+namespace {
+
+void collectInCorners(zel::Widget& widget, const std::vector<engine::Rect>& corners, std::vector<std::string>& report) {
+    for (const auto& child : widget.getWidgets()) {
+        if (!child->isVisible()) continue;
+        const auto* label = dynamic_cast<const zel::Label*>(child.get());
+        const engine::Rect drawn = label                            ? drawnTextFrame(*label)
+                                   : child->getBackground().empty() ? engine::Rect{}
+                                                                    : child->getDerivedRect();
+        const bool reaches = !drawn.isEmpty() && std::ranges::any_of(corners, [&](const engine::Rect& corner) {
+            return drawn.intersects(corner);
+        });
+        if (reaches) report.push_back(child->getPath());
+        collectInCorners(*child, corners, report);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> reachingIntoCorners(zel::Widget& panel, float reach) {
+    const engine::Rect box = panel.getDerivedRect();
+    const engine::Size square{reach, reach};
+    const std::vector<engine::Rect> corners{{{box.x, box.y}, square},
+                                            {{box.right() - reach, box.y}, square},
+                                            {{box.x, box.top() - reach}, square},
+                                            {{box.right() - reach, box.top() - reach}, square}};
+    std::vector<std::string> report;
+    collectInCorners(panel, corners, report);
+    return report;
+}
+
 std::vector<std::string> poorlyReadLabels(zel::Widget& root, const engine::Image& screen, double least) {
     std::vector<std::string> report;
     // What lies under a lifted panel is behind its mask.

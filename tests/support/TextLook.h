@@ -37,5 +37,8 @@ double contrastOfStrokes(const engine::Image& screen, engine::Rect frame, engine
 /// the tests of those styles), rich labels (no one colour), labels that move or fade, and those that a list or any
 /// other clipping widget cuts.
 std::vector<std::string> poorlyReadLabels(zel::Widget& root, const engine::Image& screen, double least);
+/// The paths of what is drawn under a panel (a text, or a widget with a face of its own) that reaches into one of the
+/// panel's corners, the squares of side `reach` where its art draws the corner ornaments.
+std::vector<std::string> reachingIntoCorners(zel::Widget& panel, float reach);
 
 }  // namespace TextLook

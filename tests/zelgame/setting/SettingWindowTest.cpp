@@ -6,6 +6,7 @@
 #include "protocol/SysProtocol.h"
 #include "support/InGame.h"
 #include "support/RowLook.h"
+#include "support/TextLook.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -22,6 +23,8 @@
 
 class SettingWindow : public InGame {
 protected:
+    /// How far into a tip panel's corners its ornaments reach, and a little air beside them.
+    static constexpr float TIP_CORNER = 22;
     static SettingModel& settings() { return SettingController::getModel(); }
     void reportLock(int hasPassword, int isEngaged) {
         settings().updateLockData(hasPassword, isEngaged, 2, {{SettingDefine::Market, 1}, {SettingDefine::ShopBuy, 0}});
@@ -189,6 +192,8 @@ TEST_F(SettingWindow, SettingAPasswordNeedsDigitsAQuestionAndAnAnswer) {
     click("btnQuestion");
     advance(2s);
     inspect<SettingView>("set-password");
+    // The questions stand inside the drop list's frame, clear of its corner ornaments.
+    EXPECT_EQ(TextLook::reachingIntoCorners(widget("wtDropList"), TIP_CORNER), std::vector<std::string>{});
     click("lvDropList/1");
     expectRefusal("btnSure", "请输入密保答案");
     type("ebQesSafetyAns", "一二三四五六七八九十甲乙丙");
