@@ -8,6 +8,7 @@
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/FriendProtocol.h"
+#include "support/GuildMates.h"
 #include "support/InGame.h"
 #include "support/LongNames.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
@@ -19,9 +20,6 @@
 #include "zelgame/dup/view/dupView/DupMultiPlayerView.h"
 #include "zelgame/dup/view/resultView/DupMultiSuccessView.h"
 #include "zelgame/global/MainPlayData.h"
-#include "zelgame/guild/GuildController.h"
-#include "zelgame/guild/model/GuildModel.h"
-#include "zelgame/guild/model/vo/GuildMemberVo.h"
 
 namespace {
 
@@ -438,15 +436,7 @@ TEST_F(DupMultiInvitations, LongListsOfFriendsToInviteAndOfInvitationsScrollOnWh
     openInvite();
     inspectThroughList<DupMultiHelpView>("playerList", "many friends");
     // As many guild mates: their list opens at its top, wherever the friends' list was left.
-    for (int at = 0; at < 20; ++at) {
-        GuildMemberVo mate;
-        mate.playerId = std::to_string(500 + at);
-        mate.playerName = LongNames::player(static_cast<std::size_t>(at + 40));
-        mate.playerLevel = 50;
-        mate.playerFight = 19'876'543 - at * 300'000;
-        mate.onlineState = 1;
-        GuildController::getModel().guildMemberList.push_back(mate);
-    }
+    GuildMates::addOnline(20, 500, 40);
     click("guild");
     EXPECT_EQ(widget<zel::PagedGridView>("playerList").getBeginIndex(), 0);
     click("friends");

@@ -6,15 +6,13 @@
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/FriendProtocol.h"
+#include "support/GuildMates.h"
 #include "support/InGame.h"
 #include "support/InWorld.h"
 #include "support/LongNames.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
 #include "texts/team.h"
-#include "zelgame/guild/GuildController.h"
-#include "zelgame/guild/model/GuildModel.h"
-#include "zelgame/guild/model/vo/GuildMemberVo.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/HudDefine.h"
 #include "zelgame/task/trace/HudTaskView.h"
@@ -332,15 +330,7 @@ TEST_F(TeamWindows, AFullListOfFriendsToInviteScrollsOnWholeRows) {
         }
     }
     // As many guild mates: their list opens at its top, wherever the friends' list was left.
-    for (int at = 0; at < 20; ++at) {
-        GuildMemberVo mate;
-        mate.playerId = std::to_string(500 + at);
-        mate.playerName = LongNames::player(static_cast<std::size_t>(at + 40));
-        mate.playerLevel = 50;
-        mate.playerAvatar = 1001 + at % 4;
-        mate.onlineState = 1;
-        GuildController::getModel().guildMemberList.push_back(mate);
-    }
+    GuildMates::addOnline(20, 500, 40);
     click("guildContainer");
     EXPECT_EQ(widget<zel::PagedGridView>("lvInvite").getBeginIndex(), 0);
     click("feiendContainer");
