@@ -48,7 +48,7 @@ protected:
 
     /// The sample's names for the pets that the tests look at.
     static std::string nameOf(const std::string& id) {
-        static const std::map<std::string, std::string> names{{"god", "曦和"},  {"plain", "青鸾"}, {"fighting", "白芷"},
+        static const std::map<std::string, std::string> names{{"god", "曦和"},  {"plain", "青鸾"}, {"fighting", "白薇"},
                                                               {"free", "碧落"}, {"lower", "青萝"}, {"a", "赤霄"},
                                                               {"b", "玄冥"},    {"c", "流光"}};
         return names.contains(id) ? names.at(id) : "青鸾";

@@ -287,7 +287,7 @@ TEST_F(OpeningPages, TheUnlistedPagesAndTheSkillFeedbackFrameShowAndGo) {
     open<OpenActivityView>(OpenActivityDefine::SevenDays);
     inspect<OpenActivitySevenDaysView>("day five");
     EXPECT_TRUE(view<OpenActivitySevenDaysView>().isWithin(view<OpenActivityView>()));
-    EXPECT_NE(textOf("rlTopTitle").find("武斗之巅"), std::string::npos);
+    EXPECT_NE(textOf("rlTopTitle").find("通天塔争霸"), std::string::npos);
     close<OpenActivityView>();
     EXPECT_FALSE(isOpen<OpenActivitySevenDaysView>());
 

@@ -225,7 +225,7 @@ TEST_F(Leaderboards, EachBoardShowsItsColumnsAndAnEmptyOneIsNotAskedAgain) {
         }
         if (board == RankDefine::Girl) {
             // Each row's companion is a pet of the sample, so that the showcase draws the leader's.
-            const std::pair<int, const char*> companions[] = {{101, "青鸾"}, {106, "曦和"}, {212, "白芷"}};
+            const std::pair<int, const char*> companions[] = {{101, "青鸾"}, {106, "曦和"}, {212, "白薇"}};
             for (std::size_t i = 0; i < list.size(); ++i) {
                 list.at(i).model_id = companions[i % 3].first;
                 list.at(i).pet_name = companions[i % 3].second;
