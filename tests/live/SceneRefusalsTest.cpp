@@ -311,6 +311,33 @@ TEST_F(SceneRefusals, AWalkToTheFieldGoesThroughTheVillagesExitAndOnToItsPoint) 
         << "the server follows his walk on the field";
 }
 
+// A follower walks into the village's exit just after his leader, who stands where it brings one onto the field: he
+// lands beside him, so that each sees the other's figure and name, where both stood on one point.
+TEST_F(SceneRefusals, OneWhoComesThroughAnExitWhereAnotherPlayerStandsLandsBesideHim) {
+    constexpr float APART = 2 * BattleConsts::GRID_LENGTH;
+    gm("map 101");
+    advanceUntil([] { return isReadyOn(SCENE_VILLAGE); });
+    OnHookController::get().stopOnHook();
+    const auto& exits = ConfigManager::getScene(SCENE_VILLAGE)->exits;
+    const auto toField = std::ranges::find(exits, SCENE_FIELD, &SceneExit::sid);
+    ASSERT_NE(toField, exits.end());
+    const engine::Vec2 arrival = world().fromTable(SCENE_FIELD, toField->tx, toField->ty);
+    RawPlayer leader(server, "second");
+    leader.gm(fmt::format("map {} {} {}", SCENE_FIELD, static_cast<int>(arrival.x), static_cast<int>(arrival.y)));
+    advance(0.2s);
+    arrive(leader);
+    ASSERT_LT(world().actorOf(leader.session())->position.distance(arrival), 1);
+
+    // He walks up to his leader, as a follower does, and not onto him.
+    ASSERT_TRUE(SceneController::get().mainPlayerMoveTo(SCENE_FIELD, arrival, {.radius = 2 * APART}));
+    advanceUntil([&leader] { return isReadyOn(SCENE_FIELD) && SceneController::getActorPosition(leader.id()); });
+    advance(1s);
+    EXPECT_GE(world().actorOf(session())->position.distance(arrival), APART) << "on the server";
+    EXPECT_GE(SceneController::getMainPlayerPosition()->distance(*SceneController::getActorPosition(leader.id())),
+              APART)
+        << "as the follower sees the two";
+}
+
 TEST_F(SceneRefusals, TheAttackModeIsChosenFromTheFightingLevelAndAPeakMapHoldsItsOwn) {
     using namespace GameConsts;
     RawPlayer player(server, "second");

@@ -125,6 +125,8 @@ public:
 private:
     void onMapEnter(Session& session, const CS_MAP_ENTER&);
     void onExit(Session& session, const CS_MAP_LEAVE& request);
+    /// Where one who comes through an exit stands: on its arrival point, or beside the players who stand there.
+    Vec2 arrivalBeside(int mapId, Vec2 arrival);
     void onMove(Session& session, const CS_MAP_PLAYERMOVE& request);
     void onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request);
     void takeStep(Session& session, Actor& actor, const CS_MAP_PLAYERMOVESTEP& request);

@@ -24,6 +24,10 @@ constexpr double EXIT_LEEWAY = 2 * BattleConsts::ROLE_SYN_POSITION_MAX_DISTANCE;
 constexpr double LONGEST_STEP = BattleConsts::ROLE_SYN_MAX_DISTANCE;
 /// A client tells the point it walks to, one at a time; every client that is shown a walk follows it point by point.
 constexpr int MOST_WALK_POINTS = 8;
+/// One who comes through an exit where players stand lands within this of its arrival point, and this far from them
+/// where the ground allows: so far apart, their figures and name plates do not cover each other.
+constexpr double ARRIVAL_ROOM = 4 * BattleConsts::GRID_LENGTH;
+constexpr double ARRIVAL_SPACING = 3 * BattleConsts::GRID_LENGTH;
 /// The steps that a client sent before it heard where it was put back are as far: it is told once in this while.
 constexpr double PULL_BACK_INTERVAL = 1;
 
@@ -279,7 +283,17 @@ void World::onExit(Session& session, const CS_MAP_LEAVE& request) {
     const auto visit = findIn(_visits, session.character->id());
     if (visit && next && MapConsts::isDungeonType(next->type))
         return enterCopy(session, exit->sid, visit->owner, arrival);
-    changeMap(session, exit->sid, arrival);
+    changeMap(session, exit->sid, arrivalBeside(exit->sid, arrival));
+}
+
+// A follower comes through the exit just after his leader: on its very point, each would see only his own figure.
+Vec2 World::arrivalBeside(int mapId, Vec2 arrival) {
+    std::vector<Vec2> taken;
+    for (const auto actor : actorsOn(Place(mapId))) {
+        if (actor->as<MapPlayerRecord>() && actor->session && actor->position.distance(arrival) < ARRIVAL_SPACING)
+            taken.push_back(actor->position);
+    }
+    return taken.empty() ? arrival : spacedPointNear(mapId, arrival, ARRIVAL_ROOM, taken, ARRIVAL_SPACING);
 }
 
 // Those on his map see the walk that a living player's client tells, to points on the map only.
