@@ -7,6 +7,8 @@
 #include "devserver/topics/world/Combat.h"
 #include "live/support/Playing.h"
 #include "protocol/MapProtocol.h"
+#include "schema/monster.h"
+#include "texts/relive.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
@@ -23,6 +25,9 @@ constexpr int REVIVE_POTION = 18010001;
 /// What a revive in place costs without a potion.
 constexpr std::int64_t REVIVE_GOLD = 10;
 constexpr int IN_PLACE = 1;
+/// The first boss of the first boss floor, and the kind of death that a monster deals.
+constexpr int FIRST_FLOOR_BOSS = 540110;
+constexpr int BY_A_MONSTER = 1;
 
 bool isDead() {
     return MainPlayerStateUtil::getPlayerIsDied();
@@ -89,12 +94,20 @@ TEST_F(RevivePlay, ARevivalAskedForDuringTheDeathsWaitComesWhenTheWaitEnds) {
 }
 
 TEST_F(RevivePlay, OnTheBossFloorsTheDeathsOfTheDayAreCountedAndFromTheThirdTheRevivalWaits) {
+    // Each death at the hands of the floor's boss, as a player on a boss floor falls.
+    const std::string boss = conf(table::monster).find(FIRST_FLOOR_BOSS)->name;
+    const Owner test;
+    server.topic<dev::Combat>().playerDying.connect({test, [&boss](dev::Actor&, dev::Actor&, SC_PLAYER_DEAD& report) {
+                                                         report.attacker_name = boss;
+                                                         report.dead_type = BY_A_MONSTER;
+                                                     }});
     gm("level 45");
     gm("bossfloor 1");
     advanceUntil([] { return MapTypeUtil::isInBossFamily() && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
     for (int deaths = 1; deaths <= 3; ++deaths) {
         SCOPED_TRACE(deaths);
         die();
+        EXPECT_EQ(textOf("label_killtip"), lang(text::KilledByMonster, boss));
         EXPECT_EQ(BossFamilyController::getModel().getDieCount(), deaths);
         EXPECT_EQ(textOf("labDeathAccount"), std::to_string(deaths));
         EXPECT_EQ(widget("btn_relivepoint").isEnabled(), deaths < 3);
