@@ -235,16 +235,17 @@ void addNecksAndHeads(const Serpent& s, int heads) {
     s.rig.setHead({middle, std::max(headRadius * 2.4, (high.x - low.x) * 0.5 + headRadius * 2.2)});
 }
 
-/// A dragon's wing is a bat's, never a bird's: long finger bones fan from the wrist with a leathery skin stretched
-/// between them, its trailing edge scalloped between the fingers' tips, so that a winged dragon seen from the front
-/// reads as a dragon and not as a phoenix.
+/// A dragon's wing is a bat's, never a bird's: the arm rises to the wrist, the wing's highest point, and long finger
+/// bones fan from it outwards and down with a leathery skin stretched between them, its trailing edge bitten deep
+/// between the fingers' tips, so that a winged dragon seen from the front reads as a dragon and not as a phoenix, and
+/// from the side as a bat's wing rather than a star or a sail.
 void addDragonWing(const Serpent& s, Color color, Vec root, double side, double span, double beat) {
-    constexpr Point TIPS[] = {{0.52, 1.02}, {1.02, 0.66}, {0.86, 0.08}};
-    constexpr Point ON_THE_BODY{0.12, -0.04};
-    constexpr double SCALLOP = 0.76;
+    constexpr Point TIPS[] = {{1.08, 0.74}, {0.96, 0.3}, {0.62, 0.02}};
+    constexpr Point ON_THE_BODY{0.14, -0.04};
+    constexpr double SCALLOP = 0.72;
     const double sweep = (s.rig.showsSide() ? 0.95 : 0.2) + 0.16 * beat;
     const auto at = [&](Point p) { return root + Vec{side * p.x, p.y, 0}.turned(side * sweep) * span; };
-    const Vec wrist = at({0.36, 0.56 + 0.05 * beat});
+    const Vec wrist = at({0.4, 0.92 + 0.05 * beat});
     const double bone = span * 0.04;
     std::vector<Vec> edge;
     for (const Point tip : TIPS) edge.push_back(at(tip) + Vec{0, -4 * beat, 0});
