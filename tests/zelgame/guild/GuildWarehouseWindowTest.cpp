@@ -8,6 +8,7 @@
 #include "core/utils/Time.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/scroll/ListView.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/GuildProtocol.h"
 #include "support/LongNames.h"
 #include "support/RowLook.h"
@@ -147,6 +148,13 @@ TEST_F(GuildWarehouseWindow, TheAllocationToAFullGuildScrollsOnWholeRows) {
     openWith({entry(1, STONE, 999), entry(2, BOOK, 9)});
     click("manager/btn_use");
     inspectThroughList<GuildWareHouse>("memberList", "allocation to many");
+    // Allotting the next item opens the members' list at its first row, wherever the last allotment left it.
+    auto& list = widget<zel::PagedGridView>("memberList");
+    ASSERT_GT(list.getBeginIndex(), 0);
+    click("btn_cancel");
+    click("gd_bag/1");
+    click("manager/btn_use");
+    EXPECT_EQ(list.getBeginIndex(), 0);
 }
 
 TEST_F(GuildWarehouseWindow, TheAllocationKeepsItsEntryWhenAPageArrivesMeanwhile) {

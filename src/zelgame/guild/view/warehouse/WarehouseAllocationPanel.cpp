@@ -23,6 +23,8 @@ void WarehouseAllocationPanel::open(const GuildWarehouseEntry& entry) {
     _isOpen = true;
     _window.showPropPanel(_ui, {.color = UIDefine::UI_MASK_COLOR, .keep = true});
     _ui.memberList->reset(static_cast<int>(_members.size()));
+    // Another allotment is read from the first member, not at the row the last one was left at.
+    _ui.memberList->jumpToTop();
     _onOpenChange(true);
 }
 
