@@ -107,7 +107,7 @@ TEST(NamedColours, AWingIsDrawnInTheColourItsNameGives) {
 TEST(NamedColours, ACompanionWearsTheColourItsNameGives) {
     const std::map<std::string, Named> companions{
         {"青鸾", Named::Qing},    {"紫苏", Named::Purple}, {"红绫", Named::Red},   {"霜华", Named::Ice},
-        {"小白狐", Named::White}, {"碧落", Named::Blue},   {"青萝", Named::Qing},  {"白芷", Named::White},
+        {"小白狐", Named::White}, {"碧落", Named::Blue},   {"青萝", Named::Qing},  {"白薇", Named::White},
         {"赤霄", Named::Red},     {"玄冥", Named::Dark},   {"墨羽", Named::Dark},  {"金翎", Named::Gold},
         {"白鹿", Named::White},   {"雪狸", Named::White},  {"听雪", Named::White}, {"绯烟", Named::Red}};
     const auto recipes = figureRecipes();
