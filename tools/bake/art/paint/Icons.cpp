@@ -245,8 +245,11 @@ Point captionExtent(const Layer& layer) {
     const auto lines = captionLines(layer);
     double width = 0;
     for (const auto& line : lines) width = std::max(width, lineWidth(layer, line));
+    const double lineHeights = static_cast<double>(lines.size()) * 1.12;
+    // Plain letters have no rim to keep room for.
+    if (layer.flag("plain")) return {width, lineHeights};
     const double across = layer.flag("tight") ? TIGHT_CAPTION_MARGIN : CAPTION_MARGIN;
-    return {width + across, static_cast<double>(lines.size()) * 1.12 + CAPTION_MARGIN - 0.06};
+    return {width + across, lineHeights + CAPTION_MARGIN - 0.06};
 }
 
 void paintCaption(const Stage& stage) {
@@ -259,7 +262,12 @@ void paintCaption(const Stage& stage) {
     double row = (1 - static_cast<double>(lines.size())) / 2;
     for (const auto& line : lines) {
         const Point center{lineShift(layer, line) * size, row++ * size * 1.12};
-        drawLettering(canvas, line, box.center() + center, size, color, contour);
+        if (layer.flag("plain")) {
+            addText(canvas, line, box.center() + center, size);
+            canvas.fill(color);
+        } else {
+            drawLettering(canvas, line, box.center() + center, size, color, contour);
+        }
     }
 }
 
