@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <limits>
+#include <set>
+#include <string>
 
 #include "core/utils/Lang.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/petFight/PetArena.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/ArenaLineUp.h"
@@ -111,6 +115,29 @@ TEST_F(PetArenaPlay, ChallengesWatchesSkipsBuysClearsReplaysAndReadsTheRanking) 
 
 // A challenge that the server will not take says why: how long until the cool-down lets one through (it shuts
 // them at 30 minutes, and each fight adds ten), or that none is left today.
+// As after `all`: the game master's roster lines the strongest companions up, so that the arena fights with them and
+// not with those that came first, the story's own among them.
+TEST_F(PetArenaPlay, TheGameMastersRosterLinesUpItsStrongestCompanions) {
+    gm("pets");
+    const auto& held = dev::PetStore::petsOf(session());
+    advanceUntil([&] { return PetModel::get().getPetCount() == static_cast<int>(held.size()); });
+    advance(std::chrono::seconds(1));
+    const auto fightOf = [&](const std::string& id) {
+        const auto pet = std::ranges::find(held, id, &PetRecord::id);
+        return pet == held.end() ? 0 : dev::PetStore::attributeOf(*pet, AttributeConsts::PET_TURNFIGHT);
+    };
+    std::set<std::string> lined;
+    std::int64_t weakestLined = std::numeric_limits<std::int64_t>::max();
+    for (const FormationMember& member : PetModel::get().getFormationInfo(PetConst::FormationType::PVP)) {
+        lined.insert(member.id);
+        weakestLined = std::min(weakestLined, fightOf(member.id));
+    }
+    ASSERT_GT(held.size(), lined.size());
+    for (const PetRecord& pet : held) {
+        if (!lined.contains(pet.id)) EXPECT_LE(fightOf(pet.id), weakestLined) << pet.name << " waits outside";
+    }
+}
+
 TEST_F(PetArenaPlay, ARefusedChallengeSaysWhy) {
     RawPlayer rival(server, "rival");
     rival.gm("level 40");

@@ -61,6 +61,14 @@ void place(const std::string& petId, const FormationRow& row, std::vector<Format
     if (const auto pos = freePosition(row, members)) members.push_back({.pos = *pos, .id = petId, .type = ON_GRID});
 }
 
+/// The grid holds the strongest pets, the strongest on the core.
+void placeStrongest(Character& character, const FormationRow& row, std::vector<FormationMember>& members) {
+    auto pets = PetStore::petsOf(character);
+    std::ranges::stable_sort(pets, std::greater{}, battleFightOf);
+    members.clear();
+    for (const PetRecord& pet : pets) place(pet.id, row, members);
+}
+
 bool isBenchOpen(Character& character, int bench) {
     return PetFitting::isSlotOpen(character, FIT_SLOTS_BEFORE_BENCH + bench);
 }
@@ -104,13 +112,21 @@ SC_FORMATION_INFO& PetFormations::formationsOf(Character& character, int type) {
     SC_FORMATION_INFO& info = character.kept<SC_FORMATION_INFO>(type);
     if (info.current_id == 0) {
         info = {.type = type, .current_id = FIRST_FORMATION};
-        auto pets = PetStore::petsOf(character);
-        std::ranges::stable_sort(pets, std::greater{}, battleFightOf);
-        auto& members = currentOf(info).members;
-        for (const PetRecord& pet : pets) place(pet.id, *ConfigManager::getFormationData(FIRST_FORMATION), members);
+        placeStrongest(character, *ConfigManager::getFormationData(FIRST_FORMATION), currentOf(info).members);
     }
     for (FormationRecord& formation : info.formations) stampFights(character, formation);
     return info;
+}
+
+void PetFormations::lineUpStrongest(Session& session) {
+    for (int type = FIRST_TYPE; type <= LAST_TYPE; ++type) {
+        SC_FORMATION_INFO& info = formationsOf(*session.character, type);
+        const auto row = ConfigManager::getFormationData(info.current_id);
+        if (!row) continue;
+        placeStrongest(*session.character, *row, currentOf(info).members);
+        stampFights(*session.character, currentOf(info));
+        session.send(info);
+    }
 }
 
 const FormationRecord& PetFormations::fightingFormation(Character& character, int type) {

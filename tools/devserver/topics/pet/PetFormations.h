@@ -15,6 +15,8 @@ public:
     static const FormationRecord& fightingFormation(Character& character, int type);
     /// Takes the pet out of every formation, and sends each kind that held it anew.
     void removePet(Session& session, const std::string& petId);
+    /// Every kind's formation in use takes the strongest pets, the strongest on the core, as when it was made.
+    void lineUpStrongest(Session& session);
 
 private:
     void onInfo(Session& session, const CS_FORMATION_INFO& request);

@@ -5,6 +5,7 @@
 #include "devserver/server/Draws.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetFitting.h"
+#include "devserver/topics/pet/PetFormations.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/petDungeon/PetDungeons.h"
 #include "devserver/topics/session/Gm.h"
@@ -99,6 +100,8 @@ Pets::Pets(Server& server) : Topic(server) {
         for (const int tid : SAMPLE_ROSTER) {
             if (!owns(*session.character, tid)) grant(session, tid);
         }
+        // The line-ups take the strongest, which would otherwise hold those that came first, the story's among them.
+        _server.topic<PetFormations>().lineUpStrongest(session);
     });
     gm.addToAll("pet 103");
     gm.addToAll("pets");
