@@ -134,7 +134,9 @@ TEST_F(PetArenaPlay, TheGameMastersRosterLinesUpItsStrongestCompanions) {
     }
     ASSERT_GT(held.size(), lined.size());
     for (const PetRecord& pet : held) {
-        if (!lined.contains(pet.id)) EXPECT_LE(fightOf(pet.id), weakestLined) << pet.name << " waits outside";
+        if (!lined.contains(pet.id)) {
+            EXPECT_LE(fightOf(pet.id), weakestLined) << pet.name << " waits outside";
+        }
     }
 }
 
