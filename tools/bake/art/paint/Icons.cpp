@@ -212,8 +212,10 @@ void paintBadge(const Stage& stage) {
     // As on an icon's plate, "none" leaves the disc for a picture of another kind above it.
     if (layer.word(0) != "none") drawRaisedEmoji(canvas, layer.word(0), disc.inset(disc.side() * 0.19));
     if (!label.empty()) {
-        drawLettering(canvas, label, box.at(0.5, 0.83), fittedSize(label, box.h * 0.24, box.w), rgb(0xf7dc8c),
-                      rgb(0x2a1a0c));
+        // A long label keeps clear of the badge's sides, so that the captions of buttons side by side stand apart.
+        constexpr double LABEL_WIDTH = 0.9;
+        drawLettering(canvas, label, box.at(0.5, 0.83), fittedSize(label, box.h * 0.24, box.w * LABEL_WIDTH),
+                      rgb(0xf7dc8c), rgb(0x2a1a0c));
     }
 }
 
