@@ -188,6 +188,7 @@ void GuideController::runStepAction(int guideId, int step) {
 }
 
 void GuideController::onWindowClosed(const Event::UIClose& event) {
+    _showcases->onWindowClosed(event);
     const auto target = _stepTarget.get();
     const auto root = event.view ? event.view->getRootWidget() : nullptr;
     if (_runningGuide == 0 || !target || !root || !target->isDescendantOf(*root)) return;
@@ -440,7 +441,7 @@ void GuideController::backLogin() {
     clearMaskedArrows();
     _waiting->clear();
     forgetAnnouncements();
-    _showcases->forgetWaitingSkills();
+    _showcases->forgetWaiting();
     stopGuide();
     setGuideState(false);
 }

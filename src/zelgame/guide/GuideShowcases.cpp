@@ -1,5 +1,9 @@
 #include "zelgame/guide/GuideShowcases.h"
 
+#include <string_view>
+#include <utility>
+
+#include "core/CoreEvents.h"
 #include "core/GameConsts.h"
 #include "core/GameMode.h"
 #include "core/mvc/BaseView.h"
@@ -21,6 +25,8 @@ bool isReview() {
     return GameData::get().isExamineCreateView();
 }
 
+constexpr std::string_view CHAPTER_CARD = "ChapterDescView";
+
 }  // namespace
 
 void GuideShowcases::onGetNewSkill(const Event::GetNewSkill& event) {
@@ -37,26 +43,39 @@ void GuideShowcases::onNewSkillShown() {
     game().ui().open<NewSkillView>(skillId);
 }
 
-void GuideShowcases::forgetWaitingSkills() {
+void GuideShowcases::forgetWaiting() {
     _waitingSkills.clear();
+    _waitingCards.clear();
 }
 
 void GuideShowcases::onGetNewConsume(const Event::GetNewConsume& event) {
     if (isReview()) return;
     GuideController::get().stopRunTask();
-    game().ui().open<NewMountView>(event.Type, event.id);
+    present([type = event.Type, id = event.id] { game().ui().open<NewMountView>(type, id); });
 }
 
 void GuideShowcases::onGetNewDress() {
     if (isReview()) return;
     GuideController::get().stopRunTask();
-    const bool isMan = MainPlayData::get().sex == GameConsts::SEX_MAN;
-    game().ui().open<NewDressView>(isMan ? GuideDefine::NewDressIdMan : GuideDefine::NewDressIDWoman);
+    present([] {
+        const bool isMan = MainPlayData::get().sex == GameConsts::SEX_MAN;
+        game().ui().open<NewDressView>(isMan ? GuideDefine::NewDressIdMan : GuideDefine::NewDressIDWoman);
+    });
 }
 
 void GuideShowcases::onGetNewPet() {
     GuideController::get().stopRunTask();
-    game().ui().open<NewPetView>();
+    present([] { game().ui().open<NewPetView>(); });
+}
+
+void GuideShowcases::present(std::function<void()> open) {
+    if (game().ui().isOpened(CHAPTER_CARD)) return _waitingCards.push_back(std::move(open));
+    open();
+}
+
+void GuideShowcases::onWindowClosed(const Event::UIClose& event) {
+    if (!event.view || event.view->getName() != CHAPTER_CARD) return;
+    for (auto waiting = std::exchange(_waitingCards, {}); !waiting.empty(); waiting.pop_front()) waiting.front()();
 }
 
 void GuideShowcases::receiveAll() {

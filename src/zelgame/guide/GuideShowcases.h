@@ -2,10 +2,12 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 namespace Event {
 struct GetNewSkill;
 struct GetNewConsume;
+struct UIClose;
 }  // namespace Event
 
 /// What the showcases share: the glow on their buttons, and the flight of a picture to the HUD.
@@ -31,13 +33,21 @@ public:
     void onGetNewSkill(const Event::GetNewSkill& event);
     /// The new-skill window has done with its skill: the next one learnt meanwhile comes up.
     void onNewSkillShown();
-    void forgetWaitingSkills();
+    /// The return to login forgets the skills and the showcases that waited for their turn.
+    void forgetWaiting();
     void onGetNewConsume(const Event::GetNewConsume& event);
     void onGetNewDress();
     void onGetNewPet();
     /// What a lost connection does: each open showcase acts as if its button had been tapped.
     void receiveAll();
+    /// A chapter's card that has gone lets the showcases that came meanwhile up, in the order they came.
+    void onWindowClosed(const Event::UIClose& event);
 
 private:
+    /// A showcase that comes while a chapter's card unrolls waits for its end: over the card, the card's lines would
+    /// show through the showcase's dimming.
+    void present(std::function<void()> open);
+
     std::deque<int> _waitingSkills;
+    std::deque<std::function<void()>> _waitingCards;
 };

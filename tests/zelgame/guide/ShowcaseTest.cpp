@@ -37,6 +37,7 @@
 #include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/skill/SkillEvents.h"
+#include "zelgame/task/view/ChapterDescView.h"
 
 namespace Id = GuideDefine::GUIDE_ID;
 
@@ -66,6 +67,26 @@ TEST_F(Showcases, TheStarterDressFliesToTheCharacterButtonAndTheGuideGoesOnThere
     advance(1s);
     EXPECT_TRUE(isOpen<CharacterView>());
     EXPECT_TRUE(guide().checkGuideById(Id::DRESS_OPEN_GUIDE, 3));
+}
+
+// The hand-in that gives the starter dress can come as the next chapter's card unrolls: the dress waits for the card's
+// end, where it would stand over the chapter's lines, which showed through its dimming.
+TEST_F(ShowcasesForAWoman, TheStarterDressWaitsForTheChapterCardThatStands) {
+    constexpr int SECOND_CHAPTER_TASK = 20005;
+    game().ui().open<ChapterDescView>(SECOND_CHAPTER_TASK);
+    advance(3s);
+    guide().doGuide(nullptr, Id::DRESS_OPEN_GUIDE, 1);
+    advance(1s);
+    EXPECT_FALSE(isOpen<NewDressView>()) << "the dress card stands over the chapter card";
+    inspect<ChapterDescView>("with-the-starter-dress-coming");
+    advanceUntil([this] { return !isOpen<ChapterDescView>(); });
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<NewDressView>());
+    EXPECT_TRUE(guide().checkGuideById(Id::DRESS_OPEN_GUIDE, 1));
+    inspect<NewDressView>("after-the-chapter-card");
+    click("btnReceive");
+    advance(1s);
+    EXPECT_TRUE(showsText("新时装到手")) << "the guide goes on at the character button";
 }
 
 TEST_F(ShowcasesForAWoman, TheStarterDressOfAWomanIsHers) {
