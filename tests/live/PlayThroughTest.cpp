@@ -19,7 +19,9 @@
 #include "platform/ui/UI.h"
 #include "schema/function_open.h"
 #include "support/Heard.h"
+#include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/view/CharacterView.h"
@@ -270,6 +272,55 @@ TEST_F(PlayThrough, TheBanditsHandInOpensEachOfItsFunctionsWithItsShowAndGuideIn
     for (const int guide : guides) EXPECT_TRUE(shownSteps.contains({guide, 1})) << guide;
     ASSERT_TRUE(talentAtItsGuide);
     EXPECT_EQ(talentLevel(), *talentAtItsGuide + 1);
+}
+
+// As the README's second player, who leaves the quick-use card of his first piece standing: the smithy opens while
+// nothing is worn, and its guide comes once he puts the piece on, as he then can, and leads to a rise of a worn slot.
+// The guides of the functions that opened after it come meanwhile.
+TEST_F(PlayThrough, TheSmithysGuideComesOnceTheFirstPieceIsWornWhereItsCardWasLeftStanding) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    tapsTheTask = false;
+    usesTheQuickUseCard = false;
+    bool hasForgeFlown = false;
+    const Owner listening;
+    EventBus::get().addEventListener<Event::FuncOpenFlyIcon>(&listening, [&](const Event::FuncOpenFlyIcon& event) {
+        hasForgeFlown = hasForgeFlown || event.funcId == FuncId::Forge_Strength;
+    });
+    std::vector<int> started;
+    const auto follow = [&started] {
+        const int doing = GuideController::getModel().getDoingGuideStep().guideId;
+        if (doing != 0 && (started.empty() || started.back() != doing)) started.push_back(doing);
+    };
+    playUntil([&] {
+        follow();
+        return hasForgeFlown && has(started, Id::PET_SKILL_BOX) && !GuideController::get().getGuideState();
+    });
+    ASSERT_TRUE(BagModel::get().getPlayerEquipOnBody().empty());
+    EXPECT_FALSE(has(started, Id::EQUIP_STRENGTH_GUIDE)) << "a guide to strengthen what is not worn";
+
+    const auto strengthened = [] {
+        int sum = 0;
+        for (int slot = 1; slot <= BagDefine::PlayerEquipMaxNum; ++slot)
+            sum += BagModel::get().getStrengLevelByPos(slot) + BagModel::get().getBlessingByPos(slot);
+        return sum;
+    };
+    const int before = strengthened();
+    // The piece is put on from the character window's list of its slot, as the card's button would have.
+    std::optional<std::int64_t> piece;
+    for (int slot = 1; slot <= BagDefine::PlayerEquipMaxNum && !piece; ++slot) {
+        for (const auto& kept : BagModel::get().getPlayerEquipInDepotByType(slot)) {
+            if (kept->getMinlv() <= MainPlayData::get().level) piece = kept->getId();
+        }
+    }
+    ASSERT_TRUE(piece) << "the story gave no piece to wear";
+    BagController::get().reqOnEquip(*piece);
+    playUntil([&] {
+        follow();
+        return has(started, Id::EQUIP_STRENGTH_GUIDE) && !GuideController::get().getGuideState();
+    });
+    EXPECT_FALSE(BagModel::get().getPlayerEquipOnBody().empty());
+    EXPECT_TRUE(shownSteps.contains({Id::EQUIP_STRENGTH_GUIDE, 1}));
+    EXPECT_GT(strengthened(), before) << "the guide's strengthening raised no worn slot";
 }
 
 // A guide that stands the player on the story's road leaves no walk shown under way, and its end walks him on.

@@ -86,6 +86,7 @@ FunctionMenu::FunctionMenu(const layout::Hudbottomright& ui)
     addGlobalEventHandler<Event::MODULE_NOTIFI_SHOW_STATE_CHANGE>(&FunctionMenu::refreshImproveBtn);
     addGlobalEventHandler<Event::LoveEnterIconRed, Event::FuncOpenOpenedListInit>(&FunctionMenu::refreshLoveBtn);
     addGlobalEventHandler<Event::BagAdd, Event::BagDel, Event::BAG_INIT>(&FunctionMenu::refreshBagFull);
+    addGlobalEventHandler<Event::EquipRefresh>(&FunctionMenu::startForgeGuideOnceWorn);
     addGlobalEventHandler<Event::GuildWareHouseCapacityChange>(&FunctionMenu::refreshGuildFull);
     // A guide that waited its turn finds the skills shown as often as the menu.
     addGlobalEventHandler<Event::GuideBringIntoView>([this](const auto& event) {
@@ -181,15 +182,29 @@ void FunctionMenu::onFuncOpenEnd(int funcId, int btnId) {
             fireGlobalEvent(Event::GuideOneStepEnd{});
         return;
     }
-    if (funcId == FuncId::Forge_Strength && BagModel::get().getPlayerEquipOnBody().empty()) return;
     // With no companion at rest to merge into the one that fights, the merging guide would end on a grey button: it
     // does not start, as after a task's hand-in.
     if (funcId == FuncId::Pet_Combine && !PetController::getModel().checkHasCanMergePet())
         return GuideController::get().settleAnnouncedGuide(GuideDefine::GUIDE_ID::PET_MERGRE);
     const auto button = _ui.btns->getDirectChild(row->btnName);
     if (row->viewName != MENU_VIEW || !button) return;
+    // Strengthening raises a piece that is worn. A player who has left the quick-use card of his first piece standing
+    // meets the smithy's guide once he puts one on, and the guides of the functions that opened after it go on
+    // meanwhile.
+    if (funcId == FuncId::Forge_Strength && BagModel::get().getPlayerEquipOnBody().empty()) {
+        _forgeGuideWaitsAt = button;
+        return GuideController::get().settleAnnouncedGuide(GuideDefine::GUIDE_ID::EQUIP_STRENGTH_GUIDE);
+    }
     turnToMenu();
     guideTo(button, funcId);
+}
+
+void FunctionMenu::startForgeGuideOnceWorn() {
+    const auto button = _forgeGuideWaitsAt.get();
+    if (!button || BagModel::get().getPlayerEquipOnBody().empty()) return;
+    _forgeGuideWaitsAt = nullptr;
+    turnToMenu();
+    guideTo(button, FuncId::Forge_Strength);
 }
 
 void FunctionMenu::turnToMenu() {

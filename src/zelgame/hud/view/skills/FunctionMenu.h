@@ -30,6 +30,7 @@ private:
     void onFuncOpenFlyIcon(const Event::FuncOpenFlyIcon& event);
     void onFuncOpenEnd(int funcId, int btnId);
     void guideTo(Ptr<zel::Widget> button, int funcId);
+    void startForgeGuideOnceWorn();
     void turnToMenu();
     static void openPets();
 
@@ -37,4 +38,6 @@ private:
     ButtonSlots _slots;
     MenuRedDots _dots;
     Weak<zel::Widget> _lastGuideBtn;
+    /// The smithy opened while nothing was worn: its guide starts here once a piece is.
+    Weak<zel::Widget> _forgeGuideWaitsAt;
 };
