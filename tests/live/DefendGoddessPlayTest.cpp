@@ -12,6 +12,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
+#include "live/support/BlowsApart.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/base/Numbers.h"
@@ -38,6 +39,7 @@
 #include "zelgame/openServerRank/view/SpeedRankDetailsViews.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
 namespace {
@@ -163,6 +165,24 @@ TEST_F(DefendGoddessPlay, GuildMembersAndBotsDefendTheGoddessAndClaimAStageBox) 
     click("pgvBox/0/wtBoxItem1");
     advanceUntil([] { return goddess().getAwardStage(2); });
     EXPECT_FALSE(DefendGoddessController::get().checkRedDoc());
+}
+
+// The guild's bots who help defend the goddess strike the invaders from beside them, never from inside them, the
+// players, the goddess or each other.
+TEST_F(DefendGoddessPlay, TheBotsStrikeTheInvadersFromBesideThemAndApartFromEachOther) {
+    openTheDefence();
+    startTheFight();
+    advanceUntil([] { return goddess().getMonsterList().size() > 1; });
+    const auto& bots = server.topic<dev::Bots>();
+    BlowsApart watched(server, [&bots](const dev::Actor& striker) {
+        return striker.mapId == dev::GoddessDefence::SanctuaryMap && bots.isLent(striker);
+    });
+    // The invaders last long enough for both to strike them together while the player fights none.
+    OnHookController::get().stopOnHook();
+    advance(60s);
+    EXPECT_GE(watched.blows, 40);
+    EXPECT_GE(watched.sharedBlows, 5) << "the bots fought one invader together";
+    EXPECT_TRUE(watched.overlaps.empty()) << watched.told();
 }
 
 // A stage box gives the award of the cycle's round: claimed while no cycle runs it is refused and stays unclaimed, and

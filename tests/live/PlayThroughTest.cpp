@@ -131,9 +131,10 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
         EXPECT_TRUE(std::ranges::any_of(guideSteps, [guide](const auto& met) { return met.first == guide; })) << guide;
     }
     // The wolves' hand-in gives what the mount guide's press spends: it raises the mount, and no closing step follows.
+    // The mount pills that his own kills may drop raise it further, as many as the fight's draws give him.
     EXPECT_TRUE(std::ranges::any_of(guideSteps, [](const auto& met) { return met.first == Id::MOUNT_GUIDE1; }));
     EXPECT_FALSE(guideSteps.contains({Id::MOUNT_GUIDE1, 4}));
-    EXPECT_EQ(MountController::get().getConsumeStep(MountDefine::MOUNT_TYPE::TYPE_ZQ), 2);
+    EXPECT_GE(MountController::get().getConsumeStep(MountDefine::MOUNT_TYPE::TYPE_ZQ), 2);
     EXPECT_TRUE(shownSteps.contains({Id::WING_ADVANCE_GUIDE, 1}));
     EXPECT_TRUE(guideSteps.contains({Id::PET_LVUP_GUIDE, 4}));
     // The bandits' hand-in offers the fit guide, whose free companion the merge guide of that rise may take first:

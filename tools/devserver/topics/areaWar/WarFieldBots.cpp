@@ -90,7 +90,7 @@ void WarField::thinkBot(WarFighter& bot, double now) {
     Ptr<Actor> target = nearestEnemy(actor);
     if (!target) target = nextGoal(bot.camp);
     if (!target) return;
-    if (standsToStrike(actor, *target, BOT_REACH)) {
+    if (standsToStrike(world(), actor, *target, BOT_REACH)) {
         const int skill = BOT_SKILLS[_server.random().between(0, std::ssize(BOT_SKILLS) - 1)];
         return _server.topic<Combat>().cast(actor, skill, target->position, {target->id});
     }

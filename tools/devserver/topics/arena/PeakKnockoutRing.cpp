@@ -194,7 +194,7 @@ void PeakKnockout::driveBots() {
         for (const auto& [self, other] : {std::pair{first, second}, std::pair{second, first}}) {
             if (self->session || !self->isAlive() || self->goal || _server.now() < self->restsUntil) continue;
             self->restsUntil = _server.now() + 1;
-            if (standsToStrike(*self, *other, RING_REACH)) {
+            if (standsToStrike(world, *self, *other, RING_REACH)) {
                 const int skill = RING_SKILLS[_server.random().between(0, countOf(RING_SKILLS) - 1)];
                 _server.topic<Combat>().cast(*self, skill, other->position, {other->id});
             } else {

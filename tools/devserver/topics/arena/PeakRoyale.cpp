@@ -266,7 +266,7 @@ void PeakRoyale::driveBots(Area& area) {
         }
         if (self.position.distance(center) > outerRadius(area) || !nearest) {
             world.walk(self, world.randomPointNear(MAP, center, START_SPREAD / 2));
-        } else if (standsToStrike(self, *nearest, BOT_REACH)) {
+        } else if (standsToStrike(world, self, *nearest, BOT_REACH)) {
             const int skill = BOT_SKILLS[_server.random().between(0, countOf(BOT_SKILLS) - 1)];
             _server.topic<Combat>().cast(self, skill, nearest->position, {nearest->id});
         } else {

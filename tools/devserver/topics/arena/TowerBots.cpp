@@ -35,7 +35,7 @@ void TowerFight::driveBots() {
         }
         if (bot.place() != player->place()) world.relocate(bot, player->place(), player->position);
         if (!bot.isAlive() || !player->isAlive()) continue;
-        if (standsToStrike(bot, *player, TOWER_BOT_REACH)) {
+        if (standsToStrike(world, bot, *player, TOWER_BOT_REACH)) {
             _server.topic<Combat>().cast(bot, TOWER_BOT_SKILL, player->position, {player->id});
         } else {
             world.walk(bot, strikingPlace(world, bot, *player, TOWER_BOT_REACH));

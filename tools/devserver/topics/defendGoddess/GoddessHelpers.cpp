@@ -7,6 +7,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/StrikingPlace.h"
 #include "devserver/topics/world/World.h"
 
 namespace dev {
@@ -55,11 +56,11 @@ void GoddessDefence::driveHelpers(Fight& fight) {
                 nearest = monster;
         }
         if (!nearest) continue;
-        if (nearest->position.distance(bot->position) < HELPER_REACH) {
+        if (standsToStrike(world, *bot, *nearest, HELPER_REACH)) {
             const int skill = bot->as<MapPlayerRecord>()->sex == 1 ? MAN_SKILL : WOMAN_SKILL;
             _server.topic<Combat>().cast(*bot, skill, nearest->position, {nearest->id});
         } else {
-            world.walk(*bot, world.randomPointNear(SanctuaryMap, nearest->position, HELPER_REACH / 2));
+            world.walk(*bot, strikingPlace(world, *bot, *nearest, HELPER_REACH));
         }
     }
 }

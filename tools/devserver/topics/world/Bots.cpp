@@ -4,6 +4,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/FolkNames.h"
+#include "devserver/topics/world/StrikingPlace.h"
 #include "devserver/web/WebApi.h"
 #include "platform/base/Numbers.h"
 #include "schema/arms_model.h"
@@ -113,12 +114,12 @@ Ptr<Actor> Bots::nearestMonster(const Actor& bot) const {
 
 void Bots::think(Actor& bot) {
     const auto monster = nearestMonster(bot);
-    if (monster && monster->position.distance(bot.position) < BOT_REACH) {
+    if (monster && standsToStrike(_world, bot, *monster, BOT_REACH)) {
         const auto& skills = bot.as<MapPlayerRecord>()->sex == 1 ? MAN_SKILLS : WOMAN_SKILLS;
         const int skill = skills[_server.random().between(0, countOf(skills) - 1)];
         return _server.topic<Combat>().cast(bot, skill, monster->position, {monster->id});
     }
-    if (monster && _world.walk(bot, _world.randomPointNear(bot.mapId, monster->position, BOT_REACH / 2))) return;
+    if (monster && _world.walk(bot, strikingPlace(_world, bot, *monster, BOT_REACH))) return;
     _world.walk(bot, _world.randomPointNear(bot.mapId, bot.home, BOT_ROAMING));
 }
 

@@ -1,4 +1,5 @@
-// Where something the server moves stands to strike another: near enough to reach him, never in him.
+// Where something the server moves stands to strike another: near enough to reach him, never in him nor in anyone
+// else about him.
 #pragma once
 
 #include "devserver/topics/world/World.h"
@@ -9,12 +10,14 @@ namespace dev {
 /// one cell.
 float bodyOf(const Actor& actor);
 
-/// Whether it stands where it may strike the target from: within `reach` of its middle, and not in it.
-bool standsToStrike(const Actor& striker, const Actor& target, float reach);
+/// Whether it stands where it may strike the target from: within `reach` of its middle, and in neither the target nor
+/// another player or monster of its place.
+bool standsToStrike(const World& world, const Actor& striker, const Actor& target, float reach);
 
 /// Where a striker walks to strike a target from within `reach` of its middle: drawn near the target, on the
 /// striker's side of it and the two bodies apart, so that neither stands in the other and their names stand clear.
-/// It draws as many random numbers as a point drawn near the target does.
+/// Where another player or monster stands there, or walks to, it goes round the target to the nearest free place, so
+/// that those who strike one spread about it. It draws as many random numbers as a point drawn near the target does.
 Vec2 strikingPlace(World& world, const Actor& striker, const Actor& target, float reach);
 
 }  // namespace dev
