@@ -58,6 +58,16 @@ protected:
     static bool isReadyOn(int mapId) {
         return MainPlayData::get().mapId == mapId && !MainPlayerStateUtil::getPlayerIsChangingMap();
     }
+    /// Brings the player to the village, standing, and answers where its exit to the field brings one onto the field.
+    engine::Vec2 inTheVillageWhereItsExitLandsOnTheField() {
+        gm("map 101");
+        advanceUntil([] { return isReadyOn(SCENE_VILLAGE); });
+        OnHookController::get().stopOnHook();
+        const auto& exits = ConfigManager::getScene(SCENE_VILLAGE)->exits;
+        const auto toField = std::ranges::find(exits, SCENE_FIELD, &SceneExit::sid);
+        EXPECT_NE(toField, exits.end());
+        return toField == exits.end() ? engine::Vec2{} : world().fromTable(SCENE_FIELD, toField->tx, toField->ty);
+    }
 };
 
 TEST_F(SceneRefusals, ADropIsPickedUpOnlyByItsOwnerWhileLockedAndThenOnlyFromBesideIt) {
@@ -294,13 +304,8 @@ TEST_F(SceneRefusals, AnExitTakesOnlyOneAliveWhoStandsAtItAndHasTheLevelOfTheMap
 // The same road as the client walks it: sent to a point of the field from the village, the player walks to the
 // village's exit, steps into it, and the server takes him to the field, where he walks on to the point.
 TEST_F(SceneRefusals, AWalkToTheFieldGoesThroughTheVillagesExitAndOnToItsPoint) {
-    gm("map 101");
-    advanceUntil([] { return isReadyOn(SCENE_VILLAGE); });
-    OnHookController::get().stopOnHook();
-    const auto& exits = ConfigManager::getScene(SCENE_VILLAGE)->exits;
-    const auto toField = std::ranges::find(exits, SCENE_FIELD, &SceneExit::sid);
-    ASSERT_NE(toField, exits.end());
-    const engine::Vec2 arrival = world().fromTable(SCENE_FIELD, toField->tx, toField->ty);
+    const engine::Vec2 arrival = inTheVillageWhereItsExitLandsOnTheField();
+    ASSERT_FALSE(HasFailure());
     const engine::Vec2 goal = world().randomPointNear(SCENE_FIELD, arrival, 4 * BattleConsts::GRID_LENGTH);
     ASSERT_TRUE(SceneController::get().mainPlayerMoveTo(SCENE_FIELD, goal));
     advanceUntil([] { return isReadyOn(SCENE_FIELD); });
@@ -315,13 +320,8 @@ TEST_F(SceneRefusals, AWalkToTheFieldGoesThroughTheVillagesExitAndOnToItsPoint) 
 // lands beside him, so that each sees the other's figure and name, where both stood on one point.
 TEST_F(SceneRefusals, OneWhoComesThroughAnExitWhereAnotherPlayerStandsLandsBesideHim) {
     constexpr float APART = 2 * BattleConsts::GRID_LENGTH;
-    gm("map 101");
-    advanceUntil([] { return isReadyOn(SCENE_VILLAGE); });
-    OnHookController::get().stopOnHook();
-    const auto& exits = ConfigManager::getScene(SCENE_VILLAGE)->exits;
-    const auto toField = std::ranges::find(exits, SCENE_FIELD, &SceneExit::sid);
-    ASSERT_NE(toField, exits.end());
-    const engine::Vec2 arrival = world().fromTable(SCENE_FIELD, toField->tx, toField->ty);
+    const engine::Vec2 arrival = inTheVillageWhereItsExitLandsOnTheField();
+    ASSERT_FALSE(HasFailure());
     RawPlayer leader(server, "second");
     leader.gm(fmt::format("map {} {} {}", SCENE_FIELD, static_cast<int>(arrival.x), static_cast<int>(arrival.y)));
     advance(0.2s);
