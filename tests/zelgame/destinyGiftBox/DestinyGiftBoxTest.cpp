@@ -1,8 +1,9 @@
 #include <algorithm>
-#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -358,17 +359,21 @@ TEST_F(RingDraw, TheNineDayRecordOfManyTreasuresScrollsOnWholeRows) {
     game().ui().open<NineDayTreasureRecordView>();
     step();
     constexpr int TREASURES = 16;
-    constexpr std::array PRIZES{2050001, 11000106, 2191001, 1050003};
+    // The player's draws are the ring's own cells in their counts; the whole server's treasures, the super award's.
+    const std::vector<DestinyBoxPanelEntry> cells = board();
+    const std::vector<RewardRecord>& superAward = cells.back().extra_award;
     SC_NINE_DAY_TREASURE_LOG own{.log_type = SELF_LOG_TYPE};
     SC_NINE_DAY_TREASURE_LOG all{.log_type = ALL_SERVER_LOG_TYPE};
     for (int at = 0; at < TREASURES; ++at) {
         const auto index = static_cast<std::size_t>(at);
-        const DestinyBoxLogEntry entry{.time = now - at * 86'000,
-                                       .item_count = at % 3 == 0 ? 9999 : 1,
-                                       .item_tid = PRIZES.at(index % PRIZES.size())};
-        own.log_list.push_back(entry);
-        all.log_list.push_back(entry);
-        all.log_list.back().player_name = LongNames::player(index);
+        const RewardRecord& drawn = cells.at(index % (cells.size() - 1)).extra_award.front();
+        const RewardRecord& treasure = superAward.at(index % superAward.size());
+        const std::int64_t time = now - at * 86'000;
+        own.log_list.push_back({.time = time, .item_count = drawn.num, .item_tid = drawn.tid});
+        all.log_list.push_back({.player_name = LongNames::player(index),
+                                .time = time,
+                                .item_count = treasure.num,
+                                .item_tid = treasure.tid});
     }
     receive(own);
     step();

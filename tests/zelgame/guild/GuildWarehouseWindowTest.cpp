@@ -233,11 +233,18 @@ TEST_F(GuildWarehouseWindow, OfficersAnswerOneOrAllAndAnEmptyListRefusesBoth) {
     EXPECT_EQ(lastSent<CS_GUILD_WAREHOUSE_APPLY_AGREE>().apply_id, 0);
 }
 
-// Items whose names are among the longest the warehouse holds.
-constexpr std::array LONG_NAMED{1050003, 2010004, 25010010, 21011001, 35030003, 2230001};
+// Items whose names are among the longest the warehouse holds, each in a count it comes in: the pills and shards in
+// the longest count a row shows, a title and a dress one at a time.
+struct Goods {
+    int tid;
+    int count;
+};
+constexpr std::array LONG_NAMED{Goods{1050003, 9999}, Goods{2010004, 1},  Goods{25010010, 1},
+                                Goods{21011001, 1},   Goods{35030003, 1}, Goods{2230001, 9999}};
 
-int longNamed(std::size_t index) {
-    return LONG_NAMED.at(index % LONG_NAMED.size());
+GuildAwardRecord longNamed(std::size_t index, int color) {
+    const Goods& goods = LONG_NAMED.at(index % LONG_NAMED.size());
+    return entry(0, goods.tid, goods.count, color).award;
 }
 
 TEST_F(GuildWarehouseWindow, LongListsOfApplicationsScrollOnWholeRowsUnderTheirHeads) {
@@ -247,7 +254,7 @@ TEST_F(GuildWarehouseWindow, LongListsOfApplicationsScrollOnWholeRowsUnderTheirH
     SC_GUILD_WAREHOUSE_APPLY_PLAYER own;
     for (int at = 0; at < APPLICATIONS; ++at) {
         const auto index = static_cast<std::size_t>(at);
-        const GuildAwardRecord award = entry(0, longNamed(index), at % 3 == 0 ? 9999 : 1, 2 + at % 4).award;
+        const GuildAwardRecord award = longNamed(index, 2 + at % 4);
         // Reasons up to the twenty characters an application may give.
         waiting.list.push_back({.apply_id = 100 + at,
                                 .name = LongNames::player(index),
@@ -285,11 +292,10 @@ TEST_F(GuildWarehouseWindow, ALongLogOfHandedOutItemsScrollsByDays) {
         GuildWarehouseLogDay entries{.year = date.year, .month = date.month, .day = date.day};
         for (int line = 0; line < LINES_A_DAY; ++line) {
             const auto index = static_cast<std::size_t>(day * LINES_A_DAY + line);
-            entries.assign_item_list.push_back(
-                {.player_id = line == 0 ? SELF : std::to_string(400 + index),
-                 .player_name = line == 0 ? memberName(SELF) : LongNames::player(index),
-                 .time = now() - day * 86'400 - line * 1'800,
-                 .award_list = {entry(0, longNamed(index), line % 2 ? 9999 : 1, 2 + line % 4).award}});
+            entries.assign_item_list.push_back({.player_id = line == 0 ? SELF : std::to_string(400 + index),
+                                                .player_name = line == 0 ? memberName(SELF) : LongNames::player(index),
+                                                .time = now() - day * 86'400 - line * 1'800,
+                                                .award_list = {longNamed(index, 2 + line % 4)}});
         }
         log.list.push_back(std::move(entries));
     }

@@ -152,6 +152,11 @@ TEST_F(MarketWindow, TheRebornCategoryCountsReincarnationsAndKeepsColourGrey) {
     openMarket();
     click("tab6");
     click("sub2");
+    ASSERT_EQ(lastSent<CS_SALE_SEARCH_TAG>().search_type, 602);
+    // Nobody sells a reborn cloak: the page answers with the empty list, not the goods of the page before.
+    receive(SC_SALE_ITEMLIST{602, 0, 0, 0, 1, {}});
+    step();
+    EXPECT_TRUE(isVisible("wtNoSale"));
     click("wtLevel");
     EXPECT_EQ(model().getLevelOptions(RebornEquip), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     inspect<MarketView>("reborn");
