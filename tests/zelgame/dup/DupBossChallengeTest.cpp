@@ -42,9 +42,11 @@ protected:
         InGame::SetUp();
         openAllFunctions();
     }
-    void panel(int left) {
-        receive(SC_DUP_STRESS_PANEL{
-            .dup_stress_info = {{.dup_id = FIRST, .star = 3}}, .remain_times = left, .total_times = 3});
+    /// The day's challenges left, and the stars of the first boss when the player has cleared it.
+    void panel(int left, int firstStars = 3) {
+        SC_DUP_STRESS_PANEL panel{.remain_times = left, .total_times = 3};
+        if (firstStars > 0) panel.dup_stress_info.push_back({.dup_id = FIRST, .star = firstStars});
+        receive(panel);
     }
     void openPage() {
         BossFamilyController::get().openEnter();
@@ -56,19 +58,21 @@ protected:
 };
 
 TEST_F(DupBossChallenge, TheBossWindowOpensOnTheChallengesWhichStartAtTheReachedBoss) {
-    panel(3);
+    panel(3, 0);  // below every boss, none cleared yet
     openPage();
     ASSERT_TRUE(isOpen<BossFamilyMainView>());
     inspect<BossFamilyMainView>("challenges");
     EXPECT_EQ(page().getCentredDupId(), FIRST) << "below every boss: the first";
     EXPECT_EQ(textOf("labChallengeCount"), "剩余挑战次数：<font color='#7fe36b'>3</font>");
-    EXPECT_TRUE(isVisible("dupChapterPage/1/spbStars"));
-    EXPECT_FALSE(isVisible("dupChapterPage/2/spbStars")) << "not in the panel's list";
+    EXPECT_FALSE(isVisible("dupChapterPage/1/spbStars")) << "not cleared";
     click("btnStart");
     EXPECT_TRUE(showsText("33级可以挑战"));
     EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
 
+    MainPlayData::get().level = 35;  // grown past the first boss, and cleared it
     panel(2);
+    EXPECT_TRUE(isVisible("dupChapterPage/1/spbStars"));
+    EXPECT_FALSE(isVisible("dupChapterPage/2/spbStars")) << "not in the panel's list";
     EXPECT_EQ(textOf("labChallengeCount"), "剩余挑战次数：<font color='#7fe36b'>2/3</font>");
     game().ui().close<BossFamilyMainView>();
     step();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
@@ -70,13 +71,28 @@ protected:
         }
         receive(players);
         receive(guilds);
-        // The player's own lines: his place among them, or none.
+        // The player's own lines: his place and his guild's among them, or none.
         GuildWarPersonalRank own{.player_name = me()};
         for (const GuildWarPersonalRank& line : players.ranks) {
             if (line.player_name == me()) own = line;
         }
-        receive(SC_MY_RANK_INFO{.personal = own, .guild = {}});
+        GuildWarGuildRank ownGuild;
+        for (const GuildWarGuildRank& line : guilds.ranks) {
+            if (!own.guild_name.empty() && line.guild_name == own.guild_name) ownGuild = line;
+        }
+        receive(SC_MY_RANK_INFO{.personal = own, .guild = ownGuild});
+        // A player who fights in the war has signed up, and his guild's battles count his wins.
+        std::vector<GuildWarReport> his;
+        std::ranges::copy_if(battles, std::back_inserter(his), [&](const GuildWarReport& r) {
+            return r.attack_player_name == me() || r.defend_player_name == me();
+        });
+        if (!his.empty()) signUpWith(his);
     }
+    void signUpWith(std::vector<GuildWarReport> guildBattles) {
+        receive(SC_PET_GUILD_WAR_VIEW{.sign = SIGNED_UP});
+        receive(SC_SELF_GUILD_REPORT{std::move(guildBattles)});
+    }
+    static constexpr int SIGNED_UP = 1;
 };
 
 TEST_F(PetGuildWar, PagesAreAskedFromTheLastAndNeverBelowTheFirst) {
@@ -175,6 +191,9 @@ TEST_F(PetGuildWar, ARoundOfManyBattlesScrollsOnWholeRows) {
     receiveRankingsOf(battles);
     PetGuildWarController::get().openReportView();
     step();
+    // His one battle, won, is his tally under the rankings, and his guild's line is its place among them.
+    EXPECT_EQ(textOf("labOverview"), lang(text::WarTally, 1, 5));
+    EXPECT_EQ(model().getMyGuildRank()->guild_name, LongNames::guild(3));
     inspectThroughList<PetGuildWarReportView>("gdReport", "many battles");
 }
 
@@ -211,6 +230,7 @@ TEST_F(PetGuildWar, ARankingThatScrollsStaysInLineWithThePlayersOwnLine) {
     receive(SC_MY_RANK_INFO{
         .personal = {.rank = 0, .player_name = me(), .guild_name = "青云阁", .score = 3, .all_pet_cur_hp = 41000},
         .guild = {.rank = 1, .guild_name = "青云阁", .score = 80, .live_member = 6}});
+    signUpWith({});
     PetGuildWarController::get().openReportView();
     step();
     for (const auto& [board, own] : {std::pair{"gdPersonal", "myPersonal"}, std::pair{"gdGuild", "myGuild"}}) {
