@@ -20,6 +20,7 @@ using engine::Vec2;
 class MiniMap : public InMeadow {
 protected:
     static constexpr Vec2 FAR_POINT{3400, 2000};
+    static constexpr int ROYALE_FIELD = 9302;
 
     void openMap() {
         fireGlobalEvent(Event::OpenMiniMap{});
@@ -177,18 +178,19 @@ TEST_F(MiniMap, ARegionThatNoWayLeadsToFromHereIsRefused) {
 }
 
 TEST_F(MiniMap, TheBattleRoyaleShowsGuildMatesAlwaysAndOthersNowAndThen) {
-    turnFieldInto(BattleConsts::MAP_TYPE_PEAK_MULTI_COMBAT);
+    changeMap(ROYALE_FIELD, {1900, 1450});
+    advance(6s);  // past the battle's opening count
     MainPlayData::get().guildId = "9";
     SceneModel::get().refreshPoisonCircleData(
         {.innerCenter = {2200, 1700}, .innerRadius = 700, .outterCenter = {2000, 1500}, .outterRadius = 1700});
     openMap();
     receive(SC_ALL_PLAYER_POS{{{player.id, 1900, 1450, "9"}, {"2", 2400, 1700, "9"}, {"3", 1500, 1900, "0"}}});
-    EXPECT_EQ(countMarks("img_point"), 1);
-    advance(10100ms);
-    EXPECT_EQ(countMarks("img_point"), 2);
     receive(SC_ALL_BUFF_MON_POS{.added = {{"b", 2100, 2100}}});
+    EXPECT_EQ(countMarks("img_point"), 2) << "the guild mate and the buff monster";
     inspect<MiniMapView>("battleRoyale");
     EXPECT_EQ(widget("img_rectDown").getHeight(), 0);
+    advance(10100ms);
+    EXPECT_EQ(countMarks("img_point"), 3) << "and now the other player";
 
     receive(SC_ALL_BUFF_MON_POS{.removed = {"b"}});
     advance(3s);
