@@ -19,25 +19,36 @@ namespace {
 class DupTowerRanking : public InGame {
 protected:
     static constexpr std::int64_t SELF = 1001, FIRST = 7, THIRD = 9;
+    static constexpr int MAN = 11000, WOMAN = 12000, SWORD = 1302;
 
     void ranking(std::vector<DupTowerRankEntry> list) {
         receive(SC_DUP_STRESS2_RANK{.list = std::move(list)});
         step();
     }
     static DupTowerRankEntry climber(std::int64_t id, std::string name, int floor, int title = 0) {
-        return {.player_id = id,
-                .player_name = std::move(name),
-                .vip = 2,
-                .value = floor,
-                .fight = 5000 + floor,
-                .suffix_title = title,
-                .dress = 11000,
-                .level = 40,
-                .guild_name = "青云",
-                .avatar = 1001};
+        DupTowerRankEntry entry{.player_id = id,
+                                .player_name = std::move(name),
+                                .vip = 2,
+                                .value = floor,
+                                .fight = 5000 + floor,
+                                .suffix_title = title,
+                                .dress = dressOf(id),
+                                .level = 40,
+                                .guild_name = "青云",
+                                .avatar = 1001};
+        // The player's own row carries what his own panels show: VIP 0, level 30, fight 12000.
+        if (id == SELF) {
+            entry.vip = 0;
+            entry.fight = 12000;
+            entry.level = 30;
+        }
+        return entry;
     }
+    // 苏念瑶 is a woman and wears the women's robe; the others the men's.
+    static int dressOf(std::int64_t id) { return id == THIRD ? WOMAN : MAN; }
     void look(std::int64_t playerId) {
-        receive(SC_DUP_STRESS2_RANK_MODEL{.player_id = playerId, .look = {.cloth = 11000, .weapon = 1}});
+        receive(SC_DUP_STRESS2_RANK_MODEL{.player_id = playerId,
+                                          .look = {.cloth = dressOf(playerId), .weapon = SWORD}});
         step();
     }
     DupPressureRankView& window() { return view<DupPressureRankView>(); }
