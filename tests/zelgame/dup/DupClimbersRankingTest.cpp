@@ -47,8 +47,8 @@ protected:
     // 苏念瑶 is a woman and wears the women's robe; the others the men's.
     static int dressOf(std::int64_t id) { return id == THIRD ? WOMAN : MAN; }
     void look(std::int64_t playerId) {
-        receive(SC_DUP_STRESS2_RANK_MODEL{.player_id = playerId,
-                                          .look = {.cloth = dressOf(playerId), .weapon = SWORD}});
+        receive(
+            SC_DUP_STRESS2_RANK_MODEL{.player_id = playerId, .look = {.cloth = dressOf(playerId), .weapon = SWORD}});
         step();
     }
     DupPressureRankView& window() { return view<DupPressureRankView>(); }
