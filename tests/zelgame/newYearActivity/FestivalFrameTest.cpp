@@ -249,7 +249,7 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
     receive(SC_SEND_FESTIVAL_DRAW_PANEL{.draws_left = 2,
                                         .gold = 500,
                                         .bind_gold = 80,
-                                        .total_draws = 4,
+                                        .total_draws = 1,
                                         .cards = {{.pos = 5, .item_tid = BOOK, .item_num = 2}},
                                         .acc_awards = {{.need_times = 6, .items = {{.tid = BOOK, .num = 2}}}},
                                         .gold_per_chance = 100});

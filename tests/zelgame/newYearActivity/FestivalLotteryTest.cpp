@@ -62,11 +62,13 @@ protected:
                                                  .end_time = now + 86400,
                                                  .view_params = R"({"theme": 1})"}}});
     }
+    /// The cards named are those turned so far, in the activity's first deal: one draw each.
     void panel(int drawsLeft, std::vector<FestivalDrawCard> cards, std::vector<FestivalDrawAccAward> awards = {}) {
+        const auto drawn = static_cast<int>(cards.size());
         receive(SC_SEND_FESTIVAL_DRAW_PANEL{.draws_left = drawsLeft,
                                             .gold = 500,
                                             .bind_gold = 80,
-                                            .total_draws = 4,
+                                            .total_draws = drawn,
                                             .cards = std::move(cards),
                                             .acc_awards = std::move(awards),
                                             .gold_per_chance = 100});
@@ -229,10 +231,10 @@ TEST_F(FestivalLotteryPage, ADrawThatEndsLateTakesBackWhatWasSaidOfTheDrawsToGo)
         receive(SC_SEND_FESTIVAL_DRAW_PANEL{.draws_left = 3,
                                             .total_draws = totalDraws,
                                             .cards = {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}},
-                                            .acc_awards = {accAward(6, awardState)},
+                                            .acc_awards = {accAward(3, awardState)},
                                             .gold_per_chance = 100});
     };
-    panelAfter(4, 0);
+    panelAfter(1, 0);
     openPage();
     advance(std::chrono::milliseconds(300));
     // A card is tapped, then the award before the draw's answer.
@@ -240,11 +242,11 @@ TEST_F(FestivalLotteryPage, ADrawThatEndsLateTakesBackWhatWasSaidOfTheDrawsToGo)
     click("btnGift");
     advance(std::chrono::milliseconds(200));
     ASSERT_TRUE(showsText("再抽2次可领"));
-    panelAfter(4, 0);
+    panelAfter(1, 0);
     advance(std::chrono::milliseconds(200));
     EXPECT_TRUE(showsText("再抽2次可领")) << "a panel that changes nothing leaves it";
     receive(SC_FESTIVAL_DRAW{.pos = 2, .item_tid = CARD_KIT, .item_num = 2, .item_bind = 1});
-    panelAfter(5, 0);
+    panelAfter(2, 0);
     advance(std::chrono::milliseconds(200));
     EXPECT_FALSE(showsText("再抽2次可领"));
     click("btnGift");
@@ -252,7 +254,7 @@ TEST_F(FestivalLotteryPage, ADrawThatEndsLateTakesBackWhatWasSaidOfTheDrawsToGo)
     ASSERT_TRUE(showsText("再抽1次可领"));
     click("wtCard3/scLuckCard03/imgClosedCard");
     receive(SC_FESTIVAL_DRAW{.pos = 3, .item_tid = CARD_KIT, .item_num = 2, .item_bind = 1});
-    panelAfter(6, 1);
+    panelAfter(3, 1);
     advance(std::chrono::milliseconds(200));
     EXPECT_FALSE(showsText("再抽1次可领")) << "the award is reached";
     advance(std::chrono::seconds(3));  // the two cards finish turning and their finds fade
