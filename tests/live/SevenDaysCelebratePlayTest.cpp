@@ -378,8 +378,8 @@ TEST_F(SevenDaysCelebratePlay, EveryPromotionRanksPlacesAreClaimedOnTheLastDayAn
     constexpr int LAST_TYPE = 8;
     constexpr int TYPE_BEFORE = 7;
     constexpr int TARGET_ROW = 5;
-    gm("counter 27 9999");  // the measures of the two types, above everyone's
-    gm("counter 28 9999");
+    gm("counter 27 36");  // the measures of the two types, above every bot's (about 20 at most on their day)
+    gm("counter 28 36");
     gm("rankfill 5");
     const auto& ranks = OpenActivityController::getModel().rankActivities();
     advanceUntil([&ranks] { return !ranks.getRankActivityTabTypeList().empty(); });

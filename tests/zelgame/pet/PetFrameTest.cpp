@@ -26,14 +26,12 @@ protected:
 
     /// The sample's first four companions in turn, each of its own kind, name and dress.
     static std::vector<PetRecord> manyPets(int count) {
-        constexpr int FIRST_KIND = 101;
-        constexpr int KINDS = 4;
         std::vector<PetRecord> records;
         for (int place = 1; place <= count; ++place) {
-            const int kind = (place - 1) % KINDS;
-            const auto& companion = SampleCompanions::companion(kind + 1);
+            // Every companion of the sample once before any comes again.
+            const auto& companion = SampleCompanions::companion(place);
             PetRecord record = pet(std::to_string(place), FREE, 1, place);
-            record.tid = FIRST_KIND + kind;
+            record.tid = companion.tid;
             record.name = companion.name;
             record.dress = companion.dress;
             records.push_back(record);

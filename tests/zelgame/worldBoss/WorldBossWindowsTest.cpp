@@ -36,8 +36,9 @@ class WorldBossWindows : public InGame {
 protected:
     WorldBossWindows() { player.level = 40; }
 
-    /// The start notice that comes with it is put aside.
+    /// The period began on the hour, a minute ago; the start notice that comes with it is put aside.
     void morningRuns() {
+        advance(1min);
         const std::int64_t now = GameData::get().getServerTime();
         receive(SC_ACTIVITY_DATA{
             .list = {{.id = MORNING, .state = RUNNING, .start_time = now - 60, .end_time = now + PERIOD_LEFT}}});
