@@ -254,17 +254,18 @@ TEST_F(MergeRankActivity, EveryAwardOfAPlaceRowShowsWhole) {
 
 TEST_F(MergeRankActivity, AFullRankListScrollsOnWholeRows) {
     mergedOn(2);
-    offer({{.type = 7, .start_time = now() - HOUR, .end_time = now() + Time::DAY}});
-    // Twenty places held by the longest names, the values of nine digits; the player holds the fifth, so that his
-    // own row and the list's agree.
+    // The spending race, whose values run longest: twenty places held by the longest names, gold spent of eight
+    // digits; the player holds the fifth, so that his own row and the list's agree.
+    constexpr int SPENDING = 8;
+    offer({{.type = SPENDING, .start_time = now() - HOUR, .end_time = now() + Time::DAY}});
     constexpr int PLACES = 20;
     constexpr int OWN_PLACE = 5;
-    const auto valueAt = [](int place) -> std::int64_t { return 987'654'321 - place * 1'000'000; };
-    auto own = panel(7);
+    const auto valueAt = [](int place) -> std::int64_t { return 12'345'678 - place * 100'000; };
+    auto own = panel(SPENDING);
     own.self_rank = OWN_PLACE;
     own.first_value = valueAt(OWN_PLACE);
     receive(own);
-    MergeRankActivityController::get().openMergeRankActivityRankListView(7);
+    MergeRankActivityController::get().openMergeRankActivityRankListView(SPENDING);
     step();
     std::vector<MergeRankEntryRecord> list;
     for (int place = 1; place <= PLACES; ++place) {
@@ -276,7 +277,7 @@ TEST_F(MergeRankActivity, AFullRankListScrollsOnWholeRows) {
     list.at(OWN_PLACE - 1) = {.player_id = MainPlayData::get().getPlayerId(),
                               .player_name = MainPlayData::get().playerName,
                               .first_value = valueAt(OWN_PLACE)};
-    receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = 7, .list = list});
+    receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = SPENDING, .list = list});
     step();
     EXPECT_TRUE(isVisible("lvRank/4/own")) << "his place in the list is framed as his row below it";
     EXPECT_FALSE(isVisible("lvRank/3/own"));
