@@ -386,17 +386,26 @@ TEST_F(LookingAtOthers, ALookedAtPlayersManyCompanionsScrollOnWholeRows) {
     LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Pet);
     // Eight companions of the looked-at player, each of the sample's kinds under its own name, the first fighting, of
     // levels and fights up to the highest, the older ones awakened a step or more, their attack, defence and life in
-    // keeping with their fight.
+    // keeping with their fight, each with its own talent raised and a whole set of equipment, the strongest three's
+    // of gold.
+    constexpr int TALENT = 3101, HIGHEST_TALENT_LEVEL = 10, EQUIPMENT_KINDS = 6;
+    constexpr int GOLD_PIECE = 10010004, IRON_PIECE = 10010002, NEXT_KIND = 10000;
     std::vector<PetRecord> pets;
     for (const char* name : {"青鸾", "紫苏", "红绫", "星瑶", "霜华", "曦和", "小白狐", "幼龙"}) {
         const int at = static_cast<int>(pets.size());
         const std::int64_t fight = 9'876'543 - at * 400'000;
         pets.push_back(pet(std::to_string(at), at == 0 ? 2 : 1, 6 - at % 6, 200 - at * 7, fight, PET_TID + at));
-        pets.back().name = name;
-        pets.back().awaken_lv = std::max(0, 36 - at * 8);
-        pets.back().attr_list.push_back({.type = AttributeConsts::UPDATE_ATTACK, .value = fight / 25});
-        pets.back().attr_list.push_back({.type = AttributeConsts::UPDATE_DEFENSE, .value = fight / 50});
-        pets.back().attr_list.push_back({.type = AttributeConsts::UPDATE_MAX_HP, .value = fight * 3 / 5});
+        PetRecord& companion = pets.back();
+        companion.name = name;
+        companion.awaken_lv = std::max(0, 36 - at * 8);
+        companion.attr_list.push_back({.type = AttributeConsts::UPDATE_ATTACK, .value = fight / 25});
+        companion.attr_list.push_back({.type = AttributeConsts::UPDATE_DEFENSE, .value = fight / 50});
+        companion.attr_list.push_back({.type = AttributeConsts::UPDATE_MAX_HP, .value = fight * 3 / 5});
+        companion.skills.push_back({.id = TALENT + at, .type = INNATE, .level = HIGHEST_TALENT_LEVEL - at});
+        for (int kind = 0; kind < EQUIPMENT_KINDS; ++kind) {
+            companion.equip_list.push_back(
+                {.id = 100 * at + kind, .tid = (at < 3 ? GOLD_PIECE : IRON_PIECE) + kind * NEXT_KIND});
+        }
     }
     answer(5, 0, pets);
     takeWarnings();
