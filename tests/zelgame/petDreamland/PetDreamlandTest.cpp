@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
 #include "core/managers/ConfigManager.h"
 #include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/StatePicture.h"
@@ -74,14 +76,18 @@ protected:
     static constexpr std::int64_t REPORT_DAMAGE = 300;
     static SC_FIGHT_INFO attack(int reports, int won) {
         SC_FIGHT_INFO info{.my_rank = 4, .fight_cd = 0, .award_damage = 0, .damage = 900, .total_damage = 1800};
+        // Each dreamland of the chain is held by its own boss, the sample's 564001 on.
+        constexpr std::array BOSSES{"迷梦梦魇", "幻月梦魇", "镜花梦魇"};
+        constexpr int FIRST_BOSS = 564001;
         for (int n = 1; n <= reports; ++n) {
             info.report_list.push_back(duel({BattleReports::attack(1, 1, 0, {hurt(2, 10)})}, n <= won ? 1 : 2));
-            info.damage_list.push_back({.enemy_damage = {.type = 2, .dress = 564001, .name = "迷梦梦魇", .damage = 300},
-                                        .pet_damage = {{.type = 1,
-                                                        .dress = 4100 + (n - 1) * 10,
-                                                        .name = nameOf(n),
-                                                        .color = n,
-                                                        .damage = REPORT_DAMAGE * (reports - n + 1)}}});
+            info.damage_list.push_back(
+                {.enemy_damage = {.type = 2, .dress = FIRST_BOSS + n - 1, .name = nth(BOSSES, n), .damage = 300},
+                 .pet_damage = {{.type = 1,
+                                 .dress = 4100 + (n - 1) * 10,
+                                 .name = nameOf(n),
+                                 .color = n,
+                                 .damage = REPORT_DAMAGE * (reports - n + 1)}}});
         }
         return info;
     }
