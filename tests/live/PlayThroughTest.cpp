@@ -404,3 +404,19 @@ TEST_F(PlayThrough, TheCompanionGuideHoldsTheWolvesTaskUntilItsButtonIsTapped) {
     click("guideBtn");
     playUntil([] { return TaskController::get().getLastTaskID() == WOLVES_TASK; });
 }
+
+// The hand-in that brings level 6 gives the starter dress and a skill at once. The skill's show lands while the dress's
+// guide stands at the character button, and the guide goes on to wearing the dress; the next chapter's card waits for
+// it rather than opening under the dress's card.
+TEST_F(PlayThrough, TheStarterDressGuideLeadsToWearingItPastTheSkillLearntWithItsLevel) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    constexpr int WEAR_STEP = 4;
+    bool isChapterUnderTheDress = false;
+    playUntil([&] {
+        isChapterUnderTheDress =
+            isChapterUnderTheDress || (game().ui().isOpened("NewDressView") && game().ui().isOpened("ChapterDescView"));
+        return guideSteps.contains({Id::DRESS_OPEN_GUIDE, WEAR_STEP}) || taskController().getLastTaskID() >= PET_TASK;
+    });
+    EXPECT_TRUE(guideSteps.contains({Id::DRESS_OPEN_GUIDE, WEAR_STEP})) << "the dress guide ended before its wear step";
+    EXPECT_FALSE(isChapterUnderTheDress);
+}

@@ -70,6 +70,8 @@ public:
     void setDoingGuideStep(int guideId, int step);
     void setGuideState(bool state);
     bool getGuideState() const;
+    /// A guide runs whose steps are still to come, or whose arrow stands over a mask.
+    bool isAnyGuideUnderWay() const;
 
     Ptr<GuideArrowView> createGuideArrow(GuideArrowOptions options);
     Ptr<GuideArrowView> createGuideArrow(Ptr<zel::Widget> parentNode, std::string content, int Dir);
@@ -128,7 +130,6 @@ private:
     void clearMaskedArrows();
     /// A counting arrow that held the player and went before its count ended lets him go.
     void releaseCountHolder();
-    bool isAnyGuideUnderWay() const;
     /// The next guide that waits starts in the next frame, once the one that ended has finished its step.
     void startNextLater();
     void startNext();

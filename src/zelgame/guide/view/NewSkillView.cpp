@@ -99,6 +99,9 @@ void NewSkillView::onLanded(Ptr<zel::Widget> slot, int pos) {
 }
 
 void NewSkillView::endStep() {
+    // A skill learnt with the level that another show brought (the starter dress) leaves that show's guide to run on:
+    // ended here, it was lost for good, and the task it held went on under its card.
+    if (GuideController::get().isAnyGuideUnderWay()) return;
     const auto player = SceneController::getMainPlayerSo();
     if (player && player->isIdleState()) return fireGlobalEvent(Event::GuideOneStepEnd{});
     GuideController::get().setCurGuideStep(0, 0);
