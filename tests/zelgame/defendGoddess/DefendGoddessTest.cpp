@@ -136,7 +136,7 @@ TEST_F(GoddessCopy, AFightWithoutAStageLeavesTheCopyAfterItsCountdown) {
     inspect<GoddessEndTipView>("leaving");
     EXPECT_FALSE(widget("wt1").getDerivedRect().intersects(mainPlayerFigure())) << "the count-down hides the player";
     EXPECT_TRUE(isVisible("imgStart")) << "an officer may start the next fight meanwhile";
-    EXPECT_TRUE(showsText("未再开启守护将离开")) << "and the count-down says that it waits for that";
+    EXPECT_TRUE(showsText("未开启下一轮守护将离开")) << "and the count-down says that it waits for that";
     advance(std::chrono::seconds(2));
     const auto arrow = GuideController::get().getCurrentArrow();
     ASSERT_TRUE(arrow && arrow->getPointer()) << "the trace panel points at its way out over the count-down";
