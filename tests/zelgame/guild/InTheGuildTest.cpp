@@ -147,7 +147,8 @@ TEST_F(InTheGuild, TheApplicationListShowsSixApplicantsWholeWithoutAScroll) {
 
 TEST_F(InTheGuild, LongListsOfMembersAndApplicantsScrollOnWholeRowsUnderTheirHeads) {
     asMaster();
-    // A full guild of every rank: the longest names, VIP badges, fights of eight digits, away for up to a month.
+    // A full guild of every rank: the longest names, VIP badges, fights of eight digits, away for up to a month; the
+    // player, its master, at his own level, fight and VIP, as the HUD shows them.
     constexpr int MEMBERS = 30;
     constexpr std::array RANKS{1, 2, 3, 3, 4, 4, 4, 4};
     constexpr int VIP_TOP = 12;
@@ -158,10 +159,12 @@ TEST_F(InTheGuild, LongListsOfMembersAndApplicantsScrollOnWholeRowsUnderTheirHea
         GuildMemberRecord one =
             member(at == 0 ? SELF : "p" + std::to_string(at), index < RANKS.size() ? RANKS.at(index) : 5,
                    at % 3 == 0 ? 1 : 0, 1'234'567 - at * 40'000);
-        one.player_name = at == 0 ? one.player_name : LongNames::player(index);
-        one.player_vip_lv = at % 4 == 0 ? VIP_TOP : at % 4;
-        one.player_level = 200 - at;
-        one.player_fight = 12'345'678 - at * 300'000;
+        if (at > 0) {
+            one.player_name = LongNames::player(index);
+            one.player_vip_lv = at % 4 == 0 ? VIP_TOP : at % 4;
+            one.player_level = 200 - at;
+            one.player_fight = 12'345'678 - at * 300'000;
+        }
         one.offline_time = now() - (at % 3 == 1 ? 29 * 86'400 : 23 * 3'600 + 59 * 60);
         members.push_back(one);
         applies.push_back({.player_id = "a" + std::to_string(at),
