@@ -44,9 +44,6 @@ constexpr float GOD_SCALE = 0.6F;
 constexpr float PET_SCALE = 0.8F;
 constexpr int AWAKEN_STEP = 10;
 constexpr int CRIT_DAMAGE_BASE = 12'500;
-/// An innate skill's stars stand further left the more there are.
-constexpr float STAR_BAR_RIGHT = 77;
-constexpr float STAR_STEP = 8;
 constexpr std::array DETAIL_ATTRIBUTES{UPDATE_HIT,
                                        UPDATE_EVADE,
                                        UPDATE_CRITICAL,
@@ -309,7 +306,6 @@ void OtherPetInfoView::onInnateSkillAdd(const zel::ItemEvent& event) {
     cell->setIntParam("skillId", skill->getId());
     cell->setIntParam("skillLevel", skill->getLevel());
     QualityLooks::setStarImgByStep(cell.spbStar, colour);
-    cell.spbStar->setPositionX(STAR_BAR_RIGHT - STAR_STEP * static_cast<float>(colour));
     bindEvent(cell, [this, index = event.index, id = skill->getId(), level = skill->getLevel()] {
         clearMarks();
         _chosenInnate = index;
