@@ -547,6 +547,7 @@ TEST_F(SpeedRank, AFightPowerListRedrawsBothFightPowerWindows) {
     open<FightPowerRiseRankView>();
     open<NewFightPowerRiseRankView>();
     EXPECT_EQ(lastSent<CS_SPEED_RANK>().rank_type, 10);
+    EXPECT_FALSE(isVisible("wtMyRank")) << "before its ranking comes the own row has nothing to show";
     auto first = entry("9", 1, 3000);
     first.target_value = 2000;  // the rise that the first place asks for
     receive(SC_SPEED_RANK{.rank_type = 10, .page = 1, .list = {first}});

@@ -141,7 +141,15 @@ void SpeedRankDetailsView::addAllGlobalEventHandler() {
 }
 
 void SpeedRankDetailsView::active() {
+    showAwaitedList();
     OpenServerRankController::get().reqSpeedRank(_member.rankType, FIRST_PAGE);
+}
+
+// Until the ranking comes its place stands empty, with no first place's medal on an own row that has nothing yet.
+void SpeedRankDetailsView::showAwaitedList() {
+    _list.labEmpty->setVisible(false);
+    _list.wtMyRank->setVisible(false);
+    onListDrawn(true);
 }
 
 void SpeedRankDetailsView::deactive() {

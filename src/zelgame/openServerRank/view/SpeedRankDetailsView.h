@@ -77,6 +77,7 @@ protected:
     const SpeedRankMember& _member;
 
 private:
+    void showAwaitedList();
     void onList(const SpeedRankListInfo& info);
     void drawRow(int position);
     void drawOwnLine();
