@@ -286,6 +286,9 @@ TEST_F(FriendWindow, TheApplicationsWindowAnswersOneOrAll) {
     click("btnAgree");
     EXPECT_EQ(lastSent<CS_ADD_FRIEND_REPLY>().player_id, "14");
     EXPECT_TRUE(showsText("暂时没有好友申请"));
+    inspect<ApplyFriendView>("empty");
+    for (const char* all : {"btnAgreeAll", "btnRefuseAll"})
+        EXPECT_TRUE(widget(all).isGrayEnabled()) << all << ": nobody is left to answer";
     EXPECT_EQ(textOf("friendCount"), "好友数量：2/200");
     receive(SC_DEL_FRIEND{.player_id = "12", .flag_a = 1, .flag_b = 1});
     EXPECT_EQ(textOf("friendCount"), "好友数量：1/200") << "a friend who goes leaves the count too";

@@ -61,6 +61,9 @@ void ApplyFriendView::refreshList() {
     const auto& applies = applicationsModel().applyList();
     _ui.content->setState(applies.empty() ? APPLY_EMPTY_STATE : APPLY_LIST_STATE);
     _ui.content.lvApply->reset(static_cast<int>(applies.size()));
+    // With nobody asking there is nothing to answer all at once.
+    setWidgetEnabled(_ui.btnAgreeAll, !applies.empty());
+    setWidgetEnabled(_ui.btnRefuseAll, !applies.empty());
 }
 
 void ApplyFriendView::onRowAdd(const zel::ItemEvent& event) {
