@@ -49,9 +49,13 @@ TEST_F(DupExpHelp, AskingAPlayerRelabelsHisButtonAndClosingAsksBeforeWithdrawing
     DupViewController::get().showDupExpHelpView();
     step();
     EXPECT_EQ(sent<CS_DUP_HELP_LIST>().size(), 1U);
+    candidates({});
+    inspect<DupExpHelpView>("empty");
+    EXPECT_TRUE(isVisible("labNoPlayer")) << "an answer with nobody says so";
     candidates({{.player_id = 5, .player_name = "林清歌", .type = 2, .level = 40, .fight = 9000, .vip_lv = 3},
                 {.player_id = 6, .player_name = "沈若溪", .type = 3, .level = 35, .fight = 7000, .vip_lv = 0}});
     inspect<DupExpHelpView>();
+    EXPECT_FALSE(isVisible("labNoPlayer"));
     constexpr float ROW_GAP = 4;
     EXPECT_NEAR(widget("pgPlayerList").getHeight(), 2 * widget("pgPlayerList/0").getHeight() + ROW_GAP, 1)
         << "the window fits its two rows";

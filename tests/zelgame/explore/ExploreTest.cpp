@@ -332,6 +332,7 @@ TEST_F(Explore, AFinishedTripShowsItsGainAndIsClaimed) {
 TEST_F(Explore, TheLogShowsTheDayTheSceneAndTheDuration) {
     receive(SC_GET_EXPLORE_LOG{});
     EXPECT_TRUE(isVisible("wtNoRecord"));
+    inspect<ExploreLogView>("empty");
     receive(SC_GET_EXPLORE_LOG{{{.explore_id = 2,
                                  .sub_type = 2,
                                  .operate_time = now(),

@@ -82,10 +82,11 @@ void DupExpHelpView::showTick() {
 }
 
 void DupExpHelpView::onList(const Event::UpdateDupExpHelpView& update) {
-    // An empty answer leaves the rows shown before.
-    if (update.succorList.empty()) return;
-    _succorList = update.succorList;
-    _ui.panel.pgPlayerList->reset(std::ssize(_succorList));
+    // An empty answer leaves the rows shown before; with none yet the window says that nobody can be asked.
+    if (!update.succorList.empty()) _succorList = update.succorList;
+    _ui.panel.labNoPlayer->setVisible(_succorList.empty());
+    _ui.panel.pgPlayerList->setVisible(!_succorList.empty());
+    if (!update.succorList.empty()) _ui.panel.pgPlayerList->reset(std::ssize(_succorList));
 }
 
 void DupExpHelpView::onPlayerAdd(const zel::ItemEvent& event) {
