@@ -102,13 +102,19 @@ TEST_F(GuildWarehouseWindow, WithoutTheOwnRecordAMemberSeesTheHintAndNoApplyButt
 
 TEST_F(GuildWarehouseWindow, AMemberAppliesWithEnoughContributionAndAReason) {
     join(5, 3);
+    // Short of contribution, he has never applied: his day's applications wait untouched.
+    receive(SC_PLAYER_GUILD{.guild_id = GUILD_ID, .job = 5, .warehouse_apply_times = 2});
     receive(SC_GUILD_MMEBER_LIST{.members = {member(SELF, 5, 1, 999), member("m1", 1)}});
     openWith({entry(7, BOOK, 3)});
     EXPECT_TRUE(isVisible("labCantApply")) << "just below the contribution needed";
     EXPECT_EQ(textOf("labCantApply"), "帮派贡献达到1000才能申请") << "the hint names what is needed";
+    EXPECT_EQ(textOf("member/labApplyTimes"), "今日剩余申请次数：2");
     inspect<GuildWareHouse>("member-short-of-contribution");
+    // Another day, with the contribution reached, the day's applications are spent.
+    close<GuildWareHouse>();
+    receive(SC_PLAYER_GUILD{.guild_id = GUILD_ID, .job = 5, .warehouse_apply_times = 0});
     receive(SC_GUILD_MMEBER_LIST{.members = {member(SELF, 5, 1, 1000), member("m1", 1)}});
-    step();
+    openWith({entry(7, BOOK, 3)});
     EXPECT_FALSE(isVisible("labCantApply"));
     ASSERT_EQ(model().wareHouseApplyTimes, 0);
     EXPECT_EQ(textOf("member/labApplyTimes"), "今日剩余申请次数：0");
