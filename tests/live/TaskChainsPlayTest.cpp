@@ -2,7 +2,8 @@
 // the pet rebirth's trial, which its function's opening gives, from the trace's rebirth button through its window;
 // the god companion's trial, offered at its function's opening, accepted and done from its window; a ring of the
 // daily gathering and of the guild's loop from their trace rows; the branch tasks from theirs, claimed in their
-// givers' windows.
+// givers' windows. And the road that a guide's end leaves the player on, when he had gone his own way from a task he
+// tapped.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -12,7 +13,13 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "live/support/Playing.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/vo/MonsterVo.h"
+#include "zelgame/scene/scene_objects/ActorSo.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/model/TaskModel.h"
 #include "zelgame/task/model/TaskRecords.h"
@@ -36,6 +43,8 @@ protected:
     static constexpr int TIGER_SKINS = 30001;
     static constexpr int CAVE_TALE_LEVEL = 33;
     static constexpr int DAILY_GATHERING = 40001;
+    /// A talk of the story in the village.
+    static constexpr int STORY_TALK = 20005;
     static constexpr int GUILD_LOOP = 41001;
     /// Below the team's loop and the bounty chain, whose rows would stand in the trace too.
     static constexpr int LOOPS_LEVEL = 12;
@@ -93,6 +102,29 @@ protected:
                   [] { return game().ui().isOpened("TaskSubmitBountyView"); });
         click("btn_lingqu");
         advanceUntil([taskId] { return !held(taskId); });
+    }
+    /// A tap on the screen where that point of the map is drawn.
+    void tapTheField(engine::Vec2 point) { tap(SceneView::instance()->rootNode->convertToWorldSpace(point)); }
+    /// The living monster nearest to the player, in sight.
+    static Ptr<ActorSo> nearestMonster() {
+        const engine::Vec2 player = *SceneController::getMainPlayerPosition();
+        Ptr<ActorSo> nearest;
+        for (const auto& monster : SceneController::getAllMonstersVo()) {
+            const auto figure = SceneController::getActorSo(monster->getId());
+            if (!figure || !figure->getRo() || figure->isThingType()) continue;
+            if (!nearest || figure->getPosition().distance(player) < nearest->getPosition().distance(player))
+                nearest = figure;
+        }
+        return nearest;
+    }
+    /// Taps every arrow until the guide ends.
+    void followTheGuide() {
+        constexpr int MOST_GUIDE_SECONDS = 60;
+        for (int second = 0; second < MOST_GUIDE_SECONDS && GuideController::get().getGuideState(); ++second) {
+            advance(1s);
+            if (isVisible("guideBtn")) click("guideBtn");
+        }
+        ensure(!GuideController::get().getGuideState(), "the guide did not end");
     }
     /// The god companion's window has one button a page.
     void tapGodPetPage() {
@@ -181,6 +213,44 @@ TEST_F(TaskChainsPlay, ARingOfTheDailyGatheringAndOfTheGuildLoopIsDoneFromItsTra
         game().ui().closeAllTopUIWithoutAllwayAlivie();
         advance(1s);
     }
+}
+
+TEST_F(TaskChainsPlay, AGuideThatStandsOneWhoLeftHisDailyByHandLetsHimGoOnWithHisStoryAfterIt) {
+    constexpr int GUILD_LEVEL = 26;
+    constexpr int FIELD = 102;
+    constexpr float ASIDE = 300;
+    reach(GUILD_LEVEL - 1);
+    for (const int taskId : {STORY_TALK, DAILY_GATHERING}) {
+        gm(fmt::format("task {}", taskId));
+        advanceUntil([taskId] { return held(taskId) != nullptr; });
+    }
+    ASSERT_EQ(tasks().getMainTaskID(), STORY_TALK);
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    // Its row in the trace walks him to the field's herbs. There he takes over: he fights a monster of his choice, then
+    // walks off.
+    TaskController::gotoTaskTarget(DAILY_GATHERING);
+    advanceUntil([] {
+        return MainPlayData::get().mapId == FIELD && !MainPlayerStateUtil::getPlayerIsChangingMap() &&
+               nearestMonster() != nullptr;
+    });
+    const std::string foe = nearestMonster()->getId();
+    advanceUntil([&] {
+        if (!MainPlayerStateUtil::getPlayerIsAttack() && SceneController::getActorSo(foe))
+            tapTheField(SceneController::getActorSo(foe)->getPosition() + engine::Vec2(0, 40));
+        advance(0.5s);
+        return SceneController::getActorSo(foe) == nullptr;
+    });
+    const engine::Vec2 here = *SceneController::getMainPlayerPosition();
+    tapTheField(here + engine::Vec2(here.x > 2000 ? -ASIDE : ASIDE, 0));
+    advanceUntil([] { return MainPlayerStateUtil::getPlayerIsMove(); });
+
+    // The guilds open, and their guide stands him on his own walk. Its end sends him on with his story, as the end of
+    // any guide does, back to its talk in the village.
+    gm(fmt::format("level {}", GUILD_LEVEL));
+    advanceUntil([] { return GuideController::get().getGuideState(); });
+    followTheGuide();
+    EXPECT_EQ(tasks().autoDo.curTaskId, STORY_TALK) << "the guide's end took up the daily he had left";
+    advanceUntil([] { return MainPlayData::get().mapId == VILLAGE; });
 }
 
 // Each hand-in starts its own guide, so each task is played by a player of its own.

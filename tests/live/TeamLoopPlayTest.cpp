@@ -293,13 +293,18 @@ TEST_F(TeamLoopPlay, ALeaderCallsUpEveryRingsBossByHimselfThroughTheWholeLoopAnd
 }
 
 // A function opens while the leader walks to the stones, and its guide stands him. Once he has followed it to its end,
-// he goes on to the stones and calls up the ring's boss: his team waits there for him.
+// he goes on to the stones and calls up the ring's boss: his team waits there for him. His story waits meanwhile: the
+// guide's last step, which lets him go and then ends, takes up the loop once, not the loop and then the story.
 TEST_F(TeamLoopPlay, ALeaderWhomAGuideStopsOnHisWayToTheStonesGoesOnToThemOnceHeHasFollowedIt) {
     constexpr int MOST_GUIDE_SECONDS = 60;
+    // A talk of the story, which he has yet to go on with, as a player of this level has.
+    constexpr int STORY_TALK = 20005;
     RawPlayer member(server, "member");
     bringTheLoopsDialogWith(member);
     click("btn_ok");
     advanceUntil([] { return tasks().getAcceptTask(TEAM_LOOP) != nullptr; });
+    gm(fmt::format("task {}", STORY_TALK));
+    advanceUntil([] { return tasks().getMainTaskID() == STORY_TALK; });
     const int field = TaskRecords::targetOf(*tasks().getAcceptTask(TEAM_LOOP)).map_id;
     advanceUntil([field] {
         return MainPlayData::get().mapId == field && MainPlayerStateUtil::getPlayerIsAutoFinding() &&
@@ -316,5 +321,5 @@ TEST_F(TeamLoopPlay, ALeaderWhomAGuideStopsOnHisWayToTheStonesGoesOnToThemOnceHe
     }
     ASSERT_FALSE(GuideController::get().getGuideState()) << "the guide did not end";
     for (int second = 0; second < MOST_FIGHT_SECONDS && !TaskController::findTeamBoss(); ++second) advance(1s);
-    EXPECT_TRUE(TaskController::findTeamBoss()) << "the leader stood where the guide stopped him";
+    EXPECT_TRUE(TaskController::findTeamBoss()) << "the leader did not go on to the stones after the guide";
 }

@@ -359,8 +359,10 @@ void GuideController::setGuideState(bool state) {
     // Whoever puts the state on afterwards holds the player for reasons of his own.
     _isHeldForAnnounced = false;
     _countHolder = nullptr;
-    // With no guide to follow, the task that came to go on meanwhile goes on.
-    if (_waiting->isEmpty()) TaskController::takeUpHeldByGuide();
+    // With no guide to follow, the task that came to go on meanwhile goes on: a frame later, so that a guide's last
+    // step, which puts the state off and then ends the guide, takes it up once, at the end.
+    if (_waiting->isEmpty())
+        game().timerManager().delayToNextFrame({this, [] { TaskController::takeUpHeldByGuide(); }});
     startNextLater();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Utf8.h"
 #include "schema/scene.h"
@@ -169,6 +170,7 @@ void MiniMapView::refreshIsCheck() {
 
 void MiniMapView::pointMoveTo(engine::Vec2 point) {
     if (!FindPathUtil::isDestPointValid(point)) return TipController::get().showMsgOnNode(lang(text::PlaceNotWalkable));
+    fireGlobalEvent(Event::MainPlayerSteered{});
     const auto position = SceneController::getMainPlayerPosition();
     const bool isFar = position && position->distance(point) >= BattleConsts::ROLE_MAP_FLY_DISTANCE;
     if (isFar && _ui.wtFlyItem.btnCheck->isSelected()) return flyTo(point);

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
 #include "platform/engine/action/Action.h"
 #include "schema/scene.h"
 #include "texts/minimap.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/FindPathUtil.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -78,6 +80,7 @@ bool WorldMapPage::travelTo(int mapId) {
         return false;
     }
     const engine::Vec2 entry{scene->enter_posx, scene->enter_posy};
+    fireGlobalEvent(Event::MainPlayerSteered{});
     if (MainPlayerStateUtil::getPlayerCanFlyMap(entry, mapId, true)) {
         SceneController::sendMapFlymap(mapId, entry);
     } else if (FindPathUtil::hasWayTo(mapId)) {

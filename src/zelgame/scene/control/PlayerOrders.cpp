@@ -126,6 +126,7 @@ void PlayerOrders::playerRockerMove(engine::Vec2 point) {
     // A joystick held in the attack's direction does not break the attack off.
     const auto forward = player->getForwardPoint();
     if (player->isAttackState() && forward && Math::getTargetDirIsNear(position, *forward, destination)) return;
+    fireGlobalEvent(Event::MainPlayerSteered{});
     mainPlayerMoveTo(0, destination);
 }
 

@@ -115,6 +115,11 @@ bool OnHookController::startOnHook(std::optional<double> delay, std::vector<Hook
     return true;
 }
 
+bool OnHookController::isHunting(int monsterId) const {
+    return _isAutoBattle && _kinds.size() == 1 && _kinds.front().kind == ObjectType::Monster &&
+           _kinds.front().templateId == monsterId;
+}
+
 bool OnHookController::startHookByCondition() {
     using namespace MapTypeUtil;
     constexpr HookTargetKind MONSTERS{ObjectType::Monster}, PLAYERS{ObjectType::Player}, THINGS{ObjectType::Collect};

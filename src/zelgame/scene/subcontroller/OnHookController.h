@@ -39,6 +39,8 @@ public:
     /// a hang point nor the blows that follow the one under way carry on by themselves.
     void switchOff();
     bool getIsAutoBattle() const { return _isAutoBattle; }
+    /// Whether it is on and hunts that monster alone.
+    bool isHunting(int monsterId) const;
     bool getAutoBattle() const { return _isAutoBattle; }
 
     /// Strikes or gathers the current target, also in a fight by hand. Answers whether it did.

@@ -54,9 +54,14 @@ void MapTouch::onTouchBegan(const Event::TouchEvent& touch) {
 
 void MapTouch::onTouchEnded(const Event::TouchEvent& touch) {
     const auto begin = std::exchange(_beginTouchPos, std::nullopt);
+    const bool isTap = checkCanClickMove(begin, touch.p);
     if (const int aoiId = std::exchange(_beginAoiId, 0); aoiId != 0) {
-        if (const auto object = _view.getActorByAoiid(aoiId)) object->onTouch(touch);
-    } else if (checkCanClickMove(begin, touch.p)) {
+        const auto object = _view.getActorByAoiid(aoiId);
+        if (!object) return;
+        // A tap on a figure sends the player to it, to strike, gather or talk.
+        if (isTap) fireGlobalEvent(Event::MainPlayerSteered{});
+        object->onTouch(touch);
+    } else if (isTap) {
         walkTo(touch.p);
     }
 }
@@ -73,4 +78,5 @@ void MapTouch::walkTo(engine::Vec2 windowPoint) {
     _view.mapMover().clearMove();
     _view.showTargetPointEffect(point);
     fireGlobalEvent(Event::ClickMap{});
+    fireGlobalEvent(Event::MainPlayerSteered{});
 }

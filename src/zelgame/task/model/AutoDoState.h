@@ -24,8 +24,14 @@ struct AutoDoState {
     int actGuideTaskId = 0;
     /// Accepted while the HUD's task prompt held the player; it goes on once the prompt is gone.
     int acceptHeldByPrompt = 0;
-    /// Its going on came while a tutorial held the player; it goes on once the tutorial lets him go.
+    /// Its going on came while a tutorial held the player, or the tutorial stood him while he was doing it; it goes on
+    /// once the tutorial lets him go.
     int heldByGuide = 0;
+    /// The auto-do has sent the player on his way to the current task, and he has not gone his own way since: his walk
+    /// and his gathering are the task's.
+    bool isOnRoad = false;
+    /// What auto-battle was started on for the current task.
+    int huntedMonster = 0;
 
     int gotoNpcId = 0;
     NpcAction gotoNpcAction = NpcAction::None;

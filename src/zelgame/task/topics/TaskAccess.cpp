@@ -43,6 +43,7 @@ void stopAutoBattle() {
 }
 
 void huntMonsters(int monsterId, double delay) {
+    state().huntedMonster = monsterId;
     OnHookController::get().startOnHook(delay, {{ObjectType::Monster, monsterId}});
 }
 

@@ -13,6 +13,7 @@
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/task/topics/TaskAccess.h"
 #include "zelgame/task/topics/TaskStep.h"
@@ -35,6 +36,8 @@ bool takeUpTask(const TaskRow& row, TravelMode mode, bool isAsked) {
     AutoDoState& state = task::state();
     state.curTaskId = row.id;
     state.gotoNpcId = 0;
+    state.isOnRoad = false;
+    state.huntedMonster = 0;
     if (!mode.isAfterFlight) fireGlobalEvent(Event::SelectTask{row.id});
     if (row.id == state.lastSubmitTaskID && row.type == TaskKind::Main) return false;
     if (row.type != TaskKind::Team) TeamController::get().reqChangeTeamState(0);
@@ -44,6 +47,16 @@ bool takeUpTask(const TaskRow& row, TravelMode mode, bool isAsked) {
     if (player && player->isAttackState()) player->doForceIdle();
     state.flyToTaskId = 0;
     return true;
+}
+
+/// Auto-battle fights for the task while it hunts what the task named, wherever the player has walked meanwhile. A walk
+/// or a gathering is the task's while he has not gone his own way since the auto-do sent him.
+bool isDoingCurrentTask() {
+    const AutoDoState& state = task::state();
+    const OnHookController& autoBattle = OnHookController::get();
+    if (autoBattle.getIsAutoBattle()) return state.huntedMonster != 0 && autoBattle.isHunting(state.huntedMonster);
+    const auto player = SceneController::getMainPlayerSo();
+    return state.isOnRoad && player && (player->getIsAutoFindingState() || player->isGatherState());
 }
 
 }  // namespace
@@ -79,11 +92,14 @@ void TaskAutoDo::doTask(int taskId, bool useFlyShoes, bool isAfterFlight, bool i
 }
 
 void TaskAutoDo::holdTaskUnderWay() {
-    const auto player = SceneController::getMainPlayerSo();
-    const bool isUnderWay =
-        player && (player->getIsAutoFindingState() || player->isAttackState() || player->isGatherState());
-    const int taskId = task::state().curTaskId;
-    if (isUnderWay && taskId != 0) task::state().heldByGuide = taskId;
+    AutoDoState& state = task::state();
+    if (state.curTaskId != 0 && isDoingCurrentTask()) state.heldByGuide = state.curTaskId;
+}
+
+void TaskAutoDo::leaveToThePlayer() {
+    AutoDoState& state = task::state();
+    state.isOnRoad = false;
+    state.heldByGuide = 0;
 }
 
 void TaskAutoDo::continueDoTask() {

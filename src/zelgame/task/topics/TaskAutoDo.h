@@ -11,9 +11,11 @@ public:
     static void continueTask(int taskId);
     /// Goes on with the task whose going on a tutorial held back, unless another has been taken up since.
     static void takeUpHeldByGuide();
-    /// A tutorial that stands the player on his way to the task he is doing, at its fight or at its gathering, holds
-    /// that task, so that he goes on with it when the tutorial lets him go.
+    /// A tutorial that stands the player on the way that the auto-do sent him to the current task, at the fight it
+    /// started for it or at its gathering, holds that task, so that he goes on with it when the tutorial lets him go.
     static void holdTaskUnderWay();
+    /// The player goes his own way: what the auto-do was doing is his to take up again.
+    static void leaveToThePlayer();
     /// Takes up the task that a tutorial held, when the player still holds it; else the main task.
     static void continueDoTask();
     /// Takes the main task up again.

@@ -125,6 +125,7 @@ void TaskBosses::doCallTeamBoss(const TaskContentEntry& target, bool isForced) {
 
     // Auto-fight would turn the walk to the stones aside to the monsters about it, and its arrival would never come.
     task::stopAutoBattle();
+    task::state().isOnRoad = true;
     const auto onArrival = [] {
         if (!TeamController::get().isSelfLeader()) return task::tell(lang(text::OnlyLeaderGathers));
         gatherFirstPresent(TaskDefine::TeamTaskCollectID);

@@ -106,6 +106,7 @@ void TaskContinuation::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::TaskDid>([](const auto& event) { onTaskDid(event.taskId); });
     addGlobalEventHandler<Event::MapChange>([](const auto& event) { onMapChange(event.oldMapId); });
     addGlobalEventHandler<Event::UseFlyShoes>([] { onUseFlyShoes(); });
+    addGlobalEventHandler<Event::MainPlayerSteered>([] { TaskController::leaveToThePlayer(); });
     addGlobalEventHandler<Event::ExitDrama>([] {
         if (!TaskController::checkShowChapterDesc(getModel().getMainTaskID())) TaskController::continueDoTask();
     });

@@ -48,6 +48,7 @@ void moveToTaskPoint(int mapId, engine::Vec2 point, const Callback<>& onArrival,
 void TaskTravel::gotoNpc(int mapId, int npcId, TravelMode mode, engine::Vec2 standPoint) {
     const auto talk = SceneController::getNpcPosAndRadius(mapId, npcId);
     if (!talk) return log_warn("a task leads to NPC {}, whom scene {} lacks", npcId, mapId);
+    task::state().isOnRoad = true;
     const bool hasStandPoint = standPoint.x != 0 || standPoint.y != 0;
     const engine::Vec2 goal = hasStandPoint ? standPoint : talk->point;
     auto& scene = SceneController::get();
@@ -60,6 +61,7 @@ void TaskTravel::gotoNpc(int mapId, int npcId, TravelMode mode, engine::Vec2 sta
 }
 
 void TaskTravel::gotoTaskPos(int mapId, engine::Vec2 point, Callback<> onArrival, TravelMode mode) {
+    task::state().isOnRoad = true;
     if (mode.isAfterFlight) return moveToTaskPoint(mapId, point, onArrival, isCurrentMap(mapId));
     if (mode.useFlyShoes && grantsFlight(mapId, point)) return flyTo(mapId, point, 0, std::move(onArrival));
     moveToTaskPoint(mapId, point, onArrival);
