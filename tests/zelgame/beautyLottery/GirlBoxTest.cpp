@@ -176,8 +176,9 @@ TEST_F(GirlBox, TheResultWindowShowsTheFreeLookAndClosesByItselfAfter29Seconds) 
     EXPECT_EQ(textOf("lblCountTime"), lang(text::SecondsLeftHint, 29));
     EXPECT_EQ(widget<zel::Picturebox>("conSingleAward/imgTitle").getPictureName(), "img_beautyLotteryDrawResult.png")
         << "one prize is headed as many are";
+    advance(1s);  // the burst that reveals the prize has played
     inspect<BeautyLotteryDrawAwardView>("one free");
-    advance(28.5s);
+    advance(27.5s);
     EXPECT_TRUE(isOpen<BeautyLotteryDrawAwardView>());
     advance(1s);
     EXPECT_FALSE(isOpen<BeautyLotteryDrawAwardView>());
@@ -293,6 +294,7 @@ TEST_F(GirlBox, TheEntranceShowsTheLockedAndCountingSuperBoxAndTheResultItsCardA
         {.awardDataList = prizes(1), .titleUrl = "img_beautyLotteryDrawResult.png"});
     step();
     EXPECT_EQ(textOf("lblDrawCost"), "1") << "a card pays even without gold";
+    advance(1s);  // the burst that reveals the prize has played
     inspect<BeautyLotteryDrawAwardView>("card");
     close<BeautyLotteryDrawAwardView>();
     holdItems({});
@@ -300,6 +302,7 @@ TEST_F(GirlBox, TheEntranceShowsTheLockedAndCountingSuperBoxAndTheResultItsCardA
         {.awardDataList = prizes(1), .titleUrl = "img_beautyLotteryDrawResult.png"});
     step();
     EXPECT_EQ(textOf("lblDrawCost"), std::to_string(ONCE_GOLD));
+    advance(1s);  // the burst that reveals the prize has played
     inspect<BeautyLotteryDrawAwardView>("gold");
 }
 
