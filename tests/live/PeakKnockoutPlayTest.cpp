@@ -63,7 +63,8 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     }
     EXPECT_EQ(opponentHp(), whole) << "struck during the count";
     // Auto-battle has stopped: the end of the count tells him to strike, and the attack key, with no target chosen,
-    // strikes the opponent blow after blow, wherever he stands.
+    // strikes the opponent blow after blow, wherever he stands. He lunges at her while she comes at him: each stops
+    // before the other.
     advanceUntil([this] { return showsText(lang(text::PeakKnockoutStrike)); });
     constexpr int BLOWS = 3, PRESSES = 10;
     int blows = 0;
@@ -71,13 +72,17 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
         const std::int64_t before = opponentHp();
         click("attack_btn");
         advance(0.5s);
-        if (opponentHp() < before && ++blows == 1) {
+        if (opponentHp() >= before) continue;
+        EXPECT_TRUE(fightersStandApart()) << "at blow " << blows + 1 << ", one in the other";
+        if (++blows == 1) {
             EXPECT_TRUE(platesStandClearOfThePanels());
             EXPECT_TRUE(platesStandApart()) << "the two names, one over the other";
             inspect<PeakCompetitionSingleCombatBattleView>("strike");
         }
     }
-    EXPECT_EQ(blows, BLOWS) << "in " << PRESSES << " presses of the attack key";
+    // Two of his blows a critical, she may fall at the second.
+    EXPECT_TRUE(blows == BLOWS || (blows == BLOWS - 1 && isOpen<PeakCompetitionSingleCombatKoView>()))
+        << blows << " blows in " << PRESSES << " presses of the attack key";
     // What his blows left of the opponent falls, and lies in the ring while the player stays there.
     gm("peakwin");
     waitFor<PeakCompetitionSingleCombatSuccessView>();

@@ -113,11 +113,13 @@ TEST_F(SceneRefusals, ADropIsPickedUpOnlyByItsOwnerWhileLockedAndThenOnlyFromBes
         EXPECT_EQ(otherHas(drop), 0) << drop.name << ", once free";
     }
 
-    // The player's client fetches his own locked drop from wherever he stands on its map.
+    // The player's client fetches his own locked drop from wherever he stands on its map, where the auto-fight has
+    // taken him meanwhile.
     constexpr int STONE = 2030001;
     const auto stones = bag().count(session(), STONE);
-    const dev::Actor fallen{
-        .id = world().newId(), .mapId = SCENE_FIELD, .position = here + engine::Vec2(SCENE_FAR, -SCENE_FAR)};
+    const dev::Actor fallen{.id = world().newId(),
+                            .mapId = SCENE_FIELD,
+                            .position = world().actorOf(session())->position + engine::Vec2(SCENE_FAR, -SCENE_FAR)};
     server.topic<dev::Drops>().drop(session(), fallen, STONE, 1);
     advanceUntil([&] { return bag().count(session(), STONE) == stones + 1; });
 }

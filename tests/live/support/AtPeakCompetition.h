@@ -191,6 +191,15 @@ protected:
         }
         return true;
     }
+    /// The two fighters as the player's screen shows them are no nearer than their two bodies, less a step's rounding:
+    /// neither stands or rides in the other.
+    bool fightersStandApart() const {
+        constexpr double ROUNDING = 8;
+        const auto self = SceneQueries::getActorSo(MainPlayData::get().playerId);
+        const auto other = SceneQueries::getActorSo(opponent());
+        if (!self || !other) return false;
+        return self->getPosition().distance(other->getPosition()) >= self->getVolume() + other->getVolume() - ROUNDING;
+    }
     /// The two fighters' names, each over its own figure, overlap nowhere.
     bool platesStandApart() const {
         std::vector<engine::Rect> names;

@@ -48,6 +48,15 @@ void MoveComponent::stop() {
     onMoveChanged.emit();
 }
 
+void MoveComponent::stopHere() {
+    if (_isMoving && needSyn()) {
+        _order.target = _so.getPosition();
+        if (!_order.noPathSync) reportPath();
+        sendMoveStepCMD(_order.target);
+    }
+    stop();
+}
+
 void MoveComponent::update(double dt) {
     if (!_isMoving) return;
     if (_arcTime > 0) liftAlongArc();

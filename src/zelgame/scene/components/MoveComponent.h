@@ -35,7 +35,12 @@ public:
     void moveTo(MoveOrder order);
     /// Ends the move without its completion.
     void stop();
+    /// Ends the move without its completion where the actor stands, and tells the server and the others there that
+    /// it ends there.
+    void stopHere();
     bool isMoving() const { return _isMoving; }
+    /// How far the move takes the actor in that time.
+    double strideIn(double dt) const { return _isMoving ? _speed * dt : 0; }
     void update(double dt);
     /// A move at the actor's own speed takes the new one.
     void updateSpeed();

@@ -66,6 +66,7 @@ void ActorSo::update(double dt) {
     _dirState.onUpdate();
     _regionState.update();
     _states.update(dt);
+    meetPathTarget(dt);
     _moveControl.update(dt);
 }
 

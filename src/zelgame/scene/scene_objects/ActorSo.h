@@ -84,9 +84,11 @@ public:
 
     /// An empty path changes nothing. At its end the actor goes idle before the completion runs.
     void doMovePath(std::vector<PathPoint> path, Callback<> onComplete = {});
-    /// Strikes only a target that is still there, alive, at the path's end.
+    /// Strikes only a target that is still there, alive, at the path's end. The path ends early where a walk or
+    /// rush on it comes within `meetsWithin` of the target's middle, wherever the target has gone meanwhile, so that
+    /// one who comes to meet the actor is struck from before him, not run into.
     void doMovePathAndAttack(std::vector<PathPoint> path, int skillId, const std::string& targetId,
-                             engine::Vec2 targetPoint, Callback<> onComplete = {});
+                             engine::Vec2 targetPoint, double meetsWithin, Callback<> onComplete = {});
     /// Goes on after the next point, over which a jump point has carried the actor.
     void continuePrePath();
     const std::vector<PathPoint>& getMovePath() const { return _path; }
@@ -260,6 +262,8 @@ private:
     bool isIn(States state) const { return getStatesConsts() == state; }
     void doMovePathOnePoint();
     void finishPath();
+    /// Ends a path to strike where it meets its target, before the stride of `dt` that would take it nearer.
+    void meetPathTarget(double dt);
     void linkWithPartner(bool isLinked);
 
     DirectionComponent _dirState{*this};
@@ -276,6 +280,9 @@ private:
     std::vector<PathPoint> _path;
     std::size_t _nextPathPoint = 0;
     Callback<> _onPathComplete;
+    /// Whom the path leads to strike, and how near him it ends.
+    std::string _pathTargetId;
+    double _pathMeetsWithin = 0;
     std::optional<engine::Vec2> _beatFlyPoint;
     std::string _beatFlyAttId;
     int _beatFlySkillId = 0;

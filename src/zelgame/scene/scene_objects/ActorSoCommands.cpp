@@ -131,6 +131,7 @@ void ActorSo::setAttackMovePt(engine::Vec2 point) {
 
 void ActorSo::doMovePath(std::vector<PathPoint> path, Callback<> onComplete) {
     if (path.empty()) return;
+    _pathTargetId.clear();
     _path = std::move(path);
     _nextPathPoint = 0;
     _onPathComplete = std::move(onComplete);
@@ -138,7 +139,7 @@ void ActorSo::doMovePath(std::vector<PathPoint> path, Callback<> onComplete) {
 }
 
 void ActorSo::doMovePathAndAttack(std::vector<PathPoint> path, int skillId, const std::string& targetId,
-                                  engine::Vec2 targetPoint, Callback<> onComplete) {
+                                  engine::Vec2 targetPoint, double meetsWithin, Callback<> onComplete) {
     const auto attack = [this, skillId, targetId, targetPoint, onComplete = std::move(onComplete)] {
         // A target that has died or left on the way is neither chosen again nor struck where it stood.
         const auto view = SceneView::instance();
@@ -148,6 +149,19 @@ void ActorSo::doMovePathAndAttack(std::vector<PathPoint> path, int skillId, cons
         doAttack(skillId, targetPoint, onComplete);
     };
     doMovePath(std::move(path), {this, attack});
+    _pathTargetId = targetId;
+    _pathMeetsWithin = meetsWithin;
+}
+
+void ActorSo::meetPathTarget(double dt) {
+    if (_pathTargetId.empty() || _path.empty() || !(isIn(States::Move) || isIn(States::Rush))) return;
+    const auto view = SceneView::instance();
+    const auto target = view ? view->getActor(_pathTargetId) : nullptr;
+    if (!target || target->isDiedState()) return;
+    const double gap = getPosition().distance(target->getPosition()) - _pathMeetsWithin;
+    if (gap > _moveControl.strideIn(dt)) return;
+    _moveControl.stopHere();
+    finishPath();
 }
 
 void ActorSo::continuePrePath() {
@@ -176,6 +190,7 @@ void ActorSo::doMovePathOnePoint() {
 void ActorSo::finishPath() {
     const Callback<> onComplete = _onPathComplete.take();
     _path.clear();
+    _pathTargetId.clear();
     doIdle();
     onComplete();
 }

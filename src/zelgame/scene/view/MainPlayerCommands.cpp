@@ -56,7 +56,8 @@ double stopDistanceOf(bool rushes) {
 /// Answers whether a way leads there.
 bool chaseAndAttack(MainPlayerSo& player, const ActorSo& target, int skillId, double reach) {
     const bool rushes = player.getCanFastMove(target.getPosition(), target.getVolume() + reach);
-    auto path = findWay(player, target.getPosition(), target.getVolume() + stopDistanceOf(rushes));
+    const double stopsWithin = target.getVolume() + stopDistanceOf(rushes);
+    auto path = findWay(player, target.getPosition(), stopsWithin);
     if (!path || path->empty()) return false;
     if (rushes) {
         for (PathPoint& step : *path) step.moveType = MoveType::FastMove;
@@ -64,7 +65,7 @@ bool chaseAndAttack(MainPlayerSo& player, const ActorSo& target, int skillId, do
     }
     player.setTargetID(target.getId());
     player.setRushTargetId(target.getId());
-    player.doMovePathAndAttack(std::move(*path), skillId, target.getId(), target.getPosition());
+    player.doMovePathAndAttack(std::move(*path), skillId, target.getId(), target.getPosition(), stopsWithin);
     return true;
 }
 

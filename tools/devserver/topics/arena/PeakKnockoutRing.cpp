@@ -192,7 +192,8 @@ void PeakKnockout::driveBots() {
         const auto second = actorOf(bracket.slots.at(match.second - 1).id);
         if (!first || !second) continue;
         for (const auto& [self, other] : {std::pair{first, second}, std::pair{second, first}}) {
-            if (self->session || !self->isAlive() || self->goal || _server.now() < self->restsUntil) continue;
+            if (self->session || !self->isAlive()) continue;
+            if (walksOnToStrike(world, *self, *other, RING_REACH) || _server.now() < self->restsUntil) continue;
             self->restsUntil = _server.now() + 1;
             if (standsToStrike(world, *self, *other, RING_REACH)) {
                 const int skill = RING_SKILLS[_server.random().between(0, countOf(RING_SKILLS) - 1)];

@@ -126,4 +126,14 @@ Vec2 strikingPlace(World& world, const Actor& striker, const Actor& target, floa
     return world.isWalkable(target.mapId, straight) ? straight : drawn;
 }
 
+bool walksOnToStrike(World& world, Actor& striker, const Actor& target, float reach) {
+    if (!striker.goal) return false;
+    if (standsToStrike(world, striker, target, reach)) {
+        world.walk(striker, striker.position);
+        return false;
+    }
+    if (standingOf(striker).distance(target.position) < farthestFor(reach)) return true;
+    return world.walk(striker, strikingPlace(world, striker, target, reach));
+}
+
 }  // namespace dev

@@ -20,4 +20,9 @@ bool standsToStrike(const World& world, const Actor& striker, const Actor& targe
 /// that those who strike one spread about it. It draws as many random numbers as a point drawn near the target does.
 Vec2 strikingPlace(World& world, const Actor& striker, const Actor& target, float reach);
 
+/// Of a striker walking to strike the target, who may have moved meanwhile: it stops where it stands once it may strike
+/// from there, and walks afresh to a striking place once the target has gone out of reach of its walk's end, so that it
+/// neither walks past nor through one who comes to meet it. Answers whether it walks on.
+bool walksOnToStrike(World& world, Actor& striker, const Actor& target, float reach);
+
 }  // namespace dev
