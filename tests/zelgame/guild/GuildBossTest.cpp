@@ -1,10 +1,13 @@
 #include "core/ui/UIUtil.h"
+#include "core/utils/Directions.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/GuildProtocol.h"
+#include "protocol/MapProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "schema/monster.h"
 #include "support/LongNames.h"
 #include "support/PictureLook.h"
 #include "texts/common.h"
@@ -18,6 +21,7 @@
 #include "zelgame/guild/view/trace/GuildTask.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/view/HudView.h"
+#include "zelgame/scene/model/SceneTables.h"
 #include "zelgame/tip/view/rewards/TipPreviewViews.h"
 
 namespace {
@@ -68,6 +72,31 @@ protected:
         step();
         // The HUD announces the start in a notice of its own, which the player puts aside here.
         game().ui().close("ActivityNoticeView");
+    }
+};
+
+/// The boss's trace panel where it shows: on the guild's home, the boss standing before the player.
+class GuildBossTrace : public GuildBossWindows {
+protected:
+    static constexpr int GUILD_HOME = 8001;
+    static constexpr int HOME_X = 600, HOME_Y = 760, BOSS_AHEAD = 160;
+    GuildBossTrace() {
+        player.map_id = GUILD_HOME;
+        player.pos_x = HOME_X;
+        player.pos_y = HOME_Y;
+    }
+    void seeBoss(std::int64_t hp, std::int64_t maxHp) {
+        receive(SC_MAP_SEEMONSTER{{.id = "boss",
+                                   .pos_x = HOME_X + BOSS_AHEAD,
+                                   .pos_y = HOME_Y,
+                                   .hp = hp,
+                                   .max_hp = maxHp,
+                                   .tid = FIRST_BOSS,
+                                   .type = ConfigManager::getMonster(FIRST_BOSS)->type,
+                                   .dir = static_cast<int>(Directions::Left),
+                                   .is_attacked = 1}});
+        step();
+        step();
     }
 };
 
@@ -228,7 +257,7 @@ TEST_F(GuildBossWindows, TheSuperSummonIsRefusedUntilTheBossIsOver) {
     inspect<GuildBossView>("summoned");
 }
 
-TEST_F(GuildBossWindows, TheTraceWaitsForTheSummonWithTheButtonForOfficersOnly) {
+TEST_F(GuildBossTrace, TheTraceWaitsForTheSummonWithTheButtonForOfficersOnly) {
     join(1, 3, SELF);
     activity(1);
     open<GuildBossTask>();
@@ -254,7 +283,7 @@ TEST_F(GuildBossWindows, TheChestCountdownClosesAtZero) {
     EXPECT_FALSE(isOpen<GuildBossCutDownView>());
 }
 
-TEST_F(GuildBossWindows, TheFightPanelsDamageOfAWholeGuildScrollsOnWholeRows) {
+TEST_F(GuildBossTrace, TheFightPanelsDamageOfAWholeGuildScrollsOnWholeRows) {
     join(5);
     open<GuildBossTask>();
     // Thirty fighters of the longest names, damage from seven digits down, the player among them.
@@ -266,11 +295,11 @@ TEST_F(GuildBossWindows, TheFightPanelsDamageOfAWholeGuildScrollsOnWholeRows) {
              .hurt = 9'876'543 - at * 300'000});
     }
     receive(ranks);
-    step();
+    seeBoss(ranks.cur_hp, ranks.max_hp);
     inspectThroughList<GuildBossTask>("lvHurtList", "many");
 }
 
-TEST_F(GuildBossWindows, TheFightPanelShowsSharesTheShieldAndTheOwnLine) {
+TEST_F(GuildBossTrace, TheFightPanelShowsSharesTheShieldAndTheOwnLine) {
     join(5);
     open<GuildBossTask>();
     receive(SC_GUILD_BOSS_HURT_RANK{.boss_tid = FIRST_BOSS,
@@ -280,7 +309,7 @@ TEST_F(GuildBossWindows, TheFightPanelShowsSharesTheShieldAndTheOwnLine) {
                                     .list = {{.player_id = "a", .player_name = "林清瑶", .hurt = 30000},
                                              {.player_id = SELF, .player_name = "云长风", .hurt = 12000}}});
     receive(SC_GUILD_BOSS_BUFF{.total = 1000, .left = 500});
-    step();
+    seeBoss(57149, 100000);
     EXPECT_EQ(textOf("hurtPro"), "57.1%");
     EXPECT_TRUE(isVisible("wtShiedl")) << "the health is below the shield's ratio and some shield is left";
     EXPECT_EQ(textOf("buffPro"), "50%");
@@ -310,7 +339,7 @@ TEST_F(GuildBossWindows, TheBossesGiftWaitsForTheBoss) {
     EXPECT_TRUE(isOpen<TipBossDetail>());
 }
 
-TEST_F(GuildBossWindows, TheBonfireTakesThreePlaysAndItsLabelsQueue) {
+TEST_F(GuildBossTrace, TheBonfireTakesThreePlaysAndItsLabelsQueue) {
     join(5);
     open<GuildBossTask>();
     click("btnBonfire");
