@@ -277,6 +277,7 @@ TEST_F(RingDraw, TheSuccessWindowClosesAfterItsCountdownAndDrawsAgainAfterTheRes
         {.titleUrl = "img_word01_dgb.png", .awardDataList = prizes(1), .needGold = 100});
     step();
     EXPECT_EQ(textOf("lab6"), "再抽一次");
+    advance(1s);  // the burst that reveals the prize has played
     inspect<DestinyGiftSuccessView>("one");
     click("onceAgainShopBtn");
     EXPECT_EQ(heard, (std::vector<std::string>{"reset", "again 1"}));
