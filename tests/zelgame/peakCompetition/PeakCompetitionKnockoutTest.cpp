@@ -31,17 +31,20 @@ protected:
     static constexpr const char* OPPONENT = "77";
     static constexpr int OPPONENT_AVATAR = 1002;
 
-    void startMatch(std::int64_t ownHp = 80, int countDown = 0, int secondsToFight = 7) {
-        // In the ring, whose map hides the HUD's corners.
+    /// In the ring, whose map hides the HUD's corners, the opponent across it.
+    MapPlayerRecord enterRing() {
         constexpr int RING_MAP = 9303;
         changeMap(RING_MAP, {640, 480});
-        const MainPlayData& self = MainPlayData::get();
-        const std::string own = self.getPlayerId();
-        // The opponent stands across the ring.
         MapPlayerRecord opponent = playerRecord(OPPONENT, {840, 480});
         opponent.level = 80;
         opponent.avatar = OPPONENT_AVATAR;
         see(opponent);
+        return opponent;
+    }
+    void startMatch(std::int64_t ownHp = 80, int countDown = 0, int secondsToFight = 7) {
+        const MapPlayerRecord opponent = enterRing();
+        const MainPlayData& self = MainPlayData::get();
+        const std::string own = self.getPlayerId();
         receive(SC_MELEE1V1_KNOCKOUT_INFO{.fighter_a = {.player_id = OPPONENT,
                                                         .player_name = opponent.name.value_or(""),
                                                         .avatar = OPPONENT_AVATAR,
@@ -139,6 +142,7 @@ TEST_F(PeakCompetitionKnockout, AResultShowsTheLevelFoughtAndItsAwardAndLeavesAf
     for (const auto& [result, place, state, hasAward] :
          {Case{1, 1, 2, true}, Case{1, 4, 0, false}, Case{2, 2, 2, true}, Case{2, 8, 0, true}}) {
         SCOPED_TRACE(testing::Message() << result << "/" << place);
+        enterRing();  // where a match ends
         clearSent();
         receive(SC_MELEE1V1_KNOCKOUT_RESULT{.result = result, .place = place});
         advance(0.1s);
