@@ -1,3 +1,6 @@
+#include <array>
+#include <string>
+
 #include "core/ui/UIUtil.h"
 #include "core/utils/Directions.h"
 #include "core/utils/Lang.h"
@@ -75,7 +78,7 @@ protected:
     }
 };
 
-/// The boss's trace panel where it shows: on the guild's home, the boss standing before the player.
+/// The trace panels where they show: on the guild's home, where the boss stands before the player while it is fought.
 class GuildBossTrace : public GuildBossWindows {
 protected:
     static constexpr int GUILD_HOME = 8001;
@@ -86,13 +89,24 @@ protected:
         player.pos_y = HOME_Y;
     }
     void seeBoss(std::int64_t hp, std::int64_t maxHp) {
-        receive(SC_MAP_SEEMONSTER{{.id = "boss",
-                                   .pos_x = HOME_X + BOSS_AHEAD,
-                                   .pos_y = HOME_Y,
+        see("boss", FIRST_BOSS, {HOME_X + BOSS_AHEAD, HOME_Y}, hp, maxHp);
+    }
+    /// The chests the killed boss leaves, one either side of the player.
+    void seeChests() {
+        see("chest1", SILVER_CHEST, {HOME_X - CHEST_ASIDE, HOME_Y - CHEST_BELOW}, 1, 1);
+        see("chest2", GOLD_CHEST, {HOME_X + CHEST_ASIDE, HOME_Y - CHEST_BELOW}, 1, 1);
+    }
+
+private:
+    static constexpr int SILVER_CHEST = 540102, GOLD_CHEST = 540103, CHEST_ASIDE = 100, CHEST_BELOW = 150;
+    void see(std::string id, int tid, std::array<int, 2> point, std::int64_t hp, std::int64_t maxHp) {
+        receive(SC_MAP_SEEMONSTER{{.id = std::move(id),
+                                   .pos_x = point.at(0),
+                                   .pos_y = point.at(1),
                                    .hp = hp,
                                    .max_hp = maxHp,
-                                   .tid = FIRST_BOSS,
-                                   .type = ConfigManager::getMonster(FIRST_BOSS)->type,
+                                   .tid = tid,
+                                   .type = ConfigManager::getMonster(tid)->type,
                                    .dir = static_cast<int>(Directions::Left),
                                    .is_attacked = 1}});
         step();
@@ -270,8 +284,9 @@ TEST_F(GuildBossTrace, TheTraceWaitsForTheSummonWithTheButtonForOfficersOnly) {
     inspect<GuildBossTask>("waiting");
 }
 
-TEST_F(GuildBossWindows, TheChestCountdownClosesAtZero) {
+TEST_F(GuildBossTrace, TheChestCountdownClosesAtZero) {
     join(5);
+    seeChests();
     receive(SC_BOX_DISAPPEAR_TIME{.time = now() - 5});
     step();
     EXPECT_FALSE(isOpen<GuildBossCutDownView>()) << "a time in the past opens nothing";
