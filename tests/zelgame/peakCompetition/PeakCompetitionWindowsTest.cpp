@@ -365,6 +365,7 @@ TEST_F(PeakCompetitionWindows, TheDeathPanelEscapesTheKillersNameAndRevivesWhenI
 }
 
 TEST_F(PeakCompetitionWindows, TheResultShowsTheSurvivalAwardOnlyToTheEightAndClosesAfterThirtySeconds) {
+    changeMap(PREPARE_MAP, PREPARE_POINT);  // where the royale's fighters come back to its result
     for (const auto& [rank, survives] : {std::pair{8, true}, std::pair{9, false}}) {
         SCOPED_TRACE(rank);
         receive(SC_MELEE1V1_PROMOTION_RESULT{.rank = rank, .kill = 2, .survive_time = 307});
