@@ -419,7 +419,19 @@ TEST_F(GoddessWindows, AWindowOpenedDuringAWavesCountdownStandsOverIt) {
         << "the count-down stays with the HUD, under the window the player turned to";
 }
 
-TEST_F(GoddessWindows, TheCountdownRunsItsCallbackASecondAfterShowingNought) {
+/// In the goddess's sanctuary, where the count-down to leaving shows after a fight.
+class GoddessSanctuary : public GoddessWindows {
+protected:
+    static constexpr int SANCTUARY = 9401;
+    static constexpr int ALTAR_X = 5048, ALTAR_Y = 3156;
+    GoddessSanctuary() {
+        player.map_id = SANCTUARY;
+        player.pos_x = ALTAR_X;
+        player.pos_y = ALTAR_Y;
+    }
+};
+
+TEST_F(GoddessSanctuary, TheCountdownRunsItsCallbackASecondAfterShowingNought) {
     Owner owner;
     int ended = 0;
     game().ui().open<GoddessEndTipView>(Callback<>{owner, [&ended] { ++ended; }}, 3);
