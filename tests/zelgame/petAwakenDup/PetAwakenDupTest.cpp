@@ -179,6 +179,8 @@ TEST_F(PetAwaken, APurchaseAnsweredAfterAQuickPressTakesBackTheShortage) {
 
 TEST_F(PetAwaken, ASweepOpensItsResultAtOnceAndAFightAfterItsReplay) {
     receiveState(3, 5);
+    openPage(2);  // the stage swept, whose page the result stands over
+    advance(1s);
     receive(SC_CHALLENGE_RES{
         .dup_id = 2, .report = {.result = 1}, .reward_list = {{.tid = 2050001, .num = 2}}, .pass_type = 1});
     EXPECT_FALSE(isOpen<PetFightView>());
