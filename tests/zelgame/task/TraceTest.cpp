@@ -216,6 +216,24 @@ TEST_F(Trace, ATapOnTheTeamTabTakesTheCountingArrowAway) {
     EXPECT_NE(TaskController::getModel().autoDo.curTaskId, 30001) << "nothing counted to its end";
 }
 
+// While the branch task's guide waits for its look, and while its arrow counts down.
+TEST_F(Trace, APlayerWhoSetsOffHisOwnWayBeforeTheArrowsEndIsNotSentToItsTask) {
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0), ring(30001, 0, 0)}});
+    for (const bool isCounting : {false, true}) {
+        SCOPED_TRACE(isCounting ? "counting" : "waiting");
+        fireGlobalEvent(Event::showDoBranchTaskGuide{.flag = true});
+        if (isCounting) advance(1s);
+        ASSERT_EQ(isVisible("guideNode/guideArrows"), isCounting);
+        ASSERT_TRUE(GuideController::get().getGuideState()) << "the guide does not stand him";
+        tapMap(hero().getPosition() + engine::Vec2(200, 0));
+        ASSERT_TRUE(hero().isMoveState()) << "the tap did not walk him";
+        EXPECT_FALSE(GuideController::get().getGuideState());
+        advance(7s);
+        EXPECT_FALSE(isVisible("guideNode/guideArrows"));
+        EXPECT_NE(TaskController::getModel().autoDo.curTaskId, 30001) << "the count's end took over his walk";
+    }
+}
+
 TEST_F(Trace, AStepWhoseWindowRefusesToOpenWaitsUntilThePlayerTapsATask) {
     namespace Id = GuideDefine::GUIDE_ID;
     GuideController& guide = GuideController::get();

@@ -197,6 +197,16 @@ void HudTaskGuides::onStopTaskGuide() {
     GuideController::get().setGuideState(false);
 }
 
+void HudTaskGuides::onPlayerSteered() {
+    const bool isWaiting = _showDoBranchTaskTimer != 0 || _showDoMainTaskTimer != 0;
+    if (!_showLvUpArrow && !isWaiting) return;
+    // A counting arrow taken away lets the player go; a guide that waits has stood him itself.
+    removeBranchTaskArrow();
+    stopDoBranchTaskRef();
+    stopDoMainTaskRef();
+    if (isWaiting) GuideController::get().setGuideState(false);
+}
+
 void HudTaskGuides::removeBranchTaskArrow() {
     if (const auto notice = _lvUpNotice.get()) {
         _showLvUpArrow = false;

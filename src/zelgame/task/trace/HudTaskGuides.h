@@ -27,6 +27,8 @@ public:
     /// A tutorial step begins: the task guides give way.
     void onGuideStart();
     void onStopTaskGuide();
+    /// The player sets off his own way: a guide that counts down to a task, or waits to, is dropped.
+    void onPlayerSteered();
     void onBackLogin();
     void onMapChange(int mapId);
 

@@ -25,6 +25,7 @@
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/petDungeon/PetDungeonEvents.h"
+#include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/task/TaskEvents.h"
@@ -128,6 +129,7 @@ void HudTaskView::addAllGlobalEventHandler() {
     addGlobalEventHandler<GuideAutoDo>([this] { _guides.onGuideAutoDo(); });
     addGlobalEventHandler<GuideStart>([this] { _guides.onGuideStart(); });
     addGlobalEventHandler<StopTaskGuide>([this] { _guides.onStopTaskGuide(); });
+    addGlobalEventHandler<MainPlayerSteered>([this] { _guides.onPlayerSteered(); });
     addGlobalEventHandler<GuideNextStep>([this] { _guides.checkGuide(); });
     addGlobalEventHandler<GuideDisconnect>([this] { _guides.onGuideDisconnect(); });
     addGlobalEventHandler<BackLogin>([this] { _guides.onBackLogin(); });
