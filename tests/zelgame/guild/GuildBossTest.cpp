@@ -383,24 +383,26 @@ TEST_F(GuildBossTrace, TheBonfireTakesThreePlaysAndItsLabelsQueue) {
     EXPECT_EQ(queue.waiting(), ExpLabelQueue::MOST_WAITING) << "one has started; the surplus is dropped";
 }
 
-TEST_F(GuildBossWindows, TheHomeTraceTucksAwayToItsPlaceAndGivesWayToTheBossTrace) {
+TEST_F(GuildBossTrace, TheHomeTraceTucksAwayToItsPlaceAndGivesWayToTheBossTrace) {
     join(5);
     open<GuildTask>();
     inspect<GuildTask>("home");
-    const engine::Vec2 home = widget("panel").getPosition();
+    // The panel's own buttons: on the home the HUD's fold button bears the name of its hide button.
+    const auto own = [this](std::string_view name) { return view<GuildTask>().getRootWidget()->getChildByPath(name); };
+    const engine::Vec2 home = own("panel")->getPosition();
     for (int toggle = 0; toggle < 3; ++toggle) {
-        click("btnHide");
+        click(own("btnHide"));
         advance(0.25s);
-        click("btnShow");
+        click(own("btnShow"));
         advance(0.1s);
     }
     advance(0.5s);
-    EXPECT_EQ(widget("panel").getPosition().x, home.x);
-    click("btnHide");
+    EXPECT_EQ(own("panel")->getPosition().x, home.x);
+    click(own("btnHide"));
     advance(0.3s);
-    EXPECT_TRUE(isVisible("btnQuit1"));
+    EXPECT_TRUE(own("btnQuit1")->isVisibleInTree());
     inspect<GuildTask>("tucked");
-    click("btnQuit1");
+    click(own("btnQuit1"));
     EXPECT_EQ(sent<CS_GUILD_LEAVEMAP>().size(), 1U);
 }
 
