@@ -148,6 +148,28 @@ TEST_F(PetDungeonPlay, FightsWinsLosesAndReplaysFromTheHudButton) {
     EXPECT_FALSE(isOpen<PetFightView>());
 }
 
+// After the game master's roster every open seat holds the strongest, the benches too: the stage is fought at once,
+// with no 有更强的美人未上阵 over the pre-battle window, and the arena fights with the same seven.
+TEST_F(PetDungeonPlay, AfterTheGameMastersRosterAStageIsFoughtWithoutAskingForStrongerCompanions) {
+    raiseAboveThePets();
+    gm("level 300");
+    gm("pets");
+    const auto& held = dev::PetStore::petsOf(session());
+    constexpr int GRID_AND_BENCHES = 7;
+    advanceUntil([&] { return PetModel::get().getPetCount() == static_cast<int>(held.size()); });
+    advance(1s);
+    for (const int type : {PetConst::FormationType::Dungeon, PetConst::FormationType::PVP})
+        EXPECT_EQ(PetModel::get().getFormationPetCount(type), GRID_AND_BENCHES) << "formation kind " << type;
+    setTopStage(0);
+    PetDungeonController::get().openEnter();
+    advanceUntil([&] { return isOpen<PetDungeonMissionView>(); });
+    click("btnBegin");
+    advanceUntil([&] { return isOpen<PetDungeonPrewarView>(); });
+    click("btnChallenge");
+    EXPECT_FALSE(showsText("有更强的美人未上阵"));
+    advanceUntil([&] { return isOpen<PetFightView>(); });
+}
+
 // The pets fight with the life that the pet window shows, what their talents add to battle pets as the talent page
 // lists it (墨羽's talent adds life in battle), and what 药香's round-battle talent gives the whole side (its talent
 // page: 回合战中，全队生命提升600点).

@@ -61,16 +61,23 @@ void place(const std::string& petId, const FormationRow& row, std::vector<Format
     if (const auto pos = freePosition(row, members)) members.push_back({.pos = *pos, .id = petId, .type = ON_GRID});
 }
 
-/// The grid holds the strongest pets, the strongest on the core.
+bool isBenchOpen(Character& character, int bench) {
+    return PetFitting::isSlotOpen(character, FIT_SLOTS_BEFORE_BENCH + bench);
+}
+
+/// The grid holds the strongest pets, the strongest on the core, and the open benches the next ones.
 void placeStrongest(Character& character, const FormationRow& row, std::vector<FormationMember>& members) {
     auto pets = PetStore::petsOf(character);
     std::ranges::stable_sort(pets, std::greater{}, battleFightOf);
     members.clear();
     for (const PetRecord& pet : pets) place(pet.id, row, members);
-}
-
-bool isBenchOpen(Character& character, int bench) {
-    return PetFitting::isSlotOpen(character, FIT_SLOTS_BEFORE_BENCH + bench);
+    std::erase_if(pets, [&](const PetRecord& pet) {
+        return std::ranges::find(members, pet.id, &FormationMember::id) != members.end();
+    });
+    auto next = pets.begin();
+    for (int bench = 1; bench <= BENCHES && next != pets.end(); ++bench) {
+        if (isBenchOpen(character, bench)) members.push_back({.pos = bench, .id = (next++)->id, .type = ON_BENCH});
+    }
 }
 
 bool isOwned(Character& character, const std::string& petId) {
