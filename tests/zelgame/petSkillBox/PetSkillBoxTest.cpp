@@ -154,6 +154,10 @@ TEST_F(SkillBoxes, APanelSkipsUnknownBoxesAndTellsOfStonesGained) {
 
 TEST_F(SkillBoxes, TheColourSelectionReadsThreePreferenceStrings) {
     EXPECT_EQ(model().getColorSelect(), (std::vector<int>{1, 2})) << "never saved";
+    openAllFunctions();  // the super opening, whose 设置 opens the selection
+    panel(1, 1000);
+    open<PetSkillBoxView>();
+    letMessagesPass();
     open<PetSkillBoxSettingTipsView>();
     inspect<PetSkillBoxSettingTipsView>();
     click("cbPurple");
