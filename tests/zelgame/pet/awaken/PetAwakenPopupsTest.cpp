@@ -3,6 +3,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/view/awaken/PetAwakenAchivementView.h"
 #include "zelgame/pet/view/awaken/PetAwakenPopups.h"
 
@@ -15,10 +16,17 @@ protected:
         record.awaken_attr = std::move(attrs);
         return record;
     }
+    /// The companion window's awakening page, whose buttons open these popups.
+    void openAwakenPage() {
+        openAllFunctions();
+        PetController::get().openSubView(PetConst::ViewTab::Awaken, 1);
+        step();
+    }
 };
 
 TEST_F(PetAwakenPopups, WithoutAStageReachedTheCurrentColumnIsEmptyAndEveryNextLineIsNew) {
     receive(SC_PET_LIST{{awakened(pet("a", FIGHTING), 25), awakened(pet("b", FITTED, 2, 1, 1), 4), pet("c")}});
+    openAwakenPage();
     game().ui().open<PetAwakenAchivementView>();
     step();
     inspect<PetAwakenAchivementView>("none-reached");
@@ -52,6 +60,7 @@ TEST_F(PetAwakenPopups, TheStagePopupShowsTheStageLeftAndTheStageReached) {
     PetRecord record = awakened(pet("a", FIGHTING), 10);
     record.attr_list.push_back({AttributeConsts::PET_FIGHT, 5600});
     receive(SC_PET_LIST{{record}});
+    openAwakenPage();
     receive(SC_PET_AWAKEN{.pet_id = "a", .awaken_lv = 10, .awaken_fight = 300});
     game().ui().open<PetAwakenSuccessView>(std::string("a"));
     step();
@@ -65,6 +74,7 @@ TEST_F(PetAwakenPopups, TheStagePopupShowsTheStageLeftAndTheStageReached) {
 
 TEST_F(PetAwakenPopups, TheAttributeTipCountsPowerWithFractionsAndMarksTheStagesReached) {
     receive(SC_PET_LIST{{awakened(pet("a", FIGHTING), 12, {{201, 10}, {205, 3}})}});
+    openAwakenPage();
     game().ui().open<PetAwakeAttrTipsView>(pets().getPetInfoByIndex(1));
     step();
     inspect<PetAwakeAttrTipsView>("stage-1");
