@@ -4,6 +4,7 @@
 #include "texts/common.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/view/awaken/PetAwakenMeterialCombine.h"
 #include "zelgame/tip/view/pet/TipAwakenEquipView.h"
 
@@ -24,6 +25,10 @@ protected:
     void openFor(int tid, std::vector<ItemRecord> bag) {
         receive(SC_PET_LIST{{pet("a", FIGHTING)}});
         receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, std::move(bag)});
+        // Over the awakening page, whose cells of the pieces open it.
+        openAllFunctions();
+        PetController::get().openSubView(PetConst::ViewTab::Awaken, 1);
+        step();
         game().ui().open<PetAwakenMeterialCombine>(pets().getPetInfoByIndex(1), tid);
         step();
     }
