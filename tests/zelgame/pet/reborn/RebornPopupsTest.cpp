@@ -3,6 +3,7 @@
 #include "texts/pet_reborn.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/reborn/RebornPopups.h"
 
@@ -13,6 +14,12 @@ protected:
     static PetRecord counted(PetRecord record, int count) {
         record.reincarnation_count = count;
         return record;
+    }
+    /// The companion window's reincarnation page, whose pill and reincarnation open these popups.
+    void openRebornPage() {
+        openAllFunctions();
+        PetController::get().openSubView(PetConst::ViewTab::Reincarnation, 1);
+        step();
     }
 };
 
@@ -32,6 +39,7 @@ TEST_F(RebornPopups, ATipOverTheCompanionsWindowHidesItsTitleRibbonUntilItGoes) 
 TEST_F(RebornPopups, OwnTipsDrawOnTheirPreviewAndIgnoreOneForAnotherPet) {
     receive(SC_PET_LIST{{counted(pet("a", FIGHTING, 4, 30), 1), counted(pet("b", FITTED, 4, 30, 1), 2)}});
     receive(SC_SEND_PET_DAN{{{.pet_id = "a", .use_dan_num = 3}}});
+    openRebornPage();
     game().ui().open<PetBreakTipsView>(PetBreakTipsView::OWN_PET, std::string("a"));
     step();
     EXPECT_EQ(lastSent<CS_PRE_VIEW_USE_DAN>().pet_id, "a");
@@ -75,6 +83,7 @@ TEST_F(RebornPopups, TheSuccessPopupListsTheNewCountsGrantsAtTheirScale) {
     PetRecord reborn = counted(pet("a", FIGHTING, 4, 30), 2);
     reborn.attr_list = {{AttributeConsts::PET_FIGHT, 42600}};
     receive(SC_PET_LIST{{reborn}});
+    openRebornPage();
     game().ui().open<PetReincarnationSuccessView>(std::string("a"));
     step();
     inspect<PetReincarnationSuccessView>("count-2");
