@@ -234,6 +234,8 @@ class PetRename : public WithPets {};
 
 TEST_F(PetRename, KeepsFourCharactersAtMostAndSendsOnlyTwoOrMore) {
     receive(SC_PET_LIST{{pet("a", FIGHTING)}});
+    PetController::get().openSubView(PetConst::ViewTab::Attr, 1);  // whose 改名 asks for the name
+    step();
     PetController::get().sendPetChangeNameInfo("a", "青鸾");
     EXPECT_EQ(textOf("labPetOriginalName"), "青鸾");
     type("edContent", "小青鸾儿");
