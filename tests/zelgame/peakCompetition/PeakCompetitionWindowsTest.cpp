@@ -290,6 +290,8 @@ TEST_F(PeakCompetitionWindows, AWarningStandsClearOfTheBattlesStartCountdown) {
 }
 
 TEST_F(PeakCompetitionWindows, TheAwardWindowOpensOnTheAskedPageAndItsPreviewsListTheirRewards) {
+    constexpr std::int64_t CIRCLE_FAR_OFF = 300;
+    changeMap(PREPARE_MAP, PREPARE_POINT);  // whose stage panel opens the award and box windows
     peak().openPeakCompetitionAwardView("PeakCompetitionMultiCombatAwardView");
     advance(0.1s);
     ASSERT_TRUE(isOpen<PeakCompetitionMultiCombatAwardView>());
@@ -304,15 +306,19 @@ TEST_F(PeakCompetitionWindows, TheAwardWindowOpensOnTheAskedPageAndItsPreviewsLi
     inspect<PeakCompetitionAwardView>("knockout");
     peak().closePeakCompetitionAwardView();
 
-    peak().openPeakCompetitionPreviewView();
-    advance(0.1s);
-    ASSERT_TRUE(isOpen<PeakCompetitionAwardPreviewView>());
-    inspect<PeakCompetitionAwardPreviewView>();
-    peak().closePeakCompetitionPreviewView();
     peak().openPeakCompetitionBoxAwardView();
     advance(0.1s);
     ASSERT_TRUE(isOpen<PeakCompetitionBoxAwardView>());
     inspect<PeakCompetitionBoxAwardView>();
+    peak().closePeakCompetitionBoxAwardView();
+
+    // The royale's own panel opens the preview of its awards.
+    enterRoyale(CIRCLE_FAR_OFF);
+    advanceUntil([this] { return !isOpen<PeakCompetitionForeshowView>(); });
+    peak().openPeakCompetitionPreviewView();
+    advance(0.1s);
+    ASSERT_TRUE(isOpen<PeakCompetitionAwardPreviewView>());
+    inspect<PeakCompetitionAwardPreviewView>();
 }
 
 TEST_F(PeakCompetitionWindows, AwardRowsStandCentredUnderTheirCentredTitles) {
