@@ -134,7 +134,7 @@ void Progress::openFunction(Session& session, int functionId) {
     Turns& turns = _turns[session.character->id()];
     std::erase(turns.waiting, functionId);
     open(session, functionId);
-    if (isShown(functionId) || isGuided(functionId)) turns.presentedAt = _server.steadyNow();
+    if (isShown(functionId) || isGuided(functionId)) turns.presented(_server.steadyNow());
 }
 
 void Progress::open(Session& session, int functionId) {
@@ -171,18 +171,18 @@ void Progress::openInTurns(Session& session) {
     if (const auto first = std::ranges::find(reached, _presentedFirst); first != reached.end()) {
         std::rotate(reached.begin(), first, std::next(first));
     } else if (_presentedFirst != 0 && isShown(_presentedFirst) && !isOpen(character, _presentedFirst)) {
-        turns.presentedAt = _server.steadyNow();  // The hand-in shows it next.
+        turns.presented(_server.steadyNow());  // The hand-in shows it next.
     }
     for (const int functionId : reached) {
         if (!isShown(functionId)) {
             // The guides of those without a show wait for each other in the client; a show waits for them here.
             open(session, functionId);
-            if (isGuided(functionId)) turns.presentedAt = _server.steadyNow();
+            if (isGuided(functionId)) turns.presented(_server.steadyNow());
         } else if (turns.presentedAt) {
             turns.waiting.push_back(functionId);
         } else {
             open(session, functionId);
-            turns.presentedAt = _server.steadyNow();
+            turns.presented(_server.steadyNow());
         }
     }
 }
@@ -192,15 +192,22 @@ void Progress::onWalk(Session& session, const CS_MAP_PLAYERMOVE&) {
     const auto turns = _turns.find(session.character->id());
     // In a dungeon the client keeps the guides of what opens for the way out: the next waits for the open map.
     if (turns == _turns.end() || !Dungeons::isOnOpenMap(session)) return;
-    const auto presentedAt = turns->second.presentedAt;
-    if (presentedAt && _server.steadyNow() - *presentedAt < SHOW_SECONDS) return;
-    turns->second.presentedAt.reset();
-    presentNext(session, turns->second);
+    // A walk that sets out while the last show holds the screen is kept for its end: the next road of the story may
+    // be short walks and flights that tell no other. The client holds the next show behind a guide that follows.
+    Turns& kept = turns->second;
+    if (kept.presentedAt && _server.steadyNow() - *kept.presentedAt < SHOW_SECONDS) {
+        kept.hasWalkedOn = true;
+        return;
+    }
+    kept.presentedAt.reset();
+    presentNext(session, kept);
 }
 
 void Progress::update(double) {
     for (auto& [characterId, turns] : _turns) {
-        if (!turns.presentedAt || _server.steadyNow() - *turns.presentedAt < STANDING_SECONDS) continue;
+        if (!turns.presentedAt) continue;
+        const double since = _server.steadyNow() - *turns.presentedAt;
+        if (since < (turns.hasWalkedOn ? SHOW_SECONDS : STANDING_SECONDS)) continue;
         const auto session = _server.playerOf(characterId);
         if (!session || !Dungeons::isOnOpenMap(*session)) continue;
         turns.presentedAt.reset();
@@ -213,7 +220,7 @@ void Progress::presentNext(Session& session, Turns& turns) {
     const int functionId = turns.waiting.front();
     turns.waiting.pop_front();
     open(session, functionId);
-    turns.presentedAt = _server.steadyNow();
+    turns.presented(_server.steadyNow());
 }
 
 }  // namespace dev

@@ -12,11 +12,10 @@
 namespace dev {
 
 /// A function opens when the player reaches its level. The client greets an opening with its show, one at a time,
-/// and a later one that finds a show playing gets none, nor the guide that follows it: of several that a rise earned
-/// at once, those without a show open at once, and the first with a show too unless a guide of theirs comes before
-/// it; each next one opens when the player walks on again, his client having let him go after the one before, or when
-/// he has stood a while. A level
-/// set by a game master opens them all at once, and too many for their shows as a list.
+/// each after the guide that follows the one before: of several that a rise earned at once, those without a show open
+/// at once, and the first with a show too unless a guide of theirs comes before it; each next one opens when the
+/// player walks on after the one before, or set out while it played, or when he has stood a while. A level set by a
+/// game master opens them all at once, and too many for their shows as a list.
 class Progress : public Topic {
 public:
     explicit Progress(Server& server);
@@ -43,6 +42,12 @@ private:
         std::deque<int> waiting;
         /// When the last show, or an opening with a guide, was sent; none once the player has walked on after it.
         std::optional<double> presentedAt;
+        /// He set out while that show held the screen: the next opens once it is over.
+        bool hasWalkedOn = false;
+        void presented(double now) {
+            presentedAt = now;
+            hasWalkedOn = false;
+        }
     };
 
     void onLevelChanged(Session& session);
