@@ -26,6 +26,7 @@
 #include "support/GuideArrows.h"
 #include "support/Heard.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/character/view/CharacterView.h"
@@ -46,6 +47,7 @@
 #include "zelgame/guide/view/NewDressView.h"
 #include "zelgame/guide/view/NewMountView.h"
 #include "zelgame/guide/view/NewPetView.h"
+#include "zelgame/moduleNotifi/GetPropNotificationController.h"
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/MountEvents.h"
 #include "zelgame/mount/model/vo/mountVo.h"
@@ -386,10 +388,14 @@ TEST_F(Guiding, TheFirstCompanionIsOwnedWhileItsShowcaseShowsItAndItsButtonOpens
     // What the companions' button does, as the level guide of the next hand-in points at it.
     PetController::get().openEnter();
     advanceUntil([this] { return isOpen<PetViewMaster>(); });
-    const auto popups = std::ranges::count_if(opened, [](const auto& event) {
-        return event.view->getName() == "PetObtainedSmallView" || event.view->getName() == "PropUse";
-    });
+    const auto popups = std::ranges::count_if(
+        opened, [](const auto& event) { return event.view->getName() == "PetObtainedSmallView"; });
     EXPECT_EQ(popups, 0) << "the showcase presents the first companion";
+    // The quick-use card, back after the guide, offers what else waits, not her card.
+    const auto& waiting = GetPropNotificationController::get().getQueue().entries;
+    EXPECT_TRUE(std::ranges::none_of(waiting, [](const GetPropNotifiEntry& entry) {
+        return entry.data->getType() == BagDefine::ItemType::GirlCard;
+    }));
 }
 
 TEST_F(Guiding, TheCompanionSkillFunctionGuidesATalentsRiseAndThePetWindowClosesIt) {

@@ -190,18 +190,23 @@ TEST_F(ModeGuides, TheTowerGuideFightsTheFirstFloorAndEndsBackOnTheOpenMap) {
     advanceUntil([] { return !guide().getGuideState(); });
 }
 
-TEST_F(ModeGuides, AnOpeningsGuideWaitsForTheChatToCloseAndThenPointsAtItsButton) {
+TEST_F(ModeGuides, AnOpeningsShowAndGuideWaitForTheChatToCloseAndThenPointAtItsButton) {
     constexpr int BOSS_LEVEL = 33;
+    constexpr auto LONGER_THAN_A_SHOW = 6s;
     standBelow(BOSS_LEVEL);
     SocialityController::get().openEnter();
     advance(0.5s);
     gm(fmt::format("level {}", BOSS_LEVEL));
-    advanceUntil([this] { return isOpen<FuncOpenView>(); });
-    advanceUntil([this] { return !isOpen<FuncOpenView>(); });
-    advance(2s);
+    bool showedOverTheChat = false;
+    for (auto waited = 0s; waited < LONGER_THAN_A_SHOW; waited += 1s) {
+        advance(1s);
+        showedOverTheChat = showedOverTheChat || isOpen<FuncOpenView>();
+    }
+    EXPECT_FALSE(showedOverTheChat);
     EXPECT_FALSE(isVisible("guideBtn")) << "no mask lies over the chat";
     click("btnShrink");
     advanceUntil([this] { return !isOpen<SocialityView>(); });
+    advanceUntil([this] { return isOpen<FuncOpenView>(); });
     tapArrow();
     advanceUntil([this] { return game().ui().isOpened("StressDupView") && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::PRIVATE_BOSS_GUIDE, 1));

@@ -29,6 +29,6 @@ void FuncOpenController::addAllGlobalEventHandler() {
 }
 
 void FuncOpenController::backLogin() {
-    getModel().dropWaitingShow();
+    getModel().dropWaitingShows();
     getModel().forgetOpenList();
 }

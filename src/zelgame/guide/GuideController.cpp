@@ -284,6 +284,10 @@ bool GuideController::isHeldBack(int guideId, Ptr<zel::Widget> node) const {
            (node && isInHud(*node) && isHudCovered());
 }
 
+bool GuideController::holdsBackShows() const {
+    return isAnyGuideUnderWay() || _isNextDue || isHudCovered();
+}
+
 void GuideController::announceGuide(int guideId) {
     // In a dungeon the guide waits for the way out, and the player fights on meanwhile.
     if (MapTypeUtil::isInDup()) return;
@@ -388,6 +392,7 @@ void GuideController::onGuideOneStepEnd() {
     startNextLater();
     if (const auto last = state.getLastParentNode()) last->setVisible(true);
     zel::WidgetManager::get().getRootWidget()->destroyChild("GuideLayer");
+    fireGlobalEvent(Event::GuideEnded{});
 }
 
 void GuideController::stopGuide() {
@@ -402,6 +407,7 @@ void GuideController::stopGuide() {
     _runningGuide = 0;
     fireGlobalEvent(Event::GuideEndChangeTopCurrencyOrder{});
     startNextLater();
+    fireGlobalEvent(Event::GuideEnded{});
 }
 
 void GuideController::stopRunTask() {

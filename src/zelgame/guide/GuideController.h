@@ -57,6 +57,9 @@ public:
     void startGuide(Ptr<zel::Widget> node, int guideId, int step = 1, bool (*isStillDue)() = nullptr);
     /// Whether a start of that guide, at that widget of the HUD or at none, would wait.
     bool isHeldBack(int guideId, Ptr<zel::Widget> node = {}) const;
+    /// Whether what the game brings on of itself over the field (a function's show, whose icon flies to the HUD) waits:
+    /// a guide leads the player or is about to, or a window stands over the HUD.
+    bool holdsBackShows() const;
     /// A function that opens with a guide holds the player (the guide state) until what its opening brings has run:
     /// its show, the icon's flight and the HUD's start of the guide at the new button.
     void announceGuide(int guideId);

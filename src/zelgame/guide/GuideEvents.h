@@ -20,6 +20,8 @@ struct GuideBringIntoView {
 struct GuideNextStep {};
 /// A window's or the HUD's part of a guide is over; the guide ends.
 struct GuideOneStepEnd {};
+/// A guide has ended, after its last step or cut short: what its first step put away may come back.
+struct GuideEnded {};
 /// The connection was lost and the guide aborted; the showcases have done what their button does.
 struct GuideDisconnect {};
 /// A counting arrow has run out: the HUD does what it pointed at.

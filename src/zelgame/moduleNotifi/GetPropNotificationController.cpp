@@ -12,6 +12,8 @@
 #include "zelgame/firstpay/FirstPayEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/moduleNotifi/prompts/GainAnnouncements.h"
 #include "zelgame/pet/PetEvents.h"
@@ -84,6 +86,13 @@ void GetPropNotificationController::listen() {
     const auto besidePopups = [this] { standAside(Aside::Popup, game().ui().getHasUIOpening()); };
     bus.addEventListener<UIShow>(&_stay, besidePopups);
     bus.addEventListener<UIHide>(&_stay, besidePopups);
+    // A guide's first step puts the card away; its end brings back what still waits, unless the next guide follows.
+    bus.addEventListener<GuideEnded>(&_stay, [this] {
+        game().timerManager().delayToNextFrame({_stay, [this] {
+                                                    if (!GuideController::get().isAnyGuideUnderWay())
+                                                        tryShowNotificationView();
+                                                }});
+    });
     bus.addEventListener<BagRefresh>(&_stay, [this](const BagRefresh& change) { onBagRefreshHandler(change); });
     bus.addEventListener<PlayerLevel>(&_stay, [this] { onPlayerLevelChangeHandler(); });
     bus.addEventListener<PetStateChange>(&_stay, recheckPets);

@@ -28,8 +28,10 @@
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/drama/DramaEvents.h"
 #include "zelgame/drama/model/DramaModel.h"
+#include "zelgame/funcOpen/FuncOpenEvents.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
@@ -369,8 +371,10 @@ TEST_F(Guides, AnOpeningsGuideWaitsForTheWindowsOverTheHudAndThenPointsAtItsButt
     MainPlayData::get().level = ConfigManager::getFunctionOpenCfg(FuncId::Dup_Stress)->open_level;
     open<SocialityView>();
     open<TrumpView>();
+    const Heard<Event::FuncOpenFlyIcon> flights;
     openTogether({FuncId::Dup_Stress});
     advance(3s);
+    EXPECT_TRUE(flights.empty()) << "the show came over the windows that the player uses";
     // No mask lies over the windows, so their close buttons take taps.
     EXPECT_EQ(masksShown(), 0);
     EXPECT_EQ(WidgetSearch::findObstacle(*view<TrumpView>().getCloseButton(),
@@ -381,9 +385,10 @@ TEST_F(Guides, AnOpeningsGuideWaitsForTheWindowsOverTheHudAndThenPointsAtItsButt
     close<TrumpView>();
     advance(0.5s);
     EXPECT_EQ(masksShown(), 0) << "the chat window still stands over the HUD";
+    EXPECT_TRUE(flights.empty());
     close<SocialityView>();
-    advance(0.5s);
-    EXPECT_EQ(shownStep(), (GuideStep{Id::PRIVATE_BOSS_GUIDE, 1}));
+    advanceUntil([this] { return isOpen<FuncOpenView>(); });
+    advanceUntil([] { return shownStep() == GuideStep{Id::PRIVATE_BOSS_GUIDE, 1}; });
     EXPECT_TRUE(guideArrowPointsAt("btnBoss"));
     auto& copy = widget("guideBtn");
     EXPECT_EQ(WidgetSearch::findObstacle(copy, copy.getScreenCenter()), std::nullopt);
@@ -391,18 +396,20 @@ TEST_F(Guides, AnOpeningsGuideWaitsForTheWindowsOverTheHudAndThenPointsAtItsButt
 
 TEST_F(Guides, AGuideWhoseTurnComesWhileTheActivityButtonsAreFoldedUnfoldsThem) {
     MainPlayData::get().level = ConfigManager::getFunctionOpenCfg(FuncId::Dup_Stress)->open_level;
-    // Each opening's show comes first; the second guide then waits for the first one's end.
+    // The first opening's show and guide come first; the second show waits for that guide's end, and its guide
+    // follows it.
+    const Heard<Event::FuncOpenFlyIcon> flights;
     for (const int function : {FuncId::Trump, FuncId::Dup_Stress}) {
         openTogether({function});
         advance(4s);
     }
     ASSERT_EQ(shownStep(), (GuideStep{Id::TRUMP_SPACE_GUIDE, 1}));
+    EXPECT_EQ(flights.size(), 1) << "the second show came over the first guide's step";
     game().ui().getOpenedUI<HudTopRightView>()->hideAllButton();
     advance(1s);
 
     guide().onGuideOneStepEnd();
-    advance(0.5s);
-    EXPECT_EQ(shownStep(), (GuideStep{Id::PRIVATE_BOSS_GUIDE, 1}));
+    advanceUntil([] { return shownStep() == GuideStep{Id::PRIVATE_BOSS_GUIDE, 1}; });
     auto& copy = widget("guideBtn");
     EXPECT_EQ(WidgetSearch::findObstacle(copy, copy.getScreenCenter()), std::nullopt);
     EXPECT_EQ(copy.getScreenCenter(), guide().getCurrentArrow()->getTarget()->getScreenCenter())

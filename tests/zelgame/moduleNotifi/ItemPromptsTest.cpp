@@ -16,6 +16,8 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/gm/view/GmView.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/moduleNotifi/GetPropNotificationController.h"
 #include "zelgame/moduleNotifi/ModuleNotificationController.h"
 #include "zelgame/moduleNotifi/model/ModuleNotificationModel.h"
@@ -130,6 +132,33 @@ TEST_F(GainPrompts, TheCardOpensHiddenDuringAFlightOrAGiftWindowAndShowsWhenBoth
     EXPECT_FALSE(cardShows()) << "the gift window is still open";
     giftWindow(false);
     EXPECT_TRUE(cardShows());
+}
+
+// A guide's first step puts the card away; what still waits on it comes back when the guide ends, not at the next
+// map, unless another guide follows at once.
+TEST_F(GainPrompts, TheCardThatAGuidePutAwayComesBackAtTheGuidesEnd) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    gain(1, GIFT);
+    step();
+    ASSERT_TRUE(isOpen<PropUse>());
+    guide.doGuide(nullptr, Id::TRUMP_SPACE_GUIDE);
+    step();
+    ASSERT_FALSE(isOpen<PropUse>());
+    guide.onGuideOneStepEnd();
+    advance(100ms);
+    EXPECT_TRUE(isOpen<PropUse>());
+    EXPECT_EQ(offered(), std::vector{GIFT});
+
+    guide.doGuide(nullptr, Id::TRUMP_SPACE_GUIDE);
+    step();
+    guide.stopGuide();
+    guide.doGuide(nullptr, Id::TRUMP_SPACE_GUIDE);
+    advance(100ms);
+    EXPECT_FALSE(isOpen<PropUse>()) << "between two guides";
+    guide.stopGuide();
+    advance(100ms);
+    EXPECT_TRUE(isOpen<PropUse>());
 }
 
 TEST_F(GainPrompts, ABoundStrongerPieceTakesTheWeakerOnesPlace) {

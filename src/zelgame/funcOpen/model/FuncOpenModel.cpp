@@ -24,6 +24,9 @@ int firstGuideOf(const FunctionOpenRow& row) {
 /// The level-up caption's delay and its frames.
 constexpr double LEVEL_UP_CAPTION_SECONDS = 1.6;
 constexpr double STAGE_CHECK_INTERVAL = 0.1;
+/// A show stays its seconds, fades out and flies its icon to the HUD well within this; longer only while a loading
+/// screen holds its count-down.
+constexpr double LONGEST_SHOW_SECONDS = 10;
 
 }  // namespace
 
@@ -32,34 +35,50 @@ void FuncOpenModel::onPlayerLevelUp() {
     _levelUpTimer = game().timer().delayCallback(LEVEL_UP_CAPTION_SECONDS, {this, [this] { _levelUpTimer = 0; }});
 }
 
-void FuncOpenModel::dropWaitingShow() {
+void FuncOpenModel::dropWaitingShows() {
     game().timer().killTimer(std::exchange(_waitTimer, 0));
-    _waitingShow.reset();
+    game().timer().killTimer(std::exchange(_presentedTimer, 0));
+    _waitingShows.clear();
+    _presented.reset();
 }
 
 bool FuncOpenModel::isStageTaken() const {
-    return _levelUpTimer != 0 || game().ui().isOpened("FightShowView");
+    // The show's icon flies to a button of the HUD, and the guide that follows starts there.
+    return _levelUpTimer != 0 || _presented || game().ui().isOpened("FightShowView") ||
+           game().ui().isOpened<FuncOpenView>() || GuideController::get().holdsBackShows();
 }
 
 void FuncOpenModel::openUnlockShow(int funcId) {
-    // Only one show at a time: the function that finds the stage taken gets none, and nothing leads to its guide.
-    if (_waitingShow && *_waitingShow != funcId) return settleOpening(funcId);
-    if (game().ui().isOpened<FuncOpenView>()) {
-        _waitingShow.reset();
-        return settleOpening(funcId);
-    }
+    // A show that finds another one playing or waiting takes its turn after it: one that got none would never lead
+    // to its guide.
+    _waitingShows.push_back(funcId);
+    showNextWhenFree();
+}
+
+void FuncOpenModel::showNextWhenFree() {
+    if (_waitingShows.empty() || _waitTimer != 0) return;
     if (isStageTaken()) {
-        _waitingShow = funcId;
-        _waitTimer = game().timer().delayCallback(STAGE_CHECK_INTERVAL, {this, [this, funcId] {
+        _waitTimer = game().timer().delayCallback(STAGE_CHECK_INTERVAL, {this, [this] {
                                                                              _waitTimer = 0;
-                                                                             openUnlockShow(funcId);
+                                                                             showNextWhenFree();
                                                                          }});
         return;
     }
-    _waitingShow.reset();
+    const int funcId = _waitingShows.front();
+    _waitingShows.pop_front();
     const auto show = game().ui().open<FuncOpenView>(funcId);
-    if (!show) return settleOpening(funcId);
+    if (!show) {
+        settleOpening(funcId);
+        return showNextWhenFree();
+    }
     if (GameData::get().isExamineCreateView()) show->setVisible(false);
+    _presented = funcId;
+    // A flight that the HUD cannot make never lands: the next show does not wait for it for ever.
+    _presentedTimer = game().timer().delayCallback(LONGEST_SHOW_SECONDS, {this, [this] {
+                                                                              _presentedTimer = 0;
+                                                                              _presented.reset();
+                                                                          }});
+    showNextWhenFree();
 }
 
 void FuncOpenModel::presentUnlock(const FunctionOpenRow& row) {
@@ -76,7 +95,11 @@ void FuncOpenModel::presentUnlock(const FunctionOpenRow& row) {
     }
 }
 
-void FuncOpenModel::settleOpening(int funcId) const {
+void FuncOpenModel::settleOpening(int funcId) {
+    if (_presented == funcId) {
+        _presented.reset();
+        game().timer().killTimer(std::exchange(_presentedTimer, 0));
+    }
     const auto row = getFuncOpenCfg(funcId);
     if (row && firstGuideOf(*row) != 0) GuideController::get().settleAnnouncedGuide(firstGuideOf(*row));
 }

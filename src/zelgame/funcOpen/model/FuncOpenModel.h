@@ -1,6 +1,7 @@
 // The set of functions that the server has opened for the player, and what follows when one more opens.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <set>
 #include <vector>
@@ -18,7 +19,7 @@ public:
     void newFuncOpen(int funcId);
     /// What the opening of that function brings (its show, the icon's flight, the HUD's guide) has run its course:
     /// a guide that did not start lets the player go.
-    void settleOpening(int funcId) const;
+    void settleOpening(int funcId);
     bool isFuncOpen(int funcId) const { return _openIds.contains(funcId); }
 
     Ptr<const FunctionOpenRow> getFuncOpenCfg(int funcId) const;
@@ -27,8 +28,8 @@ public:
 
     /// The caption over the player's head holds the middle of the screen for a moment; an unlock show waits for it.
     void onPlayerLevelUp();
-    /// A show that still waits belongs to the game that is left.
-    void dropWaitingShow();
+    /// The shows that still wait belong to the game that is left.
+    void dropWaitingShows();
     void forgetOpenList() { _openIds.clear(); }
 
     /// The sons of the HUD's merged folder.
@@ -36,12 +37,19 @@ public:
 
 private:
     void presentUnlock(const FunctionOpenRow& row);
-    /// One show at a time, and none over the level-up caption or the combat-power popup.
+    /// One show at a time, each in its turn, and none over the level-up caption, the combat-power popup, a window
+    /// over the HUD or a guide under way.
     void openUnlockShow(int funcId);
+    /// Opens the show whose turn it is once the stage is free.
+    void showNextWhenFree();
     bool isStageTaken() const;
 
     std::set<int> _openIds;
     TimerId _levelUpTimer = 0;
     TimerId _waitTimer = 0;
-    std::optional<int> _waitingShow;
+    /// The openings whose shows wait, in turn.
+    std::deque<int> _waitingShows;
+    /// The show under way until its icon has landed and its guide has started, or could not.
+    std::optional<int> _presented;
+    TimerId _presentedTimer = 0;
 };
