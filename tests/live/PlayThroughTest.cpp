@@ -324,6 +324,73 @@ TEST_F(PlayThrough, TheSmithysGuideComesOnceTheFirstPieceIsWornWhereItsCardWasLe
     EXPECT_GT(strengthened(), before) << "the guide's strengthening raised no worn slot";
 }
 
+// The same player: with no smithy's guide to stand him, the later shows of the bandits' rise come while he walks the
+// story's long roads on, each once the one before has played, and the guides that follow them come before the story's
+// end, no arrow standing as a show flies.
+TEST_F(PlayThrough, TheBanditsRiseShowsItsFunctionsInTurnOnTheStorysRoadsWhereTheFirstPiecesCardWasLeftStanding) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    tapsTheTask = false;
+    usesTheQuickUseCard = false;
+    std::vector<bool> arrowsAtFlights;
+    const Owner listening;
+    EventBus::get().addEventListener<Event::FuncOpenFlyIcon>(
+        &listening, [&](const Event::FuncOpenFlyIcon&) { arrowsAtFlights.push_back(isVisible("guideBtn")); });
+    // The guides that began, and those of them that began while the story still ran.
+    std::vector<int> started;
+    std::vector<int> startedInTheStory;
+    const auto follow = [&] {
+        const int doing = GuideController::getModel().getDoingGuideStep().guideId;
+        if (doing == 0 || (!started.empty() && started.back() == doing)) return;
+        started.push_back(doing);
+        if (taskController().getMainTaskID() != 0) startedInTheStory.push_back(doing);
+    };
+    playUntil([&] {
+        follow();
+        return taskController().getLastTaskID() == LAST_TASK && taskController().getMainTaskID() == 0;
+    });
+    playUntil([&] {
+        follow();
+        return hasEveryReachedFunction() && !GuideController::get().getGuideState() &&
+               !game().ui().isOpened<FuncOpenView>();
+    });
+    const std::vector<int> onTheRoads{Id::PET_PVP_GUIDE, Id::EXP_DUP_OPEN_GUIDE};
+    std::vector<int> met;
+    std::ranges::copy_if(startedInTheStory, std::back_inserter(met), [&](int id) { return has(onTheRoads, id); });
+    EXPECT_EQ(met, onTheRoads) << "the rise's guides came only after the story's end";
+    EXPECT_TRUE(has(started, Id::PET_SKILL_BOX));
+    EXPECT_THAT(arrowsAtFlights, testing::Each(false));
+}
+
+// A player who stands at a guide's step in a window after the bandits' rise, as over the smithy's window, is shown the
+// next function only once he has left the guide and the window: the show would lie over what he is using.
+TEST_F(PlayThrough, TheNextShowOfARiseWaitsForTheGuideAndTheWindowThatThePlayerStandsAt) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    constexpr auto LONGER_THAN_THE_SERVER_WAITS = 90s;
+    tapsTheTask = false;
+    std::vector<bool> arrowsAtFlights;
+    const Owner listening;
+    EventBus::get().addEventListener<Event::FuncOpenFlyIcon>(
+        &listening, [&](const Event::FuncOpenFlyIcon&) { arrowsAtFlights.push_back(isVisible("guideBtn")); });
+    const auto atTheForgeStep = [] {
+        return GuideController::getModel().getDoingGuideStep() == GuideStep{Id::EQUIP_STRENGTH_GUIDE, 2};
+    };
+    playUntil([&] { return atTheForgeStep() && isVisible("guideBtn"); });
+    arrowsAtFlights.clear();
+
+    bool showedOverIt = false;
+    for (auto waited = 0s; waited < LONGER_THAN_THE_SERVER_WAITS; waited += 1s) {
+        advance(1s);
+        showedOverIt = showedOverIt || game().ui().isOpened<FuncOpenView>();
+    }
+    EXPECT_FALSE(showedOverIt) << "a show over the guide's step";
+    EXPECT_TRUE(atTheForgeStep());
+    EXPECT_TRUE(game().ui().isOpened("ForgingView"));
+
+    // Followed on, the guide ends and the next show comes, its own guide after it.
+    playUntil([&] { return !arrowsAtFlights.empty() && !GuideController::get().getGuideState(); });
+    EXPECT_THAT(arrowsAtFlights, testing::Each(false));
+}
+
 // A guide that stands the player on the story's road leaves no walk shown under way, and its end walks him on.
 TEST_F(PlayThrough, AGuideThatStopsTheTaskWalkShowsNoWalkUnderWayAndItsEndWalksOn) {
     const auto isRoadShown = [] {

@@ -40,6 +40,7 @@
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/props/view/PropUse.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -213,6 +214,9 @@ void PlayThrough::act() {
     if (clickIfReachable("btn_relivepoint") || clickIfReachable("btn_sure") || clickIfReachable("btn_ok")) return;
     const bool leavesTheCard = !usesTheQuickUseCard && game().ui().isOpened("PropUse");
     if (wearOfferedPiece() || (!leavesTheCard && clickIfReachable("btnUse"))) return;
+    // A card that stands aside behind the menu, which a show's flight turned out, is fetched as the red dot on the
+    // menu's switch asks: its side is turned back to the skills.
+    if (usesTheQuickUseCard && isCardBehindTheMenu() && clickIfReachable("btnSwitch")) return;
     // Windows that a guide, the task or an unlock opens on the way, and that the player leaves again.
     for (const char* window : {"GuildNotJoinView", "MiniMapView", "ChargeGiftView"}) {
         if (game().ui().isOpened(window) && clickIfReachable("btn_close")) return;
@@ -232,6 +236,12 @@ void PlayThrough::act() {
     if ((game().ui().getHasUIOpening() && !waitsForGuide) || isVisible("wtBg")) return tap({640, 20});
     if (tapsTheTask && MainPlayerStateUtil::getPlayerIsIdle() && isGuideSettled())
         clickIfReachable("taskPanel_1/title");
+}
+
+bool PlayThrough::isCardBehindTheMenu() const {
+    const auto card = game().ui().findView<PropUse>();
+    return card && !card->getRootWidget()->isVisible() && isVisible("btnChar") &&
+           !GuideController::get().getGuideState();
 }
 
 /// A window in front of the tutorial's arrow is tapped away first, as a player would, not the window behind it.

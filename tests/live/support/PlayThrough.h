@@ -142,6 +142,8 @@ private:
     /// Whether a mask of the tutorial stands over the screen, through which the player reaches only its arrow.
     bool isHeldByGuide() const;
     bool wearOfferedPiece();
+    /// Whether the quick-use card stands aside while the HUD shows its menu, where the skills would let it show.
+    bool isCardBehindTheMenu() const;
     bool isGuideSettled() const;
     bool tapAwayWhatCoversTheGuide();
     void watchFront();
