@@ -4,6 +4,7 @@
 #include <set>
 
 #include "live/support/Playing.h"
+#include "platform/ui/WidgetManager.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
@@ -121,6 +122,8 @@ protected:
     /// goal whenever the player stands idle outside.
     void act() {
         if (GuideController::get().getGuideState()) GuideController::get().stopGuide();
+        // The icon of a function that the level opened takes every touch while it flies to the HUD.
+        if (zel::WidgetManager::get().getRootWidget()->getDirectChild("flyFunBtnMaskLayer")) return;
         // A branch task is handed in, and the next one taken, in the bounty window.
         for (const char* button : {"btn_ok", "btn_sure", "btn_lingqu", "getTask"}) {
             if (isVisible(button)) return click(button);
