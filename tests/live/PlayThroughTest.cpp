@@ -16,7 +16,9 @@
 #include "live/support/PlayThrough.h"
 #include "params/actors.h"
 #include "platform/engine/loop/Director.h"
+#include "platform/ui/Handle.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/scroll/ListView.h"
 #include "schema/function_open.h"
 #include "support/Heard.h"
 #include "zelgame/bag/BagController.h"
@@ -473,17 +475,26 @@ TEST_F(PlayThrough, TheCompanionGuideHoldsTheWolvesTaskUntilItsButtonIsTapped) {
 }
 
 // The hand-in that brings level 6 gives the starter dress and a skill at once. The skill's show lands while the dress's
-// guide stands at the character button, and the guide goes on to wearing the dress; the next chapter's card waits for
-// it rather than opening under the dress's card.
+// guide stands at the character button, and the guide goes on to wearing the dress that its card showed; the next
+// chapter's card waits for it rather than opening under the dress's card.
 TEST_F(PlayThrough, TheStarterDressGuideLeadsToWearingItPastTheSkillLearntWithItsLevel) {
     namespace Id = GuideDefine::GUIDE_ID;
     constexpr int WEAR_STEP = 4;
     bool isChapterUnderTheDress = false;
+    bool offersOneNotOwned = false;
     playUntil([&] {
         isChapterUnderTheDress =
             isChapterUnderTheDress || (game().ui().isOpened("NewDressView") && game().ui().isOpened("ChapterDescView"));
+        // The dress that the wear step's arrow offers is one that the player owns.
+        if (game().ui().isOpened("DressView") && isVisible("guideBtn")) {
+            for (const auto& item : findWidget("lvDress").as<zel::ListView>()->getItems()) {
+                if (zel::needMember(item.get(), "choose")->isVisible())
+                    offersOneNotOwned = offersOneNotOwned || zel::needMember(item.get(), "lock")->isVisible();
+            }
+        }
         return guideSteps.contains({Id::DRESS_OPEN_GUIDE, WEAR_STEP}) || taskController().getLastTaskID() >= PET_TASK;
     });
     EXPECT_TRUE(guideSteps.contains({Id::DRESS_OPEN_GUIDE, WEAR_STEP})) << "the dress guide ended before its wear step";
     EXPECT_FALSE(isChapterUnderTheDress);
+    EXPECT_FALSE(offersOneNotOwned) << "the wear step points at a dress that is not owned";
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/Audio.h"
+#include "core/GameConsts.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Common.h"
 #include "core/utils/Lang.h"
@@ -218,7 +219,14 @@ void DressView::onCreate() {
 }
 
 void DressView::guideSelectDress() {
-    if (const auto second = findNth(_dressList, 2)) setSelectDress(*second);
+    // The dress that the guide's card showed, which a new character wears as its only one: the second of the list is
+    // then one not owned, whose 穿戴 did nothing.
+    const int shown =
+        MainPlayData::get().sex == GameConsts::SEX_MAN ? GuideDefine::NewDressIdMan : GuideDefine::NewDressIDWoman;
+    if (std::ranges::find(_dressList, shown) != _dressList.end())
+        setSelectDress(shown);
+    else if (const auto second = findNth(_dressList, 2))
+        setSelectDress(*second);
     _ui.wearState->setState(DressWearable);
     fireGlobalEvent(Event::GuideNextStep{});
 }
