@@ -448,6 +448,8 @@ TEST_F(SkillBoxes, AFreeBuySkipsTheGoldAndAPaidOneCountsBoundGold) {
     EXPECT_EQ(model().getStoneShopDataList().size(), 3U);
     MainPlayData::get().gold = 30;
     MainPlayData::get().bindGold = 70;
+    open<PetSkillBoxView>();  // whose 灵玉 + opens the shop
+    letMessagesPass();
     open<PetSkillStoneShopView>();
     inspect<PetSkillStoneShopView>();
     EXPECT_NEAR(widget("conItem2/cost").getDerivedRect().center().x, widget("conItem2").getDerivedRect().center().x, 1)
