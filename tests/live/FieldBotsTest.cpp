@@ -74,6 +74,8 @@ TEST_F(FieldBots, StrikeTheirMonstersFromBesideThemAndApartFromThePlayerAndEachO
     EXPECT_GE(watched.sharedBlows, 20) << "the bots fought one monster together";
     EXPECT_GE(watched.blowsBesidePlayers, 30) << "the bots fought beside the player";
     EXPECT_TRUE(watched.overlaps.empty()) << watched.told();
+    EXPECT_GE(2 * watched.blowsFromTheSide, watched.blows)
+        << "of " << watched.blows << " blows " << watched.blowsFromTheSide << " from beside the monster";
     if (const auto path = screenshotPath("World-field-bots-live")) {
         EXPECT_TRUE(game().director().saveFrame(*path));
     }

@@ -191,14 +191,15 @@ protected:
         }
         return true;
     }
-    /// The two fighters as the player's screen shows them are no nearer than their two bodies, less a step's rounding:
-    /// neither stands or rides in the other.
+    /// The two fighters as the player's screen shows them are no nearer than their two bodies as drawn, a rider's his
+    /// mount's, less a step's rounding: neither stands or rides in the other.
     bool fightersStandApart() const {
         constexpr double ROUNDING = 8;
         const auto self = SceneQueries::getActorSo(MainPlayData::get().playerId);
         const auto other = SceneQueries::getActorSo(opponent());
         if (!self || !other) return false;
-        return self->getPosition().distance(other->getPosition()) >= self->getVolume() + other->getVolume() - ROUNDING;
+        return self->getPosition().distance(other->getPosition()) >=
+               self->getDrawnVolume() + other->getDrawnVolume() - ROUNDING;
     }
     /// The two fighters' names, each over its own figure, overlap nowhere.
     bool platesStandApart() const {

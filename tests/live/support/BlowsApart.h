@@ -2,6 +2,7 @@
 // it, against every player, bot and monster of the striker's place.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,6 +32,9 @@ public:
     int sharedBlows = 0;
     /// Those of them struck with a player near the striker.
     int blowsBesidePlayers = 0;
+    /// Those of them struck from beside the target, left or right of it rather than above or below, where the nearer
+    /// figure would cover the farther.
+    int blowsFromTheSide = 0;
     /// Each blow struck from inside someone: who, in whom, how near.
     std::vector<std::string> overlaps;
 
@@ -51,6 +55,8 @@ private:
     void onBlow(const dev::Actor& striker, const dev::Actor& target) {
         if (!_isWatched(striker)) return;
         ++blows;
+        const dev::Vec2 way = striker.position - target.position;
+        if (std::abs(way.y) <= std::abs(way.x)) ++blowsFromTheSide;
         noteWhoElseStruck(striker, target);
         lookAround(striker, target);
     }

@@ -1,5 +1,7 @@
 #include "zelgame/scene/scene_objects/ActorSo.h"
 
+#include <algorithm>
+
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Math.h"
 #include "schema/frame.h"
@@ -8,6 +10,7 @@
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/components/StateAnimationComponent.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/consts/ObjectConsts.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/view/SceneView.h"
 
@@ -208,6 +211,12 @@ MountStates ActorSo::getMountStatesConsts() const {
 
 bool ActorSo::getIsRideUp() const {
     return getMountStatesConsts() == MountStates::Up;
+}
+
+double ActorSo::getDrawnVolume() const {
+    constexpr double RIDERS = ObjectConsts::RiderVolume * BattleConsts::GRID_LENGTH;
+    const bool rides = isRobotType() || (isPlayerType() && getIsRideUp());
+    return rides ? std::max(RIDERS, getVolume()) : getVolume();
 }
 
 bool ActorSo::getRideIsChanging() const {

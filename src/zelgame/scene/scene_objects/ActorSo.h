@@ -223,6 +223,9 @@ public:
     /// `NO_STATE` without a mount machine.
     MountStates getMountStatesConsts() const;
     virtual bool getIsRideUp() const;
+    /// The room its figure takes round its middle as drawn, which others keep clear of: a rider's is his mount's, also
+    /// a swordsman's whom the server dresses as a rider.
+    double getDrawnVolume() const;
     bool getIsRideDown() const { return getMountStatesConsts() == MountStates::Down; }
     bool getRideIsChanging() const;
     bool getIsStandAttack() const { return getIsRideDown(); }

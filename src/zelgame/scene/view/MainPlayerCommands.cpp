@@ -1,5 +1,7 @@
 #include "zelgame/scene/view/MainPlayerCommands.h"
 
+#include <algorithm>
+
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
 #include "schema/skill.h"
@@ -48,15 +50,16 @@ bool isWithinReach(const MainPlayerSo& player, const BaseSo& target, double reac
     return player.getPosition().distance(target.getPosition()) < reach + target.getVolume();
 }
 
-double stopDistanceOf(bool rushes) {
+/// Short of the target's body: at least the player's own, so that neither figure stands in the other.
+double stopDistanceOf(const MainPlayerSo& player, bool rushes) {
     if (MapTypeUtil::isInAreaWarMap() && AreaWarController::get().isTankState()) return TANK_STOP_DISTANCE;
-    return rushes ? RUSH_STOP_DISTANCE : BattleConsts::FAST_MOVE_EXT_DIS;
+    return std::max(rushes ? RUSH_STOP_DISTANCE : BattleConsts::FAST_MOVE_EXT_DIS, player.getDrawnVolume());
 }
 
 /// Answers whether a way leads there.
 bool chaseAndAttack(MainPlayerSo& player, const ActorSo& target, int skillId, double reach) {
     const bool rushes = player.getCanFastMove(target.getPosition(), target.getVolume() + reach);
-    const double stopsWithin = target.getVolume() + stopDistanceOf(rushes);
+    const double stopsWithin = target.getDrawnVolume() + stopDistanceOf(player, rushes);
     auto path = findWay(player, target.getPosition(), stopsWithin);
     if (!path || path->empty()) return false;
     if (rushes) {

@@ -11,6 +11,7 @@
 #include "schema/monster.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/ObjectConsts.h"
+#include "zelgame/scene/model/consts/StateConsts.h"
 
 namespace dev {
 namespace {
@@ -68,7 +69,12 @@ Vec2 turned(Vec2 way, float radians) {
     return {way.x * cosine - way.y * sine, way.x * sine + way.y * cosine};
 }
 
-/// From `first` (seen from the target's middle) round the target both ways, at its distance and then from `apart` to
+/// The places round the target in the order they are tried, in steps of the ring from the first: those beside the
+/// target before those above or below it, where the nearer figure would hide the farther, and of those on one level
+/// the ones on the first's side first.
+constexpr int RING_ORDER[PLACES_ROUND] = {0, 1, -1, 6, 5, -5, 2, -2, 4, -4, 3, -3};
+
+/// From `first` (seen from the target's middle) round the target, at its distance and then from `apart` to
 /// `farthest`, the first walkable place with room for the striker; else the roomiest walkable one; none where nothing
 /// round it is walkable.
 std::optional<Vec2> placeWithRoom(World& world, const Actor& striker, const Actor& target, Vec2 first, float apart,
@@ -79,18 +85,15 @@ std::optional<Vec2> placeWithRoom(World& world, const Actor& striker, const Acto
     std::optional<Vec2> roomiest;
     float mostRoom = std::numeric_limits<float>::lowest();
     for (const float distance : {first.length(), apart, (apart + farthest) / 2, farthest}) {
-        for (int step = 0; step <= PLACES_ROUND / 2; ++step) {
-            for (const int sense : {1, -1}) {
-                if (sense < 0 && (step == 0 || 2 * step == PLACES_ROUND)) continue;
-                const float radians = static_cast<float>(sense * step) * 2 * std::numbers::pi_v<float> / PLACES_ROUND;
-                const Vec2 place = target.position + turned(side * distance, radians);
-                if (!world.isWalkable(target.mapId, place)) continue;
-                const float room = roomAt(place, body, others);
-                if (room >= 0) return place;
-                if (room > mostRoom) {
-                    roomiest = place;
-                    mostRoom = room;
-                }
+        for (const int step : RING_ORDER) {
+            const float radians = static_cast<float>(step) * 2 * std::numbers::pi_v<float> / PLACES_ROUND;
+            const Vec2 place = target.position + turned(side * distance, radians);
+            if (!world.isWalkable(target.mapId, place)) continue;
+            const float room = roomAt(place, body, others);
+            if (room >= 0) return place;
+            if (room > mostRoom) {
+                roomiest = place;
+                mostRoom = room;
             }
         }
     }
@@ -102,7 +105,9 @@ std::optional<Vec2> placeWithRoom(World& world, const Actor& striker, const Acto
 float bodyOf(const Actor& actor) {
     const auto monster = actor.as<MapMonsterRecord>();
     const auto row = monster ? conf(table::monster).find(monster->tid) : nullptr;
-    const int volume = row ? row->volume : ObjectConsts::PlayerVolume;
+    const auto player = actor.as<MapPlayerRecord>();
+    const bool rides = player && player->ride != 0 && player->ride_status == static_cast<int>(MountStates::Up);
+    const double volume = row ? row->volume : rides ? ObjectConsts::RiderVolume : ObjectConsts::PlayerVolume;
     return static_cast<float>(volume * BattleConsts::GRID_LENGTH);
 }
 
@@ -117,8 +122,9 @@ Vec2 strikingPlace(World& world, const Actor& striker, const Actor& target, floa
     const float apart = apartOf(striker, target, reach);
     const float spread = (nearest - apart) / 2;
     const Vec2 drawn = world.randomPointNear(target.mapId, target.position, spread);
-    const Vec2 toward = striker.position - target.position;
-    const Vec2 side = toward.length() > 0 ? toward.normalized() : Vec2{1, 0};
+    // Beside the target on the striker's side, left or right: figures stand clear of each other side by side, where
+    // one below another covers him.
+    const Vec2 side{striker.position.x < target.position.x ? -1.0F : 1.0F, 0};
     const Vec2 way = side * (apart + spread) + (drawn - target.position);
     const Vec2 first = (way.length() > 0 ? way.normalized() : side) * std::clamp(way.length(), apart, nearest);
     if (const auto place = placeWithRoom(world, striker, target, first, apart, nearest)) return *place;

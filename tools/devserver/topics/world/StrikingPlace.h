@@ -6,18 +6,19 @@
 
 namespace dev {
 
-/// The radius of its body as the client draws it apart from others: a monster's as its row gives it, anyone else's
-/// one cell.
+/// The radius of its body as the client draws it apart from others: a monster's as its row gives it, a rider's as his
+/// mount is drawn, anyone else's one cell.
 float bodyOf(const Actor& actor);
 
 /// Whether it stands where it may strike the target from: within `reach` of its middle, and in neither the target nor
 /// another player or monster of its place.
 bool standsToStrike(const World& world, const Actor& striker, const Actor& target, float reach);
 
-/// Where a striker walks to strike a target from within `reach` of its middle: drawn near the target, on the
-/// striker's side of it and the two bodies apart, so that neither stands in the other and their names stand clear.
-/// Where another player or monster stands there, or walks to, it goes round the target to the nearest free place, so
-/// that those who strike one spread about it. It draws as many random numbers as a point drawn near the target does.
+/// Where a striker walks to strike a target from within `reach` of its middle: drawn near the target, beside it on the
+/// striker's side, left or right, and the two bodies apart, so that neither stands in or before the other and their
+/// names stand clear. Where another player or monster stands there, or walks to, it goes round the target to the
+/// nearest free place, beside it before above or below, so that those who strike one spread about it. It draws as many
+/// random numbers as a point drawn near the target does.
 Vec2 strikingPlace(World& world, const Actor& striker, const Actor& target, float reach);
 
 /// Of a striker walking to strike the target, who may have moved meanwhile: it stops where it stands once it may strike

@@ -40,6 +40,8 @@ namespace ObjectConsts {
 
 // Radii in grid cells.
 constexpr int PlayerVolume = 1;
+/// One on his mount as it is drawn apart from others: half as wide again as on foot.
+constexpr double RiderVolume = 1.5;
 constexpr int PetVolume = 1;
 constexpr int MaxObjVolume = 6;
 
