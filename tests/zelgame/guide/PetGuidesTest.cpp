@@ -275,18 +275,12 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
         EXPECT_TRUE(showsText(lang(text::GuidePetAttributesUp)));
         expectTheHoleOverTheBaseAttributes();
         expectTheFrameDimmedAsThePage();
-        // The first companion's bubble stands between the shield card's names and values, clear of the special
-        // attributes' tabs and zeros below. The second one's has no shield card above its attributes: above them it
-        // would hide the aptitude and the level bar's value, so it stands on the side its step asks for, its arrow
-        // coming out of the equipment column, and hides no line.
-        if (given.task == RAISING_TASK) {
-            EXPECT_THAT(seenUnderGuideBubble(*view<PetViewMaster>().getRootWidget()), testing::IsEmpty());
-        } else {
-            EXPECT_THAT(seenUnderGuideBubble(*view<PetViewMaster>().getRootWidget()),
-                        testing::Each(testing::EndsWith(".png")));
-            EXPECT_LT(guideBubbleBox().right(), widget("page/message/lv2").getDerivedRect().x)
-                << "left of the attributes";
-        }
+        // Above the attributes the bubble would lie across the rows of the shield card, which did not rise, between
+        // their names and values, or hide the aptitude and the level bar's value where the card is missing: it stands
+        // on the side its step asks for, its arrow coming out of the equipment column, and hides no line.
+        EXPECT_THAT(seenUnderGuideBubble(*view<PetViewMaster>().getRootWidget()),
+                    testing::Each(testing::EndsWith(".png")));
+        EXPECT_LT(guideBubbleBox().right(), widget("page/message/lv2").getDerivedRect().x) << "left of the attributes";
         inspect<PetNatureView>(given.task == RAISING_TASK ? "rise-guide" : "second-rise-guide");
         click("guideBtn");
         EXPECT_TRUE(guide().checkGuideById(Id::PET_LVUP_GUIDE, 4));

@@ -48,6 +48,12 @@ constexpr float ACROSS_WEIGHT = BOX_WEIGHT;
 constexpr float SIGHT_ROOM = 4;
 /// A thing at least this much under a panel of a window drawn over its own is out of sight.
 constexpr float HIDDEN_SHARE = 0.5F;
+/// Two lines of text on one line with no more than this empty room between them, as a name and its value across a
+/// row, read as one: a bubble in that room reads as what they say, and hidden in part the row reads as nothing.
+constexpr float ROW_GAP_MOST = 400;
+constexpr float ROW_WEIGHT = TEXT_WEIGHT;
+/// The top of a figure that its head takes.
+constexpr float HEAD_SHARE = 1.F / 3;
 
 float areaOf(const engine::Rect& box) {
     return box.isEmpty() ? 0 : box.width * box.height;
@@ -123,6 +129,46 @@ struct Layer {
     bool holdsTarget = false;
 };
 
+/// Whether the two boxes stand on one line, each over at least half of the lower one's height.
+bool areOnOneLine(const engine::Rect& one, const engine::Rect& other) {
+    const float shared = std::min(one.top(), other.top()) - std::max(one.y, other.y);
+    return shared >= std::min(one.height, other.height) / 2;
+}
+
+/// Whether a panel smaller than a window's ground holds both boxes, as a card holds its rows.
+bool isInOnePanel(const Layer& layer, const engine::Rect& one, const engine::Rect& other) {
+    return std::ranges::any_of(
+        layer.frames, [&](const engine::Rect& panel) { return encloses(panel, one) && encloses(panel, other); });
+}
+
+/// Whether nothing but the panels round it lies in the room, as between a name and its value.
+bool isEmptyRoom(const Layer& layer, const engine::Rect& room) {
+    return std::ranges::none_of(layer.sights, [&room](const Sight& sight) {
+        return !encloses(sight.box, room) && sharedArea(sight.box, room) > 0;
+    });
+}
+
+/// The room between each line of text and the next one to its right on its line, as between a name and its value
+/// across a row.
+void addRows(Layer& layer) {
+    std::vector<Sight> rows;
+    for (const Sight& left : layer.sights) {
+        if (!left.isText) continue;
+        const Sight* next = nullptr;
+        for (const Sight& right : layer.sights) {
+            if (!right.isText || right.box.x < left.box.right() || !areOnOneLine(left.box, right.box)) continue;
+            if (!next || right.box.x < next->box.x) next = &right;
+        }
+        if (!next || next->box.x - left.box.right() > ROW_GAP_MOST) continue;
+        const float bottom = std::max(left.box.y, next->box.y);
+        const float top = std::min(left.box.top(), next->box.top());
+        const engine::Rect room{left.box.right(), bottom, next->box.x - left.box.right(), top - bottom};
+        if (isInOnePanel(layer, left.box, next->box) && isEmptyRoom(layer, room))
+            rows.push_back({room, ROW_WEIGHT, true});
+    }
+    layer.sights.insert(layer.sights.end(), rows.begin(), rows.end());
+}
+
 /// Whether the widget is a window or mask that dims what lies behind it.
 bool dimsBehind(zel::Widget& widget) {
     const auto ui = Ptr<zel::Widget>(&widget).as<zel::UI>();
@@ -145,6 +191,7 @@ public:
         layer.holdsTarget = _target.isDescendantOf(root);
         layer.stands = isStandingWindow(root);
         collect(root, layer, std::nullopt);
+        addRows(layer);
         return layer;
     }
 
@@ -207,7 +254,11 @@ private:
         if (widget.isClippingEnabled())
             clip = clip ? clip->intersection(widget.getDerivedRect()) : widget.getDerivedRect();
         if (clip) shown = shown.intersection(*clip);
-        if (!shown.isEmpty() && areaOf(shown) < _groundArea) layer.sights.push_back({shown});
+        if (shown.isEmpty() || areaOf(shown) >= _groundArea) return;
+        layer.sights.push_back({shown});
+        // A figure's face is what the player looks at first: its head weighs twice.
+        const float head = shown.height * HEAD_SHARE;
+        layer.sights.push_back({{shown.x, shown.top() - head, shown.width, head}});
     }
 
     zel::Widget& _target;

@@ -18,7 +18,8 @@ namespace GuideArrowSurroundings {
 struct Sight {
     engine::Rect box;
     float weight = 1;
-    /// A line of text, or a window's title.
+    /// A line of text, a window's title, or the empty room across a row between a name and its value, which reads
+    /// with them.
     bool isText = false;
 };
 
