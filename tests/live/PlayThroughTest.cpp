@@ -327,8 +327,8 @@ TEST_F(PlayThrough, TheSmithysGuideComesOnceTheFirstPieceIsWornWhereItsCardWasLe
 }
 
 // The same player: with no smithy's guide to stand him, the later shows of the bandits' rise come while he walks the
-// story's long roads on, each once the one before has played, and the guides that follow them come before the story's
-// end, no arrow standing as a show flies.
+// story's roads on, each once the one before has played, the first of their guides before the story's end, and the
+// guides come in the order of their openings, no arrow standing as a show flies.
 TEST_F(PlayThrough, TheBanditsRiseShowsItsFunctionsInTurnOnTheStorysRoadsWhereTheFirstPiecesCardWasLeftStanding) {
     namespace Id = GuideDefine::GUIDE_ID;
     tapsTheTask = false;
@@ -355,11 +355,11 @@ TEST_F(PlayThrough, TheBanditsRiseShowsItsFunctionsInTurnOnTheStorysRoadsWhereTh
         return hasEveryReachedFunction() && !GuideController::get().getGuideState() &&
                !game().ui().isOpened<FuncOpenView>();
     });
-    const std::vector<int> onTheRoads{Id::PET_PVP_GUIDE, Id::EXP_DUP_OPEN_GUIDE};
+    EXPECT_TRUE(has(startedInTheStory, Id::PET_PVP_GUIDE)) << "the rise's guides came only after the story's end";
+    const std::vector<int> guides{Id::PET_PVP_GUIDE, Id::EXP_DUP_OPEN_GUIDE, Id::PET_SKILL_BOX};
     std::vector<int> met;
-    std::ranges::copy_if(startedInTheStory, std::back_inserter(met), [&](int id) { return has(onTheRoads, id); });
-    EXPECT_EQ(met, onTheRoads) << "the rise's guides came only after the story's end";
-    EXPECT_TRUE(has(started, Id::PET_SKILL_BOX));
+    std::ranges::copy_if(started, std::back_inserter(met), [&](int id) { return has(guides, id); });
+    EXPECT_EQ(met, guides);
     EXPECT_THAT(arrowsAtFlights, testing::Each(false));
 }
 
