@@ -26,8 +26,8 @@ struct UseFlyShoes {
 
 /// The player has tapped the ground.
 struct ClickMap {};
-/// The player has sent the main player his own way: with the stick, or by a tap on the ground or a figure, the
-/// minimap or the world map.
+/// The player has sent the main player his own way: with the stick, by a tap on the ground, on a figure to strike,
+/// gather or talk to it, or on the minimap or the world map.
 struct MainPlayerSteered {};
 struct MainPlayerStartMove {};
 /// The main player has walked up to an NPC.

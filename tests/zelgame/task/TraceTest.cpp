@@ -216,21 +216,41 @@ TEST_F(Trace, ATapOnTheTeamTabTakesTheCountingArrowAway) {
     EXPECT_NE(TaskController::getModel().autoDo.curTaskId, 30001) << "nothing counted to its end";
 }
 
-// While the branch task's guide waits for its look, and while its arrow counts down.
+// While the branch task's guide waits for its look, and while its arrow counts down: a tap on the ground walks him, a
+// tap on a monster sets him on it. A tap that only picks another player out sets him nowhere, and the count goes on.
 TEST_F(Trace, APlayerWhoSetsOffHisOwnWayBeforeTheArrowsEndIsNotSentToItsTask) {
+    enum class Tap { Ground, Wolf, PasserBy };
+    struct Case {
+        const char* name;
+        bool isCounting;
+        Tap tap;
+    };
     receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0), ring(30001, 0, 0)}});
-    for (const bool isCounting : {false, true}) {
-        SCOPED_TRACE(isCounting ? "counting" : "waiting");
+    const engine::Vec2 start = hero().getPosition();
+    const ActorSo& wolf = seeMonster("wolf", hero().getPosition() + engine::Vec2(-200, 0));
+    const PlayerSo& passerBy = see(playerRecord("passer-by", hero().getPosition() + engine::Vec2(0, -150)));
+    // The last leaves him sent to the task.
+    for (const auto& [name, isCounting, tap] :
+         {Case{"walks while it waits", false, Tap::Ground}, Case{"walks while it counts", true, Tap::Ground},
+          Case{"strikes while it counts", true, Tap::Wolf}, Case{"picks out while it counts", true, Tap::PasserBy}}) {
+        SCOPED_TRACE(name);
         fireGlobalEvent(Event::showDoBranchTaskGuide{.flag = true});
         if (isCounting) advance(1s);
         ASSERT_EQ(isVisible("guideNode/guideArrows"), isCounting);
         ASSERT_TRUE(GuideController::get().getGuideState()) << "the guide does not stand him";
-        tapMap(hero().getPosition() + engine::Vec2(200, 0));
-        ASSERT_TRUE(hero().isMoveState()) << "the tap did not walk him";
-        EXPECT_FALSE(GuideController::get().getGuideState());
+        const engine::Vec2 figure = tap == Tap::Wolf ? wolf.getPosition() : passerBy.getPosition();
+        // Off to one side of where he set out, and back.
+        const engine::Vec2 aside = start + engine::Vec2(isCounting ? 0 : 200, 0);
+        tapMap(tap == Tap::Ground ? aside : figure + engine::Vec2(0, 20));
+        const bool goesHisWay = tap != Tap::PasserBy;
+        if (goesHisWay) {
+            ASSERT_FALSE(hero().isIdleState()) << "the tap did not set him off";
+        }
+        EXPECT_EQ(GuideController::get().getGuideState(), !goesHisWay);
         advance(7s);
         EXPECT_FALSE(isVisible("guideNode/guideArrows"));
-        EXPECT_NE(TaskController::getModel().autoDo.curTaskId, 30001) << "the count's end took over his walk";
+        EXPECT_EQ(TaskController::getModel().autoDo.curTaskId == 30001, !goesHisWay)
+            << "sent to the branch task at the count's end";
     }
 }
 

@@ -42,5 +42,7 @@ void CollectSo::createRenderObject(const SceneLayers& layers) {
 }
 
 void CollectSo::onTouch(const Event::TouchEvent& event) {
-    if (TapUtil::followTap(*this, event, Parts::EffectBody)) SceneView::instance()->playerGather(getId());
+    if (!TapUtil::followTap(*this, event, Parts::EffectBody)) return;
+    TapUtil::tellSteered();
+    SceneView::instance()->playerGather(getId());
 }

@@ -88,6 +88,7 @@ engine::Rect NpcSo::getLocalBoundingBox() const {
 
 void NpcSo::onTouch(const Event::TouchEvent& event) {
     if (TapUtil::followTap(*this, event, Parts::EffectBody, getVo()->getIsVisible())) {
+        TapUtil::tellSteered();
         SceneController::get().playerGotoNpc(0, getVo()->getConfigId());
     }
 }

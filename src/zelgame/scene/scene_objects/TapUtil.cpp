@@ -1,8 +1,10 @@
 #include "zelgame/scene/scene_objects/TapUtil.h"
 
+#include "core/base/EventBus.h"
 #include "core/base/Shader.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
+#include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
@@ -26,6 +28,7 @@ bool followTap(const BaseSo& so, const Event::TouchEvent& event, Parts part, boo
 void attackOrSelect(const ActorSo& actor) {
     const bool isNewTarget = MainPlayerStateUtil::getPlayerTargetId() != actor.getId();
     if (TargetController::checkIsTargetCanAttack(&actor, isNewTarget)) {
+        tellSteered();
         SceneController::get().playerClickAttack(actor.getId());
     } else {
         SceneController::get().setMainPlayerTargetId(actor.getId());
@@ -35,7 +38,13 @@ void attackOrSelect(const ActorSo& actor) {
 void selectAndAttack(const ActorSo& actor) {
     if (!TargetController::checkIsTargetCanAttack(&actor, true)) return;
     SceneController::get().setMainPlayerTargetId(actor.getId());
-    if (!OnHookController::get().getIsAutoBattle()) SceneController::get().playerClickAttack(actor.getId());
+    if (OnHookController::get().getIsAutoBattle()) return;
+    tellSteered();
+    SceneController::get().playerClickAttack(actor.getId());
+}
+
+void tellSteered() {
+    fireGlobalEvent(Event::MainPlayerSteered{});
 }
 
 bool isExposed(const ActorSo& actor) {

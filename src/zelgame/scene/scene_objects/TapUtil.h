@@ -14,6 +14,8 @@ bool followTap(const BaseSo& so, const Event::TouchEvent& event, Parts part = Pa
 
 /// For players and their pets: one that cannot be attacked becomes the target, and only that first tap says why.
 void attackOrSelect(const ActorSo& actor);
+/// A tap that sends the player to the figure, to strike, gather or talk to it, is a way of his own.
+void tellSteered();
 /// For monsters: under auto-battle only the target changes.
 void selectAndAttack(const ActorSo& actor);
 

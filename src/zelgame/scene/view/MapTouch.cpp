@@ -54,14 +54,9 @@ void MapTouch::onTouchBegan(const Event::TouchEvent& touch) {
 
 void MapTouch::onTouchEnded(const Event::TouchEvent& touch) {
     const auto begin = std::exchange(_beginTouchPos, std::nullopt);
-    const bool isTap = checkCanClickMove(begin, touch.p);
     if (const int aoiId = std::exchange(_beginAoiId, 0); aoiId != 0) {
-        const auto object = _view.getActorByAoiid(aoiId);
-        if (!object) return;
-        // A tap on a figure sends the player to it, to strike, gather or talk.
-        if (isTap) fireGlobalEvent(Event::MainPlayerSteered{});
-        object->onTouch(touch);
-    } else if (isTap) {
+        if (const auto object = _view.getActorByAoiid(aoiId)) object->onTouch(touch);
+    } else if (checkCanClickMove(begin, touch.p)) {
         walkTo(touch.p);
     }
 }
