@@ -16,6 +16,7 @@
 #include "protocol/TeamProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
@@ -26,6 +27,8 @@
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/mail/MailController.h"
 #include "zelgame/mail/model/MailModel.h"
+#include "zelgame/mail/model/vo/MailVo.h"
+#include "zelgame/props/model/vo/PropsVo.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/sociality/view/MessageRows.h"
@@ -238,8 +241,11 @@ TEST_F(FriendsPlay, AClaimIntoAFullBagKeepsTheMailUntilTheBagHasRoom) {
     EXPECT_TRUE(isVisible("btnReceive"));
     EXPECT_EQ(BagModel::get().getCntByItemTId(POTION), potions);
 
-    // Each attachment takes a place, the money too.
-    for (std::size_t place = 0; place < gift->itemList.size(); ++place) {
+    // Each of its items takes a place; its money none.
+    const auto places = std::ranges::count_if(
+        gift->itemList, [](const Shared<PropsVo>& item) { return item->itemTid != BagDefine::VirtualItem::Copper; });
+    ASSERT_LT(places, std::ssize(gift->itemList));
+    for (std::ptrdiff_t place = 0; place < places; ++place) {
         const std::int64_t swords = BagModel::get().getCntByItemTId(FILLING_SWORD);
         BagController::get().reqBagDestroy(BagModel::get().getItemByTid(FILLING_SWORD)->itemId);
         advanceUntil([&] { return BagModel::get().getCntByItemTId(FILLING_SWORD) < swords; });
@@ -251,6 +257,28 @@ TEST_F(FriendsPlay, AClaimIntoAFullBagKeepsTheMailUntilTheBagHasRoom) {
     advance(0.2s);
     EXPECT_TRUE(isVisible("btnDelete"));
     EXPECT_FALSE(isVisible("btnReceive"));
+}
+
+// In a full bag a mail's money is taken all the same; taking every mail takes what fits and says once that the bag
+// holds no room for the rest, which waits in its mail.
+TEST_F(FriendsPlay, AFullBagTakesAMailsMoneyAndTakingEveryMailLeavesOnlyWhatFindsNoRoom) {
+    constexpr int FILLING_SWORD = 26010004;  // one to a slot
+    advanceUntil([] { return mails().getUnReceiveNum() == 1; });
+    const auto gift = std::ranges::find_if(mails().getMailList(), [](const MailVo& mail) { return mail.hasAward(); });
+    ASSERT_NE(gift, mails().getMailList().end());
+    const std::string welcome = gift->mailId;
+    const auto free = dev::Bag::CAPACITY - std::ssize(dev::Bag::items(*session().character));
+    gm(fmt::format("item {} {}", FILLING_SWORD, free));
+    advanceUntil([&] { return BagModel::get().getCntByItemTId(FILLING_SWORD) == free; });
+    gm("mail 1 1");  // copper alone: 1000
+    advanceUntil([] { return mails().getUnReceiveNum() == 2; });
+    const std::int64_t copper = MainPlayData::get().copper;
+
+    MailController::get().reqReceiveMail("0");
+    advanceUntil([this] { return showsText("背包已满"); });
+    advanceUntil([&] { return MainPlayData::get().copper == copper + 1000; });
+    EXPECT_EQ(mails().getUnReceiveNum(), 1);
+    EXPECT_TRUE(mails().getMailVoById(welcome)->hasUnclaimedAward());
 }
 
 // A mail past its thirty days goes with its attachments, even to a client that has not asked for the list since.

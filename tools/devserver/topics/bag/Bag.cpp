@@ -177,13 +177,27 @@ Bag::Stored Bag::store(Character& character, const RewardRecord& reward) {
 }
 
 bool Bag::hasRoomFor(Character& character, const RewardRecord& reward) {
-    const auto row = ConfigManager::getItemData(reward.tid);
-    if (!row) return false;
+    if (!ConfigManager::getItemData(reward.tid)) return false;
+    return slotsNeededFor(character, {reward}) <= BAG_CAPACITY - countOf(items(character));
+}
+
+int Bag::slotsNeededFor(Character& character, const std::vector<RewardRecord>& rewards) {
     std::vector<ItemRecord> held = items(character);
-    std::int64_t left = reward.num;
-    for (ItemRecord& stack : held) left -= topUp(stack, reward.tid, reward.bind, reward.deadline, left);
-    const std::int64_t freeSlots = std::max<std::int64_t>(0, BAG_CAPACITY - countOf(held));
-    return left <= freeSlots * std::max<std::int64_t>(1, row->maxnum);
+    int slots = 0;
+    for (const RewardRecord& reward : rewards) {
+        const auto row = ConfigManager::getItemData(reward.tid);
+        if (!row || reward.num <= 0 || reward.tid == PropsDefine::IDItemExp || isCurrency(reward.tid)) continue;
+        std::int64_t left = reward.num;
+        for (ItemRecord& stack : held) left -= topUp(stack, reward.tid, reward.bind, reward.deadline, left);
+        const std::int64_t perSlot = std::max<std::int64_t>(1, row->maxnum);
+        for (; left > 0; left -= perSlot, ++slots) {
+            held.push_back({.tid = reward.tid,
+                            .count = std::min(left, perSlot),
+                            .is_bind = reward.bind,
+                            .expired_time = reward.deadline});
+        }
+    }
+    return slots;
 }
 
 void Bag::mailOverflow(Character& character, const std::vector<RewardRecord>& overflow) {

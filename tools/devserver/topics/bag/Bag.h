@@ -54,6 +54,9 @@ public:
     Ptr<ItemRecord> findLasting(Character& character, int tid) const;
     /// Whether the bag takes the whole of it, in stacks it holds or in free slots, so that none would go by mail.
     static bool hasRoomFor(Character& character, const RewardRecord& reward);
+    /// The free slots that giving all of them would fill, after topping up the stacks held: a currency and experience
+    /// take none.
+    static int slotsNeededFor(Character& character, const std::vector<RewardRecord>& rewards);
     /// A currency is held as an amount, not in a slot, and is neither bound nor free.
     static bool isCurrency(int tid);
     /// Whether the bag holds `times` of every material together: a template named twice needs both counts.

@@ -29,6 +29,19 @@ std::vector<MailAttachment> welcomeGifts() {
         {.tid = 10012, .num = 50'000}, {.tid = 5050001, .num = 5, .bind = 1}, {.tid = 2010001, .num = 2, .bind = 1}};
 }
 
+// Whether the bag has a free slot for each of the mail's attachments that needs one: its money and experience need
+// none, nor what the stacks held take whole. What then finds no room goes by a mail of its own.
+bool fitsInBag(Character& character, const MailRecord& mail) {
+    int needed = 0;
+    for (const MailAttachment& attachment : mail.attach_list) {
+        const RewardRecord reward{
+            .tid = attachment.tid, .num = attachment.num, .bind = attachment.bind, .deadline = attachment.deadline};
+        const bool isPlain = attachment.attr_list.empty() || Bag::isCurrency(attachment.tid);
+        needed += isPlain && Bag::slotsNeededFor(character, {reward}) == 0 ? 0 : 1;
+    }
+    return needed <= Bag::CAPACITY - static_cast<int>(Bag::items(character).size());
+}
+
 }  // namespace
 
 Mail::Mail(Server& server) : Topic(server) {
@@ -128,18 +141,19 @@ void Mail::onRead(Session& session, const CS_READ_MAIL& request) {
 }
 
 // A mail is marked taken before its attachments are given: what the bag has no room for goes by a new mail, which
-// must neither join this one nor move the box under the loop.
+// must neither join this one nor move the box under the loop. Taking every mail takes each that fits and tells
+// once that the bag held no room for the rest.
 void Mail::onReceive(Session& session, const CS_RECEIVE_MAIL& request) {
     dropLapsed(session);
-    const auto freeSlots = [&] { return Bag::CAPACITY - static_cast<int>(Bag::items(*session.character).size()); };
     SC_RECEIVE_MAIL_SHOW shown;
+    bool isAnyLeft = false;
     const std::size_t held = mailsOf(*session.character).size();
     for (std::size_t at = 0; at < held; ++at) {
         MailRecord& mail = mailsOf(*session.character).at(at);
         if ((request.mail_id != EVERY_MAIL && mail.id != request.mail_id) || !hasUnclaimed(mail)) continue;
-        if (freeSlots() < static_cast<int>(mail.attach_list.size())) {
-            session.refuse(CS_RECEIVE_MAIL::ID, BAG_FULL_TEXT);
-            break;
+        if (!fitsInBag(*session.character, mail)) {
+            isAnyLeft = true;
+            continue;
         }
         mail.state = TAKEN;
         const std::string id = mail.id;
@@ -148,6 +162,7 @@ void Mail::onReceive(Session& session, const CS_RECEIVE_MAIL& request) {
         session.send(SC_RECEIVE_MAIL{.mail_id = id});
     }
     if (!shown.items.empty()) session.send(shown);
+    if (isAnyLeft) session.refuse(CS_RECEIVE_MAIL::ID, BAG_FULL_TEXT);
     sendCounts(session);
 }
 
