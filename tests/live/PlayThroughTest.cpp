@@ -497,4 +497,5 @@ TEST_F(PlayThrough, TheStarterDressGuideLeadsToWearingItPastTheSkillLearntWithIt
     EXPECT_TRUE(guideSteps.contains({Id::DRESS_OPEN_GUIDE, WEAR_STEP})) << "the dress guide ended before its wear step";
     EXPECT_FALSE(isChapterUnderTheDress);
     EXPECT_FALSE(offersOneNotOwned) << "the wear step points at a dress that is not owned";
+    EXPECT_FALSE(isVisible("guideWear")) << "the dress worn still offers its wear button";
 }

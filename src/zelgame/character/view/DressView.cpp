@@ -233,6 +233,8 @@ void DressView::guideSelectDress() {
 
 void DressView::guideWear() {
     onWearClick();
+    // The guide showed the wear button over the dress it chose; one already worn hears no change from the server.
+    refreshPlayerModel();
     // The character window waits for the player before it closes the guide.
     fireGlobalEvent(Event::GuideNextStep{});
 }
