@@ -230,8 +230,9 @@ TEST_F(TeamLoopPlay, ATapOnTheLoopTakesALeaderWhoFightsTheFieldsMonstersToTheSto
 
 // The whole loop as a leader plays it, with auto-fight on whenever a boss stands, every other ring's card closed at
 // once and the others left to close by themselves, the lucky draws rolled, the arrows of the functions that his levels
-// open followed (the arena's to the end of its fight), and a member who drops at the third ring and comes back during
-// it: every ring's boss is called up by the leader himself, who never stands still while the loop has a ring to do.
+// open followed (the arena's to the end of its fight, the boss family's up to its question whether he would leave the
+// team, which he declines), and a member who drops at the third ring and comes back during it: every ring's boss is
+// called up by the leader himself, who never stands still while the loop has a ring to do.
 TEST_F(TeamLoopPlay, ALeaderCallsUpEveryRingsBossByHimselfThroughTheWholeLoopAndAMembersDrop) {
     constexpr int RINGS = 20;
     constexpr int DROP_AT_RING = 3;
@@ -257,6 +258,8 @@ TEST_F(TeamLoopPlay, ALeaderCallsUpEveryRingsBossByHimselfThroughTheWholeLoopAnd
         advance(1s);
         tapIfInReach("guideBtn");
         if (isOpen<TeamTaskSpecResultView>()) tapIfInReach("btnSubmit");
+        // A guide that would take him into a dungeon asks him to leave the ring team first: he stays.
+        if (game().ui().isOpened("TipDialogView")) tapIfInReach("btn_cancel");
         const int ring = ringOf(tasks().getAcceptTaskLit());
         if (ring % 2 == 0 && isOpen<ShowTeamTaskAwardView>()) tapIfInReach("btn_ok");
         // The arena's guided fight: its result, then the arena itself, whose closing ends the guide.

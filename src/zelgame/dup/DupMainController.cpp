@@ -182,9 +182,10 @@ void DupMainController::showBossWarning() {
     DupBaseController::openWindow("BossWarningView", {});
 }
 
-void DupMainController::requestEnterDup(int dupId, int enterFlag, int payFlag) {
+void DupMainController::requestEnterDup(int dupId, int enterFlag, int payFlag, Callback<> declined) {
     TeamController::get().checkChangeMapAsk(
-        {this, [dupId, enterFlag, payFlag] {
+        {this,
+         [dupId, enterFlag, payFlag] {
              const int type = DupMainController::getModel().getDupTypeById(dupId);
              const bool fieldKind = type == DupDefine::RegionType || type == DupDefine::ExtraterritorialBoss;
              if (!MapTypeUtil::isInNormalMap() && !(MapTypeUtil::isInExtraterritorialWar() && fieldKind)) {
@@ -192,7 +193,8 @@ void DupMainController::requestEnterDup(int dupId, int enterFlag, int payFlag) {
              }
              sendNetMsg(CS_DUP_APPLY{.dup_id = dupId, .enter_flag = enterFlag, .pay_flag = payFlag});
              DupMainController::getModel().setRequireDupID(dupId);
-         }});
+         }},
+        {}, std::move(declined));
 }
 
 void DupMainController::requestExitDup(int flag) {

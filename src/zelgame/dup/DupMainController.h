@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/Timer.h"
 #include "core/base/EventBus.h"
@@ -45,8 +46,9 @@ public:
     /// Asks again for what a lobby shows.
     void requestPanel(DupDefine::Panel panel);
 
-    /// Asks to enter a dungeon, from a normal map only.
-    void requestEnterDup(int dupId, int enterFlag = 0, int payFlag = 0);
+    /// Asks to enter a dungeon, from a normal map only. `declined` runs when the player would not leave his ring team
+    /// for it.
+    void requestEnterDup(int dupId, int enterFlag = 0, int payFlag = 0, Callback<> declined = {});
     /// Leaves the dungeon; the flag is 1 for a story task without a start position.
     void requestExitDup(int flag = 0);
     void requestDupReport();
@@ -75,7 +77,9 @@ public:
     // The tutorial's steps in the dungeon windows.
     /// Closes the experience dungeon's result window.
     void guideExitExpDup();
-    void guideEnterStressDup() { requestEnterDup(DupDefine::StressDupBeginId); }
+    void guideEnterStressDup(Callback<> declined = {}) {
+        requestEnterDup(DupDefine::StressDupBeginId, 0, 0, std::move(declined));
+    }
     /// Presses exit in the boss challenge's result window.
     void guideExitStressDup();
     /// Presses challenge in the open advance page.

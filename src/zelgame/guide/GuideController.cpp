@@ -197,8 +197,12 @@ void GuideController::onWindowClosed(const Event::UIClose& event) {
     });
     if (!isStepUp) return;
     removeGuideArrowOf(target);
+    leaveGuide();
+}
+
+void GuideController::leaveGuide() {
     stopGuide();
-    // The guide stood the player; left with its window, it hands him back to the story as its last step would.
+    // The guide stood the player; left, it hands him back to what he was doing, or his story, as its last step would.
     if (_waiting->isEmpty()) TaskController::continueDoTask();
 }
 

@@ -98,6 +98,9 @@ public:
     void onGuideOneStepEnd();
     /// The abort.
     void stopGuide();
+    /// The player has left the guide, with its window or at a step whose question he declined: it stops, and he goes
+    /// on as after its end.
+    void leaveGuide();
     /// The player stands, auto-battle stops and the guide state goes on.
     void stopRunTask();
     /// The rule of the task guide table's mode lists.

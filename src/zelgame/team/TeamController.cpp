@@ -215,8 +215,8 @@ bool TeamController::checkNeedCallMember() const {
     return TeamFollowing::get().checkNeedCallMember().value_or(false);
 }
 
-void TeamController::checkChangeMapAsk(Callback<> proceed, std::string text) {
-    TeamMapGate::get().checkChangeMapAsk(std::move(proceed), text);
+void TeamController::checkChangeMapAsk(Callback<> proceed, std::string text, Callback<> declined) {
+    TeamMapGate::get().checkChangeMapAsk(std::move(proceed), text, std::move(declined));
 }
 
 void TeamController::showTeamerOperate(const TeamMemberVo& member) {

@@ -80,8 +80,8 @@ public:
     bool getSceneFollowState() const;
     bool checkDistanceWithLeader(bool screenOnly = false) const;
     bool checkNeedCallMember() const;
-    /// Runs `proceed` at once, or after the player agreed to leave a ring team.
-    void checkChangeMapAsk(Callback<> proceed = {}, std::string text = {});
+    /// Runs `proceed` at once, or after the player agreed to leave a ring team; `declined` when he would not.
+    void checkChangeMapAsk(Callback<> proceed = {}, std::string text = {}, Callback<> declined = {});
 
     /// The player menu on a member, or on a hall team's leader.
     void showTeamerOperate(const TeamMemberVo& member);

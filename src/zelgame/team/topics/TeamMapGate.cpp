@@ -11,7 +11,7 @@ namespace {
 constexpr int LEAVE_FOR_MAP = 1;
 }
 
-void TeamMapGate::checkChangeMapAsk(Callback<> proceed, const std::string& text) {
+void TeamMapGate::checkChangeMapAsk(Callback<> proceed, const std::string& text, Callback<> declined) {
     const TeamModel& model = getModel();
     if (!model.isHasTeam() || !model.isRingTeam()) {
         if (proceed) proceed();
@@ -22,5 +22,5 @@ void TeamMapGate::checkChangeMapAsk(Callback<> proceed, const std::string& text)
         if (proceed) proceed();
     };
     TipController::get().showConfirm(lang(text::PromptTitle), text.empty() ? lang(text::LeaveRingTeamAsk) : text,
-                                     {this, leaveAndGo});
+                                     {this, leaveAndGo}, std::move(declined));
 }

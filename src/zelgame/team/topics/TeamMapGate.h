@@ -10,5 +10,5 @@ class TeamModel;
 
 class TeamMapGate : public Topic<TeamMapGate, TeamModel> {
 public:
-    void checkChangeMapAsk(Callback<> proceed, const std::string& text);
+    void checkChangeMapAsk(Callback<> proceed, const std::string& text, Callback<> declined);
 };

@@ -4,6 +4,7 @@
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
+#include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guide/model/constData/GuideStepRecord.h"
 
@@ -15,6 +16,11 @@ namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
 
 DupMainController& dups() {
     return DupMainController::get();
+}
+
+/// A ring team's member is asked to leave it for the dungeon: one who would not leaves the guide instead.
+Callback<> leavesTheGuide() {
+    return {GuideController::get(), [] { GuideController::get().leaveGuide(); }};
 }
 
 GuideStepRecord opening(int text, void (*open)()) {
@@ -29,7 +35,8 @@ void GuideStepConfig::addDungeonGuides(GuideStepTable& table) {
         opening(text::GuideOpenExpDup, [] { dups().openEnter(DupDefine::ExpType); }),
         {.guideStr = text::GuideStartChallenge,
          .arrowDir = Dir::LEFT,
-         .callBack = {record, stateOn, call([] { dups().requestEnterDup(DupDefine::ExpDupBeginID); })}},
+         .callBack = {record, stateOn,
+                      call([] { dups().requestEnterDup(DupDefine::ExpDupBeginID, 0, 0, leavesTheGuide()); })}},
         {.guideStr = text::GuideCloseWindow,
          .arrowDir = Dir::LEFT,
          .callBack = {over, stateOff, call([] { dups().guideExitExpDup(); }), end}},
@@ -50,9 +57,9 @@ void GuideStepConfig::addDungeonGuides(GuideStepTable& table) {
     table[Id::PRIVATE_BOSS_GUIDE] = {
         opening(text::GuideOpenBossChallenge,
                 [] { BossFamilyController::get().openEnter(BossFamilyConst::ViewIndex::StressDup); }),
-        {.guideStr = text::GuideStartChallenge, .arrowDir = Dir::LEFT, .callBack = {record, stateOn, call([] {
-                                                                                        dups().guideEnterStressDup();
-                                                                                    })}},
+        {.guideStr = text::GuideStartChallenge,
+         .arrowDir = Dir::LEFT,
+         .callBack = {record, stateOn, call([] { dups().guideEnterStressDup(leavesTheGuide()); })}},
         {.guideStr = text::GuideCloseWindow,
          .arrowDir = Dir::RIGHT,
          .isGray = false,
@@ -76,7 +83,8 @@ void GuideStepConfig::addDungeonGuides(GuideStepTable& table) {
                       nextStep}},
         {.guideStr = text::GuideGoBossFamily,
          .arrowDir = Dir::LEFT,
-         .callBack = {record, call([] { dups().requestEnterDup(GuideDefine::BossFamilyDupId); }),
+         .callBack = {record,
+                      call([] { dups().requestEnterDup(GuideDefine::BossFamilyDupId, 0, 0, leavesTheGuide()); }),
                       call([] { BossFamilyController::get().closeEnter(); })}},
         {.guideStr = text::GuideChooseBoss, .arrowDir = Dir::RIGHT, .callBack = {record, nextStep}},
         {.callBack = {record}},
