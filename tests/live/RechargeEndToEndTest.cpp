@@ -15,6 +15,8 @@
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/firstpay/FirstPayController.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/FuncOpenModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/tip/TipController.h"
@@ -39,6 +41,9 @@ protected:
     /// From the gold link of the HUD to the pay sheet of the goods.
     void openThePaySheet(const std::string& itemId) {
         // What lies over the world (a chapter's title, a task, a gain, a prompt) goes as a player would send it away.
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        // A function's show that the level brought, held while those stood over the HUD, plays out first.
+        advanceUntil([] { return !FuncOpenController::getModel().isShowing(); });
         game().ui().closeAllTopUIWithoutAllwayAlivie();
         step();
         click("wtAddMoneyLink");

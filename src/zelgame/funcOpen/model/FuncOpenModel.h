@@ -28,6 +28,8 @@ public:
 
     /// The caption over the player's head holds the middle of the screen for a moment; an unlock show waits for it.
     void onPlayerLevelUp();
+    /// A show plays, or waits for its turn.
+    bool isShowing() const { return _presented.has_value() || !_waitingShows.empty(); }
     /// The shows that still wait belong to the game that is left.
     void dropWaitingShows();
     void forgetOpenList() { _openIds.clear(); }
