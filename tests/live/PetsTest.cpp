@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
@@ -343,6 +344,38 @@ TEST_F(Companions, AnotherPlayersPetComesWithHimWalksAsHeTellsAndGoesWithHim) {
 
     other.gm("map 101");
     advanceUntil([&] { return hisPet() == nullptr; });
+}
+
+// The pet settles round its master now on one side, now on another, and each time beside his figure as it is drawn,
+// a rider's his mount, not in it.
+TEST_F(Companions, ThePetSettlesBesideItsMountedMasterAndNeverInHisMount) {
+    gm("pet 101");
+    advanceUntil([] { return MainPetData::get().id != "0"; });
+    gm("mount 10001");
+    gm("map 102");
+    advanceUntil([] { return MainPlayData::get().mapId == 102 && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
+    OnHookController::get().stopOnHook();
+    const auto master = SceneController::getMainPlayerSo();
+    advanceUntil([&] { return master->getIsRideUp() && SceneController::getMainPetSo() != nullptr; });
+    const auto pet = SceneController::getMainPetSo();
+
+    // Nearer by a cell on the slant of the ground, and by a step's rounding.
+    constexpr double SLANT = BattleConsts::GRID_LENGTH, ROUNDING = 8;
+    const double clear = master->getDrawnVolume() + pet->getVolume() - SLANT - ROUNDING;
+    constexpr int STEPS = 600;
+    int settled = 0;
+    double nearest = std::numeric_limits<double>::max();
+    bool wasMoving = pet->isMoveState();
+    for (int step = 0; step < STEPS; ++step) {
+        advance(0.1s);
+        if (wasMoving && !pet->isMoveState()) {
+            ++settled;
+            nearest = std::min<double>(nearest, pet->getPosition().distance(master->getPosition()));
+        }
+        wasMoving = pet->isMoveState();
+    }
+    EXPECT_GE(settled, 5) << "the pet moved round its standing master";
+    EXPECT_GE(nearest, clear) << "in " << settled << " places round him";
 }
 
 // The pet vanishes as its master takes off on a flight within the map, and the server sets it down beside him where

@@ -52,8 +52,12 @@ void PetFollowState::follow(bool isForced) {
     const ActorSo& master = *_so.getMasterSo();
     const engine::Vec2 offset = _so.getPosition() - master.getPosition();
     const double distance = offset.length();
-    // A pet below its master stands nearer, as the ground is seen at a slant.
-    const double contact = master.getVolume() + _so.getVolume() - (offset.y < 0 ? CELL : 0);
+    // Its master's figure as it is drawn, a rider's his mount; a pet below him stands nearer, as the ground is seen at
+    // a slant.
+    const auto contactOn = [&](engine::Vec2 way) {
+        return master.getDrawnVolume() + _so.getVolume() - (way.y < 0 ? CELL : 0);
+    };
+    const double contact = contactOn(offset);
     const bool isContent = _updateTime < ChangePosTime;
     if (!isForced && isContent && distance < CLOSE_GAP + contact) return;
 
@@ -66,7 +70,11 @@ void PetFollowState::follow(bool isForced) {
     const double standOff = master.getIsInHideArea() ? HIDING_STAND_OFF : contact + random.between(0, CELL);
     const engine::Vec2 scatter{random.between(-CELL, CELL), random.between(-CELL, CELL)};
     _updateTime = 0;
-    _so.doMove(master.getPosition() + side * static_cast<float>(standOff) + scatter, {}, speed);
+    engine::Vec2 way = side * static_cast<float>(standOff) + scatter;
+    // The scatter takes it about its place beside him, never into his figure.
+    if (!master.getIsInHideArea() && way.length() < contactOn(way))
+        way = (way.length() > 0 ? way.normalized() : side) * static_cast<float>(contactOn(way));
+    _so.doMove(master.getPosition() + way, {}, speed);
 }
 
 void PetFastFollowState::onEnter(const PetStateArgs&) {
