@@ -1,8 +1,13 @@
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/StrikingPlace.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -92,6 +97,47 @@ TEST_F(Hunting, APatchOfOreStandsApartSoThatEachNameCanBeRead) {
         for (std::size_t other = one + 1; other < ores.size(); ++other)
             EXPECT_GE(ores[one].distance(ores[other]), NAME_PLATE_WIDTH - 1);
     }
+}
+
+// The field's monsters that come at a mounted player stand before him as he is drawn, his mount too, when they strike
+// him: not in his horse.
+TEST_F(Hunting, TheMonstersStrikeAMountedPlayerFromBeforeHisMount) {
+    gm("mount 10001");
+    gm("map 102");
+    advanceUntil([] { return isReadyOn(102); });
+    OnHookController::get().stopOnHook();
+    dev::World& world = server.topic<dev::World>();
+    const auto self = world.actorOf(session());
+    ASSERT_TRUE(self);
+    Ptr<dev::Actor> pack;
+    for (const auto actor : world.actorsOn({102})) {
+        const auto monster = actor->as<MapMonsterRecord>();
+        if (monster && monster->is_attacked && !world.isSafe(102, actor->position)) pack = actor;
+    }
+    ASSERT_TRUE(pack);
+    // Within its notice, out of its reach: it comes up to strike him.
+    constexpr float WITHIN_NOTICE = 140;
+    world.changeMap(session(), 102, pack->position + dev::Vec2(WITHIN_NOTICE, 0));
+    advanceUntil([] { return isReadyOn(102); });
+    OnHookController::get().stopOnHook();
+    advanceUntil([] { return SceneController::getMainPlayerSo()->getIsRideUp(); });
+
+    // Nearer than their two bodies by more than a step's rounding, the monster stands in him.
+    constexpr float ROUNDING = 8;
+    int blows = 0;
+    std::vector<std::string> inside;
+    Owner listening;
+    server.topic<dev::Combat>().wounded.connect({listening, [&](dev::Actor& striker, dev::Actor& target, auto) {
+                                                     if (!striker.as<MapMonsterRecord>() || !target.session) return;
+                                                     ++blows;
+                                                     const float apart = striker.position.distance(target.position);
+                                                     if (apart < dev::bodyOf(striker) + dev::bodyOf(target) - ROUNDING)
+                                                         inside.push_back(
+                                                             fmt::format("{} from {:.0f} px", striker.id, apart));
+                                                 }});
+    advance(20s);
+    EXPECT_GE(blows, 3) << "the monsters came at him";
+    EXPECT_TRUE(inside.empty()) << inside.size() << " of " << blows << " blows, first " << inside.front();
 }
 
 /// The swordsman nearest the player, once the client draws him.

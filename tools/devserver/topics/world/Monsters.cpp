@@ -10,6 +10,7 @@
 #include "schema/monster.h"
 #include "schema/scene.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/consts/ObjectConsts.h"
 
 namespace dev {
 namespace {
@@ -260,7 +261,10 @@ void Monsters::fight(Actor& monster, Actor& target) {
     const Vec2 way = target.position - monster.position;
     const float body = bodyOf(monster);
     if (way.length() > body + STRIKE_REACH) {
-        _world.walk(monster, target.position - way.normalized() * (body + CLOSING_GAP));
+        // Before the one it fights as he is drawn, a rider his mount, not in him.
+        constexpr float ON_FOOT = ObjectConsts::PlayerVolume * BattleConsts::GRID_LENGTH;
+        const float closing = body + CLOSING_GAP + bodyOf(target) - ON_FOOT;
+        _world.walk(monster, target.position - way.normalized() * closing);
     } else if (!monster.goal) {
         monster.restsUntil = _server.now() + STRIKE_INTERVAL;
         const bool isMighty =
