@@ -114,14 +114,14 @@ TEST_F(SceneRefusals, ADropIsPickedUpOnlyByItsOwnerWhileLockedAndThenOnlyFromBes
     }
 
     // The player's client fetches his own locked drop from wherever he stands on its map, where the auto-fight has
-    // taken him meanwhile.
-    constexpr int STONE = 2030001;
-    const auto stones = bag().count(session(), STONE);
+    // taken him meanwhile: of a kind that no monster's loot gives, so that his count tells this drop alone.
+    constexpr int BOOK = 2060001;
+    const auto books = bag().count(session(), BOOK);
     const dev::Actor fallen{.id = world().newId(),
                             .mapId = SCENE_FIELD,
                             .position = world().actorOf(session())->position + engine::Vec2(SCENE_FAR, -SCENE_FAR)};
-    server.topic<dev::Drops>().drop(session(), fallen, STONE, 1);
-    advanceUntil([&] { return bag().count(session(), STONE) == stones + 1; });
+    server.topic<dev::Drops>().drop(session(), fallen, BOOK, 1);
+    advanceUntil([&] { return bag().count(session(), BOOK) == books + 1; });
 }
 
 TEST_F(SceneRefusals, AFreeDropThatTwoAskForAtOnceGoesToOneOfThemAndAllOnTheMapSeeItFlyToHim) {
