@@ -268,6 +268,8 @@ TEST_F(PlayThroughChat, PetsShownOffReachTheOtherAsLinksThatOpenThemInTheLookupA
     // The player shows his own off from the pet window, and the fellow hears the link to it.
     gm("pet 101");
     advanceUntil([] { return PetModel::get().getPetCount() > 0; });
+    // The first companion opens her function, whose show flies the button into the HUD.
+    playWhatComes();
     tapHud("btnGirl");
     waitFor("PetNatureView");
     click("btnShowOff");
