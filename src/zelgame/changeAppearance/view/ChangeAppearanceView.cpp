@@ -23,6 +23,8 @@ constexpr int LIST_SELECTED = 1;
 constexpr int LIST_NORMAL = 0;
 /// The list keeps two entries above the selected one in view.
 constexpr int ENTRIES_ABOVE = 2;
+/// The tab's red dot stands out of its corner, clear of the caption's last character.
+constexpr float TAB_DOT_OUTSET = 8;
 
 using Cell = layout::Transform::WtBottom::DressItem;
 
@@ -159,8 +161,8 @@ void ChangeAppearanceView::showList(bool isAct) {
 
 void ChangeAppearanceView::refreshActRedDot() {
     const bool isRed = ChangeAppearanceController::getModel().judgeRedPoint(_currType);
-    UIUtil::setRedDocVisible(_ui.wtBottom.scActivity.btnNormal, isRed);
-    UIUtil::setRedDocVisible(_ui.wtBottom.scActivity.imgSelect, isRed);
+    UIUtil::setRedDocVisible(_ui.wtBottom.scActivity.btnNormal, isRed, TAB_DOT_OUTSET, TAB_DOT_OUTSET);
+    UIUtil::setRedDocVisible(_ui.wtBottom.scActivity.imgSelect, isRed, TAB_DOT_OUTSET, TAB_DOT_OUTSET);
 }
 
 void ChangeAppearanceView::onBagRefresh(const Event::BagRefresh& change) {
