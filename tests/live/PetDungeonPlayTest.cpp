@@ -105,6 +105,11 @@ protected:
     void waitForTheResume() {
         advanceUntil([&] { return static_cast<bool>(server.playerOf(_cutCharacter)); });
     }
+    /// The stage window, as the dungeon's entrance opens it.
+    void openTheMissions() {
+        PetDungeonController::get().openEnter();
+        advanceUntil([this] { return isOpen<PetDungeonMissionView>(); });
+    }
     void setTopStage(int stage) {
         gm("petdungeon " + std::to_string(stage));
         advanceUntil([stage] { return dungeon().getTopStage() == stage; });
@@ -134,8 +139,7 @@ TEST_F(PetDungeonPlay, FightsWinsLosesAndReplaysFromTheHudButton) {
     advanceUntil([&] { return isOpen<PetDungeonMissionView>() && !isOpen<PetFightView>(); });
 
     setTopStage(29);
-    PetDungeonController::get().openEnter();
-    advanceUntil([&] { return isOpen<PetDungeonMissionView>(); });
+    openTheMissions();
     EXPECT_EQ(view<PetDungeonMissionView>().getChapter(), 3);
     click("btnBegin");
     fightThroughThePrewar();
@@ -161,8 +165,7 @@ TEST_F(PetDungeonPlay, AfterTheGameMastersRosterAStageIsFoughtWithoutAskingForSt
     for (const int type : {PetConst::FormationType::Dungeon, PetConst::FormationType::PVP})
         EXPECT_EQ(PetModel::get().getFormationPetCount(type), GRID_AND_BENCHES) << "formation kind " << type;
     setTopStage(0);
-    PetDungeonController::get().openEnter();
-    advanceUntil([&] { return isOpen<PetDungeonMissionView>(); });
+    openTheMissions();
     click("btnBegin");
     advanceUntil([&] { return isOpen<PetDungeonPrewarView>(); });
     click("btnChallenge");
@@ -207,8 +210,7 @@ TEST_F(PetDungeonPlay, ThePetsFightWithTheLifeOfTheirWindowAndTheGainsOfTheirTal
 TEST_F(PetDungeonPlay, ARunFliesIntoTheHudIsFinishedAtOnceAndCollected) {
     raiseAboveThePets();
     setTopStage(6);
-    PetDungeonController::get().openEnter();
-    advanceUntil([&] { return isOpen<PetDungeonMissionView>(); });
+    openTheMissions();
     click("btnAuto");
     advanceUntil([&] { return isOpen<PetDungeonAutoView>(); });
     click("btnStart");
