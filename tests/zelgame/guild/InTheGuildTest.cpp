@@ -433,6 +433,7 @@ TEST_F(InTheGuild, TheWelfareIsClaimedOnceAndThenOnlyCloses) {
     open<GuildWelfareView>();
     inspect<GuildWelfareView>("unclaimed");
     EXPECT_TRUE(isVisible("higherGuildWelfare"));
+    EXPECT_FALSE(widget("btn_getORclose").isGrayEnabled());
     click("btn_getORclose");
     EXPECT_EQ(sent<CS_GUILD_AWARD>().size(), 1U);
     EXPECT_FALSE(isOpen<GuildWelfareView>());
@@ -442,8 +443,10 @@ TEST_F(InTheGuild, TheWelfareIsClaimedOnceAndThenOnlyCloses) {
     inspect<GuildWelfareView>("claimed");
     EXPECT_FALSE(isVisible("higherGuildWelfare"));
     EXPECT_EQ(textOf("btn_getORclose/detail"), "已领取");
+    EXPECT_TRUE(widget("btn_getORclose").isGrayEnabled()) << "a claimed gift is not offered again";
     click("btn_getORclose");
     EXPECT_EQ(sent<CS_GUILD_AWARD>().size(), 1U);
+    EXPECT_FALSE(isOpen<GuildWelfareView>()) << "the grey button still closes the window";
 }
 
 TEST_F(InTheGuild, AnElderGetsTheDutyWindowWithTheHigherRanksGrey) {

@@ -115,7 +115,8 @@ TEST_F(BondBox, ASkippedDrawSendsOnceAndPresentsTheServersSlot) {
                         .items = {{.id = BOX, .tid = QINGYUAN_BOX_TID, .count = 1, .pos = 1, .treasure_box_flag = 1}}});
     LotteryBoxController::get().openEnterByBoxId(BOX);
     EXPECT_EQ(lastSent<CS_TREASURE_BOX_INFO>().item_id, BOX);
-    receiveBoard({5}, 0, 5);
+    // A box's free draw is its first: nothing on the board is drawn yet.
+    receiveBoard();
     ASSERT_TRUE(isOpen<LotteryBoxView>());
     EXPECT_EQ(model().getTreasureItem().front().getIndex(), 1) << "slots in index order";
     EXPECT_FALSE(view<LotteryBoxView>().isSkipping()) << "every opening starts with the light";

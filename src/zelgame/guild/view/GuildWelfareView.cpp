@@ -44,6 +44,8 @@ void GuildWelfareView::active() {
     _ui.panel.nowGuildLabel->setText(lang(text::GuildWelfareNowLevel, level));
     for (const PropItem& cell : AwardCells::show(_ui.panel.pgvWelfare1, giftOf(level))) cell.setAwardGetState(claimed);
     _ui.panel.btn_getORclose.detail->setText(lang(claimed ? text::GuildWelfareTaken : text::GuildWelfareTake));
+    // Once claimed the button only closes the window: its grey face says there is nothing more to take.
+    _ui.panel.btn_getORclose->setGrayEnabled(claimed);
 
     const bool hasNext = static_cast<bool>(GuildModel::getGuildMaxMemberInfo(level + 1));
     _ui.panel.higherGuildWelfare->setVisible(hasNext);
