@@ -28,6 +28,23 @@ TEST(BossLooks, TheGuildsSuperBossIsPicturedAsItsOwnFigure) {
     EXPECT_EQ(checked, 1);
 }
 
+// The world boss page pictures each period's boss before the sky of its hour: the figure it fights with on the field
+// and wears in the page's own list of heads, not another monster's (the page showed 炼狱古龙's dragon for 赤鳞魔龙).
+TEST(BossLooks, EachWorldBossIsPicturedOnItsPageAsItFights) {
+    const auto recipes = allRecipes();
+    int checked = 0;
+    for (const auto& period : rowsOf("worldboss.json")) {
+        for (const auto& monster : rowsOf("monster.json")) {
+            if (monster.at("id") != period.at("boss_tid")) continue;
+            ++checked;
+            EXPECT_EQ(modelDrawnBy(recipes, fmt::format("jpg/worldboss/{}.jpg", period.at("id").get<int>())),
+                      std::to_string(monster.at("res_id").get<int>()))
+                << monster.at("name").get<std::string>();
+        }
+    }
+    EXPECT_EQ(checked, 3);
+}
+
 // A head picture (an avatar) is a face: the field trace's boss and monster rows and every other avatar show a fighter
 // or a creature, never one of the territory war's carts, which have none.
 TEST(BossLooks, EveryAvatarIsTheFaceOfAFigureNotAMachine) {
