@@ -166,8 +166,9 @@ TEST_F(GodPetWindows, EachStateHasItsPanel) {
     openDev(CANDLE_DRAGON);
     EXPECT_EQ(panel(), GodPetDevView::BREAK_PANEL);
     EXPECT_TRUE(isVisible("wtGift")) << "every god form carries a gift";
-    EXPECT_EQ(textOf("labAptNext"), "(还差3)") << "each line says how much is still short, not a bare number";
-    EXPECT_EQ(textOf("labIntimacyNext"), "(还差1500)");
+    // The god form lifts the pet to its god's aptitude and intimacy: each line shows the rise, as the result does.
+    EXPECT_EQ(textOf("labAptNext"), "3");
+    EXPECT_EQ(textOf("labIntimacyNext"), "1500");
     inspect<GodPetMasterView>("break");
     click("btnBreak");
     click("btnBreak");

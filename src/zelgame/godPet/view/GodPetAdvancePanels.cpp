@@ -97,13 +97,13 @@ void GodPetBreakPanel::fill(int godTid, const PetInfoVo& pet) {
     _ui.labAptName->setText(lang(text::GodPetAptitudeName));
     _ui.labAptValue->setText(aptiMin);
     _ui.labAptNext->setVisible(aptiMin - pet.getAptitude() > 0);
-    _ui.labAptNext->setText(lang(text::GodPetStillShort, aptiMin - pet.getAptitude()));
+    _ui.labAptNext->setText(aptiMin - pet.getAptitude());
 
     const std::int64_t intimacyMax = row->intimacy_list.empty() ? 0 : row->intimacy_list.back().intimacy_max;
     _ui.labIntimacyName->setText(lang(text::GodPetIntimacyName));
     _ui.labIntimacyValue->setText(intimacyMax);
     _ui.labIntimacyNext->setVisible(intimacyMax - pet.getIntimacy() > 0);
-    _ui.labIntimacyNext->setText(lang(text::GodPetStillShort, intimacyMax - pet.getIntimacy()));
+    _ui.labIntimacyNext->setText(intimacyMax - pet.getIntimacy());
 
     const std::string title = GodPetLooks::godAttrTitle(godTid);
     _ui.wtGodAttr->setVisible(!title.empty());
