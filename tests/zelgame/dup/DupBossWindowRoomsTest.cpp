@@ -34,11 +34,13 @@ class DupMultiPage : public InGame {
 protected:
     static constexpr std::int64_t SELF = 1001, MATE = 2002, THIRD = 3003;
     static constexpr int WIND = 4009, FIRE = 4002;
+    /// The player's level: it reaches 4002 but not 4010.
+    static constexpr int LEVEL = 42;
 
     void SetUp() override {
         InGame::SetUp();
         openAllFunctions();
-        MainPlayData::get().level = 42;
+        recordLevel(LEVEL);
     }
     void panel(int left) {
         receive(SC_DUP_MULTI_PANEL{
@@ -62,12 +64,14 @@ protected:
         static const std::map<std::int64_t, std::string> NAMES{{SELF, "云长风"}, {MATE, "谢照野"}, {THIRD, "苏念瑶"}};
         return NAMES.at(id);
     }
+    /// The player's own row carries what his own panels show: his level and his fight.
     static DupMultiMember member(std::int64_t id, int ready, int leader = 0) {
+        const bool self = id == SELF;
         return {.id = id,
                 .name = memberName(id),
                 .avatar = 1002,
-                .fight = 5000 + id,
-                .level = 45,
+                .fight = self ? MainPlayData::get().fight : 5000 + id,
+                .level = self ? LEVEL : 45,
                 .ready = ready,
                 .is_leader = leader};
     }

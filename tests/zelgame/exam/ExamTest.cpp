@@ -30,6 +30,8 @@ constexpr engine::Vec2 ZONE_B{950, 420};
 
 class Exam : public InWorld {
 protected:
+    static constexpr int ROOM = 3;
+    static constexpr std::int64_t QUIZ_SECONDS = 1800;
     static ExamModel& quiz() { return ExamController::getModel(); }
     static std::int64_t now() { return GameData::get().getServerTime(); }
     /// The awards stand in the middle of the window, under its centred title, however many they are.
@@ -47,7 +49,12 @@ protected:
         hero().getVo()->setPosition(point);
         advance(0.3s);
     }
+    /// As the server seats a player: his room, and its standings before anybody has answered.
     void enterQuiz() {
+        receive(SC_ANSWER_MAPINDEX{.room = ROOM});
+        receive(SC_ANSWER_INFO{.end_time = now() + QUIZ_SECONDS,
+                               .tops = {{1, "苏晚晴", 0}, {2, "云长风", 0}, {3, "林清瑶", 0}},
+                               .rank = 2});
         changeMap(QUIZ_MAP, BETWEEN_ZONES);
         advanceUntil([&] { return isOpen<ExamView>(); });
     }
@@ -162,7 +169,6 @@ TEST_F(Exam, OpenedDuringAWaitItNumbersTheQuestionJustPlayedAndNoneBeforeTheFirs
 }
 
 TEST_F(Exam, TheTracePanelShowsTheTopThreeTheRoomAndTheTimeLeft) {
-    quiz().setRoomNumber(3);
     enterQuiz();
     receive(SC_ANSWER_INFO{
         .end_time = now() + 5400, .tops = {{1, "苏晚晴", 30}, {2, "云长风", 10}}, .rank = 2, .score = 10, .exp = 1000});
