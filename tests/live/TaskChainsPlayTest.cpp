@@ -67,11 +67,14 @@ protected:
             advance(1s);
         }
     }
-    /// The auto-do goes on by itself; a walk broken off is taken up again with the task.
+    /// The auto-do goes on by itself; a walk broken off is taken up again with the task, and a ring done while the
+    /// auto-fight goes on among the monsters that come at him is handed in from the task, as the player taps it.
     void goOnUntil(const std::function<int()>& taskOf, const std::function<bool()>& until) {
         for (int second = 0; second < MOST_SECONDS && !until(); ++second) {
-            if (second % 10 == 9 && MainPlayerStateUtil::getPlayerIsIdle() && taskOf() != 0)
-                TaskController::gotoTaskTarget(taskOf());
+            const int taskId = taskOf();
+            const bool isDone = taskId != 0 && held(taskId) && TaskRecords::isDone(*held(taskId));
+            if (second % 10 == 9 && taskId != 0 && (MainPlayerStateUtil::getPlayerIsIdle() || isDone))
+                TaskController::gotoTaskTarget(taskId);
             advance(1s);
         }
         ensure(until(), "the auto-do did not get there");
