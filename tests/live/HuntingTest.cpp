@@ -140,6 +140,60 @@ TEST_F(Hunting, TheMonstersStrikeAMountedPlayerFromBeforeHisMount) {
     EXPECT_TRUE(inside.empty()) << inside.size() << " of " << blows << " blows, first " << inside.front();
 }
 
+// The monsters of a pack that come at a player spread round him to strike, each beside him and none in another, the
+// one that stood where he came included: those that chase him from one side do not heap into one pile of bodies and
+// plates behind him.
+TEST_F(Hunting, APackThatComesAtAPlayerSpreadsRoundHimToStrike) {
+    gm("level 30");
+    gm("map 102");
+    advanceUntil([] { return isReadyOn(102); });
+    OnHookController::get().stopOnHook();
+    dev::World& world = server.topic<dev::World>();
+    std::vector<Ptr<dev::Actor>> pack;
+    for (const auto actor : world.actorsOn({102})) {
+        const auto monster = actor->as<MapMonsterRecord>();
+        if (!monster || !monster->is_attacked || world.isSafe(102, actor->position)) continue;
+        if (pack.empty() || (pack.size() < 2 && actor->position.distance(pack.front()->position) < 200))
+            pack.push_back(actor);
+    }
+    ASSERT_EQ(pack.size(), 2U);
+    // Nearer than their two bodies by more than a step's rounding, one stands in the other.
+    constexpr float ROUNDING = 8;
+    std::vector<std::string> strikers;
+    std::vector<std::string> inside;
+    Owner listening;
+    const auto standsIn = [&](const dev::Actor& striker, const dev::Actor& other) {
+        return other.isAlive() && !other.as<MapPetRecord>() &&
+               striker.position.distance(other.position) < dev::bodyOf(striker) + dev::bodyOf(other) - ROUNDING;
+    };
+    server.topic<dev::Combat>().wounded.connect(
+        {listening, [&](dev::Actor& striker, dev::Actor& target, auto) {
+             if (!striker.as<MapMonsterRecord>() || !target.session) return;
+             if (std::ranges::find(strikers, striker.id) == strikers.end()) strikers.push_back(striker.id);
+             for (const auto other : world.actorsOn(striker.place())) {
+                 if (other.get() != &striker && standsIn(striker, *other))
+                     inside.push_back(fmt::format("{} in {} at {:.0f} px", striker.id, other->id,
+                                                  striker.position.distance(other->position)));
+             }
+         }});
+    // He stops by each in turn, half a body off it, so that both notice him, and then steps aside, so that both
+    // come at him from one side.
+    for (const auto monster : pack) {
+        world.changeMap(session(), 102, monster->position + dev::Vec2(20, 0));
+        advanceUntil([] { return isReadyOn(102); });
+        OnHookController::get().stopOnHook();
+        advance(1s);
+    }
+    const dev::Vec2 away = pack.back()->position - pack.front()->position;
+    world.changeMap(session(), 102, pack.back()->position + away.normalized() * 120);
+    advanceUntil([] { return isReadyOn(102); });
+    OnHookController::get().stopOnHook();
+
+    advance(12s);
+    EXPECT_GE(strikers.size(), 2U) << "the pack came at him";
+    EXPECT_TRUE(inside.empty()) << inside.size() << " blows from inside another, first " << inside.front();
+}
+
 /// The swordsman nearest the player, once the client draws him.
 Ptr<RobotSo> nearestSwordsman() {
     Ptr<RobotSo> nearest;

@@ -10,7 +10,6 @@
 #include "schema/monster.h"
 #include "schema/scene.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
-#include "zelgame/scene/model/consts/ObjectConsts.h"
 
 namespace dev {
 namespace {
@@ -32,6 +31,8 @@ constexpr float NOTICE_RANGE = 150;
 // Measured from the monster's body, so that a large one strikes from before the one it fights, not from over him.
 constexpr float STRIKE_REACH = 70;
 constexpr float CLOSING_GAP = 37;
+/// Nearer than this to where it stands, a striking place is where it stands.
+constexpr float STANDING_LEEWAY = 4;
 constexpr float LEASH = 650;
 
 struct Patch {
@@ -258,19 +259,20 @@ void Monsters::think(Actor& monster, const std::vector<Ptr<Actor>>& players) {
 }
 
 void Monsters::fight(Actor& monster, Actor& target) {
-    const Vec2 way = target.position - monster.position;
-    const float body = bodyOf(monster);
-    if (way.length() > body + STRIKE_REACH) {
-        // Before the one it fights as he is drawn, a rider his mount, not in him.
-        constexpr float ON_FOOT = ObjectConsts::PlayerVolume * BattleConsts::GRID_LENGTH;
-        const float closing = body + CLOSING_GAP + bodyOf(target) - ON_FOOT;
-        _world.walk(monster, target.position - way.normalized() * closing);
-    } else if (!monster.goal) {
-        monster.restsUntil = _server.now() + STRIKE_INTERVAL;
-        const bool isMighty =
-            isBoss(monster.as<MapMonsterRecord>()->type) && _server.random().chance(BOSS_SKILL_CHANCE);
-        _server.topic<Combat>().cast(monster, isMighty ? BOSS_SKILL : MONSTER_SKILL, target.position, {target.id});
+    // Beside the one it fights as he is drawn, a rider his mount, and clear of the others that fight him, so that a
+    // pack spreads round him rather than heaping up on the side it came from.
+    const float reach = bodyOf(monster) + STRIKE_REACH;
+    if (walksOnToStrike(_world, monster, target, reach, Spread::Straight)) return;
+    if (!standsToStrike(_world, monster, target, reach)) {
+        const Vec2 place = strikingPlace(_world, monster, target, reach, Spread::Straight);
+        // Where no place about him has more room than where it stands, or none can be walked to, it strikes from
+        // there if it can.
+        if (place.distance(monster.position) > STANDING_LEEWAY && _world.walk(monster, place)) return;
+        if (monster.position.distance(target.position) >= reach) return;
     }
+    monster.restsUntil = _server.now() + STRIKE_INTERVAL;
+    const bool isMighty = isBoss(monster.as<MapMonsterRecord>()->type) && _server.random().chance(BOSS_SKILL_CHANCE);
+    _server.topic<Combat>().cast(monster, isMighty ? BOSS_SKILL : MONSTER_SKILL, target.position, {target.id});
 }
 
 }  // namespace dev

@@ -117,29 +117,30 @@ bool standsToStrike(const World& world, const Actor& striker, const Actor& targe
     return roomAt(striker.position, bodyOf(striker), othersAbout(world, striker, target, false)) >= -OVERLAP_LEEWAY;
 }
 
-Vec2 strikingPlace(World& world, const Actor& striker, const Actor& target, float reach) {
+Vec2 strikingPlace(World& world, const Actor& striker, const Actor& target, float reach, Spread spread) {
     const float nearest = farthestFor(reach);
     const float apart = apartOf(striker, target, reach);
-    const float spread = (nearest - apart) / 2;
-    const Vec2 drawn = world.randomPointNear(target.mapId, target.position, spread);
+    const float scatter = (nearest - apart) / 2;
+    const Vec2 drawn =
+        spread == Spread::Drawn ? world.randomPointNear(target.mapId, target.position, scatter) : target.position;
     // Beside the target on the striker's side, left or right: figures stand clear of each other side by side, where
     // one below another covers him.
     const Vec2 side{striker.position.x < target.position.x ? -1.0F : 1.0F, 0};
-    const Vec2 way = side * (apart + spread) + (drawn - target.position);
+    const Vec2 way = side * (apart + scatter) + (drawn - target.position);
     const Vec2 first = (way.length() > 0 ? way.normalized() : side) * std::clamp(way.length(), apart, nearest);
     if (const auto place = placeWithRoom(world, striker, target, first, apart, nearest)) return *place;
     const Vec2 straight = target.position + side * apart;
     return world.isWalkable(target.mapId, straight) ? straight : drawn;
 }
 
-bool walksOnToStrike(World& world, Actor& striker, const Actor& target, float reach) {
+bool walksOnToStrike(World& world, Actor& striker, const Actor& target, float reach, Spread spread) {
     if (!striker.goal) return false;
     if (standsToStrike(world, striker, target, reach)) {
         world.walk(striker, striker.position);
         return false;
     }
     if (standingOf(striker).distance(target.position) < farthestFor(reach)) return true;
-    return world.walk(striker, strikingPlace(world, striker, target, reach));
+    return world.walk(striker, strikingPlace(world, striker, target, reach, spread));
 }
 
 }  // namespace dev
