@@ -332,7 +332,19 @@ TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {
     EXPECT_TRUE(AreaWarController::get().isGetWelfare(2));
 }
 
-TEST_F(AreaWarWindows, TheWarPanelTheTankExchangeAndTheEndWindowsShowAWar) {
+/// On the war's field, where its side panel, its banners and its end windows show.
+class AreaWarOnItsField : public AreaWarWindows {
+protected:
+    static constexpr int FIELD = 9201;
+    static constexpr int ENTRY_X = 1135, ENTRY_Y = 4542;
+    AreaWarOnItsField() {
+        player.map_id = FIELD;
+        player.pos_x = ENTRY_X;
+        player.pos_y = ENTRY_Y;
+    }
+};
+
+TEST_F(AreaWarOnItsField, TheWarPanelTheTankExchangeAndTheEndWindowsShowAWar) {
     join();
     cycle(AreaState::Fight);
     receive(SC_ENTER_TERRITORY_WAR{.camp = AreaWarConst::One,

@@ -87,6 +87,18 @@ protected:
     }
 };
 
+/// In the goddess's sanctuary, where her fight, its notices and its end windows show.
+class GoddessSanctuary : public GoddessWindows {
+protected:
+    static constexpr int SANCTUARY = 9401;
+    static constexpr int ALTAR_X = 5048, ALTAR_Y = 3156;
+    GoddessSanctuary() {
+        player.map_id = SANCTUARY;
+        player.pos_x = ALTAR_X;
+        player.pos_y = ALTAR_Y;
+    }
+};
+
 TEST_F(GoddessWindows, TheMainWindowShowsTheRecordAndTheBoxesByPagesOfThree) {
     openMain(panel(5, 2, {2}));
     ASSERT_TRUE(isOpen<DefendGoddessView>());
@@ -210,7 +222,7 @@ TEST_F(GoddessWindows, WithoutAttemptsTheWayInIsClosed) {
     EXPECT_TRUE(sent<CS_APPLY_ENTER_MAP>().empty());
 }
 
-TEST_F(GoddessWindows, SkillsArePaidWithGodPowerAndCoolDown) {
+TEST_F(GoddessSanctuary, SkillsArePaidWithGodPowerAndCoolDown) {
     receive(panel(0, 1));
     fight(3, 150);
     open<DefendGoddessTraceView>();
@@ -278,7 +290,7 @@ TEST_F(GoddessWindows, TheFightTimeShowsHoursOnlyFromTheFirstHour) {
     EXPECT_TRUE(showsText("01:02:0"));
 }
 
-TEST_F(GoddessWindows, TheMasterStartsAndConvenesOnceEveryFiveSeconds) {
+TEST_F(GoddessSanctuary, TheMasterStartsAndConvenesOnceEveryFiveSeconds) {
     receive(SC_PLAYER_GUILD{.guild_id = "7", .job = MASTER});
     receive(panel(0, 1));
     open<DefendGoddessTraceView>();
@@ -350,7 +362,7 @@ TEST_F(GoddessWindows, AFightThatBeginsOrEndsBehindAQuestionClosesIt) {
     EXPECT_FALSE(isOpen<TipDialogView>()) << "the fight is over: nothing is left to leave in its midst";
 }
 
-TEST_F(GoddessWindows, TheResultShowsTheExperienceApartAndLeavesOnClosing) {
+TEST_F(GoddessSanctuary, TheResultShowsTheExperienceApartAndLeavesOnClosing) {
     receive(panel(4, 1));
     receive(SC_CALC_PANEL{.passStage = 4,
                           .is_record = 1,
@@ -387,7 +399,13 @@ TEST_F(GoddessWindows, TheResultsBoxNoticeStandsItsRedDotBeforeItsWords) {
     EXPECT_LE(dot.right(), words.x) << "the dot comes first";
 }
 
-TEST_F(GoddessWindows, AFirstWaveNoticeTurnsToItsCountdownAtFiveSeconds) {
+TEST_F(GoddessSanctuary, AFirstWaveNoticeTurnsToItsCountdownAtFiveSeconds) {
+    // The guard has begun: the side panel stands at its first wave.
+    receive(panel(0, 1));
+    receive(SC_TRACE_PANEL{.state = StateType::Fighting,
+                           .guardBoss = {.boss_tid = GODDESS, .boss_lv = 1, .cur_hp = 10000, .max_hp = 10000},
+                           .mon_stage = 1,
+                           .start_time = now()});
     open<DefendGodessWarnningView>(1, 10000, NoticeType::fight);
     EXPECT_TRUE(isVisible("wt2"));
     inspect<DefendGodessWarnningView>("first");
@@ -399,6 +417,8 @@ TEST_F(GoddessWindows, AFirstWaveNoticeTurnsToItsCountdownAtFiveSeconds) {
     advance(1s);
     EXPECT_FALSE(isOpen<DefendGodessWarnningView>());
 
+    fight(1, 0);
+    advance(1s);
     open<DefendGodessWarnningView>(3, 10000, NoticeType::fight);
     EXPECT_FALSE(isVisible("wt2")) << "a later wave counts down from the start";
     EXPECT_EQ(textOf("wt1/blabWave"), "3");
@@ -418,18 +438,6 @@ TEST_F(GoddessWindows, AWindowOpenedDuringAWavesCountdownStandsOverIt) {
     EXPECT_LT(view<DefendGodessWarnningView>().getOrder(), view<DefendGoddessView>().getOrder())
         << "the count-down stays with the HUD, under the window the player turned to";
 }
-
-/// In the goddess's sanctuary, where the count-down to leaving shows after a fight.
-class GoddessSanctuary : public GoddessWindows {
-protected:
-    static constexpr int SANCTUARY = 9401;
-    static constexpr int ALTAR_X = 5048, ALTAR_Y = 3156;
-    GoddessSanctuary() {
-        player.map_id = SANCTUARY;
-        player.pos_x = ALTAR_X;
-        player.pos_y = ALTAR_Y;
-    }
-};
 
 TEST_F(GoddessSanctuary, TheCountdownRunsItsCallbackASecondAfterShowingNought) {
     Owner owner;

@@ -181,9 +181,18 @@ TEST_F(DupBossChallengeResult, TheGuideEntersItsFirstBossAndEndsOnTheResultsClos
 
 namespace {
 
+// On the boss family's first floor, whose trace opens the window.
 class DupBossFamilyAward : public InGame {
 protected:
     static constexpr int GUIDE_BOSS = 600004;
+    static constexpr int FLOOR = 5312;
+    static constexpr int ENTRY_X = 1400, ENTRY_Y = 400;
+
+    DupBossFamilyAward() {
+        player.map_id = FLOOR;
+        player.pos_x = ENTRY_X;
+        player.pos_y = ENTRY_Y;
+    }
 
     void drops(std::vector<RewardRecord> items) {
         receive(

@@ -172,7 +172,9 @@ TEST_F(DupResultWindows, ABossNoticeOpenedAgainKeepsItsFullThreeSeconds) {
 TEST_F(DupResultWindows, TheEndCountDownShowsMinutesAndSecondsAndRunsItsCallbackWhenTheTimeIsUsedUp) {
     int calls = 0;
     const Owner owner;
-    // A guild's name makes the player's plate as tall as it grows.
+    // In the dungeon, once the arrival's light has gone; a guild's name makes the player's plate as tall as it grows.
+    changeMap(SHRINE, CAVE_MIDDLE);
+    advance(seconds(3));
     giveMainPlayerAGuildLine();
     open<DupEndCutDownView>(Callback<>{owner, [&calls] { ++calls; }}, 90);
     inspect<DupEndCutDownView>();

@@ -18,9 +18,18 @@ using namespace std::chrono_literals;
 
 // The sample's field bosses: dungeon 10001 is difficulty 1 of four; each difficulty pays five personal ranks and
 // three guild ranks. Its report pays the boss's drops: experience, copper and a pet book.
+// They show in the boss's nest.
 class DupExtraterritorialWindows : public InGame {
 protected:
     static constexpr int BOSS_DUNGEON = 10001;
+    static constexpr int NEST = 9102;
+    static constexpr int ENTRY_X = 300, ENTRY_Y = 480;
+
+    DupExtraterritorialWindows() {
+        player.map_id = NEST;
+        player.pos_x = ENTRY_X;
+        player.pos_y = ENTRY_Y;
+    }
 
     void report(std::vector<DupParamEntry> params) {
         receive(SC_DUP_REPORT{.dup_id = BOSS_DUNGEON,

@@ -401,12 +401,14 @@ TEST_F(Explore, TheTripAwardWindowTakesTheLookOfItsLists) {
 TEST_F(Explore, TheQuickFinishAsksItsPriceAndThePartyOverviewOffersMissingPets) {
     collect({LEADER, QUALITY_3});
     receiveScenes({onTrip(1, 4200, {LEADER}), inState(2, ExploreState::Free), inState(3, ExploreState::Free)});
+    openPage();  // the doors' page, whose 立即完成 asks it
     open<ExploreTipsView>();
     EXPECT_TRUE(showsText("是否花费10元宝"));
     inspect<ExploreTipsView>();
     click("btnConfirm");
     EXPECT_EQ(lastSent<CS_QUICK_DONE_EXPLORE>().explore_id, 1);
 
+    open<ExplorePopupView>(1);  // the trip's popup, whose 队伍总览 opens it
     open<ExplorePetSelectView>(1);
     EXPECT_EQ(view<ExplorePetSelectView>().getSelected(), LEADER);
     EXPECT_TRUE(isVisible("imgLeader"));
