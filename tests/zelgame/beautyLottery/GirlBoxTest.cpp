@@ -27,7 +27,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class GirlBox : public GirlBoxTest {};
+class GirlBox : public GirlBoxTest {
+protected:
+    /// The box whose 记录 opens its log, so that the log stands over it.
+    void openGirlBox() {
+        receivePanel(0);
+        BeautyLotteryController::get().openBeautyLotteryView();
+        advance(1s);
+    }
+    void openTheSuperBox() {
+        receivePanel(0);
+        openSuperBox();
+        BeautyLotteryController::get().openSuperLotteryView();
+        advance(1s);
+    }
+};
 
 TEST_F(GirlBox, TheRedDotAndThePriceTestsFollowTheServersState) {
     MainPlayData::get().gold = 0;
@@ -367,6 +381,7 @@ TEST_F(GirlBox, TheReRollAsksUntilTheBoxIsTickedAndTheBoxClosesAtItsEnd) {
 }
 
 TEST_F(GirlBox, TheSuperBoxLogAsksItsOwnPageFirstAndTakesRepliesOfThatType) {
+    openTheSuperBox();
     BeautyLotteryController::get().openBeautyLotteryLogView(BeautyLotteryController::SUPER_BOX);
     step();
     ASSERT_EQ(sent<CS_SUPER_BEAUTY_BOX_LOGS>().size(), 1U);
@@ -397,6 +412,7 @@ TEST_F(GirlBox, TheSuperBoxLogAsksItsOwnPageFirstAndTakesRepliesOfThatType) {
 
 TEST_F(GirlBox, TheGirlBoxLogShowsItsOwnDrawsAndTheServersOnItsTwoTabs) {
     const std::int64_t now = GameData::get().getServerTime();
+    openGirlBox();
     BeautyLotteryController::get().openBeautyLotteryLogView(1);
     step();
     ASSERT_EQ(sent<CS_GET_LOTTERY_LOG>().size(), 1U);
@@ -425,6 +441,7 @@ TEST_F(GirlBox, TheGirlBoxLogShowsItsOwnDrawsAndTheServersOnItsTwoTabs) {
 
 TEST_F(GirlBox, LongLogsOfTheGirlBoxScrollOnWholeRows) {
     const std::int64_t now = GameData::get().getServerTime();
+    openGirlBox();
     BeautyLotteryController::get().openBeautyLotteryLogView(1);
     step();
     constexpr int DRAWS = 16;

@@ -60,6 +60,12 @@ protected:
                                      .progress = progress,
                                      .total_progress = total});
     }
+    /// The ring, whose draws and 记录 open the windows over it, once its cells have flown out.
+    void openRing() {
+        receiveDestiny();
+        DestinyGiftBoxController::get().openView();
+        advance(1.6s);
+    }
     void receiveNineDay(std::int64_t one = 120, std::int64_t ten = 1080) {
         receive(
             SC_NINE_DAY_TREASURE_PANEL{.entries = board(), .one_price = one, .ten_price = ten, .end_time = later()});
@@ -268,6 +274,7 @@ TEST_F(NotchedRingDraw, TheNineDayMaskStretchesToTheNotchedScreensShape) {
 }
 
 TEST_F(RingDraw, TheSuccessWindowClosesAfterItsCountdownAndDrawsAgainAfterTheReset) {
+    openRing();
     std::vector<std::string> heard;
     Owner owner;
     EventBus::get().addEventListener<Event::ResetDestinyBoxItems>(&owner, [&] { heard.push_back("reset"); });
@@ -290,6 +297,7 @@ TEST_F(RingDraw, TheSuccessWindowClosesAfterItsCountdownAndDrawsAgainAfterTheRes
 }
 
 TEST_F(RingDraw, TheDrawAgainPriceReadsOnItsButtonWhetherTheGoldCoversItOrNot) {
+    openRing();
     for (const std::int64_t gold : {100, 99}) {
         MainPlayData::get().gold = gold;
         DestinyGiftBoxController::get().openDestinyGiftSuccessView(
@@ -307,6 +315,7 @@ TEST_F(RingDraw, TheDrawAgainPriceReadsOnItsButtonWhetherTheGoldCoversItOrNot) {
 }
 
 TEST_F(RingDraw, TheDestinyRecordAsksTheOwnLogFirstAndTheTreasuresOnItsOtherTab) {
+    openRing();
     game().ui().open<DestinyGiftBoxRecordView>();
     step();
     ASSERT_EQ(sent<CS_DESTINY_BOX_DRAW_LOG>().size(), 1U);
