@@ -134,9 +134,9 @@ TEST(UiMarks, EveryPillIsAnElixirOfTheWorld) {
                                        {"img_horsequality.png", 2120001},
                                        {"img_wingsgrow.png", 2130001},
                                        {"img_wingsquality.png", 2140001},
-                                       {"img_jumpMount.png", 1050001},
+                                       {"img_jumpMount.png", 1050003},
                                        {"img_jumpWing.png", 1050002},
-                                       {"img_jumpMountHigh.png", 1050003}}) {
+                                       {"img_jumpMountHigh.png", 1050001}}) {
         EXPECT_EQ(wordsOf(button), wordsOf(fmt::format("icons/items/{}.png", item))) << button;
     }
 }

@@ -103,7 +103,7 @@ TEST_F(AuctionWindow, ALongRecordOfDealsScrollsBesideItsLines) {
     kind(0, AuctionModel::openState, 3600);
     kind(1, AuctionModel::openState, 3600);
     // The longest lot names, fixed prices and unsold lots among deals of six and seven digits.
-    constexpr std::array LOTS{1050003, 25010010, 21011001, 35030003, 2230001, 30010001};
+    constexpr std::array LOTS{1050001, 25010010, 21011001, 35030003, 2230001, 30010001};
     SC_AUCTION_RECORD record{.type = AuctionModel::guildType, .end_flag = 1};
     constexpr int LINES = 18;
     for (int line = 0; line < LINES; ++line) {
@@ -143,7 +143,7 @@ TEST_F(AuctionWindow, AFullDividendRankingScrollsOnWholeRows) {
 
 TEST_F(AuctionWindow, ManyLotsOnSaleAndInPreviewScrollOnWholeRows) {
     // A dozen lots of the longest names, prices of seven digits, held by others or by nobody.
-    constexpr std::array LOTS{1050003, 25010010, 21011001, 35030003, 2230001, 30010001};
+    constexpr std::array LOTS{1050001, 25010010, 21011001, 35030003, 2230001, 30010001};
     std::vector<AuctionLotRecord> lots;
     for (int at = 1; at <= 12; ++at) {
         AuctionLotRecord lot = lotRecord(at, LOTS.at(static_cast<std::size_t>(at) % LOTS.size()),

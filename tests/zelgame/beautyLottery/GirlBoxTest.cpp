@@ -445,7 +445,7 @@ TEST_F(GirlBox, LongLogsOfTheGirlBoxScrollOnWholeRows) {
     BeautyLotteryController::get().openBeautyLotteryLogView(1);
     step();
     constexpr int DRAWS = 16;
-    static constexpr std::array PRIZES{11000106, 2050001, 2191001, 1050003};
+    static constexpr std::array PRIZES{11000106, 2050001, 2191001, 1050001};
     const auto logOf = [now](int type) {
         SC_GET_LOTTERY_LOG_RETURN log{.logType = type};
         for (int at = 0; at < DRAWS; ++at) {

@@ -117,7 +117,7 @@ TEST_F(DiceTreasureHunt, ALongRecordOfFindsScrollsOnWholeRows) {
     receiveBoard(0);
     openBoard();
     // Twenty finds of the longest item names and counts of four digits.
-    constexpr std::array FINDS{1050003, 2010004, 25010010, 21011001, 10012};
+    constexpr std::array FINDS{1050001, 2010004, 25010010, 21011001, 10012};
     SC_YAOPOOL_TREASURE_LOG_RETURN log;
     for (int at = 0; at < 20; ++at)
         log.list.push_back({.tid = FINDS.at(static_cast<std::size_t>(at) % FINDS.size()), .num = at % 2 ? 9999 : 1});

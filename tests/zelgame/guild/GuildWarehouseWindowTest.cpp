@@ -245,7 +245,7 @@ struct Goods {
     int tid;
     int count;
 };
-constexpr std::array LONG_NAMED{Goods{1050003, 9999}, Goods{2010004, 1},  Goods{25010010, 1},
+constexpr std::array LONG_NAMED{Goods{1050001, 9999}, Goods{2010004, 1},  Goods{25010010, 1},
                                 Goods{21011001, 1},   Goods{35030003, 1}, Goods{2230001, 9999}};
 
 GuildAwardRecord longNamed(std::size_t index, int color) {

@@ -583,7 +583,7 @@ TEST_F(Shop, TheActivityShopTestsTheSelectedGoodsCurrency) {
 TEST_F(Shop, TheActivityShopShowsAShelfOfLongNamesAndLargeCountsInWholeRows) {
     // Seven lines of goods under the longest names the item table has, at the dearest prices and largest limits, priced
     // in the gold that the currency bar shows over this shop.
-    const int items[] = {1050003, 2010004,  2020004, 30010002, 30020001, 25010010, 31020001,
+    const int items[] = {1050001, 2010004,  2020004, 30010002, 30020001, 25010010, 31020001,
                          2240002, 34010004, 5070002, 2010003,  STONE,    POTION,   SECOND_POTION};
     ShopGoodsList shelf;
     for (int at = 0; at < std::ssize(items); ++at) {
