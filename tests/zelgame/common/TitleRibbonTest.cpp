@@ -38,7 +38,7 @@ TEST_F(TitleRibbons, ATitleStandsOnTheRibbonCentredOverItsWindowsTopEdge) {
         const char* view;
         const char* title;
     };
-    constexpr Case CASES[] = {{"DupLimitView", "限时副本"},
+    constexpr Case CASES[] = {{"DupLimitView", "限时魔域"},
                               {"DefendGoddessView", "守护女神"},
                               {"ActivityShopView", "活动商城"},
                               {"MergeGirlExchangeView", "四大女王"}};

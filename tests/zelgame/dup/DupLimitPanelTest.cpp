@@ -174,7 +174,7 @@ TEST_F(DupLimitPanel, APassedChestCannotBeRepeatedAndAStageBeyondTheNextCannotBe
     EXPECT_TRUE(showsText("请先通关前面的关卡"));
     advance(3s);
     click("slot4");
-    EXPECT_TRUE(showsText("通关前面所有关卡后才能挑战第8关"));
+    EXPECT_TRUE(showsText("通关前面所有关卡后才能挑战第8层"));
     EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
 }
 
