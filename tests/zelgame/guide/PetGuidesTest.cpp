@@ -284,10 +284,7 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
         inspect<PetNatureView>(given.task == RAISING_TASK ? "rise-guide" : "second-rise-guide");
         click("guideBtn");
         EXPECT_TRUE(guide().checkGuideById(Id::PET_LVUP_GUIDE, 4));
-        // The tap went through to the attributes, whose help the player puts away again.
-        ASSERT_TRUE(isOpen<TipInstructionView>());
-        tap({640, 20});
-        step();
+        // The tap on the risen attributes opens no help of the special ones below them over the window.
         EXPECT_FALSE(isOpen<TipInstructionView>());
 
         waitForTheClosingStep(given.task == RAISING_TASK ? "closing-guide" : nullptr);

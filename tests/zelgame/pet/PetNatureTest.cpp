@@ -5,6 +5,7 @@
 #include "platform/ui/bars/ProgressBar.h"
 #include "support/Heard.h"
 #include "texts/common.h"
+#include "texts/pet.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
@@ -17,6 +18,7 @@
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
 #include "zelgame/props/view/ItemTipsView.h"
+#include "zelgame/tip/view/TipInstructionView.h"
 
 namespace {
 
@@ -168,6 +170,28 @@ TEST_F(PetNature, TheFightingShareLeavesTheStateStampsWordWhole) {
         ASSERT_TRUE(share.isVisible() && stamp.isVisible()) << "companion " << tab + 1;
         EXPECT_FALSE(share.getDerivedRect().intersects(stamp.getDerivedRect())) << "companion " << tab + 1;
     }
+}
+
+// A tap on the block of special or element attributes tells of the group it shows; attack, defence and life, above it,
+// are told of by no help of those groups: the raising guide's tap on them opened the special attributes' help.
+TEST_F(PetNature, TheMoreAttributesBlockTellsOfItsGroupAndTheBaseBlockOfNoOther) {
+    receive(SC_PET_LIST{{fighter(), pet("b", FREE, 2, 5)}});
+    openTab();
+    const auto tapOn = [this](const char* path) {
+        tap(widget(path).getScreenCenter());
+        step();
+    };
+    tapOn("lv2/baseAttribute/atk");
+    EXPECT_FALSE(isOpen<TipInstructionView>()) << "the base attributes opened the special attributes' help";
+    tapOn("lv2/moreAttribut/specialRows/labHit");
+    ASSERT_TRUE(isOpen<TipInstructionView>());
+    EXPECT_TRUE(showsText(lang(text::PetSpecialAttrHelp)));
+    tap({640, 20});
+    step();
+    ASSERT_FALSE(isOpen<TipInstructionView>());
+    click("lv2/moreAttribut/element");
+    tapOn("lv2/moreAttribut/elementRows/labIceAtk");
+    EXPECT_TRUE(showsText(lang(text::PetElementAttrHelp)));
 }
 
 TEST(PetNatureRules, WritesTheFightingShareAndRunsTheBarOnceThroughTheFullBar) {

@@ -126,10 +126,6 @@ NatureHeader::NatureHeader(PetNatureView& tab) : NaturePart(tab) {
     const auto natureHelp = [this] { tips().showHelp(lang(text::PetNatureHelp), helpPoint(), HELP_TITLE); };
     onClick(page.nature.help, natureHelp);
     onClick(page.nature, natureHelp);
-    onClick(page.lv2, [this] {
-        tips().showHelp(lang(_showsElements ? text::PetElementAttrHelp : text::PetSpecialAttrHelp), helpPoint(),
-                        HELP_TITLE);
-    });
 }
 
 void NatureHeader::listen(PetNatureView& tab) {
@@ -272,6 +268,13 @@ void NatureHeader::buildAttributeList() {
     keepRows(more, ELEMENT_ROWS);
     for (const char* row : ADVANCED_ROWS) more->getChildByPath(row)->setVisible(_showsAdvancedRows);
     more->getChild<zel::Label>("specialRows/block/title")->setText(lang(text::AttrBlock));
+    // Its help tells of the special or the element group that it shows; the base block above it has none.
+    more->setTouchEnabled(true);
+    more->subscribeEvent(
+        zel::Clicked, {this, [this] {
+                           tips().showHelp(lang(_showsElements ? text::PetElementAttrHelp : text::PetSpecialAttrHelp),
+                                           helpPoint(), HELP_TITLE);
+                       }});
     more->getChild("special")->subscribeEvent(zel::Clicked, {this, [this] { showMoreGroup(false); }});
     more->getChild("element")->subscribeEvent(zel::Clicked, {this, [this] { showMoreGroup(true); }});
     showMoreGroup(false);
