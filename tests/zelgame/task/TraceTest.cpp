@@ -21,12 +21,15 @@
 #include "support/InWorld.h"
 #include "support/PictureLook.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guide/view/GuideArrowSurroundings.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/pet/view/manual/PetManualMasterView.h"
+#include "zelgame/sociality/codec/ChatLinks.h"
+#include "zelgame/sociality/model/constData/SocialityDefine.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/task/model/TaskDefine.h"
@@ -216,10 +219,11 @@ TEST_F(Trace, ATapOnTheTeamTabTakesTheCountingArrowAway) {
     EXPECT_NE(TaskController::getModel().autoDo.curTaskId, 30001) << "nothing counted to its end";
 }
 
-// While the branch task's guide waits for its look, and while its arrow counts down: a tap on the ground walks him, a
-// tap on a monster sets him on it. A tap that only picks another player out sets him nowhere, and the count goes on.
+// While the branch task's guide waits for its look, and while its arrow counts down: a tap on the ground or on a place
+// in the chat walks him, a tap on a monster sets him on it. A tap that only picks another player out sets him nowhere,
+// and the count goes on.
 TEST_F(Trace, APlayerWhoSetsOffHisOwnWayBeforeTheArrowsEndIsNotSentToItsTask) {
-    enum class Tap { Ground, Wolf, PasserBy };
+    enum class Tap { Ground, ChatPlace, Wolf, PasserBy };
     struct Case {
         const char* name;
         bool isCounting;
@@ -232,6 +236,7 @@ TEST_F(Trace, APlayerWhoSetsOffHisOwnWayBeforeTheArrowsEndIsNotSentToItsTask) {
     // The last leaves him sent to the task.
     for (const auto& [name, isCounting, tap] :
          {Case{"walks while it waits", false, Tap::Ground}, Case{"walks while it counts", true, Tap::Ground},
+          Case{"follows a place in the chat while it counts", true, Tap::ChatPlace},
           Case{"strikes while it counts", true, Tap::Wolf}, Case{"picks out while it counts", true, Tap::PasserBy}}) {
         SCOPED_TRACE(name);
         fireGlobalEvent(Event::showDoBranchTaskGuide{.flag = true});
@@ -241,7 +246,12 @@ TEST_F(Trace, APlayerWhoSetsOffHisOwnWayBeforeTheArrowsEndIsNotSentToItsTask) {
         const engine::Vec2 figure = tap == Tap::Wolf ? wolf.getPosition() : passerBy.getPosition();
         // Off to one side of where he set out, and back.
         const engine::Vec2 aside = start + engine::Vec2(isCounting ? 0 : 200, 0);
-        tapMap(tap == Tap::Ground ? aside : figure + engine::Vec2(0, 20));
+        if (tap == Tap::ChatPlace) {
+            ASSERT_TRUE(ChatLinks::follow(static_cast<int>(ClickType::POS),
+                                          fmt::format("{};{};{}", MainPlayData::get().mapId, aside.x, aside.y + 200)));
+        } else {
+            tapMap(tap == Tap::Ground ? aside : figure + engine::Vec2(0, 20));
+        }
         const bool goesHisWay = tap != Tap::PasserBy;
         if (goesHisWay) {
             ASSERT_FALSE(hero().isIdleState()) << "the tap did not set him off";

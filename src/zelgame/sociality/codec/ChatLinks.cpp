@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "core/base/EventBus.h"
 #include "core/managers/ConfigManager.h"
 #include "core/ui/QualityLooks.h"
 #include "core/utils/Common.h"
@@ -20,6 +21,7 @@
 #include "zelgame/lookOther/model/LookOtherDefine.h"
 #include "zelgame/market/MarketController.h"
 #include "zelgame/props/PropsController.h"
+#include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/FindPathUtil.h"
 #include "zelgame/scene/utils/MapUtil.h"
@@ -63,6 +65,8 @@ bool walkTo(const std::string& data) {
         TipController::get().showMsgOnNode(lang(text::CannotGoThere));
         return true;
     }
+    // A place he chose himself, as on the minimap: whatever a guide held for him is his to leave.
+    fireGlobalEvent(Event::MainPlayerSteered{});
     SceneController::get().mainPlayerMoveTo(position->mapId, point, {.autoFind = true});
     return true;
 }
