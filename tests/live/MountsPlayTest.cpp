@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "live/support/RawPlayer.h"
 #include "live/support/RequestsHeard.h"
 #include "protocol/ChangeAppearanceProtocol.h"
+#include "protocol/MapProtocol.h"
 #include "protocol/MountProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "texts/common.h"
@@ -71,6 +73,39 @@ TEST_F(Riding, TheMountAdvancesByHandAndItsLooksAreKeptByTheServer) {
     advance(2s);
     EXPECT_GE(MountController::get().getConsumeStep(MOUNT), 2);
     EXPECT_EQ(MountController::get().getInfoByType(MOUNT)->figure, 10014);
+}
+
+// The showcase's `all` keeps the look that a player has advanced to: another who comes onto the map sees him on it,
+// where he saw him fall back to the first step's horse while his own screen still showed the one he had won.
+TEST_F(Riding, TheGameMastersShowcaseKeepsTheMountThatWasAdvancedToAndOthersSeeIt) {
+    constexpr int MOUNT = 1;
+    constexpr int FIRST_STEPS_LOOK = 10001;
+    gm("level 30");
+    gm("item 2010001 80");
+    advance(2s);
+    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Mount);
+    advance(1s);
+    click("oneKeyGrow");
+    advanceUntil([] { return MountController::get().getConsumeStep(MOUNT) >= 2; });
+    advance(1s);
+    click("close");
+    const int advancedLook = MainPlayData::get().ride;
+    ASSERT_NE(advancedLook, FIRST_STEPS_LOOK);
+    ASSERT_EQ(advancedLook, MountController::get().getInfoByType(MOUNT)->figure);
+
+    gm("all");
+    advance(2s);
+    EXPECT_EQ(MainPlayData::get().ride, advancedLook);
+    RawPlayer later(server, "later");
+    later.send(CS_MAP_ENTER{});
+    advance(1s);
+    std::optional<int> seenRiding;
+    for (const auto& list : later.received<SC_MAP_SEEPLAYERLIST>()) {
+        for (const auto& player : list.list) {
+            if (player.id == MainPlayData::get().playerId) seenRiding = player.ride;
+        }
+    }
+    EXPECT_EQ(seenRiding, std::optional(advancedLook)) << "the horse that another player sees him on";
 }
 
 }  // namespace

@@ -139,6 +139,16 @@ void Mounts::addGmCommands() {
     gm.add("角色", "设置VIP", "vip 5", [this](Session& session, const Gm::Arguments& arguments) {
         _server.topic<Recharge>().setVipLevel(session, std::max(0, arguments.get(0, 0)));
     });
+    // The showcase rides on the look he has, which others see: his step's or the one he chose, the first step's for
+    // one who has none yet, never a lower one.
+    gm.addToAll([this](Session& session, const Gm::Arguments&) {
+        for (const int type : KINDS) {
+            const SC_CONSUME_INFO& record = recordOf(*session.character, type);
+            const int figure = record.res_id != 0 ? record.res_id : rowOf(type, std::max(1, record.step))->figure;
+            _server.topic<Players>().set(session, lookAttributeOf(type), figure);
+        }
+        _server.topic<Players>().set(session, AttributeConsts::UPDATE_RIDE_STATE, 1);
+    });
 }
 
 SC_CONSUME_INFO& Mounts::recordOf(Character& character, int type) {

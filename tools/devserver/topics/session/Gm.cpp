@@ -48,7 +48,7 @@ Gm::Gm(Server& server) : Topic(server) {
     server.on(this, &Gm::onList);
     server.on(this, &Gm::onCommand);
     add("角色", "开启全部", "all", [this](Session& session, const Arguments&) {
-        for (const std::string& line : _showcase) run(session, line);
+        for (const Action& step : _showcase) step(session, {});
         // A line with nothing left to do (a title owned already, on a second `all`) is no refusal of the whole.
         _refusal.clear();
     });
@@ -64,7 +64,11 @@ void Gm::add(std::string tab, std::string description, std::string example, Acti
 }
 
 void Gm::addToAll(std::string line) {
-    _showcase.push_back(std::move(line));
+    _showcase.push_back([this, line = std::move(line)](Session& session, const Arguments&) { run(session, line); });
+}
+
+void Gm::addToAll(Action step) {
+    _showcase.push_back(std::move(step));
 }
 
 bool Gm::run(Session& session, std::string_view line) {

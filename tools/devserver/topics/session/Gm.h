@@ -25,6 +25,8 @@ public:
     void add(std::string tab, std::string description, std::string example, Action action);
     /// Has the command "all", which makes every feature reachable, run this line too.
     void addToAll(std::string line);
+    /// Has "all" do this too, where no command of the console does it alone.
+    void addToAll(Action step);
     /// False when there is no such command, when one of its arguments is not a number, or when it refused.
     bool run(Session& session, std::string_view line);
     /// From a command's action that cannot do what it was asked: the console says why instead of that it was done.
@@ -45,7 +47,7 @@ private:
     Outcome execute(Session& session, std::string_view line);
 
     std::vector<Command> _commands;
-    std::vector<std::string> _showcase;
+    std::vector<Action> _showcase;
     /// What the action running now refused, if it did.
     std::string _refusal;
 };

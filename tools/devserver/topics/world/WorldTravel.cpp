@@ -104,8 +104,6 @@ void World::addGmCommands() {
     gm.add("外观", "更换武器", "weapon 1301", [&players](Session& session, const auto& arguments) {
         players.set(session, UPDATE_ARMS_FIGURE, arguments.get(0, 0));
     });
-    gm.addToAll("mount 10001");
-    gm.addToAll("wing 10001");
 }
 
 void World::onCreate(Character& character) {
