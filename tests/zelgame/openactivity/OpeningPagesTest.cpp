@@ -236,9 +236,19 @@ TEST_F(OpeningPages, TheFramesPagesDrawTheirRowsAndTheGroupBuyMovesToATabWithACl
     openAllFunctions();
     onOpeningDay(1);
     receive(SC_PAY_FEEDBACK{.todayPayNum = 100, .list = {{.id = 1, .state = CanGet}, {.id = 4, .state = AlreadyGot}}});
+    // Six paid today and so did he: every row of the first three tabs is met, those of the one- and three-player
+    // groups already claimed.
     receive(SC_SCTG_INFO{.todayPayNum = 100,
                          .todayPayPeopleNum = 6,
-                         .list = {{.id = 11, .state = AlreadyGot}, {.id = 31, .state = CanGet}}});
+                         .list = {{.id = 11, .state = AlreadyGot},
+                                  {.id = 12, .state = AlreadyGot},
+                                  {.id = 13, .state = AlreadyGot},
+                                  {.id = 21, .state = AlreadyGot},
+                                  {.id = 22, .state = AlreadyGot},
+                                  {.id = 23, .state = AlreadyGot},
+                                  {.id = 31, .state = CanGet},
+                                  {.id = 32, .state = CanGet},
+                                  {.id = 33, .state = CanGet}}});
     OpenActivityController::get().openEnter();
     step();
     inspect<OpenActivityAccPayRebateView>("one claimable");
@@ -258,7 +268,7 @@ TEST_F(OpeningPages, TheFramesPagesDrawTheirRowsAndTheGroupBuyMovesToATabWithACl
     EXPECT_EQ(lastSent<CS_SCTG_AWARD>().sort, 31);
     receive(SC_SCTG_AWARD{.sort = 31, .result = 0});
     step();
-    EXPECT_EQ(view<OpenActivityFirstPayGroupView>().selectedTab(), 3) << "no tab left with a claim";
+    EXPECT_EQ(view<OpenActivityFirstPayGroupView>().selectedTab(), 3) << "its other claims keep the tab";
 }
 
 TEST_F(OpeningPages, TheUnlistedPagesAndTheSkillFeedbackFrameShowAndGo) {
