@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(PetSavvyPage, OpeningAsksForEverySlotAndStartsOnTheChosenPetsSlot) {
-    openTab(2, {slot(1, 0, 1), slot(2, 5, 1, 320), slot(3, 0, 1)});
+    openTab(2, {slot(1, 0, 1), slot(2, 5, 1, 320), slot(3, 0, 1), slot(4, 0, 1), slot(5, 0, 1), slot(6, 0, 1)});
     EXPECT_EQ(lastSent<CS_PET_SAVVY>().pos, 0);
     ASSERT_TRUE(page());
     EXPECT_EQ(page()->getSelectedPos(), 2);
@@ -174,7 +174,7 @@ protected:
 };
 
 TEST_F(PetSavvyRichLevel, SixAttributesFitThePanel) {
-    openTab(2, {slot(2, RICH_LEVEL, 5)});
+    openTab(2, {slot(1, 0, 1), slot(2, RICH_LEVEL, 5), slot(3, 0, 1), slot(4, 0, 1), slot(5, 0, 1), slot(6, 0, 1)});
     EXPECT_TRUE(isVisible("attr6/labName"));
     inspect<PetViewMaster>("savvy-six-attributes");
 }
