@@ -225,10 +225,19 @@ TEST_F(PetGuildWar, ARankingThatScrollsStaysInLineWithThePlayersOwnLine) {
         guildRanks.push_back(
             {.rank = place, .guild_name = guilds.at(place - 1), .score = 90 - 10 * place, .live_member = 7 - place});
     }
+    // The battles that gave the first places their scores: each beat a member of another guild.
+    const std::vector<std::string> beaten = {"江景行", "许朗", "李棠", "楚青衣", "温如玉"};
+    std::vector<GuildWarReport> battles;
+    for (std::size_t at = 0; at < beaten.size(); ++at) {
+        battles.push_back(battle(static_cast<std::int64_t>(at) + 1, players.at(at), beaten.at(at), 1, "青云阁",
+                                 guilds.at(at % (guilds.size() - 1) + 1)));
+    }
+    receive(SC_ROUND_REPORT{1, battles});
     receive(SC_PERSON_RANK_LIST{personal});
     receive(SC_GUILD_RANK_LIST{guildRanks});
+    // He has signed up and not fought yet: no place, no score.
     receive(SC_MY_RANK_INFO{
-        .personal = {.rank = 0, .player_name = me(), .guild_name = "青云阁", .score = 3, .all_pet_cur_hp = 41000},
+        .personal = {.rank = 0, .player_name = me(), .guild_name = "青云阁", .score = 0, .all_pet_cur_hp = 41000},
         .guild = {.rank = 1, .guild_name = "青云阁", .score = 80, .live_member = 6}});
     signUpWith({});
     PetGuildWarController::get().openReportView();
