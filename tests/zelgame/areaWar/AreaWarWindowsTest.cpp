@@ -75,6 +75,11 @@ protected:
         receive(SC_TERRITORY_WAR_INFO{
             .cheer_guild_id = "0", .territory_list = list, .next_start_time = now() + 3 * 3600, .war_num = 5});
     }
+    /// The war's hall, whose buttons open its cheering, welfare and award windows over it.
+    void openHall() {
+        AreaWarController::get().openEnter();
+        step();
+    }
 };
 
 TEST_F(AreaWarWindows, TheEntryShowsEachWarAndRefusesToEnterBeforeTheWar) {
@@ -216,6 +221,7 @@ TEST_F(AreaWarWindows, APlayerOfNoGuildReadsThatHeFightsOnTheOwnerlessLand) {
 TEST_F(AreaWarWindows, CheeringAsksFirstAndHidesEveryCheerButtonAfterwards) {
     join();
     cycle(AreaState::Station);
+    openHall();
     AreaWarController::get().openCheerView();
     advance(1s);  // the list rolls back to its first pair when the window opens
     inspect<AreaWarCheerView>();
@@ -277,6 +283,7 @@ TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {
     join();
     cycle(AreaState::Occupy);
     MainPlayData::get().todayGuildDonate = 2500;
+    openHall();
     AreaWarController::get().openWelfareView();
     step();
     // Each gift stands over its mark of the donation bar.

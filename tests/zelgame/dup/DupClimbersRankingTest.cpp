@@ -8,6 +8,7 @@
 #include "support/InGame.h"
 #include "support/PictureLook.h"
 #include "support/RowLook.h"
+#include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/view/resultView/DupPressureRankView.h"
 #include "zelgame/friend/view/FriendOperationView.h"
@@ -21,6 +22,15 @@ protected:
     static constexpr std::int64_t SELF = 1001, FIRST = 7, THIRD = 9;
     static constexpr int MAN = 11000, WOMAN = 12000, SWORD = 1302;
 
+    /// The tower, whose 排行榜 asks for the ranking: the player has climbed six floors.
+    void openTower() {
+        constexpr int FIRST_FLOOR = 7001, PASSED = 7006, TOP = 7010;
+        std::vector<DupTowerFloor> floors;
+        for (int id = FIRST_FLOOR; id <= TOP; ++id) floors.push_back({.dup_id = id, .is_first = id <= PASSED ? 1 : 0});
+        receive(SC_DUP_STRESS2_PANEL{.dup_stress2_info = floors, .next_dupid = PASSED + 1, .pass_dupid = PASSED});
+        ASSERT_TRUE(DupMainController::get().openEnter(DupDefine::PressureType));
+        step();
+    }
     void ranking(std::vector<DupTowerRankEntry> list) {
         receive(SC_DUP_STRESS2_RANK{.list = std::move(list)});
         step();
@@ -65,6 +75,7 @@ TEST_F(DupTowerRanking, AnEmptyRankingShowsOnlyItsNote) {
 }
 
 TEST_F(DupTowerRanking, TheOwnPlaceIsMarkedAndOnlyTheChosenClimbersLookIsShown) {
+    openTower();
     // Each title is one the climber has reached: 初登问鼎 from floor 5, 塔中豪杰 from floor 10.
     std::vector<DupTowerRankEntry> climbers{climber(FIRST, "谢照野", 10, 2), climber(SELF, "云长风", 6),
                                             climber(THIRD, "苏念瑶", 5, 1)};
@@ -107,6 +118,7 @@ TEST_F(DupTowerRanking, TheOwnPlaceIsMarkedAndOnlyTheChosenClimbersLookIsShown) 
 }
 
 TEST_F(DupTowerRanking, WithoutTheWholeLookADressShowsAtOnceAndAChosenRowOpensThePlayerMenu) {
+    openTower();
     ranking({climber(FIRST, "谢照野", 10), climber(THIRD, "苏念瑶", 3)});
     const std::size_t asked = sent<CS_DUP_STRESS2_RANK_MODEL>().size();
     click("wtGouBox");

@@ -136,6 +136,7 @@ TEST_F(DupFameTitles, TheNextTitleFirstWithTheFloorsItStillNeedsAndHeldTitlesCan
     EXPECT_EQ(FameTitles::listOrder(7, 2), (std::vector<int>{1, 2}));
     MainPlayData::get().fameTitleId = 1;
     panel(7008, 7007);
+    ASSERT_TRUE(DupMainController::get().openEnter(DupDefine::PressureType));  // the tower, whose 声望称号 opens it
     DupPressureController::get().openFameView();
     step();
     ASSERT_TRUE(isOpen<DupPressureFameView>());
@@ -157,6 +158,8 @@ TEST_F(DupFameTitles, TheNextTitleFirstWithTheFloorsItStillNeedsAndHeldTitlesCan
 
 TEST_F(DupFameTitles, APlayerHoldingEveryTitleSeesNoNextTitle) {
     MainPlayData::get().fameTitleId = 20;
+    panel(TOP, TOP);
+    ASSERT_TRUE(DupMainController::get().openEnter(DupDefine::PressureType));
     DupPressureController::get().openFameView();
     step();
     inspect<DupPressureFameView>("all held");

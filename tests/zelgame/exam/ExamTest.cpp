@@ -194,6 +194,7 @@ TEST_F(Exam, TheSettlementShowsTheLuckyAwardsFirstThenTheRankBand) {
     EXPECT_EQ(ExamResultView::rankAwards(7).size(), 2U) << "the fourth band";
     quiz().setAnswerResult(22, 7, 24000, {3, 17});
     EXPECT_FALSE(isOpen<ExamResultView>()) << "no question window, no result";
+    enterQuiz();  // the hall, where the quiz settles
     open<ExamResultView>();
     EXPECT_FALSE(isVisible("zhuangtai01"));
     EXPECT_TRUE(isVisible("zhuangtai02/lvAwards/0/cell/imgLuckyaward"));
@@ -208,6 +209,7 @@ TEST_F(Exam, TheSettlementShowsTheLuckyAwardsFirstThenTheRankBand) {
 }
 
 TEST_F(Exam, TheRankListShowsAtLeastThreeRows) {
+    enterQuiz();  // the hall, whose side panel opens the list
     quiz().initAnswerRanks({{.name = "苏晚晴", .score = 40, .vip = 2}});
     quiz().initAnswerInfo(now() + 600, {}, 1, 40, 4000, "江青崖", "林听雨", "");
     open<ExamRanklistView>();
@@ -228,6 +230,7 @@ TEST_F(Exam, ALongRankListScrollsOnWholeRows) {
     for (int at = 0; at < RANKS; ++at)
         ranks.push_back(
             {.name = LongNames::player(static_cast<std::size_t>(at)), .score = 300 - at * 7, .vip = at % 2 * 12});
+    enterQuiz();
     quiz().initAnswerRanks(ranks);
     quiz().initAnswerInfo(now() + 600, {}, 1, 300, 4000, LongNames::player(30), LongNames::player(31),
                           LongNames::player(32));

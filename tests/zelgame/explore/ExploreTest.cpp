@@ -69,6 +69,10 @@ protected:
         step();
         ASSERT_TRUE(isOpen<ExploreView>());
     }
+    void openDoorsWithNobodyAway() {
+        receiveScenes({inState(1, ExploreState::Free), inState(2, ExploreState::Free), inState(3, ExploreState::Free)});
+        openPage();
+    }
 };
 
 TEST_F(Explore, ThePreviewCountsTheCollectedPetsOfTheListWithTheirQualityAndLeader) {
@@ -330,6 +334,7 @@ TEST_F(Explore, AFinishedTripShowsItsGainAndIsClaimed) {
 }
 
 TEST_F(Explore, TheLogShowsTheDayTheSceneAndTheDuration) {
+    openDoorsWithNobodyAway();  // whose 探险日志 asks for it
     receive(SC_GET_EXPLORE_LOG{});
     EXPECT_TRUE(isVisible("wtNoRecord"));
     inspect<ExploreLogView>("empty");
@@ -360,6 +365,7 @@ TEST_F(Explore, ALongLogDrawsOnlyTheRowsInView) {
     constexpr int MOST_ROWS_IN_VIEW = 8;
     // The companions' space pays books, the jade space jade.
     constexpr int BOOK = 2060001, JADE = 10036;
+    openDoorsWithNobodyAway();
     std::vector<ExploreLogEntry> log;
     for (int at = 0; at < LONG_LOG; ++at) {
         const bool isJade = at % 2 == 1;

@@ -280,6 +280,7 @@ TEST_F(FriendWindow, AChatWithABlacklistedPlayerShowsTheNoticeOnly) {
 }
 
 TEST_F(FriendWindow, TheApplicationsWindowAnswersOneOrAll) {
+    open<FriendView>();  // whose 好友申请 opens it
     FriendController::get().openFriendApplyView();
     step();
     inspect<ApplyFriendView>();
@@ -306,6 +307,7 @@ TEST_F(FriendWindow, ManyApplicationsMakeRowsOnlyForThoseInViewAndAnAnswerMovesT
     for (int index = 0; index < APPLICATIONS; ++index) {
         receive(SC_ADD_FRIEND_APPLY{.apply = friendEntry(std::to_string(100 + index), nameOf(index), 1)});
     }
+    open<FriendView>();
     FriendController::get().openFriendApplyView();
     step();
     constexpr std::size_t MOST_IN_VIEW = 6;
@@ -337,6 +339,7 @@ TEST_F(FriendWindow, ManyApplicationsMakeRowsOnlyForThoseInViewAndAnAnswerMovesT
 }
 
 TEST_F(FriendWindow, TheRefreshCooldownResumesAfterTheWindowWasClosed) {
+    open<FriendView>();  // whose 添加好友 opens it
     FriendController::get().openFriendAddView();
     // The six players that the server recommends at a time.
     receive(SC_FRIEND_RECOMMEND{
