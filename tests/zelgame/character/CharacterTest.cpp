@@ -24,6 +24,7 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/props/model/vo/ItemTemplate.h"
 #include "zelgame/trump/view/TrumpView.h"
@@ -185,15 +186,19 @@ TEST_F(CharacterWindow, ATitleForATimeCountsDownFromAListThatComesWhileThePageSh
 }
 
 TEST_F(CharacterWindow, ADressIsStrengthenedOnlyWithItsMaterial) {
-    receive(SC_DRESS_LIST{
-        .dresses = {{.dress_id = GameConsts::SEX_MAN_DEFAULT_DRESS}, {.dress_id = 11000, .strength_lv = 2}}});
+    // The two that the dress function's opening gives, and one bought since.
+    const auto ownedWith = [](int step) {
+        return SC_DRESS_LIST{.dresses = {{.dress_id = GameConsts::SEX_MAN_DEFAULT_DRESS, .strength_lv = 1},
+                                         {.dress_id = GuideDefine::NewDressIdMan, .strength_lv = 1},
+                                         {.dress_id = 11000, .strength_lv = step}}};
+    };
+    receive(ownedWith(2));
     hold({21010001});
     openPage(Page::Dress);
-    click("lvDress/1");
+    click("lvDress/2");
     inspect<CharacterView>("dress");
     click("btnStrength");
-    receive(SC_DRESS_LIST{
-        .dresses = {{.dress_id = GameConsts::SEX_MAN_DEFAULT_DRESS}, {.dress_id = 11000, .strength_lv = 3}}});
+    receive(ownedWith(3));
     receive(SC_DRESS_STREN{11000});
     inspect<DressStrenView>();
     close<DressStrenView>();
@@ -202,10 +207,13 @@ TEST_F(CharacterWindow, ADressIsStrengthenedOnlyWithItsMaterial) {
     EXPECT_TRUE(isVisible("btnWayToGet1"));
 }
 
-TEST_F(CharacterWindow, TheStarterDressOfEitherSexIsStrengthenedWithAMaterialNotAnotherDress) {
+// The default dress and the starter dress, which every character owns, have no item of their own to raise them.
+TEST_F(CharacterWindow, TheFirstDressesOfEitherSexAreStrengthenedWithAMaterialNotAnotherDress) {
     for (const auto& [sex, dress] : {std::pair{GameConsts::SEX_MAN, GameConsts::SEX_MAN_DEFAULT_DRESS},
-                                     std::pair{GameConsts::SEX_WOMAN, GameConsts::SEX_WOMAN_DEFAULT_DRESS}}) {
-        SCOPED_TRACE(sex);
+                                     std::pair{GameConsts::SEX_WOMAN, GameConsts::SEX_WOMAN_DEFAULT_DRESS},
+                                     std::pair{GameConsts::SEX_MAN, GuideDefine::NewDressIdMan},
+                                     std::pair{GameConsts::SEX_WOMAN, GuideDefine::NewDressIDWoman}}) {
+        SCOPED_TRACE(dress);
         MainPlayData::get().sex = sex;
         const auto cost = CharacterController::getModel().getDressNeedItemNum(dress);
         ASSERT_TRUE(cost.itemTid);

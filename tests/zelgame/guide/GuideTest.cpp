@@ -192,8 +192,9 @@ TEST_F(Guides, StoppingTheGuideRemovesAMaskMadeWithoutAnArrow) {
 }
 
 TEST_F(Guides, TheDressGuideLeadsThroughTheDressTabAndTheCharacterWindowClosesIt) {
-    receive(SC_DRESS_LIST{
-        .dresses = {{.dress_id = GameConsts::SEX_MAN_DEFAULT_DRESS}, {.dress_id = 11000, .strength_lv = 1}}});
+    // What the dress function's opening gives: the default dress worn, and the starter dress.
+    receive(SC_DRESS_LIST{.dresses = {{.dress_id = GameConsts::SEX_MAN_DEFAULT_DRESS, .strength_lv = 1},
+                                      {.dress_id = GuideDefine::NewDressIdMan, .strength_lv = 1}}});
     guide().setGuideState(true);
     guide().doGuide(nullptr, Id::DRESS_OPEN_GUIDE, 2);
     advance(1s);
@@ -218,6 +219,8 @@ TEST_F(Guides, TheDressGuideLeadsThroughTheDressTabAndTheCharacterWindowClosesIt
     click("guideBtn");
     step();
     EXPECT_TRUE(guide().checkGuideById(Id::DRESS_OPEN_GUIDE, 4));
+    ASSERT_EQ(sent<CS_DRESS_PUT>().size(), 1U);
+    EXPECT_EQ(sent<CS_DRESS_PUT>().front().dress_id, GuideDefine::NewDressIdMan) << "the second of the list is worn";
 
     advance(29s);
     EXPECT_FALSE(showsText(lang(text::GuideCloseWindow)));

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "core/Audio.h"
-#include "core/GameConsts.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Common.h"
 #include "core/utils/Lang.h"
@@ -218,23 +217,15 @@ void DressView::onCreate() {
     followGuide(*this, _ui.wearState.guideWear, {GUIDE, Selected}, {.hole = _ui.wearState.guideWear});
 }
 
+// The owned dresses lead the list: a new character's is the default dress he wears, then the starter dress.
 void DressView::guideSelectDress() {
-    // The dress that the guide's card showed, which a new character wears as its only one: the second of the list is
-    // then one not owned, whose 穿戴 did nothing.
-    const int shown =
-        MainPlayData::get().sex == GameConsts::SEX_MAN ? GuideDefine::NewDressIdMan : GuideDefine::NewDressIDWoman;
-    if (std::ranges::find(_dressList, shown) != _dressList.end())
-        setSelectDress(shown);
-    else if (const auto second = findNth(_dressList, 2))
-        setSelectDress(*second);
+    if (const auto second = findNth(_dressList, 2)) setSelectDress(*second);
     _ui.wearState->setState(DressWearable);
     fireGlobalEvent(Event::GuideNextStep{});
 }
 
 void DressView::guideWear() {
     onWearClick();
-    // The guide showed the wear button over the dress it chose; one already worn hears no change from the server.
-    refreshPlayerModel();
     // The character window waits for the player before it closes the guide.
     fireGlobalEvent(Event::GuideNextStep{});
 }

@@ -90,6 +90,13 @@ int portraitOfOtherSex(int avatarId) {
     return twinOf(avatarId, portraitsOf(row->sex), portraitsOf(otherSex(row->sex)));
 }
 
+/// The dress that the dress function gives a character beside the one he wears, which the dress guide presents.
+int welcomeDressOf(int sex) {
+    constexpr int MAN_DRESS = 11002;
+    constexpr int WOMAN_DRESS = 12002;
+    return sex == GameConsts::SEX_WOMAN ? WOMAN_DRESS : MAN_DRESS;
+}
+
 int dressOfOtherSex(int dressId) {
     const auto row = ConfigManager::getDress(dressId);
     return row && row->partner != 0 ? row->partner : dressId;
@@ -285,11 +292,18 @@ bool Characters::grantDress(Session& session, int dressId) {
     return true;
 }
 
-// The starter dress comes inside the list, not as a new dress, whose own showcase would open beside the guide's.
+// The function opens with the dress the character wears and the welcome dress that its guide presents and has him
+// put on. Both come inside the list, not as new dresses, whose own showcases would open beside the guide's.
 void Characters::onFunctionOpened(Session& session, int functionId) {
-    const int dressId = starterDressOf(baseData(session).sex);
-    if (functionId != FuncId::Role_Dress || ownedDress(session, dressId)) return;
-    session.character->kept<SC_DRESS_LIST>().dresses.push_back({.dress_id = dressId, .strength_lv = 1});
+    if (functionId != FuncId::Role_Dress) return;
+    const int sex = baseData(session).sex;
+    bool isGiven = false;
+    for (const int dressId : {starterDressOf(sex), welcomeDressOf(sex)}) {
+        if (ownedDress(session, dressId)) continue;
+        session.character->kept<SC_DRESS_LIST>().dresses.push_back({.dress_id = dressId, .strength_lv = 1});
+        isGiven = true;
+    }
+    if (!isGiven) return;
     onDressList(session, {});
     _server.topic<Players>().refreshStrength(session);
 }

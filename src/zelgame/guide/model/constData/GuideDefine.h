@@ -67,10 +67,10 @@ constexpr float MinGuideWidth = 220;
 // What the gain guides present.
 constexpr int NewMountID = 10001;
 constexpr int NewWingID = 10001;
-/// The starter dresses. For these two the dress window flies the dress to the HUD; for any other it opens the dress
-/// tab.
-constexpr int NewDressIdMan = 1001;
-constexpr int NewDressIDWoman = 1101;
+/// The starter dresses, which the dress function's opening gives beside the default dress that a new character wears.
+/// For these two the dress window flies the dress to the HUD; for any other it opens the dress tab.
+constexpr int NewDressIdMan = 11002;
+constexpr int NewDressIDWoman = 12002;
 /// The first companion.
 constexpr int NewPetId = 101;
 /// The companion whose gift the manual's guide raises: the first one, which every player holds by then.
