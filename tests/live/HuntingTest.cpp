@@ -217,9 +217,12 @@ TEST_F(Hunting, ASwordsmanOfTheRidgeIsDrawnAsARiderAndFightsOnlyOneWhoStrikesHim
     constexpr int FIGHT_LOOKS = 20;
     // Beside his horse, within his reach.
     constexpr float PASSING = 120;
+    constexpr int SWORDSMAN = 3101;
+    constexpr std::int64_t SWORDSMANS_LIFE = 5000;
+    constexpr int ROAD = 202;
     gm("level 40");
     gm("map 202 2200 1950");
-    advanceUntil([] { return isReadyOn(202) && nearestSwordsman(); });
+    advanceUntil([] { return isReadyOn(ROAD) && nearestSwordsman(); });
     OnHookController::get().stopOnHook();
     const Ptr<RobotSo> swordsman = nearestSwordsman();
     const std::string id = swordsman->getId();
@@ -229,6 +232,12 @@ TEST_F(Hunting, ASwordsmanOfTheRidgeIsDrawnAsARiderAndFightsOnlyOneWhoStrikesHim
     EXPECT_EQ(swordsman->getRo()->getParts(Parts::Body)->asModel()->getRealConfigId(), RED_ROBE_BODY);
     EXPECT_NE(swordsman->getRo()->getParts(Parts::HorseFront), nullptr);
 
+    // The swordsmen of the road are of level 10 and may fall to one blow of the player's; these last a few, so that
+    // each strikes back.
+    for (const Ptr<dev::Actor> actor : server.topic<dev::World>().actorsOn(ROAD)) {
+        if (const auto monster = actor->as<MapMonsterRecord>(); monster && monster->tid == SWORDSMAN)
+            actor->hp = actor->maxHp = SWORDSMANS_LIFE;
+    }
     const std::int64_t life = MainPlayData::get().hp;
     SceneController::get().mainPlayerMoveTo(0, stand, {.radius = PASSING});
     advanceUntil([] { return MainPlayerStateUtil::getPlayerIsIdle(); });
@@ -242,6 +251,11 @@ TEST_F(Hunting, ASwordsmanOfTheRidgeIsDrawnAsARiderAndFightsOnlyOneWhoStrikesHim
     inspect<HudView>("a swordsman has fallen");
     // Auto-battle goes on to the next swordsman, who has a rider's body: the two riders fight side by side, their
     // figures overlapping by no more than a horse's head.
+    advanceUntil([&id] {
+        const auto hero = SceneController::getMainPlayerSo();
+        const auto foe = hero->getTargetObject();
+        return hero->isAttackState() && foe && foe->getId() != id && !drawnFigureOf(*foe).isEmpty();
+    });
     int fought = 0;
     for (int look = 0; look < FIGHT_LOOKS; ++look) {
         advance(100ms);
