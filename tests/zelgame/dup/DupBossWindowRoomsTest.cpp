@@ -382,7 +382,10 @@ protected:
                 .vip = vip,
                 .fight = fight};
     }
+    /// From the room's page, whose 邀请队员 opens it.
     void openInvite() {
+        panel(3);
+        openPage();
         DupMultiController::get().openHelpView(DupDefine::Invite, FIRE);
         step();
     }

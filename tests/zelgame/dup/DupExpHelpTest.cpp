@@ -26,7 +26,19 @@ protected:
     }
 };
 
-TEST_F(DupExpHelp, AFullListOfHelpersScrollsOnWholeRows) {
+/// In the exp dungeon, whose trace asks for help.
+class DupExpHelpInTheDungeon : public DupExpHelp {
+protected:
+    static constexpr int EXP_DUNGEON_MAP = 2004;
+    static constexpr int ENTRY_X = 260, ENTRY_Y = 512;
+    DupExpHelpInTheDungeon() {
+        player.map_id = EXP_DUNGEON_MAP;
+        player.pos_x = ENTRY_X;
+        player.pos_y = ENTRY_Y;
+    }
+};
+
+TEST_F(DupExpHelpInTheDungeon, AFullListOfHelpersScrollsOnWholeRows) {
     receive(SC_DUP_EXP_TRACE{.midx = 2});
     DupViewController::get().showDupExpHelpView();
     step();
@@ -44,7 +56,7 @@ TEST_F(DupExpHelp, AFullListOfHelpersScrollsOnWholeRows) {
     inspectThroughList<DupExpHelpView>("pgPlayerList", "many");
 }
 
-TEST_F(DupExpHelp, AskingAPlayerRelabelsHisButtonAndClosingAsksBeforeWithdrawing) {
+TEST_F(DupExpHelpInTheDungeon, AskingAPlayerRelabelsHisButtonAndClosingAsksBeforeWithdrawing) {
     receive(SC_DUP_EXP_TRACE{.midx = 2});
     DupViewController::get().showDupExpHelpView();
     step();
@@ -83,7 +95,7 @@ TEST_F(DupExpHelp, AskingAPlayerRelabelsHisButtonAndClosingAsksBeforeWithdrawing
     EXPECT_FALSE(isOpen<DupExpHelpView>());
 }
 
-TEST_F(DupExpHelp, TheRefuseTickAsksOnlyWhileHelpsAreLeft) {
+TEST_F(DupExpHelpInTheDungeon, TheRefuseTickAsksOnlyWhileHelpsAreLeft) {
     helpInfo(0, 0);
     DupViewController::get().showDupExpHelpView();
     step();

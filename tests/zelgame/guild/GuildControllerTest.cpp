@@ -4,6 +4,7 @@
 #include "zelgame/guild/GuildFixture.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
 #include "zelgame/guild/view/ChangeGuildDutyView.h"
+#include "zelgame/guild/view/GuildView.h"
 
 namespace {
 
@@ -182,6 +183,8 @@ protected:
         std::vector<GuildMemberRecord> members{member(SELF, own)};
         for (int index = 0; const int rank : others) members.push_back(member("p" + std::to_string(index++), rank));
         receive(SC_GUILD_MMEBER_LIST{.members = members});
+        open<GuildView>();
+        click("lvTabs/1");  // the members' page, whose member menu opens it
         open<ChangeGuildDutyView>(std::string("p0"));
     }
 };

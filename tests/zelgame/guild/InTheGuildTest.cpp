@@ -452,6 +452,8 @@ TEST_F(InTheGuild, TheWelfareIsClaimedOnceAndThenOnlyCloses) {
 TEST_F(InTheGuild, AnElderGetsTheDutyWindowWithTheHigherRanksGrey) {
     join(3);
     receive(SC_GUILD_MEMBER_UPDATE{.member = member("p9", 5)});
+    open<GuildView>();
+    click("lvTabs/1");  // the members' page, whose member menu opens it
     game().ui().open("ChangeGuildDutyView", {}, {std::string("p9")});
     step();
     inspect("ChangeGuildDutyView", "elder");
