@@ -1,5 +1,7 @@
 #include "zelgame/guide/GuideShowcases.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -25,7 +27,13 @@ bool isReview() {
     return GameData::get().isExamineCreateView();
 }
 
-constexpr std::string_view CHAPTER_CARD = "ChapterDescView";
+/// The story's own windows, which a showcase waits for: the chapter's card, and the dialogs of taking up and handing in
+/// a task, whose lines and awards it would cover.
+constexpr std::array<std::string_view, 3> STORY_WINDOWS{"ChapterDescView", "TaskAcceptView", "TaskSubmitView"};
+
+bool isStoryWindowOpen() {
+    return std::ranges::any_of(STORY_WINDOWS, [](std::string_view name) { return game().ui().isOpened(name); });
+}
 
 }  // namespace
 
@@ -69,12 +77,13 @@ void GuideShowcases::onGetNewPet() {
 }
 
 void GuideShowcases::present(std::function<void()> open) {
-    if (game().ui().isOpened(CHAPTER_CARD)) return _waitingCards.push_back(std::move(open));
+    if (isStoryWindowOpen()) return _waitingCards.push_back(std::move(open));
     open();
 }
 
 void GuideShowcases::onWindowClosed(const Event::UIClose& event) {
-    if (!event.view || event.view->getName() != CHAPTER_CARD) return;
+    if (!event.view || std::ranges::find(STORY_WINDOWS, event.view->getName()) == STORY_WINDOWS.end()) return;
+    if (isStoryWindowOpen()) return;
     for (auto waiting = std::exchange(_waitingCards, {}); !waiting.empty(); waiting.pop_front()) waiting.front()();
 }
 

@@ -40,12 +40,12 @@ public:
     void onGetNewPet();
     /// What a lost connection does: each open showcase acts as if its button had been tapped.
     void receiveAll();
-    /// A chapter's card that has gone lets the showcases that came meanwhile up, in the order they came.
+    /// The story's last window that has gone lets the showcases that came meanwhile up, in the order they came.
     void onWindowClosed(const Event::UIClose& event);
 
 private:
-    /// A showcase that comes while a chapter's card unrolls waits for its end: over the card, the card's lines would
-    /// show through the showcase's dimming.
+    /// A showcase that comes while a chapter's card unrolls or a task's dialog stands waits for its end: over them,
+    /// their lines would show through the showcase's dimming.
     void present(std::function<void()> open);
 
     std::deque<int> _waitingSkills;

@@ -38,6 +38,7 @@
 #include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/skill/SkillEvents.h"
 #include "zelgame/task/view/ChapterDescView.h"
+#include "zelgame/task/view/TaskDialogs.h"
 
 namespace Id = GuideDefine::GUIDE_ID;
 
@@ -87,6 +88,36 @@ TEST_F(ShowcasesForAWoman, TheStarterDressWaitsForTheChapterCardThatStands) {
     click("btnReceive");
     advance(1s);
     EXPECT_TRUE(showsText("新时装到手")) << "the guide goes on at the character button";
+}
+
+// 狼患's hand-in gives the first mount as the story's next dialog comes up: the mount's card waits for the dialogs of
+// the story, taking up and handing in, whose lines and awards it covered, dimmed behind it, until the mount was taken.
+TEST_F(Showcases, TheFirstMountWaitsForTheTaskDialogThatStands) {
+    constexpr int NEXT_TASK = 20008;
+    for (const bool isHandIn : {false, true}) {
+        SCOPED_TRACE(isHandIn ? "hand-in" : "taking up");
+        if (isHandIn) {
+            game().ui().open<TaskSubmitView>(NEXT_TASK);
+        } else {
+            game().ui().open<TaskAcceptView>(NEXT_TASK);
+        }
+        step();
+        guide().doGuide(nullptr, Id::MOUNT_GAIN_GUIDE, 1);
+        advance(1s);
+        EXPECT_FALSE(isOpen<NewMountView>()) << "the mount's card stands over the task's dialog";
+        EXPECT_TRUE(guide().getGuideState()) << "the player walks on under the dialog";
+        if (isHandIn) {
+            close<TaskSubmitView>();
+        } else {
+            close<TaskAcceptView>();
+        }
+        step();
+        ASSERT_TRUE(isOpen<NewMountView>());
+        click("btnReceive");
+        fireGlobalEvent(Event::MountUpEnd{});
+        advance(2s);
+        EXPECT_FALSE(guide().getGuideState());
+    }
 }
 
 TEST_F(ShowcasesForAWoman, TheStarterDressOfAWomanIsHers) {
