@@ -99,24 +99,33 @@ TEST_F(ShopPlay, PotionsAndAChainAreBoughtForGoldAndFameFallsShort) {
 
 // No two goods on a shelf share a picture, even on plates of two colours: the mount's and the wings' advance pills,
 // the small and the large experience pills and the pill of rebirth were one red pill in one white dish, told apart
-// only by the small sign in a corner.
-TEST_F(ShopPlay, NoTwoGoodsOnAShelfLookAlike) {
+// only by the small sign in a corner. Every shop of a currency offers a shelf of its own, not a single book.
+TEST_F(ShopPlay, EveryShelfHoldsSeveralGoodsAndNoTwoLookAlike) {
     if (!PictureLook::READS_PIXELS) GTEST_SKIP() << "the frame is left unread under the leak checker";
     constexpr double ALIKE = 0.5;
     constexpr std::size_t SHELF = 8;
-    ShopController::get().openEnter(ViewTab::BindGold);
-    advance(1s);
-    const auto& shelf = ShopController::getModel().getGoodsListByIndex(ViewTab::BindGold);
-    ASSERT_GE(shelf.size(), 4U);
-    std::vector<engine::Rect> cells;
-    for (std::size_t at = 0; at < std::min(shelf.size(), SHELF); ++at)
-        cells.push_back(widget(fmt::format("gdGoods/{}/iconBg", at)).getDerivedRect());
-    const engine::Image screen = game().director().captureFrame();
-    for (std::size_t one = 0; one < cells.size(); ++one) {
-        for (std::size_t other = one + 1; other < cells.size(); ++other) {
-            EXPECT_LT(PictureLook::itemLikeness(screen, cells.at(one), cells.at(other)), ALIKE)
-                << shelf.at(one)->getName() << " and " << shelf.at(other)->getName();
+    gm("all");
+    advance(3s);
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    for (const int tab : {ViewTab::BindGold, ViewTab::Feats, ViewTab::XFChip, ViewTab::Fame, ViewTab::Honor,
+                          ViewTab::GuildDonate, ViewTab::Essence, ViewTab::ForceFeats, ViewTab::XianLing}) {
+        ShopController::get().openEnter(tab);
+        advance(1s);
+        const auto& shelf = ShopController::getModel().getGoodsListByIndex(tab);
+        ASSERT_GE(shelf.size(), tab == ViewTab::XFChip ? 3U : 4U) << "tab " << tab;
+        std::vector<engine::Rect> cells;
+        for (std::size_t at = 0; at < std::min(shelf.size(), SHELF); ++at)
+            cells.push_back(widget(fmt::format("gdGoods/{}/iconBg", at)).getDerivedRect());
+        const engine::Image screen = game().director().captureFrame();
+        for (std::size_t one = 0; one < cells.size(); ++one) {
+            for (std::size_t other = one + 1; other < cells.size(); ++other) {
+                EXPECT_LT(PictureLook::itemLikeness(screen, cells.at(one), cells.at(other)), ALIKE)
+                    << shelf.at(one)->getName() << " and " << shelf.at(other)->getName();
+            }
         }
+        inspect<ShopView>(fmt::format("shelf of tab {}", tab));
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        advance(0.5s);
     }
 }
 
