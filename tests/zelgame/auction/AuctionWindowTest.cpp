@@ -5,6 +5,7 @@
 #include "support/InGame.h"
 #include "support/LongNames.h"
 #include "texts/auction.h"
+#include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/auction/AuctionController.h"
 #include "zelgame/auction/model/AuctionModel.h"
 #include "zelgame/auction/view/AuctionMasterView.h"
@@ -160,6 +161,9 @@ TEST_F(AuctionWindow, ManyLotsOnSaleAndInPreviewScrollOnWholeRows) {
     inspectThroughList<AuctionMasterView>("pgvLots", "many lots");
     close<AuctionMasterView>();
 
+    advance(std::chrono::seconds(2));      // the HUD comes back once the auction, which hides it, has gone
+    AreaWarController::get().openEnter();  // the territory war's window, whose 拍卖 asks for a preview
+    step();
     AuctionController::get().requsetPreview(1, true);
     receive(SC_AUCTION_PREVIEW{.station_id = 1, .lots = lots});
     step();
