@@ -1,4 +1,5 @@
-// A label that takes clicks and shows another background while it is pressed.
+// A label that takes clicks and shows another background while it is pressed, and may show another while it is
+// greyed.
 #pragma once
 
 #include "platform/ui/Label.h"
@@ -23,6 +24,7 @@ protected:
 
 private:
     Picture _pressedBackground;
+    Picture _greyedBackground;
 };
 
 }  // namespace zel

@@ -68,6 +68,8 @@ protected:
     virtual ColourValue getShownTextColor() const { return _textColor; }
     /// The greyed colour of the nearest label around it, itself included, that names one.
     std::optional<ColourValue> getGreyedTextColor() const;
+    /// Whether it was last drawn grey, by its own effect or one around it.
+    bool isDrawnGrey() const { return _isDrawnGrey; }
     /// For when either of the two has changed.
     void refreshLook();
     /// A colour as the theme shows it on the panel the label stands on.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -149,6 +150,32 @@ TEST_F(WidgetBehaviourTest, ASpriteReportsEachPassUntilItIsPaused) {
     sprite->subscribeEvent(zel::AnimPlayOnce, {owner, pauseAfterTwo});
     advance(3);
     EXPECT_EQ(passes, 2);
+}
+
+TEST_F(WidgetBehaviourTest, EveryFaceGreysToTheOneLightFaceOfTheGoldButton) {
+    // A point of the face beside its caption.
+    const auto faceColour = [&] {
+        const auto frame = director.captureFrame();
+        const auto box = find("go")->getWorldBoundingBox();
+        return frame.colorAt(static_cast<int>(box.x + box.width * 0.15F), static_cast<int>(box.y + box.height / 2));
+    };
+    const auto greyed = [&](std::string_view face) {
+        load(fmt::format(R"(<Button name="go" style="{} large" text="开始"/>)", face));
+        find("go")->setGrayEnabled(true);
+        return faceColour();
+    };
+    const auto gold = greyed("primary");
+    constexpr float LIGHT = 0.6F;
+    EXPECT_GT((gold.r + gold.g + gold.b) / 3, LIGHT) << "a light ground for the dark caption";
+    for (const std::string_view face : {"secondary", "danger", "plain"}) {
+        SCOPED_TRACE(face);
+        const auto other = greyed(face);
+        EXPECT_NEAR(other.r, gold.r, 0.02F);
+        EXPECT_NEAR(other.g, gold.g, 0.02F);
+        EXPECT_NEAR(other.b, gold.b, 0.02F);
+        find("go")->setGrayEnabled(false);
+        EXPECT_GT(std::abs(faceColour().g - gold.g), 0.05F) << "its own face given back";
+    }
 }
 
 TEST_F(WidgetBehaviourTest, AGreyedButtonDarkensItsCaptionsAndGivesThemBackAfter) {

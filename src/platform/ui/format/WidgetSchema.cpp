@@ -38,7 +38,7 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
         {"BitmapLabel", "TextWidget", "BitmapLabel", {{"font"}, {"letterSpacing", Number}}},
         {"Picturebox", "Widget", "Picturebox", {{"picture"}, {"fit", Choice, "stretch|contain|cover"}}},
         {"StatePicture", "Picturebox", "StatePicture", {{"pictures"}, {"firstState", Integer}, {"state", Integer}}},
-        {"Button", "Label", "Button", {{"pressedBackground"}}},
+        {"Button", "Label", "Button", {{"pressedBackground"}, {"greyedBackground"}}},
         {"Checkbox", "Label", "Checkbox", {
             {"selectedIcon"}, {"selectedBackground"}, {"selectedColor", Color}, {"selected", Flag}}},
         {"RadioButton", "Checkbox", "RadioButton", {{"group"}}},
