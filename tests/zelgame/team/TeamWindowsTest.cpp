@@ -435,7 +435,8 @@ TEST_F(TeamTrace, BackFromADungeonItShowsTheTeamAsItIsNow) {
 class TeamMarks : public InWorld {
 protected:
     void leadAFollowerAndAnAbsentee() {
-        see(playerRecord("2", {1400, 900}));
+        // The follower keeps a step behind her leader, not inside his figure.
+        see(playerRecord("2", {1320, 900}));
         receive(report({member(SELF, 1, 1), member("2", 2, 2, 1, TeamDefine::follow), member("3", 3, 3, 0)}));
         step();
     }
