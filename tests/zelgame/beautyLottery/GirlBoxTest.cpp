@@ -177,6 +177,8 @@ TEST_F(GirlBox, ADrawGathersTheSlotsOpensTheResultAndDrawsAgainOnlyOnceTheSlotsA
 
 TEST_F(GirlBox, TheResultWindowShowsTheFreeLookAndClosesByItselfAfter29Seconds) {
     receivePanel(1);
+    BeautyLotteryController::get().openBeautyLotteryView();  // the box drawn from, under its result
+    advance(1s);
     std::optional<std::optional<int>> closedWith;
     Owner owner;
     EventBus::get().addEventListener<Event::CloseBeautyLotteryDrawView>(
@@ -304,6 +306,8 @@ TEST_F(GirlBox, TheEntranceShowsTheLockedAndCountingSuperBoxAndTheResultItsCardA
 
     MainPlayData::get().gold = 0;
     holdItems({{.id = 1, .tid = CARD, .count = 2, .pos = 1}});
+    BeautyLotteryController::get().openBeautyLotteryView();
+    advance(1s);
     BeautyLotteryController::get().openDrawAwardView(
         {.awardDataList = prizes(1), .titleUrl = "img_beautyLotteryDrawResult.png"});
     step();
