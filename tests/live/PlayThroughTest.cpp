@@ -49,6 +49,7 @@
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskModel.h"
 
 namespace {
 
@@ -498,4 +499,6 @@ TEST_F(PlayThrough, TheStarterDressGuideLeadsToWearingItPastTheSkillLearntWithIt
     EXPECT_FALSE(isChapterUnderTheDress);
     EXPECT_FALSE(offersOneNotOwned) << "the wear step points at a dress that is not owned";
     EXPECT_FALSE(isVisible("guideWear")) << "the dress worn still offers its wear button";
+    // The hand-in opened the dress below the level at which it opens by itself: the HUD announces it no more.
+    EXPECT_NE(TaskController::getModel().getModuleNoticeId(), FuncId::Role_Dress);
 }

@@ -157,7 +157,11 @@ Tasks::Tasks(Server& server) : Topic(server) {
     server.on(this, &Tasks::onGetChapters);
     server.on(this, &Tasks::onChapterSeen);
     server.topic<Players>().levelChanged.connect({this, &Tasks::checkLevel});
-    server.topic<Progress>().functionOpened.connect({this, &Tasks::giveChainOf});
+    // A hand-in of the story opens its function whatever the level, after the level it brings was announced.
+    server.topic<Progress>().functionOpened.connect({this, [this](Session& session, int functionId) {
+                                                         announceNextFunction(session);
+                                                         giveChainOf(session, functionId);
+                                                     }});
     server.topic<Days>().newDay.connect({this, [this](std::int64_t) {
                                              offerGuildLoopsOfTheNewDay();
                                              for (const auto session : _server.players()) {
