@@ -3,11 +3,12 @@
 
 #include "platform/ui/bars/ProgressBar.h"
 #include "schema/buff_data.h"
-#include "support/InGame.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
+#include "zelgame/peakCompetition/PeakCompetitionWindows.h"
 #include "zelgame/peakCompetition/view/royale/PeakCompetitionBuffListView.h"
+#include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
 
 namespace {
 
@@ -15,8 +16,14 @@ namespace {
 constexpr int ATTACK = 61101;
 constexpr int DEFENCE = 61102;
 
-class PeakCompetitionBuffList : public InGame {
+/// On the royale's battlefield, whose panel opens the list, the battle begun.
+class PeakCompetitionBuffList : public PeakCompetitionWindows {
 protected:
+    void SetUp() override {
+        PeakCompetitionWindows::SetUp();
+        enterRoyale(600);
+        advanceUntil([this] { return !isOpen<PeakCompetitionForeshowView>(); });
+    }
     static void give(int buffId, int secondsLeft) {
         MainPlayData::get().addBuff({.buff_id = buffId, .time = GameData::get().getServerTime() + secondsLeft});
     }
