@@ -154,6 +154,7 @@ TEST_F(TowerPVPWindows, TheRankingShowsTheOwnLineAndNoChampionWhileTheFightGoesO
 }
 
 TEST_F(TowerPVPWindows, TheResultShowsTheChampionsBlockOnlyToTheFirst) {
+    enterTower();  // where the tower's end finds its fighters
     for (const int rank : {1, 2}) {
         receive(SC_PVPPT_RESULT{.score = 500, .rank = rank, .shown_value = 7, .awards = {{.tid = 2060001, .num = 3}}});
         advance(0.1s);

@@ -9,7 +9,7 @@
 #include "platform/ui/Picturebox.h"
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/WorldBossProtocol.h"
-#include "support/InGame.h"
+#include "support/InWorld.h"
 #include "texts/common.h"
 #include "texts/worldBoss.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
@@ -31,8 +31,11 @@ constexpr int RUNNING = PlayHallDefine::ActivityNoticeState::Start;
 constexpr int MESSAGE_FRAMES = 128;
 /// The running period's seconds left, which the boss shares: it leaves when its period ends.
 constexpr std::int64_t PERIOD_LEFT = 1740;
+/// The bosses' lair, where each period's boss stands.
+constexpr int BOSS_MAP = 9501;
+constexpr engine::Vec2 BOSS_POINT{1400, 1250};
 
-class WorldBossWindows : public InGame {
+class WorldBossWindows : public InWorld {
 protected:
     WorldBossWindows() { player.level = 40; }
 
@@ -97,6 +100,10 @@ TEST_F(WorldBossWindows, TheHallsRowOpensTheBossWindowsPageWhoseWayInGoesOnlyWhi
 
 TEST_F(WorldBossWindows, TheBossMapsPanelShowsTheBossesLifeTheDeathsAndTheWayOut) {
     morningRuns();
+    changeMap(BOSS_MAP, BOSS_POINT + engine::Vec2(-190, 110));  // the panel's own map, the boss in sight
+    MapMonsterRecord boss = monsterRecord("boss", BOSS_POINT, MORNING_BOSS);
+    boss.hp = 301;
+    see(boss);
     bossInfo(301, 1, 2, GameData::get().getServerTime() + PERIOD_LEFT);
     open<WorldBossTraceView>();
     inspect<WorldBossTraceView>("fighting");
