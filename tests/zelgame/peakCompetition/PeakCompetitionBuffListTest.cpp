@@ -7,8 +7,8 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/PeakCompetitionWindows.h"
-#include "zelgame/peakCompetition/view/royale/PeakCompetitionBuffListView.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
+#include "zelgame/peakCompetition/view/royale/PeakCompetitionBuffListView.h"
 
 namespace {
 
