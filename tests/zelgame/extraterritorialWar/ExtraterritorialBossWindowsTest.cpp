@@ -27,6 +27,10 @@ constexpr int BOSS_TWO = 10002;
 
 class FieldBossWindows : public InWorld {
 protected:
+    /// On the field, whose dungeon and boss keepers open these windows.
+    static constexpr int FIELD = 9101;
+    static constexpr engine::Vec2 ON_THE_ROAD{480, 1800};
+    FieldBossWindows() { startAt(FIELD, ON_THE_ROAD); }
     static std::int64_t now() { return GameData::get().getServerTime(); }
     void bossesOpen(int entered, std::int64_t until) {
         receive(SC_REGION_PANEL{.next_boss_time = now() + 1800,

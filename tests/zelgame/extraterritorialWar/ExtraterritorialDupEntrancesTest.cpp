@@ -29,6 +29,10 @@ constexpr int REALM_EAST = 9022;
 
 class FieldDupEntrances : public InWorld {
 protected:
+    /// On the field, whose dungeon and boss keepers open these windows.
+    static constexpr int FIELD = 9101;
+    static constexpr engine::Vec2 ON_THE_ROAD{480, 1800};
+    FieldDupEntrances() { startAt(FIELD, ON_THE_ROAD); }
     void openEntrance(int dupId) {
         ExtraterritorialWarController::get().openExtraterritorialDupEntranceView(dupId);
         advance(0.2s);
