@@ -389,13 +389,13 @@ protected:
         DupMultiController::get().openHelpView(DupDefine::Invite, FIRE);
         step();
     }
-    void invitation(std::int64_t roomId, std::string name = "陆听风") {
+    void invitation(std::int64_t roomId, std::string name = "陆听风", std::int64_t fight = 8800, int vip = 3) {
         receive(SC_MULTI_INVITE{.player_id = 55,
                                 .dup_id = FIRE,
                                 .player_name = std::move(name),
                                 .room_id = roomId,
-                                .fight = 8800,
-                                .vip = 3});
+                                .fight = fight,
+                                .vip = vip});
         step();
     }
     static DupMultiHelpView& window() {
@@ -450,7 +450,12 @@ TEST_F(DupMultiInvitations, LongListsOfFriendsToInviteAndOfInvitationsScrollOnWh
     EXPECT_EQ(widget<zel::PagedGridView>("playerList").getBeginIndex(), 0);
     game().ui().close("DupMultiHelpView");
     step();
-    for (int at = 0; at < 20; ++at) invitation(100 + at, LongNames::player(static_cast<std::size_t>(at + 20)));
+    // Twenty leaders of their own strength, some of them VIP.
+    constexpr std::int64_t STRONGEST = 18'600, STEP = 470;
+    for (int at = 0; at < 20; ++at) {
+        invitation(100 + at, LongNames::player(static_cast<std::size_t>(at + 20)), STRONGEST - at * STEP,
+                   at % 3 == 0 ? 3 + at % 5 : 0);
+    }
     DupMainController::get().openDupMultiApplyList();
     step();
     inspectThroughList<DupMultiHelpView>("applyList", "many invitations");
