@@ -275,6 +275,7 @@ TEST_F(Explore, ARankTypePointsAtTheFirstAwardThatHelpsIt) {
 
 TEST_F(Explore, AFreeSceneShowsItsPartyAndStartsOnlyWithOne) {
     receiveScenes({inState(1, ExploreState::Free), inState(2, ExploreState::Free), inState(3, ExploreState::Free)});
+    openPage();  // the doors, whose 前往探险 opens a scene's popup
     open<ExplorePopupView>(1);
     click("btnStart");
     EXPECT_TRUE(sent<CS_START_EXPLORE>().empty());
@@ -301,6 +302,7 @@ TEST_F(Explore, ATripDealsItsEventsAndSendsMonstersTowardsTheParty) {
     collect({LEADER});
     receiveScenes({onTrip(1, 7200, {LEADER}), inState(2, ExploreState::Free), inState(3, ExploreState::Free)});
     receive(SC_EXPLORE_TARGET_LIST{{{.explore_id = 1, .target_id_list = {7, 8, 9, 10}}}});
+    openPage();  // the doors, whose 前往探险 opens a scene's popup
     open<ExplorePopupView>(1);
     EXPECT_TRUE(isVisible("box3/imgClaim"));
     EXPECT_TRUE(isVisible("btnSweep"));
@@ -326,6 +328,7 @@ TEST_F(Explore, AFinishedTripShowsItsGainAndIsClaimed) {
                     .extr_item_list = {{2060001, 4}, {10012, 100}}},
                    inState(2, ExploreState::Free),
                    inState(3, ExploreState::Free)});
+    openPage();  // the doors, whose 前往探险 opens a scene's popup
     open<ExplorePopupView>(1);
     EXPECT_EQ(textOf("labGain"), "24");
     inspect<ExplorePopupView>("award");
