@@ -8,6 +8,7 @@
 #include "support/Heard.h"
 #include "support/SampleCompanions.h"
 #include "texts/pet_merge.h"
+#include "zelgame/godPet/view/GodPetMainView.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -330,6 +331,7 @@ TEST_F(PetMerge, TheGodPetPickerListsUnboundPetsOfTheFifthQualityAndAbove) {
     bound.god_tid = 106;
     receive(SC_PET_LIST{{companion("main", FIGHTING, 4), companion("fine", FREE, 5), bound}});
     openAllFunctions();
+    open<GodPetMainView>(std::optional<int>());  // whose cards choose the god's companion
     PetController::get().openPetListView("106", "", true, {}, PetConst::PetListSelectType::GodPet);
     step();
     inspect<PetListView>("god");
