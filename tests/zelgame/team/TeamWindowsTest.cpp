@@ -219,6 +219,8 @@ TEST_F(TeamWindows, APickerWithGapsBetweenItsEntriesChoosesTheEntryUnderTheMiddl
 TEST_F(TeamWindows, TheTargetWindowStartsAtTheTeamsRangeOrAtATabsWholeRange) {
     receive(report({member(SELF, 1, 1)}));
     receive(SC_TEAM_REVISE_MISSION{.mission = 1, .min_lv = 50, .max_lv = 120});
+    TeamController::get().openTeamUI();  // whose 修改目标 opens the target
+    step();
     TeamController::get().openTeamTargetUI();
     advance(0.1s);
     EXPECT_EQ(textOf("labBottomLevel"), "50级");
@@ -255,6 +257,8 @@ TEST_F(TeamWindows, ApplicationsAreAcceptedUntilTheTeamIsFull) {
     constexpr int APPLICANTS = 8;
     for (int at = 8; at < 8 + APPLICANTS; ++at) applicants.push_back(member(std::to_string(at), 2, at));
     receive(SC_TEAM_APPLY{.list = applicants});
+    TeamController::get().openTeamUI();  // whose 申请列表 opens the applications
+    step();
     TeamController::get().openTeamApplyUI();
     step();
     inspect<TeamApplyUI>();
