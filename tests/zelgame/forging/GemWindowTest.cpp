@@ -125,6 +125,7 @@ TEST_F(GemWindow, TheInformationWindowsShowTiersAndSums) {
 TEST_F(GemWindow, TheGemListBesideAnEquipmentTipGrowsWithItsGems) {
     wear({1});
     inlaid({{.pos = 1, .stone_list = {gemOf(1, 1), gemOf(2, 1), gemOf(3, 1), gemOf(4, 1), gemOf(5, 1)}}}, 5);
+    openGems();  // the character's gem page, whose worn piece opens the tip
     TipController::get().showPlayerEquipTips(BagModel::get().getPlayerEquipOnBodyByPos(1));
     advance(1s);
     ASSERT_TRUE(isOpen<EquipGemTips>());
