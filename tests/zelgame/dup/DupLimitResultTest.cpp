@@ -62,6 +62,7 @@ TEST_F(DupLimitResult, ASweepOffersOnlyTheWayOutWhichCollectsItsAwards) {
     step();
     ASSERT_TRUE(isOpen<DupLimitSuccessView>());
     inspect<DupLimitSuccessView>("sweep");
+    EXPECT_FALSE(isVisible("wtHint")) << "a sweep pays no first-clear award";
     EXPECT_FALSE(isVisible("btnNext"));
     EXPECT_FALSE(isVisible("wtBar1/btnRechallange"));
     click("wtBar1/btnExit");

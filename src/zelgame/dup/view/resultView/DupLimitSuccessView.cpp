@@ -95,6 +95,8 @@ void DupLimitSuccessView::showSwept() {
     const auto row = stage();
     panel.labTitle->setText(lang(text::LimitStagesSwept, row ? row->index : 0));
     panel.labTime->setText("");
+    // A sweep pays no first-clear award: its mark is not left over from the last run's window.
+    panel.wtHint->setVisible(false);
     const auto limit = vo();
     panel.scAward->setState(SweepAwards);
     AwardCells::showNamedRow(panel.scAward.lvSweep, limit ? limit->getSweepAwardData() : std::vector<RewardRecord>{});
