@@ -502,3 +502,23 @@ TEST_F(PlayThrough, TheStarterDressGuideLeadsToWearingItPastTheSkillLearntWithIt
     // The hand-in opened the dress below the level at which it opens by itself: the HUD announces it no more.
     EXPECT_NE(TaskController::getModel().getModuleNoticeId(), FuncId::Role_Dress);
 }
+
+// A player who leaves the xinfa box guide's gain window to confirm itself on its count-down is led on, as one who taps
+// the arrow on its confirm button: to the next opening, and at last to the use button.
+TEST_F(PlayThrough, TheSkillBoxGuideGoesOnWhereItsGainWindowConfirmsItselfOnItsCountDown) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    constexpr auto LONGER_THAN_ITS_COUNT_DOWN = 31s;
+    tapsTheTask = false;
+    const auto doing = [] { return GuideController::getModel().getDoingGuideStep(); };
+    const auto gainUnderTheArrow = [&, this] {
+        return game().ui().isOpened("PetSkillGainView") && doing() == GuideStep{Id::PET_SKILL_BOX, 3} &&
+               isVisible("guideBtn");
+    };
+    playUntil(gainUnderTheArrow);
+    advance(LONGER_THAN_ITS_COUNT_DOWN);
+    ASSERT_FALSE(game().ui().isOpened("PetSkillGainView"));
+    ASSERT_EQ(GuideController::getModel().getCurGuideStep().guideId, Id::PET_SKILL_BOX)
+        << "the guide ended with the window's own confirmation";
+    awaitThat("the guide's next arrow", [this] { return isVisible("guideBtn"); });
+    playUntil([&] { return doing() == GuideStep{Id::PET_SKILL_BOX, 4}; });
+}

@@ -71,6 +71,15 @@ void GuideController::releaseCountHolder() {
     if (!ranOut) setGuideState(false);
 }
 
+bool GuideController::pressThroughArrow(const zel::Widget& button) {
+    const auto arrow = std::ranges::find_if(_arrows, [&button](const std::unique_ptr<GuideArrowView>& each) {
+        return !each->isCleared() && each->getMask() && each->getTarget().get() == &button;
+    });
+    if (arrow == _arrows.end()) return false;
+    (*arrow)->onClick();
+    return true;
+}
+
 bool GuideController::pointsInside(const zel::Widget& panel) const {
     return std::ranges::any_of(_arrows, [&panel](const std::unique_ptr<GuideArrowView>& arrow) {
         const auto target = arrow->getTarget();

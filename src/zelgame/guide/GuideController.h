@@ -91,6 +91,10 @@ public:
     Ptr<GuideArrowView> getCurrentArrow() const { return _currentArrow; }
     /// Whether an arrow that is still up points at a widget inside that panel.
     bool pointsInside(const zel::Widget& panel) const;
+    /// Presses the button as a tap on the step's arrow over it does, for a window whose count-down presses it: the
+    /// guide goes on to its next step, where the window's closing under the arrow would end it. False where no arrow
+    /// stands on the button.
+    bool pressThroughArrow(const zel::Widget& button);
     /// The mask of a step: in the parent window of the latest `doGuide`, else over the whole screen.
     Ptr<zel::Widget> createMaskLayer(bool swallow, bool dim = true);
 

@@ -269,6 +269,27 @@ TEST_F(SkillBoxes, TheGuidePointsAtEveryGuidedOpeningAndThenAtTheUseButton) {
     EXPECT_FALSE(isOpen<PetSkillBoxView>()) << "the use button leads to the companion's skills";
 }
 
+// A player who leaves the gain window to confirm itself on its count-down is led on as one who taps its arrow.
+TEST_F(SkillBoxes, TheGuideGoesOnWhereTheGainWindowConfirmsItselfOnItsCountDown) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    constexpr auto GAIN_COUNTDOWN = 31s;
+    auto& guide = GuideController::get();
+    panel(1, 100, 5);
+    guide.setGuideState(true);
+    guide.setCurGuideStep(Id::PET_SKILL_BOX, 1);
+    open<PetSkillBoxView>();
+    click("guideBtn");
+    opened(1, GREEN_XINFA, 1, 0, 1);
+    panel(1, 100, 6);
+    ASSERT_TRUE(isOpen<PetSkillGainView>());
+    advance(GAIN_COUNTDOWN);
+    EXPECT_FALSE(isOpen<PetSkillGainView>());
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 3)) << "the guide ended with the window's own confirmation";
+    ASSERT_TRUE(isVisible("guideBtn"));
+    click("guideBtn");
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 4));
+}
+
 TEST_F(SkillBoxes, AnOpeningChecksTheStonesAndTheDepotFirst) {
     panel(3, 39);
     open<PetSkillBoxView>();

@@ -65,7 +65,10 @@ void SkillGainWindow<Self, Layout>::start(Callback<> callBack) {
     _countdown.start(
         COUNTDOWN_SECONDS,
         [this](std::int64_t left) { this->_ui.labTime->setText(lang(text::ConfirmsInSeconds, left)); },
-        [this] { confirm(); });
+        [this] {
+            // The guide's arrow on the confirm button takes the count-down's press as its own step.
+            if (!GuideController::get().pressThroughArrow(*this->_ui.btnSure)) confirm();
+        });
     checkGuide();
     WidgetEffects::addEffect(this->_ui.wtTitle, TITLE_EFFECT, {.order = UNDER_THE_TITLE});
     WidgetEffects::addEffect(this->_ui.wtSkill, APPEAR_EFFECT, {.once = true, .remove = true});
