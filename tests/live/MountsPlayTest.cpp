@@ -41,19 +41,26 @@ namespace {
 class Riding : public AgainstServer {
 protected:
     Riding() : AgainstServer(Link::Sockets) {}
+
+    /// Raises the mount from its first step to the second with one-key grow on its page, and leaves the rise's
+    /// window standing.
+    void growTheMountToItsSecondStep() {
+        constexpr int MOUNT = 1;
+        gm("item 2010001 80");
+        advance(2s);
+        CharacterController::get().openSubView(CharacterDefine::ViewIndex::Mount);
+        advance(1s);
+        click("oneKeyGrow");
+        advanceUntil([] { return MountController::get().getConsumeStep(MOUNT) >= 2; });
+        advance(1s);
+    }
 };
 
 TEST_F(Riding, TheMountAdvancesByHandAndItsLooksAreKeptByTheServer) {
     constexpr int MOUNT = 1;
     gm("all");
     gm("mountstep 1 1");
-    gm("item 2010001 80");
-    advance(2s);
-    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Mount);
-    advance(1s);
-    click("oneKeyGrow");
-    advanceUntil([] { return MountController::get().getConsumeStep(MOUNT) >= 2; });
-    advance(1s);
+    growTheMountToItsSecondStep();
     EXPECT_TRUE(isOpen<ConsumeLvUpView>());
     click("close");
     EXPECT_GT(MountController::get().getMountPower(MOUNT), 0);
@@ -81,13 +88,7 @@ TEST_F(Riding, TheGameMastersShowcaseKeepsTheMountThatWasAdvancedToAndOthersSeeI
     constexpr int MOUNT = 1;
     constexpr int FIRST_STEPS_LOOK = 10001;
     gm("level 30");
-    gm("item 2010001 80");
-    advance(2s);
-    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Mount);
-    advance(1s);
-    click("oneKeyGrow");
-    advanceUntil([] { return MountController::get().getConsumeStep(MOUNT) >= 2; });
-    advance(1s);
+    growTheMountToItsSecondStep();
     click("close");
     const int advancedLook = MainPlayData::get().ride;
     ASSERT_NE(advancedLook, FIRST_STEPS_LOOK);
