@@ -35,10 +35,15 @@ protected:
         for (int id = 7001; id <= TOP; ++id) floors.push_back({.dup_id = id, .is_first = id <= passed ? 1 : 0});
         receive(SC_DUP_STRESS2_PANEL{.dup_stress2_info = floors, .next_dupid = next, .pass_dupid = passed});
     }
-    /// The third floor passed on its own map: ten seconds on, the player walks to where the fourth begins.
-    void walkOnFromTheThirdFloor() {
+    /// On the tower's floor, where a floor's result and failure show, once its start has counted down.
+    void onTheTower() {
         constexpr int TOWER_MAP = 2202;
         changeMap(TOWER_MAP, {300, 480});
+        advance(seconds(6));
+    }
+    /// The third floor passed on its own map: ten seconds on, the player walks to where the fourth begins.
+    void walkOnFromTheThirdFloor() {
+        onTheTower();
         panel(FLOOR3, 7002);
         report(FLOOR3);
         advance(seconds(10));
@@ -74,6 +79,7 @@ TEST_F(DupTowerResults, AFirstPassBelowTheTopGoesOnToTheNextFloorByItselfAfterTe
 }
 
 TEST_F(DupTowerResults, TheTopFloorOffersOnlyLeavingAndARepeatedPassNamesThePassAward) {
+    onTheTower();
     panel(0, TOP);
     report(TOP);
     inspect<DupPressureSuccessView>("top");
@@ -89,6 +95,7 @@ TEST_F(DupTowerResults, TheTopFloorOffersOnlyLeavingAndARepeatedPassNamesThePass
 
 TEST_F(DupTowerResults, ASweepSumsOneItemOverItsFloorsAndIsConfirmed) {
     panel(7001, FLOOR4);
+    ASSERT_TRUE(DupMainController::get().openEnter(DupDefine::PressureType));  // the tower page, whose 扫荡 sweeps
     receive(SC_DUP_SWEEP{.dup_type = DupDefine::PressureType,
                          .sweep_list = {{.dup_id = 7001, .award_list = {{.tid = COPPER, .num = 100}}},
                                         {.dup_id = FLOOR4, .award_list = {{.tid = COPPER, .num = 250}}}}});
@@ -104,6 +111,7 @@ TEST_F(DupTowerResults, ASweepSumsOneItemOverItsFloorsAndIsConfirmed) {
 }
 
 TEST_F(DupTowerResults, AFailedRunLeavesAfterTenSecondsOrOnAnAdviceWhosePageWaitsForTheWayOut) {
+    onTheTower();
     receive(SC_DUP_EXIT_PROMPT{.dup_type = DupDefine::PressureType, .dup_id = FLOOR3});
     ASSERT_TRUE(isOpen<DupPressureFailView>());
     inspect<DupPressureFailView>();
