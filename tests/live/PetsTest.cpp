@@ -1,5 +1,9 @@
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
@@ -20,6 +24,7 @@
 #include "schema/pet_cfg.h"
 #include "schema/pet_draw.h"
 #include "schema/scene.h"
+#include "support/Standoff.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -34,6 +39,7 @@
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/PetAIComponent.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
@@ -346,8 +352,8 @@ TEST_F(Companions, AnotherPlayersPetComesWithHimWalksAsHeTellsAndGoesWithHim) {
     advanceUntil([&] { return hisPet() == nullptr; });
 }
 
-// The pet settles round its master now on one side, now on another, and each time beside his figure as it is drawn,
-// a rider's his mount, not in it.
+// The pet settles round its master now on one side, now on the other, and each time beside his figure as it is drawn,
+// a rider's his mount: neither in it nor below or above it, where its name would lie across his figure.
 TEST_F(Companions, ThePetSettlesBesideItsMountedMasterAndNeverInHisMount) {
     gm("pet 101");
     advanceUntil([] { return MainPetData::get().id != "0"; });
@@ -364,18 +370,29 @@ TEST_F(Companions, ThePetSettlesBesideItsMountedMasterAndNeverInHisMount) {
     const double clear = master->getDrawnVolume() + pet->getVolume() - SLANT - ROUNDING;
     constexpr int STEPS = 600;
     int settled = 0;
+    int onHisLeft = 0;
     double nearest = std::numeric_limits<double>::max();
+    std::vector<std::string> across;
     bool wasMoving = pet->isMoveState();
     for (int step = 0; step < STEPS; ++step) {
         advance(0.1s);
         if (wasMoving && !pet->isMoveState()) {
             ++settled;
-            nearest = std::min<double>(nearest, pet->getPosition().distance(master->getPosition()));
+            const engine::Vec2 way = pet->getPosition() - master->getPosition();
+            onHisLeft += way.x < 0;
+            nearest = std::min<double>(nearest, way.length());
+            const engine::Rect name = pet->getRo()->getParts<Parts::Title>()->getShownBox();
+            if (name.intersects(drawnFigureOf(*master)))
+                across.push_back(fmt::format("({:.0f}, {:.0f})", way.x, way.y));
         }
         wasMoving = pet->isMoveState();
     }
     EXPECT_GE(settled, 5) << "the pet moved round its standing master";
+    EXPECT_GT(onHisLeft, 0) << "on his left";
+    EXPECT_LT(onHisLeft, settled) << "on his right";
     EXPECT_GE(nearest, clear) << "in " << settled << " places round him";
+    EXPECT_TRUE(across.empty()) << "its name across his figure from " << across.size() << " of " << settled
+                                << " places, first " << across.front();
 }
 
 // The pet vanishes as its master takes off on a flight within the map, and the server sets it down beside him where

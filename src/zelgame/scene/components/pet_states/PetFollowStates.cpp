@@ -1,6 +1,7 @@
 #include "zelgame/scene/components/pet_states/PetFollowStates.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/GameMode.h"
 #include "platform/base/Random.h"
@@ -18,6 +19,17 @@ constexpr double STROLL_SPEED_SHARE = 0.7;
 /// So near that the pet shares its master's hiding place.
 constexpr double HIDING_STAND_OFF = 10;
 constexpr engine::Vec2 DEFAULT_SIDE{-1, 1};
+/// How far above or below its master's feet a pet beside him stands at most.
+constexpr float BESIDE_RISE = BattleConsts::GRID_LENGTH;
+
+/// Where a pet stands by its master, from a way that may lead above, below or into him: beside his figure, a rider's
+/// his mount, on the way's side, left or right. Below him its name would lie across his figure, above him his figure
+/// across its own.
+engine::Vec2 besideOf(engine::Vec2 way, engine::Vec2 side, double contact) {
+    const float leftOrRight = (way.x != 0 ? way.x : side.x) < 0 ? -1.0F : 1.0F;
+    return {leftOrRight * std::max(std::abs(way.x), static_cast<float>(contact)),
+            std::clamp(way.y, -BESIDE_RISE, BESIDE_RISE)};
+}
 
 }  // namespace
 
@@ -54,10 +66,7 @@ void PetFollowState::follow(bool isForced) {
     const double distance = offset.length();
     // Its master's figure as it is drawn, a rider's his mount; a pet below him stands nearer, as the ground is seen at
     // a slant.
-    const auto contactOn = [&](engine::Vec2 way) {
-        return master.getDrawnVolume() + _so.getVolume() - (way.y < 0 ? CELL : 0);
-    };
-    const double contact = contactOn(offset);
+    const double contact = master.getDrawnVolume() + _so.getVolume() - (offset.y < 0 ? CELL : 0);
     const bool isContent = _updateTime < ChangePosTime;
     if (!isForced && isContent && distance < CLOSE_GAP + contact) return;
 
@@ -66,14 +75,14 @@ void PetFollowState::follow(bool isForced) {
 
     Random& random = game().random();
     engine::Vec2 side = (distance == 0 ? DEFAULT_SIDE : offset).normalized();
-    if (_updateTime > ChangePosTime) side = {-side.y, side.x};
-    const double standOff = master.getIsInHideArea() ? HIDING_STAND_OFF : contact + random.between(0, CELL);
+    // Having stood by him long enough, round him to his other side.
+    if (!isContent) side = {-side.x, side.y};
+    const bool hides = master.getIsInHideArea();
+    const double standOff = hides ? HIDING_STAND_OFF : contact + random.between(0, CELL);
     const engine::Vec2 scatter{random.between(-CELL, CELL), random.between(-CELL, CELL)};
     _updateTime = 0;
     engine::Vec2 way = side * static_cast<float>(standOff) + scatter;
-    // The scatter takes it about its place beside him, never into his figure.
-    if (!master.getIsInHideArea() && way.length() < contactOn(way))
-        way = (way.length() > 0 ? way.normalized() : side) * static_cast<float>(contactOn(way));
+    if (!hides) way = besideOf(way, side, master.getDrawnVolume() + _so.getVolume());
     _so.doMove(master.getPosition() + way, {}, speed);
 }
 
