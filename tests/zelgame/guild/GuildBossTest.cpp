@@ -12,6 +12,7 @@
 #include "protocol/TaskProtocol.h"
 #include "schema/monster.h"
 #include "support/LongNames.h"
+#include "support/NamePlate.h"
 #include "support/PictureLook.h"
 #include "texts/common.h"
 #include "texts/guild.h"
@@ -296,6 +297,34 @@ TEST_F(GuildBossTrace, TheChestCountdownClosesAtZero) {
     inspect<GuildBossCutDownView>();
     advance(3.5s);
     EXPECT_FALSE(isOpen<GuildBossCutDownView>());
+}
+
+/// A titled guild member on a winged horse: the tallest plate that stands over the player.
+class GuildBossChestsBeforeARider : public GuildBossTrace {
+protected:
+    GuildBossChestsBeforeARider() {
+        player.ride = player.wing = WINGED_HORSE;
+        player.ride_status = RIDING;
+        player.title_id = TITLE;
+    }
+
+private:
+    static constexpr int WINGED_HORSE = 10001, RIDING = 1, TITLE = 3;
+};
+
+// The chests' count-down stands with the HUD's timers, under the radar: not over the plate of the player who stands
+// among the chests, his title, guild and name.
+TEST_F(GuildBossChestsBeforeARider, TheChestCountdownLeavesHisPlateAndTheRadarInSight) {
+    join(5);
+    seeChests();
+    receive(SC_BOX_DISAPPEAR_TIME{.time = now() + 60});
+    advance(0.1s);
+    ASSERT_TRUE(isOpen<GuildBossCutDownView>());
+    const engine::Rect countdown = view<GuildBossCutDownView>().getChildByPath("panel")->getDerivedRect();
+    ASSERT_FALSE(mainPlayerPlate().isEmpty());
+    EXPECT_FALSE(countdown.intersects(mainPlayerPlate())) << "over his plate";
+    EXPECT_FALSE(countdown.intersects(widget("wt1").getDerivedRect())) << "over the radar";
+    inspect<GuildBossCutDownView>("over a rider");
 }
 
 TEST_F(GuildBossTrace, TheFightPanelsDamageOfAWholeGuildScrollsOnWholeRows) {
