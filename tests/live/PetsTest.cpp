@@ -47,6 +47,7 @@
 #include "zelgame/scene/scene_objects/DynamicPetSo.h"
 #include "zelgame/scene/scene_objects/MainPetSo.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
+#include "zelgame/scene/scene_objects/NpcSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/view/SceneView.h"
@@ -352,8 +353,8 @@ TEST_F(Companions, AnotherPlayersPetComesWithHimWalksAsHeTellsAndGoesWithHim) {
     advanceUntil([&] { return hisPet() == nullptr; });
 }
 
-// The pet settles round its master now on one side, now on the other, and each time beside his figure as it is drawn,
-// a rider's his mount: neither in it nor below or above it, where its name would lie across his figure.
+// The pet settles by its master now here, now there, and each time beside his figure as it is drawn, a rider's his
+// mount: neither in it nor below or above it, where its name would lie across his figure.
 TEST_F(Companions, ThePetSettlesBesideItsMountedMasterAndNeverInHisMount) {
     gm("pet 101");
     advanceUntil([] { return MainPetData::get().id != "0"; });
@@ -370,7 +371,6 @@ TEST_F(Companions, ThePetSettlesBesideItsMountedMasterAndNeverInHisMount) {
     const double clear = master->getDrawnVolume() + pet->getVolume() - SLANT - ROUNDING;
     constexpr int STEPS = 600;
     int settled = 0;
-    int onHisLeft = 0;
     double nearest = std::numeric_limits<double>::max();
     std::vector<std::string> across;
     bool wasMoving = pet->isMoveState();
@@ -379,7 +379,6 @@ TEST_F(Companions, ThePetSettlesBesideItsMountedMasterAndNeverInHisMount) {
         if (wasMoving && !pet->isMoveState()) {
             ++settled;
             const engine::Vec2 way = pet->getPosition() - master->getPosition();
-            onHisLeft += way.x < 0;
             nearest = std::min<double>(nearest, way.length());
             const engine::Rect name = pet->getRo()->getParts<Parts::Title>()->getShownBox();
             if (name.intersects(drawnFigureOf(*master)))
@@ -388,11 +387,41 @@ TEST_F(Companions, ThePetSettlesBesideItsMountedMasterAndNeverInHisMount) {
         wasMoving = pet->isMoveState();
     }
     EXPECT_GE(settled, 5) << "the pet moved round its standing master";
-    EXPECT_GT(onHisLeft, 0) << "on his left";
-    EXPECT_LT(onHisLeft, settled) << "on his right";
     EXPECT_GE(nearest, clear) << "in " << settled << " places round him";
     EXPECT_TRUE(across.empty()) << "its name across his figure from " << across.size() << " of " << settled
                                 << " places, first " << across.front();
+}
+
+// Beside the elder he talks to, the pet settles on his other side, never in the elder's figure under his name.
+TEST_F(Companions, ThePetSettlesOnTheSideOfItsMasterThatNoOneElseTakes) {
+    constexpr int VILLAGE = 101, ELDER = 1001;
+    gm("pet 101");
+    advanceUntil([] { return MainPetData::get().id != "0"; });
+    // Where one stands to talk to him, on his left.
+    gm("map 101 1300 1200");
+    advanceUntil([] { return MainPlayData::get().mapId == VILLAGE && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
+    advanceUntil([] { return SceneController::getMainPetSo() != nullptr && SceneController::getNpcSo(ELDER); });
+    const auto pet = SceneController::getMainPetSo();
+    const auto elder = SceneController::getNpcSo(ELDER);
+
+    // A figure's body, and a step's rounding.
+    constexpr double BODY = BattleConsts::GRID_LENGTH, ROUNDING = 8;
+    constexpr int STEPS = 400;
+    int settled = 0;
+    std::vector<std::string> inHim;
+    bool wasMoving = pet->isMoveState();
+    for (int step = 0; step < STEPS; ++step) {
+        advance(0.1s);
+        if (wasMoving && !pet->isMoveState()) {
+            ++settled;
+            const double apart = pet->getPosition().distance(elder->getPosition());
+            if (apart < pet->getVolume() + BODY - ROUNDING) inHim.push_back(fmt::format("{:.0f} px", apart));
+        }
+        wasMoving = pet->isMoveState();
+    }
+    EXPECT_GE(settled, 3) << "the pet moved round its standing master";
+    EXPECT_TRUE(inHim.empty()) << "in the elder at " << inHim.size() << " of " << settled << " places, first "
+                               << inHim.front();
 }
 
 // The pet vanishes as its master takes off on a flight within the map, and the server sets it down beside him where

@@ -9,6 +9,7 @@
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/scene_objects/BasePetSo.h"
+#include "zelgame/scene/view/SceneView.h"
 
 namespace {
 
@@ -29,6 +30,18 @@ engine::Vec2 besideOf(engine::Vec2 way, engine::Vec2 side, double contact) {
     const float leftOrRight = (way.x != 0 ? way.x : side.x) < 0 ? -1.0F : 1.0F;
     return {leftOrRight * std::max(std::abs(way.x), static_cast<float>(contact)),
             std::clamp(way.y, -BESIDE_RISE, BESIDE_RISE)};
+}
+
+/// Whether a figure other than the pet and its master stands there, the pet's body in its own: a monster's as its
+/// row gives it, anyone else's, an NPC's too, at least a cell.
+bool isTaken(const BasePetSo& pet, const ActorSo& master, engine::Vec2 place) {
+    const auto scene = SceneView::instance();
+    if (!scene) return false;
+    return std::ranges::any_of(scene->getAllSo(), [&](const auto& entry) {
+        const BaseSo& other = *entry.second;
+        const double body = std::max<double>(other.getVolume(), BattleConsts::GRID_LENGTH);
+        return &other != &pet && &other != &master && other.getPosition().distance(place) < body + pet.getVolume();
+    });
 }
 
 }  // namespace
@@ -75,14 +88,18 @@ void PetFollowState::follow(bool isForced) {
 
     Random& random = game().random();
     engine::Vec2 side = (distance == 0 ? DEFAULT_SIDE : offset).normalized();
-    // Having stood by him long enough, round him to his other side.
-    if (!isContent) side = {-side.x, side.y};
     const bool hides = master.getIsInHideArea();
     const double standOff = hides ? HIDING_STAND_OFF : contact + random.between(0, CELL);
     const engine::Vec2 scatter{random.between(-CELL, CELL), random.between(-CELL, CELL)};
     _updateTime = 0;
     engine::Vec2 way = side * static_cast<float>(standOff) + scatter;
-    if (!hides) way = besideOf(way, side, master.getDrawnVolume() + _so.getVolume());
+    if (!hides) {
+        way = besideOf(way, side, master.getDrawnVolume() + _so.getVolume());
+        // Where another stands on that side of him, an NPC he talks to or a foe, the other side.
+        const engine::Vec2 across{-way.x, way.y};
+        const engine::Vec2 at = master.getPosition();
+        if (isTaken(_so, master, at + way) && !isTaken(_so, master, at + across)) way = across;
+    }
     _so.doMove(master.getPosition() + way, {}, speed);
 }
 

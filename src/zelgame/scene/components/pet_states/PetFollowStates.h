@@ -16,7 +16,7 @@ private:
 
 class PetFollowState : public PetState {
 public:
-    /// A pet that has stood by its master for longer than these seconds walks round him to his other side.
+    /// A pet that has stood by its master for longer than these seconds takes another place beside him.
     static constexpr double ChangePosTime = 5;
 
     PetFollowState(BasePetSo& so, BasePetAIComponent& ai) : PetState(so, ai, PetAIStates::Follow) {}
