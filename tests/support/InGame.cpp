@@ -6,6 +6,7 @@
 #include "core/CoreEvents.h"
 #include "core/base/EventBus.h"
 #include "core/utils/Time.h"
+#include "platform/base/Numbers.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -83,6 +84,12 @@ void InGame::openAllFunctions(const std::set<int>& except) {
         if (!except.contains(row.id)) ids.push_back(row.id);
     }
     FuncOpenController::get().onModuleOpenList(ids);
+}
+
+void InGame::startAt(int mapId, engine::Vec2 point) {
+    player.map_id = mapId;
+    player.pos_x = toInt(point.x);
+    player.pos_y = toInt(point.y);
 }
 
 void InGame::recordLevel(int level) {

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "platform/engine/math/Geometry.h"
 #include "protocol/ActorRecords.h"
 #include "support/GameTest.h"
 
@@ -28,6 +29,8 @@ protected:
     /// The player's level as the server's record of it alone sets it, the HUD's included, without a level-up's own
     /// banners and notices.
     void recordLevel(int level);
+    /// For a fixture's constructor: the game is entered on that map at that point instead of the village.
+    void startAt(int mapId, engine::Vec2 point);
 
     /// What `enterGame` sends as the base data.
     PlayerBaseData player = samplePlayer();

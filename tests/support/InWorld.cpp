@@ -17,12 +17,6 @@ void InWorld::SetUp() {
     clearSent();
 }
 
-void InWorld::startAt(int mapId, engine::Vec2 point) {
-    player.map_id = mapId;
-    player.pos_x = toInt(point.x);
-    player.pos_y = toInt(point.y);
-}
-
 void InWorld::waitForEntry() {
     advanceUntil([] {
         const auto view = SceneView::instance();

@@ -21,8 +21,6 @@ protected:
     static constexpr std::int64_t MONSTER_HP = 1000;
 
     void SetUp() override;
-    /// For a fixture's constructor: the game is entered there instead.
-    void startAt(int mapId, engine::Vec2 point);
     /// As the server orders it, up to the moment at which the player stands in the new map.
     void changeMap(int mapId, engine::Vec2 point);
 

@@ -339,16 +339,10 @@ TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {
     EXPECT_TRUE(AreaWarController::get().isGetWelfare(2));
 }
 
-/// On the war's field, where its side panel, its banners and its end windows show.
+/// On the war's field (map 9201), at its entry, where its side panel, its banners and its end windows show.
 class AreaWarOnItsField : public AreaWarWindows {
 protected:
-    static constexpr int FIELD = 9201;
-    static constexpr int ENTRY_X = 1135, ENTRY_Y = 4542;
-    AreaWarOnItsField() {
-        player.map_id = FIELD;
-        player.pos_x = ENTRY_X;
-        player.pos_y = ENTRY_Y;
-    }
+    AreaWarOnItsField() { startAt(9201, {1135, 4542}); }
 };
 
 TEST_F(AreaWarOnItsField, TheWarPanelTheTankExchangeAndTheEndWindowsShowAWar) {

@@ -87,16 +87,10 @@ protected:
     }
 };
 
-/// In the goddess's sanctuary, where her fight, its notices and its end windows show.
+/// In the goddess's sanctuary (map 9401), at her altar, where her fight, its notices and its end windows show.
 class GoddessSanctuary : public GoddessWindows {
 protected:
-    static constexpr int SANCTUARY = 9401;
-    static constexpr int ALTAR_X = 5048, ALTAR_Y = 3156;
-    GoddessSanctuary() {
-        player.map_id = SANCTUARY;
-        player.pos_x = ALTAR_X;
-        player.pos_y = ALTAR_Y;
-    }
+    GoddessSanctuary() { startAt(9401, {5048, 3156}); }
 };
 
 TEST_F(GoddessWindows, TheMainWindowShowsTheRecordAndTheBoxesByPagesOfThree) {

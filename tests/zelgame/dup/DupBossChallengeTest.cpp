@@ -186,13 +186,9 @@ class DupBossFamilyAward : public InGame {
 protected:
     static constexpr int GUIDE_BOSS = 600004;
     static constexpr int FLOOR = 5312;
-    static constexpr int ENTRY_X = 1400, ENTRY_Y = 400;
+    static constexpr engine::Vec2 ENTRY{1400, 400};
 
-    DupBossFamilyAward() {
-        player.map_id = FLOOR;
-        player.pos_x = ENTRY_X;
-        player.pos_y = ENTRY_Y;
-    }
+    DupBossFamilyAward() { startAt(FLOOR, ENTRY); }
 
     void drops(std::vector<RewardRecord> items) {
         receive(

@@ -26,16 +26,10 @@ protected:
     }
 };
 
-/// In the exp dungeon, whose trace asks for help.
+/// In the exp dungeon (map 2004), at its entry, whose trace asks for help.
 class DupExpHelpInTheDungeon : public DupExpHelp {
 protected:
-    static constexpr int EXP_DUNGEON_MAP = 2004;
-    static constexpr int ENTRY_X = 260, ENTRY_Y = 512;
-    DupExpHelpInTheDungeon() {
-        player.map_id = EXP_DUNGEON_MAP;
-        player.pos_x = ENTRY_X;
-        player.pos_y = ENTRY_Y;
-    }
+    DupExpHelpInTheDungeon() { startAt(2004, {260, 512}); }
 };
 
 TEST_F(DupExpHelpInTheDungeon, AFullListOfHelpersScrollsOnWholeRows) {

@@ -23,13 +23,9 @@ class DupExtraterritorialWindows : public InGame {
 protected:
     static constexpr int BOSS_DUNGEON = 10001;
     static constexpr int NEST = 9102;
-    static constexpr int ENTRY_X = 300, ENTRY_Y = 480;
+    static constexpr engine::Vec2 ENTRY{300, 480};
 
-    DupExtraterritorialWindows() {
-        player.map_id = NEST;
-        player.pos_x = ENTRY_X;
-        player.pos_y = ENTRY_Y;
-    }
+    DupExtraterritorialWindows() { startAt(NEST, ENTRY); }
 
     void report(std::vector<DupParamEntry> params) {
         receive(SC_DUP_REPORT{.dup_id = BOSS_DUNGEON,
