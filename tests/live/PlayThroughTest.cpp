@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "common/Screenshots.h"
@@ -13,6 +14,8 @@
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UI.h"
+#include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/PlayThrough.h"
 #include "params/actors.h"
 #include "platform/engine/loop/Director.h"
@@ -362,6 +365,53 @@ TEST_F(PlayThrough, TheBanditsRiseShowsItsFunctionsInTurnOnTheStorysRoadsWhereTh
     std::ranges::copy_if(started, std::back_inserter(met), [&](int id) { return has(guides, id); });
     EXPECT_EQ(met, guides);
     EXPECT_THAT(arrowsAtFlights, testing::Each(false));
+}
+
+// As the README's newcomer who leaves the first piece's card standing: the bandits' task hands itself in at their camp
+// on its last kill, and the rise's shows and guides then stand him there, and again wherever the story's later walks
+// are stopped. The monsters about him let him be a few seconds after he has left off fighting: no blow lands on him
+// while a show or a guide holds him standing and he strikes nothing.
+TEST_F(PlayThrough, TheMonstersAboutAPlayerWhomTheRiseStandsLetHimBeOnceHeHasLeftOffFighting) {
+    constexpr int BANDITS_TASK = 20008;
+    // The field's monsters leave one who has neither moved nor struck for six seconds, and strike every two.
+    constexpr double LEFT_OFF = 9;
+    tapsTheTask = false;
+    usesTheQuickUseCard = false;
+    playUntil([] { return taskController().getMainTaskID() == BANDITS_TASK; });
+    playUntil([] { return taskController().getMainTaskID() != BANDITS_TASK; });
+
+    dev::World& world = server.topic<dev::World>();
+    const auto self = [&] { return world.actorOf(session()); };
+    ASSERT_TRUE(self());
+    ASSERT_EQ(self()->mapId, 102) << "the hand-in is at the camp";
+    dev::Place place = self()->place();
+    dev::Vec2 standing = self()->position;
+    double stillSince = server.now();
+    int blows = 0;
+    std::vector<std::string> onOneAtRest;
+    Owner listening;
+    server.topic<dev::Combat>().wounded.connect(
+        {listening, [&](dev::Actor& striker, dev::Actor& target, auto) {
+             if (striker.session.get() == &session() && target.as<MapMonsterRecord>()) stillSince = server.now();
+             if (!striker.as<MapMonsterRecord>() || &target != self().get()) return;
+             ++blows;
+             const bool isHeld = GuideController::get().getGuideState() || game().ui().isOpened<FuncOpenView>();
+             const double still = server.now() - stillSince;
+             if (isHeld && still > LEFT_OFF)
+                 onOneAtRest.push_back(fmt::format("{} after {:.0f} s on map {}", striker.id, still, target.mapId));
+         }});
+    playUntil([&] {
+        const auto now = self();
+        if (now && (now->place() != place || now->position != standing)) {
+            place = now->place();
+            standing = now->position;
+            stillSince = server.now();
+        }
+        return taskController().getLastTaskID() == LAST_TASK && taskController().getMainTaskID() == 0;
+    });
+    EXPECT_GT(blows, 0) << "no monster came at him";
+    EXPECT_TRUE(onOneAtRest.empty()) << onOneAtRest.size() << " of " << blows << " blows, first "
+                                     << onOneAtRest.front();
 }
 
 // A player who stands at a guide's step in a window after the bandits' rise, as over the smithy's window, is shown the

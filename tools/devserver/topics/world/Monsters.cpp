@@ -34,6 +34,9 @@ constexpr float CLOSING_GAP = 37;
 /// Nearer than this to where it stands, a striking place is where it stands.
 constexpr float STANDING_LEEWAY = 4;
 constexpr float LEASH = 650;
+/// A player who has neither moved nor struck for so long has left off fighting: the field's monsters let him be, as
+/// one who stands reading what the game shows him, until he walks or strikes again.
+constexpr double LEFT_OFF_FIGHTING_SECONDS = 6;
 
 struct Patch {
     int mapId;
@@ -94,6 +97,7 @@ float bodyOf(int templateId) {
 Monsters::Monsters(Server& server) : Topic(server), _world(server.topic<World>()) {
     server.topic<Combat>().monsterGone.connect({this, &Monsters::onGone});
     server.topic<Combat>().monsterKilled.connect({this, &Monsters::onKilled});
+    server.topic<Combat>().wounded.connect({this, &Monsters::onWounded});
     server.on(this, &Monsters::onTouch);
     for (const SceneRow& scene : ConfigManager::getScene()) {
         for (const SceneMonsterPoint& point : scene.monsterpoint) {
@@ -211,7 +215,9 @@ void Monsters::onTouch(Session& session, const CS_MAP_TOUCH_MONSTER& request) {
 }
 
 void Monsters::update(double dt) {
+    _elapsed += dt;
     if (!_thinkingInterval.passed(dt, THINKING_INTERVAL)) return;
+    watchPlayers();
     for (const SceneRow& scene : ConfigManager::getScene()) thinkOn(scene.id);
     std::vector<Place> copies;
     for (const auto session : _server.players()) {
@@ -233,7 +239,33 @@ void Monsters::thinkOn(Place place) {
 
 bool Monsters::canChase(const Actor& monster, const Actor& player) {
     return player.isAlive() && player.position.distance(monster.home) < LEASH &&
-           !_world.isSafe(player.mapId, player.position);
+           !_world.isSafe(player.mapId, player.position) && !isLeftAlone(monster, player);
+}
+
+void Monsters::watchPlayers() {
+    std::map<std::string, Still> seen;
+    for (const auto session : _server.players()) {
+        const auto player = _world.actorOf(*session);
+        if (!player) continue;
+        const auto last = _still.find(player->id);
+        const bool hasMoved =
+            last == _still.end() || last->second.place != player->place() || last->second.position != player->position;
+        seen.emplace(player->id, hasMoved ? Still{player->place(), player->position, _elapsed} : last->second);
+    }
+    _still = std::move(seen);
+}
+
+void Monsters::onWounded(Actor& striker, Actor& target, std::int64_t) {
+    const Ptr<Session> session = striker.session;
+    const auto player = session ? _world.actorOf(*session) : nullptr;
+    const auto still = player && target.as<MapMonsterRecord>() ? _still.find(player->id) : _still.end();
+    if (still != _still.end()) still->second.since = _elapsed;
+}
+
+// On a map of its own, a copy, the monsters are there to be fought: they fight whoever comes.
+bool Monsters::isLeftAlone(const Actor& monster, const Actor& player) const {
+    const auto still = _still.find(player.id);
+    return monster.copy == 0 && still != _still.end() && _elapsed - still->second.since > LEFT_OFF_FIGHTING_SECONDS;
 }
 
 void Monsters::think(Actor& monster, const std::vector<Ptr<Actor>>& players) {

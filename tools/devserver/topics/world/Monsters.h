@@ -1,7 +1,9 @@
 // The monsters and gatherable things of the scene table's points: they wander, chase, strike and come back.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "devserver/server/Interval.h"
@@ -43,9 +45,24 @@ private:
     void think(Actor& monster, const std::vector<Ptr<Actor>>& players);
     void fight(Actor& monster, Actor& target);
     bool canChase(const Actor& monster, const Actor& player);
+    /// Notes which players have moved since the last look, and forgets those who have gone.
+    void watchPlayers();
+    /// A player, or his pet, has struck a monster.
+    void onWounded(Actor& striker, Actor& target, std::int64_t damage);
+    /// Whether he has stood where he is and struck nothing for so long that the field's monsters leave him be.
+    bool isLeftAlone(const Actor& monster, const Actor& player) const;
 
     World& _world;
     Interval _thinkingInterval;
+    /// Seconds of the server's updates, which a jump of its clock does not move.
+    double _elapsed = 0;
+    /// Where each player was last seen standing, and since when he has neither moved nor struck, by character.
+    struct Still {
+        Place place;
+        Vec2 position;
+        double since;
+    };
+    std::map<std::string, Still> _still;
 };
 
 }  // namespace dev
