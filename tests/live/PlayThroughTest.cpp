@@ -572,3 +572,26 @@ TEST_F(PlayThrough, TheSkillBoxGuideGoesOnWhereItsGainWindowConfirmsItselfOnItsC
     awaitThat("the guide's next arrow", [this] { return isVisible("guideBtn"); });
     playUntil([&] { return doing() == GuideStep{Id::PET_SKILL_BOX, 4}; });
 }
+
+// The wolves' hand-in dialog comes once: the story's walk taken up again while it stands (by a show or a guide that
+// ended meanwhile) arrives at the guard a second time, and brings no second dialog of the task once it is handed in.
+TEST_F(PlayThrough, TheHandInDialogComesOnceWhereTheStorysWalkArrivesAgainWhileItStands) {
+    constexpr int WOLVES_TASK = 20007;
+    tapsTheTask = false;
+    const auto handsInTheWolves = [] {
+        return game().ui().isOpened("TaskSubmitView") && TaskController::get().getMainTaskID() == WOLVES_TASK;
+    };
+    playUntil(handsInTheWolves);
+    TaskController::continueDoTask();
+    advance(1s);
+    int dialogsAfter = 0;
+    const Owner listening;
+    EventBus::get().addEventListener<Event::UIShow>(&listening, [&dialogsAfter](const Event::UIShow& event) {
+        if (event.view->getName() == "TaskSubmitView") ++dialogsAfter;
+    });
+    click("btn_ok");
+    advanceUntil([] { return TaskController::get().getLastTaskID() == WOLVES_TASK; });
+    advance(3s);
+    EXPECT_EQ(dialogsAfter, 0) << "the dialog of the task handed in came again";
+    EXPECT_FALSE(game().ui().isOpened("TaskSubmitView"));
+}

@@ -71,13 +71,18 @@ void actAtAwaitedNpc(int npcId) {
     if (action == NpcAction::EnterBountyDungeon) return enterBountyDungeonAt(npcId, taskId);
     if (action == NpcAction::Accept && taskId == task::teamLoopId() && isLoopTeamMember())
         return task::tell(lang(text::OnlyLeaderTakesTask));
-    if (game().ui().getHasUIOpening()) {
+    // A hand-in whose request is on its way, or answered, is over: an arrival that came again while its dialog stood,
+    // and waited for the dialog to close, would open it again for the task already handed in.
+    const bool isHandedIn =
+        action == NpcAction::HandIn && (TaskController::get().handIns().isHeld(taskId) || !task::recordOf(taskId));
+    if (!isHandedIn && game().ui().getHasUIOpening()) {
         state.delayNpc = npcId;
         return;
     }
     state.gotoNpcAction = NpcAction::None;
     state.gotoNpcId = 0;
     state.delayNpc.reset();
+    if (isHandedIn) return;
     TaskController::checkNeedPlayAudio(taskId);
     if (action == NpcAction::Accept) return TaskController::openTaskAcceptView(taskId);
     handInAt(npcId, taskId);
