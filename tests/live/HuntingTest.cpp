@@ -39,6 +39,16 @@ protected:
         return MainPlayData::get().mapId == mapId && !MainPlayerStateUtil::getPlayerIsChangingMap() &&
                MainPlayerStateUtil::getPlayerIsIdle();
     }
+    /// The field's monsters that fight, out of every safe area, in the world's order.
+    std::vector<Ptr<dev::Actor>> fightingMonstersOfTheField() {
+        dev::World& world = server.topic<dev::World>();
+        std::vector<Ptr<dev::Actor>> monsters;
+        for (const auto actor : world.actorsOn({102})) {
+            const auto monster = actor->as<MapMonsterRecord>();
+            if (monster && monster->is_attacked && !world.isSafe(102, actor->position)) monsters.push_back(actor);
+        }
+        return monsters;
+    }
 };
 
 TEST_F(Hunting, ANewcomerWalksToTheFieldByTheWorldMapAndAutoBattleEarnsLevels) {
@@ -109,12 +119,9 @@ TEST_F(Hunting, TheMonstersStrikeAMountedPlayerFromBeforeHisMount) {
     dev::World& world = server.topic<dev::World>();
     const auto self = world.actorOf(session());
     ASSERT_TRUE(self);
-    Ptr<dev::Actor> pack;
-    for (const auto actor : world.actorsOn({102})) {
-        const auto monster = actor->as<MapMonsterRecord>();
-        if (monster && monster->is_attacked && !world.isSafe(102, actor->position)) pack = actor;
-    }
-    ASSERT_TRUE(pack);
+    const auto monsters = fightingMonstersOfTheField();
+    ASSERT_FALSE(monsters.empty());
+    const Ptr<dev::Actor> pack = monsters.back();
     // Within its notice, out of its reach: it comes up to strike him.
     constexpr float WITHIN_NOTICE = 140;
     world.changeMap(session(), 102, pack->position + dev::Vec2(WITHIN_NOTICE, 0));
@@ -150,11 +157,9 @@ TEST_F(Hunting, APackThatComesAtAPlayerSpreadsRoundHimToStrike) {
     OnHookController::get().stopOnHook();
     dev::World& world = server.topic<dev::World>();
     std::vector<Ptr<dev::Actor>> pack;
-    for (const auto actor : world.actorsOn({102})) {
-        const auto monster = actor->as<MapMonsterRecord>();
-        if (!monster || !monster->is_attacked || world.isSafe(102, actor->position)) continue;
-        if (pack.empty() || (pack.size() < 2 && actor->position.distance(pack.front()->position) < 200))
-            pack.push_back(actor);
+    for (const auto monster : fightingMonstersOfTheField()) {
+        if (pack.empty() || (pack.size() < 2 && monster->position.distance(pack.front()->position) < 200))
+            pack.push_back(monster);
     }
     ASSERT_EQ(pack.size(), 2U);
     // Nearer than their two bodies by more than a step's rounding, one stands in the other.

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -60,6 +62,22 @@ protected:
 
     Companions() {
         serverWrote.connect({_listening, [this](std::string_view bytes) { overhear(bytes); }});
+    }
+
+    /// Lets the pet stand by its master for that long, in steps of a tenth of a second, calling `atEach` wherever it
+    /// settles after a walk; answers how many places it settled in.
+    int settlingFor(const BasePetSo& pet, std::chrono::milliseconds time, const std::function<void()>& atEach) {
+        int settled = 0;
+        bool wasMoving = pet.isMoveState();
+        for (auto passed = std::chrono::milliseconds{}; passed < time; passed += 100ms) {
+            advance(100ms);
+            if (wasMoving && !pet.isMoveState()) {
+                ++settled;
+                atEach();
+            }
+            wasMoving = pet.isMoveState();
+        }
+        return settled;
     }
 
     /// Takes the player, his pet beside him, off on a flight across the field.
@@ -369,23 +387,14 @@ TEST_F(Companions, ThePetSettlesBesideItsMountedMasterAndNeverInHisMount) {
     // Nearer by a cell on the slant of the ground, and by a step's rounding.
     constexpr double SLANT = BattleConsts::GRID_LENGTH, ROUNDING = 8;
     const double clear = master->getDrawnVolume() + pet->getVolume() - SLANT - ROUNDING;
-    constexpr int STEPS = 600;
-    int settled = 0;
     double nearest = std::numeric_limits<double>::max();
     std::vector<std::string> across;
-    bool wasMoving = pet->isMoveState();
-    for (int step = 0; step < STEPS; ++step) {
-        advance(0.1s);
-        if (wasMoving && !pet->isMoveState()) {
-            ++settled;
-            const engine::Vec2 way = pet->getPosition() - master->getPosition();
-            nearest = std::min<double>(nearest, way.length());
-            const engine::Rect name = pet->getRo()->getParts<Parts::Title>()->getShownBox();
-            if (name.intersects(drawnFigureOf(*master)))
-                across.push_back(fmt::format("({:.0f}, {:.0f})", way.x, way.y));
-        }
-        wasMoving = pet->isMoveState();
-    }
+    const int settled = settlingFor(*pet, 60s, [&] {
+        const engine::Vec2 way = pet->getPosition() - master->getPosition();
+        nearest = std::min<double>(nearest, way.length());
+        const engine::Rect name = pet->getRo()->getParts<Parts::Title>()->getShownBox();
+        if (name.intersects(drawnFigureOf(*master))) across.push_back(fmt::format("({:.0f}, {:.0f})", way.x, way.y));
+    });
     EXPECT_GE(settled, 5) << "the pet moved round its standing master";
     EXPECT_GE(nearest, clear) << "in " << settled << " places round him";
     EXPECT_TRUE(across.empty()) << "its name across his figure from " << across.size() << " of " << settled
@@ -406,19 +415,11 @@ TEST_F(Companions, ThePetSettlesOnTheSideOfItsMasterThatNoOneElseTakes) {
 
     // A figure's body, and a step's rounding.
     constexpr double BODY = BattleConsts::GRID_LENGTH, ROUNDING = 8;
-    constexpr int STEPS = 400;
-    int settled = 0;
     std::vector<std::string> inHim;
-    bool wasMoving = pet->isMoveState();
-    for (int step = 0; step < STEPS; ++step) {
-        advance(0.1s);
-        if (wasMoving && !pet->isMoveState()) {
-            ++settled;
-            const double apart = pet->getPosition().distance(elder->getPosition());
-            if (apart < pet->getVolume() + BODY - ROUNDING) inHim.push_back(fmt::format("{:.0f} px", apart));
-        }
-        wasMoving = pet->isMoveState();
-    }
+    const int settled = settlingFor(*pet, 40s, [&] {
+        const double apart = pet->getPosition().distance(elder->getPosition());
+        if (apart < pet->getVolume() + BODY - ROUNDING) inHim.push_back(fmt::format("{:.0f} px", apart));
+    });
     EXPECT_GE(settled, 3) << "the pet moved round its standing master";
     EXPECT_TRUE(inHim.empty()) << "in the elder at " << inHim.size() << " of " << settled << " places, first "
                                << inHim.front();
