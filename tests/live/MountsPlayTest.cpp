@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/base/EventBus.h"
+#include "core/managers/ConfigManager.h"
 #include "core/net/Net.h"
 #include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
@@ -16,6 +17,7 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/MountProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "schema/mount_step.h"
 #include "texts/common.h"
 #include "texts/mount.h"
 #include "zelgame/bag/BagController.h"
@@ -80,6 +82,24 @@ TEST_F(Riding, TheMountAdvancesByHandAndItsLooksAreKeptByTheServer) {
     advance(2s);
     EXPECT_GE(MountController::get().getConsumeStep(MOUNT), 2);
     EXPECT_EQ(MountController::get().getInfoByType(MOUNT)->figure, 10014);
+}
+
+// A step reached adds what it gives to the rider himself: his attack rises by the step's own rise, and his fight power
+// with it, where the rise window said 战力 +958 and the HUD's fight power stayed where it was.
+TEST_F(Riding, AStepsRiseAddsToTheRidersOwnAttackAndFightPower) {
+    const auto attackAtStep = [](int step) {
+        for (const MountStepAttr& attr : ConfigManager::getMainMount(step)->attr) {
+            if (attr.type == AttributeConsts::UPDATE_ATTACK) return attr.value;
+        }
+        return std::int64_t{0};
+    };
+    gm("level 30");
+    advance(2s);
+    const std::int64_t attack = MainPlayData::get().attack, fight = MainPlayData::get().fight;
+    growTheMountToItsSecondStep();
+    EXPECT_TRUE(isOpen<ConsumeLvUpView>());
+    EXPECT_EQ(MainPlayData::get().attack - attack, attackAtStep(2) - attackAtStep(1));
+    EXPECT_GT(MainPlayData::get().fight, fight);
 }
 
 // The showcase's `all` keeps the look that a player has advanced to: another who comes onto the map sees him on it,

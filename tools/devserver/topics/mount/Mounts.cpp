@@ -112,6 +112,7 @@ Mounts::Mounts(Server& server) : Topic(server) {
                                              }});
     server.topic<Progress>().functionOpened.connect({this, &Mounts::onFunctionOpened});
     server.topic<Combat>().monsterKilled.connect({this, &Mounts::onKilled});
+    server.topic<Players>().addBonuses.connect({this, &Mounts::addBonuses});
     server.topic<ActFigures>().figuresChanged.connect({this, [this](Session& session, int type) {
                                                            if (type == MOUNT || type == WING)
                                                                sendAttributes(session, type);
@@ -206,8 +207,18 @@ void Mounts::lendBlessing(Character& character, int type) {
     }
 }
 
+// What the kind gives is told with every state, so the player's own attributes and fight power follow it there.
 void Mounts::sendAttributes(Session& session, int type) {
     session.send(attributesOf(*session.character, type));
+    _server.topic<Players>().refreshStrength(session);
+}
+
+// The step reached, its pills and the owned figures add to the rider himself, as each window's rise says.
+void Mounts::addBonuses(Character& character, Strength& strength) {
+    for (const int type : KINDS) {
+        if (!rowOf(type, recordOf(character, type).step)) continue;
+        for (const MountAttrRecord& attr : attributesOf(character, type).cur_attr) strength.add(attr.type, attr.value);
+    }
 }
 
 SC_CONSUME_ATTR Mounts::attributesOf(Character& character, int type) const {

@@ -12,6 +12,8 @@ struct MountStepRow;
 
 namespace dev {
 
+struct Strength;
+
 class Mounts : public Topic {
 public:
     explicit Mounts(Server& server);
@@ -41,6 +43,7 @@ private:
     void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
     void onFunctionOpened(Session& session, int functionId);
     void onKilled(Session& session, Actor& monster);
+    void addBonuses(Character& character, Strength& strength);
     void addGmCommands();
 
     void sendState(Session& session, int type);
