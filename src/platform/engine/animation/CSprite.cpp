@@ -33,15 +33,17 @@ struct CSprite::Sheet {
 
     /// Reads the picture again only for a frame that has already had its pixels, and was then dropped.
     std::optional<Image> frame(std::size_t index) const {
-        if (cutting && cutting->isPacked(index)) {
+        // A frame that is on a page already takes no provided pixels, so it is given its own even when packed.
+        const auto own = frames.at(index).first.lock();
+        if (cutting && cutting->isPacked(index) && own && own->needsDecoding()) {
             // The frame's texture takes it as it was packed, with the others, and need not unpack it whole.
             provideCut();
             return std::nullopt;
         }
         if (!cutting || cutting->isTaken(index)) cutting = cutForTaker();
-        auto own = cutting->take(index);
+        auto pixels = cutting->take(index);
         provideCut();
-        return own;
+        return pixels;
     }
 
     /// The taker reads the picture, since it waits for it anyway, and the loader packs the frames that wait.

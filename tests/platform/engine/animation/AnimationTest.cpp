@@ -138,6 +138,25 @@ TEST_F(Animation, TheFramesBesideOneThatIsDrawnArePackedBetweenFramesAndNeedNoSe
     EXPECT_TRUE(log.takeErrors().empty());
 }
 
+TEST_F(Animation, FramesThatWereDrawnGiveTheirPixelsAgainWhenTheOthersOfTheirPictureArePacked) {
+    ASSERT_NO_FATAL_FAILURE(writeRedAndBlueSheet());
+    const auto sprite = CSprite::read(files, "b/1.csprite");
+    ASSERT_TRUE(sprite);
+    const Shared<Texture>& red = sprite->frames.at(0).picture;
+    const Shared<Texture>& blue = sprite->frames.at(1).picture;
+    for (const auto& frame : {red, blue}) scene.add<Sprite>(SpriteFrame(frame));
+    director.buildFrame();
+    ASSERT_FALSE(red->needsDecoding() || blue->needsDecoding()) << "both frames are on a page";
+
+    // Measuring what is drawn reads the frames again, one after the other, while the loader packs those it did not
+    // read yet.
+    EXPECT_EQ(red->getPixel(7, 7), Color::rgb(255, 0, 0));
+    director.loader().deliver();
+    EXPECT_EQ(blue->getPixel(0, 0), Color::rgb(0, 0, 255));
+    EXPECT_FALSE(red->isPlaceholder() || blue->isPlaceholder());
+    EXPECT_TRUE(log.takeErrors().empty());
+}
+
 TEST_F(Animation, FramesOnOnePartOfThePictureDrawItFromOnePlaceEachAtItsOwnOffset) {
     // Frames 1 and 3 show the red part, 3 further to the right; frame 2 shows the blue part.
     writeAsset("b/3.csprite", redAndBlueFile({{0, 0}, {8, 0}, {0, 20}}));
