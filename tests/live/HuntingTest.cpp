@@ -39,6 +39,16 @@ protected:
         return MainPlayData::get().mapId == mapId && !MainPlayerStateUtil::getPlayerIsChangingMap() &&
                MainPlayerStateUtil::getPlayerIsIdle();
     }
+    /// Waits until he stands on the field with his auto-fight off, so that only what comes at him fights.
+    void standOnTheField() {
+        advanceUntil([] { return isReadyOn(102); });
+        OnHookController::get().stopOnHook();
+    }
+    /// Puts him down at a place of the field, standing there.
+    void standOnTheFieldAt(dev::Vec2 place) {
+        server.topic<dev::World>().changeMap(session(), 102, place);
+        standOnTheField();
+    }
     /// The field's monsters that fight, out of every safe area, in the world's order.
     std::vector<Ptr<dev::Actor>> fightingMonstersOfTheField() {
         dev::World& world = server.topic<dev::World>();
@@ -114,19 +124,15 @@ TEST_F(Hunting, APatchOfOreStandsApartSoThatEachNameCanBeRead) {
 TEST_F(Hunting, TheMonstersStrikeAMountedPlayerFromBeforeHisMount) {
     gm("mount 10001");
     gm("map 102");
-    advanceUntil([] { return isReadyOn(102); });
-    OnHookController::get().stopOnHook();
-    dev::World& world = server.topic<dev::World>();
-    const auto self = world.actorOf(session());
+    standOnTheField();
+    const auto self = server.topic<dev::World>().actorOf(session());
     ASSERT_TRUE(self);
     const auto monsters = fightingMonstersOfTheField();
     ASSERT_FALSE(monsters.empty());
     const Ptr<dev::Actor> pack = monsters.back();
     // Within its notice, out of its reach: it comes up to strike him.
     constexpr float WITHIN_NOTICE = 140;
-    world.changeMap(session(), 102, pack->position + dev::Vec2(WITHIN_NOTICE, 0));
-    advanceUntil([] { return isReadyOn(102); });
-    OnHookController::get().stopOnHook();
+    standOnTheFieldAt(pack->position + dev::Vec2(WITHIN_NOTICE, 0));
     advanceUntil([] { return SceneController::getMainPlayerSo()->getIsRideUp(); });
 
     // Nearer than their two bodies by more than a step's rounding, the monster stands in him.
@@ -153,9 +159,7 @@ TEST_F(Hunting, TheMonstersStrikeAMountedPlayerFromBeforeHisMount) {
 TEST_F(Hunting, APackThatComesAtAPlayerSpreadsRoundHimToStrike) {
     gm("level 30");
     gm("map 102");
-    advanceUntil([] { return isReadyOn(102); });
-    OnHookController::get().stopOnHook();
-    dev::World& world = server.topic<dev::World>();
+    standOnTheField();
     std::vector<Ptr<dev::Actor>> pack;
     for (const auto monster : fightingMonstersOfTheField()) {
         if (pack.empty() || (pack.size() < 2 && monster->position.distance(pack.front()->position) < 200))
@@ -175,7 +179,7 @@ TEST_F(Hunting, APackThatComesAtAPlayerSpreadsRoundHimToStrike) {
         {listening, [&](dev::Actor& striker, dev::Actor& target, auto) {
              if (!striker.as<MapMonsterRecord>() || !target.session) return;
              if (std::ranges::find(strikers, striker.id) == strikers.end()) strikers.push_back(striker.id);
-             for (const auto other : world.actorsOn(striker.place())) {
+             for (const auto other : server.topic<dev::World>().actorsOn(striker.place())) {
                  if (other.get() != &striker && standsIn(striker, *other))
                      inside.push_back(fmt::format("{} in {} at {:.0f} px", striker.id, other->id,
                                                   striker.position.distance(other->position)));
@@ -184,15 +188,11 @@ TEST_F(Hunting, APackThatComesAtAPlayerSpreadsRoundHimToStrike) {
     // He stops by each in turn, half a body off it, so that both notice him, and then steps aside, so that both
     // come at him from one side.
     for (const auto monster : pack) {
-        world.changeMap(session(), 102, monster->position + dev::Vec2(20, 0));
-        advanceUntil([] { return isReadyOn(102); });
-        OnHookController::get().stopOnHook();
+        standOnTheFieldAt(monster->position + dev::Vec2(20, 0));
         advance(1s);
     }
     const dev::Vec2 away = pack.back()->position - pack.front()->position;
-    world.changeMap(session(), 102, pack.back()->position + away.normalized() * 120);
-    advanceUntil([] { return isReadyOn(102); });
-    OnHookController::get().stopOnHook();
+    standOnTheFieldAt(pack.back()->position + away.normalized() * 120);
 
     advance(12s);
     EXPECT_GE(strikers.size(), 2U) << "the pack came at him";

@@ -22,6 +22,9 @@ using testing::HasSubstr;
 class Animation : public EngineTest, public Owner {
 protected:
     static constexpr int PRIORITY = 3;
+    Shared<CSprite> redAndBlue;
+    Shared<Texture> red;
+    Shared<Texture> blue;
 
     Animation() : EngineTest({100, 100}) {
         writeAsset("a/1.csprite", fileOf(3));
@@ -40,6 +43,15 @@ protected:
     void writeRedAndBlueSheet() {
         writeAsset("b/1.csprite", redAndBlueFile({{0, 0}, {8, 0}}));
         writeAsset("b/2.csprite", fileOf(1));
+    }
+    /// Writes the red and blue sheet and reads b/1.csprite into `redAndBlue`, its frames' pictures into `red` and
+    /// `blue`.
+    void readRedAndBlueFrames() {
+        ASSERT_NO_FATAL_FAILURE(writeRedAndBlueSheet());
+        redAndBlue = CSprite::read(files, "b/1.csprite");
+        ASSERT_TRUE(redAndBlue);
+        red = redAndBlue->frames.at(0).picture;
+        blue = redAndBlue->frames.at(1).picture;
     }
     /// Frames of 8 by 8 on a picture that is red on the left and blue on the right, each by its x on the picture and
     /// its offset to the right.
@@ -123,11 +135,7 @@ TEST_F(Animation, AheadOfTheFirstDrawAPictureIsDecodedOnceForAllItsFrames) {
 }
 
 TEST_F(Animation, TheFramesBesideOneThatIsDrawnArePackedBetweenFramesAndNeedNoSecondReading) {
-    ASSERT_NO_FATAL_FAILURE(writeRedAndBlueSheet());
-    const auto sprite = CSprite::read(files, "b/1.csprite");
-    ASSERT_TRUE(sprite);
-    const Shared<Texture>& red = sprite->frames.at(0).picture;
-    const Shared<Texture>& blue = sprite->frames.at(1).picture;
+    ASSERT_NO_FATAL_FAILURE(readRedAndBlueFrames());
 
     EXPECT_EQ(red->getPixel(7, 7), Color::rgb(255, 0, 0));
     EXPECT_TRUE(blue->needsDecoding()) << "the first draw packed the other frame itself";
@@ -139,11 +147,7 @@ TEST_F(Animation, TheFramesBesideOneThatIsDrawnArePackedBetweenFramesAndNeedNoSe
 }
 
 TEST_F(Animation, FramesThatWereDrawnGiveTheirPixelsAgainWhenTheOthersOfTheirPictureArePacked) {
-    ASSERT_NO_FATAL_FAILURE(writeRedAndBlueSheet());
-    const auto sprite = CSprite::read(files, "b/1.csprite");
-    ASSERT_TRUE(sprite);
-    const Shared<Texture>& red = sprite->frames.at(0).picture;
-    const Shared<Texture>& blue = sprite->frames.at(1).picture;
+    ASSERT_NO_FATAL_FAILURE(readRedAndBlueFrames());
     for (const auto& frame : {red, blue}) scene.add<Sprite>(SpriteFrame(frame));
     director.buildFrame();
     ASSERT_FALSE(red->needsDecoding() || blue->needsDecoding()) << "both frames are on a page";
